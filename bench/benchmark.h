@@ -1,0 +1,34 @@
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <limits>
+
+namespace bench {
+
+/// The shortest of several runs of `work`, in milliseconds. A first run, which warms the caches, is not counted.
+template <typename Work>
+double BestMs(Work&& work, int runs = 5) {
+    work();
+    double best = std::numeric_limits<double>::infinity();
+    for (int run = 0; run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+        best = std::min(best, taken.count());
+    }
+    return best;
+}
+
+/// Keeps the compiler from dropping the computation of a value that nothing reads.
+template <typename T>
+void Keep(const T& value) {
+    asm volatile("" : : "g"(&value) : "memory");
+}
+
+inline void PrintRow(const char* name, double oursMs, double baselineMs) {
+    std::printf("%s %.3f %.3f %.2f\n", name, oursMs, baselineMs, oursMs / baselineMs);
+}
+
+}  // namespace bench

@@ -1,0 +1,144 @@
+# The kinds of target that the project is made of. CONTRIBUTING.md shows how they are used.
+
+# Adds every folder below the current one that has a CMakeLists.txt.
+function(osq_add_subdirectories)
+    file(GLOB lists CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "*/CMakeLists.txt")
+    foreach(list IN LISTS lists)
+        get_filename_component(folder "${list}" DIRECTORY)
+        add_subdirectory("${folder}")
+    endforeach()
+endfunction()
+
+function(_osq_precompile name qt_library)
+    file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/${name}.cpp" CONTENT "")
+    add_library(${name} OBJECT "${PROJECT_BINARY_DIR}/${name}.cpp")
+    target_link_libraries(${name} PRIVATE ${qt_library})
+    target_precompile_headers(${name} PRIVATE ${ARGN})
+endfunction()
+
+set(_osq_core_headers <algorithm> <array> <atomic> <chrono> <cmath> <condition_variable> <functional> <map> <memory>
+    <mutex> <optional> <span> <string> <thread> <vector> <QCoreApplication> <QDataStream> <QDateTime> <QDir> <QFile>
+    <QHash> <QList> <QMap> <QMutex> <QObject> <QString> <QStringList> <QThread> <QTimer> <QVariant> <QVector>)
+set(_osq_widget_headers ${_osq_core_headers} <QAction> <QApplication> <QBoxLayout> <QCheckBox> <QComboBox> <QDialog>
+    <QGridLayout> <QGroupBox> <QLabel> <QLineEdit> <QMenu> <QPainter> <QPushButton> <QSpinBox> <QTableView>
+    <QToolButton> <QtGui/qevent.h>)
+_osq_precompile(osq_pch_core Qt5::Core ${_osq_core_headers})
+_osq_precompile(osq_pch_widgets Qt5::Widgets ${_osq_widget_headers})
+_osq_precompile(osq_pch_test Qt5::Core ${_osq_core_headers} <gtest/gtest.h> <gmock/gmock.h>
+    <tests/support/test_files.h>)
+target_compile_options(osq_pch_test PRIVATE -Og)
+target_link_libraries(osq_pch_test PRIVATE GTest::gtest GTest::gmock)
+
+# Gives a target what its flavour stands for: PLAIN has no Qt, WIDGETS has Qt Widgets, any other Qt Core.
+macro(_osq_apply_flavour target scope)
+    if(arg_WIDGETS)
+        target_link_libraries(${target} ${scope} Qt5::Widgets)
+        target_precompile_headers(${target} REUSE_FROM osq_pch_widgets)
+    elseif(NOT arg_PLAIN)
+        target_link_libraries(${target} ${scope} Qt5::Core)
+        target_precompile_headers(${target} REUSE_FROM osq_pch_core)
+    endif()
+    if(NOT arg_PLAIN)
+        set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+    endif()
+    target_link_libraries(${target} ${scope} ${arg_LINK})
+endmacro()
+
+# osq_library(name [PLAIN | WIDGETS] SOURCES file... [LINK target...])
+# A static library with hidden symbols: each deliverable that links it has its own copy.
+function(osq_library name)
+    cmake_parse_arguments(arg "PLAIN;WIDGETS" "" "SOURCES;LINK" ${ARGN})
+    add_library(${name} STATIC ${arg_SOURCES})
+    _osq_apply_flavour(${name} PUBLIC)
+endfunction()
+
+# osq_use_openmp(target file...)
+# Compiles these sources of the target with OpenMP, which the precompiled headers were made without.
+function(osq_use_openmp target)
+    set_source_files_properties(${ARGN} PROPERTIES COMPILE_FLAGS "${OpenMP_CXX_FLAGS}" SKIP_PRECOMPILE_HEADERS ON)
+    target_link_libraries(${target} PRIVATE $<LINK_ONLY:OpenMP::OpenMP_CXX>)
+endfunction()
+
+# Links the static libraries whole, so that their OSQ_EXPORT names are there although nothing inside calls them.
+function(_osq_contain name)
+    foreach(library IN LISTS ARGN)
+        target_link_libraries(${name} PRIVATE ${library})
+        set_property(TARGET ${name} PROPERTY LINK_LIBRARY_OVERRIDE_${library} WHOLE_ARCHIVE)
+    endforeach()
+    target_link_options(${name} PRIVATE "LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/exports.map")
+    if(NOT OSQ_SANITIZE)
+        target_link_options(${name} PRIVATE "LINKER:--no-undefined")
+    endif()
+endfunction()
+
+# osq_shared_library(name CONTAINS static-library...)
+# bin/lib<name>.so, which exports only what is marked OSQ_EXPORT.
+function(osq_shared_library name)
+    cmake_parse_arguments(arg "" "" "CONTAINS" ${ARGN})
+    add_library(${name} SHARED "${PROJECT_BINARY_DIR}/osq_pch_core.cpp")
+    _osq_contain(${name} ${arg_CONTAINS})
+endfunction()
+
+# osq_plugin(name [FOLDER folder] CONTAINS static-library...)
+# <name>.so in bin/plugin/x64/, or in another folder below bin/.
+function(osq_plugin name)
+    cmake_parse_arguments(arg "" "FOLDER" "CONTAINS" ${ARGN})
+    if(NOT arg_FOLDER)
+        set(arg_FOLDER plugin/x64)
+    endif()
+    add_library(${name} MODULE "${PROJECT_BINARY_DIR}/osq_pch_core.cpp")
+    set_target_properties(${name} PROPERTIES PREFIX ""
+        LIBRARY_OUTPUT_DIRECTORY "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${arg_FOLDER}")
+    _osq_contain(${name} ${arg_CONTAINS})
+endfunction()
+
+# osq_program(name [PLAIN | WIDGETS] SOURCES file... [LINK target...] [NEEDS target...])
+# NEEDS names what the program loads or starts at run time.
+function(osq_program name)
+    cmake_parse_arguments(arg "PLAIN;WIDGETS" "" "SOURCES;LINK;NEEDS" ${ARGN})
+    add_executable(${name} ${arg_SOURCES})
+    _osq_apply_flavour(${name} PRIVATE)
+    if(arg_NEEDS)
+        add_dependencies(${name} ${arg_NEEDS})
+    endif()
+endfunction()
+
+# osq_test(name [WIDGETS | NO_APPLICATION] SOURCES file... [LINK target...] [NEEDS target...])
+# A GoogleTest program. Its tests run under a QCoreApplication, an off-screen QApplication (WIDGETS) or none.
+function(osq_test name)
+    cmake_parse_arguments(arg "WIDGETS;NO_APPLICATION" "" "SOURCES;LINK;NEEDS" ${ARGN})
+    set(main osq_test_main_core)
+    if(arg_WIDGETS)
+        set(main osq_test_main_widgets)
+    elseif(arg_NO_APPLICATION)
+        set(main osq_test_main_plain)
+    endif()
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE ${main} ${arg_LINK})
+    target_precompile_headers(${name} REUSE_FROM osq_pch_test)
+    # Optimising test bodies takes far longer than running them.
+    target_compile_options(${name} PRIVATE -Og)
+    if(arg_NEEDS)
+        add_dependencies(${name} ${arg_NEEDS})
+    endif()
+    gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+        PROPERTIES TIMEOUT 300)
+endfunction()
+
+# osq_benchmark(name ROWS row... [PLAIN | WIDGETS] SOURCES file... [LINK target...] [NEEDS target...])
+# A program that scripts/bench starts once for each of its rows, with the row's name as its argument.
+function(osq_benchmark name)
+    cmake_parse_arguments(arg "" "" "ROWS;SOURCES;LINK;NEEDS" ${ARGN})
+    list(FILTER arg_ROWS EXCLUDE REGEX "^(PLAIN|WIDGETS)$")
+    set(flavour ${ARGN})
+    list(FILTER flavour INCLUDE REGEX "^(PLAIN|WIDGETS)$")
+    osq_program(${name} ${flavour} SOURCES ${arg_SOURCES} LINK ${arg_LINK} NEEDS ${arg_NEEDS})
+    foreach(row IN LISTS arg_ROWS)
+        set_property(GLOBAL APPEND_STRING PROPERTY OSQ_BENCHMARKS "${row} ${name}\n")
+    endforeach()
+endfunction()
+
+function(osq_write_benchmark_list)
+    get_property(rows GLOBAL PROPERTY OSQ_BENCHMARKS)
+    file(WRITE "${PROJECT_BINARY_DIR}/benchmarks.txt" "${rows}")
+endfunction()

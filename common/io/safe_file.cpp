@@ -1,0 +1,40 @@
+#include "common/io/safe_file.h"
+
+#include <QFileInfo>
+
+SafeFileWriter::SafeFileWriter(const QString& path) : m_file(path) {
+    m_file.open(QIODevice::WriteOnly);
+}
+
+bool SafeFileWriter::Write(const void* bytes, qint64 size) {
+    if (!Ok()) {
+        return false;
+    }
+    if (m_file.write(static_cast<const char*>(bytes), size) != size) {
+        m_file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+bool SafeFileWriter::Commit() {
+    // QSaveFile::commit does not notice when its last buffered bytes do not fit on the disk.
+    return Ok() && m_file.flush() && m_file.commit();
+}
+
+bool WriteFileSafely(const QString& path, const QByteArray& bytes) {
+    SafeFileWriter writer(path);
+    return writer.Write(bytes) && writer.Commit();
+}
+
+std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes) {
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || file.size() > maxBytes || !file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return std::nullopt;
+    }
+    return bytes;
+}

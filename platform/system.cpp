@@ -1,0 +1,79 @@
+#include "platform/system.h"
+
+#include <dlfcn.h>
+#include <link.h>
+#include <pwd.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <limits>
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryFile>
+
+namespace platform {
+namespace {
+
+QString FolderOf(const QString& file) {
+    return QFileInfo(QFileInfo(file).canonicalFilePath()).path() + '/';
+}
+
+QString FindModuleFolder() {
+    Dl_info info{};
+    link_map* module = nullptr;
+    const bool found = dladdr1(reinterpret_cast<void*>(&FindModuleFolder), &info, reinterpret_cast<void**>(&module),
+                               RTLD_DL_LINKMAP) != 0;
+    // The program's own entry has no name.
+    return found && module->l_name[0] != '\0' ? FolderOf(QFile::decodeName(module->l_name)) : ProgramFolder();
+}
+
+}  // namespace
+
+QString ModuleFolder() {
+    static const QString folder = FindModuleFolder();
+    return folder;
+}
+
+QString ProgramFolder() {
+    return FolderOf(QStringLiteral("/proc/self/exe"));
+}
+
+QString CreateTempFile(const QString& folder, const QString& prefix) {
+    QTemporaryFile file(QDir(folder).absoluteFilePath(prefix + QStringLiteral("XXXXXX.tmp")));
+    file.setAutoRemove(false);
+    return file.open() ? file.fileName() : QString();
+}
+
+QString UserName() {
+    passwd entry{};
+    passwd* found = nullptr;
+    std::array<char, 4096> texts{};
+    getpwuid_r(geteuid(), &entry, texts.data(), texts.size(), &found);
+    return found != nullptr ? QString::fromLocal8Bit(found->pw_name) : qEnvironmentVariable("USER");
+}
+
+bool IsProcessAlive(qint64 processId) {
+    if (processId <= 0 || processId > std::numeric_limits<pid_t>::max()) {
+        return false;
+    }
+    return kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM;
+}
+
+void DebugOutput(const QString& line) {
+    static const bool wanted = qEnvironmentVariableIsSet("OSQ_DEBUG");
+    if (wanted) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(line));
+    }
+}
+
+bool ShowInFileManager(const QString& path) {
+    const QFileInfo info(path);
+    return QProcess::startDetached(QStringLiteral("xdg-open"),
+                                   {info.isDir() ? info.absoluteFilePath() : info.absolutePath()});
+}
+
+}  // namespace platform

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include <QDir>
+
+#include "common/io/compressed_data_stream.h"
+#include "common/io/safe_file.h"
+#include "common/io/tagged_records.h"
+#include "tests/support/test_files.h"
+
+TEST(CompressedDataStream, TypedValuesAreBigEndianAndRawOnesAsInMemory) {
+    QByteArray bytes;
+    CompressedDataStream out(&bytes, QIODevice::WriteOnly);
+    const qint32 hundred = 100;
+    out.WriteInt32(hundred).WriteBool(true).WriteRaw(&hundred, sizeof hundred);
+    out.WriteByteArray({}).WriteByteArray("").WriteString("µ").Close();
+    EXPECT_EQ(bytes, Hex("00000064 01 64000000 FFFFFFFF 00000000 00000002 00B5"));
+
+    BoundedReader in(bytes);
+    EXPECT_EQ(in.Read<qint32>(), 100);
+    EXPECT_TRUE(in.Skip(5));
+    EXPECT_TRUE(in.ReadByteArray().isNull());
+    EXPECT_FALSE(in.ReadByteArray().isNull());
+    EXPECT_EQ(in.ReadString(), "µ");
+    EXPECT_TRUE(in.AtEnd() && in.Ok());
+}
+
+TEST(CompressedDataStream, ReadingPastTheEndGivesZeroAndFails) {
+    CompressedDataStream in(Hex("01 02"));
+    qint32 value = 7;
+    in.ReadInt32(value);
+    EXPECT_EQ(value, 0);
+    EXPECT_FALSE(in.Ok());
+}
+
+TEST(BoundedReader, ReadsTheVariantsThatQtWrites) {
+    const QVariantList values{QVariant(),
+                              5,
+                              2.5,
+                              qlonglong{1} << 40,
+                              "text",
+                              QByteArray("raw"),
+                              QStringList{"a", "b"},
+                              QVariant(QVariantList{1, "x"})};
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << QVariant(values);
+    BoundedReader in(bytes);
+    EXPECT_EQ(in.ReadVariant().toList(), values);
+    EXPECT_TRUE(in.AtEnd() && in.Ok());
+}
+
+TEST(BoundedReader, BelievesNoLengthBeyondTheBytesLeft) {
+    for (const char* variant : {"0000000C 00 7FFFFFF0 00", "0000000A 00 00000003 004100", "00000009 00 7FFFFFFF 00",
+                                "0000000B 00 80000000", "00000008 00 7FFFFFFF", "00000002 00 0000"}) {
+        BoundedReader in(Hex(variant));
+        EXPECT_FALSE(in.ReadVariant().isValid()) << variant;
+        EXPECT_FALSE(in.Ok()) << variant;
+    }
+}
+
+TEST(TaggedRecords, FieldsCheckTheirLengthAndCutFormsAreRefused) {
+    qint32 number = 0x0102;
+    char area[3] = {9, 9, 9};
+    const TaggedField fields[] = {{7, number}, {8, area, TagLength::AtMost}};
+    QByteArray form;
+    fields[0].AppendTo(form);
+    EXPECT_EQ(form, Hex("00000007 00000004 02010000"));
+    EXPECT_EQ(SplitTaggedRecords(form)->front().value, Hex("02010000"));
+    EXPECT_FALSE(SplitTaggedRecords(form.chopped(1)));
+    EXPECT_FALSE(SplitTaggedRecords(Hex("00000007 FFFFFFFF")));
+
+    EXPECT_FALSE(FindTaggedField(fields, 7)->Assign(Hex("01")));
+    EXPECT_FALSE(FindTaggedField(fields, 8)->Assign(Hex("01020304")));
+    EXPECT_TRUE(FindTaggedField(fields, 8)->Assign(Hex("01")));
+    EXPECT_EQ(QByteArray(area, 3), Hex("01 00 00"));
+}
+
+TEST(SafeFile, AFullDiskLeavesTheOldFileAndNothingElse) {
+    const QString path = PutFile(ScratchPath("capture"), "old");
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{100, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool bufferedWritten = WriteFileSafely(path, QByteArray(200, 'x'));
+    const bool largeWritten = WriteFileSafely(path, QByteArray(1 << 20, 'x'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(bufferedWritten);
+    EXPECT_FALSE(largeWritten);
+    EXPECT_EQ(FileBytes(path), "old");
+    EXPECT_EQ(QDir(ScratchPath()).entryList(QDir::Files | QDir::Hidden), QStringList{"capture"});
+    EXPECT_TRUE(WriteFileSafely(path, "new"));
+    EXPECT_EQ(ReadWholeFile(path), "new");
+    EXPECT_FALSE(ReadWholeFile(path, 2));
+}

@@ -1,0 +1,7 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/test_main.h"
+
+int main(int argc, char** argv) {
+    return RunInSandbox(argc, argv, [&] { return RUN_ALL_TESTS(); });
+}

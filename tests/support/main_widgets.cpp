@@ -1,0 +1,12 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "tests/support/test_main.h"
+
+int main(int argc, char** argv) {
+    return RunInSandbox(argc, argv, [&] {
+        QApplication application(argc, argv);
+        return RUN_ALL_TESTS();
+    });
+}

@@ -1,0 +1,35 @@
+#include "tests/support/test_main.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+int RunInSandbox(int& argc, char** argv, const std::function<int()>& runTests) {
+    // Always directly below /tmp: the path of a local socket in it may have only about 100 bytes.
+    std::string sandbox = "/tmp/osq-XXXXXX";
+    if (mkdtemp(sandbox.data()) == nullptr) {
+        std::perror("mkdtemp");
+        return EXIT_FAILURE;
+    }
+    for (const char* variable : {"HOME", "TMPDIR", "XDG_RUNTIME_DIR"}) {
+        const std::string folder = sandbox + '/' + variable;
+        std::filesystem::create_directory(folder);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        setenv(variable, folder.c_str(), 1);
+    }
+    for (const char* variable :
+         {"DISPLAY", "WAYLAND_DISPLAY", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "OSQ_SIM_SCENARIO"}) {
+        unsetenv(variable);
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+
+    testing::InitGoogleMock(&argc, argv);
+    const int result = runTests();
+
+    std::error_code ignored;
+    std::filesystem::remove_all(sandbox, ignored);
+    return result;
+}
