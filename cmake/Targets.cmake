@@ -24,8 +24,7 @@ set(_osq_widget_headers ${_osq_core_headers} <QAction> <QApplication> <QBoxLayou
     <QToolButton> <QtGui/qevent.h>)
 _osq_precompile(osq_pch_core Qt5::Core ${_osq_core_headers})
 _osq_precompile(osq_pch_widgets Qt5::Widgets ${_osq_widget_headers})
-_osq_precompile(osq_pch_test Qt5::Core ${_osq_core_headers} <gtest/gtest.h> <gmock/gmock.h>
-    <tests/support/test_files.h>)
+_osq_precompile(osq_pch_test Qt5::Core ${_osq_core_headers} <gtest/gtest.h> <gmock/gmock.h>)
 target_compile_options(osq_pch_test PRIVATE -Og)
 target_link_libraries(osq_pch_test PRIVATE GTest::gtest GTest::gmock)
 
