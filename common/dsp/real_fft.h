@@ -1,0 +1,34 @@
+#pragma once
+
+#include <complex>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+/// Entry i is i with its log2(length) lowest bits in reverse order. `length` is a power of two.
+std::vector<int32_t> MakeBitReversalTable(size_t length);
+
+/// The forward transform X[k] = sum of x[n] e^(-2 pi i k n / N) of N real values, not normalised. It keeps its tables
+/// and buffers, so make one for a length and use it for every frame, on one thread at a time.
+class RealFft {
+public:
+    /// `length` is a power of two, at least 2.
+    explicit RealFft(size_t length);
+
+    size_t Length() const { return 2 * m_re.size(); }
+
+    /// Takes Length() values and gives bins 0 to N/2, which stay valid until the next call.
+    std::span<const std::complex<double>> Transform(std::span<const double> values);
+
+private:
+    void Combine(size_t first, size_t count);
+    void Stage(size_t first, size_t count, size_t half);
+
+    std::vector<int32_t> m_bitReversal;
+    /// Entry h + j is e^(-pi i j / h), for each power of two h: every stage reads its factors in a row.
+    std::vector<double> m_twiddleRe, m_twiddleIm;
+    /// Real and imaginary parts lie apart, so that the butterflies vectorise.
+    std::vector<double> m_re, m_im;
+    std::vector<std::complex<double>> m_bins;
+};
