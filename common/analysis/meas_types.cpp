@@ -46,8 +46,10 @@ static_assert([] {
 }());
 
 constexpr QuickMeasurement kQuickTime[] = {
-    {Frequency, "Frequency"},       {Period, "Period"},            {HighDuty, "High Duty"}, {LowDuty, "Low Duty"},
-    {HighPeriod, "Positive Width"}, {LowPeriod, "Negative Width"}, {RiseTime, "Rise Time"}, {FallTime, "Fall Time"},
+    {Frequency, "Frequency"},       {Period, "Period"},
+    {HighDuty, "High Duty"},        {LowDuty, "Low Duty"},
+    {HighPeriod, "Positive Width"}, {LowPeriod, "Negative Width"},
+    {RiseTime, "Rise Time"},        {FallTime, "Fall Time"},
 };
 
 constexpr QuickMeasurement kQuickVoltage[] = {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QString>
+
+#include "common/text/si_prefix.h"
+
+// Readers of typed values. None depends on the locale, and a text that does not begin with a number gives 0.
+
+/// The finite decimal number at the start of the text, after any white space.
+double ParseLeadingNumber(const QString& text);
+
+/// The value in the unit of `prefix`. The first prefix from there upwards that occurs anywhere in the text, in either
+/// case, counts, and "u" is micro. So "2m" is milli up to kMilli and mega from kNoPrefix on.
+double ParseSiValue(const QString& text, int prefix);
+
+/// "2.5ns" gives 2500. Rounded, and limited to what the result can hold.
+int64_t ParsePicoValue(const QString& text);
+
+/// "1.5 mV" gives 1500.
+double ParseMicroValue(const QString& text);
+
+/// "4.1M" gives 4100000. Rounded, and limited to what the result can hold.
+int64_t ParseUnitValue(const QString& text);
+
+/// Bits from a whole number of "Kb", "Mb" or "Gb", or of bytes as "KB", "MB" or "GB"; 0 without such a unit.
+int64_t ParseBitRate(const QString& text);
+
+/// The nearest integer, or the limit of the type that the value lies beyond; 0 for what is not a number.
+int64_t RoundToInt64(double value);

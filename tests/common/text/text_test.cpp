@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "common/color/color_table.h"
+#include "common/text/path_text.h"
+#include "common/text/value_format.h"
+#include "common/text/value_parse.h"
+
+namespace {
+
+void ExpectTexts(std::initializer_list<std::pair<QString, const char*>> cases) {
+    for (const auto& [actual, expected] : cases) {
+        EXPECT_EQ(actual.toStdString(), expected);
+    }
+}
+
+TEST(ValueFormat, TimesTakeTheLargestPrefixAndRoundTheirFraction) {
+    ExpectTexts({{FormatTime(1500000, 2, true), "1.5 μs"},
+                 {FormatTime(0, 2, true), "0 s"},
+                 {FormatTime(999, 0, false), "999 ps"},
+                 {FormatTime(999999, 2, true), "1000 ns"},
+                 {FormatTime(999999, 2, false), "1000.00 ns"},
+                 {FormatTime(1050, 2, false), "1.05 ns"},
+                 {FormatTime(-500, 1, true), "-500 ps"},
+                 {FormatTime(-0.5, 1, true), "-0.5 ps"},
+                 {FormatTime(0.96, 1, true), "1 ps"},
+                 {FormatTime(0.6, 0, true), "0 ps"},
+                 {FormatTime(1950, 1, false), "2.0 ns"},
+                 {FormatTime(9.5 + 0.25, 1, true), "9.8 ps"},
+                 {FormatTime(100, 2, true), "100 ps"}});
+}
+
+TEST(ValueFormat, CountsAndRatesAreCutBoundedAndStopped) {
+    ExpectTexts({{FormatSamples(0), "0 S"},
+                 {FormatSamples(1999), "1 kS"},
+                 {FormatSamples(-1), "< 0 S"},
+                 {FormatSampleRate(1.25e9), "1 GS/s"},
+                 {FormatSampleRate(0.5), "< 1 S/s"},
+                 {FormatSampleRate(1), "1 S/s"},
+                 {FormatFrequency(0.5, 2, 1), "< 1 Hz"},
+                 {FormatPrefixedValue(12.3456, 2, kNoPrefix, kNoStopPrefix, false), "12.35 "},
+                 {FormatPrefixedValue(-2.9996, 3, kNoPrefix, kNoStopPrefix, true), "-3 "},
+                 {FormatPrefixedValue(1e17, 0, kNoPrefix, kNoStopPrefix, true), "100000 T"},
+                 {FormatPrefixedValue(5e6, 0, kNoPrefix, kKilo, true), "5000 k"},
+                 {FormatPrefixedValue(5e6, 1, kNoPrefix, kNoStopPrefix, false, 0, 2500), "> 2.5 k"}});
+}
+
+TEST(ValueFormat, UnitsWithTablesOfTheirOwn) {
+    ExpectTexts({{FormatVoltage(0, 0, true), "0 V"},
+                 {FormatCurrent(-400, 1000, true), "0 uA"},
+                 {FormatVoltage(1234567, 0, false), "1.235V"},
+                 {FormatVoltage(1234567, 100000, false), "1.2V"},
+                 {FormatVoltage(-1500, 1000, true), "-2 mV"},
+                 {FormatCurrent(5e12, 0, true), "5000 kA"},
+                 {FormatProbeRatioPerAmp(0.5), "500uV/A"},
+                 {FormatProbeRatioPerAmp(30), "30mV/A"},
+                 {FormatProbeRatioPerAmp(1000), "1V/A"},
+                 {FormatHz(1500, 3), "1.5Hz"},
+                 {FormatHz(0, 3), "0Hz"},
+                 {FormatHz(100000, 0), "100Hz"},
+                 {FormatByteSize(999, 1), "< 1 KB"},
+                 {FormatByteSize(1500, 2), "1.50 KB"},
+                 {FormatByteSize(1999999, 2), "2 MB"}});
+}
+
+TEST(ValueParse, PrefixesCountFromTheBaseUpwards) {
+    EXPECT_EQ(ParsePicoValue("5 ms"), 5'000'000'000);
+    EXPECT_EQ(ParsePicoValue(" +2.5ns"), 2500);
+    EXPECT_EQ(ParsePicoValue("7"), 7'000'000'000'000);
+    for (const char* micro : {"1.001 us", "1.001 μs", "1.001 µs", "1.001U"}) {
+        EXPECT_EQ(ParsePicoValue(micro), 1'001'000) << micro;
+    }
+    EXPECT_DOUBLE_EQ(ParseMicroValue("-1.5 mV"), -1500);
+    EXPECT_EQ(ParseUnitValue("4.1M"), 4'100'000);
+    EXPECT_EQ(ParseUnitValue("2m"), 2'000'000);
+}
+
+TEST(ValueParse, NonsenseIsZeroAndTooMuchIsTheLimit) {
+    for (const char* text : {"", "abc", "inf", "nan", "+-1"}) {
+        EXPECT_EQ(ParsePicoValue(text), 0) << text;
+    }
+    EXPECT_EQ(ParsePicoValue("1e30"), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(ParsePicoValue("-1e30"), std::numeric_limits<int64_t>::min());
+}
+
+TEST(ValueParse, BitRatesNeedAUnit) {
+    EXPECT_EQ(ParseBitRate("10Kb"), 10'000);
+    EXPECT_EQ(ParseBitRate("10.9kB"), 80'000);
+    EXPECT_EQ(ParseBitRate("100"), 0);
+    EXPECT_EQ(ParseBitRate("100b"), 0);
+}
+
+TEST(PathText, TakesBothSeparators) {
+    ExpectTexts({{NormalizePath("/a//b/../c\\"), "/a/c/"},
+                 {NormalizePath(""), ""},
+                 {FolderOfPath("/y.LYV"), "/"},
+                 {FolderOfPath("C:\\x\\y.LYV"), "C:/x/"},
+                 {FileNameOfPath("C:\\x\\y.LYV"), "y.LYV"},
+                 {FileBaseName("/x/y.LYV.LYV", ".LYV"), "y.LYV"},
+                 {FileBaseName("/x/y.lyv", ".LYV"), "y.lyv"},
+                 {ReplaceSuffix("/x/y.cfg", ".LYV"), "/x/y.LYV"},
+                 {ReplaceSuffix("/x.d/y", ".LYV"), "/x.d/y.LYV"},
+                 {ReplaceSuffix("y.cfg", ".LYV"), "y.LYV"},
+                 {ElidePath("/a//bcd", 6), "/a//bc..."},
+                 {ElidePath("/a//bcd", 7), "/a/bcd"}});
+}
+
+TEST(ColorTable, ChannelColorsRepeatAfterSixteen) {
+    EXPECT_EQ(ChannelColor(0), QColor(255, 255, 0));
+    EXPECT_EQ(ChannelColor(16), QColor(255, 255, 0));
+    EXPECT_EQ(ChannelColor(5), QColor(255, 116, 29));
+    EXPECT_EQ(ColorFromTable(55), QColor(128, 128, 128));
+}
+
+}  // namespace
