@@ -1,0 +1,41 @@
+#include "common/validation/ev_protocol.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr EvProtocol kProtocols[] = {
+    {EvProtocolId::I2c, EvAnalyserType::I2c, "I2C", 2},
+    {EvProtocolId::I3c, EvAnalyserType::I3c, "MIPI I3C", 2},
+    {EvProtocolId::Spi, EvAnalyserType::Spi, "SPI", 4},
+    {EvProtocolId::Uart, EvAnalyserType::Uart, "UART(RS232)", 1},
+    {EvProtocolId::I2s, EvAnalyserType::I2s, "I2S", 3},
+    {EvProtocolId::Rffe, EvAnalyserType::Rffe, "MIPI RFFE", 2},
+    {EvProtocolId::Pdm, EvAnalyserType::Pdm, "PDM", 2},
+    {EvProtocolId::Spmi, EvAnalyserType::Spmi, "MIPI SPMI", 2},
+    {EvProtocolId::Smbus, EvAnalyserType::Smbus, "SMBus", 2},
+};
+
+template <typename Key, typename Member>
+const EvProtocol* Find(const Key& key, Member member) {
+    const auto found = std::ranges::find_if(kProtocols, [&](const EvProtocol& row) { return key == row.*member; });
+    return found != std::end(kProtocols) ? found : nullptr;
+}
+
+}  // namespace
+
+std::span<const EvProtocol> EvProtocols() {
+    return kProtocols;
+}
+
+const EvProtocol* FindEvProtocol(EvProtocolId id) {
+    return Find(id, &EvProtocol::id);
+}
+
+const EvProtocol* FindEvProtocol(EvAnalyserType type) {
+    return Find(type, &EvProtocol::analyserType);
+}
+
+const EvProtocol* FindEvProtocol(const QString& name) {
+    return Find(name, &EvProtocol::name);
+}

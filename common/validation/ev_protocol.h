@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include <QString>
+
+/// A bus that can be validated, as `EV_SETTINGS` and its files number it.
+enum class EvProtocolId : uint32_t { I2c, I3c, Spi, Uart, I2s, Rffe, Pdm, Spmi, Smbus };
+
+/// The same buses as the analysers and the capture log number them. Both numberings are stored, so both stay.
+enum class EvAnalyserType : int32_t { I2c, I3c, Rffe, Spi, Uart, I2s, Pdm, Spmi, Smbus };
+
+struct EvProtocol {
+    EvProtocolId id;
+    EvAnalyserType analyserType;
+    const char* name;  ///< as `EV_SetSettings` takes it
+    uint32_t lineCount;
+};
+
+/// In the order of their ids.
+std::span<const EvProtocol> EvProtocols();
+
+// Null when there is no such bus. Names are compared exactly.
+const EvProtocol* FindEvProtocol(EvProtocolId id);
+const EvProtocol* FindEvProtocol(EvAnalyserType type);
+const EvProtocol* FindEvProtocol(const QString& name);
