@@ -1,0 +1,71 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <type_traits>
+#include <vector>
+
+/// An append-only list that grows by chunks, so that it never moves or copies what it holds. The
+/// untouched part of a chunk costs address space only.
+template <typename T>
+class oVListRAM {
+    static_assert(std::is_trivial_v<T>);
+
+public:
+    static constexpr size_t kChunkSize = size_t{1} << 20;
+
+    size_t Count() const { return m_count; }
+    bool IsEmpty() const { return m_count == 0; }
+
+    /// `index` must be below `Count()`.
+    const T& At(size_t index) const { return m_chunks[index / kChunkSize][index % kChunkSize]; }
+
+    void Append(T value) {
+        *NextSlot() = value;
+        ++m_count;
+    }
+
+    void AppendArray(std::span<const T> values) {
+        while (!values.empty()) {
+            const size_t run = std::min(values.size(), kChunkSize - m_count % kChunkSize);
+            std::copy_n(values.begin(), run, NextSlot());
+            m_count += run;
+            values = values.subspan(run);
+        }
+    }
+
+    void Clear() {
+        m_chunks.clear();
+        m_count = 0;
+    }
+
+    /// The first index from `start` on that holds `value`, or -1.
+    ptrdiff_t IndexOf(T value, size_t start = 0) const {
+        for (size_t i = start; i < m_count; ++i) {
+            if (At(i) == value)
+                return ptrdiff_t(i);
+        }
+        return -1;
+    }
+
+    /// The last index up to `start` (-1: the whole list) that holds `value`, or -1.
+    ptrdiff_t LastIndexOf(T value, ptrdiff_t start = -1) const {
+        const ptrdiff_t last = ptrdiff_t(m_count) - 1;
+        ptrdiff_t i = start < 0 ? last : std::min(start, last);
+        while (i >= 0 && At(size_t(i)) != value)
+            --i;
+        return i;
+    }
+
+private:
+    T* NextSlot() {
+        if (m_count == m_chunks.size() * kChunkSize) [[unlikely]]
+            m_chunks.push_back(std::make_unique_for_overwrite<T[]>(kChunkSize));
+        return &m_chunks.back()[m_count % kChunkSize];
+    }
+
+    std::vector<std::unique_ptr<T[]>> m_chunks;
+    size_t m_count = 0;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "common/decode/chunked_list.h"
+
+/// Picoseconds per sample, truncated and at least 1. Whoever builds a `WFM_LIST` multiplies sample
+/// indexes by this, because the decoder host divides by it to get them back.
+int64_t PicosecondsPerSample(uint64_t samplesPerSecond);
+
+/// The logic levels of one frame as a list of changes: an entry at time 0, one wherever a level
+/// changes, and a closing one at the end of the record. Bit k of a word is channel k.
+class WFM_LIST {
+public:
+    static constexpr int kChannelBits = 16;
+    static constexpr int kEntryBytes = 2;
+
+    size_t Count() const { return m_times.Count(); }
+    bool IsEmpty() const { return m_times.IsEmpty(); }
+
+    /// Picoseconds from the first sample, strictly increasing.
+    uint64_t TimeAt(size_t index) const { return m_times.At(index); }
+    uint16_t WordAt(size_t index) const { return m_words.At(index); }
+
+    /// The time of the newest entry; all ones while the list is empty.
+    uint64_t LastTime() const { return m_lastTime; }
+
+    /// The entry in force at `timePs`: the last one not after it, else the first. The list must
+    /// not be empty.
+    size_t IndexAt(uint64_t timePs) const;
+
+    /// Drops an entry that is not later than the newest one.
+    void Append(uint64_t timePs, uint16_t word) {
+        if (timePs <= m_lastTime && !IsEmpty())
+            return;
+        m_times.Append(timePs);
+        m_words.Append(word);
+        m_lastTime = timePs;
+    }
+
+    /// The same with the word as bytes, low byte first: missing ones are 0, surplus ones ignored.
+    void Append(uint64_t timePs, std::span<const uint8_t> bytes);
+
+    void ResetLists() { *this = {}; }
+
+private:
+    oVListRAM<uint64_t> m_times;
+    oVListRAM<uint16_t> m_words;
+    uint64_t m_lastTime = ~uint64_t{0};
+};

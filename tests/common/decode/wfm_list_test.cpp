@@ -1,0 +1,65 @@
+#include "common/decode/wfm_list.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace {
+
+TEST(ChunkedList, RunsCrossChunksWithoutMovingEarlierElements) {
+    constexpr size_t kHead = oVListRAM<uint64_t>::kChunkSize - 3;
+    oVListRAM<uint64_t> list;
+    for (size_t i = 0; i < kHead; ++i)
+        list.Append(i);
+    const uint64_t* first = &list.At(0);
+    std::vector<uint64_t> run(10);
+    std::iota(run.begin(), run.end(), kHead);
+    list.AppendArray(run);
+
+    ASSERT_EQ(list.Count(), kHead + 10);
+    for (size_t i = kHead - 1; i < list.Count(); ++i)
+        EXPECT_EQ(list.At(i), i);
+    EXPECT_EQ(&list.At(0), first);
+
+    list.Clear();
+    list.Append(7);
+    EXPECT_EQ(list.Count(), 1u);
+    EXPECT_EQ(list.At(0), 7u);
+}
+
+TEST(ChunkedList, SearchesBothWays) {
+    oVListRAM<uint8_t> list;
+    EXPECT_EQ(list.LastIndexOf(1), -1);
+    list.AppendArray(std::vector<uint8_t>{1, 2, 1, 3});
+    EXPECT_EQ(list.IndexOf(1, 1), 2);
+    EXPECT_EQ(list.IndexOf(2, 2), -1);
+    EXPECT_EQ(list.LastIndexOf(1), 2);
+    EXPECT_EQ(list.LastIndexOf(1, 1), 0);
+}
+
+TEST(WaveList, KeepsOnlyIncreasingTimesAndPadsShortEntries) {
+    WFM_LIST list;
+    list.Append(5, 0x0101);
+    list.Append(5, 0x0202);
+    list.Append(4, 0x0303);
+    list.Append(7, std::vector<uint8_t>{0xAB});
+    ASSERT_EQ(list.Count(), 2u);
+    EXPECT_EQ(list.WordAt(0), 0x0101);
+    EXPECT_EQ(list.WordAt(1), 0x00AB);
+    EXPECT_EQ(list.IndexAt(0), 0u);
+    EXPECT_EQ(list.IndexAt(6), 0u);
+    EXPECT_EQ(list.IndexAt(7), 1u);
+
+    list.ResetLists();
+    list.Append(0, 1);
+    EXPECT_EQ(list.Count(), 1u);
+}
+
+TEST(WaveList, SamplePeriodIsTruncatedAndNeverZero) {
+    EXPECT_EQ(PicosecondsPerSample(500'000'000), 2000);
+    EXPECT_EQ(PicosecondsPerSample(600'000'000), 1666);
+    EXPECT_EQ(PicosecondsPerSample(2'000'000'000'000), 1);
+    EXPECT_EQ(PicosecondsPerSample(0), 1);
+}
+
+}  // namespace
