@@ -1,10 +1,10 @@
 #pragma once
 
-#include "common/trigger/trig_param.h"
-
 #include <array>
 #include <type_traits>
 #include <vector>
+
+#include "common/trigger/trig_param.h"
 
 // The values of these enums are stored in files and mapped to hardware bits. A loaded object may
 // hold a value outside its enum: check before using one as an index.
@@ -48,11 +48,9 @@ protected:
     /// A 4- or 8-byte member.
     struct Field {
         template <typename T>
-            requires(std::is_scalar_v<T> && (sizeof(T) == 4 || sizeof(T) == 8))
-        Field(T& member) // NOLINT(google-explicit-constructor)
-            : address(&member), size(sizeof(T))
-        {
-        }
+        requires(std::is_scalar_v<T> && (sizeof(T) == 4 || sizeof(T) == 8))
+            Field(T& member)  // NOLINT(google-explicit-constructor)
+            : address(&member), size(sizeof(T)) {}
 
         void* address;
         int size;
@@ -86,8 +84,7 @@ public:
     qint32 TypeId() const override { return Type; }
 
 protected:
-    BasicTrigParam()
-    {
+    BasicTrigParam() {
         for (int i = 0; i < Sources; ++i)
             source[i] = i;
         level.fill(kDefaultTrigLevelUv);
@@ -95,15 +92,13 @@ protected:
 
 private:
     template <typename T, size_t N>
-    static T Get(const std::array<T, N>& values, qint32 index)
-    {
+    static T Get(const std::array<T, N>& values, qint32 index) {
         const qint32 slot = N == 1 ? 0 : index;
         return slot >= 0 && slot < qint32(N) ? values[slot] : 0;
     }
 
     template <typename T, size_t N>
-    static void Set(std::array<T, N>& values, qint32 index, T value)
-    {
+    static void Set(std::array<T, N>& values, qint32 index, T value) {
         const qint32 slot = N == 1 ? 0 : index;
         if (slot >= 0 && slot < qint32(N))
             values[slot] = value;
@@ -161,7 +156,7 @@ public:
 
     TrigPolarity polarity = TrigPolarity::Positive;
     TrigCondition condition = TrigCondition::Less;
-    TrigTime time; ///< 0: a runt of any width triggers.
+    TrigTime time;  ///< 0: a runt of any width triggers.
     TrigTime time2;
 
 private:
@@ -267,13 +262,11 @@ private:
 /// The trigger as plain type T; null when it is null or of another type. It goes by the type id, so
 /// it also works on an object that another library created.
 template <typename T>
-T* TrigCast(TrigParam* trigger)
-{
+T* TrigCast(TrigParam* trigger) {
     return trigger && trigger->TypeId() == T::kTypeId ? static_cast<T*>(trigger) : nullptr;
 }
 
 template <typename T>
-const T* TrigCast(const TrigParam* trigger)
-{
+const T* TrigCast(const TrigParam* trigger) {
     return trigger && trigger->TypeId() == T::kTypeId ? static_cast<const T*>(trigger) : nullptr;
 }

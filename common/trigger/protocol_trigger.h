@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QList>
+
 #include "common/trigger/protocol_trig_block.h"
 #include "common/trigger/trig_param.h"
-
-#include <QList>
 
 /// The bytes that a bus dialog builds for the instrument: a 48-byte header with the channel numbers
 /// from byte 8, the clause states, then the bus's fields.
@@ -33,7 +33,7 @@ public:
     QByteArray ChannelBytes(bool applyOffset, qint32 offset) const override;
 
     ProtocolTrigBlock block;
-    QList<qint32> channels; ///< The bus's source channels, in signal order.
+    QList<qint32> channels;  ///< The bus's source channels, in signal order.
     ProtocolTrigBuffer buffer;
 
 private:
@@ -43,7 +43,6 @@ private:
 };
 
 /// The trigger as a protocol trigger; null when it is null or a plain type.
-inline TrigParam_Protocol* AsProtocolTrigger(TrigParam* trigger)
-{
+inline TrigParam_Protocol* AsProtocolTrigger(TrigParam* trigger) {
     return trigger && IsProtocolTrig(trigger->TypeId()) ? static_cast<TrigParam_Protocol*>(trigger) : nullptr;
 }

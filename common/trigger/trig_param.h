@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/trigger/trig_types.h"
-
 #include <QByteArray>
+
+#include "common/trigger/trig_types.h"
 
 constexpr qint64 kDefaultTrigLevelUv = 1'600'000;
 

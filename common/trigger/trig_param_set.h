@@ -1,11 +1,11 @@
 #pragma once
 
-#include "common/trigger/trig_param.h"
+#include <memory>
+#include <vector>
 
 #include <QList>
 
-#include <memory>
-#include <vector>
+#include "common/trigger/trig_param.h"
 
 /// A new object with the defaults of a plain type or a protocol; null for any other code.
 std::unique_ptr<TrigParam> CreateTrigParam(qint32 code);

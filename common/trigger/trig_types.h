@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
-
 #include <array>
+
+#include <QString>
 
 /// Trigger type codes. A code names a plain type or a protocol; kTrigFromLaPod may be or-ed in.
 /// The values are stored in files and sent by remote clients.
@@ -53,10 +53,10 @@ enum : qint32 {
     Uart = 0x101E,
     UsbPd = 0x101F,
     Usb11 = 0x1020,
-    LaEdge = 0x1021, ///< Single-level trigger on the logic inputs.
+    LaEdge = 0x1021,  ///< Single-level trigger on the logic inputs.
     TenBaseT1s = 0x1022,
 };
-} // namespace TrigType
+}  // namespace TrigType
 
 constexpr int kPlainTrigTypeCount = 12;
 constexpr qint32 kTrigProtocolBit = 0x1000;
@@ -64,9 +64,15 @@ constexpr qint32 kTrigFromLaPod = 0x2000;
 constexpr qint32 kTrigTypeMask = 0x1FFF;
 
 /// The type that a code names, without the logic-pod bit.
-constexpr qint32 TrigTypeOf(qint32 code) { return code & kTrigTypeMask; }
-constexpr bool IsProtocolTrig(qint32 code) { return (code & kTrigProtocolBit) != 0; }
-constexpr bool IsLaPodTrig(qint32 code) { return (code & kTrigFromLaPod) != 0; }
+constexpr qint32 TrigTypeOf(qint32 code) {
+    return code & kTrigTypeMask;
+}
+constexpr bool IsProtocolTrig(qint32 code) {
+    return (code & kTrigProtocolBit) != 0;
+}
+constexpr bool IsLaPodTrig(qint32 code) {
+    return (code & kTrigFromLaPod) != 0;
+}
 
 /// Source code of the external trigger input; every other source is a channel index.
 constexpr qint32 kTrigSourceExternal = 0x400;
@@ -77,8 +83,8 @@ constexpr int kNoTrigEngine = -1;
 struct ProtocolTrigger {
     qint32 code;
     const char* name;
-    const char* imageWord; ///< The part of the FPGA image's file name that selects this protocol.
-    int engine;            ///< Trigger engine number in the register image, or kNoTrigEngine.
+    const char* imageWord;  ///< The part of the FPGA image's file name that selects this protocol.
+    int engine;             ///< Trigger engine number in the register image, or kNoTrigEngine.
 };
 
 /// Every protocol trigger, in the order in which files store their parameter objects.
