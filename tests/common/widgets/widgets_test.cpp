@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "common/widgets/font_setting_dlg.h"
+#include "common/widgets/input_edit.h"
+#include "common/widgets/ov_click_line_editor.h"
+#include "common/widgets/ov_hor_tab_widget.h"
+#include "common/widgets/ov_input_dialog.h"
+#include "common/widgets/ov_key_sequence_edit.h"
+#include "common/widgets/ov_message_box.h"
+#include "common/widgets/ov_save_load_wait_dlg.h"
+#include "common/widgets/ov_spin_box.h"
+
+namespace {
+
+/// Runs `answer` on the input dialog that opens next, then presses OK if that is enabled.
+void AnswerInput(const std::function<void(QLineEdit&, QPushButton&)>& answer) {
+    QTimer::singleShot(0, [answer] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        auto* ok = dialog->findChild<QPushButton*>("bnOK");
+        answer(*dialog->findChild<QLineEdit*>("edInput"), *ok);
+        ok->click();
+        dialog->close();
+    });
+}
+
+TEST(OvInputDialog, AcceptsOnlyValuesInRange) {
+    bool ok = false;
+    AnswerInput([](QLineEdit& edit, QPushButton& button) {
+        EXPECT_EQ(edit.text(), "1.50");
+        edit.setText("11");
+        EXPECT_FALSE(button.isEnabled());
+    });
+    EXPECT_EQ(OvInputDialog::GetVoltage(nullptr, "", "", {}, 1.5, 0, 10, 2, &ok), 0);
+    EXPECT_FALSE(ok);
+
+    AnswerInput([](QLineEdit& edit, QPushButton&) { edit.setText("10 ns"); });
+    EXPECT_EQ(OvInputDialog::GetTime(nullptr, "", "", {}, 1, 0, 10'000, &ok), 10'000);
+    EXPECT_TRUE(ok);
+}
+
+TEST(OvInputDialog, ReadsItsOwnInitialTexts) {
+    bool ok = false;
+    AnswerInput([](QLineEdit& edit, QPushButton&) { EXPECT_EQ(edit.text(), "10 kS"); });
+    EXPECT_EQ(OvInputDialog::GetRecordLength(nullptr, "", "", {}, 10'000, 1000, 1'000'000, &ok), 10'000);
+    AnswerInput([](QLineEdit& edit, QPushButton&) { EXPECT_EQ(edit.text(), "2.5 MS/s"); });
+    EXPECT_EQ(OvInputDialog::GetSampleRate(nullptr, "", "", {}, 2'500'000, 1, 1'000'000'000, &ok), 2'500'000);
+}
+
+TEST(OvMessageBox, HidesAButtonWithoutText) {
+    OvMessageBox box("title", "text", OvMessageBox::Warning, "Yes", "");
+    EXPECT_TRUE(box.findChild<QPushButton*>("btnReject")->isHidden());
+    QTimer::singleShot(0, box.findChild<QPushButton*>("btnAccept"), &QPushButton::click);
+    EXPECT_EQ(box.exec(), QDialog::Accepted);
+}
+
+TEST(OvSpinBox, ParsesAChannelAsItIsShown) {
+    OvSpinBox box;
+    EXPECT_EQ(box.textFromValue(0), "1");
+    EXPECT_EQ(box.valueFromText(" 1 2"), 11);
+    EXPECT_EQ(box.valueFromText("32"), 31);
+    OvSpinBox::SetZeroBased(true);
+    EXPECT_EQ(OvSpinBox().valueFromText("12"), 12);
+    EXPECT_EQ(box.textFromValue(3), "4");
+    OvSpinBox::SetZeroBased(false);
+}
+
+TEST(OvClickLineEditor, SelectsTheNumberAndReportsReturnOnce) {
+    QWidget parent;
+    auto* editor = new OvClickLineEditor("12.5 mV", 7, &parent);
+    auto* edit = editor->findChild<QLineEdit*>();
+    EXPECT_EQ(edit->selectedText(), "12.5");
+    const QSignalSpy finished(editor, &OvClickLineEditor::sig_TextEditFinished);
+    QTest::keyClicks(edit, "3");
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_EQ(finished[0], (QVariantList{7, "3 mV"}));
+}
+
+TEST(OvKeySequenceEdit, HoldsOnlyTheLastChord) {
+    OvKeySequenceEdit edit;
+    QTest::keyClick(&edit, Qt::Key_A);
+    QTest::keyClick(&edit, Qt::Key_Comma, Qt::ControlModifier);
+    QTest::keyClick(&edit, Qt::Key_Escape);
+    EXPECT_EQ(edit.keySequence().toString(), "Ctrl+,");
+}
+
+TEST(OvHorTabWidget, OnlyTabsWithAPageCanBeChosen) {
+    OvHorTabWidget tabs;
+    tabs.SetStripWidth(80);
+    tabs.AddTab("a", new QWidget);
+    tabs.AddTab("b", new QWidget);
+    tabs.AddTab("c", nullptr);
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, {10, 45});
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, {10, 75});
+    EXPECT_EQ(tabs.CurrentIndex(), 1);
+}
+
+TEST(OvSaveLoadWaitDlg, ShowsProgressOverAllItemsAndOutlastsEscape) {
+    const _FILE_SAVE_PROGRESS progress{4, 1, 50};
+    std::atomic_bool cancel = false;
+    OvSaveLoadWaitDlg dialog("a.LYV", true, &progress, &cancel);
+    dialog.show();
+    EXPECT_EQ(dialog.findChild<QProgressBar*>()->value(), 37);
+    EXPECT_EQ(dialog.findChild<QProgressBar*>()->text(), "50% - 1 / 4");
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    dialog.findChild<QPushButton*>("bnCancel")->click();
+    EXPECT_TRUE(cancel && dialog.isVisible());
+}
+
+TEST(cInputEdit, CompletesTheSuffixOfAFullField) {
+    cInputEdit edit;
+    edit.SetBitField(7, 8);
+    edit.show();
+    edit.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
+    const QSignalSpy full(&edit, &cInputEdit::sig_MaxText);
+    for (const char* text : {"300", "3f"}) {
+        edit.setText(text);
+        edit.on_TextChanged();
+        EXPECT_EQ(edit.palette().color(QPalette::Text) == Qt::red, edit.text() == "300");
+    }
+    EXPECT_EQ(edit.text(), "3fh");
+    EXPECT_EQ(full.size(), 1);
+}
+
+TEST(FontSettingDlg, DefaultIsStoredOnlyByOk) {
+    for (const char* last : {"bnCancel", "bnOK"}) {
+        EXPECT_EQ(GetUserFont(kFontAreaReport).family(), "Arial");
+        auto* dialog = new FontSettingDlg;
+        dialog->findChild<QPushButton*>("bnDefault")->click();
+        dialog->findChild<QPushButton*>(last)->click();
+    }
+    EXPECT_EQ(GetUserFont(kFontAreaReport).family(), "Courier");
+    EXPECT_EQ(GetUserFont(kFontAreaWaveform).family(), "Arial");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
