@@ -8,56 +8,43 @@ INITIALIZE_EASYLOGGINGPP
 
 namespace {
 
-std::optional<el::Level> BackEndLevel(int level)
-{
+std::optional<el::Level> BackEndLevel(int level) {
     switch (level) {
-    case OvLogger::Debug:
-        return el::Level::Debug;
-    case OvLogger::Info:
-        return el::Level::Info;
-    case OvLogger::Warning:
-        return el::Level::Warning;
-    case OvLogger::Error:
-        return el::Level::Error;
-    case OvLogger::Fatal:
-        return el::Level::Fatal;
-    default:
-        return std::nullopt;
+    case OvLogger::Debug: return el::Level::Debug;
+    case OvLogger::Info: return el::Level::Info;
+    case OvLogger::Warning: return el::Level::Warning;
+    case OvLogger::Error: return el::Level::Error;
+    case OvLogger::Fatal: return el::Level::Fatal;
+    default: return std::nullopt;
     }
 }
 
-el::Logger& Logger()
-{
+el::Logger& Logger() {
     return *el::Loggers::getLogger(OvLogger::kLoggerId);
 }
 
-void Switch(el::ConfigurationType item, bool on, int level)
-{
+void Switch(el::ConfigurationType item, bool on, int level) {
     el::Configurations configuration = *Logger().configurations();
     // Setting the global level sets each of the others too.
     configuration.set(BackEndLevel(level).value_or(el::Level::Global), item, on ? "true" : "false");
     Logger().configure(configuration);
 }
 
-} // namespace
+}  // namespace
 
-void OvLogger::setEnabled(bool on, int level)
-{
+void OvLogger::setEnabled(bool on, int level) {
     Switch(el::ConfigurationType::Enabled, on, level);
 }
 
-void OvLogger::setToFile(bool on, int level)
-{
+void OvLogger::setToFile(bool on, int level) {
     Switch(el::ConfigurationType::ToFile, on, level);
 }
 
-void OvLogger::setToStandardOutput(bool on, int level)
-{
+void OvLogger::setToStandardOutput(bool on, int level) {
     Switch(el::ConfigurationType::ToStandardOutput, on, level);
 }
 
-void OvLogger::setLevel(LogLevel level)
-{
+void OvLogger::setLevel(LogLevel level) {
     // The back end would take the marker of the Fatal level for a real fault and abort.
     el::Loggers::addFlag(el::LoggingFlag::DisableApplicationAbortOnFatalLog);
     if (level != Debug) {

@@ -3,8 +3,7 @@
 /// Switches the outputs of the program's logger, the easylogging++ logger "trivial".
 ///
 /// A `level` that is none of LogLevel means every level. There is no log file by default.
-class OvLogger
-{
+class OvLogger {
 public:
     enum LogLevel : int { AllLevels = 0, Debug = 10, Info = 20, Warning = 30, Error = 40, Fatal = 50 };
 

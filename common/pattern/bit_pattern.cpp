@@ -7,8 +7,7 @@
 namespace {
 
 template <typename Word>
-bool ToValueMask(std::string_view bits, Word& value, Word& mask)
-{
+bool ToValueMask(std::string_view bits, Word& value, Word& mask) {
     value = 0;
     mask = 0;
     for (const char bit : bits) {
@@ -19,8 +18,7 @@ bool ToValueMask(std::string_view bits, Word& value, Word& mask)
 }
 
 template <typename Word>
-bool FromValueMask(BitPattern& pattern, Word value, Word mask)
-{
+bool FromValueMask(BitPattern& pattern, Word value, Word mask) {
     const size_t length = pattern.Bits().size();
     const bool fits = length <= std::numeric_limits<Word>::digits;
     for (size_t i = 0; i < length; ++i) {
@@ -33,20 +31,17 @@ bool FromValueMask(BitPattern& pattern, Word value, Word mask)
     return true;
 }
 
-} // namespace
+}  // namespace
 
-BitPattern::BitPattern()
-{
+BitPattern::BitPattern() {
     characters.fill('X');
 }
 
-BitPattern::BitPattern(int bitCount) : BitPattern()
-{
+BitPattern::BitPattern(int bitCount) : BitPattern() {
     Resize(bitCount);
 }
 
-void BitPattern::Resize(int newLength, bool keepRight)
-{
+void BitPattern::Resize(int newLength, bool keepRight) {
     std::string bits(Bits());
     length = std::clamp(newLength, 0, kMaxLength);
     if (keepRight)
@@ -57,37 +52,30 @@ void BitPattern::Resize(int newLength, bool keepRight)
     std::ranges::copy(bits, characters.begin());
 }
 
-std::string_view BitPattern::Bits() const
-{
+std::string_view BitPattern::Bits() const {
     return {characters.data(), static_cast<size_t>(std::clamp(length, 0, kMaxLength))};
 }
 
-bool BitPattern::GetValueMask(quint8& value, quint8& mask) const
-{
+bool BitPattern::GetValueMask(quint8& value, quint8& mask) const {
     return ToValueMask(Bits(), value, mask);
 }
 
-bool BitPattern::SetValueMask(quint8 value, quint8 mask)
-{
+bool BitPattern::SetValueMask(quint8 value, quint8 mask) {
     return FromValueMask(*this, value, mask);
 }
 
-bool BitPattern::GetValueMask32(quint32& value, quint32& mask) const
-{
+bool BitPattern::GetValueMask32(quint32& value, quint32& mask) const {
     return ToValueMask(Bits(), value, mask);
 }
 
-bool BitPattern::SetValueMask32(quint32 value, quint32 mask)
-{
+bool BitPattern::SetValueMask32(quint32 value, quint32 mask) {
     return FromValueMask(*this, value, mask);
 }
 
-bool BitPattern::GetValueMask64(quint64& value, quint64& mask) const
-{
+bool BitPattern::GetValueMask64(quint64& value, quint64& mask) const {
     return ToValueMask(Bits(), value, mask);
 }
 
-bool BitPattern::SetValueMask64(quint64 value, quint64 mask)
-{
+bool BitPattern::SetValueMask64(quint64 value, quint64 mask) {
     return FromValueMask(*this, value, mask);
 }

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QtGlobal>
-
 #include <array>
 #include <string_view>
+
+#include <QtGlobal>
 
 /// A field value of up to 64 bits, each '0', '1' or 'X' (don't care), most significant first.
 ///
 /// Set the length first, then parse text into it (see bit_pattern_text.h) or set value and mask.
 /// In a mask a set bit is one that must match; a value bit is set only for a '1'.
-struct BitPattern
-{
+struct BitPattern {
     static constexpr int kMaxLength = 64;
 
     /// An empty pattern.

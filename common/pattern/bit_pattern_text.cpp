@@ -10,13 +10,11 @@ constexpr size_t kBitsPerDigit = 4;
 constexpr size_t kNotFound = std::string_view::npos;
 constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 
-QString ToQString(std::string_view text)
-{
+QString ToQString(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<int>(text.size()));
 }
 
-quint64 KnownBitsValue(std::string_view bits)
-{
+quint64 KnownBitsValue(std::string_view bits) {
     quint64 value = 0;
     for (const char bit : bits)
         value = value << 1 | (bit == '1');
@@ -24,8 +22,7 @@ quint64 KnownBitsValue(std::string_view bits)
 }
 
 /// One digit for each four bits from the right; nothing when a digit would mix 'X' and known bits.
-std::optional<std::string> HexDigits(std::string_view bits)
-{
+std::optional<std::string> HexDigits(std::string_view bits) {
     std::string digits;
     while (!bits.empty()) {
         const std::string_view group = bits.substr(0, (bits.size() - 1) % kBitsPerDigit + 1);
@@ -42,8 +39,7 @@ std::optional<std::string> HexDigits(std::string_view bits)
 
 /// The bits of hexadecimal digits, at most `room` of them: the leading digits are kept, and the
 /// first of them gives up its upper bits.
-std::string HexBits(std::string_view digits, size_t room)
-{
+std::string HexBits(std::string_view digits, size_t room) {
     std::string bits;
     for (const char digit : digits.substr(0, (room + kBitsPerDigit - 1) / kBitsPerDigit)) {
         for (size_t bit = kBitsPerDigit; bit-- > 0;)
@@ -52,8 +48,7 @@ std::string HexBits(std::string_view digits, size_t room)
     return bits.size() > room ? bits.substr(bits.size() - room) : bits;
 }
 
-std::string DecimalBits(std::string_view digits, size_t length)
-{
+std::string DecimalBits(std::string_view digits, size_t length) {
     quint64 value = 0;
     for (const char digit : digits)
         value = value * 10 + (digit - '0');
@@ -63,14 +58,12 @@ std::string DecimalBits(std::string_view digits, size_t length)
     return bits;
 }
 
-bool ConsistsOf(std::string_view text, std::string_view characters)
-{
+bool ConsistsOf(std::string_view text, std::string_view characters) {
     return text.find_first_not_of(characters) == kNotFound;
 }
 
 /// At most `length` bits from an upper-case text.
-std::optional<std::string> ParseBits(std::string_view text, size_t length)
-{
+std::optional<std::string> ParseBits(std::string_view text, size_t length) {
     std::optional<std::string> bits;
     for (size_t start; (start = text.find_first_not_of(" ,")) != kNotFound;) {
         text.remove_prefix(start);
@@ -97,10 +90,9 @@ std::optional<std::string> ParseBits(std::string_view text, size_t length)
     return bits;
 }
 
-} // namespace
+}  // namespace
 
-QString BitsToText(const BitPattern& pattern, int radix)
-{
+QString BitsToText(const BitPattern& pattern, int radix) {
     const auto hexDigits = HexDigits(pattern.Bits());
     if (hexDigits && radix == 16)
         return ToQString(*hexDigits) + u'h';
@@ -109,8 +101,7 @@ QString BitsToText(const BitPattern& pattern, int radix)
     return ToQString(pattern.Bits()) + u'b';
 }
 
-bool TextToBits(BitPattern& pattern, const QString& text)
-{
+bool TextToBits(BitPattern& pattern, const QString& text) {
     if (text.isEmpty())
         return false;
 

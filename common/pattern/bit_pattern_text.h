@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/pattern/bit_pattern.h"
-
 #include <QString>
+
+#include "common/pattern/bit_pattern.h"
 
 /// The text form of a pattern in radix 2 ("10X1b"), 10 ("9", 'X' counting as 0) or 16 ("3FXh").
 /// Leading zeros are kept. When one hexadecimal digit would mix 'X' with known bits, the result

@@ -1,15 +1,15 @@
 #include "common/settings/env_settings.h"
 
-#include "common/settings/folders.h"
-#include "common/settings/user_settings.h"
-#include "common/text/path_text.h"
+#include <algorithm>
+#include <atomic>
+#include <mutex>
 
 #include <QCoreApplication>
 #include <QDir>
 
-#include <algorithm>
-#include <atomic>
-#include <mutex>
+#include "common/settings/folders.h"
+#include "common/settings/user_settings.h"
+#include "common/text/path_text.h"
 
 namespace {
 
@@ -18,25 +18,21 @@ constexpr char kLanguageKey[] = "OSQ_ENV_LANG";
 constexpr char kTempFolderName[] = "Temp/";
 
 /// The table's values in id order; empty until they have been read.
-class EnvSettingCache
-{
+class EnvSettingCache {
 public:
     /// Invalid while the cache is empty.
-    QVariant Value(int id) const
-    {
+    QVariant Value(int id) const {
         const std::scoped_lock lock(m_mutex);
         return m_values.value(id);
     }
 
-    void Update(int id, const QVariant& value)
-    {
+    void Update(int id, const QVariant& value) {
         const std::scoped_lock lock(m_mutex);
         if (id < m_values.size())
             m_values[id] = value;
     }
 
-    void Replace(const QVariantList& values)
-    {
+    void Replace(const QVariantList& values) {
         const std::scoped_lock lock(m_mutex);
         m_values = values;
     }
@@ -46,19 +42,16 @@ private:
     QVariantList m_values;
 };
 
-EnvSettingCache& Cache()
-{
+EnvSettingCache& Cache() {
     static EnvSettingCache cache;
     return cache;
 }
 
-bool IsTableId(int id)
-{
+bool IsTableId(int id) {
     return id >= 0 && id < kEnvSettingCount;
 }
 
-QVariant ReadValue(const SettingsFile& file, const EnvSettingDef& setting)
-{
+QVariant ReadValue(const SettingsFile& file, const EnvSettingDef& setting) {
     if (setting.type != EnvSettingType::Font && setting.type != EnvSettingType::Folder) {
         int value = setting.defaultValue;
         file.ReadInt(setting.name, value, setting.defaultValue);
@@ -74,27 +67,21 @@ QVariant ReadValue(const SettingsFile& file, const EnvSettingDef& setting)
     return text.isEmpty() || !QDir(text).exists() ? defaultText : text;
 }
 
-QVariant ValueWithoutFile()
-{
+QVariant ValueWithoutFile() {
     return SettingsFolderPath().isEmpty() ? QVariant(false) : QVariant();
 }
 
-} // namespace
+}  // namespace
 
-QVariant DefaultEnvValue(const EnvSettingDef& setting)
-{
+QVariant DefaultEnvValue(const EnvSettingDef& setting) {
     switch (setting.type) {
-    case EnvSettingType::Font:
-        return QStringLiteral("Arial");
-    case EnvSettingType::Folder:
-        return DefaultWorkingDirectory();
-    default:
-        return setting.defaultValue;
+    case EnvSettingType::Font: return QStringLiteral("Arial");
+    case EnvSettingType::Folder: return DefaultWorkingDirectory();
+    default: return setting.defaultValue;
     }
 }
 
-QVariantList ReadEnvSettings()
-{
+QVariantList ReadEnvSettings() {
     QVariantList values;
     if (const auto file = OpenSettingsFile(kEnvSettingsFile)) {
         for (const EnvSettingDef& setting : EnvSettingTable)
@@ -103,13 +90,11 @@ QVariantList ReadEnvSettings()
     return values;
 }
 
-void LoadEnvSettings()
-{
+void LoadEnvSettings() {
     Cache().Replace(ReadEnvSettings());
 }
 
-QVariant GetEnvSetting(int id)
-{
+QVariant GetEnvSetting(int id) {
     if (IsTableId(id)) {
         if (!Cache().Value(id).isValid())
             LoadEnvSettings();
@@ -132,8 +117,7 @@ QVariant GetEnvSetting(int id)
     return language;
 }
 
-bool SetEnvSetting(int id, int value)
-{
+bool SetEnvSetting(int id, int value) {
     if (id == kEnvLoadLastEnv)
         return WriteEnvInt(kLoadLastEnvKey, value);
     if (!IsTableId(id))
@@ -142,18 +126,15 @@ bool SetEnvSetting(int id, int value)
     return WriteEnvInt(EnvSettingTable[id].name, value);
 }
 
-bool SetEnvString(int id, const QString& value)
-{
+bool SetEnvString(int id, const QString& value) {
     return id != kEnvLanguage || WriteEnvString(kLanguageKey, value);
 }
 
-QString DefaultWorkingDirectory()
-{
+QString DefaultWorkingDirectory() {
     return NormalizePath(SettingsFilePath());
 }
 
-QString GetWorkingDirectory()
-{
+QString GetWorkingDirectory() {
     const QVariant setting = GetEnvSetting(kEnvWorkingDirectory);
     // Without settings there must still be a folder of our own, since callers empty its "Temp/".
     const QString stored = setting.userType() == QMetaType::QString ? setting.toString() : QDir::tempPath() + "/Orvek";
@@ -163,13 +144,11 @@ QString GetWorkingDirectory()
     return folder;
 }
 
-QString GetTempFolder()
-{
+QString GetTempFolder() {
     return GetWorkingDirectory() + kTempFolderName;
 }
 
-QString MakeTempFileName()
-{
+QString MakeTempFileName() {
     static std::atomic_int counter = 0;
     return GetTempFolder() + QStringLiteral("Oq%1%2.tmp").arg(QCoreApplication::applicationPid()).arg(counter++);
 }

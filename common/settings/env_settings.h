@@ -1,9 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include <QString>
 #include <QVariant>
-
-#include <array>
 
 /// @file
 /// The program-wide options, looked up by id, and the working directory that follows from them.
@@ -11,29 +11,28 @@
 
 enum EnvSettingId : int {
     kEnvWorkingDirectory = 0,
-    kEnvDigitalLabelHeight = 1, ///< Pixels.
+    kEnvDigitalLabelHeight = 1,  ///< Pixels.
     kEnvShowVoltageScale = 2,
     kEnvShowTimeScale = 3,
     kEnvUseDefaultsOnStartup = 4,
     kEnvShowCapturedTime = 5,
     kEnvDisableExitHint = 6,
-    kEnvSettingCount, ///< The ids above are the rows of EnvSettingTable; those below are not cached.
+    kEnvSettingCount,  ///< The ids above are the rows of EnvSettingTable; those below are not cached.
 
-    kEnvLoadLastEnv = 0x133064, ///< Crash guard around the restore of the last environment.
-    kEnvLanguage = 0x1234567,   ///< Language code, "en" by default.
+    kEnvLoadLastEnv = 0x133064,  ///< Crash guard around the restore of the last environment.
+    kEnvLanguage = 0x1234567,    ///< Language code, "en" by default.
 };
 
 /// What kind of value an option has, and so which editor it gets.
 enum class EnvSettingType { Check, Spin, Combo, Font, Slider, Folder };
 
-struct EnvSettingDef
-{
-    const char* name; ///< Key in the file and, translated, the text shown.
+struct EnvSettingDef {
+    const char* name;  ///< Key in the file and, translated, the text shown.
     EnvSettingType type;
     int defaultValue = 0;
-    int minimum = 0; ///< The range applies only when minimum and maximum differ.
+    int minimum = 0;  ///< The range applies only when minimum and maximum differ.
     int maximum = 0;
-    const char* const* items = nullptr; ///< Choices of a Combo, ended by a null pointer.
+    const char* const* items = nullptr;  ///< Choices of a Combo, ended by a null pointer.
 };
 
 inline constexpr std::array<EnvSettingDef, kEnvSettingCount> EnvSettingTable{{

@@ -1,6 +1,7 @@
 #include "common/settings/folders.h"
 
-#include "common/settings/settings_file.h"
+#include <algorithm>
+#include <atomic>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,8 +9,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include <algorithm>
-#include <atomic>
+#include "common/settings/settings_file.h"
 
 namespace {
 
@@ -18,8 +18,7 @@ constexpr char kConfigFile[] = "EnvConfig.ovr";
 
 std::atomic<FolderWarningHandler> warningHandler = nullptr;
 
-void Warn(const QString& title, const QString& text)
-{
+void Warn(const QString& title, const QString& text) {
     if (const FolderWarningHandler handler = warningHandler)
         handler(title, text);
     else
@@ -27,8 +26,7 @@ void Warn(const QString& title, const QString& text)
 }
 
 /// The folder that the configuration file names, created if need be; empty when there is none.
-QString ConfiguredFolder()
-{
+QString ConfiguredFolder() {
     static std::atomic_bool firstLookup = true;
 
     SettingsFile config;
@@ -51,81 +49,70 @@ QString ConfiguredFolder()
     return {};
 }
 
-QString LastResortFolder()
-{
+QString LastResortFolder() {
     const QString folder = QDir::homePath() + "/Orvek_DocumentFolder";
     if (QDir().mkpath(folder))
         return folder;
     Warn(QCoreApplication::translate("Folders", "Directory not found"),
-         QCoreApplication::translate("Folders", "Unable to access doucment folder, software environment "
-                                                "settings might fail or not working normally"));
+         QCoreApplication::translate("Folders",
+                                     "Unable to access doucment folder, software environment "
+                                     "settings might fail or not working normally"));
     return {};
 }
 
-QString DocumentsFolder()
-{
+QString DocumentsFolder() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return folder.isEmpty() ? LastResortFolder() : folder;
 }
 
-} // namespace
+}  // namespace
 
-void SetFolderWarningHandler(FolderWarningHandler handler)
-{
+void SetFolderWarningHandler(FolderWarningHandler handler) {
     warningHandler = handler;
 }
 
-QString SettingsFolderPath()
-{
+QString SettingsFolderPath() {
     const QString configured = ConfiguredFolder();
     return configured.isEmpty() ? NativePath(DocumentsFolder()) : configured;
 }
 
-QString SettingsFilePath(const QString& fileName)
-{
+QString SettingsFilePath(const QString& fileName) {
     const QString documents = SettingsFolderPath();
     return documents.isEmpty() ? QString() : NativePath(documents + kProductFolder + fileName);
 }
 
-QString ReportFolderPath()
-{
+QString ReportFolderPath() {
     const QString folder = NativePath(DocumentsFolder() + kProductFolder);
     QDir().mkpath(folder);
     return folder;
 }
 
-QString NativePath(const QString& path)
-{
+QString NativePath(const QString& path) {
     static const QRegularExpression separators(R"([\\/]+)");
     return QString(path).replace(separators, "/");
 }
 
-QString WithTrailingSeparator(const QString& path)
-{
+QString WithTrailingSeparator(const QString& path) {
     const bool complete = path.isEmpty() || path.endsWith(u'/') || path.endsWith(u'\\');
     return complete ? path : path + u'/';
 }
 
-QString WithUpperCaseDrive(const QString& path)
-{
+QString WithUpperCaseDrive(const QString& path) {
     const bool hasDrive = path.size() >= 2 && path[1] == u':';
     return hasDrive ? path[0].toUpper() + path.mid(1) : path;
 }
 
-bool FolderOfPathExists(const QString& path)
-{
+bool FolderOfPathExists(const QString& path) {
     const QString native = NativePath(path);
     const int separator = native.lastIndexOf(u'/');
     return separator >= 0 && QDir(native.left(separator + 1)).exists();
 }
 
-bool CanWriteTestFile(const QString& folder)
-{
+bool CanWriteTestFile(const QString& folder) {
     return !folder.isEmpty() && QFile(WithTrailingSeparator(folder) + "Test.ovr").open(QIODevice::WriteOnly);
 }
 
-bool RemoveFolderContents(const QString& folder, const QStringList& spared)
-{
+bool RemoveFolderContents(const QString& folder, const QStringList& spared) {
     // To QDir an empty path means the current folder.
     if (folder.isEmpty())
         return false;

@@ -1,9 +1,9 @@
 #include "common/settings/recent_files.h"
 
+#include <algorithm>
+
 #include "common/settings/user_settings.h"
 #include "common/text/path_text.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -11,20 +11,17 @@ constexpr int kRecentFilesKept = 20;
 /// A hand-edited list may be longer than we would write it, but a damaged count is not believed.
 constexpr int kMostEntriesRead = 1000;
 
-QString CountKey(const QString& type)
-{
+QString CountKey(const QString& type) {
     return type + "Count";
 }
 
-QString EntryKey(const QString& type, int index)
-{
+QString EntryKey(const QString& type, int index) {
     return type + QStringLiteral("#%1").arg(index + 1);
 }
 
-} // namespace
+}  // namespace
 
-int ReadRecentFiles(const QString& type, QStringList& list)
-{
+int ReadRecentFiles(const QString& type, QStringList& list) {
     list.clear();
     const auto file = OpenSettingsFile(kRecentFilesFile);
     if (!file)
@@ -40,8 +37,7 @@ int ReadRecentFiles(const QString& type, QStringList& list)
     return list.size();
 }
 
-bool AddRecentFile(const QString& type, const QString& path)
-{
+bool AddRecentFile(const QString& type, const QString& path) {
     auto file = OpenSettingsFile(kRecentFilesFile);
     if (!file || !SettingsFile::CanStore(path))
         return false;

@@ -1,34 +1,31 @@
 #include "common/settings/settings_file.h"
 
-#include "common/io/safe_file.h"
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
-#include <climits>
-#include <cstdlib>
+#include "common/io/safe_file.h"
 
 namespace {
 
 constexpr int kCharsPerByte = 3;
 constexpr int kBytesPerLine = 16;
 
-QString Bracketed(const QString& key)
-{
+QString Bracketed(const QString& key) {
     return u'[' + key + u']';
 }
 
-int SkipLineBreaks(const QString& text, int position)
-{
+int SkipLineBreaks(const QString& text, int position) {
     while (position < text.size() && (text[position] == u'\r' || text[position] == u'\n'))
         ++position;
     return position;
 }
 
-std::optional<QString> FindValue(const QString& content, const QString& key)
-{
+std::optional<QString> FindValue(const QString& content, const QString& key) {
     const int keyStart = content.indexOf(Bracketed(key));
     if (keyStart < 0)
         return std::nullopt;
@@ -37,16 +34,14 @@ std::optional<QString> FindValue(const QString& content, const QString& key)
     return content.mid(start, end < 0 ? -1 : end - start);
 }
 
-int LeadingInteger(const QString& text, int base)
-{
+int LeadingInteger(const QString& text, int base) {
     const long long value = std::strtoll(text.toLatin1().constData(), nullptr, base);
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
-} // namespace
+}  // namespace
 
-bool SettingsFile::Open(const QString& path, bool readOnly)
-{
+bool SettingsFile::Open(const QString& path, bool readOnly) {
     m_path = path;
     m_readOnly = readOnly;
 
@@ -60,8 +55,7 @@ bool SettingsFile::Open(const QString& path, bool readOnly)
     return file.open(QIODevice::Append);
 }
 
-bool SettingsFile::ReadString(const QString& key, QString& out, const QString& defaultValue) const
-{
+bool SettingsFile::ReadString(const QString& key, QString& out, const QString& defaultValue) const {
     const auto content = ReadAll();
     if (!content)
         return false;
@@ -70,8 +64,7 @@ bool SettingsFile::ReadString(const QString& key, QString& out, const QString& d
     return value.has_value();
 }
 
-bool SettingsFile::ReadInt(const QString& key, int& out, int defaultValue) const
-{
+bool SettingsFile::ReadInt(const QString& key, int& out, int defaultValue) const {
     const auto content = ReadAll();
     if (!content)
         return false;
@@ -80,8 +73,7 @@ bool SettingsFile::ReadInt(const QString& key, int& out, int defaultValue) const
     return value.has_value();
 }
 
-bool SettingsFile::ReadBytes(const QString& key, void* dest, int length) const
-{
+bool SettingsFile::ReadBytes(const QString& key, void* dest, int length) const {
     QString text;
     if (!ReadString(key, text))
         return false;
@@ -95,18 +87,15 @@ bool SettingsFile::ReadBytes(const QString& key, void* dest, int length) const
     return true;
 }
 
-bool SettingsFile::WriteString(const QString& key, const QString& value)
-{
+bool SettingsFile::WriteString(const QString& key, const QString& value) {
     return CanStore(value) && WriteEntry(key, Bracketed(key) + "\r\n" + value + ";\r\n");
 }
 
-bool SettingsFile::WriteInt(const QString& key, int value)
-{
+bool SettingsFile::WriteInt(const QString& key, int value) {
     return WriteString(key, QString::number(value));
 }
 
-bool SettingsFile::WriteBytes(const QString& key, const void* bytes, int count)
-{
+bool SettingsFile::WriteBytes(const QString& key, const void* bytes, int count) {
     QString entry = Bracketed(key);
     for (int i = 0; i < count; ++i) {
         if (i % kBytesPerLine == 0)
@@ -116,21 +105,18 @@ bool SettingsFile::WriteBytes(const QString& key, const void* bytes, int count)
     return WriteEntry(key, entry + ";\r\n");
 }
 
-bool SettingsFile::CanStore(const QString& value)
-{
+bool SettingsFile::CanStore(const QString& value) {
     return !value.contains(u'[') && !value.contains(u';');
 }
 
-std::optional<QString> SettingsFile::ReadAll() const
-{
+std::optional<QString> SettingsFile::ReadAll() const {
     QFile file(m_path);
     if (m_path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return QString::fromUtf8(file.readAll());
 }
 
-bool SettingsFile::WriteEntry(const QString& key, const QString& entry)
-{
+bool SettingsFile::WriteEntry(const QString& key, const QString& entry) {
     auto content = ReadAll();
     if (m_readOnly || !content)
         return false;

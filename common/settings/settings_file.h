@@ -1,9 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include <QByteArray>
 #include <QString>
-
-#include <optional>
 
 /// One ".ovr" settings file: UTF-8 text made of entries "[key]" CR LF "value;" CR LF.
 ///
@@ -12,8 +12,7 @@
 /// escaping: a value cannot hold "[" or ";".
 ///
 /// All operations return true on success; for a read that means the key was found.
-class SettingsFile
-{
+class SettingsFile {
 public:
     /// Remembers the path. A missing file is created empty, with its folder, unless `readOnly`.
     bool Open(const QString& path, bool readOnly = false);

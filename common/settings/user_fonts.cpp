@@ -1,8 +1,8 @@
 #include "common/settings/user_fonts.h"
 
-#include "common/settings/user_settings.h"
-
 #include <mutex>
+
+#include "common/settings/user_settings.h"
 
 namespace {
 
@@ -11,22 +11,19 @@ constexpr int kDefaultPointSize = 10;
 std::mutex cacheMutex;
 
 /// Text forms, because a QFont must not outlive the application object.
-QStringList& CachedFonts()
-{
+QStringList& CachedFonts() {
     static QStringList fonts;
     return fonts;
 }
 
-QFont FontFromText(const QString& text)
-{
+QFont FontFromText(const QString& text) {
     QFont font;
     return !text.isEmpty() && font.fromString(text) ? font : DefaultUserFont(kFontAreaNone);
 }
 
-} // namespace
+}  // namespace
 
-QFont GetUserFont(int area)
-{
+QFont GetUserFont(int area) {
     if (area < 0 || area >= kFontAreaCount)
         return DefaultUserFont(kFontAreaNone);
     {
@@ -37,13 +34,11 @@ QFont GetUserFont(int area)
     return LoadUserFonts().at(area);
 }
 
-QFont DefaultUserFont(int area)
-{
+QFont DefaultUserFont(int area) {
     return {area == kFontAreaReport ? "Courier" : "Arial", kDefaultPointSize};
 }
 
-QList<QFont> LoadUserFonts()
-{
+QList<QFont> LoadUserFonts() {
     QList<QFont> fonts;
     QStringList texts;
     for (const char* name : kFontAreaNames) {
@@ -57,8 +52,7 @@ QList<QFont> LoadUserFonts()
     return fonts;
 }
 
-bool SaveUserFonts(const QList<QFont>& fonts)
-{
+bool SaveUserFonts(const QList<QFont>& fonts) {
     bool stored = fonts.size() == kFontAreaCount;
     for (int area = 0; stored && area < kFontAreaCount; ++area)
         stored = WriteEnvString(kFontAreaNames[area], fonts[area].toString());

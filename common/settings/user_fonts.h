@@ -1,13 +1,13 @@
 #pragma once
 
+#include <array>
+
 #include <QFont>
 #include <QList>
 
-#include <array>
-
 /// The areas of the window for which the user chooses a font.
 enum FontArea : int {
-    kFontAreaNone = -1, ///< Message boxes and dialog buttons: always Arial 10.
+    kFontAreaNone = -1,  ///< Message boxes and dialog buttons: always Arial 10.
     kFontAreaWaveform = 0,
     kFontAreaControlPanel = 1,
     kFontAreaReport = 2,

@@ -7,8 +7,8 @@
 /// otherwise deliver the default; when the file cannot be reached they leave `out` as it was.
 /// Writers return true when the value is stored.
 
-inline constexpr char kEnvSettingsFile[] = "EnvSettings.ovr"; ///< Options, language, fonts.
-inline constexpr char kUserEnvFile[] = "UserEnv_OSQ.ovr";     ///< What dialogs remember.
+inline constexpr char kEnvSettingsFile[] = "EnvSettings.ovr";  ///< Options, language, fonts.
+inline constexpr char kUserEnvFile[] = "UserEnv_OSQ.ovr";      ///< What dialogs remember.
 inline constexpr char kRecentFilesFile[] = "RecentFile.ovr";
 inline constexpr char kShortcutsFile[] = "ShortcutSettings.ovr";
 

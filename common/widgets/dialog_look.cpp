@@ -1,7 +1,5 @@
 #include "common/widgets/dialog_look.h"
 
-#include "common/settings/user_fonts.h"
-
 #include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -9,12 +7,13 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "common/settings/user_fonts.h"
+
 namespace {
 
 constexpr int kMinimumButtonWidth = 80;
 
-struct ButtonLook
-{
+struct ButtonLook {
     const char* objectName;
     const char* text;
     const char* icon;
@@ -27,10 +26,9 @@ constexpr ButtonLook kButtonLooks[] = {
     {"bnDefault", QT_TRANSLATE_NOOP("DialogButton", "Default"), ":/Pic/res/BtnDefault.png"},
 };
 
-} // namespace
+}  // namespace
 
-QString GreyDialogStyleSheet()
-{
+QString GreyDialogStyleSheet() {
     return QStringLiteral(R"(
 QDialog { background: rgb(217, 217, 217); }
 QLineEdit {
@@ -55,15 +53,13 @@ QPushButton:disabled, QToolButton:disabled {
 )");
 }
 
-void PrepareDialog(QDialog* dialog, const QString& title)
-{
+void PrepareDialog(QDialog* dialog, const QString& title) {
     dialog->setWindowTitle(title);
     dialog->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     dialog->setFont(GetUserFont(kFontAreaNone));
 }
 
-QPushButton* MakeDialogButton(DialogButton kind, QWidget* parent)
-{
+QPushButton* MakeDialogButton(DialogButton kind, QWidget* parent) {
     const ButtonLook& look = kButtonLooks[static_cast<int>(kind)];
     auto* button = new QPushButton(QIcon(look.icon), QCoreApplication::translate("DialogButton", look.text), parent);
     button->setObjectName(look.objectName);
@@ -76,11 +72,10 @@ QPushButton* MakeDialogButton(DialogButton kind, QWidget* parent)
 }
 
 SettingsButtonRow::SettingsButtonRow(QWidget* dialog)
-    : bnDefault(MakeDialogButton(DialogButton::Default, dialog))
-    , bnOK(MakeDialogButton(DialogButton::Ok, dialog))
-    , bnCancel(MakeDialogButton(DialogButton::Cancel, dialog))
-    , layout(new QHBoxLayout)
-{
+    : bnDefault(MakeDialogButton(DialogButton::Default, dialog)),
+      bnOK(MakeDialogButton(DialogButton::Ok, dialog)),
+      bnCancel(MakeDialogButton(DialogButton::Cancel, dialog)),
+      layout(new QHBoxLayout) {
     for (QPushButton* button : {bnDefault, bnOK, bnCancel}) {
         button->setFocusPolicy(Qt::ClickFocus);
         layout->addWidget(button);
@@ -88,8 +83,7 @@ SettingsButtonRow::SettingsButtonRow(QWidget* dialog)
     layout->insertStretch(1);
 }
 
-QTableView* MakeSettingsTable(const QString& objectName, QWidget* parent)
-{
+QTableView* MakeSettingsTable(const QString& objectName, QWidget* parent) {
     auto* table = new QTableView(parent);
     table->setObjectName(objectName);
     table->setFont(GetUserFont(kFontAreaNone));

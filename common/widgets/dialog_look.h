@@ -27,14 +27,13 @@ QPushButton* MakeDialogButton(DialogButton kind, QWidget* parent);
 
 /// The row at the foot of a settings dialog: "Default" at the left, "OK" and "Cancel" at the right.
 /// The buttons take the focus by click only.
-struct SettingsButtonRow
-{
+struct SettingsButtonRow {
     explicit SettingsButtonRow(QWidget* dialog);
 
     QPushButton* bnDefault;
     QPushButton* bnOK;
     QPushButton* bnCancel;
-    QHBoxLayout* layout; ///< To be added to the dialog's layout, which then owns it.
+    QHBoxLayout* layout;  ///< To be added to the dialog's layout, which then owns it.
 };
 
 /// A table of settings, one a row, whose editors the dialog places in the cells.

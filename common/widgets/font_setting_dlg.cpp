@@ -1,32 +1,29 @@
 #include "common/widgets/font_setting_dlg.h"
 
-#include "common/widgets/dialog_look.h"
-
 #include <QBoxLayout>
 #include <QFontComboBox>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
 
+#include "common/widgets/dialog_look.h"
+
 namespace {
 
 constexpr int kSmallestPointSize = 6;
 constexpr int kLargestPointSize = 24;
 
-} // namespace
+}  // namespace
 
-int FontSettingModel::rowCount(const QModelIndex& parent) const
-{
+int FontSettingModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : kFontAreaCount;
 }
 
-int FontSettingModel::columnCount(const QModelIndex& parent) const
-{
+int FontSettingModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : kColumnCount;
 }
 
-QVariant FontSettingModel::data(const QModelIndex& index, int role) const
-{
+QVariant FontSettingModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.column() == kSizeColumn)
         return {};
     if (role == Qt::FontRole)
@@ -36,8 +33,7 @@ QVariant FontSettingModel::data(const QModelIndex& index, int role) const
     return {};
 }
 
-QVariant FontSettingModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
+QVariant FontSettingModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role == Qt::FontRole)
         return GetUserFont(kFontAreaNone);
     if (role == Qt::DisplayRole && orientation == Qt::Horizontal)
@@ -45,8 +41,7 @@ QVariant FontSettingModel::headerData(int section, Qt::Orientation orientation, 
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
-FontSettingDlg::FontSettingDlg(QWidget* parent) : QDialog(parent)
-{
+FontSettingDlg::FontSettingDlg(QWidget* parent) : QDialog(parent) {
     PrepareDialog(this, tr("Font Settings"));
     setWindowIcon(QIcon(":/Pic/res/FontSetting.png"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -78,14 +73,12 @@ FontSettingDlg::FontSettingDlg(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons.layout);
 }
 
-FontSettingDlg::Row FontSettingDlg::MakeRow(int area)
-{
+FontSettingDlg::Row FontSettingDlg::MakeRow(int area) {
     auto* family = new QFontComboBox(this);
     family->setFont(DefaultUserFont(area));
     // The box shows the name of the chosen family in that family.
-    connect(family, &QFontComboBox::currentFontChanged, family, [this, family](const QFont& chosen) {
-        family->setFont(QFont(chosen.family(), font().pointSize()));
-    });
+    connect(family, &QFontComboBox::currentFontChanged, family,
+            [this, family](const QFont& chosen) { family->setFont(QFont(chosen.family(), font().pointSize())); });
 
     auto* size = new QComboBox(this);
     for (int points = kSmallestPointSize; points <= kLargestPointSize; ++points)
@@ -93,8 +86,7 @@ FontSettingDlg::Row FontSettingDlg::MakeRow(int area)
     return {family, size};
 }
 
-void FontSettingDlg::ShowFont(int area, const QFont& font)
-{
+void FontSettingDlg::ShowFont(int area, const QFont& font) {
     const Row& row = m_rows[area];
     row.family->setCurrentFont(font);
     // A family that is not installed is drawn with a substitute, but keeps its own name.
@@ -103,14 +95,12 @@ void FontSettingDlg::ShowFont(int area, const QFont& font)
     row.size->setCurrentIndex(row.size->findData(qBound(kSmallestPointSize, font.pointSize(), kLargestPointSize)));
 }
 
-void FontSettingDlg::on_bnDefault_clicked()
-{
+void FontSettingDlg::on_bnDefault_clicked() {
     for (int area = 0; area < kFontAreaCount; ++area)
         ShowFont(area, DefaultUserFont(area));
 }
 
-void FontSettingDlg::on_bnOK_clicked()
-{
+void FontSettingDlg::on_bnOK_clicked() {
     QList<QFont> fonts;
     for (const Row& row : m_rows)
         fonts.append(QFont(row.family->currentText(), row.size->currentData().toInt()));

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "common/settings/user_fonts.h"
-
 #include <QAbstractTableModel>
 #include <QDialog>
+
+#include "common/settings/user_fonts.h"
 
 class QComboBox;
 class QFontComboBox;
 
 /// One row for each font area; the dialog places its editors in the font and size columns.
-class FontSettingModel : public QAbstractTableModel
-{
+class FontSettingModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
@@ -25,16 +24,14 @@ public:
 };
 
 /// "Font Settings". Deletes itself when closed; once accepted, GetUserFont gives the new fonts.
-class FontSettingDlg : public QDialog
-{
+class FontSettingDlg : public QDialog {
     Q_OBJECT
 
 public:
     explicit FontSettingDlg(QWidget* parent = nullptr);
 
 private:
-    struct Row
-    {
+    struct Row {
         QFontComboBox* family = nullptr;
         QComboBox* size = nullptr;
     };

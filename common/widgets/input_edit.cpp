@@ -1,29 +1,26 @@
 #include "common/widgets/input_edit.h"
 
-#include "common/pattern/bit_pattern_text.h"
-
 #include <QFocusEvent>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 
+#include "common/pattern/bit_pattern_text.h"
+
 namespace {
 
 /// How a partly typed text is understood.
-struct Reading
-{
-    QString text; ///< With its radix suffix.
+struct Reading {
+    QString text;  ///< With its radix suffix.
     int radix;
-    bool complete; ///< No further digit fits.
+    bool complete;  ///< No further digit fits.
 };
 
-bool Matches(const QString& text, const char* pattern)
-{
+bool Matches(const QString& text, const char* pattern) {
     return QRegularExpression(pattern).match(text).hasMatch();
 }
 
 /// `text` is in lower case.
-Reading GuessRadix(const QString& text, int bitCount)
-{
+Reading GuessRadix(const QString& text, int bitCount) {
     BitPattern largest(bitCount);
     largest.SetValueMask64(~quint64{0}, ~quint64{0});
     const int decimalDigits = BitsToText(largest, 10).size();
@@ -39,43 +36,37 @@ Reading GuessRadix(const QString& text, int bitCount)
     return {text, 10, bitCount == 1 || (bitCount < 4 && Matches(text, "[2-9]"))};
 }
 
-QString WithoutLeadingZeros(QString text)
-{
+QString WithoutLeadingZeros(QString text) {
     return text.remove(QRegularExpression("^0+"));
 }
 
 /// A text fits its field when it reads back as it was typed.
-bool FitsField(const Reading& reading, int bitCount)
-{
+bool FitsField(const Reading& reading, int bitCount) {
     if (bitCount == 1)
         return Matches(reading.text, "^[01x]");
     BitPattern pattern(bitCount);
-    return TextToBits(pattern, reading.text)
-        && WithoutLeadingZeros(BitsToText(pattern, reading.radix).toLower()) == WithoutLeadingZeros(reading.text);
+    return TextToBits(pattern, reading.text) &&
+           WithoutLeadingZeros(BitsToText(pattern, reading.radix).toLower()) == WithoutLeadingZeros(reading.text);
 }
 
-} // namespace
+}  // namespace
 
 cInputEdit::cInputEdit(QWidget* parent) : QLineEdit(parent) {}
 
-QString cInputEdit::BitsToText(const BitPattern& pattern, int radix)
-{
+QString cInputEdit::BitsToText(const BitPattern& pattern, int radix) {
     return ::BitsToText(pattern, radix);
 }
 
-bool cInputEdit::TextToBits(BitPattern& pattern, const QString& text)
-{
+bool cInputEdit::TextToBits(BitPattern& pattern, const QString& text) {
     return ::TextToBits(pattern, text);
 }
 
-void cInputEdit::SetBitField(int lastBit, int bitCount)
-{
+void cInputEdit::SetBitField(int lastBit, int bitCount) {
     m_lastBit = lastBit;
     m_bitCount = bitCount;
 }
 
-void cInputEdit::on_TextChanged()
-{
+void cInputEdit::on_TextChanged() {
     if (!hasFocus())
         return;
 
@@ -96,8 +87,7 @@ void cInputEdit::on_TextChanged()
         emit sig_TextChanged();
 }
 
-void cInputEdit::focusInEvent(QFocusEvent* event)
-{
+void cInputEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
@@ -106,8 +96,7 @@ void cInputEdit::focusInEvent(QFocusEvent* event)
     }
 }
 
-void cInputEdit::focusOutEvent(QFocusEvent* event)
-{
+void cInputEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     if (std::exchange(m_enteredByUser, false))
         emit sig_KillFocus();

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "common/pattern/bit_pattern.h"
-
 #include <QLineEdit>
 
+#include "common/pattern/bit_pattern.h"
+
 /// The line edit for one field of a bus frame, whose value may have don't-care bits.
-class cInputEdit : public QLineEdit
-{
+class cInputEdit : public QLineEdit {
     Q_OBJECT
 
 public:

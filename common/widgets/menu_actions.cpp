@@ -1,17 +1,15 @@
 #include "common/widgets/menu_actions.h"
 
-#include "common/settings/user_fonts.h"
-
 #include <QHBoxLayout>
 #include <QLabel>
 
-MySeparateAction::MySeparateAction(const QString& title, QObject* parent) : QWidgetAction(parent), m_title(title)
-{
+#include "common/settings/user_fonts.h"
+
+MySeparateAction::MySeparateAction(const QString& title, QObject* parent) : QWidgetAction(parent), m_title(title) {
     setSeparator(true);
 }
 
-QWidget* MySeparateAction::createWidget(QWidget* parent)
-{
+QWidget* MySeparateAction::createWidget(QWidget* parent) {
     auto* widget = new QWidget(parent);
     auto* label = new QLabel(m_title, widget);
     QFont font = GetUserFont(kFontAreaControlPanel);
@@ -28,17 +26,12 @@ QWidget* MySeparateAction::createWidget(QWidget* parent)
 }
 
 MyWidgetAction::MyWidgetAction(const QPixmap& picture, int width, int height, QObject* parent)
-    : QWidgetAction(parent), m_picture(picture), m_pictureSize(width, height)
-{
-}
+    : QWidgetAction(parent), m_picture(picture), m_pictureSize(width, height) {}
 
 MyWidgetAction::MyWidgetAction(const QString& mainText, const QString& secondaryText, QObject* parent)
-    : QWidgetAction(parent), m_mainText(mainText), m_secondaryText(secondaryText)
-{
-}
+    : QWidgetAction(parent), m_mainText(mainText), m_secondaryText(secondaryText) {}
 
-QWidget* MyWidgetAction::createWidget(QWidget* parent)
-{
+QWidget* MyWidgetAction::createWidget(QWidget* parent) {
     auto* widget = new QWidget(parent);
     widget->setStyleSheet("QWidget:hover{background:rgb(154, 182, 205);}");
     auto* layout = new QHBoxLayout(widget);

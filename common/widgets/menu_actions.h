@@ -4,8 +4,7 @@
 #include <QWidgetAction>
 
 /// A menu separator with a title.
-class MySeparateAction : public QWidgetAction
-{
+class MySeparateAction : public QWidgetAction {
     Q_OBJECT
 
 public:
@@ -19,8 +18,7 @@ private:
 };
 
 /// A menu item that shows a picture, or a main text with a smaller one beside it.
-class MyWidgetAction : public QWidgetAction
-{
+class MyWidgetAction : public QWidgetAction {
     Q_OBJECT
 
 public:
@@ -32,7 +30,7 @@ protected:
 
 private:
     QPixmap m_picture;
-    QSize m_pictureSize; ///< Invalid in the text form.
+    QSize m_pictureSize;  ///< Invalid in the text form.
     QString m_mainText;
     QString m_secondaryText;
 };

@@ -1,15 +1,14 @@
 #include "common/widgets/ov_click_line_editor.h"
 
-#include "common/settings/user_fonts.h"
-
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
+#include "common/settings/user_fonts.h"
+
 OvClickLineEditor::OvClickLineEditor(const QString& text, int id, QWidget* parent)
-    : QWidget(parent), m_id(id), m_edit(new QLineEdit(text, this))
-{
+    : QWidget(parent), m_id(id), m_edit(new QLineEdit(text, this)) {
     m_edit->setFont(GetUserFont(kFontAreaControlPanel));
     m_edit->setAlignment(Qt::AlignCenter);
     // The micro sign is let in because values are shown with it.
@@ -24,21 +23,18 @@ OvClickLineEditor::OvClickLineEditor(const QString& text, int id, QWidget* paren
     layout->addWidget(m_edit);
 }
 
-void OvClickLineEditor::showEvent(QShowEvent*)
-{
+void OvClickLineEditor::showEvent(QShowEvent*) {
     // Only a visible widget can grab the mouse.
     grabMouse();
     m_edit->setFocus();
 }
 
-void OvClickLineEditor::mousePressEvent(QMouseEvent* event)
-{
+void OvClickLineEditor::mousePressEvent(QMouseEvent* event) {
     if (!rect().contains(event->pos()))
         onEditCanceled();
 }
 
-void OvClickLineEditor::keyPressEvent(QKeyEvent* event)
-{
+void OvClickLineEditor::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape)
         onEditCanceled();
     else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
@@ -47,8 +43,7 @@ void OvClickLineEditor::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
-void OvClickLineEditor::onEditFinished()
-{
+void OvClickLineEditor::onEditFinished() {
     // Return arrives twice: as the edit's signal, then as the key that the edit passes on.
     if (m_ended)
         return;
@@ -58,8 +53,7 @@ void OvClickLineEditor::onEditFinished()
     onEditCanceled();
 }
 
-void OvClickLineEditor::onEditCanceled()
-{
+void OvClickLineEditor::onEditCanceled() {
     m_ended = true;
     releaseMouse();
     hide();

@@ -6,8 +6,7 @@ class QLineEdit;
 
 /// A line edit that its creator lays over a value to edit it in place. Return reports the text;
 /// Escape, a click elsewhere or the loss of focus drop it. Either way the editor deletes itself.
-class OvClickLineEditor : public QWidget
-{
+class OvClickLineEditor : public QWidget {
     Q_OBJECT
 
 public:

@@ -1,9 +1,9 @@
 #include "common/widgets/ov_hor_tab_widget.h"
 
-#include "common/settings/user_fonts.h"
-
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "common/settings/user_fonts.h"
 
 namespace {
 
@@ -11,15 +11,13 @@ constexpr int kTabHeight = 30;
 constexpr QColor kSeparatorColor(185, 185, 185);
 constexpr QColor kFrameColor(128, 128, 128);
 
-} // namespace
+}  // namespace
 
-OvHorTabWidget::OvHorTabWidget(QWidget* parent) : QWidget(parent)
-{
+OvHorTabWidget::OvHorTabWidget(QWidget* parent) : QWidget(parent) {
     setFont(GetUserFont(kFontAreaControlPanel));
 }
 
-void OvHorTabWidget::AddTab(const QString& title, QWidget* page)
-{
+void OvHorTabWidget::AddTab(const QString& title, QWidget* page) {
     m_titles.append(title);
     m_pages.append(page);
     if (page) {
@@ -29,21 +27,18 @@ void OvHorTabWidget::AddTab(const QString& title, QWidget* page)
     SetCurrentIndex(m_currentIndex);
 }
 
-void OvHorTabWidget::SetStripWidth(int pixels)
-{
+void OvHorTabWidget::SetStripWidth(int pixels) {
     m_stripWidth = pixels;
     SetCurrentIndex(m_currentIndex);
 }
 
-void OvHorTabWidget::SetAltColors(bool alternative)
-{
+void OvHorTabWidget::SetAltColors(bool alternative) {
     m_pageColor = alternative ? QColor(220, 242, 242) : QColor(227, 242, 255);
     m_stripColor = alternative ? QColor(201, 229, 229) : QColor(200, 229, 255);
     update();
 }
 
-void OvHorTabWidget::SetCurrentIndex(int index)
-{
+void OvHorTabWidget::SetCurrentIndex(int index) {
     QWidget* current = m_pages.value(index);
     if (!current)
         return;
@@ -56,19 +51,16 @@ void OvHorTabWidget::SetCurrentIndex(int index)
     update();
 }
 
-QRect OvHorTabWidget::TabRect(int index) const
-{
+QRect OvHorTabWidget::TabRect(int index) const {
     return {0, index * kTabHeight, m_stripWidth, kTabHeight};
 }
 
-void OvHorTabWidget::mousePressEvent(QMouseEvent* event)
-{
+void OvHorTabWidget::mousePressEvent(QMouseEvent* event) {
     if (event->x() < m_stripWidth)
         SetCurrentIndex(event->y() / kTabHeight);
 }
 
-void OvHorTabWidget::paintEvent(QPaintEvent*)
-{
+void OvHorTabWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect current = TabRect(m_currentIndex);
     painter.fillRect(rect(), m_pageColor);
@@ -96,7 +88,6 @@ void OvHorTabWidget::paintEvent(QPaintEvent*)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void OvHorTabWidget::resizeEvent(QResizeEvent*)
-{
+void OvHorTabWidget::resizeEvent(QResizeEvent*) {
     SetCurrentIndex(m_currentIndex);
 }

@@ -3,8 +3,7 @@
 #include <QWidget>
 
 /// A strip of tab titles on the left, and the current tab's page to its right.
-class OvHorTabWidget : public QWidget
-{
+class OvHorTabWidget : public QWidget {
     Q_OBJECT
 
 public:

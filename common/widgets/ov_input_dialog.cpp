@@ -1,8 +1,6 @@
 #include "common/widgets/ov_input_dialog.h"
 
-#include "common/text/value_format.h"
-#include "common/text/value_parse.h"
-#include "common/widgets/dialog_look.h"
+#include <algorithm>
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -10,10 +8,11 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include <algorithm>
+#include "common/text/value_format.h"
+#include "common/text/value_parse.h"
+#include "common/widgets/dialog_look.h"
 
-struct OvInputDialog::Question
-{
+struct OvInputDialog::Question {
     QWidget* parent;
     QString title;
     QString label;
@@ -22,12 +21,11 @@ struct OvInputDialog::Question
 };
 
 OvInputDialog::OvInputDialog(QWidget* parent)
-    : QDialog(parent)
-    , m_lbText(new QLabel(this))
-    , m_edInput(new QLineEdit(this))
-    , m_lbImage(new QLabel(this))
-    , m_bnOK(MakeDialogButton(DialogButton::Ok, this))
-{
+    : QDialog(parent),
+      m_lbText(new QLabel(this)),
+      m_edInput(new QLineEdit(this)),
+      m_lbImage(new QLabel(this)),
+      m_bnOK(MakeDialogButton(DialogButton::Ok, this)) {
     PrepareDialog(this, {});
     setWindowIcon(QIcon(":/Pic/res/Edit_Btn.png"));
     setStyleSheet(GreyDialogStyleSheet());
@@ -57,8 +55,7 @@ OvInputDialog::OvInputDialog(QWidget* parent)
     layout->addLayout(buttons);
 }
 
-int OvInputDialog::exec()
-{
+int OvInputDialog::exec() {
     if (const QWidget* owner = parentWidget()) {
         adjustSize();
         const QRect desktop = owner->screen()->virtualGeometry();
@@ -72,8 +69,8 @@ int OvInputDialog::exec()
 }
 
 template <typename Value>
-Value OvInputDialog::Ask(const Question& question, Value (*parse)(const QString&), Value minimum, Value maximum, bool* ok)
-{
+Value OvInputDialog::Ask(const Question& question, Value (*parse)(const QString&), Value minimum, Value maximum,
+                         bool* ok) {
     OvInputDialog dialog(question.parent);
     dialog.setWindowTitle(question.title);
     dialog.m_lbText->setText(question.label);
@@ -99,30 +96,27 @@ Value OvInputDialog::Ask(const Question& question, Value (*parse)(const QString&
     return parse(dialog.m_edInput->text());
 }
 
-qint64 OvInputDialog::GetRecordLength(QWidget* parent, const QString& title, const QString& label, const QPixmap& picture,
-                                      qint64 current, qint64 minimum, qint64 maximum, bool* ok)
-{
+qint64 OvInputDialog::GetRecordLength(QWidget* parent, const QString& title, const QString& label,
+                                      const QPixmap& picture, qint64 current, qint64 minimum, qint64 maximum,
+                                      bool* ok) {
     const QString text = FormatSamples(static_cast<double>(current), 3);
     return Ask<int64_t>({parent, title, label, picture, text}, ParseUnitValue, minimum, maximum, ok);
 }
 
 qint64 OvInputDialog::GetSampleRate(QWidget* parent, const QString& title, const QString& label, const QPixmap& picture,
-                                    qint64 current, qint64 minimum, qint64 maximum, bool* ok)
-{
+                                    qint64 current, qint64 minimum, qint64 maximum, bool* ok) {
     const QString text = FormatSampleRate(static_cast<double>(current), 3);
     return Ask<int64_t>({parent, title, label, picture, text}, ParseUnitValue, minimum, maximum, ok);
 }
 
 qint64 OvInputDialog::GetTime(QWidget* parent, const QString& title, const QString& label, const QPixmap& picture,
-                              qint64 current, qint64 minimum, qint64 maximum, bool* ok)
-{
+                              qint64 current, qint64 minimum, qint64 maximum, bool* ok) {
     const QString text = FormatTime(static_cast<double>(current), 3, false);
     return Ask<int64_t>({parent, title, label, picture, text}, ParsePicoValue, minimum, maximum, ok);
 }
 
 double OvInputDialog::GetVoltage(QWidget* parent, const QString& title, const QString& label, const QPixmap& picture,
-                                 double current, double minimum, double maximum, int decimals, bool* ok)
-{
+                                 double current, double minimum, double maximum, int decimals, bool* ok) {
     const QString text = QString::number(current, 'f', decimals);
     return Ask<double>({parent, title, label, picture, text}, ParseLeadingNumber, minimum, maximum, ok);
 }

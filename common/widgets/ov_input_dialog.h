@@ -10,8 +10,7 @@ class QPushButton;
 ///
 /// The static functions run the dialog. Their limits are inclusive and in the unit of the value.
 /// On "OK" they set `*ok` and return the value; otherwise they return 0 and leave `*ok` alone.
-class OvInputDialog : public QDialog
-{
+class OvInputDialog : public QDialog {
     Q_OBJECT
 
 public:

@@ -1,23 +1,20 @@
 #include "common/widgets/ov_key_sequence_edit.h"
 
-#include "common/settings/user_fonts.h"
-#include "common/widgets/dialog_look.h"
-
 #include <QKeyEvent>
 #include <QLineEdit>
 
-OvKeySequenceEdit::OvKeySequenceEdit(QWidget* parent) : QKeySequenceEdit(parent)
-{
+#include "common/settings/user_fonts.h"
+#include "common/widgets/dialog_look.h"
+
+OvKeySequenceEdit::OvKeySequenceEdit(QWidget* parent) : QKeySequenceEdit(parent) {
     setFont(GetUserFont(kFontAreaControlPanel));
 }
 
-void OvKeySequenceEdit::SetConflict(bool conflict)
-{
+void OvKeySequenceEdit::SetConflict(bool conflict) {
     findChild<QLineEdit*>()->setStyleSheet(conflict ? kInvalidTextStyle : "");
 }
 
-void OvKeySequenceEdit::keyPressEvent(QKeyEvent* event)
-{
+void OvKeySequenceEdit::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Backspace:
@@ -26,11 +23,9 @@ void OvKeySequenceEdit::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Shift:
     case Qt::Key_Control:
     case Qt::Key_Alt:
-    case Qt::Key_Meta:
-        return;
+    case Qt::Key_Meta: return;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        break;
+    case Qt::Key_Enter: break;
     default:
         constexpr auto kChordModifiers = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
         const QKeySequence chord(event->key() | static_cast<int>(event->modifiers() & kChordModifiers));

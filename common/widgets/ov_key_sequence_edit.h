@@ -3,8 +3,7 @@
 #include <QKeySequenceEdit>
 
 /// Edits a shortcut of exactly one chord, and finishes as soon as that is pressed.
-class OvKeySequenceEdit : public QKeySequenceEdit
-{
+class OvKeySequenceEdit : public QKeySequenceEdit {
     Q_OBJECT
 
 public:

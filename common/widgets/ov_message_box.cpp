@@ -1,13 +1,13 @@
 #include "common/widgets/ov_message_box.h"
 
-#include "common/widgets/dialog_look.h"
-
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+
+#include "common/widgets/dialog_look.h"
 
 namespace {
 
@@ -16,8 +16,7 @@ constexpr int kIconSize = 48;
 /// Short texts are padded to this many characters, so that the title bar is not cut off.
 constexpr int kPaddedTextLength = 50;
 
-QPixmap IconPixmap(int icon, const QStyle& style)
-{
+QPixmap IconPixmap(int icon, const QStyle& style) {
     constexpr QStyle::StandardPixmap kPixmaps[] = {QStyle::SP_MessageBoxInformation, QStyle::SP_MessageBoxWarning,
                                                    QStyle::SP_MessageBoxCritical, QStyle::SP_MessageBoxQuestion};
     if (icon < OvMessageBox::Information || icon > OvMessageBox::Question)
@@ -25,12 +24,11 @@ QPixmap IconPixmap(int icon, const QStyle& style)
     return style.standardIcon(kPixmaps[icon - OvMessageBox::Information]).pixmap(kIconSize);
 }
 
-} // namespace
+}  // namespace
 
 OvMessageBox::OvMessageBox(const QString& title, const QString& text, int icon, const QString& acceptText,
                            const QString& rejectText, QWidget* parent, bool* dontRemind)
-    : QDialog(parent)
-{
+    : QDialog(parent) {
     PrepareDialog(this, title);
     setStyleSheet(GreyDialogStyleSheet());
     setFixedWidth(kBoxWidth);
@@ -84,8 +82,7 @@ OvMessageBox::OvMessageBox(const QString& title, const QString& text, int icon, 
     resize(kBoxWidth, layout->totalHeightForWidth(kBoxWidth));
 }
 
-void ShowMessage(const QString& title, const QString& text, int icon, QWidget* parent)
-{
+void ShowMessage(const QString& title, const QString& text, int icon, QWidget* parent) {
     QMessageBox box(parent);
     PrepareDialog(&box, title);
     box.setText(text.leftJustified(kPaddedTextLength));

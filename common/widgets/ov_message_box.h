@@ -4,8 +4,7 @@
 
 /// The program's message box: an icon, a word-wrapped message and up to two buttons.
 /// `exec()` returns Accepted for the first button.
-class OvMessageBox : public QDialog
-{
+class OvMessageBox : public QDialog {
     Q_OBJECT
 
 public:

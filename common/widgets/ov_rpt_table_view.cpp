@@ -2,8 +2,7 @@
 
 #include "common/settings/user_fonts.h"
 
-OvRptTableView::OvRptTableView(int reportType, QWidget* parent) : QTableView(parent)
-{
+OvRptTableView::OvRptTableView(int reportType, QWidget* parent) : QTableView(parent) {
     setFont(GetUserFont(kFontAreaControlPanel));
     connect(this, &QTableView::clicked, this,
             [this, reportType](const QModelIndex& index) { emit sig_clicked(reportType, index); });

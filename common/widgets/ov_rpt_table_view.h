@@ -3,8 +3,7 @@
 #include <QTableView>
 
 /// A report table whose click signals say which kind of report was clicked.
-class OvRptTableView : public QTableView
-{
+class OvRptTableView : public QTableView {
     Q_OBJECT
 
 public:

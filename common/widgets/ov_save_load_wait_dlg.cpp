@@ -1,7 +1,5 @@
 #include "common/widgets/ov_save_load_wait_dlg.h"
 
-#include "common/widgets/dialog_look.h"
-
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -9,18 +7,19 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/widgets/dialog_look.h"
+
 namespace {
 
 constexpr int kRefreshIntervalMs = 200;
 
-} // namespace
+}  // namespace
 
 OvSaveLoadWaitDlg::OvSaveLoadWaitDlg(const QString& fileName, bool saving, const _FILE_SAVE_PROGRESS* progress,
                                      std::atomic_bool* cancel, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint)
-    , m_progress(progress)
-    , m_pbProgress(new QProgressBar(this))
-{
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint),
+      m_progress(progress),
+      m_pbProgress(new QProgressBar(this)) {
     PrepareDialog(this, tr("Processing..."));
     setMinimumWidth(299);
 
@@ -47,22 +46,19 @@ OvSaveLoadWaitDlg::OvSaveLoadWaitDlg(const QString& fileName, bool saving, const
 }
 
 // The caller goes on as soon as the dialog closes, which must not happen under a running task.
-void OvSaveLoadWaitDlg::keyPressEvent(QKeyEvent* event)
-{
+void OvSaveLoadWaitDlg::keyPressEvent(QKeyEvent* event) {
     if (!event->matches(QKeySequence::Cancel))
         QDialog::keyPressEvent(event);
 }
 
-void OvSaveLoadWaitDlg::closeEvent(QCloseEvent* event)
-{
+void OvSaveLoadWaitDlg::closeEvent(QCloseEvent* event) {
     if (event->spontaneous())
         event->ignore();
     else
         QDialog::closeEvent(event);
 }
 
-void OvSaveLoadWaitDlg::onTimer()
-{
+void OvSaveLoadWaitDlg::onTimer() {
     const int total = m_progress ? m_progress->total.load() : 0;
     if (total == 0) {
         m_pbProgress->setFormat("%p%");

@@ -1,17 +1,16 @@
 #pragma once
 
-#include "common/io/file_progress.h"
+#include <atomic>
 
 #include <QDialog>
 
-#include <atomic>
+#include "common/io/file_progress.h"
 
 class QProgressBar;
 
 /// Shows the progress of a file task that runs on a worker. The caller starts the task, connects
 /// its end to `close()` and runs the dialog; the user cannot dismiss it earlier.
-class OvSaveLoadWaitDlg : public QDialog
-{
+class OvSaveLoadWaitDlg : public QDialog {
     Q_OBJECT
 
 public:

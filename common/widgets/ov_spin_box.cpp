@@ -1,8 +1,8 @@
 #include "common/widgets/ov_spin_box.h"
 
-#include "common/settings/user_fonts.h"
-
 #include <QLineEdit>
+
+#include "common/settings/user_fonts.h"
 
 namespace {
 
@@ -11,10 +11,9 @@ constexpr int kHighestChannel = 31;
 QList<QColor> nextColors;
 bool nextZeroBased = false;
 
-} // namespace
+}  // namespace
 
-OvSpinBox::OvSpinBox(QWidget* parent) : QSpinBox(parent), m_colors(nextColors), m_firstNumber(nextZeroBased ? 0 : 1)
-{
+OvSpinBox::OvSpinBox(QWidget* parent) : QSpinBox(parent), m_colors(nextColors), m_firstNumber(nextZeroBased ? 0 : 1) {
     setFont(GetUserFont(kFontAreaControlPanel));
     if (nextZeroBased)
         return;
@@ -22,33 +21,27 @@ OvSpinBox::OvSpinBox(QWidget* parent) : QSpinBox(parent), m_colors(nextColors), 
     connect(this, qOverload<int>(&QSpinBox::valueChanged), this, &OvSpinBox::on_valueChange);
 }
 
-void OvSpinBox::SetColorList(const QList<QColor>& colors)
-{
+void OvSpinBox::SetColorList(const QList<QColor>& colors) {
     nextColors = colors;
 }
 
-void OvSpinBox::SetZeroBased(bool zeroBased)
-{
+void OvSpinBox::SetZeroBased(bool zeroBased) {
     nextZeroBased = zeroBased;
 }
 
-QValidator::State OvSpinBox::validate(QString& text, int&) const
-{
+QValidator::State OvSpinBox::validate(QString& text, int&) const {
     return ParseChannel(text) ? QValidator::Acceptable : QValidator::Invalid;
 }
 
-int OvSpinBox::valueFromText(const QString& text) const
-{
+int OvSpinBox::valueFromText(const QString& text) const {
     return ParseChannel(text).value_or(0);
 }
 
-QString OvSpinBox::textFromValue(int value) const
-{
+QString OvSpinBox::textFromValue(int value) const {
     return QString::number(value + m_firstNumber);
 }
 
-void OvSpinBox::on_valueChange(int value)
-{
+void OvSpinBox::on_valueChange(int value) {
     const QColor color = m_colors.value(value, Qt::white);
     QPalette colors = palette();
     colors.setColor(QPalette::Base, color);
@@ -57,8 +50,7 @@ void OvSpinBox::on_valueChange(int value)
     lineEdit()->setPalette(colors);
 }
 
-std::optional<int> OvSpinBox::ParseChannel(QString text) const
-{
+std::optional<int> OvSpinBox::ParseChannel(QString text) const {
     bool isNumber = false;
     const int number = text.remove(u' ').toInt(&isNumber);
     if (!isNumber || number < m_firstNumber || number > kHighestChannel + m_firstNumber)

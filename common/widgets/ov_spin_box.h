@@ -1,14 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include <QColor>
 #include <QSpinBox>
 
-#include <optional>
-
 /// Selects a channel. `value()` counts from 0; unless the box is zero-based it shows the channel
 /// counted from 1, on that channel's colour.
-class OvSpinBox : public QSpinBox
-{
+class OvSpinBox : public QSpinBox {
     Q_OBJECT
 
 public:
@@ -27,5 +26,5 @@ private:
     std::optional<int> ParseChannel(QString text) const;
 
     QList<QColor> m_colors;
-    int m_firstNumber; ///< The number shown for channel 0.
+    int m_firstNumber;  ///< The number shown for channel 0.
 };

@@ -16,10 +16,12 @@ TEST(BitPattern, ParsesText) {
         bool valid;
         std::string_view bits;
     } cases[] = {
-        {"3FH", true, "0000111111"},     {"1FFFH", true, "00011111"}, {"7fh", true, "1111111"},
-        {"255", true, "11111111"},       {"256", true, "00000000"},   {", 1010b 0011b", true, "10100011"},
-        {"XXh", true, "XXXXXXXX"},       {"1h,2h ", true, "00010010"}, {"1x0110b", true, "1X01"},
-        {"12B", false, "XXXXXXXX"},      {"1010b,2b", false, "XXXXXXXX"}, {"Z1", false, "XXXX"},
+        {"3FH", true, "0000111111"},     {"1FFFH", true, "00011111"},
+        {"7fh", true, "1111111"},        {"255", true, "11111111"},
+        {"256", true, "00000000"},       {", 1010b 0011b", true, "10100011"},
+        {"XXh", true, "XXXXXXXX"},       {"1h,2h ", true, "00010010"},
+        {"1x0110b", true, "1X01"},       {"12B", false, "XXXXXXXX"},
+        {"1010b,2b", false, "XXXXXXXX"}, {"Z1", false, "XXXX"},
         {"1A", false, "XXXX"},           {" ", false, "XXXX"},
     };
     for (const auto& c : cases) {

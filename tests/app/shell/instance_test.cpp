@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <future>
+
+#include <QDeadlineTimer>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSignalSpy>
+
+#include "app/shell/instance_block.h"
+#include "app/shell/instance_guard.h"
+#include "tests/support/wait_until.h"
+
+namespace {
+
+using Role = InstanceGuard::Role;
+constexpr char kName[] = "guard";
+constexpr int kPatienceMs = 60'000;
+
+/// Runs a client, which blocks, while this thread serves it.
+bool RunClient(const std::function<bool(QLocalSocket&)>& client) {
+    auto result = std::async(std::launch::async, [&] {
+        QLocalSocket socket;
+        return client(socket);
+    });
+    EXPECT_TRUE(WaitUntil([&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    return result.get();
+}
+
+TEST(InstanceGuard, TheFirstIsPrimaryUntilItEnds) {
+    auto first = std::make_unique<InstanceGuard>(kName);
+    InstanceGuard second(kName);
+    InstanceGuard third(kName);
+    EXPECT_EQ(first->Join(false), Role::Primary);
+    EXPECT_EQ(second.Join(false), Role::Secondary);
+    EXPECT_EQ(third.Join(false), Role::Secondary);
+    EXPECT_EQ(third.InstanceNumber(), 2U);
+    first.reset();
+    EXPECT_EQ(InstanceGuard(kName).Join(false), Role::Primary);
+}
+
+TEST(InstanceGuard, APrimaryThatDiedDoesNotCount) {
+    QProcess process;
+    process.start("cat", QStringList());
+    ASSERT_TRUE(process.waitForStarted());
+    QSharedMemory memory(kName);
+    ASSERT_TRUE(memory.create(sizeof(InstanceBlock)));
+    static_cast<InstanceBlock*>(memory.data())->SetPrimary(process.processId(), "user");
+    EXPECT_EQ(InstanceGuard(kName).Join(false), Role::Secondary);
+
+    process.kill();
+    ASSERT_TRUE(process.waitForFinished());
+    EXPECT_EQ(InstanceGuard(kName).Join(false), Role::Primary);
+}
+
+TEST(InstanceServer, DeliversMessagesOnlyAfterASoundGreeting) {
+    InstanceServer server(kName, true);
+    const QSignalSpy messages(&server, &InstanceServer::receivedMessage);
+    const InstanceGreeting greeting{kName, InstanceGreeting::SecondaryInstance, 3};
+
+    EXPECT_FALSE(RunClient([&](QLocalSocket& socket) {
+        QByteArray damaged = greeting.Encode();
+        damaged.back() = static_cast<char>(~damaged.back());
+        socket.connectToServer(kName);
+        return socket.waitForConnected() && SendConfirmedMessage(socket, damaged, QDeadlineTimer(kPatienceMs));
+    }));
+    EXPECT_TRUE(RunClient([&](QLocalSocket& socket) {
+        return GreetPrimary(socket, greeting, kPatienceMs) &&
+               SendConfirmedMessage(socket, "hi", QDeadlineTimer(kPatienceMs));
+    }));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], (QVariantList{3U, QByteArray("hi")}));
+}
+
+}  // namespace
