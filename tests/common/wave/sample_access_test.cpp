@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "common/wave/fold_cache.h"
+#include "common/wave/wave_factory.h"
+#include "tests/support/frames/frame_builder.h"
+
+namespace {
+
+constexpr int64_t kRate = 250'000'000;
+
+/// Differs from sample to sample and channel to channel, and seldom comes near the ends of the code range.
+int Scrambled(int channel, int64_t index, int adcBits) {
+    const double noise = sig::Noise(1, channel + 1)(static_cast<double>(index));
+    const int code = static_cast<int>((std::pow(noise, 1001) * 0.49 + noise * 0.005 + 0.5) * (1 << adcBits));
+    return adcBits == 12 ? code << 4 : code;
+}
+
+WAVE_DATA FrameOfBytes(int code, const QList<int>& channelsOn, int length = 64) {
+    std::vector<uint8_t> bytes(length);
+    std::iota(bytes.begin(), bytes.end(), 0);
+    WAVE_DATA frame;
+    frame.recordLength = 4;
+    frame.sampleRate = frame.laSampleRate = kRate;
+    frame.channelsPerUnit = 4;
+    frame.sampleBuffers = {SampleBuffer::CopyOf(bytes)};
+    frame.sampleBytes = {length};
+    for (int channel = 0; channel < 4; ++channel) {
+        frame.chDataType.append(channelsOn.contains(channel) ? code : 0);
+    }
+    return frame;
+}
+
+TEST(SampleAccess, ReadsTheBytesThatTheInstrumentFormatsName) {
+    const struct {
+        int code;
+        QList<int> on;
+        int channel;
+        std::vector<int> expected;
+    } cases[] = {
+        {50, {2}, 2, {0, 1, 2, 3}},
+        {51, {1, 3}, 3, {1, 3, 5, 7}},
+        {52, {0, 2, 3}, 2, {2, 6, 10, 14}},
+        {54, {0, 3}, 3, {0x0302, 0x0706, 0x0B0A, 0x0F0E}},
+        {61, {0, 1}, 1, {1, 3, 9, 11}},
+        {77, {0, 1, 2, 3}, 3, {0x0706, 0x1716, 0x2726, 0x3736}},
+        {2, {0, 1, 2, 3}, 1, {0x1110, 0x1312, 0x1514, 0x1716}},
+    };
+    for (const auto& c : cases) {
+        const WAVE_DATA frame = FrameOfBytes(c.code, c.on);
+        std::vector<int> read(4);
+        CreateWave(frame, c.channel)->Read(0, read);
+        EXPECT_EQ(read, c.expected) << "code " << c.code;
+    }
+    const WAVE_DATA plain = FrameOfBytes(2, {0, 1, 2, 3}, 256);
+    EXPECT_EQ(CreateWave(plain, 2)->GetSample(0), 0x8180 - 0x10000);
+    EXPECT_EQ(CreateWave(FrameOfBytes(50, {0}), 0)->GetCount(), 4);
+    const WAVE_DATA bytes = FrameOfBytes(50, {0});
+    EXPECT_EQ(CreateWave(bytes, 0)->GetInvSample(0x20), 223);
+}
+
+void ExpectChannelReadsBack(const WAVE_DATA& frame, int channel, int adcBits, FoldCache& cache) {
+    SCOPED_TRACE(testing::Message() << "code " << frame.chDataType[channel] << " channel " << channel);
+    const auto wave = CreateWave(frame, channel);
+    ASSERT_EQ(wave->GetCount(), frame.recordLength);
+    std::vector<int> expected(frame.recordLength);
+    for (int i = 0; i < wave->GetCount(); ++i) {
+        expected[i] = Scrambled(channel, i, adcBits);
+        ASSERT_EQ(wave->GetSample(i), expected[i]) << i;
+    }
+    for (const auto& [first, end] : {std::pair(0, wave->GetCount()), {3, 4}, {5, 300}, {777, 19'001}}) {
+        const std::span<const int> part(&expected[first], end - first);
+        std::vector<uint16_t> read(part.size());
+        wave->Read(first, read);
+        EXPECT_TRUE(std::ranges::equal(read, part));
+        const CodeRange range{std::ranges::min(part), std::ranges::max(part)};
+        EXPECT_EQ(wave->MinMax(first, end), range);
+        EXPECT_EQ(wave->Samples().MinMax(first, end, &cache), range);
+    }
+}
+
+TEST(SampleAccess, EveryFormatReadsBackSinglyInBulkAndAsMinMax) {
+    // The second unit's channels check that places are counted within a unit.
+    const QList<int> channelSets[] = {{2}, {1, 5, 7}, {0, 3, 4, 6}, {0, 2, 3}, {0, 1, 2, 3}};
+    for (const bool roll : {false, true}) {
+        for (const int bits : {8, 12, 16}) {
+            for (const bool logic : {false, true}) {
+                if (bits == 16 && (logic || !roll)) {
+                    continue;
+                }
+                for (const QList<int>& channels : channelSets) {
+                    FrameBuilder builder(20'000, kRate);
+                    roll ? builder.Roll() : builder.LeadIn(7);
+                    for (const int channel : channels) {
+                        builder.Bits(bits).Codes(channel, [=](int64_t i) { return Scrambled(channel, i, bits); });
+                    }
+                    if (logic) {
+                        builder.Logic([](int64_t i) { return i % 2 ? 0xFFFF : 0; });
+                    }
+                    const WAVE_DATA frame = builder.Build();
+                    FoldCache cache;
+                    for (const int channel : channels) {
+                        ExpectChannelReadsBack(frame, channel, bits, cache);
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(SampleAccess, LogicBitsStayInPlaceInEveryFormat) {
+    const struct {
+        int bits, channels, factor;
+        bool roll;
+        int mask;  ///< the channels that the format has room for
+    } cases[] = {{8, 4, 1, false, 0xFFFF},  {8, 2, 1, false, 0xFFFF},  {8, 1, 1, false, 0xFF},
+                 {8, 1, 2, false, 0xF},     {12, 4, 2, false, 0xFFFF}, {12, 4, 4, false, 0xFFFF},
+                 {12, 1, 2, false, 0xFF},   {12, 1, 4, false, 0xF},    {8, 1, 1, true, 0xFFFF},
+                 {8, 3, 1, true, 0xFFFF},   {12, 1, 1, true, 0xFFFF},  {12, 3, 1, true, 0xFFFF}};
+    const auto word = [](int64_t i) { return static_cast<int>(i * 0x1230 & 0xF0F0) | 1 | (i == 900 ? 4 : 0); };
+    for (const auto& c : cases) {
+        FrameBuilder builder(1000, kRate / 2);
+        c.roll ? builder.Roll() : builder.LeadIn(8);
+        for (int channel = 0; channel < c.channels; ++channel) {
+            builder.Analog(channel, sig::Dc(5));
+        }
+        const WAVE_DATA frame = builder.Bits(c.bits).Logic(word, c.factor).Build();
+        SCOPED_TRACE(testing::Message() << "code " << frame.laDataType[0] << " roll " << c.roll);
+        const auto bus = createLaBusWave(frame, {12, 13, 4, 5, 2});
+        const auto line = createLaChWave(frame, 5);
+        ASSERT_EQ(bus->GetCount(), 1000 * c.factor);
+        std::vector<uint16_t> read(bus->GetCount());
+        bus->Read(0, read);
+        for (int i = 0; i < bus->GetCount(); ++i) {
+            ASSERT_EQ(bus->GetSample(i), word(i) & 0x3034 & c.mask) << i;
+            ASSERT_EQ(read[i], bus->GetSample(i)) << i;
+            ASSERT_EQ(line->GetSample(i), (word(i) & c.mask) >> 5 & 1) << i;
+        }
+        EXPECT_EQ(bus->Words().Bits(0, 1000).Changing(), 0xF0F4 & c.mask);
+        EXPECT_EQ(bus->Words().Bits(0, 900).Changing(), 0xF0F0 & c.mask);
+        EXPECT_EQ(bus->Words().Bits(0, 900).alwaysHigh, 1);
+    }
+}
+
+TEST(SampleAccess, ADamagedFrameIsNeverReadOutsideItsBuffer) {
+    EXPECT_EQ(CreateWave(WAVE_DATA(), 0)->GetCount(), 0);
+    EXPECT_EQ(createLaChWave(WAVE_DATA(), 0)->GetCount(), 0);
+    WAVE_DATA frame = FrameOfBytes(52, {0, 1, 2, 3});
+    EXPECT_EQ(CreateWave(frame, -1)->GetCount(), 0);
+    EXPECT_EQ(CreateWave(frame, 4)->GetCount(), 0);
+
+    frame.recordLength = INT64_MAX;
+    frame.sampleBytes[0] = 1 << 30;
+    frame.trigOffset[0] = 14;
+    const auto wave = CreateWave(frame, 3);
+    EXPECT_EQ(wave->GetCount(), 2);
+    EXPECT_EQ(wave->GetSampleAbs(1), 7);
+    std::vector<int> read(4);
+    wave->Read(0, read);
+    EXPECT_EQ(read, (std::vector{59, 63, 0, 0}));
+    EXPECT_EQ(wave->MinMax(-5, 1 << 30), (CodeRange{59, 63}));
+}
+
+}  // namespace
