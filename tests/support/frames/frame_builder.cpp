@@ -235,7 +235,7 @@ CtrlPanelParam PanelFor(const WAVE_DATA& frame) {
     panel.horzPosition = frame.horzPosition;
     panel.laOn = !frame.laDataType.isEmpty();
     if (frame.IsRoll()) {
-        panel.flags |= kFlagRoll;
+        panel.flags |= PanelFlag::kRoll;
     }
     for (int channel = 0; channel < std::ssize(panel.channelVisible); ++channel) {
         const bool on = frame.chDataType.value(channel) > 0;
@@ -246,7 +246,7 @@ CtrlPanelParam PanelFor(const WAVE_DATA& frame) {
             panel.probeRatio[channel] = scale.probeRatio;
             panel.voltDiv[channel] = std::llround(2 * scale.zero * scale.gain * scale.probeRatio / kCodeDivisions * 1e6);
         } else {
-            panel.channelWord[channel] |= kChannelOff;
+            panel.channelWord[channel] |= ChannelBit::kOff;
         }
     }
     return panel;
