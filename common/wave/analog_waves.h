@@ -39,8 +39,7 @@ public:
     double TimeToIndex(int64_t frequencyHz) const override;
     double IndexToTime(int64_t bin) const override;
     double PixelToIndex(const CtrlPanelParam& panel, int x, int entry, int width) const override;
-    double IndexToPixel(const CtrlPanelParam& panel, double bin, int entry,
-                        int width) const override;
+    double IndexToPixel(const CtrlPanelParam& panel, double bin, int entry, int width) const override;
 
 private:
     /// In Hz; 0 when the result has fewer than two values.

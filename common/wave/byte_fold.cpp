@@ -9,7 +9,8 @@ constexpr int kVectorsPerStripe = kStripeBytes / kVectorBytes;
 using Bytes = uint8_t __attribute__((vector_size(kVectorBytes)));
 using Words = uint16_t __attribute__((vector_size(kVectorBytes)));
 
-template <class V> struct MinMaxOps {
+template <class V>
+struct MinMaxOps {
     using Vector = V;
     static V Low(V a, V b) { return a < b ? a : b; }
     static V High(V a, V b) { return a > b ? a : b; }
@@ -21,8 +22,8 @@ struct AndOrOps {
     static Bytes High(Bytes a, Bytes b) { return a | b; }
 };
 
-template <class Vector> Vector Load(const uint8_t* bytes)
-{
+template <class Vector>
+Vector Load(const uint8_t* bytes) {
     Vector vector;
     std::memcpy(&vector, bytes, sizeof vector);
     return vector;
@@ -30,8 +31,7 @@ template <class Vector> Vector Load(const uint8_t* bytes)
 
 /// Folds the stripes at `lows` into the low result and those at `highs` into the high one.
 template <class Ops>
-FoldedStripe Fold(const uint8_t* lows, const uint8_t* highs, int64_t stride, int64_t count)
-{
+FoldedStripe Fold(const uint8_t* lows, const uint8_t* highs, int64_t stride, int64_t count) {
     using Vector = typename Ops::Vector;
     Vector low[kVectorsPerStripe];
     Vector high[kVectorsPerStripe];
@@ -50,9 +50,7 @@ FoldedStripe Fold(const uint8_t* lows, const uint8_t* highs, int64_t stride, int
     return result;
 }
 
-FoldedStripe Fold(FoldKind kind, const uint8_t* lows, const uint8_t* highs, int64_t stride,
-                  int64_t count)
-{
+FoldedStripe Fold(FoldKind kind, const uint8_t* lows, const uint8_t* highs, int64_t stride, int64_t count) {
     if (kind == FoldKind::MinMax8)
         return Fold<MinMaxOps<Bytes>>(lows, highs, stride, count);
     if (kind == FoldKind::MinMax16)
@@ -60,15 +58,13 @@ FoldedStripe Fold(FoldKind kind, const uint8_t* lows, const uint8_t* highs, int6
     return Fold<AndOrOps>(lows, highs, stride, count);
 }
 
-} // namespace
+}  // namespace
 
-FoldedStripe FoldStripes(FoldKind kind, const uint8_t* bytes, int64_t count)
-{
+FoldedStripe FoldStripes(FoldKind kind, const uint8_t* bytes, int64_t count) {
     return Fold(kind, bytes, bytes, kStripeBytes, count);
 }
 
-FoldedStripe FoldAgain(FoldKind kind, const FoldedStripe* folds, int64_t count)
-{
+FoldedStripe FoldAgain(FoldKind kind, const FoldedStripe* folds, int64_t count) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(folds);
     return Fold(kind, bytes, bytes + kStripeBytes, sizeof(FoldedStripe), count);
 }

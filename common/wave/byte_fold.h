@@ -12,14 +12,14 @@
 constexpr int kStripeBytes = 48;
 
 enum class FoldKind {
-    MinMax8,  ///< smallest and largest byte of each position
-    MinMax16, ///< smallest and largest unsigned 16-bit word
-    AndOr,    ///< bits set in all stripes, and in any
+    MinMax8,   ///< smallest and largest byte of each position
+    MinMax16,  ///< smallest and largest unsigned 16-bit word
+    AndOr,     ///< bits set in all stripes, and in any
 };
 
 struct FoldedStripe {
-    std::array<uint8_t, kStripeBytes> low;  ///< minimum, or AND
-    std::array<uint8_t, kStripeBytes> high; ///< maximum, or OR
+    std::array<uint8_t, kStripeBytes> low;   ///< minimum, or AND
+    std::array<uint8_t, kStripeBytes> high;  ///< maximum, or OR
 };
 
 /// Folds `count` stripes, at least one, that start at `bytes`.

@@ -23,26 +23,19 @@ constexpr DataType kDataTypes[] = {
 };
 // clang-format on
 
-} // namespace
+}  // namespace
 
-const DataType* FindDataType(int code)
-{
+const DataType* FindDataType(int code) {
     const auto* found = std::ranges::find(kDataTypes, code, &DataType::code);
     return found != std::end(kDataTypes) ? found : nullptr;
 }
 
-int SampleWidthBits(int code)
-{
+int SampleWidthBits(int code) {
     switch (code) {
-    case kDataTypePlain8:
-        return 8;
-    case kDataTypePlain16:
-        return 16;
+    case kDataTypePlain8: return 8;
+    case kDataTypePlain16: return 16;
     case kDataTypeMath:
-    case kDataTypeFft:
-        return 32;
-    default:
-        const DataType* type = FindDataType(code);
-        return type ? type->BytesPerSample() * 8 : 0;
+    case kDataTypeFft: return 32;
+    default: const DataType* type = FindDataType(code); return type ? type->BytesPerSample() * 8 : 0;
     }
 }

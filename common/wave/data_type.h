@@ -6,8 +6,8 @@
 /// behind FindDataType.
 enum DataTypeCode : int {
     kDataTypeOff = 0,
-    kDataTypePlain8 = 1,  ///< 8-bit codes held in signed 16-bit words, channel after channel
-    kDataTypePlain16 = 2, ///< signed 16-bit words, channel after channel
+    kDataTypePlain8 = 1,   ///< 8-bit codes held in signed 16-bit words, channel after channel
+    kDataTypePlain16 = 2,  ///< signed 16-bit words, channel after channel
     kDataTypeMath = 84,
     kDataTypeFft = 85,
 };
@@ -25,23 +25,17 @@ constexpr int kLogicWordBits = 16;
 /// `adcBits` bits, then one logic word when the format has logic.
 struct DataType {
     int code;
-    int adcBits;  ///< 8, 12 or 16
-    int channels; ///< analog channels in a sample time
+    int adcBits;   ///< 8, 12 or 16
+    int channels;  ///< analog channels in a sample time
     bool hasLogic;
-    int samplesPerGroup; ///< 0 for a format that only roll acquisition produces
-    int logicPerGroup;   ///< 0 when groups carry no logic
+    int samplesPerGroup;  ///< 0 for a format that only roll acquisition produces
+    int logicPerGroup;    ///< 0 when groups carry no logic
 
     constexpr bool IsRollOnly() const { return samplesPerGroup == 0; }
     constexpr int BytesPerSample() const { return adcBits > 8 ? 2 : 1; }
-    constexpr int AnalogBytesPerGroup() const
-    {
-        return samplesPerGroup * channels * BytesPerSample();
-    }
+    constexpr int AnalogBytesPerGroup() const { return samplesPerGroup * channels * BytesPerSample(); }
     constexpr int BytesPerGroup() const { return AnalogBytesPerGroup() * (hasLogic ? 2 : 1); }
-    constexpr int RollFrameBits() const
-    {
-        return channels * adcBits + (hasLogic ? kLogicWordBits : 0);
-    }
+    constexpr int RollFrameBits() const { return channels * adcBits + (hasLogic ? kLogicWordBits : 0); }
 };
 
 /// The packed format with that code; null for any other code.

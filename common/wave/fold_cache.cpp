@@ -5,11 +5,9 @@ namespace {
 constexpr int64_t kStripesPerBlock = 128;
 constexpr int64_t kBlockBytes = kStripesPerBlock * kStripeBytes;
 
-} // namespace
+}  // namespace
 
-FoldedStripe FoldCache::Fold(FoldKind kind, std::span<const uint8_t> buffer, int64_t first,
-                             int64_t end)
-{
+FoldedStripe FoldCache::Fold(FoldKind kind, std::span<const uint8_t> buffer, int64_t first, int64_t end) {
     const auto foldStripes = [&](int64_t from, int64_t to) {
         return FoldStripes(kind, buffer.data() + from * kStripeBytes, to - from);
     };

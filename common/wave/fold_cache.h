@@ -1,10 +1,10 @@
 #pragma once
 
-#include "common/wave/byte_fold.h"
-
 #include <map>
 #include <span>
 #include <vector>
+
+#include "common/wave/byte_fold.h"
 
 /// Remembers the folds of sample buffers block by block, so that many range queries over a deep
 /// record (every channel, row and pixel column of a picture) read its memory only once.

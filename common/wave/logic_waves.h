@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QList>
+
 #include "common/wave/sample_view.h"
 #include "common/wave/time_axis.h"
-
-#include <QList>
 
 /// What the accessors of logic channels and buses share: some bits of a frame's logic words, and
 /// their time axis. They borrow the frame's sample buffer as WaveBase does.
@@ -18,13 +18,11 @@ public:
     double TimeToIndex(int64_t timePs) const { return m_axis.TimeToIndex(timePs); }
     double IndexToTime(int64_t index) const { return m_axis.IndexToTime(index); }
 
-    double PixelToIndex(TimeWindow window, int x, int /*entry*/, int width) const
-    {
+    double PixelToIndex(TimeWindow window, int x, int /*entry*/, int width) const {
         return m_axis.PixelToIndex(window, x, width);
     }
 
-    double IndexToPixel(TimeWindow window, double index, int /*entry*/, int width) const
-    {
+    double IndexToPixel(TimeWindow window, double index, int /*entry*/, int width) const {
         return m_axis.IndexToPixel(window, index, width);
     }
 
@@ -77,16 +75,10 @@ public:
 
 class RV7KLaBusWave final : public LaBusWaveBase {
 public:
-    RV7KLaBusWave(const WAVE_DATA& frame, const QList<int>& bits)
-        : LaBusWaveBase(frame, bits, Anchor::Trigger)
-    {
-    }
+    RV7KLaBusWave(const WAVE_DATA& frame, const QList<int>& bits) : LaBusWaveBase(frame, bits, Anchor::Trigger) {}
 };
 
 class RV7KLaBusWaveRoll final : public LaBusWaveBase {
 public:
-    RV7KLaBusWaveRoll(const WAVE_DATA& frame, const QList<int>& bits)
-        : LaBusWaveBase(frame, bits, Anchor::Newest)
-    {
-    }
+    RV7KLaBusWaveRoll(const WAVE_DATA& frame, const QList<int>& bits) : LaBusWaveBase(frame, bits, Anchor::Newest) {}
 };

@@ -10,25 +10,21 @@ constexpr int kChannelsPerFullGroup = 4;
 /// From this logic rate on, the 12-bit formats with one logic word per group carry two.
 constexpr int64_t kDoubledLogicRate = 250'000'000;
 
-int Log2(int powerOfTwo)
-{
+int Log2(int powerOfTwo) {
     return std::countr_zero(static_cast<unsigned>(powerOfTwo));
 }
 
-} // namespace
+}  // namespace
 
-int64_t SampleLayout::SamplesIn(int64_t byteCount) const
-{
+int64_t SampleLayout::SamplesIn(int64_t byteCount) const {
     const int64_t room = byteCount * 8 - firstBit - width;
     if (room < 0)
         return 0;
-    const int64_t inLastGroup =
-        std::min<int64_t>(room % groupBits / slotBits + 1, SamplesPerGroup());
+    const int64_t inLastGroup = std::min<int64_t>(room % groupBits / slotBits + 1, SamplesPerGroup());
     return (room / groupBits << groupShift) + inLastGroup;
 }
 
-SampleLayout BlockAnalogLayout(int code, ChannelSlot slot)
-{
+SampleLayout BlockAnalogLayout(int code, ChannelSlot slot) {
     const DataType* type = FindDataType(code);
     if (!type || type->IsRollOnly())
         return {};
@@ -43,8 +39,7 @@ SampleLayout BlockAnalogLayout(int code, ChannelSlot slot)
             .width = width};
 }
 
-SampleLayout RollAnalogLayout(const DataType& type, ChannelSlot slot)
-{
+SampleLayout RollAnalogLayout(const DataType& type, ChannelSlot slot) {
     return {.firstBit = std::min(slot.rank, type.channels - 1) * type.adcBits,
             .groupBits = type.RollFrameBits(),
             .slotBits = type.RollFrameBits(),
@@ -52,10 +47,8 @@ SampleLayout RollAnalogLayout(const DataType& type, ChannelSlot slot)
             .upShift = type.BytesPerSample() * 8 - type.adcBits};
 }
 
-SampleLayout BlockLogicLayout(const DataType& type, int64_t laSampleRate)
-{
-    const bool doubled =
-        type.adcBits > 8 && type.logicPerGroup == 1 && laSampleRate >= kDoubledLogicRate;
+SampleLayout BlockLogicLayout(const DataType& type, int64_t laSampleRate) {
+    const bool doubled = type.adcBits > 8 && type.logicPerGroup == 1 && laSampleRate >= kDoubledLogicRate;
     const int words = doubled ? 2 : type.logicPerGroup;
     const int halfGroupBits = type.AnalogBytesPerGroup() * 8;
     return {.firstBit = halfGroupBits,
@@ -65,8 +58,7 @@ SampleLayout BlockLogicLayout(const DataType& type, int64_t laSampleRate)
             .width = std::min(halfGroupBits / words, kLogicWordBits)};
 }
 
-SampleLayout RollLogicLayout(const DataType& type)
-{
+SampleLayout RollLogicLayout(const DataType& type) {
     return {.firstBit = type.channels * type.adcBits,
             .groupBits = type.RollFrameBits(),
             .slotBits = type.RollFrameBits(),

@@ -1,11 +1,11 @@
 #include "common/wave/sample_view.h"
 
-#include "common/wave/fold_cache.h"
-
 #include <algorithm>
 #include <climits>
 #include <cstring>
 #include <optional>
+
+#include "common/wave/fold_cache.h"
 
 namespace {
 
@@ -16,22 +16,21 @@ constexpr int64_t kMinFoldStripes = 3;
 
 /// With the shape of a group known at compile time, the compiler turns this into vector shuffles.
 template <class Word, int kSamples, int kSlotWords, int kGroupWords, class Out>
-void CopyGroups(const uint8_t* __restrict bytes, int64_t groups, Out* __restrict out)
-{
+void CopyGroups(const uint8_t* __restrict bytes, int64_t groups, Out* __restrict out) {
     for (int64_t group = 0; group < groups; ++group) {
         for (int slot = 0; slot < kSamples; ++slot) {
             Word word;
-            std::memcpy(&word, bytes + (group * kGroupWords + slot * kSlotWords) * sizeof word,
-                        sizeof word);
+            std::memcpy(&word, bytes + (group * kGroupWords + slot * kSlotWords) * sizeof word, sizeof word);
             out[group * kSamples + slot] = static_cast<Out>(word);
         }
     }
 }
 
-template <class Out> using GroupCopier = void (*)(const uint8_t*, int64_t, Out*);
+template <class Out>
+using GroupCopier = void (*)(const uint8_t*, int64_t, Out*);
 
-template <class Word, class Out> GroupCopier<Out> FindCopierFor(const SampleLayout& layout)
-{
+template <class Word, class Out>
+GroupCopier<Out> FindCopierFor(const SampleLayout& layout) {
     struct Shape {
         int samples, slotWords, groupWords;
         GroupCopier<Out> copy;
@@ -45,36 +44,30 @@ template <class Word, class Out> GroupCopier<Out> FindCopierFor(const SampleLayo
         {4, 1, 8, CopyGroups<Word, 4, 1, 8, Out>},
     };
     for (const Shape& shape : kShapes) {
-        if (shape.samples == layout.SamplesPerGroup() &&
-            shape.slotWords * layout.width == layout.slotBits &&
+        if (shape.samples == layout.SamplesPerGroup() && shape.slotWords * layout.width == layout.slotBits &&
             shape.groupWords * layout.width == layout.groupBits)
             return shape.copy;
     }
     return nullptr;
 }
 
-template <class Out> GroupCopier<Out> FindCopier(const SampleLayout& layout)
-{
+template <class Out>
+GroupCopier<Out> FindCopier(const SampleLayout& layout) {
     if (!layout.IsWholeBytes() || layout.isSigned)
         return nullptr;
-    return layout.width == 8 ? FindCopierFor<uint8_t, Out>(layout)
-                             : FindCopierFor<uint16_t, Out>(layout);
+    return layout.width == 8 ? FindCopierFor<uint8_t, Out>(layout) : FindCopierFor<uint16_t, Out>(layout);
 }
 
 struct MinMaxSummary {
     CodeRange result{INT_MAX, INT_MIN};
 
-    static std::optional<FoldKind> Kind(const SampleLayout& layout)
-    {
+    static std::optional<FoldKind> Kind(const SampleLayout& layout) {
         if (!layout.IsWholeBytes() || layout.isSigned)
             return std::nullopt;
         return layout.width == 8 ? FoldKind::MinMax8 : FoldKind::MinMax16;
     }
 
-    void Add(int low, int high)
-    {
-        result = {std::min(result.min, low), std::max(result.max, high)};
-    }
+    void Add(int low, int high) { result = {std::min(result.min, low), std::max(result.max, high)}; }
 };
 
 struct BitSummary {
@@ -82,25 +75,22 @@ struct BitSummary {
 
     static std::optional<FoldKind> Kind(const SampleLayout&) { return FoldKind::AndOr; }
 
-    void Add(int low, int high)
-    {
+    void Add(int low, int high) {
         result.alwaysHigh &= static_cast<uint16_t>(low);
         result.everHigh |= static_cast<uint16_t>(high);
     }
 };
 
-} // namespace
+}  // namespace
 
-SampleView::SampleView(std::span<const uint8_t> buffer, const SampleLayout& layout, int64_t start,
-                       int64_t count)
-    : m_buffer(buffer), m_layout(layout), m_held(layout.SamplesIn(std::ssize(buffer)))
-{
+SampleView::SampleView(std::span<const uint8_t> buffer, const SampleLayout& layout, int64_t start, int64_t count)
+    : m_buffer(buffer), m_layout(layout), m_held(layout.SamplesIn(std::ssize(buffer))) {
     m_start = std::clamp(start, -m_held, m_held);
     m_count = std::clamp<int64_t>(count, 0, m_held - m_start);
 }
 
-template <class Out> void SampleView::ReadInto(int64_t first, std::span<Out> out) const
-{
+template <class Out>
+void SampleView::ReadInto(int64_t first, std::span<Out> out) const {
     const int64_t origin = first + m_start;
     const int64_t end = origin + std::ssize(out);
     const auto readSingly = [&](int64_t from, int64_t to) {
@@ -109,8 +99,7 @@ template <class Out> void SampleView::ReadInto(int64_t first, std::span<Out> out
     };
 
     const int shift = m_layout.groupShift;
-    const int64_t firstGroup =
-        (std::max<int64_t>(origin, 0) + m_layout.SamplesPerGroup() - 1) >> shift;
+    const int64_t firstGroup = (std::max<int64_t>(origin, 0) + m_layout.SamplesPerGroup() - 1) >> shift;
     const int64_t endGroup = std::min(end, m_held) >> shift;
     const GroupCopier<Out> copy = FindCopier<Out>(m_layout);
     if (!copy || firstGroup >= endGroup) {
@@ -123,19 +112,16 @@ template <class Out> void SampleView::ReadInto(int64_t first, std::span<Out> out
     readSingly(endGroup << shift, end);
 }
 
-void SampleView::Read(int64_t first, std::span<int32_t> out) const
-{
+void SampleView::Read(int64_t first, std::span<int32_t> out) const {
     ReadInto(first, out);
 }
 
-void SampleView::Read(int64_t first, std::span<uint16_t> out) const
-{
+void SampleView::Read(int64_t first, std::span<uint16_t> out) const {
     ReadInto(first, out);
 }
 
 template <class Summary>
-auto SampleView::Summarise(int64_t first, int64_t end, FoldCache* cache) const
-{
+auto SampleView::Summarise(int64_t first, int64_t end, FoldCache* cache) const {
     Summary summary;
     first = std::max<int64_t>(std::clamp<int64_t>(first, 0, m_count) + m_start, 0);
     end = std::clamp<int64_t>(end, 0, m_count) + m_start;
@@ -157,11 +143,9 @@ auto SampleView::Summarise(int64_t first, int64_t end, FoldCache* cache) const
         if (endStripe - firstStripe >= kMinFoldStripes) {
             const FoldedStripe folded =
                 cache ? cache->Fold(*kind, m_buffer, firstStripe, endStripe)
-                      : FoldStripes(*kind, m_buffer.data() + firstStripe * kStripeBytes,
-                                    endStripe - firstStripe);
+                      : FoldStripes(*kind, m_buffer.data() + firstStripe * kStripeBytes, endStripe - firstStripe);
             for (int64_t index = 0; index < perStripe; ++index) {
-                summary.Add(Extract(folded.low.data(), m_layout, index),
-                            Extract(folded.high.data(), m_layout, index));
+                summary.Add(Extract(folded.low.data(), m_layout, index), Extract(folded.high.data(), m_layout, index));
             }
             addSingly(first, firstStripe * perStripe);
             first = endStripe * perStripe;
@@ -171,12 +155,10 @@ auto SampleView::Summarise(int64_t first, int64_t end, FoldCache* cache) const
     return summary.result;
 }
 
-CodeRange SampleView::MinMax(int64_t first, int64_t end, FoldCache* cache) const
-{
+CodeRange SampleView::MinMax(int64_t first, int64_t end, FoldCache* cache) const {
     return Summarise<MinMaxSummary>(first, end, cache);
 }
 
-BitRange SampleView::Bits(int64_t first, int64_t end, FoldCache* cache) const
-{
+BitRange SampleView::Bits(int64_t first, int64_t end, FoldCache* cache) const {
     return Summarise<BitSummary>(first, end, cache);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/wave/sample_layout.h"
-
 #include <cstdint>
 #include <span>
+
+#include "common/wave/sample_layout.h"
 
 class FoldCache;
 
@@ -28,8 +28,7 @@ public:
     SampleView() = default;
 
     /// `start` is the buffer index of view index 0; the count is cut to what the buffer holds.
-    SampleView(std::span<const uint8_t> buffer, const SampleLayout& layout, int64_t start,
-               int64_t count);
+    SampleView(std::span<const uint8_t> buffer, const SampleLayout& layout, int64_t start, int64_t count);
 
     int64_t Count() const { return m_count; }
     const SampleLayout& Layout() const { return m_layout; }
@@ -37,8 +36,7 @@ public:
     int At(int64_t index) const { return AtAbsolute(index + m_start); }
 
     /// The sample at a buffer index, without the view start.
-    int AtAbsolute(int64_t index) const
-    {
+    int AtAbsolute(int64_t index) const {
         return index >= 0 && index < m_held ? Extract(m_buffer.data(), m_layout, index) : 0;
     }
 
@@ -54,8 +52,7 @@ public:
     BitRange Bits(int64_t first, int64_t end, FoldCache* cache = nullptr) const;
 
 private:
-    static int Extract(const uint8_t* bytes, const SampleLayout& layout, int64_t index)
-    {
+    static int Extract(const uint8_t* bytes, const SampleLayout& layout, int64_t index) {
         const int64_t position = layout.BitPosition(index);
         const uint8_t* at = bytes + (position >> 3);
         const int shift = static_cast<int>(position & 7);
@@ -68,12 +65,14 @@ private:
         return layout.isSigned ? static_cast<int16_t>(word) : static_cast<int>(word);
     }
 
-    template <class Out> void ReadInto(int64_t first, std::span<Out> out) const;
-    template <class Summary> auto Summarise(int64_t first, int64_t end, FoldCache* cache) const;
+    template <class Out>
+    void ReadInto(int64_t first, std::span<Out> out) const;
+    template <class Summary>
+    auto Summarise(int64_t first, int64_t end, FoldCache* cache) const;
 
     std::span<const uint8_t> m_buffer;
     SampleLayout m_layout;
     int64_t m_start = 0;
     int64_t m_count = 0;
-    int64_t m_held = 0; ///< samples in the whole buffer
+    int64_t m_held = 0;  ///< samples in the whole buffer
 };

@@ -1,11 +1,11 @@
 #include "common/wave/sinx_helper.h"
 
-#include "common/wave/wave_base.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <numeric>
+
+#include "common/wave/wave_base.h"
 
 namespace {
 
@@ -15,8 +15,7 @@ constexpr int kLeadInSamples = 3;
 constexpr int kHalfWidthSamples = 4;
 
 /// The kernel at a distance of `points` / `factor` samples.
-double Weight(int points, int factor)
-{
+double Weight(int points, int factor) {
     const int reach = kHalfWidthSamples * factor - 1;
     if (points == 0)
         return 1;
@@ -26,56 +25,47 @@ double Weight(int points, int factor)
     return 0.5 * (1 + std::cos(std::numbers::pi * points / reach)) * std::sin(angle) / angle;
 }
 
-int32_t ToPoint(double code)
-{
+int32_t ToPoint(double code) {
     return static_cast<int32_t>(code * SinX_Helper::kPointScale + 0.5);
 }
 
-} // namespace
+}  // namespace
 
-SinXKernel::SinXKernel(int factor) : m_factor(std::max(factor, 1))
-{
+SinXKernel::SinXKernel(int factor) : m_factor(std::max(factor, 1)) {
     for (int phase = 0; phase < m_factor; ++phase) {
         for (int tap = 0; tap < kTaps; ++tap)
             m_weights.push_back(Weight(std::abs((tap - kTapsBefore) * m_factor - phase), m_factor));
     }
 }
 
-void SinXKernel::Normalise()
-{
+void SinXKernel::Normalise() {
     for (auto phase = m_weights.begin(); phase != m_weights.end(); phase += kTaps) {
         const double sum = std::accumulate(phase, phase + kTaps, 0.0);
         std::for_each(phase, phase + kTaps, [sum](double& weight) { weight /= sum; });
     }
 }
 
-double SinXKernel::At(const SampleView& samples, int64_t point) const
-{
+double SinXKernel::At(const SampleView& samples, int64_t point) const {
     if (samples.Count() == 0)
         return 0;
     const int64_t phase = (point % m_factor + m_factor) % m_factor;
     const int64_t first = (point - phase) / m_factor - kTapsBefore;
     double sum = 0;
     for (int tap = 0; tap < kTaps; ++tap) {
-        sum += m_weights[phase * kTaps + tap] *
-               samples.At(std::clamp<int64_t>(first + tap, 0, samples.Count() - 1));
+        sum += m_weights[phase * kTaps + tap] * samples.At(std::clamp<int64_t>(first + tap, 0, samples.Count() - 1));
     }
     return sum;
 }
 
-int SinX_Helper::SpanSamples(IndexRange visible)
-{
-    return static_cast<int>(
-        std::clamp<int64_t>(visible.last - visible.first - 2, kMinSpanSamples, kScreenPoints));
+int SinX_Helper::SpanSamples(IndexRange visible) {
+    return static_cast<int>(std::clamp<int64_t>(visible.last - visible.first - 2, kMinSpanSamples, kScreenPoints));
 }
 
-int SinX_Helper::Factor(int n)
-{
+int SinX_Helper::Factor(int n) {
     return std::max(kScreenPoints / std::max(n, 1), 1);
 }
 
-void SinX_Helper::Interpolate(const WaveBase& wave, int64_t start, int n)
-{
+void SinX_Helper::Interpolate(const WaveBase& wave, int64_t start, int n) {
     const int factor = Factor(n);
     const SinXKernel kernel(factor);
     m_points.assign(kPointCount, 0);
@@ -86,8 +76,7 @@ void SinX_Helper::Interpolate(const WaveBase& wave, int64_t start, int n)
     }
 }
 
-void SinX_Helper::InterpolateFrom(const WaveBase& wave, int64_t first, int n)
-{
+void SinX_Helper::InterpolateFrom(const WaveBase& wave, int64_t first, int n) {
     const int factor = Factor(n);
     const SinXKernel kernel(factor);
     m_points.resize(kPointCount);

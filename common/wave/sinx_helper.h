@@ -1,9 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "common/wave/sample_view.h"
 #include "common/wave/time_axis.h"
-
-#include <vector>
 
 class WaveBase;
 
@@ -25,7 +25,7 @@ private:
     static constexpr int kTapsBefore = 3;
 
     int m_factor;
-    std::vector<double> m_weights; ///< kTaps for each phase
+    std::vector<double> m_weights;  ///< kTaps for each phase
 };
 
 /// Holds the interpolated points of about one screen of samples, for measurements, math and spectra.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/frame/wave_data.h"
-
 #include <cstdint>
+
+#include "common/frame/wave_data.h"
 
 class CtrlPanelParam;
 
@@ -10,15 +10,15 @@ class CtrlPanelParam;
 struct TimeWindow {
     TimeWindow(int64_t timeDivPs, int64_t positionPs) : timeDiv(timeDivPs), position(positionPs) {}
     /// Implicit: callers pass their control-panel record wherever a window is asked for.
-    TimeWindow(const CtrlPanelParam& panel); // NOLINT(google-explicit-constructor)
+    TimeWindow(const CtrlPanelParam& panel);  // NOLINT(google-explicit-constructor)
 
     /// Width of the screen in ps, never 0.
     double Span() const;
     /// Time at the left edge in ps from the trigger.
     double Left() const;
 
-    int64_t timeDiv;  ///< ps per division
-    int64_t position; ///< horizontal position, ps
+    int64_t timeDiv;   ///< ps per division
+    int64_t position;  ///< horizontal position, ps
 };
 
 /// Sample indices, both inclusive. Empty when `last` is below `first`.
@@ -71,9 +71,9 @@ private:
     Anchor m_anchor = Anchor::None;
     int64_t m_count = 0;
     int64_t m_period = 1;
-    double m_exactPeriod = 1; ///< roll only
-    double m_zeroIndex = 0;   ///< the sample at the trigger
-    double m_timeShift = 0;   ///< ps added to every sample's time
-    double m_screenShift = 0; ///< ps that put the exact level crossing under the trigger marker
-    double m_position = 0;    ///< roll only: horizontal position at acquisition, ps
+    double m_exactPeriod = 1;  ///< roll only
+    double m_zeroIndex = 0;    ///< the sample at the trigger
+    double m_timeShift = 0;    ///< ps added to every sample's time
+    double m_screenShift = 0;  ///< ps that put the exact level crossing under the trigger marker
+    double m_position = 0;     ///< roll only: horizontal position at acquisition, ps
 };

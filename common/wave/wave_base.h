@@ -47,8 +47,7 @@ public:
     /// x = 0 and 1 of width 1 give the two screen edges. Only FFTWave reads `entry`.
     virtual double PixelToIndex(const CtrlPanelParam& panel, int x, int entry, int width) const;
 
-    virtual double IndexToPixel(const CtrlPanelParam& panel, double index, int entry,
-                                int width) const;
+    virtual double IndexToPixel(const CtrlPanelParam& panel, double index, int entry, int width) const;
 
     /// The samples on the screen and one more beyond each edge.
     IndexRange VisibleRange(TimeWindow window) const { return m_axis.VisibleRange(window, 1); }

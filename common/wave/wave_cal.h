@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/analysis/wave_cal_data.h"
-
 #include <QList>
+
+#include "common/analysis/wave_cal_data.h"
 
 /// The math or spectrum results that an accessor lays over its source channel.
 class WaveCal {

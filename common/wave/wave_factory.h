@@ -1,9 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "common/wave/analog_waves.h"
 #include "common/wave/logic_waves.h"
-
-#include <memory>
 
 /// The accessor for an analog channel, chosen by its data type. Never null: a channel that is off,
 /// unknown or not in the frame gives an accessor without samples.

@@ -114,10 +114,10 @@ TEST(SampleAccess, LogicBitsStayInPlaceInEveryFormat) {
         int bits, channels, factor;
         bool roll;
         int mask;  ///< the channels that the format has room for
-    } cases[] = {{8, 4, 1, false, 0xFFFF},  {8, 2, 1, false, 0xFFFF},  {8, 1, 1, false, 0xFF},
-                 {8, 1, 2, false, 0xF},     {12, 4, 2, false, 0xFFFF}, {12, 4, 4, false, 0xFFFF},
-                 {12, 1, 2, false, 0xFF},   {12, 1, 4, false, 0xF},    {8, 1, 1, true, 0xFFFF},
-                 {8, 3, 1, true, 0xFFFF},   {12, 1, 1, true, 0xFFFF},  {12, 3, 1, true, 0xFFFF}};
+    } cases[] = {{8, 4, 1, false, 0xFFFF}, {8, 2, 1, false, 0xFFFF},  {8, 1, 1, false, 0xFF},
+                 {8, 1, 2, false, 0xF},    {12, 4, 2, false, 0xFFFF}, {12, 4, 4, false, 0xFFFF},
+                 {12, 1, 2, false, 0xFF},  {12, 1, 4, false, 0xF},    {8, 1, 1, true, 0xFFFF},
+                 {8, 3, 1, true, 0xFFFF},  {12, 1, 1, true, 0xFFFF},  {12, 3, 1, true, 0xFFFF}};
     const auto word = [](int64_t i) { return static_cast<int>(i * 0x1230 & 0xF0F0) | 1 | (i == 900 ? 4 : 0); };
     for (const auto& c : cases) {
         FrameBuilder builder(1000, kRate / 2);

@@ -244,7 +244,8 @@ CtrlPanelParam PanelFor(const WAVE_DATA& frame) {
         if (on) {
             const CH_SCALE& scale = frame.chScale[channel];
             panel.probeRatio[channel] = scale.probeRatio;
-            panel.voltDiv[channel] = std::llround(2 * scale.zero * scale.gain * scale.probeRatio / kCodeDivisions * 1e6);
+            panel.voltDiv[channel] =
+                std::llround(2 * scale.zero * scale.gain * scale.probeRatio / kCodeDivisions * 1e6);
         } else {
             panel.channelWord[channel] |= ChannelBit::kOff;
         }
