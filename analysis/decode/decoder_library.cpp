@@ -1,0 +1,47 @@
+#include "analysis/decode/decoder_library.h"
+
+#include <QFileInfo>
+#include <QLibrary>
+
+#include "common/decode/fixed_text.h"
+
+DecoderLibrary::DecoderLibrary(const QString& file) : m_file(file) {
+    const QFileInfo info(file);
+    if (!info.isFile())
+        return;
+    QLibrary library;
+    library.setFileName(info.absoluteFilePath());
+    library.setLoadHints(QLibrary::PreventUnloadHint | QLibrary::ResolveAllSymbolsHint);
+    m_loaded = library.load();
+    if (!m_loaded)
+        return;
+
+    const auto bind = [&]<typename Function>(Function& entry, const char* name) {
+        entry = reinterpret_cast<Function>(library.resolve(name));
+    };
+    bind(getPluginInfo, "GetPluginInfo");
+    bind(analysis, "Analysis");
+    bind(dataConv, "DataConv");
+    bind(channelName, "ChannelName");
+    bind(getReportColumnStr, "GetReportColumnStr");
+    bind(configDialog, "ConfigDialog");
+    bind(defaultSettings, "DefaultSettings");
+    bind(setMsgInfo, "SetMsgInfo");
+    bind(deleteNotify, "DeleteNotify");
+    bind(getQuickSetInfo, "GetQuickSetInfo");
+    bind(getDisplayName, "GetDisplayName");
+}
+
+_OVPLUGIN DecoderLibrary::Info() const {
+    _OVPLUGIN info{.identityOrWidths = OV_HOST_IDENTITY};
+    if (!getPluginInfo || !getPluginInfo(&info))
+        return {};
+    if (info.identityOrWidths == OV_HOST_IDENTITY)
+        info.identityOrWidths = 0;  // left untouched, so it is no address
+    return info;
+}
+
+QString DecoderLibrary::DisplayName() const {
+    char name[80] = {};
+    return getDisplayName && getDisplayName(name) ? FromFixedText(name) : QString();
+}

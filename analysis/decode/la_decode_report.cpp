@@ -1,0 +1,91 @@
+#include "analysis/decode/la_decode_report.h"
+
+#include "analysis/decode/report_line.h"
+#include "common/text/value_format.h"
+
+namespace {
+
+constexpr int kTimeDecimals = 9;
+
+int CountColumns(std::string_view titles) {
+    int columns = 1;
+    for (size_t i = 0; i + 1 < titles.size(); ++i)
+        columns += titles[i] == ',' && (i == 0 || titles[i - 1] != ',');
+    return columns;
+}
+
+}  // namespace
+
+void LaDecodeReport::LoadReport(std::string_view text, bool colourHeader, int64_t psPerSample, int64_t timeOffsetPs) {
+    emit layoutAboutToBeChanged();
+    m_text = text.substr(0, text.find('\0'));
+    m_psPerSample = psPerSample;
+    m_timeOffsetPs = timeOffsetPs;
+    m_rowStarts.clear();
+    m_titles.clear();
+    m_columnCount = 0;
+    Index(colourHeader);
+    emit layoutChanged();
+}
+
+void LaDecodeReport::Index(bool colourHeader) {
+    const ReportLine header(m_text);
+    for (size_t entry = 0; entry < m_palette.size() / 2; ++entry) {
+        const std::optional<CellColours> colours = header.Colours(entry, m_palette);
+        if (!colours)
+            break;
+        m_palette[2 * entry] = colours->text;
+        m_palette[2 * entry + 1] = colours->background;
+    }
+
+    const std::string_view titles = colourHeader ? header.Fields() : header.Whole();
+    if (m_text.size() - (header.Whole().size() - titles.size()) < 2)
+        return;
+    m_columnCount = CountColumns(titles);
+    m_titles = QString::fromUtf8(titles.data(), int(titles.size())).split(',', Qt::SkipEmptyParts).mid(1);
+    m_titles.prepend(tr("Timestamp"));
+
+    for (size_t end = m_text.find('\n'); end < m_text.size() - 1; end = m_text.find('\n', end + 1))
+        m_rowStarts.push_back(end + 1);
+}
+
+int LaDecodeReport::rowCount(const QModelIndex&) const {
+    return int(m_rowStarts.size());
+}
+
+int LaDecodeReport::columnCount(const QModelIndex&) const {
+    return m_columnCount;
+}
+
+QVariant LaDecodeReport::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const ReportLine row(m_text.substr(m_rowStarts[size_t(index.row())]));
+    const auto column = size_t(index.column());
+    // Unsigned, so that a nonsensical position wraps instead of being undefined.
+    const auto timePs = [&](int64_t offsetPs) {
+        return qint64(uint64_t(row.Position()) * uint64_t(m_psPerSample) - uint64_t(offsetPs));
+    };
+    const auto colours = [&] { return row.Colours(column, m_palette).value_or(CellColours{Qt::black, Qt::white}); };
+
+    switch (role) {
+    case Qt::DisplayRole:
+        return column == 0 ? FormatTime(double(timePs(m_timeOffsetPs)), kTimeDecimals, true) : row.Cell(column);
+    case Qt::TextAlignmentRole: return int(Qt::AlignLeft | Qt::AlignVCenter);
+    case Qt::BackgroundRole: return colours().background;
+    case Qt::ForegroundRole: return colours().text;
+    case kPositionRole: return column == 0 ? QVariant(qint64(row.Position())) : QVariant(-1);
+    case kTimeRole: return timePs(0);
+    default: return {};
+    }
+}
+
+QVariant LaDecodeReport::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    if (section < 0 || section >= std::min(m_columnCount, m_titles.size()))
+        return {};
+    return m_titles[section].simplified().replace("^:", "\n");
+}

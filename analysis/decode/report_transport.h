@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+
+#include <QByteArray>
+#include <QFile>
+
+/// Brings a plug-in's report text to the host, through a temporary file or through shared memory, and holds it while
+/// the report table reads from it.
+class ReportTransport {
+public:
+    explicit ReportTransport(const QString& tempFolder);
+    ~ReportTransport();
+
+    /// Lines from the line sink. The file is made by the first of them.
+    void AppendToFile(std::string_view bytes);
+    void FinishFile();
+    /// The text written so far, valid until `Clear`; empty when any of it could not be written.
+    std::string_view MapFile();
+
+    /// Chooses the name under which the plug-in is to publish its report.
+    QString NewMappingName(const QString& pluginFileName);
+    /// The published text, valid until `Clear`; empty when there is none.
+    std::string_view TakeSharedMemory();
+
+    /// Drops the text and removes the file and the shared memory.
+    void Clear();
+
+private:
+    void Flush();
+
+    QString m_tempFolder;
+    QFile m_file;
+    QByteArray m_pending;
+    bool m_writeFailed = false;
+    QByteArray m_mappingName;
+    QByteArray m_sharedText;
+};

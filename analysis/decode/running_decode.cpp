@@ -1,0 +1,65 @@
+#include "analysis/decode/running_decode.h"
+
+#include <atomic>
+#include <cstring>
+
+#include <QtEndian>
+
+#include "analysis/decode/report_transport.h"
+#include "common/decode/plugin_interface.h"
+#include "common/decode/wfm_list.h"
+
+namespace {
+
+std::mutex turnMutex;
+std::atomic<RunningDecode*> current = nullptr;
+
+}  // namespace
+
+RunningDecode::RunningDecode(const WFM_LIST& wave, int64_t psPerSample, ReportTransport& report)
+    : m_turn(turnMutex),
+      m_wave(wave),
+      m_report(report),
+      m_psPerSample(uint64_t(psPerSample)),
+      m_lastPosition(int64_t(wave.LastTime() / m_psPerSample)) {
+    current = this;
+}
+
+RunningDecode::~RunningDecode() {
+    current = nullptr;
+}
+
+int64_t RunningDecode::SampleAccess(int64_t position, uint8_t* out) {
+    RunningDecode* decode = current;
+    return decode ? decode->Read(position, out) : -1;
+}
+
+int RunningDecode::NoDataCheck() {
+    return current == nullptr;
+}
+
+uint8_t RunningDecode::LineSink(const char* bytes, int length) {
+    if (RunningDecode* decode = current) {
+        if (!bytes)
+            decode->m_report.FinishFile();
+        else if (length > 0)
+            decode->m_report.AppendToFile({bytes, size_t(length)});
+    }
+    return 0;
+}
+
+int64_t RunningDecode::Read(int64_t position, uint8_t* out) {
+    std::memset(out, 0, kOvSampleBytes);
+    if (position < 0 || position > m_lastPosition)
+        return -1;
+
+    const uint64_t sampleEnd = (uint64_t(position) + 1) * m_psPerSample - 1;
+    const size_t count = m_wave.Count();
+    const bool expected = m_nextIndex < count && m_wave.TimeAt(m_nextIndex) <= sampleEnd &&
+                          (m_nextIndex + 1 == count || m_wave.TimeAt(m_nextIndex + 1) > sampleEnd);
+    const size_t index = expected ? m_nextIndex : m_wave.IndexAt(sampleEnd);
+
+    qToLittleEndian(m_wave.WordAt(index), out);
+    m_nextIndex = index + 1;
+    return m_nextIndex < count ? int64_t(m_wave.TimeAt(m_nextIndex) / m_psPerSample) : -1;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+
+class ReportTransport;
+class WFM_LIST;
+
+/// The turn of one decode. The callbacks that a plug-in is given carry no context, and a plug-in has one result at a
+/// time, so decodes take turns process-wide: the constructor waits for the turn and the destructor ends it.
+class RunningDecode {
+public:
+    /// `wave` must not be empty.
+    RunningDecode(const WFM_LIST& wave, int64_t psPerSample, ReportTransport& report);
+    ~RunningDecode();
+
+    // The host callbacks of `_PLUGINCFG`.
+    static int64_t SampleAccess(int64_t position, uint8_t* out);
+    static int NoDataCheck();
+    static uint8_t LineSink(const char* bytes, int length);
+
+private:
+    int64_t Read(int64_t position, uint8_t* out);
+
+    std::lock_guard<std::mutex> m_turn;
+    const WFM_LIST& m_wave;
+    ReportTransport& m_report;
+    uint64_t m_psPerSample;
+    int64_t m_lastPosition;
+    size_t m_nextIndex = 0;  ///< plug-ins nearly always ask for the entry after the last one they got
+};

@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+
+#include <future>
+
+#include "analysis/decode/la_decode_handler.h"
+#include "tests/analysis/decode/plugin_folder.h"
+#include "tests/analysis/decode/probe_plugin.h"
+#include "tests/support/wait_until.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr uint64_t kRate = 500'000'000;
+constexpr int64_t kPs = 2000;
+
+class Handler : public testing::Test {
+protected:
+    Handler() {
+        wave->Append(0, 0x8001);
+        wave->Append(7 * kPs, 0x0002);
+        wave->Append(100 * kPs, 0x0002);
+    }
+
+    void Bind(ProbeMode mode, const QString& probe = "ProbeSink") {
+        const uint32_t settings[kOvSettingsEntries] = {mode};
+        handler.SetDecodeName("Bus", ProbeFile(probe), "spi");
+        handler.SetDecodeData(0, 0, settings, nullptr, 0, false);
+        handler.SetWaveData(wave.get(), false, kRate, 0);
+    }
+
+    bool Decode(ProbeMode mode, const QString& probe = "ProbeSink") {
+        Bind(mode, probe);
+        return handler.StartDecode(nullptr, true);
+    }
+
+    QStringList TempFiles() const { return QDir(tempFolder).entryList(QDir::Files); }
+
+    const QString tempFolder = ScratchPath("Temp") + '/';
+    std::unique_ptr<WFM_LIST> wave = std::make_unique<WFM_LIST>();
+    LaDecodeHandler handler{ScratchPath(), tempFolder, nullptr};
+};
+
+TEST_F(Handler, PluginSeesEveryEntryTheLastIncluded) {
+    ASSERT_TRUE(Decode(kProbeEcho));
+    ASSERT_EQ(handler.GetEVPSize(), 3u);
+    EXPECT_THAT(std::vector(handler.GetEVPBoundary(), handler.GetEVPBoundary() + 3), ElementsAre(0, 7, 100));
+    EXPECT_THAT(std::vector(handler.GetEVPData(), handler.GetEVPData() + 3), ElementsAre(0x8001, 2, 2));
+    EXPECT_EQ(handler.GetDecodeSetting().lastSample, 100);
+    EXPECT_EQ(handler.GetTimestamp(1), 7 * kPs);
+    EXPECT_EQ(handler.GetTimestamp(3), 0);
+}
+
+TEST_F(Handler, BothTransportsGiveTheSameTableAndLeaveNothingBehind) {
+    for (const QString probe : {"ProbeSink", "ProbeShared"}) {
+        ASSERT_TRUE(Decode(kProbeGroups, probe));
+        const LaDecodeReport& report = *handler.GetDecodeTable();
+        ASSERT_EQ(report.rowCount(), 2);
+        ASSERT_EQ(report.columnCount(), 3);
+        EXPECT_EQ(report.index(0, 0).data().toString(), "20 ns");
+        EXPECT_EQ(report.index(0, 2).data().toString(), "first");
+        EXPECT_EQ(report.index(1, 2).data().toString(), "last");
+        EXPECT_EQ(TempFiles().size(), probe == "ProbeSink" ? 1 : 0);
+        EXPECT_FALSE(QFile::exists(QString("/dev/shm/") + handler.GetDecodeSetting().mappingName));
+
+        handler.ClearDecodeData();
+        EXPECT_EQ(report.rowCount(), 0);
+        EXPECT_TRUE(TempFiles().isEmpty());
+    }
+}
+
+TEST_F(Handler, ItemsAtOnePositionFormGroupsOfAtMost31) {
+    ASSERT_TRUE(Decode(kProbeGroups));
+    ASSERT_EQ(handler.GetDecodeInfoCnt(), 39);
+    const DECODE_PROCESS_DATA* info = handler.GetDecodeInfo();
+    for (int i = 0; i < 35; ++i)
+        EXPECT_EQ(info[i].groupSize, i < 31 ? 31 : 4);
+    EXPECT_TRUE(info[35].idle);
+    EXPECT_FALSE(info[36].idle);
+
+    LA_DECODE_DATA item;
+    ASSERT_TRUE(handler.GetDecodeData(31, item));
+    EXPECT_EQ(item.text, "c32-35");
+    EXPECT_EQ(item.time, 10);
+    EXPECT_EQ(item.textColour, 0xFFFFFFu);
+    EXPECT_EQ(item.backColour, 0x123456u);
+    EXPECT_EQ(handler.GetDecodeData_Reduced(38), "38");
+    EXPECT_FALSE(handler.GetDecodeData(39, item));
+
+    QStringList texts;
+    for (const LA_DECODE_DATA& group : *handler.DecodeDataCvt(25 * kPs, 35 * kPs))
+        texts << group.text;
+    EXPECT_THAT(texts, ElementsAre("c0", "c36-37", "c38"));
+}
+
+TEST_F(Handler, LastItemEndsWithTheWaveEvenAfterTheWaveIsGone) {
+    ASSERT_TRUE(Decode(kProbeGroups));
+    wave.reset();
+
+    std::vector<std::pair<int64_t, int64_t>> spans;
+    DECODE_DATA_LITE entry;
+    while (handler.GetDecodeGetNextText(&entry))
+        spans.emplace_back(entry.start / kPs, entry.end / kPs);
+    using Span = std::pair<int64_t, int64_t>;
+    EXPECT_THAT(spans, ElementsAre(Span(10, 10), Span(10, 20), Span(20, 30), Span(30, 40), Span(40, 100)));
+    EXPECT_STREQ(entry.text, "c38");
+
+    uint32_t index = 0;
+    uint64_t end = 0;
+    LA_DECODE_DATA item;
+    ASSERT_TRUE(handler.GetDecodeFast(index, 39, 31 * kPs, item, end, false));
+    EXPECT_EQ(item.text, "c38");
+    EXPECT_EQ(end, uint64_t(100 * kPs));
+    EXPECT_EQ(index, 39u);
+}
+
+TEST_F(Handler, SearchesByTimeAndText) {
+    ASSERT_TRUE(Decode(kProbeGroups));
+    uint32_t first = 0;
+    uint32_t last = 0;
+    ASSERT_TRUE(handler.GetDecodeCvtRange(35 * kPs, 90 * kPs, &first, &last));
+    EXPECT_EQ(std::pair(first, last), std::pair(36u, 39u));
+
+    uint32_t back = 35;
+    handler.SeekBackOneIndex(back);
+    EXPECT_EQ(back, 0u);
+
+    int index = 0;
+    bool found = false;
+    EXPECT_EQ(handler.FindTextBoundary(10 * kPs, true, "c3", index, found), 30 * kPs);
+    EXPECT_EQ(index, 36);
+    EXPECT_EQ(handler.FindTextBoundary(30 * kPs, false, "c1", index, found), 10 * kPs);
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(handler.FindTextBoundary(0, true, "C", index, found), -1);
+    EXPECT_FALSE(found);
+}
+
+TEST_F(Handler, FailsWithoutPluginWaveOrResultArrays) {
+    EXPECT_FALSE(Decode(kProbeEcho, "Missing"));
+    EXPECT_FALSE(handler.IsBound());
+    EXPECT_FALSE(handler.ConfigDialog(nullptr, false));
+
+    EXPECT_FALSE(Decode(kProbeNullResult, "ProbeShared"));
+    EXPECT_EQ(handler.GetEVPSize(), 0u);
+    EXPECT_FALSE(handler.IsDecodeReady());
+    EXPECT_EQ(handler.GetDecodeTable(), nullptr);
+    EXPECT_FALSE(QFile::exists(QString("/dev/shm/") + handler.GetDecodeSetting().mappingName));
+
+    wave->ResetLists();
+    EXPECT_FALSE(Decode(kProbeEcho));
+    EXPECT_TRUE(handler.IsDecodeReady());
+    EXPECT_FALSE(handler.PreCheckDecodeData());
+}
+
+TEST_F(Handler, StopDecodeWaitsAndDropsTheResult) {
+    Bind(kProbeUntilStopped);
+    auto decoded = std::async([&] { return handler.StartDecode(&LaDecodeHandler::m_fForceStop, true); });
+    ASSERT_TRUE(WaitUntil([&] { return handler.IsDecodeProcessing(); }));
+    handler.StopDecode();
+    EXPECT_FALSE(handler.IsDecodeProcessing());
+    EXPECT_FALSE(decoded.get());
+    EXPECT_FALSE(handler.IsDecodeReady());
+    EXPECT_TRUE(Decode(kProbeEcho));
+}
+
+TEST_F(Handler, DecodesOnSeveralThreadsTakeTurns) {
+    const auto run = [&](uint16_t word) {
+        WFM_LIST own;
+        for (uint64_t i = 0; i < 200; ++i)
+            own.Append(i * kPs, word);
+        LaDecodeHandler other(ScratchPath(), tempFolder, nullptr);
+        other.SetDecodeName("Bus", ProbeFile("ProbeSink"), "spi");
+        other.SetWaveData(&own, false, kRate, 0);
+        int sound = 0;
+        for (int round = 0; round < 200; ++round)
+            sound += other.StartDecode(nullptr, true) &&
+                     std::count(other.GetEVPData(), other.GetEVPData() + 200, word) == 200;
+        return sound;
+    };
+    auto first = std::async(std::launch::async, run, 1);
+    EXPECT_EQ(run(2), 200);
+    EXPECT_EQ(first.get(), 200);
+}
+
+TEST_F(Handler, SdioQuickSetNeedsNoPlugin) {
+    DECODE_QUICKSET values{};
+    ASSERT_TRUE(handler.GetDecodeQuickSet("sdio", &values));
+    EXPECT_EQ(values.channelCount, 6u);
+    EXPECT_EQ(values.quickValue1, 800u);
+    EXPECT_FALSE(handler.GetDecodeQuickSet("CAN", &values));
+}
+
+}  // namespace
