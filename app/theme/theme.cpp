@@ -1,0 +1,58 @@
+#include "app/theme/theme.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QToolTip>
+
+#include "common/settings/user_fonts.h"
+
+namespace {
+
+struct RoleColors {
+    QPalette::ColorRole role;
+    QRgb enabled;
+    QRgb disabled;
+};
+
+constexpr RoleColors kPalette[] = {
+    {QPalette::Window, 0xf1f3f6, 0xf1f3f6},      {QPalette::WindowText, 0x1b222c, 0x939ba7},
+    {QPalette::Base, 0xffffff, 0xeceef2},        {QPalette::AlternateBase, 0xf3f6fa, 0xeceef2},
+    {QPalette::Text, 0x1b222c, 0x939ba7},        {QPalette::PlaceholderText, 0x7d8795, 0xaab1bb},
+    {QPalette::Button, 0xf1f3f6, 0xe9ebef},      {QPalette::ButtonText, 0x1b222c, 0x939ba7},
+    {QPalette::Highlight, 0x2f7fe0, 0xaab1bb},   {QPalette::HighlightedText, 0xffffff, 0xffffff},
+    {QPalette::ToolTipBase, 0x2a313c, 0x2a313c}, {QPalette::ToolTipText, 0xe6ebf2, 0xe6ebf2},
+    {QPalette::Link, 0x1f6fd0, 0x939ba7},
+};
+
+QPalette LightPalette() {
+    QPalette palette{QColor(kPalette[0].enabled)};
+    for (const RoleColors& colors : kPalette) {
+        palette.setColor(colors.role, colors.enabled);
+        palette.setColor(QPalette::Disabled, colors.role, colors.disabled);
+    }
+    return palette;
+}
+
+}  // namespace
+
+myStyle::myStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+int myStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                       QStyleHintReturn* returnData) const {
+    return hint == SH_ComboBox_Popup ? 0 : QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+void ApplyTheme() {
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QApplication::setStyle(new myStyle);
+    QApplication::setPalette(LightPalette());
+    QToolTip::setPalette(QApplication::palette());
+    QApplication::setFont(GetUserFont(kFontAreaNone));
+    QApplication::setWindowIcon(QPixmap(QStringLiteral(":/Pic/res/PX7K_APP.ico")));
+    QApplication::setWheelScrollLines(1);
+}
+
+QString InstrumentStyleSheet() {
+    QFile sheet(QStringLiteral(":/instrument.qss"));
+    return sheet.open(QIODevice::ReadOnly) ? QString::fromUtf8(sheet.readAll()) : QString();
+}

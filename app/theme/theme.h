@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QProxyStyle>
+#include <QString>
+
+/// Fusion, but a combo box drops a plain list in place of a menu over its current item.
+class myStyle : public QProxyStyle {
+public:
+    myStyle();
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override;
+};
+
+/// Gives the application its style, palette, font and icon. Dialogs get their whole look from this; it does not follow
+/// the desktop's theme, since many of them colour their texts for a light ground.
+void ApplyTheme();
+
+/// The dark look of the main window's ribbon, tabs and control panel.
+QString InstrumentStyleSheet();
