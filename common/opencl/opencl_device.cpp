@@ -16,19 +16,18 @@ T DeviceValue(cl_device_id device, cl_device_info name) {
     return value;
 }
 
-/// `query` takes a capacity, an array and a place for the count, as the runtime's listing calls do.
-template <typename Id, typename Query>
-std::vector<Id> ListIds(Query query) {
+std::vector<cl_device_id> DevicesOf(cl_platform_id platform) {
     cl_uint count = 0;
-    if (query(0, nullptr, &count) != CL_SUCCESS || count == 0) {
+    clGetDeviceIDs(platform, CL_DEVICE_TYPE_ALL, 0, nullptr, &count);
+    std::vector<cl_device_id> ids(count);
+    if (count == 0 || clGetDeviceIDs(platform, CL_DEVICE_TYPE_ALL, count, ids.data(), nullptr) != CL_SUCCESS) {
         return {};
     }
-    std::vector<Id> ids(count);
-    return query(count, ids.data(), nullptr) == CL_SUCCESS ? ids : std::vector<Id>();
+    return ids;
 }
 
 OPENCL_DEVICE_INFO Describe(cl_device_id id) {
-    return {.deviceName = TextInfo(clGetDeviceInfo, id, CL_DEVICE_NAME),
+    return {.deviceName = OpenClDeviceName(id),
             .vendor = TextInfo(clGetDeviceInfo, id, CL_DEVICE_VENDOR),
             .driverVersion = TextInfo(clGetDeviceInfo, id, CL_DRIVER_VERSION),
             .type = DeviceValue<cl_device_type>(id, CL_DEVICE_TYPE),
@@ -45,16 +44,15 @@ OPENCL_DEVICE_INFO Describe(cl_device_id id) {
 
 std::vector<OPENCL_DEVICE_INFO> ListOpenCLDevices() {
     std::vector<OPENCL_DEVICE_INFO> devices;
-    const auto platforms = ListIds<cl_platform_id>(clGetPlatformIDs);
+    const auto platforms = OpenClPlatforms();
     for (int p = 0; p < std::ssize(platforms); ++p) {
-        const auto ids = ListIds<cl_device_id>([&](cl_uint capacity, cl_device_id* out, cl_uint* count) {
-            return clGetDeviceIDs(platforms[p], CL_DEVICE_TYPE_ALL, capacity, out, count);
-        });
+        const auto ids = DevicesOf(platforms[p]);
         for (int d = 0; d < std::ssize(ids); ++d) {
             OPENCL_DEVICE_INFO& device = devices.emplace_back(Describe(ids[d]));
             device.platformIndex = p;
             device.deviceIndex = d;
             device.platformName = TextInfo(clGetPlatformInfo, platforms[p], CL_PLATFORM_NAME);
+            device.platformVersion = TextInfo(clGetPlatformInfo, platforms[p], CL_PLATFORM_VERSION);
         }
     }
     return devices;

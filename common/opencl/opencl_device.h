@@ -1,17 +1,17 @@
 #pragma once
 
-#define CL_TARGET_OPENCL_VERSION 120
-#include <CL/cl.h>
-
 #include <cstdint>
 #include <vector>
 
 #include <QString>
 
+#include "common/opencl/opencl_session.h"
+
 struct OPENCL_DEVICE_INFO {
     int platformIndex = 0;
     int deviceIndex = 0;  ///< within its platform
     QString platformName;
+    QString platformVersion;
     QString deviceName;
     QString vendor;
     QString driverVersion;
