@@ -1,0 +1,66 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "app/acq/acq_status.h"
+#include "app/acq/acquisition_mode.h"
+#include "app/acq/streaming_mode.h"
+#include "app/acq/triggered_mode.h"
+
+/// Runs the instrument frame by frame on a thread of its own. Each pass asks the host for the current settings, whose
+/// run state and flags say what to do; so Run, Stop and Single are changes of the settings, followed by
+/// NotifyParamChanged.
+///
+/// A frame is analysed, announced through AcqCallbacks::frameReady, and followed by no other until it is released or
+/// the settings change. Members may be called from any thread but the engine's; only Suspend and Stop wait.
+class AcqEngine {
+public:
+    /// Lets the window come up and restore its settings before the first pass.
+    static constexpr std::chrono::milliseconds kStartDelay{1000};
+
+    /// The three are borrowed, and must outlive the engine.
+    AcqEngine(OsqHwCtrl* hardware, OsqDisplay* display, OsqAnalysis* analysis);
+    ~AcqEngine();
+
+    /// Call it before Start.
+    void SetCallbacks(const AcqCallbacks& callbacks) { m_context.host = callbacks; }
+    /// Does nothing without the settings callback, or while the loop runs.
+    void Start(std::chrono::milliseconds delay = kStartDelay);
+    /// For shut-down only: it also ends the analysis engines for good.
+    void Stop(bool wait);
+
+    /// Ends the current pass and drops its frame; the next pass applies the new settings.
+    void NotifyParamChanged() { m_context.control.RequestRearm(); }
+    /// Serves one forced trigger in the acquisition under way. Always true.
+    bool RequestForceTrigger();
+    /// True returns once the engine touches neither hardware nor host; false lets it go on. Calls may nest.
+    void Suspend(bool on);
+
+    /// The frame that was announced, in whichever mode; its samples stay valid for as long as the copy is kept.
+    /// Nothing when a change of the settings has withdrawn it.
+    std::optional<WAVE_DATA> PendingFrame() const { return m_context.control.PendingFrame(); }
+    /// The GUI has taken the frame and the analysis results.
+    void ReleaseFrame() { m_context.control.ReleaseFrame(); }
+
+    /// See AcqStatus.
+    quint32 GetStatus() const { return m_context.control.status; }
+    void SetStatus(quint32 status) { m_context.control.status = status; }
+    /// How far the current fetch has come: 0 to the number of units.
+    double LastFrameValue() const { return m_context.control.fetchProgress; }
+    bool IsStreamingArmed() const { return m_streaming.IsArmed(); }
+    /// False when the instrument has stopped answering.
+    bool IsDeviceAlive() const;
+
+private:
+    void MainLoop(std::chrono::milliseconds delay);
+    /// Null when the settings leave the engine nothing to do.
+    AcquisitionMode* ModeFor(const CtrlPanelParam& settings);
+
+    AcqContext m_context;
+    TriggeredMode m_triggered{m_context};
+    StreamingMode m_streaming{m_context};
+    std::atomic_bool m_running = false;
+    std::jthread m_thread;
+};
