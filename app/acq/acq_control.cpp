@@ -83,7 +83,6 @@ void AcqControl::ReleaseFrame() {
 
 bool AcqControl::AwaitRelease(bool suspendEndsWait) {
     std::unique_lock lock(m_mutex);
-    return m_changed.wait_for(lock, kWaitSlice, [&] {
-        return !m_pendingFrame || m_stop || m_rearm || (suspendEndsWait && m_suspends > 0);
-    });
+    return m_changed.wait_for(
+        lock, kWaitSlice, [&] { return !m_pendingFrame || m_stop || m_rearm || (suspendEndsWait && m_suspends > 0); });
 }
