@@ -1,0 +1,181 @@
+#include "hwctrl/driver/demo_generator.h"
+
+#include <bit>
+#include <cstring>
+#include <numbers>
+#include <numeric>
+#include <vector>
+
+#include "common/wave/sample_layout.h"
+#include "hwctrl/driver/block_format.h"
+#include "hwctrl/driver/frame_timing.h"
+#include "hwctrl/hw_ids.h"
+
+namespace {
+
+constexpr qint64 kNsPerSecond = 1'000'000'000;
+constexpr qint64 kMaxStartUs = 32767;
+constexpr qint64 kRollSliceBytes = 1024 - BlockTrailer::kBytes;
+constexpr std::array<quint32, 4> kTrailer{0x00100010, 0xF00D0000, 0x00080D0C, BlockTrailer::kEndTag};
+/// The data type of a logic channel that is on but has no probe behind it.
+constexpr int kNoProbeDataType = -2;
+
+/// Only the low 32 bits of the setting count.
+qint64 FrequencyHz(const DemoGenEntry& signal) {
+    return static_cast<qint32>(signal.frequency);
+}
+
+/// 0 when there is none.
+qint64 PeriodNs(const DemoGenEntry& signal) {
+    return FrequencyHz(signal) > 0 ? kNsPerSecond / FrequencyHz(signal) : 0;
+}
+
+/// The number of samples after which the signal's samples repeat.
+qint64 CycleSamples(const DemoGenEntry& signal, qint64 stepNs) {
+    if (signal.function == GenFunction::Sine) {
+        return kNsPerSecond / std::gcd(FrequencyHz(signal) * stepNs, kNsPerSecond);
+    }
+    const qint64 periodNs = PeriodNs(signal);
+    return periodNs == 0 || signal.function == GenFunction::Dc ? 1 : periodNs / std::gcd(stepNs, periodNs);
+}
+
+/// From -1 to 1.
+double Shape(const DemoGenEntry& signal, qint64 timeNs) {
+    if (signal.function == GenFunction::Sine) {
+        const qint64 phase = FrequencyHz(signal) * (timeNs % kNsPerSecond) % kNsPerSecond;
+        return std::sin(2 * std::numbers::pi * phase / kNsPerSecond);
+    }
+    const qint64 period = PeriodNs(signal);
+    if (period == 0) {
+        return 0;
+    }
+    const qint64 phase = timeNs % period;
+    const double turn = static_cast<double>(phase) / period;
+    switch (signal.function) {
+    case GenFunction::Square: return 2 * phase < period ? -1 : 1;
+    case GenFunction::Triangle:
+        return phase < period / 4 ? 4 * turn : phase > 3 * period / 4 ? 4 * turn - 4 : 2 - 4 * turn;
+    case GenFunction::RampUp: return 2 * turn - 1;
+    case GenFunction::RampDown: return 1 - 2 * turn;
+    default: return 0;
+    }
+}
+
+/// 0 V lies one code above mid-scale.
+uint16_t CodeOf(qint64 microvolts, const ChannelSettings& channel, int codeCount) {
+    const double divisions = static_cast<double>(microvolts) / channel.voltDivUv + channel.offsetDiv;
+    return std::clamp<qint64>(Truncate(divisions / 10 * codeCount + codeCount / 2 + 1), 0, codeCount - 1);
+}
+
+qint64 StepNs(const UnitSettings& sent) {
+    return kNsPerSecond / sent.sampleRate;
+}
+
+SampleLayout LayoutOf(int channel, const UnitSettings& sent) {
+    const int code = DataTypeCode(sent.image, sent.sampleRate);
+    const ChannelSlot slot{.rank = std::popcount(sent.image.ChannelMask() & ((1U << channel) - 1)), .number = channel};
+    return KindOf(sent) == AcquisitionKind::Roll ? RollAnalogLayout(*FindDataType(code), slot)
+                                                 : BlockAnalogLayout(code, slot);
+}
+
+}  // namespace
+
+qint64 DemoSignalUv(const DemoGenEntry& signal, qint64 timeNs) {
+    if (!signal.on || signal.function < GenFunction::Sine || signal.function > GenFunction::Dc) {
+        return 0;
+    }
+    return Truncate(signal.offset + signal.amplitude * Shape(signal, timeNs));
+}
+
+DemoGenerator::DemoGenerator() {
+    m_signals.fill({.frequency = 0, .amplitude = 0});
+}
+
+bool DemoGenerator::SetParam(ParamId id, qint64 value) {
+    DemoGenEntry& signal = m_signals[id.channel];
+    switch (id.parameter) {
+    case HwParam::kDemoOn: signal.on = static_cast<quint8>(value); return true;
+    case HwParam::kDemoFunction: signal.function = static_cast<GenFunction>(value); return true;
+    case HwParam::kDemoFrequency: signal.frequency = value; return true;
+    case HwParam::kDemoAmplitude: signal.amplitude = value; return true;
+    case HwParam::kDemoOffset: signal.offset = value; return true;
+    default: return false;
+    }
+}
+
+bool DemoGenerator::Fetch(WAVE_DATA& frame, int index, const UnitSettings& sent) {
+    const bool roll = KindOf(sent) == AcquisitionKind::Roll;
+    const qint64 bytes = roll ? kRollSliceBytes : BlockBytes(sent.image);
+    SampleBuffer& buffer = frame.sampleBuffers[index];
+    frame.sampleBytes[index] = 0;
+    if (buffer.Size() < bytes || !FindDataType(DataTypeCode(sent.image, sent.sampleRate))) {
+        return false;
+    }
+    const std::span target = buffer.MutableBytes().first(bytes);
+    std::ranges::fill(target, 0);
+    frame.sampleBytes[index] = roll ? FillRollSlice(target, sent) : FillBlock(target, sent);
+
+    for (int channel = 0; channel < kChannelsPerUnit; ++channel) {
+        frame.chScale[index * kChannelsPerUnit + channel] = NominalScale(sent.channels[channel], sent.image);
+    }
+    std::ranges::fill(frame.laDataType, kNoProbeDataType);
+    if (sent.hurMode) {
+        HurTiming(frame, sent);
+    } else {
+        DescribeAcquisition(frame, sent);
+    }
+    frame.trigIndex[sent.stackPosition] = frame.recordLength / 2;
+    frame.trigOffset[sent.stackPosition] = 0;
+    return true;
+}
+
+qint64 DemoGenerator::FillBlock(std::span<uint8_t> block, const UnitSettings& sent) {
+    const qint64 sampleBytes = std::ssize(block) - BlockTrailer::kBytes;
+    const qint64 startNs = 1000 * std::uniform_int_distribution<qint64>(0, kMaxStartUs)(m_random);
+    for (int channel = 0; channel < kChannelsPerUnit; ++channel) {
+        FillChannel(block, sampleBytes / BytesPerSampleTime(sent.image), channel, sent, startNs);
+    }
+    std::memcpy(&block[sampleBytes], kTrailer.data(), sizeof kTrailer);
+    return sampleBytes;
+}
+
+/// The slices of a roll stream are joined up by their reader, so each goes on where the last one ended.
+qint64 DemoGenerator::FillRollSlice(std::span<uint8_t> buffer, const UnitSettings& sent) {
+    const int bits = BitsPerSampleTime(sent.image, sent.sampleRate);
+    // An even number of sample times always ends on a byte.
+    const qint64 count = std::ssize(buffer) * 8 / bits / 2 * 2;
+    for (int channel = 0; channel < kChannelsPerUnit; ++channel) {
+        FillChannel(buffer, count, channel, sent, m_rollTimeNs);
+    }
+    m_rollTimeNs += count * StepNs(sent);
+    return count * bits / 8;
+}
+
+/// `bytes` is zeroed beforehand, as packed samples share bytes.
+void DemoGenerator::FillChannel(std::span<uint8_t> bytes, qint64 count, int channel, const UnitSettings& sent,
+                                qint64 startNs) const {
+    if (!sent.image.IsSet(Reg::ChannelOn(channel))) {
+        return;
+    }
+    const DemoGenEntry& signal = m_signals[channel];
+    const SampleLayout layout = LayoutOf(channel, sent);
+    const qint64 stepNs = StepNs(sent);
+
+    // A deep record is many periods long, and one period is all that needs computing.
+    std::vector<uint16_t> cycle(std::min(CycleSamples(signal, stepNs), count));
+    for (size_t sample = 0; sample < cycle.size(); ++sample) {
+        const qint64 microvolts = DemoSignalUv(signal, startNs + static_cast<qint64>(sample) * stepNs);
+        cycle[sample] = CodeOf(microvolts, sent.channels[channel], sent.image.CodeCount()) >> layout.upShift;
+    }
+
+    size_t phase = 0;
+    for (qint64 sample = 0; sample < count; ++sample) {
+        const qint64 bit = layout.BitPosition(sample);
+        const unsigned shifted = unsigned{cycle[phase]} << (bit & 7);
+        bytes[bit >> 3] |= static_cast<uint8_t>(shifted);
+        if (layout.width > 8) {
+            bytes[(bit >> 3) + 1] |= static_cast<uint8_t>(shifted >> 8);
+        }
+        phase = phase + 1 == cycle.size() ? 0 : phase + 1;
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <random>
+
+#include "common/panel/panel_types.h"
+#include "hwctrl/driver/param_mapping.h"
+
+/// The voltage of a demo signal at the probe tip. Without a usable frequency it is the signal's offset.
+qint64 DemoSignalUv(const DemoGenEntry& signal, qint64 timeNs);
+
+/// Stands in for the hardware of a demo unit: it fills frames with four signals that the user chooses. It never
+/// triggers, so each block starts at a random time, and it has no logic inputs.
+class DemoGenerator {
+public:
+    DemoGenerator();
+
+    /// One of the `HwParam::kDemo...` ids; false for any other.
+    bool SetParam(ParamId id, qint64 value);
+
+    /// Fills the frame's buffer of that index in the layout of its data types, and describes it.
+    bool Fetch(WAVE_DATA& frame, int index, const UnitSettings& sent);
+
+private:
+    void FillChannel(std::span<uint8_t> bytes, qint64 count, int channel, const UnitSettings& sent,
+                     qint64 startNs) const;
+    qint64 FillBlock(std::span<uint8_t> block, const UnitSettings& sent);
+    qint64 FillRollSlice(std::span<uint8_t> buffer, const UnitSettings& sent);
+
+    std::array<DemoGenEntry, kChannelsPerUnit> m_signals;
+    std::minstd_rand m_random{std::random_device()()};
+    qint64 m_rollTimeNs = 0;
+};

@@ -1,0 +1,54 @@
+#include "hwctrl/usb/hw_clock.h"
+
+#include <algorithm>
+#include <thread>
+
+#include <QtGlobal>
+
+namespace hwclock {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::atomic<int> speed = 1;
+std::atomic<Clock::rep> skippedByAllThreads = 0;
+
+/// Returns the part of `time` that was not really waited.
+Clock::duration SleepShortened(Clock::duration time) {
+    const Clock::duration waited = time / speed.load();
+    std::this_thread::sleep_for(waited);
+    skippedByAllThreads += (time - waited).count();
+    return time - waited;
+}
+
+Clock::time_point SharedNow() {
+    return Clock::now() + Clock::duration(skippedByAllThreads.load());
+}
+
+}  // namespace
+
+void Configure() {
+    speed = std::max(1, qEnvironmentVariableIntValue("OSQ_HW_CLOCK_SPEED"));
+}
+
+void Sleep(Milliseconds time) {
+    SleepShortened(time);
+}
+
+void Stopwatch::Sleep(Milliseconds time) {
+    m_start -= SleepShortened(time);
+}
+
+Milliseconds Stopwatch::Elapsed() const {
+    return std::chrono::duration_cast<Milliseconds>(Clock::now() - m_start);
+}
+
+void Watchdog::Restart() {
+    m_start = SharedNow();
+}
+
+Milliseconds Watchdog::Elapsed() const {
+    return std::chrono::duration_cast<Milliseconds>(SharedNow() - m_start.load());
+}
+
+}  // namespace hwclock
