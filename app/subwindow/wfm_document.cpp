@@ -3,14 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "hwctrl/osq_hw_ctrl.h"
-
-namespace {
-
-/// A row of the hardware's offset list: the volt/div step, the highest and lowest offset, and the offset step.
-constexpr int kOffsetRowSize = 4;
-
-}  // namespace
+#include "hwctrl/panel_tables.h"
 
 WfmDocument::WfmDocument() {
     AdoptOwnTriggers();
@@ -18,18 +11,7 @@ WfmDocument::WfmDocument() {
 
 void WfmDocument::LoadDeviceTables(OsqHwCtrl& hardware, int channelCount) {
     CtrlPanelParam panel;
-    panel.adcModeTable = hardware.GetDataList();
-    panel.timeDivTable = hardware.GetHorzList();
-    panel.recordLengthTable = hardware.GetRecordLengthList();
-    panel.voltDivTable = hardware.GetVoltDivList();
-    hardware.GetParam(0, HwQuery::kMemoryBits, &panel.memoryDepth);
-    const QList<qint64> offsets = hardware.GetVoltOffsetList();
-    for (int row = 0; row + kOffsetRowSize <= offsets.size(); row += kOffsetRowSize) {
-        panel.offsetMaxTable.append(offsets[row + 1]);
-        panel.offsetMinTable.append(offsets[row + 2]);
-        panel.offsetTable3.append(offsets[row + 3]);
-    }
-    panel.SetChannelCount(hardware.DeviceCount(), channelCount);
+    ::LoadDeviceTables(hardware, channelCount, panel);
     panel.SetDataGenOn(hardware.IsDemo());
 
     const std::scoped_lock lock(m_panelMutex);
