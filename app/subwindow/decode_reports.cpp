@@ -24,7 +24,7 @@ void FitColumns(QTableView& table, const int* pluginWidths) {
 
 }  // namespace
 
-DecodeReports::DecodeReports(ReportTabs& tabs, std::function<void(qint64, qint64)> rowChosen)
+DecodeReports::DecodeReports(ReportTabs& tabs, RowChosen rowChosen)
     : m_tabs(tabs), m_rowChosen(std::move(rowChosen)) {}
 
 DecodeReports::~DecodeReports() {
@@ -35,7 +35,7 @@ void DecodeReports::Show(const DecodeList& decodes) {
     Truncate(decodes.size());
     for (int bus = 0; bus < decodes.size(); ++bus) {
         if (bus == std::ssize(m_pages))
-            m_pages.push_back({MakeTable(), nullptr});
+            m_pages.push_back({MakeTable(bus), nullptr});
         if (decodes[bus])
             ShowIn(m_pages[bus], decodes[bus]);
     }
@@ -48,7 +48,7 @@ void DecodeReports::Truncate(int count) {
     }
 }
 
-QTableView* DecodeReports::MakeTable() {
+QTableView* DecodeReports::MakeTable(int bus) {
     auto* table = new QTableView(&m_tabs);
     table->setObjectName("tbDecode");
     table->hide();
@@ -56,9 +56,9 @@ QTableView* DecodeReports::MakeTable() {
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->horizontalHeader()->setResizeContentsPrecision(kMeasuredRows);
     table->horizontalHeader()->setStretchLastSection(true);
-    QObject::connect(table, &QTableView::doubleClicked, table, [this](const QModelIndex& cell) {
+    QObject::connect(table, &QTableView::doubleClicked, table, [this, bus](const QModelIndex& cell) {
         const QModelIndex next = cell.siblingAtRow(cell.row() + 1);
-        m_rowChosen(cell.data(LaDecodeReport::kTimeRole).toLongLong(),
+        m_rowChosen(bus, cell.data(LaDecodeReport::kTimeRole).toLongLong(),
                     (next.isValid() ? next : cell).data(LaDecodeReport::kTimeRole).toLongLong());
     });
     return table;

@@ -11,9 +11,11 @@ class ReportTabs;
 /// One report tab for each decoded bus. A tab stays from frame to frame and only changes its table.
 class DecodeReports {
 public:
-    /// `rowChosen` gets the times of a row that was double-clicked and of the next one, in ps from the first sample;
-    /// they are equal for the last row.
-    DecodeReports(ReportTabs& tabs, std::function<void(qint64, qint64)> rowChosen);
+    /// Gets the number of the bus, and the times of the row that was double-clicked and of the next one, in ps from the
+    /// first sample; they are equal for the last row.
+    using RowChosen = std::function<void(int bus, qint64 startPs, qint64 endPs)>;
+
+    DecodeReports(ReportTabs& tabs, RowChosen rowChosen);
     ~DecodeReports();
 
     /// Keeps the decodes alive for as long as their tables are shown.
@@ -27,10 +29,10 @@ private:
         std::shared_ptr<LaDecodeHandler> decode;
     };
 
-    QTableView* MakeTable();
+    QTableView* MakeTable(int bus);
     void ShowIn(Page& page, const std::shared_ptr<LaDecodeHandler>& decode);
 
     ReportTabs& m_tabs;
-    std::function<void(qint64, qint64)> m_rowChosen;
+    RowChosen m_rowChosen;
     std::vector<Page> m_pages;
 };

@@ -21,7 +21,7 @@ MeasurementPage::MeasurementPage(QWidget* parent) : QWidget(parent), m_table(new
 
     m_edit = AddCommand("bnMeasEdit", ":/Pic/res/Edit_Btn.png", &MeasurementPage::EditRow);
     m_reset = AddCommand("bnMeasReset", ":/Pic/res/BtnDefault.png", &MeasurementPage::ResetRows);
-    m_delete = AddCommand("bnMeasDelete", ":/Pic/res/BtnCancel.png", &MeasurementPage::DeleteRows);
+    m_delete = AddCommand("bnMeasDelete", ":/Pic/res/BtnDel.png", &MeasurementPage::DeleteRows);
     m_delete->setShortcut(QKeySequence::Delete);
     m_delete->setShortcutContext(Qt::WidgetShortcut);
 

@@ -13,8 +13,8 @@ std::optional<TimeRange> RangeOf(const std::unique_ptr<Wave>& wave) {
 
 }  // namespace
 
-TimeRange RecordTimeRange(const WAVE_DATA& frame) {
-    for (int channel = 0; channel < frame.chDataType.size(); ++channel) {
+TimeRange RecordTimeRange(const WAVE_DATA& frame, bool logic) {
+    for (int channel = 0; !logic && channel < frame.chDataType.size(); ++channel) {
         if (const auto range = RangeOf(CreateWave(frame, channel)))
             return *range;
     }

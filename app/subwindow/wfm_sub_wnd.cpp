@@ -50,7 +50,7 @@ WfmSubWnd::WfmSubWnd(int channelCount, OsqHwCtrl* hardware, OsqDisplay* display,
     m_spectrum->hide();
     m_zoneWindow = new ZoneWindow(context, this);
     m_decodeReports =
-        std::make_unique<DecodeReports>(*m_reports, [this](qint64 start, qint64 end) { ZoomToDecodeRow(start, end); });
+        std::make_unique<DecodeReports>(*m_reports, std::bind_front(&WfmSubWnd::ZoomToDecodeRow, this));
 
     ConnectViews();
     ConnectMeasurements();
@@ -214,8 +214,9 @@ void WfmSubWnd::ZoomToTimeRange(double t1, double t2, bool zoom) {
     emit sigUpdateData(mask | Change::kWaveArea);
 }
 
-void WfmSubWnd::ZoomToDecodeRow(qint64 startPs, qint64 endPs) {
-    const double firstSample = RecordTimeRange(GetFrame()).start;
+void WfmSubWnd::ZoomToDecodeRow(int bus, qint64 startPs, qint64 endPs) {
+    const bool logic = !GetCtrlParam().decodeList.value(bus).analogSource;
+    const double firstSample = RecordTimeRange(GetFrame(), logic).start;
     ZoomToTimeRange(firstSample + static_cast<double>(startPs), firstSample + static_cast<double>(endPs),
                     endPs != startPs);
 }
