@@ -24,8 +24,7 @@ void FitColumns(QTableView& table, const int* pluginWidths) {
 
 }  // namespace
 
-DecodeReports::DecodeReports(ReportTabs& tabs, RowChosen rowChosen)
-    : m_tabs(tabs), m_rowChosen(std::move(rowChosen)) {}
+DecodeReports::DecodeReports(ReportTabs& tabs, RowChosen rowChosen) : m_tabs(tabs), m_rowChosen(std::move(rowChosen)) {}
 
 DecodeReports::~DecodeReports() {
     Truncate(0);

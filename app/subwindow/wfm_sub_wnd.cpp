@@ -49,8 +49,7 @@ WfmSubWnd::WfmSubWnd(int channelCount, OsqHwCtrl* hardware, OsqDisplay* display,
     m_spectrum = new SpectrumPage(context, m_reports);
     m_spectrum->hide();
     m_zoneWindow = new ZoneWindow(context, this);
-    m_decodeReports =
-        std::make_unique<DecodeReports>(*m_reports, std::bind_front(&WfmSubWnd::ZoomToDecodeRow, this));
+    m_decodeReports = std::make_unique<DecodeReports>(*m_reports, std::bind_front(&WfmSubWnd::ZoomToDecodeRow, this));
 
     ConnectViews();
     ConnectMeasurements();

@@ -42,6 +42,16 @@ int myStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget
     return hint == SH_ComboBox_Popup ? 0 : QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
+QIcon myStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
+    switch (icon) {
+    case SP_MessageBoxInformation: return QIcon(":/Pic/res/MsgInformation.png");
+    case SP_MessageBoxWarning: return QIcon(":/Pic/res/MsgWarning.png");
+    case SP_MessageBoxCritical: return QIcon(":/Pic/res/MsgCritical.png");
+    case SP_MessageBoxQuestion: return QIcon(":/Pic/res/MsgQuestion.png");
+    default: return QProxyStyle::standardIcon(icon, option, widget);
+    }
+}
+
 void ApplyTheme() {
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication::setStyle(new myStyle);

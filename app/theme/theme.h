@@ -3,13 +3,15 @@
 #include <QProxyStyle>
 #include <QString>
 
-/// Fusion, but a combo box drops a plain list in place of a menu over its current item.
+/// Fusion, but a combo box drops a plain list in place of a menu over its current item, and message boxes show pictures
+/// of our own set.
 class myStyle : public QProxyStyle {
 public:
     myStyle();
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override;
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override;
 };
 
 /// Gives the application its style, palette, font and icon. Dialogs get their whole look from this; it does not follow

@@ -30,7 +30,7 @@ constexpr ButtonLook kButtonLooks[] = {
 
 QString GreyDialogStyleSheet() {
     return QStringLiteral(R"(
-QDialog { background: rgb(217, 217, 217); }
+QDialog { background: rgb(241, 243, 246); }
 QLineEdit {
     border: 1px solid rgb(150, 150, 150); border-radius: 4px; padding: 2px 4px;
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(244, 244, 244), stop:1 white);
@@ -91,6 +91,7 @@ QTableView* MakeSettingsTable(const QString& objectName, QWidget* parent) {
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setShowGrid(false);
+    table->setStyleSheet("QTableView::item { padding: 2px 6px; }");
     table->setCornerButtonEnabled(false);
     table->horizontalHeader()->setHighlightSections(false);
     table->horizontalHeader()->setFont(table->font());

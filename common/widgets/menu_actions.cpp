@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 
 #include "common/settings/user_fonts.h"
 
@@ -10,6 +11,10 @@ MySeparateAction::MySeparateAction(const QString& title, QObject* parent) : QWid
 }
 
 QWidget* MySeparateAction::createWidget(QWidget* parent) {
+    // A menu would give a separator at its top no room, and draw the title over the first item.
+    if (auto* menu = qobject_cast<QMenu*>(parent))
+        menu->setSeparatorsCollapsible(false);
+
     auto* widget = new QWidget(parent);
     auto* label = new QLabel(m_title, widget);
     QFont font = GetUserFont(kFontAreaControlPanel);
