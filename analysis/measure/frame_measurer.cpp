@@ -1,0 +1,78 @@
+#include "analysis/measure/frame_measurer.h"
+
+#include <cmath>
+
+#include "analysis/measure/algorithms.h"
+
+namespace {
+
+PointRange RangeOf(const _OneMeasureSettings& item, const ChannelTrace& trace) {
+    PointRange range{0, trace.Count()};
+    if (item.rangeOn) {
+        range.first = std::max<int64_t>(item.rangeStart, 0);
+        range.end = item.rangeEnd < 0 ? range.end : std::min(item.rangeEnd, range.end);
+    }
+    return range;
+}
+
+double ReferenceCode(double level, MeasLevelUnit unit, const MeasureLevelData& levels, const CH_SCALE& scale) {
+    return unit == MeasLevelUnit::Fraction ? levels.Amplitude() * level + levels.base
+                                           : (level / scale.probeRatio - scale.offset) / scale.gain + scale.zero;
+}
+
+}  // namespace
+
+int MeasSource::WholeCode(MeasLevel level) const {
+    // Settings come from files and remote commands, so a level can be anything, also not a number.
+    constexpr double kBeyondAllCodes = 1e6;
+    return static_cast<int>(std::fmax(std::fmin(referenceCodes[level], kBeyondAllCodes), -kBeyondAllCodes));
+}
+
+Measurement FrameMeasurer::Measure(const _OneMeasureSettings& item) {
+    const MeasAlgorithm algorithm = AlgorithmFor(item.type);
+    if (!algorithm) {
+        return {};
+    }
+    const std::optional<MeasSource> source = Source(item, item.source1, item.level1, item.levelUnit1);
+    return source ? algorithm({item, *source, *this}) : Measurement();
+}
+
+std::optional<MeasSource> FrameMeasurer::SecondSource(const _OneMeasureSettings& item) {
+    return Source(item, item.source2, item.level2, item.levelUnit2);
+}
+
+std::optional<MeasSource> FrameMeasurer::Source(const _OneMeasureSettings& item, int channel,
+                                                const std::array<double, 3>& levels,
+                                                const std::array<MeasLevelUnit, 3>& units) {
+    const auto [entry, isNew] = m_traces.try_emplace(channel);
+    std::optional<ChannelTrace>& trace = entry->second;
+    if (isNew) {
+        trace = ChannelTrace::OfScreen(m_panel, m_frame, channel);
+    }
+    const PointRange range = trace ? RangeOf(item, *trace) : PointRange();
+    if (range.Count() <= 0) {
+        return std::nullopt;
+    }
+    MeasSource source{*trace, range, Levels(*trace, range)};
+    for (const MeasLevel level : {kHighLevel, kLowLevel, kMiddleLevel}) {
+        source.referenceCodes[level] = ReferenceCode(levels[level], units[level], source.levels, trace->Scale());
+    }
+    return source;
+}
+
+const MeasureLevelData& FrameMeasurer::Levels(const ChannelTrace& trace, PointRange range) {
+    const auto [entry, isNew] = m_levels.try_emplace({trace.Channel(), range});
+    if (isNew) {
+        entry->second = m_levelFinder.Find(trace, range);
+    }
+    return entry->second;
+}
+
+const MeasureCycleData& FrameMeasurer::Cycle(const MeasSource& source, int64_t position, MeasEdge kind) {
+    const auto [entry, isNew] =
+        m_cycles.try_emplace({source.trace.Channel(), source.range, source.Band(), position, kind});
+    if (isNew && !source.levels.IsFlat()) {
+        entry->second = GetCycleDiv_Edge(source.trace, source.Band(), source.range, position, kind);
+    }
+    return entry->second;
+}

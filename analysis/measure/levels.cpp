@@ -1,0 +1,122 @@
+#include "analysis/measure/levels.h"
+
+#include <ranges>
+
+namespace {
+
+/// Neighbouring points mostly have the same code. Counting them in turn in separate histograms spares each increment
+/// the wait for the one before.
+constexpr size_t kLanes = 4;
+
+/// A level is dominant when it holds this share of the points.
+constexpr double kDominantShare = 0.05;
+/// The search for a higher peak ends this many occupied codes after a dominant one.
+constexpr int kBinsAfterPeak = 5;
+
+/// A code that occurs.
+struct Bin {
+    int code;
+    int64_t count;
+};
+
+std::vector<Bin> CountCodes(const ChannelTrace& trace, PointRange range, std::vector<uint32_t>& counts) {
+    const CodeRange limits = trace.CodeLimits();
+    const size_t codeCount = limits.max - limits.min + 1;
+    counts.assign(kLanes * codeCount, 0);
+    uint32_t* const byCode = counts.data() - static_cast<ptrdiff_t>(kLanes) * limits.min;
+
+    std::array<int32_t, 2048> buffer;
+    for (int64_t first = range.first; first < range.end; first += std::ssize(buffer)) {
+        const std::span codes(buffer.data(), std::min(std::ssize(buffer), range.end - first));
+        trace.Read(first, codes);
+        const auto count = [&](size_t i, ptrdiff_t lane) { ++byCode[ptrdiff_t{kLanes} * codes[i] + lane]; };
+        size_t i = 0;
+        for (; i + kLanes <= codes.size(); i += kLanes) {
+            count(i, 0);
+            count(i + 1, 1);
+            count(i + 2, 2);
+            count(i + 3, 3);
+        }
+        for (; i < codes.size(); ++i) {
+            count(i, 0);
+        }
+    }
+
+    std::vector<Bin> bins;
+    for (size_t i = 0; i < codeCount; ++i) {
+        const uint32_t* lanes = &counts[kLanes * i];
+        if (const int64_t count = int64_t{lanes[0]} + lanes[1] + lanes[2] + lanes[3]; count > 0) {
+            bins.push_back({limits.min + static_cast<int>(i), count});
+        }
+    }
+    return bins;
+}
+
+/// The fullest bin, looking from the outside inwards; nothing when a wide spread of codes has no dominant one.
+template <typename Bins>
+std::optional<int> DominantCode(const Bins& bins, int64_t threshold) {
+    Bin peak{0, 0};
+    int binsAfterPeak = 0;
+    for (const Bin& bin : bins) {
+        if (bin.count > peak.count) {
+            peak = bin;
+            binsAfterPeak = 0;
+        } else if (peak.count > threshold && ++binsAfterPeak > kBinsAfterPeak) {
+            break;
+        }
+    }
+    if (peak.count < threshold && std::ranges::ssize(bins) > kBinsAfterPeak) {
+        return std::nullopt;
+    }
+    return peak.code;
+}
+
+int FindBase(std::span<const Bin> bins, int mean, int64_t threshold) {
+    const std::span below(bins.begin(), std::ranges::lower_bound(bins, mean, {}, &Bin::code));
+    if (below.empty()) {
+        return mean;
+    }
+    if (const std::optional<int> dominant = DominantCode(below, threshold)) {
+        return *dominant;
+    }
+    // The first local peak, as at the trough of a sine. The maximum's own bin is not compared.
+    for (size_t i = 0; i < below.size() && i + 2 < bins.size(); ++i) {
+        if (bins[i + 1].count < bins[i].count) {
+            return bins[i].code;
+        }
+    }
+    return std::ranges::max_element(below, {}, &Bin::count)->code;
+}
+
+int FindTop(std::span<const Bin> bins, int mean, int64_t threshold) {
+    const std::span above(std::ranges::upper_bound(bins, mean, {}, &Bin::code), bins.end());
+    return above.empty() ? mean : DominantCode(above | std::views::reverse, threshold).value_or(bins.back().code);
+}
+
+}  // namespace
+
+MeasureLevelData LevelFinder::Find(const ChannelTrace& trace, PointRange range) {
+    const std::vector<Bin> bins = CountCodes(trace, range, m_counts);
+    const auto points = static_cast<double>(range.Count());
+
+    MeasureLevelData levels{.maximum = bins.back().code, .minimum = bins.front().code};
+    int64_t sum = 0;
+    for (const Bin& bin : bins) {
+        sum += bin.code * bin.count;
+    }
+    levels.exactMean = static_cast<double>(sum) / points;
+    for (const Bin& bin : bins) {
+        const double distance = bin.code - levels.exactMean;
+        levels.variance += distance * distance * static_cast<double>(bin.count) / points;
+    }
+
+    const auto threshold = static_cast<int64_t>(points * kDominantShare);
+    levels.top = FindTop(bins, levels.Mean(), threshold);
+    levels.base = FindBase(bins, levels.Mean(), threshold);
+    levels.middle = (levels.top + levels.base) / 2;
+    if (levels.Amplitude() < MeasureLevelData::kMinSwing) {
+        levels.top = levels.maximum;
+        levels.base = levels.minimum;
+    }
+    return levels;
+}

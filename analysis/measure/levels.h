@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "analysis/worker/channel_trace.h"
+
+/// The levels of a range of points, in sample codes.
+struct MeasureLevelData {
+    /// Codes that span less than this are noise, not a signal.
+    static constexpr int kMinSwing = 5;
+
+    int maximum = 0;
+    int minimum = 0;
+    int top = 0;  ///< the dominant level above the mean
+    int base = 0;
+    int middle = 0;
+    double exactMean = 0;
+    double variance = 0;
+
+    int Mean() const { return static_cast<int>(exactMean); }
+    int Range() const { return maximum - minimum; }
+    int Amplitude() const { return top - base; }
+    bool IsFlat() const { return Range() < kMinSwing; }
+};
+
+/// Finds levels from a histogram of the codes. It only keeps the histogram's memory from call to call.
+class LevelFinder {
+public:
+    /// `range` is not empty and lies within the trace.
+    MeasureLevelData Find(const ChannelTrace& trace, PointRange range);
+
+private:
+    std::vector<uint32_t> m_counts;
+};

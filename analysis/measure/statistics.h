@@ -1,0 +1,10 @@
+#pragma once
+
+#include "analysis/measure/measurement.h"
+#include "common/analysis/meas_result_block.h"
+
+/// Takes one frame's measurement into the running mean, deviation, extremes and counters.
+void CalStaticValue(MeasureStaticData& statistics, const Measurement& measurement);
+
+/// Forgets all frames. The current value stays.
+void ClearStatistics(MeasureStaticData& statistics);

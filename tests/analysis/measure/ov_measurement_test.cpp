@@ -1,0 +1,248 @@
+#include "analysis/measure/ov_measurement.h"
+
+#include <gtest/gtest.h>
+
+#include <QStandardItemModel>
+
+#include "analysis/measure/meas_texts.h"
+#include "analysis/measure/statistics.h"
+#include "tests/analysis/analysis_frames.h"
+
+namespace {
+
+using enum MeasType;
+
+class Engine : public testing::Test {
+protected:
+    void Pass(PassRequest request = {}) {
+        engine.Start();
+        engine.SetStartCal(request);
+        engine.WaitIdle();
+    }
+
+    /// The cells of a row, between bars.
+    std::string Row(int row, int first = 0, int last = 7) {
+        const auto model = engine.GetModel();
+        QStringList cells;
+        for (int column = first; column <= last; ++column) {
+            cells.append(model->item(row, column)->text());
+        }
+        return cells.join('|').toStdString();
+    }
+    std::string Frames(int row) { return Row(row, 6, 6); }
+
+    WAVE_DATA frame = PulseFrame();
+    CtrlPanelParam panel = PanelFor(frame);
+    MEAS_SETTINGS settings;
+    QByteArray savedBlock;
+    bool reset = false;
+    int notifications = 0;
+    OvMeasurement engine{{.panel = [this] { return panel; },
+                          .resultReady = [this] { ++notifications; },
+                          .frame = [this] { return frame; },
+                          .resetStatistics = [this] { return std::exchange(reset, false); },
+                          .settings = [this] { return std::exchange(settings, settings.Committed()); },
+                          .resultBlock = [this] { return savedBlock; }}};
+};
+
+TEST_F(Engine, ShowsThePulseTrain) {
+    const std::pair<MeasType, const char*> cases[] = {{Frequency, "Frequency(CH1, Edge: Rise)|10.000 kHz"},
+                                                      {Period, "Period(CH1, Edge: Rise)|100.000 us"},
+                                                      {HighDuty, "High Duty(CH1, Edge: Rise)|25.00%"},
+                                                      {VMin, "VMin(CH1)|-2 V"},
+                                                      {Vpp, "Vp-p(CH1)|4 V"},
+                                                      {VMean, "VMean(CH1)|-1 V"},
+                                                      {Vrms, "Vrms(CH1)|2 V"},
+                                                      {EdgeCount, "Rise Edge Count(CH1)|10"},
+                                                      {Delay, "Delay(CH1 - CH2)|25.000 us"},
+                                                      {Phase, "Phase(CH1 - CH2)|90.00°"},
+                                                      {SlewRate, "Slew Rate(CH1)|40.00 V/us"}};
+    for (const auto& [type, text] : cases) {
+        settings.Append(Item(type));
+    }
+    Pass();
+    for (int row = 0; row < std::ssize(cases); ++row) {
+        EXPECT_EQ(Row(row, 0, 1), cases[row].second);
+    }
+    EXPECT_EQ(engine.GetVISAData(8, 0, true), "0.000025000000");
+    EXPECT_EQ(engine.GetVISAData(0, 1, true), "10000");
+    EXPECT_EQ(engine.GetVISAData(3, 2, true), "-2.000000");
+    EXPECT_EQ(engine.GetVISAData(0, 6, false), "1 ");
+    EXPECT_EQ(engine.GetVISAData(0, 7, true), "---");
+    EXPECT_EQ(engine.GetVISAData(11, 0, true), "---");
+}
+
+TEST_F(Engine, StatisticsCountEachFrameOnce) {
+    settings.Append(Item(VMax));
+    Pass();
+    Pass();
+    frame = PulseFrame(2, 228);
+    Pass();
+    settings.Append(Item(VMin));
+    Pass();
+    EXPECT_EQ(Row(0), "VMax(CH1)|4 V|3 V|2 V|4 V|1 V|2|2");
+    EXPECT_EQ(Row(1), "VMin(CH1)|-2 V|-2 V|-2 V|-2 V|0 V|1|1");
+
+    Pass({.settingsOnly = true});
+    EXPECT_EQ(Row(0), "VMax(CH1)|---|3 V|2 V|4 V|1 V|2|2");
+    Pass();
+    EXPECT_EQ(Row(0), "VMax(CH1)|4 V|3 V|2 V|4 V|1 V|2|2");
+}
+
+TEST_F(Engine, AnInterpolatedFrameIsCountedOnceAndHasExtremes) {
+    frame = FrameBuilder(100, 1'000'000'000).Analog(0, sig::Sine(50e6, 3)).Build();
+    panel = PanelFor(frame);
+    settings.Append(Item(HighDuty, true));
+    settings.Append(Item(VMean, true));
+    settings.Append(Item(EdgeCount, true));
+    Pass();
+    Pass();
+    for (int item = 0; item < 3; ++item) {
+        EXPECT_EQ(Frames(item), "1");
+        EXPECT_NEAR(engine.GetVISAData(item, 2, true).toDouble(), engine.GetVISAData(item, 0, true).toDouble(), 2);
+        EXPECT_NEAR(engine.GetVISAData(item, 3, true).toDouble(), engine.GetVISAData(item, 0, true).toDouble(), 2);
+    }
+}
+
+TEST_F(Engine, WhatRestartsTheStatistics) {
+    settings.Append(Item(VMax));
+    const auto framesAfter = [&](const std::function<void()>& change) {
+        settings.itemState[0] = MeasItemState::ResetStatistics;
+        Pass();
+        change();
+        ++frame.frameNumber;
+        Pass();
+        return Frames(0);
+    };
+    const auto modified = [&]() -> _OneMeasureSettings& {
+        settings.itemState[0] = MeasItemState::Modified;
+        return settings.items[0];
+    };
+    EXPECT_EQ(framesAfter([&] { modified().name = "Top"; }), "2");
+    EXPECT_EQ(framesAfter([&] { modified().source1 = 1; }), "1");
+    EXPECT_EQ(framesAfter([&] { reset = true; }), "1");
+    EXPECT_EQ(framesAfter([&] { panel.SetSinX(false); }), "1");
+    EXPECT_EQ(framesAfter([&] { frame = FrameBuilder(10'000, 10'000'000).Bits(12).Analog(1, sig::Dc(1)).Build(); }), "1");
+}
+
+TEST_F(Engine, ZoomingAStoppedFrameMeasuresItAgain) {
+    settings.Append(Item(EdgeCount));
+    Pass();
+    panel.timeDiv /= 2;
+    reset = true;
+    Pass();
+    EXPECT_EQ(Row(0, 1), "5|5|5|5|0|1|5");
+}
+
+TEST_F(Engine, RestoredItemsShowTheSavedResultsWithoutMeasuring) {
+    settings.Append(Item(VMax));
+    Pass();
+    savedBlock = engine.GetResultData();
+    frame = PulseFrame(2, 228);
+    Pass();
+
+    settings.itemState[0] = MeasItemState::Restored;
+    for (int pass = 0; pass < 2; ++pass) {
+        Pass();
+        EXPECT_EQ(Row(0, 1), "2 V|2 V|2 V|2 V|0 V|1|1");
+    }
+    settings.itemState[0] = MeasItemState::Restored;
+    settings.Append(Item(VMin), MeasItemState::Restored);
+    Pass();
+    EXPECT_EQ(Row(0, 1), "---|---|---|---|---|0|0");
+    EXPECT_FALSE(engine.LoadResultData(savedBlock));
+}
+
+TEST_F(Engine, AnUnusableFrameStillTakesOverTheChanges) {
+    settings.Append(Item(VMax));
+    settings.Append(Item(VMin));
+    Pass();
+    frame.complete = false;
+    settings.itemState[0] = MeasItemState::Deleted;
+    settings.Append(Item(Vpp));
+    Pass();
+    EXPECT_FALSE(engine.IsBusy());
+    EXPECT_EQ(notifications, 1);
+
+    frame = PulseFrame(2);
+    Pass();
+    EXPECT_EQ(engine.GetModel()->rowCount(), 2);
+    EXPECT_EQ(Row(0), "VMin(CH1)|-2 V|-2 V|-2 V|-2 V|0 V|2|2");
+    EXPECT_EQ(Row(1, 0, 1), "Vp-p(CH1)|4 V");
+}
+
+TEST_F(Engine, MarksStayWithTheirRows) {
+    _OneMeasureSettings anyEdge = Item(Period);
+    anyEdge.edge1 = MeasEdge::Any;
+    settings.Append(Item(VMax));
+    settings.Append(anyEdge);
+    Pass();
+    Pass();
+    const auto model = engine.GetModel();
+    EXPECT_FALSE(model->item(0)->data(267).isValid());
+    EXPECT_EQ(model->item(1)->text(), "Period(CH1)");
+    const QList<WfmRefPoint> marks = DecodeRefPoints(model->item(1)->data(267).toByteArray());
+    ASSERT_EQ(marks.size(), 1);
+    EXPECT_EQ(marks[0].position2 - marks[0].position1, 1000);
+}
+
+TEST_F(Engine, TextsFollowTheSource) {
+    settings.Append(Item(VMax));
+    settings.Append({.source1 = 7, .type = VMax});
+    panel.probeCode[0] = ProbeKind::Current;
+    Pass();
+    EXPECT_EQ(Row(0, 1, 1), "2 A");
+    EXPECT_EQ(Row(1), "VMax(CH8)|---|---|---|---|---|---|---");
+}
+
+TEST_F(Engine, ASingleRunMeasuresAfreshOnTheCallersThread) {
+    engine.SetSingleRun(true);
+    settings.Append(Item(VMax));
+    engine.run();
+    frame = PulseFrame(1, 228);
+    engine.run();
+    QString text;
+    EXPECT_TRUE(engine.GetResultData(0, VMax, &text));
+    EXPECT_EQ(text, "4 V");
+    EXPECT_FALSE(engine.GetResultData(1, VMax, &text));
+}
+
+TEST(BuildMeasSettings, AppendsOrModifiesAndKeepsAPendingAddition) {
+    MEAS_SETTINGS settings;
+    EXPECT_FALSE(OvMeasurement::BuildMeasSettings(&settings, 1, Item(VMax)));
+    EXPECT_TRUE(OvMeasurement::BuildMeasSettings(&settings, 0, Item(Vrms)));
+    EXPECT_EQ(settings.items[0].name, "Vrms");
+
+    OvMeasurement::BuildMeasSettings(&settings, 0, {.name = "Clock", .type = Period});
+    EXPECT_EQ(settings.items[0].name, "Clock");
+    EXPECT_EQ(settings.itemState, QList{MeasItemState::Added});
+
+    settings = settings.Committed();
+    OvMeasurement::BuildMeasSettings(&settings, 0, Item(VMax));
+    EXPECT_EQ(settings.itemState, QList{MeasItemState::Modified});
+}
+
+TEST(MeasTexts, PrefixesAndRounding) {
+    const std::pair<QString, const char*> cases[] = {
+        {DigitToKMG(999), "999 "},           {DigitToKMG(1234567), "1.235 M"},
+        {DigitToKMG(999.996), "1.000 k"},    {DigitToKMG(999'995'000.0), "1.000 G"},
+        {HzUnitConv(0), "---"},              {HzUnitConv(50), "50.000 Hz"},
+        {TimeUnitConv(-1500), "-1.500 us"},  {TimeUnitConv(999.9), "999.900 ns"},
+        {TimeUnitConv(3e9), "3.000 s"},      {VoltUnitConv(0.0123456, false), "12 mV"},
+        {VoltUnitConv(0.5, true), "500 mA"}};
+    for (const auto& [actual, expected] : cases) {
+        EXPECT_EQ(actual.toStdString(), expected);
+    }
+}
+
+TEST(Statistics, NudgeTheAverageAndRestartAtTwoBillion) {
+    Measurement measurement;
+    measurement.AddInstance(2.999995);
+    MeasureStaticData statistics{.frameCount = 2'000'000'000, .average = 7, .maximum = 9};
+    CalStaticValue(statistics, measurement);
+    EXPECT_EQ(statistics.frameCount, 1);
+    EXPECT_NEAR(statistics.average, 3.000005, 1e-12);
+    EXPECT_EQ(statistics.maximum, 9);
+}
+
+}  // namespace
