@@ -1,0 +1,60 @@
+#include "analysis/fft/spectrum.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double kLoadOhms = 50;
+constexpr double kMilliwattsPerWatt = 1000;
+
+using Bin = std::complex<double>;
+
+template <typename Convert>
+QVector<double> ConvertBins(std::span<const Bin> bins, Convert convert) {
+    QVector<double> values(static_cast<int>(bins.size()));
+    std::ranges::transform(bins, values.begin(), convert);
+    return values;
+}
+
+}  // namespace
+
+QVector<double> ScaleSpectrum(std::span<const Bin> bins, FftScale scale, double windowRms) {
+    const auto voltsSquared = [factor = std::pow(static_cast<double>(bins.size() - 1) * windowRms, -2)](Bin bin) {
+        return (bin.real() * bin.real() + bin.imag() * bin.imag()) * factor;
+    };
+    switch (scale) {
+    case FftScale::LinearRms: return ConvertBins(bins, [&](Bin bin) { return std::sqrt(voltsSquared(bin)); });
+    case FftScale::DbvRms: return ConvertBins(bins, [&](Bin bin) { return 10 * std::log10(voltsSquared(bin)); });
+    case FftScale::DbmRms:
+        return ConvertBins(
+            bins, [&](Bin bin) { return 10 * std::log10(voltsSquared(bin) * (kMilliwattsPerWatt / kLoadOhms)); });
+    case FftScale::DegreePhase: return ConvertBins(bins, [](Bin bin) { return std::arg(bin) * 180 / std::numbers::pi; });
+    }
+    return {};
+}
+
+void FindPeaks(WAVE_CAL_DATA& spectrum, int maxPeaks) {
+    const QVector<double>& values = spectrum.values;
+    QVector<double>& peaks = spectrum.peakValues;
+    int lowest = 0;
+    for (int bin = 1; bin < values.size() && maxPeaks > 0; ++bin) {
+        const double value = values[bin];
+        if (!(value > values[bin - 1]) || (bin + 1 < values.size() && value < values[bin + 1])) {
+            continue;
+        }
+        if (peaks.size() < maxPeaks) {
+            peaks.append(value);
+            spectrum.peakIndexes.append(bin);
+        } else if (value > peaks[lowest]) {
+            peaks[lowest] = value;
+            spectrum.peakIndexes[lowest] = bin;
+        } else {
+            continue;
+        }
+        if (peaks.size() == maxPeaks) {
+            lowest = static_cast<int>(std::ranges::min_element(peaks) - peaks.begin());
+        }
+    }
+}
