@@ -30,7 +30,8 @@ QVector<double> ScaleSpectrum(std::span<const Bin> bins, FftScale scale, double 
     case FftScale::DbmRms:
         return ConvertBins(
             bins, [&](Bin bin) { return 10 * std::log10(voltsSquared(bin) * (kMilliwattsPerWatt / kLoadOhms)); });
-    case FftScale::DegreePhase: return ConvertBins(bins, [](Bin bin) { return std::arg(bin) * 180 / std::numbers::pi; });
+    case FftScale::DegreePhase:
+        return ConvertBins(bins, [](Bin bin) { return std::arg(bin) * 180 / std::numbers::pi; });
     }
     return {};
 }

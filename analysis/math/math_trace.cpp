@@ -55,7 +55,8 @@ QVector<double> Evaluate(MathType type, const ChannelTrace& a, const ChannelTrac
     case MathType::LnA: return Map(a, [](double v) { return std::log(v); });
     case MathType::Exponential: return Map(a, [](double v) { return std::exp(v); });
     case MathType::Integral:
-        return Map(a, [sum = 0.0, seconds = 1 / a.PointsPerSecond()](double v) mutable { return (sum += v) * seconds; });
+        return Map(a,
+                   [sum = 0.0, seconds = 1 / a.PointsPerSecond()](double v) mutable { return (sum += v) * seconds; });
     }
     return {};
 }

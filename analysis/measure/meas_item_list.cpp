@@ -77,8 +77,8 @@ void MeasItemList::DescribeSources(const CtrlPanelParam& panel, int channelCount
 }
 
 void MeasItemList::BeginFrame(const CtrlPanelParam& panel, const WAVE_DATA& frame) {
-    const Conditions conditions{panel.UsesSinX(),
-                                std::ranges::any_of(frame.chDataType, [](int code) { return SampleWidthBits(code) > 8; })};
+    const Conditions conditions{
+        panel.UsesSinX(), std::ranges::any_of(frame.chDataType, [](int code) { return SampleWidthBits(code) > 8; })};
     if (m_conditions && conditions != *m_conditions) {
         ClearAllStaticData();
     }

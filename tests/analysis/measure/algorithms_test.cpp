@@ -36,7 +36,10 @@ std::vector<int> Pattern(const std::string& letters) {
     std::vector<int> codes;
     for (const char letter : letters) {
         codes.insert(codes.end(), letter == 'H' || letter == 'L' ? 10 : 1,
-                     letter == 'H' ? 200 : letter == 'L' ? 100 : letter == '^' ? 210 : 80);
+                     letter == 'H'   ? 200
+                     : letter == 'L' ? 100
+                     : letter == '^' ? 210
+                                     : 80);
     }
     return codes;
 }
@@ -70,12 +73,29 @@ TEST_P(ClosedForm, Trapezoid) {
     const struct {
         MeasType type;
         double value, tolerance;
-    } cases[] = {{Frequency, 500e3, 1e-6}, {Period, 2000, 1e-9},   {VMax, 3, code},        {VMin, -1, code},
-                 {VHigh, 3, code},         {VLow, -1, code},       {Vpp, 4, code},         {VAmplitude, 4, code},
-                 {VMid, 1, code},          {VMean, 0.2, 2 * code}, {Vrms, rms, 2e-4 + code}, {CycleVrms, rms, 2e-4 + code},
-                 {CycleVMean, 0.2, code},  {HighDuty, 30, 0.051},  {LowDuty, 70, 0.051},   {HighPeriod, 600, 1},
-                 {LowPeriod, 1400, 1},     {RiseTime, 80, 0.5},    {FallTime, 40, 0.5},    {SlewRate, 40, 0.3},
-                 {Delay, 250, 1e-9},       {Phase, 45, 1e-9},      {NegativeOvershoot, 0, 1e-9}};
+    } cases[] = {{Frequency, 500e3, 1e-6},
+                 {Period, 2000, 1e-9},
+                 {VMax, 3, code},
+                 {VMin, -1, code},
+                 {VHigh, 3, code},
+                 {VLow, -1, code},
+                 {Vpp, 4, code},
+                 {VAmplitude, 4, code},
+                 {VMid, 1, code},
+                 {VMean, 0.2, 2 * code},
+                 {Vrms, rms, 2e-4 + code},
+                 {CycleVrms, rms, 2e-4 + code},
+                 {CycleVMean, 0.2, code},
+                 {HighDuty, 30, 0.051},
+                 {LowDuty, 70, 0.051},
+                 {HighPeriod, 600, 1},
+                 {LowPeriod, 1400, 1},
+                 {RiseTime, 80, 0.5},
+                 {FallTime, 40, 0.5},
+                 {SlewRate, 40, 0.3},
+                 {Delay, 250, 1e-9},
+                 {Phase, 45, 1e-9},
+                 {NegativeOvershoot, 0, 1e-9}};
     for (const bool everyEdge : {false, true}) {
         for (const auto& [type, value, tolerance] : cases) {
             EXPECT_NEAR(Value(frame, Item(type, everyEdge)), value, tolerance) << int(type) << " " << everyEdge;

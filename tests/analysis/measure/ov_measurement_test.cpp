@@ -122,7 +122,8 @@ TEST_F(Engine, WhatRestartsTheStatistics) {
     EXPECT_EQ(framesAfter([&] { modified().source1 = 1; }), "1");
     EXPECT_EQ(framesAfter([&] { reset = true; }), "1");
     EXPECT_EQ(framesAfter([&] { panel.SetSinX(false); }), "1");
-    EXPECT_EQ(framesAfter([&] { frame = FrameBuilder(10'000, 10'000'000).Bits(12).Analog(1, sig::Dc(1)).Build(); }), "1");
+    EXPECT_EQ(framesAfter([&] { frame = FrameBuilder(10'000, 10'000'000).Bits(12).Analog(1, sig::Dc(1)).Build(); }),
+              "1");
 }
 
 TEST_F(Engine, ZoomingAStoppedFrameMeasuresItAgain) {
@@ -223,13 +224,17 @@ TEST(BuildMeasSettings, AppendsOrModifiesAndKeepsAPendingAddition) {
 }
 
 TEST(MeasTexts, PrefixesAndRounding) {
-    const std::pair<QString, const char*> cases[] = {
-        {DigitToKMG(999), "999 "},           {DigitToKMG(1234567), "1.235 M"},
-        {DigitToKMG(999.996), "1.000 k"},    {DigitToKMG(999'995'000.0), "1.000 G"},
-        {HzUnitConv(0), "---"},              {HzUnitConv(50), "50.000 Hz"},
-        {TimeUnitConv(-1500), "-1.500 us"},  {TimeUnitConv(999.9), "999.900 ns"},
-        {TimeUnitConv(3e9), "3.000 s"},      {VoltUnitConv(0.0123456, false), "12 mV"},
-        {VoltUnitConv(0.5, true), "500 mA"}};
+    const std::pair<QString, const char*> cases[] = {{DigitToKMG(999), "999 "},
+                                                     {DigitToKMG(1234567), "1.235 M"},
+                                                     {DigitToKMG(999.996), "1.000 k"},
+                                                     {DigitToKMG(999'995'000.0), "1.000 G"},
+                                                     {HzUnitConv(0), "---"},
+                                                     {HzUnitConv(50), "50.000 Hz"},
+                                                     {TimeUnitConv(-1500), "-1.500 us"},
+                                                     {TimeUnitConv(999.9), "999.900 ns"},
+                                                     {TimeUnitConv(3e9), "3.000 s"},
+                                                     {VoltUnitConv(0.0123456, false), "12 mV"},
+                                                     {VoltUnitConv(0.5, true), "500 mA"}};
     for (const auto& [actual, expected] : cases) {
         EXPECT_EQ(actual.toStdString(), expected);
     }

@@ -24,7 +24,9 @@ WAVE_CAL_DATA Spectrum(const WAVE_DATA& frame, const _OneFFTSettings& item, FftD
 
 struct FailingDevice : FftDevice {
     std::optional<std::vector<double>> GenWindow(FftWindow, size_t) override { return std::nullopt; }
-    std::optional<std::vector<std::complex<double>>> Transform(std::span<const double>) override { return std::nullopt; }
+    std::optional<std::vector<std::complex<double>>> Transform(std::span<const double>) override {
+        return std::nullopt;
+    }
 };
 
 void ExpectKnownLevels(FftDevice* device) {

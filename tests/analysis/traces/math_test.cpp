@@ -12,7 +12,8 @@ using enum MathType;
 class Math : public testing::Test {
 protected:
     WAVE_CAL_DATA Trace(MathType type, int source1 = 0, int source2 = 1) const {
-        return ComputeMathTrace({.source1 = source1, .source2 = source2, .mathType = type, .enabled = true}, panel, frame);
+        return ComputeMathTrace({.source1 = source1, .source2 = source2, .mathType = type, .enabled = true}, panel,
+                                frame);
     }
 
     /// 1 V, -0.5 V and 0 V.
@@ -30,9 +31,9 @@ TEST_F(Math, EveryOperator) {
         MathType type;
         int source;
         double last;
-    } cases[] = {{Add, 0, 0.5},      {Subtract, 0, 1.5}, {Multiple, 0, -0.5},       {Divide, 0, -2},
-                 {XY, 0, -0.5},      {Absolute, 1, 0.5}, {SquareRoot, 0, 1},        {SquareRoot, 1, 0},
-                 {LogA, 0, 0},       {LnA, 0, 0},        {Exponential, 0, 2.71828}, {Integral, 0, 0.001}};
+    } cases[] = {{Add, 0, 0.5}, {Subtract, 0, 1.5}, {Multiple, 0, -0.5},       {Divide, 0, -2},
+                 {XY, 0, -0.5}, {Absolute, 1, 0.5}, {SquareRoot, 0, 1},        {SquareRoot, 1, 0},
+                 {LogA, 0, 0},  {LnA, 0, 0},        {Exponential, 0, 2.71828}, {Integral, 0, 0.001}};
     for (const auto& [type, source, last] : cases) {
         const WAVE_CAL_DATA trace = Trace(type, source);
         ASSERT_TRUE(trace.valid);
