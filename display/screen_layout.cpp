@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 
+#include "display/painting.h"
 #include "display/pixel_math.h"
 
 namespace {
@@ -31,10 +32,6 @@ struct Metrics {
     int tagWidth;
     int boxLead;  ///< of an information box: its label and the gap behind that
 };
-
-QRect Corners(int left, int top, int right, int bottom) {
-    return {QPoint(left, top), QPoint(right, bottom)};
-}
 
 bool IsMathShown(const CtrlPanelParam& panel) {
     return !panel.mathSettings.items.isEmpty() && panel.mathSettings.items.first().enabled;

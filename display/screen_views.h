@@ -1,0 +1,32 @@
+#pragma once
+
+#include "display/live_screen.h"
+#include "display/overlay/info_boxes.h"
+#include "display/screen_painter.h"
+
+/// Gathers what each kind of view shows, from the host and the live screen, and has it painted. Any thread may call any
+/// member; see OsqDisplay for what they do.
+class ScreenViews {
+public:
+    ScreenViews(const DisplayCallbacks& host, LiveScreen& live) : m_host(host), m_live(live) {}
+
+    void Paint(const QRect& area, QPainter& painter, const QList<REF_CH_INFO>& references,
+               const PAINT_SETTING& setting);
+    void PaintSpectrum(int index, bool withTrace, const QRect& area, QPainter& painter, const PAINT_SETTING& setting);
+    void PaintSecondWindow(const QRect& area, QPainter& painter, PAINT_SETTING setting);
+    void PaintTracesOnly(const QRect& area, QPainter& painter, const PAINT_SETTING& setting);
+    QImage RenderOffScreen(QSize size, const WAVE_DATA& frame, const QList<REF_CH_INFO>& references,
+                           const PAINT_SETTING& setting);
+
+private:
+    ScreenContent ContentFor(const PAINT_SETTING& setting, std::shared_ptr<const ScreenPictures> pictures) const;
+    /// With the live pictures; it moves the status text and the blinking on.
+    ScreenContent LiveContent(const PAINT_SETTING& setting);
+
+    const DisplayCallbacks& m_host;
+    LiveScreen& m_live;
+
+    std::mutex m_statusMutex;
+    AcqStateFilter m_state;
+    IconBlinker m_blinker;
+};
