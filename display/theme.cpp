@@ -3,8 +3,8 @@
 #include "common/color/color_table.h"
 
 QColor Theme::Ink(const QColor& color) const {
-    constexpr int kBrightestOnWhite = 140;
-    const int grey = qGray(color.rgb());
+    constexpr int kBrightestOnWhite = 130;
+    const int grey = (30 * color.red() + 59 * color.green() + 11 * color.blue()) / 100;  // as the eye weighs them
     if (!m_white || grey <= kBrightestOnWhite) {
         return color;
     }

@@ -72,6 +72,13 @@ QString WallClockText(qint64 acqTimeMs, double offsetPs) {
            FormatTime(belowSecondPs, 3, true);
 }
 
+/// In millihertz.
+int64_t FrequencyOfLine(const _OneFFTSettings& item, int line) {
+    constexpr double kLimit = 1e18;
+    const double frequency = static_cast<double>(item.startFreq) + line * static_cast<double>(item.freqPerDiv);
+    return static_cast<int64_t>(std::clamp(frequency, 0.0, kLimit));
+}
+
 /// Returns the width that the labels take.
 int DrawValueLabels(const Canvas& canvas, int row, const QRect& grid) {
     const int channel = LeadingChannelOfRow(canvas.panel, row);
@@ -143,7 +150,7 @@ std::vector<AxisLabel> TimeLabels(const PAINT_SETTING& setting, const QRect& gri
     const QFontMetrics metrics(setting.font);
     const int step = DivisionsPerLabel(
         division, metrics.horizontalAdvance(QLatin1String(setting.fileReview ? "2024/12/12" : "-888 ms")));
-    const auto fits = [&](const QString& text) { return metrics.size(0, text).width() <= step * division; };
+    const auto fits = [&](const QString& text) { return metrics.size(0, text).width() + kLabelMargin <= step * division; };
 
     const CtrlPanelParam& panel = setting.settings;
     constexpr int kHalf = kHorzDivisions / 2;
@@ -208,7 +215,7 @@ void DrawGrid_FFT(const Canvas& canvas, int index) {
     const int baseline = rects.value(SpectrumElement::kFirstFrequencyLabel).bottom() - 2;
     for (int line = 0; line < SpectrumElement::kFrequencyLabels; ++line) {
         if (rects.value(SpectrumElement::kFirstFrequencyLabel + line).width() != 0) {
-            const QString text = FormatHz(item.startFreq + line * item.freqPerDiv, 2);
+            const QString text = FormatHz(FrequencyOfLine(item, line), 2);
             const int x = grid.left() + line * (grid.width() + 1) / kHorzDivisions;
             painter.drawText(x - canvas.Width(text) / 2, baseline, text);
         }

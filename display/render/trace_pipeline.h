@@ -114,7 +114,8 @@ void JoinSamplesInto(TraceShape& shape, const TraceRun& run, const Source& sourc
 }
 
 /// Adds a run to a shape. With more samples than columns, each column gets one stroke over all its samples and the
-/// first of the next, so that no spike is lost and the strokes touch.
+/// first of the next, so that no spike is lost and the strokes touch. A step belongs to the column of its new level, so
+/// there the stroke takes in the last sample before the column instead.
 template <typename Source, typename ToY>
 void TraceRunInto(TraceShape& shape, const TraceRun& run, const Source& source, ToY toY, TraceStyle style) {
     const int width = shape.Size().width();
@@ -123,7 +124,9 @@ void TraceRunInto(TraceShape& shape, const TraceRun& run, const Source& source, 
         return;
     }
     run.ForEachColumn(width, [&](int column, int64_t first, int64_t end) {
-        const Extremes extremes = source.Over(first, std::min(end, run.range.last) + 1);
+        const Extremes extremes = style == TraceStyle::Steps
+                                      ? source.Over(std::max(first - 1, run.range.first), end)
+                                      : source.Over(first, std::min(end, run.range.last) + 1);
         if (extremes.low <= extremes.high) {
             shape.AddStroke(column, toY(extremes.low), toY(extremes.high));
         }

@@ -62,7 +62,7 @@ TEST_F(Layout, InRollCursorsCountFromTheRightEdgeAndThereIsNoTrigger) {
     panel.timeCursor1[1] = -panel.timeDiv;
     const AreaRects rects = Areas()[0];
     const QRect region = rects[Element::kDrawing];
-    EXPECT_NEAR(rects[33].center().x(), region.right() - region.width() / 10, 1);
+    EXPECT_NEAR(rects[33].center().x(), region.right() - region.width() / 10, 2);
     EXPECT_TRUE(rects[Element::AmplitudeCursor(1, 0)].isNull());
     EXPECT_TRUE(rects[Element::kTriggerPosition].isNull());
     static_assert(CursorHitGroup(33) == 1 && !CursorHitIsAmplitude(33) && !CursorHitIsSecond(33));

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/trigger/protocol_trigger.h"
 #include "display/overlay/cursors.h"
 #include "display/overlay/graticule.h"
 #include "display/overlay/info_boxes.h"
@@ -30,7 +31,7 @@ QStringList Texts(const std::vector<AxisLabel>& labels) {
 }
 
 TEST_F(Overlay, ScaleLabelsThinOutToFitAndEndUnderAPixelADivision) {
-    EXPECT_THAT(Texts(TimeLabels(setting, {0, 0, 200, 100})), ElementsAre("-4 ms", "0 ps", "4 ms"));
+    EXPECT_THAT(Texts(TimeLabels(setting, {0, 0, 200, 100})), ElementsAre("-4 ms", "0 s", "4 ms"));
     panel.flags = PanelFlag::kRoll;
     EXPECT_THAT(Texts(TimeLabels(setting, {0, 0, 200, 100})), ElementsAre("-9 ms", "-5 ms", "-1 ms"));
 
@@ -90,7 +91,9 @@ TEST_F(Overlay, TheTriggerBoxNamesTypeAndSource) {
     EXPECT_EQ(Summary(TrigType::Edge).color.rgb(), kYellow);
     EXPECT_EQ(Summary(TrigType::Video).name, "Video");
     EXPECT_EQ(Summary(TrigType::Video).source, "");
-    screen.triggers.Find(TrigType::I2c)->SetLaFlag(true);
+    auto* bus = static_cast<TrigParam_Protocol*>(screen.triggers.Find(TrigType::I2c));
+    bus->channels = {0, 1};
+    bus->SetLaFlag(true);
     EXPECT_EQ(Summary(TrigType::I2c).source, "(LA)");
     screen.triggers.Find(TrigType::Edge)->SetSource(0, kTrigSourceExternal);
     EXPECT_EQ(Summary(TrigType::Edge).source, "EXT (TTL)");

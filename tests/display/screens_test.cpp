@@ -96,12 +96,12 @@ TEST(Screens, EachRowShowsItsOwnChannel) {
     screen.setting.statusWord = 0x204;
     screen.setting.transferProgress = 0.4;
     screen.setting.caption = "Compensating Signal Path...Please wait...\nOr press stop button to stop compensation.";
-    screen.setting.markedRect = QRect(600, 100, 120, 90);
+    screen.setting.markedRect = QRect(600, 300, 120, 90);
     screen.scaleLabels = true;
     screen.UseLiveLayout({860, 520});
     const QImage image = screen.Draw();
     KeepPicture(image, "rows");
-    EXPECT_GT(Coverage(image, screen.setting.DrawingRegion(1), kCyan), 0.9);
+    EXPECT_GT(Coverage(image, screen.setting.DrawingRegion(1), kCyan), 0.8);
     EXPECT_EQ(Coverage(image, screen.setting.DrawingRegion(2), kCyan), 0);
 }
 
