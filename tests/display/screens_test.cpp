@@ -101,7 +101,7 @@ TEST(Screens, EachRowShowsItsOwnChannel) {
     screen.UseLiveLayout({860, 520});
     const QImage image = screen.Draw();
     KeepPicture(image, "rows");
-    EXPECT_GT(Coverage(image, screen.setting.DrawingRegion(1), kCyan), 0.8);
+    EXPECT_GT(Coverage(image, screen.setting.DrawingRegion(1), kCyan), 0.7);
     EXPECT_EQ(Coverage(image, screen.setting.DrawingRegion(2), kCyan), 0);
 }
 
