@@ -24,12 +24,9 @@ QString SpectrumScale::Text(double level) const {
     constexpr double kLimit = 1e18;
     const int64_t millionths = std::llround(std::clamp(level * kMillion, -kLimit, kLimit));
     switch (m_kind) {
-        case FftScale::DbvRms:
-        case FftScale::DbmRms:
-            return FormatDbLevel(millionths, false, false, m_kind == FftScale::DbmRms);
-        case FftScale::DegreePhase:
-            return FormatDegrees(level, false, false);
-        default:
-            return FormatVoltsPerDiv(millionths, false, false);
+    case FftScale::DbvRms:
+    case FftScale::DbmRms: return FormatDbLevel(millionths, false, false, m_kind == FftScale::DbmRms);
+    case FftScale::DegreePhase: return FormatDegrees(level, false, false);
+    default: return FormatVoltsPerDiv(millionths, false, false);
     }
 }

@@ -53,18 +53,12 @@ QString BusValueText(uint64_t value, int bitCount, LaBusFormat format) {
     const int unusedBits = 64 - bitCount;
     value = value << unusedBits >> unusedBits;
     switch (format) {
-        case LaBusFormat::Bin:
-            return Digits(value, bitCount, 1);
-        case LaBusFormat::Oct:
-            return Digits(value, bitCount, 3);
-        case LaBusFormat::Dec:
-            return QString::number(value);
-        case LaBusFormat::ValueSigned:
-            return QString::number(static_cast<int64_t>(value << unusedBits) >> unusedBits);
-        case LaBusFormat::Ascii:
-            return value <= kAsciiDelete ? AsciiName(value) : Digits(value, bitCount, 4);
-        default:
-            return Digits(value, bitCount, 4);
+    case LaBusFormat::Bin: return Digits(value, bitCount, 1);
+    case LaBusFormat::Oct: return Digits(value, bitCount, 3);
+    case LaBusFormat::Dec: return QString::number(value);
+    case LaBusFormat::ValueSigned: return QString::number(static_cast<int64_t>(value << unusedBits) >> unusedBits);
+    case LaBusFormat::Ascii: return value <= kAsciiDelete ? AsciiName(value) : Digits(value, bitCount, 4);
+    default: return Digits(value, bitCount, 4);
     }
 }
 

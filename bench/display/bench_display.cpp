@@ -21,8 +21,7 @@ WAVE_DATA NoisyFrame(int64_t points) {
     for (uint64_t channel = 0; channel < 4; ++channel) {
         builder.Codes(static_cast<int>(channel), [channel](int64_t index) {
             const uint64_t noise = (static_cast<uint64_t>(index) * 4 + channel) * 0x9E3779B97F4A7C15 >> 32;
-            return 32 + static_cast<int>(noise % 96) +
-                   static_cast<int>(index / 300 % 96);
+            return 32 + static_cast<int>(noise % 96) + static_cast<int>(index / 300 % 96);
         });
     }
     return builder.Build();

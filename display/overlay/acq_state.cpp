@@ -16,21 +16,16 @@ enum UnitState { kFilling = 2, kArmed = 3, kDataReady = 4, kAutoTriggered = 5 };
 AcqState StateOf(qint64 statusWord) {
     const auto unit = static_cast<uint8_t>(statusWord);
     switch (static_cast<uint8_t>(statusWord >> 8)) {
-        case kWaiting:
-            if (unit == kFilling || unit == kDataReady) {
-                return AcqState::None;
-            }
-            return unit == kArmed ? AcqState::Armed : unit == kAutoTriggered ? AcqState::Auto : AcqState::Ready;
-        case kFetching:
-            return AcqState::Transferring;
-        case kDelivered:
-            return unit == kAutoTriggered ? AcqState::Auto : AcqState::Triggered;
-        case kStreaming:
-            return AcqState::Roll;
-        case kJudging:
-            return AcqState::Processing;
-        default:
-            return AcqState::Stopped;
+    case kWaiting:
+        if (unit == kFilling || unit == kDataReady) {
+            return AcqState::None;
+        }
+        return unit == kArmed ? AcqState::Armed : unit == kAutoTriggered ? AcqState::Auto : AcqState::Ready;
+    case kFetching: return AcqState::Transferring;
+    case kDelivered: return unit == kAutoTriggered ? AcqState::Auto : AcqState::Triggered;
+    case kStreaming: return AcqState::Roll;
+    case kJudging: return AcqState::Processing;
+    default: return AcqState::Stopped;
     }
 }
 

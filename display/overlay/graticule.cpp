@@ -23,8 +23,12 @@ QRect GridIn(const QRect& region) {
 
 void DrawGraticule(const Canvas& canvas, const QRect& grid) {
     // In fifths of a division.
-    const auto x = [&](int tick) { return grid.left() + tick * (grid.width() + 1) / (kHorzDivisions * kTicksPerDivision); };
-    const auto y = [&](int tick) { return grid.top() + tick * (grid.height() + 1) / (kVertDivisions * kTicksPerDivision); };
+    const auto x = [&](int tick) {
+        return grid.left() + tick * (grid.width() + 1) / (kHorzDivisions * kTicksPerDivision);
+    };
+    const auto y = [&](int tick) {
+        return grid.top() + tick * (grid.height() + 1) / (kVertDivisions * kTicksPerDivision);
+    };
     const QPoint centre((grid.left() + grid.right() + 1) / 2, (grid.top() + grid.bottom() + 1) / 2);
 
     QVector<QLine> divisions;
@@ -150,7 +154,9 @@ std::vector<AxisLabel> TimeLabels(const PAINT_SETTING& setting, const QRect& gri
     const QFontMetrics metrics(setting.font);
     const int step = DivisionsPerLabel(
         division, metrics.horizontalAdvance(QLatin1String(setting.fileReview ? "2024/12/12" : "-888 ms")));
-    const auto fits = [&](const QString& text) { return metrics.size(0, text).width() + kLabelMargin <= step * division; };
+    const auto fits = [&](const QString& text) {
+        return metrics.size(0, text).width() + kLabelMargin <= step * division;
+    };
 
     const CtrlPanelParam& panel = setting.settings;
     constexpr int kHalf = kHorzDivisions / 2;

@@ -140,8 +140,8 @@ void DrawThreshold(const Canvas& canvas, int row) {
         const int reach = rect.height() / 2;
         const int base = rect.left() + reach;
         const QColor color = canvas.theme.Ink(ChannelColor(channel));
-        const QPainterPath arrow = ClosedPath(
-            {{rect.left(), y}, {base, level < y ? y : y - reach}, {base, level > y ? y : y + reach}});
+        const QPainterPath arrow =
+            ClosedPath({{rect.left(), y}, {base, level < y ? y : y - reach}, {base, level > y ? y : y + reach}});
         DrawSmoothShape(canvas.painter, arrow, color, color);
         canvas.painter.fillRect(rect.left(), y, rect.width(), 1, color);
     }

@@ -19,8 +19,9 @@ public:
         auto* pixels = reinterpret_cast<QRgb*>(picture.bits());
         const uint32_t* hits = m_lastHits.data();
         const int64_t count = std::ssize(m_lastHits);
-#pragma omp parallel for simd schedule(static) firstprivate(frames, colors) num_threads(kMergeThreads) \
-    if (parallel : count >= kParallelPixels)
+#pragma omp parallel for simd schedule(static) firstprivate(frames, colors) \
+    num_threads(kMergeThreads) if (parallel                                 \
+                                   : count >= kParallelPixels)
         for (int64_t index = 0; index < count; ++index) {
             const QRgb past = hits[index] >= frames.oldest ? colors.past : 0;
             pixels[index] = hits[index] == frames.newest ? colors.newest : past;

@@ -139,10 +139,10 @@ QImage ConvertRefWaveToPixmap_Std(RenderJob& job, const QList<REF_CH_INFO>& refe
         if (picture.isNull()) {
             picture = TransparentImage(size);
         }
-        const AnalogTrace trace{
-            *wave, reference.frame.chScale[channel], VerticalScale(size.height(), reference.voltDiv, reference.offset),
-            panel.UsesSinX(channel) && IsSparseEnoughToInterpolate(panel, wave->Axis().PeriodPs()),
-            panel.DrawsDots(channel)};
+        const AnalogTrace trace{*wave, reference.frame.chScale[channel],
+                                VerticalScale(size.height(), reference.voltDiv, reference.offset),
+                                panel.UsesSinX(channel) && IsSparseEnoughToInterpolate(panel, wave->Axis().PeriodPs()),
+                                panel.DrawsDots(channel)};
         const TimeWindow window(panel.timeDiv, panel.horzPosition + reference.horzPosition);
         trace.Shape(TraceRun::InView(wave->Axis(), window, size.width()), size, job.folds)
             .PaintOnto(picture, job.theme.Ink(reference.color));

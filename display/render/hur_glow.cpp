@@ -30,8 +30,8 @@ public:
         if (!picture.contains(x, y)) {
             return;
         }
-        const QRect glow = picture & Corners(x - m_radius.width(), y - m_radius.height(), x + m_radius.width(),
-                                             y + m_radius.height());
+        const QRect glow =
+            picture & Corners(x - m_radius.width(), y - m_radius.height(), x + m_radius.width(), y + m_radius.height());
         for (int row = glow.top(); row <= glow.bottom(); ++row) {
             for (int column = glow.left(); column <= glow.right(); ++column) {
                 uint8_t& level = m_levels[static_cast<size_t>(row) * m_size.width() + column];
@@ -71,8 +71,8 @@ GlowPlane PlotHits(const RenderJob& job, int channel, const std::vector<int32_t>
     // The glow closes the gaps that open between bins and codes when the histogram is magnified.
     const auto radius = [](double magnification) { return ToPixelWithin(std::ceil(magnification), 0, kMaxGlowRadius); };
     const double codeRangeVolts = (HurHistory::kCodes - 1) * scale.gain * scale.probeRatio;
-    GlowPlane plane(size, {radius(HurHistory::kTimeBins / std::floor(spanPs / periodPs)),
-                           radius(codeRangeVolts / screenVolts)});
+    GlowPlane plane(
+        size, {radius(HurHistory::kTimeBins / std::floor(spanPs / periodPs)), radius(codeRangeVolts / screenVolts)});
 
     std::array<int, HurHistory::kCodes> rowOfCode{};
     for (int code = 0; code < HurHistory::kCodes; ++code) {

@@ -9,10 +9,7 @@
 /// around what it has drawn, or a null image when it has nothing to draw.
 struct RenderJob {
     RenderJob(const WAVE_DATA& shownFrame, const PAINT_SETTING& paintSetting)
-        : frame(shownFrame),
-          setting(paintSetting),
-          panel(paintSetting.settings),
-          theme(paintSetting.whiteBackground) {}
+        : frame(shownFrame), setting(paintSetting), panel(paintSetting.settings), theme(paintSetting.whiteBackground) {}
 
     QSize RowSize(int row) const { return setting.DrawingRegion(row).size(); }
 

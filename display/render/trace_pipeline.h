@@ -124,9 +124,8 @@ void TraceRunInto(TraceShape& shape, const TraceRun& run, const Source& source, 
         return;
     }
     run.ForEachColumn(width, [&](int column, int64_t first, int64_t end) {
-        const Extremes extremes = style == TraceStyle::Steps
-                                      ? source.Over(std::max(first - 1, run.range.first), end)
-                                      : source.Over(first, std::min(end, run.range.last) + 1);
+        const Extremes extremes = style == TraceStyle::Steps ? source.Over(std::max(first - 1, run.range.first), end)
+                                                             : source.Over(first, std::min(end, run.range.last) + 1);
         if (extremes.low <= extremes.high) {
             shape.AddStroke(column, toY(extremes.low), toY(extremes.high));
         }

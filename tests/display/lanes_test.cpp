@@ -83,7 +83,8 @@ QImage DecodeLane(const ListedLane& lane, uint8_t hostFlags = 0, bool roll = fal
 TEST(DecodeLanes, PacketsSpanTheirSamplesAndGapsAreALine) {
     ListedLane lane;
     lane.lastPs = 450 * kPeriodPs;
-    lane.items = {{100 * kPeriodPs, "Data 55", Qt::red}, {200 * kPeriodPs}, {300 * kPeriodPs, "Ack"}, {304 * kPeriodPs}};
+    lane.items = {
+        {100 * kPeriodPs, "Data 55", Qt::red}, {200 * kPeriodPs}, {300 * kPeriodPs, "Ack"}, {304 * kPeriodPs}};
     for (const bool roll : {false, true}) {
         const QImage picture = DecodeLane(lane, 0, roll);
         EXPECT_EQ(BoundsOf(picture, kRed), QRect(QPoint(101, 1), QPoint(199, 19)));

@@ -73,10 +73,10 @@ TEST_F(Overlay, PassingStatesShowOnlyWhenNoFrameHasJustCome) {
     const struct {
         qint64 status, nowMs;
         const char* text;
-    } steps[] = {{0x304, 10'000, "Trig'd"},   {0x103, 10'399, "Trig'd"}, {0x103, 10'400, "Armed"},
-                 {0x104, 20'000, "Armed"},    {0x101, 20'000, "Ready"},  {0x204, 20'000, "Xferring"},
-                 {0x305, 20'000, "Auto"},     {0x500, 20'000, "Roll"},   {0x600, 20'000, "Processing"},
-                 {0x400, 20'000, "Stop"},     {0x102, 20'000, "Ready"}};
+    } steps[] = {{0x304, 10'000, "Trig'd"}, {0x103, 10'399, "Trig'd"}, {0x103, 10'400, "Armed"},
+                 {0x104, 20'000, "Armed"},  {0x101, 20'000, "Ready"},  {0x204, 20'000, "Xferring"},
+                 {0x305, 20'000, "Auto"},   {0x500, 20'000, "Roll"},   {0x600, 20'000, "Processing"},
+                 {0x400, 20'000, "Stop"},   {0x102, 20'000, "Ready"}};
     for (const auto& step : steps) {
         setting.statusWord = step.status;
         EXPECT_EQ(AcqStateText(filter.Update(setting, step.nowMs)), step.text) << std::hex << step.status;

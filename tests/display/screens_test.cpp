@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QPainter>
 #include <numbers>
+
+#include <QPainter>
 
 #include "common/frame/hur_history.h"
 #include "display/screen_painter.h"
@@ -41,7 +42,8 @@ struct BusyScreen : TestScreen {
         panel.timeCursor1[0] = -700'000'000;
         panel.timeCursor2[0] = 1'100'000'000;
         setting.cursorLines[0] = {{1, Qt::yellow, "Δt = 1.8 ms"}, {1, Qt::yellow, "ΔV = 1 V"}};
-        setting.refPoints = {{{.position1 = 5625, .position2 = 6875, .levelUv1 = 1.2e6, .levelUv2 = -1.2e6, .shown = true}}};
+        setting.refPoints = {
+            {{.position1 = 5625, .position2 = 6875, .levelUv1 = 1.2e6, .levelUv2 = -1.2e6, .shown = true}}};
         references = {{.flags = REF_CH_INFO::kLoaded | REF_CH_INFO::kShown, .label = "golden", .offset = 1.5}};
         references[0].frame = FrameBuilder(1500, kRate / 4).Analog(0, sig::Sine(3000, 0.3)).Build();
         setting.acqTime = QDateTime({2026, 3, 14}, {9, 26, 53}).toMSecsSinceEpoch();
@@ -179,9 +181,8 @@ TEST(Screens, TheSecondWindowAndTheSpectrumHaveTheirOwnScales) {
     window.rects = LayOutSecondWindow(screen.panel, window, {900, 400}, screen.setting.font);
     screen.setting.spectrumRects = LayOutSpectrum({900, 300}, screen.setting.font);
     screen.panel.fftSettings.items = {{.name = "FFT 1", .scale = FftScale::DbvRms, .enabled = true, .peakOn = true}};
-    screen.spectra = {MathResult(4097, [](int bin) {
-        return bin % 600 == 300 ? -3 - bin / 40.0 : -110 + sig::Noise(12)(bin);
-    })};
+    screen.spectra = {
+        MathResult(4097, [](int bin) { return bin % 600 == 300 ? -3 - bin / 40.0 : -110 + sig::Noise(12)(bin); })};
     screen.spectra[0].peakIndexes = {300, 900, 1500, 2100};
     screen.spectra[0].peakValues.resize(4);
     screen.UseLiveLayout(kWindow);
@@ -211,7 +212,8 @@ TEST(Screens, DecodeRowsLieBesideTheirLabelsUnderAnXyFigure) {
     screen.panel.vertOffset[0] = -1.8;
     screen.panel.mathSettings.items = {{.mathType = MathType::XY, .enabled = true}};
     screen.math = {MathResult(kLength, [](int i) { return 1.5 + 2 * std::sin(i * 4 * std::numbers::pi / kLength); })};
-    screen.math[0].xValues = MathResult(kLength, [](int i) { return 2 * std::sin(i * 6 * std::numbers::pi / kLength); }).values;
+    screen.math[0].xValues =
+        MathResult(kLength, [](int i) { return 2 * std::sin(i * 6 * std::numbers::pi / kLength); }).values;
     DecodedLanes lanes;
     for (const char* name : {"I2C", "A very long report name", "SPI"}) {
         _BUS_DECODE_CFG config{.colourIndex = static_cast<int8_t>(lanes.size()), .analogSource = 1};
@@ -222,8 +224,12 @@ TEST(Screens, DecodeRowsLieBesideTheirLabelsUnderAnXyFigure) {
         lane->lastPs = 3'999'000'000;
         lane->busy = lanes.size() == 1;
         if (lanes.empty()) {
-            lane->items = {{240'000'000, "S", Qt::darkGreen}, {250'000'000, "Address 3C"}, {750'000'000, "Write A5"},
-                           {850'000'000},  {1'500'000'000, "Data 55", Qt::darkMagenta}, {2'000'000'000}};
+            lane->items = {{240'000'000, "S", Qt::darkGreen},
+                           {250'000'000, "Address 3C"},
+                           {750'000'000, "Write A5"},
+                           {850'000'000},
+                           {1'500'000'000, "Data 55", Qt::darkMagenta},
+                           {2'000'000'000}};
         }
         lanes.push_back(std::move(lane));
     }
