@@ -71,7 +71,7 @@ void OsqDisplay::ClearPersist() {
 }
 
 QByteArray OsqDisplay::Save() const {
-    return SavePersistPictures(m_parts->live.Persistence().Pictures());
+    return SavePersistPictures(*m_parts->live.Persistence().Pictures());
 }
 
 bool OsqDisplay::Load(const QByteArray& bytes) {

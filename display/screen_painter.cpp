@@ -55,8 +55,8 @@ void ScreenPainter::DrawWave_Persist(int row) const {
         m_canvas.painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
     }
     for (const int channel : DrawOrder(m_canvas.panel)) {
-        const auto found = m_content.persistence.find({row, channel});
-        if (found != m_content.persistence.end() && m_canvas.panel.IsShownInRow(channel, row)) {
+        const auto found = m_content.persistence->find({row, channel});
+        if (found != m_content.persistence->end() && m_canvas.panel.IsShownInRow(channel, row)) {
             DrawPicture(found->second, m_canvas.setting.DrawingRegion(row));
         }
     }
@@ -69,7 +69,9 @@ QRect ScreenPainter::DrawRow(int row) const {
                           std::ranges::any_of(m_canvas.panel.mathSettings.items, &_OneMathSettings::enabled);
 
     DrawPicture(layers.logic, region);
-    DrawWave_Persist(row);
+    if (m_content.persistence) {
+        DrawWave_Persist(row);
+    }
     if (!m_content.persistenceOnly) {
         DrawPicture(layers.analog, region);
     }

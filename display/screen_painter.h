@@ -7,7 +7,7 @@
 /// What a screen shows besides its paint setting.
 struct ScreenContent {
     std::shared_ptr<const ScreenPictures> pictures;
-    PersistPictures persistence;
+    std::shared_ptr<const PersistPictures> persistence;  ///< null without persistence
     /// The persistence pictures hold the newest trace too, so the analog layer is left out.
     bool persistenceOnly = false;
     QList<REF_CH_INFO> references;

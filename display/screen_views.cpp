@@ -34,7 +34,7 @@ void ScreenViews::Paint(const QRect& area, QPainter& painter, const QList<REF_CH
     content.references = references;
     if (UsesPersistence(setting.settings)) {
         content.persistence = m_live.Persistence().Pictures();
-        content.persistenceOnly = !content.persistence.empty();
+        content.persistenceOnly = !content.persistence->empty();
     }
     const ScreenPainter screen(painter, area, setting, content);
     screen.PaintScreen();

@@ -14,7 +14,7 @@ void PersistStore::AddFrame(const std::vector<Trace>& traces, int persistenceMs,
     if (m_loaded) {
         return;
     }
-    PersistPictures pictures = startAfresh || m_buffers.empty() ? PersistPictures() : Pictures();
+    PersistPictures pictures = startAfresh || m_buffers.empty() ? PersistPictures() : *Pictures();
     if (startAfresh) {
         std::erase_if(m_buffers, [&](const auto& entry) {
             return std::ranges::find(traces, entry.first, &Trace::key) == traces.end();
@@ -28,15 +28,19 @@ void PersistStore::AddFrame(const std::vector<Trace>& traces, int persistenceMs,
         }
         pictures[trace.key] = buffer.AddFrame(trace.shape, trace.color, persistenceMs, nowMs, Device());
     }
+    Publish(std::move(pictures));
+}
+
+void PersistStore::Publish(PersistPictures pictures) {
+    auto published = std::make_shared<const PersistPictures>(std::move(pictures));
     const std::lock_guard lock(m_pictureMutex);
-    m_pictures.swap(pictures);
+    m_pictures.swap(published);
 }
 
 void PersistStore::Reset(PersistPictures pictures) {
     m_buffers.clear();
     m_loaded = !pictures.empty();
-    const std::lock_guard lock(m_pictureMutex);
-    m_pictures.swap(pictures);
+    Publish(std::move(pictures));
 }
 
 void PersistStore::Release() {
@@ -50,7 +54,7 @@ void PersistStore::Clear() {
     ShowLoaded({});
 }
 
-PersistPictures PersistStore::Pictures() const {
+std::shared_ptr<const PersistPictures> PersistStore::Pictures() const {
     const std::lock_guard lock(m_pictureMutex);
     return m_pictures;
 }

@@ -25,18 +25,19 @@ public:
     /// Forgets history and pictures, loaded ones too.
     void Clear();
 
-    PersistPictures Pictures() const;
+    /// Never null.
+    std::shared_ptr<const PersistPictures> Pictures() const;
 
     /// Shows `pictures` until Clear, or until the first frame after EndLoaded.
     void ShowLoaded(PersistPictures pictures);
     void EndLoaded();
-    bool IsLoaded() const { return m_loaded; }
 
 private:
     /// Starts the set-up in the background at the first call, and is null until that has succeeded.
     const PersistDrawOCL* Device();
     /// Needs the history mutex.
     void Reset(PersistPictures pictures);
+    void Publish(PersistPictures pictures);
 
     std::mutex m_historyMutex;
     std::shared_future<std::unique_ptr<PersistDrawOCL>> m_device;
@@ -44,5 +45,5 @@ private:
     std::atomic<bool> m_loaded = false;
 
     mutable std::mutex m_pictureMutex;
-    PersistPictures m_pictures;
+    std::shared_ptr<const PersistPictures> m_pictures = std::make_shared<PersistPictures>();
 };

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "analysis/decode/la_decode_handler.h"
 #include "common/wave/wave_factory.h"
 #include "display/render/logic_lanes.h"
+#include "tests/analysis/decode/plugin_folder.h"
+#include "tests/analysis/decode/probe_plugin.h"
 #include "tests/display/test_screen.h"
 
 using testing::ElementsAre;
@@ -94,6 +97,35 @@ TEST(DecodeLanes, PacketsSpanTheirSamplesAndGapsAreALine) {
     }
     lane.selfDrawn = true;
     EXPECT_TRUE(BoundsOf(DecodeLane(lane), kCyan).isNull());
+}
+
+TEST(DecodeLanes, APlugInsPacketsReachTheScreenAndOutliveAnExportWithoutThem) {
+    WFM_LIST wave;
+    for (const auto& [sample, word] : {std::pair(0, 0), {100, 5}, {200, 0}, {499, 0}}) {
+        wave.Append(sample * kPeriodPs, word);
+    }
+    LaDecodeHandler handler(ScratchPath(), ScratchPath("Temp") + '/', nullptr);
+    const uint32_t pluginSettings[kOvSettingsEntries] = {kProbeEcho};
+    handler.SetDecodeName("Bus", ProbeFile("ProbeSink"), "spi");
+    handler.SetDecodeData(0, 0, pluginSettings, nullptr, 0, false);
+    handler.SetWaveData(&wave, false, kRate, 0);
+    ASSERT_TRUE(handler.StartDecode(nullptr, true));
+
+    TestScreen screen(LogicFrame(500, false, [](int64_t) { return 0; }));
+    screen.UseBareRow(500, 100);
+    screen.setting.areas[0][AreaElement::kDecodeLabels] = QRect(0, 10, 30, 20);
+    screen.panel.decodeList = {{}};
+    screen.callbacks.decodeHandlers = [&] { return QList{&handler}; };
+    screen.display.SetCallBackFnp(screen.callbacks);
+    const QImage live = screen.Draw();
+    constexpr QRgb kPacketFill = qRgb(0x56, 0x34, 0x12);
+    EXPECT_EQ(BoundsOf(live, kPacketFill), QRect(QPoint(101, 11), QPoint(199, 29)));
+
+    PAINT_SETTING setting = screen.setting;
+    EXPECT_FALSE(BoundsOf(screen.display.GetImage(500, 100, screen.frame, {}, setting), kPacketFill).isNull());
+    setting.settings.decodeList.clear();
+    EXPECT_TRUE(BoundsOf(screen.display.GetImage(500, 100, screen.frame, {}, setting), kPacketFill).isNull());
+    EXPECT_EQ(screen.Paint(), live);
 }
 
 TEST(DecodeLanes, DenseItemsAreMergedWithoutAskingForTheirTexts) {
