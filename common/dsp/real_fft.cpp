@@ -1,5 +1,6 @@
 #include "common/dsp/real_fft.h"
 
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -8,30 +9,79 @@ namespace {
 /// Blocks of up to this many points fit the first-level cache, and are finished stage by stage.
 constexpr size_t kCacheBlock = 1024;
 
-void Butterflies(double* __restrict lowRe, double* __restrict lowIm, double* __restrict highRe,
-                 double* __restrict highIm, const double* twiddleRe, const double* twiddleIm, size_t count) {
-    for (size_t j = 0; j < count; ++j) {
-        const double re = highRe[j] * twiddleRe[j] - highIm[j] * twiddleIm[j];
-        const double im = highRe[j] * twiddleIm[j] + highIm[j] * twiddleRe[j];
-        highRe[j] = lowRe[j] - re;
-        highIm[j] = lowIm[j] - im;
-        lowRe[j] += re;
-        lowIm[j] += im;
+struct Point {
+    double re;
+    double im;
+
+    Point operator+(Point other) const { return {re + other.re, im + other.im}; }
+    Point operator-(Point other) const { return {re - other.re, im - other.im}; }
+    Point operator*(Point other) const { return {re * other.re - im * other.im, re * other.im + im * other.re}; }
+    Point TimesMinusI() const { return {im, -re}; }
+};
+
+/// Points whose real and imaginary parts lie in two arrays.
+struct Points {
+    double* re;
+    double* im;
+
+    Point operator[](size_t i) const { return {re[i], im[i]}; }
+    Points operator+(size_t offset) const { return {re + offset, im + offset}; }
+    void Set(size_t i, Point point) const {
+        re[i] = point.re;
+        im[i] = point.im;
+    }
+};
+
+/// Two stages in one pass over the memory: each four neighbouring transforms of `quarter` points become one.
+#ifdef __x86_64__
+[[gnu::target_clones("avx2", "default")]]
+#endif
+void JoinFours(Points points, size_t count, size_t quarter, Points twiddles) {
+    const Points inner = twiddles + quarter;
+    const Points outer = twiddles + 2 * quarter;
+    for (size_t first = 0; first < count; first += 4 * quarter) {
+        const Points a = points + first, b = a + quarter, c = b + quarter, d = c + quarter;
+#pragma GCC ivdep
+        for (size_t j = 0; j < quarter; ++j) {
+            const Point turnedB = b[j] * inner[j], turnedD = d[j] * inner[j];
+            const Point sum = a[j] + turnedB, difference = a[j] - turnedB;
+            const Point upperSum = (c[j] + turnedD) * outer[j];
+            const Point upperDifference = ((c[j] - turnedD) * outer[j]).TimesMinusI();
+            a.Set(j, sum + upperSum);
+            b.Set(j, difference + upperDifference);
+            c.Set(j, sum - upperSum);
+            d.Set(j, difference - upperDifference);
+        }
     }
 }
 
-/// The first two stages of four points, whose factors 1 and -i need no multiplication.
-void FirstTwoStages(double* re, double* im) {
-    const double sumRe0 = re[0] + re[1], diffRe0 = re[0] - re[1], sumRe1 = re[2] + re[3], diffRe1 = re[2] - re[3];
-    const double sumIm0 = im[0] + im[1], diffIm0 = im[0] - im[1], sumIm1 = im[2] + im[3], diffIm1 = im[2] - im[3];
-    re[0] = sumRe0 + sumRe1;
-    im[0] = sumIm0 + sumIm1;
-    re[1] = diffRe0 + diffIm1;
-    im[1] = diffIm0 - diffRe1;
-    re[2] = sumRe0 - sumRe1;
-    im[2] = sumIm0 - sumIm1;
-    re[3] = diffRe0 - diffIm1;
-    im[3] = diffIm0 + diffRe1;
+void JoinHalves(Points points, size_t half, Points twiddles) {
+    const Points upper = points + half;
+#pragma GCC ivdep
+    for (size_t j = 0; j < half; ++j) {
+        const Point low = points[j], turned = upper[j] * twiddles[half + j];
+        points.Set(j, low + turned);
+        upper.Set(j, low - turned);
+    }
+}
+
+/// Transforms points that lie in bit-reversed order. Depth first, so that each part is finished while it is still in
+/// the cache.
+void Combine(Points points, size_t count, Points twiddles) {
+    if (std::countr_zero(count) % 2 != 0) {
+        Combine(points, count / 2, twiddles);
+        Combine(points + count / 2, count / 2, twiddles);
+        JoinHalves(points, count / 2, twiddles);
+    } else if (count > kCacheBlock) {
+        for (size_t first = 0; first < count; first += count / 4) {
+            Combine(points + first, count / 4, twiddles);
+        }
+        JoinFours(points, count, count / 4, twiddles);
+    } else {
+        for (size_t quarter = 1; quarter < count; quarter *= 4) {
+            JoinFours(points, count, quarter, twiddles);
+        }
+    }
 }
 
 }  // namespace
@@ -68,7 +118,7 @@ std::span<const std::complex<double>> RealFft::Transform(std::span<const double>
         m_re[i] = values[from];
         m_im[i] = values[from + 1];
     }
-    Combine(0, half);
+    Combine({m_re.data(), m_im.data()}, half, {m_twiddleRe.data(), m_twiddleIm.data()});
 
     m_bins[0] = m_re[0] + m_im[0];
     m_bins[half] = m_re[0] - m_im[0];
@@ -82,31 +132,4 @@ std::span<const std::complex<double>> RealFft::Transform(std::span<const double>
         m_bins[mirror] = {evenRe - turnedRe, turnedIm - evenIm};
     }
     return m_bins;
-}
-
-// Depth first, so that each half is finished while it is still in the cache.
-void RealFft::Combine(size_t first, size_t count) {
-    if (count > kCacheBlock) {
-        Combine(first, count / 2);
-        Combine(first + count / 2, count / 2);
-        Stage(first, count, count / 2);
-        return;
-    }
-    size_t half = 1;
-    if (count >= 4) {
-        for (size_t block = first; block < first + count; block += 4) {
-            FirstTwoStages(&m_re[block], &m_im[block]);
-        }
-        half = 4;
-    }
-    for (; half < count; half *= 2) {
-        Stage(first, count, half);
-    }
-}
-
-void RealFft::Stage(size_t first, size_t count, size_t half) {
-    for (size_t low = first; low < first + count; low += 2 * half) {
-        Butterflies(&m_re[low], &m_im[low], &m_re[low + half], &m_im[low + half], &m_twiddleRe[half],
-                    &m_twiddleIm[half], half);
-    }
 }

@@ -22,9 +22,6 @@ public:
     std::span<const std::complex<double>> Transform(std::span<const double> values);
 
 private:
-    void Combine(size_t first, size_t count);
-    void Stage(size_t first, size_t count, size_t half);
-
     std::vector<int32_t> m_bitReversal;
     /// Entry h + j is e^(-pi i j / h), for each power of two h: every stage reads its factors in a row.
     std::vector<double> m_twiddleRe, m_twiddleIm;
