@@ -3,6 +3,11 @@
 #include <QScopeGuard>
 #include <QStandardItemModel>
 
+#include "analysis/dialogs/dialog_slot.h"
+#include "analysis/dialogs/ov_fft_settings.h"
+#include "analysis/dialogs/ov_math_settings.h"
+#include "analysis/dialogs/ov_meas_edit_ui.h"
+#include "analysis/dialogs/ov_meas_settings.h"
 #include "analysis/fft/ov_fft.h"
 #include "analysis/math/ov_math.h"
 #include "analysis/measure/ov_measurement.h"
@@ -69,6 +74,17 @@ struct OsqAnalysis::Private {
                 .resultBlock = [this] { return savedBlock.Set({}).value_or(measurement.GetResultData()); }};
     }
 
+    /// Analyses the host's frame again with the settings of the last pass, as `edit` leaves them.
+    void Reanalyse(const VirtualAnalysisTh& engine, const std::function<void(CtrlPanelParam&)>& edit) {
+        if (engine.IsBusy()) {
+            return;
+        }
+        CtrlPanelParam param = panel.Get();
+        edit(param);
+        const WAVE_DATA current = Call(&AnalysisHost::currentFrame);
+        facade.Run_Single(param, &current, true);
+    }
+
     OsqAnalysis& facade;
     const AnalysisHost host;
     std::stop_source terminated;
@@ -81,6 +97,11 @@ struct OsqAnalysis::Private {
     Guarded<std::optional<QByteArray>> savedBlock;
     Guarded<QList<WAVE_CAL_DATA>> mathResults;
     Guarded<QList<WAVE_CAL_DATA>> fftResults;
+
+    DialogSlot<OvMeasSettings> measDialog;
+    DialogSlot<OvMeasEdit_UI> editDialog;
+    DialogSlot<OvMathSettings> mathDialog;
+    DialogSlot<OvFFTSettings> fftDialog;
 
     OvMeasurement measurement{MeasServices()};
     OvMath math{Services(kMathEngine)};
@@ -275,3 +296,77 @@ void OsqAnalysis::UpdateNewMathSetting(const _MATH_SETTINGS& settings) {
 void OsqAnalysis::UpdateNewFFTSetting(const _FFT_SETTINGS& settings) {
     d->Call(&AnalysisHost::storeFftSettings, settings);
 }
+
+void OsqAnalysis::OpenMeasUI(const CtrlPanelParam& param, const QFont& font) {
+    d->measDialog.Run(std::make_unique<OvMeasSettings>(font, param,
+                                                       std::bind_front(&OsqAnalysis::UpdateNewMeasSetting, this),
+                                                       std::bind_front(&OsqAnalysis::UpdateMeasurementSettings, this)));
+}
+
+void OsqAnalysis::OpenMathUI(const CtrlPanelParam& param, const QFont& font) {
+    d->mathDialog.Run(std::make_unique<OvMathSettings>(font, param,
+                                                       std::bind_front(&OsqAnalysis::UpdateNewMathSetting, this),
+                                                       std::bind_front(&OsqAnalysis::UpdateMathSettings, this)));
+}
+
+void OsqAnalysis::OpenFFTUI(const CtrlPanelParam& param, const QFont& font) {
+    d->fftDialog.Run(std::make_unique<OvFFTSettings>(font, param,
+                                                     std::bind_front(&OsqAnalysis::UpdateNewFFTSetting, this),
+                                                     std::bind_front(&OsqAnalysis::UpdateFFTSettings, this)));
+}
+
+void OsqAnalysis::EditMeasUI(const CtrlPanelParam& param, int index, const QFont& font) {
+    if (index >= 0 && index < param.measSettings.items.size()) {
+        d->editDialog.Run(std::make_unique<OvMeasEdit_UI>(font, param, index,
+                                                          std::bind_front(&OsqAnalysis::UpdateEditMeasSettings, this)));
+    }
+}
+
+void OsqAnalysis::UpdateMathUICtrlParam(const CtrlPanelParam& param) {
+    if (OvMathSettings* dialog = d->mathDialog.Get()) {
+        dialog->UpdateCtrlParam(param);
+    }
+}
+
+void OsqAnalysis::UpdateMeasurementSettings() {
+    d->Reanalyse(d->measurement, [](CtrlPanelParam&) {});
+}
+
+void OsqAnalysis::UpdateEditMeasSettings(const MEAS_SETTINGS& settings) {
+    // Stored even while the engine is busy, or an edit made during a running acquisition could be lost.
+    UpdateNewMeasSetting(settings);
+    d->Reanalyse(d->measurement, [&](CtrlPanelParam& param) { param.measSettings = settings; });
+}
+
+void OsqAnalysis::UpdateMathSettings() {
+    if (const OvMathSettings* dialog = d->mathDialog.Get()) {
+        d->Reanalyse(d->math, [&](CtrlPanelParam& param) { param.mathSettings = dialog->GetMathSettings(); });
+    }
+}
+
+void OsqAnalysis::UpdateFFTSettings() {
+    if (const OvFFTSettings* dialog = d->fftDialog.Get()) {
+        d->Reanalyse(d->fft, [&](CtrlPanelParam& param) { param.fftSettings = dialog->GetFFTSettings(); });
+    }
+}
+
+// clang-format off
+void OsqAnalysis::CloseMeasUI() { d->measDialog.Close(); }
+void OsqAnalysis::CloseMathUI() { d->mathDialog.Close(); }
+void OsqAnalysis::CloseFFTUI() { d->fftDialog.Close(); }
+void OsqAnalysis::DeleteMeasUI() { d->measDialog.Delete(); }
+void OsqAnalysis::DeleteMathUI() { d->mathDialog.Delete(); }
+void OsqAnalysis::DeleteFFTUI() { d->fftDialog.Delete(); }
+void OsqAnalysis::SetShowMeasUI() { d->measDialog.SetVisible(true); }
+void OsqAnalysis::SetShowMathUI() { d->mathDialog.SetVisible(true); }
+void OsqAnalysis::SetShowFFTUI() { d->fftDialog.SetVisible(true); }
+void OsqAnalysis::SetHideMeasUI() { d->measDialog.SetVisible(false); }
+void OsqAnalysis::SetHideMathUI() { d->mathDialog.SetVisible(false); }
+void OsqAnalysis::SetHideFFTUI() { d->fftDialog.SetVisible(false); }
+bool OsqAnalysis::isMeasUIExist() const { return d->measDialog.Get(); }
+bool OsqAnalysis::isMathUIExist() const { return d->mathDialog.Get(); }
+bool OsqAnalysis::isFFTUIExist() const { return d->fftDialog.Get(); }
+bool OsqAnalysis::isMeasUIOpen() const { return d->measDialog.IsOpen(); }
+bool OsqAnalysis::isMathUIOpen() const { return d->mathDialog.IsOpen(); }
+bool OsqAnalysis::isFFTUIOpen() const { return d->fftDialog.IsOpen(); }
+// clang-format on

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "common/analysis/fft_settings.h"
+
+/// @file
+/// The texts and steps of the FFT dialog's edits. Frequencies are whole hertz; levels are millionths of their scale's
+/// unit, or whole degrees.
+
+struct TypedLevel {
+    int64_t value = 0;
+    int64_t unitSize = 1;  ///< the value of 1 in the unit that was typed
+};
+
+/// A text needs a unit; blanks are ignored, and so is case where it does not tell milli from mega.
+std::optional<int64_t> ParseFreq(const QString& text);
+std::optional<TypedLevel> ParseLevel(const QString& text, FftScale scale);
+
+/// Three decimals and the fitting unit; empty for a value that no unit fits. These two write a stored zero as
+/// "0.000 KHz" and "0.000 mV", which invites typing a useful value.
+QString FormatFreq(int64_t hertz);
+QString FormatLevel(int64_t level, FftScale scale);
+/// As above, with zero in the smallest unit.
+QString FormatFreqStep(int64_t hertz);
+QString FormatLevelStep(int64_t level, FftScale scale);
+
+bool IsValidFrequencyRange(int64_t startHertz, int64_t endHertz);
+bool IsValidRefLevel(int64_t level);
+bool IsValidScalePerDiv(int64_t level);
+
+/// The value after a step up (1) or down (-1), or nothing when the step is not taken. `typed` is what the edit holds.
+std::optional<int64_t> StepScalePerDiv(const _OneFFTSettings& item, std::optional<TypedLevel> typed, int direction);
+std::optional<int64_t> StepRefLevel(const _OneFFTSettings& item, std::optional<TypedLevel> typed, int direction);

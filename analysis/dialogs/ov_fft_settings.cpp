@@ -1,0 +1,261 @@
+#include "analysis/dialogs/ov_fft_settings.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QWheelEvent>
+
+#include "analysis/dialogs/dialog_parts.h"
+#include "analysis/dialogs/fft_value_texts.h"
+#include "common/panel/ctrl_panel_param.h"
+#include "common/widgets/channel_combo.h"
+
+namespace {
+
+constexpr int64_t kMillihertzPerHertz = 1000;
+constexpr int kDivisions = 10;
+constexpr int kMaxPeaks = 25;
+constexpr int kColumnWidth = 240;
+constexpr char kLeftArrow[] = "Arrow_Left.png";
+constexpr char kRightArrow[] = "Arrow_Right.png";
+
+QComboBox* MakeCombo(const char* objectName, const QStringList& entries) {
+    auto* combo = Named(objectName, new QComboBox);
+    combo->addItems(entries);
+    return combo;
+}
+
+void SelectOrFirst(QComboBox* combo, int index) {
+    combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : 0);
+}
+
+/// Rows with their labels above them.
+QFormLayout* MakeStackedForm() {
+    auto* form = new QFormLayout;
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    return form;
+}
+
+}  // namespace
+
+OvFFTSettings::OvFFTSettings(const QFont& font, const CtrlPanelParam& param,
+                             std::function<void(const _FFT_SETTINGS&)> store, std::function<void()> recompute,
+                             QWidget* parent)
+    : QDialog(parent),
+      m_settings(param.fftSettings),
+      m_store(std::move(store)),
+      m_recompute(std::move(recompute)),
+      m_ckOnOff(Named("ckOnOff", new QCheckBox(tr("ON / OFF")))),
+      m_edDisplayName(Named("edDisplayName", new QLineEdit)),
+      m_cbSource(Named("cbSource_1", new ChannelCombo(param, ChannelCombo::OffChannels::Disabled))),
+      m_cbWindow(MakeCombo("cbWindow", FftWindowNames())),
+      m_spPeak(Named("spPeak", new QSpinBox)),
+      m_cbPeakUnit(MakeCombo("cbPeakUnit", FftLevelUnits(FftScale::LinearRms))),
+      m_gbPeak(MakePeakGroup()),
+      m_cbScaleUnit(MakeCombo("cbScaleUnit", FftScaleNames())),
+      m_edScale(Named("edScale", new QLineEdit)),
+      m_edRefLevel(Named("edRefLevel", new QLineEdit)),
+      m_edStart(Named("edStart", new QLineEdit)),
+      m_edEnd(Named("edEnd", new QLineEdit)) {
+    setObjectName("OvFFTSettings");
+    if (m_settings.items.isEmpty()) {
+        m_settings.items.append(_OneFFTSettings());
+    }
+    auto* left = new QVBoxLayout;
+    left->addWidget(MakeGroup("gbSource_1", tr("Source 1"), m_cbSource));
+    left->addWidget(MakeGroup("gbWindow", tr("Window"), m_cbWindow));
+    left->addWidget(m_gbPeak, 1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(MakeVerticalGroup());
+    right->addWidget(MakeHorizontalGroup());
+    auto* columns = new QHBoxLayout;
+    for (QVBoxLayout* column : {left, right}) {
+        column->addStrut(kColumnWidth);
+        columns->addLayout(column, 1);
+    }
+
+    QVBoxLayout* layout = SetUpAnalysisDialog(this, tr("FFT"), "FFT.png");
+    layout->addWidget(m_ckOnOff);
+    layout->addLayout(MakeRow({Named("lbDisplayName", new QLabel(tr("Display Name:"))), m_edDisplayName}));
+    layout->addWidget(MakeGroup("gbSettings", tr("Settings"), columns));
+    layout->addLayout(MakeButtonRow({MakeCloseButton(this)}));
+    ApplyFont(this, font);
+    LoadItem();
+
+    connect(m_ckOnOff, &QCheckBox::clicked, this, &OvFFTSettings::ApplyItem);
+    connect(m_gbPeak, &QGroupBox::toggled, this, &OvFFTSettings::EnablePeakUnit);
+    connect(m_gbPeak, &QGroupBox::clicked, this, &OvFFTSettings::ApplyItem);
+    connect(m_edDisplayName, &QLineEdit::textChanged, this, &OvFFTSettings::ApplyItem);
+    connect(m_spPeak, qOverload<int>(&QSpinBox::valueChanged), this, &OvFFTSettings::ApplyItem);
+    connect(m_cbScaleUnit, qOverload<int>(&QComboBox::currentIndexChanged), this, &OvFFTSettings::ShowScaleType);
+    for (QComboBox* combo : std::initializer_list<QComboBox*>{m_cbSource, m_cbWindow, m_cbPeakUnit, m_cbScaleUnit}) {
+        connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, &OvFFTSettings::ApplyItem);
+    }
+}
+
+QGroupBox* OvFFTSettings::MakePeakGroup() {
+    m_spPeak->setRange(1, kMaxPeaks);
+    QFormLayout* form = MakeStackedForm();
+    form->addRow(tr("Max Peak Count:"), m_spPeak);
+    form->addRow(tr("Vertical Unit For Peak:"), m_cbPeakUnit);
+    QGroupBox* group = MakeGroup("gbPeak", tr("Enable Peak Annotation"), form);
+    group->setCheckable(true);
+    return group;
+}
+
+QGroupBox* OvFFTSettings::MakeVerticalGroup() {
+    QHBoxLayout* scaleRow =
+        MakeStepRow(m_edScale, {"bnScaleUp", "SineL.png"}, {"bnScaleDown", "SineS.png"}, [this](int direction) {
+            SetLevel(m_edScale, StepScalePerDiv(Item(), ParseLevel(m_edScale->text(), Item().scale), direction));
+        });
+    QHBoxLayout* levelRow =
+        MakeStepRow(m_edRefLevel, {"btnRefLevel_L", kLeftArrow}, {"btnRefLevel_R", kRightArrow}, [this](int direction) {
+            SetLevel(m_edRefLevel, StepRefLevel(Item(), ParseLevel(m_edRefLevel->text(), Item().scale), direction));
+        });
+    QToolButton* zero = MakeStepButton("btnRefLevel_Zero", "Zero.png");
+    connect(zero, &QToolButton::clicked, this, [this] { SetLevel(m_edRefLevel, 0); });
+    levelRow->insertWidget(levelRow->count() - 1, zero);
+
+    QFormLayout* form = MakeStackedForm();
+    form->addRow(tr("Scale"), scaleRow);
+    form->addRow(tr("Reference Level"), levelRow);
+    form->addRow(tr("Scale Unit"), m_cbScaleUnit);
+    return MakeGroup("gbVertical", tr("Vertical"), form);
+}
+
+QGroupBox* OvFFTSettings::MakeHorizontalGroup() {
+    QFormLayout* form = MakeStackedForm();
+    form->addRow(tr("Start"), MakeStepRow(m_edStart, {"btnStart_L", kLeftArrow}, {"btnStart_R", kRightArrow},
+                                          [this](int direction) { StepFrequency(m_edStart, direction); }));
+    form->addRow(tr("End"), MakeStepRow(m_edEnd, {"btnEnd_L", kLeftArrow}, {"btnEnd_R", kRightArrow},
+                                        [this](int direction) { StepFrequency(m_edEnd, direction); }));
+    return MakeGroup("gbHorizontal", tr("Horizontal"), form);
+}
+
+QHBoxLayout* OvFFTSettings::MakeStepRow(QLineEdit* edit, StepButton up, StepButton down, const Step& step) {
+    QToolButton* upButton = MakeStepButton(up.objectName, up.icon);
+    QToolButton* downButton = MakeStepButton(down.objectName, down.icon);
+    connect(upButton, &QToolButton::clicked, this, [step] { step(1); });
+    connect(downButton, &QToolButton::clicked, this, [step] { step(-1); });
+    connect(edit, &QLineEdit::textEdited, this, [this, edit] {
+        if (ReadEdits(edit)) {
+            ApplyItem();
+        }
+    });
+    m_wheelSteps[edit] = step;
+    edit->installEventFilter(this);
+    return MakeRow({edit, upButton, downButton});
+}
+
+void OvFFTSettings::LoadItem() {
+    const _OneFFTSettings& item = Item();
+    m_ckOnOff->setChecked(item.enabled);
+    m_edDisplayName->setText(item.name);
+    m_cbSource->SelectChannel(item.source);
+    SelectOrFirst(m_cbWindow, static_cast<int>(item.window));
+    m_gbPeak->setChecked(item.peakOn);
+    m_spPeak->setValue(item.peakCount);
+    SelectOrFirst(m_cbPeakUnit, item.peakUnit);
+    m_edStart->setText(FormatFreq(item.startFreq / kMillihertzPerHertz));
+    m_edEnd->setText(FormatFreq(item.endFreq / kMillihertzPerHertz));
+    m_cbScaleUnit->setCurrentIndex(item.ScaleIndex());
+    ShowScaleType();
+}
+
+void OvFFTSettings::ShowScaleType() {
+    _OneFFTSettings& item = Item();
+    item.scale = static_cast<FftScale>(m_cbScaleUnit->currentIndex());
+    m_edScale->setText(FormatLevel(item.scalePerDiv[item.ScaleIndex()], item.scale));
+    m_edRefLevel->setText(FormatLevel(item.refLevel[item.ScaleIndex()], item.scale));
+
+    const QStringList units = FftLevelUnits(item.scale);
+    for (int i = 0; i < units.size(); ++i) {
+        m_cbPeakUnit->setItemText(i, units[i]);
+    }
+    EnablePeakUnit();
+}
+
+void OvFFTSettings::EnablePeakUnit() {
+    m_cbPeakUnit->setEnabled(m_gbPeak->isChecked() && Item().scale != FftScale::DegreePhase);
+}
+
+bool OvFFTSettings::ReadEdits(const QLineEdit* edit) {
+    _OneFFTSettings& item = Item();
+    bool editIsValid = false;
+    const auto judge = [&](QLineEdit* judged, bool valid) {
+        judged->setStyleSheet(valid ? "color: black;" : "color: red;");
+        editIsValid |= valid && judged == edit;
+        return valid;
+    };
+
+    const std::optional<TypedLevel> perDiv = ParseLevel(m_edScale->text(), item.scale);
+    if (judge(m_edScale, perDiv && IsValidScalePerDiv(perDiv->value))) {
+        item.scalePerDiv[item.ScaleIndex()] = perDiv->value;
+    }
+    const std::optional<TypedLevel> refLevel = ParseLevel(m_edRefLevel->text(), item.scale);
+    if (judge(m_edRefLevel, refLevel && IsValidRefLevel(refLevel->value))) {
+        item.refLevel[item.ScaleIndex()] = refLevel->value;
+    }
+
+    const std::optional<int64_t> start = ParseFreq(m_edStart->text());
+    const std::optional<int64_t> end = ParseFreq(m_edEnd->text());
+    const bool bothFit = start && end && IsValidFrequencyRange(*start, *end);
+    if (judge(m_edEnd, bothFit || (end && IsValidFrequencyRange(item.startFreq / kMillihertzPerHertz, *end)))) {
+        item.endFreq = *end * kMillihertzPerHertz;
+    }
+    if (judge(m_edStart, start && IsValidFrequencyRange(*start, item.endFreq / kMillihertzPerHertz))) {
+        item.startFreq = *start * kMillihertzPerHertz;
+    }
+    return editIsValid;
+}
+
+void OvFFTSettings::ApplyItem() {
+    if (m_cbSource->count() == 0) {
+        return;
+    }
+    ReadEdits();
+    _OneFFTSettings& item = Item();
+    item.enabled = m_ckOnOff->isChecked();
+    item.name = m_edDisplayName->text();
+    item.source = m_cbSource->currentIndex();
+    item.window = static_cast<FftWindow>(m_cbWindow->currentIndex());
+    item.peakOn = m_gbPeak->isChecked();
+    item.peakCount = m_spPeak->value();
+    item.peakUnit = m_cbPeakUnit->currentIndex();
+    item.centerFreq = 0;
+    const int64_t spanHertz = item.endFreq / kMillihertzPerHertz - item.startFreq / kMillihertzPerHertz;
+    item.freqPerDiv = spanHertz / kDivisions * kMillihertzPerHertz;
+    m_store(m_settings);
+    m_recompute();
+}
+
+void OvFFTSettings::StepFrequency(QLineEdit* edit, int direction) {
+    const std::optional<int64_t> typed = ParseFreq(edit->text());
+    if (!typed) {
+        return;
+    }
+    const int64_t next = direction > 0 ? 2 * std::clamp<int64_t>(*typed, 1, INT64_MAX / 2) : *typed / 2;
+    if (edit == m_edStart ? IsValidFrequencyRange(next, Item().endFreq / kMillihertzPerHertz)
+                          : IsValidFrequencyRange(Item().startFreq / kMillihertzPerHertz, next)) {
+        edit->setText(FormatFreqStep(next));
+        ApplyItem();
+    }
+}
+
+void OvFFTSettings::SetLevel(QLineEdit* edit, std::optional<int64_t> level) {
+    if (level) {
+        edit->setText(FormatLevelStep(*level, Item().scale));
+        ApplyItem();
+    }
+}
+
+bool OvFFTSettings::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel && m_wheelSteps.contains(watched)) {
+        if (const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y()) {
+            m_wheelSteps.at(watched)(delta > 0 ? 1 : -1);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
