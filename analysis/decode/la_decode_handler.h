@@ -75,6 +75,8 @@ public:
     void SetDeviceID(int id) { m_deviceId = id; }
     /// `wave` is read only by this call and by `StartDecode`. The report shows its times less `timeOffsetPs`.
     void SetWaveData(const WFM_LIST* wave, bool unused, uint64_t sampleRate, int64_t timeOffsetPs);
+    /// Call this before the wave list is freed; the result stays, and another decode then finds no wave.
+    void ReleaseWave() { m_wave = nullptr; }
     void DefaultSetting();
     /// Runs the plug-in's modal dialog, which finds its own parent. True when the user confirmed, and with
     /// `decodeAgain` only if the new decode succeeded too.

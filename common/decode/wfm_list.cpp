@@ -1,5 +1,7 @@
 #include "common/decode/wfm_list.h"
 
+#include <cstring>
+
 int64_t PicosecondsPerSample(uint64_t samplesPerSecond) {
     constexpr double kPicosecondsPerSecond = 1e12;
     if (samplesPerSecond == 0)
@@ -20,4 +22,31 @@ size_t WFM_LIST::IndexAt(uint64_t timePs) const {
 void WFM_LIST::Append(uint64_t timePs, std::span<const uint8_t> bytes) {
     const auto byte = [&](size_t index) { return index < bytes.size() ? bytes[index] : 0; };
     Append(timePs, uint16_t(byte(0) | byte(1) << 8));
+}
+
+void WFM_LIST::AppendSamples(int64_t firstSample, std::span<const uint16_t> words, int64_t psPerSample) {
+    constexpr size_t kStride = sizeof(uint64_t) / sizeof(uint16_t);
+    constexpr uint64_t kEveryLane = 0x0001'0001'0001'0001;
+    if (IsEmpty() && !words.empty())
+        Append(uint64_t(firstSample * psPerSample), words[0]);
+
+    uint16_t level = IsEmpty() ? 0 : WordAt(Count() - 1);
+    for (size_t i = 0; i < words.size(); ++i) {
+        // Most samples repeat the one before, so they are skipped four at a time.
+        for (uint64_t four = 0; i + kStride < words.size(); i += kStride) {
+            std::memcpy(&four, &words[i], sizeof four);
+            if (four != level * kEveryLane)
+                break;
+        }
+        if (words[i] != level) {
+            level = words[i];
+            Append(uint64_t((firstSample + int64_t(i)) * psPerSample), level);
+        }
+    }
+}
+
+void WFM_LIST::Close(int64_t sampleCount, int64_t psPerSample) {
+    if (IsEmpty())
+        Append(0, 0);
+    Append(uint64_t(sampleCount * psPerSample), WordAt(Count() - 1));
 }

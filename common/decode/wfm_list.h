@@ -42,6 +42,12 @@ public:
     /// The same with the word as bytes, low byte first: missing ones are 0, surplus ones ignored.
     void Append(uint64_t timePs, std::span<const uint8_t> bytes);
 
+    /// Builds the list from samples, a block at a time and in order: appends those of `words` that differ from the
+    /// level before them. `firstSample` is the index of `words[0]` in the record.
+    void AppendSamples(int64_t firstSample, std::span<const uint16_t> words, int64_t psPerSample);
+    /// Appends the closing entry of a record of `sampleCount` samples.
+    void Close(int64_t sampleCount, int64_t psPerSample);
+
     void ResetLists() { *this = {}; }
 
 private:

@@ -1,0 +1,75 @@
+#include <algorithm>
+
+#include "plugins/i2c/i2c_bus.h"
+#include "plugins/kit/decoder_plugin.h"
+#include "plugins/kit/ui/settings_dialog.h"
+#include "plugins/kit/value_format.h"
+
+namespace i2c {
+namespace {
+
+/// Word 1 holds the colours; the other two words are what the validation set-ups store, and are not read.
+constexpr uint32_t kDefaultSettings[] = {0x8000'0E00, 0xAB8C'F645, 17};
+
+enum Colour { kAddressColour, kDirectionColour, kWriteColour, kNackColour, kStartColour, kStopColour, kAckColour, kReadColour };
+
+constexpr kit::SettingField ColourField(Colour colour) {
+    return {1, 4 * colour, 4};
+}
+
+constexpr kit::SettingRow ColourRow(const char* label, Colour colour) {
+    return {label, kit::SettingRow::Editor::Colour, ColourField(colour)};
+}
+
+constexpr const char* kInputNames[kInputCount] = {"SCL", "SDA"};
+
+constexpr kit::SettingRow kSettings[] = {
+    ColourRow("Start", kStartColour),      ColourRow("Address", kAddressColour), ColourRow("Read/Write", kDirectionColour),
+    ColourRow("Data Write", kWriteColour), ColourRow("Data Read", kReadColour),  ColourRow("ACK", kAckColour),
+    ColourRow("NACK", kNackColour),        ColourRow("Stop", kStopColour),
+};
+
+void Defaults(_PLUGINCFG& context) {
+    std::ranges::copy(kDefaultSettings, context.pluginSettings);
+}
+
+kit::ItemLabel Label(const _PLUGINCFG& context, uint32_t code) {
+    const bool brief = kit::WantsShortText(context);
+    const bool bit = code & 1;
+    const auto word = [&](const char* text, const char* shortText, Colour colour) {
+        return kit::ItemLabel{brief ? shortText : text, int(ColourField(colour).Get(context))};
+    };
+    const auto number = [&](const char* name, int bits, Colour colour) {
+        kit::ItemLabel label = word(name, "", colour);
+        label.text += kit::FormatValue(context.flags, uint8_t(code), kit::ValueMode(context.displayFormat), bits);
+        return label;
+    };
+
+    switch (code & kKindMask) {
+    case kStart: return bit ? word("Repeated Start", "Sr", kStartColour) : word("Start", "S", kStartColour);
+    case kAddress: return number("Address: ", 7, kAddressColour);
+    case kAddressLow: return number("Address (low): ", 8, kAddressColour);
+    case kDirection: return bit ? word("Read", "R", kDirectionColour) : word("Write", "W", kDirectionColour);
+    case kAck: return bit ? word("NACK", "N", kNackColour) : word("ACK", "A", kAckColour);
+    case kDataWrite: return number("Data Write: ", 8, kWriteColour);
+    case kDataRead: return number("Data Read: ", 8, kReadColour);
+    case kStop: return word("Stop", "P", kStopColour);
+    default: return {.text = "Idle", .idle = true};
+    }
+}
+
+constexpr kit::DecoderDescriptor kDecoder{
+    .name = DECODER_NAME,
+    .inputNames = kInputNames,
+    .defaults = Defaults,
+    .decode = Decode,
+    .label = Label,
+    .configure = kit::RunSettingsDialog,
+    .settings = kSettings,
+};
+
+}  // namespace
+}  // namespace i2c
+
+OSQ_EXPORT_DECODER(i2c::kDecoder)
+OSQ_EXPORT_DELETE_NOTIFY()

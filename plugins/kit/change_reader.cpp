@@ -1,0 +1,65 @@
+#include "plugins/kit/change_reader.h"
+
+#include <algorithm>
+
+namespace kit {
+
+ChangeReader::ChangeReader(_PLUGINCFG& context, int inputCount, SampleRange range, int progressShare)
+    : m_context(context),
+      m_channels(context.channelMap, size_t(inputCount)),
+      m_range{std::max(range.start, context.firstSample),
+              std::min(range.end, context.lastSample != 0 ? context.lastSample : context.positions[0])},
+      m_progressShare(progressShare),
+      m_position(m_range.start) {
+    const bool readable = context.liveUserData ? context.liveSampleAccess != nullptr : context.sampleAccess != nullptr;
+    if (readable && m_range.start <= m_range.end)
+        m_levels = Read(m_position);
+}
+
+bool ChangeReader::Next() {
+    if (m_next < 0 || m_next >= m_range.end)
+        return false;
+    const uint32_t before = m_levels;
+    do {
+        if (Stopped() || m_next > m_range.end)
+            return false;
+        m_position = m_next;
+        m_levels = Read(m_position);
+    } while (m_levels == before && m_next >= 0);
+
+    if (m_position >= m_nextProgressAt)
+        ShowProgress();
+    return true;
+}
+
+uint32_t ChangeReader::Read(int64_t position) {
+    uint8_t sample[kOvSampleBytes] = {};
+    m_next = m_context.liveUserData ? m_context.liveSampleAccess(m_context.liveUserData, position, sample)
+                                    : m_context.sampleAccess(position, sample);
+    // A live host answers with the position asked for while it has nothing newer; it gets one more try.
+    if (m_next < 0 || m_next > position) {
+        m_stalls = 0;
+    } else {
+        m_next = position + m_stalls;
+        m_stalls ^= 1;
+    }
+
+    uint32_t levels = 0;
+    for (size_t input = 0; input < m_channels.size(); ++input) {
+        const auto channel = uint32_t(m_channels[input]);
+        if (channel < 8 * kOvSampleBytes)
+            levels |= uint32_t(sample[channel / 8] >> channel % 8 & 1) << input;
+    }
+    return levels;
+}
+
+void ChangeReader::ShowProgress() {
+    const int64_t length = m_range.end - m_range.start;
+    const auto progress = int32_t(double(m_position - m_range.start) * m_progressShare / double(length));
+    const std::atomic_ref shown{m_context.progress};
+    if (progress > shown.load())
+        shown.store(progress);
+    m_nextProgressAt = m_position + length / kOvProgressDone;
+}
+
+}  // namespace kit

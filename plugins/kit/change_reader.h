@@ -1,0 +1,57 @@
+#pragma once
+
+#include <atomic>
+#include <span>
+
+#include "common/decode/plugin_interface.h"
+
+namespace kit {
+
+inline bool StopRequested(const _PLUGINCFG& context) {
+    return context.stopFlag && std::atomic_ref{*context.stopFlag}.load(std::memory_order_relaxed) != 0;
+}
+
+/// Positions in samples; it is cut to the wave.
+struct SampleRange {
+    int64_t start = 0;
+    int64_t end = INT64_MAX;
+};
+
+/// Walks the host's wave from one change of a decoder's inputs to the next:
+///
+///     ChangeReader reader(context, kInputCount);      // stands on the first sample
+///     while (reader.Next())
+///         OnChange(reader.Position(), reader.Level(kClock), reader.Level(kData));
+///     return !reader.Stopped();
+///
+/// The last step may be the wave's closing entry, at which nothing changes.
+class ChangeReader {
+public:
+    /// The walk moves the context's progress up to `progressShare`, per mille; the host labels the items afterwards.
+    ChangeReader(_PLUGINCFG& context, int inputCount, SampleRange range = {}, int progressShare = kOvProgressDone / 2);
+
+    /// False at the end of the range, or when the host asks to stop.
+    bool Next();
+    bool Stopped() const { return StopRequested(m_context); }
+
+    int64_t Position() const { return m_position; }
+    /// Input k in bit k. An input on a channel that does not exist is low.
+    uint32_t Levels() const { return m_levels; }
+    bool Level(int input) const { return (m_levels >> input & 1) != 0; }
+
+private:
+    uint32_t Read(int64_t position);
+    void ShowProgress();
+
+    _PLUGINCFG& m_context;
+    std::span<const int32_t> m_channels;
+    SampleRange m_range;
+    int m_progressShare;
+    int64_t m_nextProgressAt = 0;
+    int64_t m_position = 0;
+    int64_t m_next = -1;  ///< where the wave changes next; -1 at its end
+    uint32_t m_levels = 0;
+    int m_stalls = 0;
+};
+
+}  // namespace kit

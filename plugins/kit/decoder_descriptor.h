@@ -1,0 +1,59 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "common/decode/plugin_interface.h"
+#include "plugins/kit/item_store.h"
+#include "plugins/kit/setting_field.h"
+
+namespace kit {
+
+class ReportWriter;
+
+struct ItemLabel {
+    std::string text;
+    int colour = 0;     ///< an index of the palette
+    bool idle = false;  ///< a gap between packets
+};
+
+struct DecodeOutput {
+    ItemList lane;    ///< what the host gets; positions must not descend
+    ItemList detail;  ///< for a report that needs more than the lane shows
+};
+
+inline constexpr const char* kDefaultColumnTitles = "Clock,Information";
+inline constexpr int32_t kDefaultColumnWidths[] = {320, 0};
+
+/// Everything that tells one decoder from another. `OSQ_EXPORT_DECODER` makes a plug-in of it.
+struct DecoderDescriptor {
+    const char* name;                          ///< at most 15 characters
+    std::span<const char* const> inputNames;  ///< at most 32; input k reads the channel `channelMap[k]`
+
+    /// Fills in the decoder's own default settings. The kit has mapped input k to channel k.
+    void (*defaults)(_PLUGINCFG& context);
+    /// False drops the result. The kit has checked that there is a wave.
+    bool (*decode)(_PLUGINCFG& context, DecodeOutput& output);
+    /// Runs on the host's draw thread during later decodes, so it may use nothing but its arguments. It gives the
+    /// short text when `WantsShortText`.
+    ItemLabel (*label)(const _PLUGINCFG& context, uint32_t code);
+
+    /// The modal settings dialog: `RunSettingsDialog`, which shows `settings`, or one of the decoder's own.
+    void (*configure)(_PLUGINCFG& context, const DecoderDescriptor& decoder);
+    std::span<const SettingRow> settings = {};
+
+    /// Null gives one row for every lane item that is not idle; the two column fields go with it.
+    void (*report)(const _PLUGINCFG& context, const DecodeOutput& output, ReportWriter& writer) = nullptr;
+    const char* columnTitles = kDefaultColumnTitles;
+    const int32_t* columnWidths = kDefaultColumnWidths;  ///< pixels, from the second column on, ended by 0
+
+    /// For `DECODE_QUICKSET`.
+    uint32_t quickValue1 = 1600;
+    uint64_t quickValue2 = 0;
+};
+
+inline bool WantsShortText(const _PLUGINCFG& context) {
+    return (context.flags & kOvFlagShortText) != 0;
+}
+
+}  // namespace kit

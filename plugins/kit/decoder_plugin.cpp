@@ -1,0 +1,145 @@
+#include "plugins/kit/decoder_plugin.h"
+
+#include <cstring>
+#include <limits>
+#include <numeric>
+
+#include "plugins/kit/default_report.h"
+#include "plugins/kit/palette.h"
+#include "plugins/kit/report_writer.h"
+
+namespace kit {
+namespace {
+
+// What hosts other than OSQ expect of a decoder; OSQ does not read these.
+constexpr uint32_t kSecondSize = 512;
+constexpr uint32_t kOtherHostFlags = 0x5C;
+constexpr uint32_t kTextWidth = 24;
+
+/// Cuts a text that does not fit.
+void CopyText(std::string_view text, char* out, int size) {
+    if (size > 0)
+        out[text.copy(out, size_t(size) - 1)] = '\0';
+}
+
+/// A group is shown as its last item: the ones before it have no length.
+uint32_t CodeToLabel(const _PLUGINCFG& context, uint64_t value) {
+    if ((context.flags & kOvFlagGroup) == 0)
+        return uint32_t(value);
+    const auto* group = reinterpret_cast<const uint32_t*>(value);
+    return group[group[0]];
+}
+
+}  // namespace
+
+void ApplyDefaults(_PLUGINCFG& context, const DecoderDescriptor& decoder) {
+    std::iota(context.channelMap, context.channelMap + decoder.inputNames.size(), 0);
+    decoder.defaults(context);
+    kInitialised.Set(context, 1);
+}
+
+int DecoderPlugin::GetPluginInfo(_OVPLUGIN* info) {
+    if (!info)
+        return 0;
+    const bool ownHost = info->identityOrWidths == OV_HOST_IDENTITY;
+    m_enabled = ownHost;
+    if (!ownHost) {
+        info->decoderName[0] = '\0';
+        return 0;
+    }
+    const auto inputs = uint32_t(m_decoder.inputNames.size());
+    *info = {.size = sizeof(_OVPLUGIN),
+             .size2 = kSecondSize,
+             .flags = kOvInfoLineSink | kOvInfoColourHeader | kOtherHostFlags,
+             .channelCount = inputs,
+             .channelCount2 = inputs,
+             .identityOrWidths = reinterpret_cast<uint64_t>(m_decoder.columnWidths)};
+    CopyText(m_decoder.name, info->decoderName, sizeof info->decoderName);
+    return 1;
+}
+
+int DecoderPlugin::GetDisplayName(char* name) const {
+    const bool enabled = m_enabled;
+    CopyText(enabled ? m_decoder.name : "", name, kOvDisplayNameBytes);
+    return enabled;
+}
+
+int DecoderPlugin::GetQuickSetInfo(DECODE_QUICKSET* values) const {
+    values->channelCount = uint32_t(m_decoder.inputNames.size());
+    values->quickValue1 = m_decoder.quickValue1;
+    values->quickValue2 = m_decoder.quickValue2;
+    return 1;
+}
+
+int DecoderPlugin::GetReportColumnStr(char* text, int size) const {
+    CopyText(m_decoder.columnTitles, text, size);
+    return int(std::strlen(m_decoder.columnTitles)) < size;
+}
+
+int DecoderPlugin::ChannelName(const _PLUGINCFG& context, int index, char* text, int size) const {
+    if (index < 0 || index >= kOvChannelMapEntries)
+        return 0;
+    const bool named = size_t(index) < m_decoder.inputNames.size();
+    CopyText(named ? m_decoder.inputNames[size_t(index)] : std::to_string(context.channelMap[index]), text, size);
+    return 1;
+}
+
+int DecoderPlugin::DefaultSettings(_PLUGINCFG& context) const {
+    ApplyDefaults(context, m_decoder);
+    return 1;
+}
+
+void DecoderPlugin::ConfigDialog(_PLUGINCFG& context) const {
+    if (m_enabled)
+        m_decoder.configure(context, m_decoder);
+}
+
+int DecoderPlugin::DataConv(_PLUGINCFG& context, uint64_t value, char* text, int size) const {
+    const ItemLabel label = m_decoder.label(context, CodeToLabel(context, value));
+    CopyText(label.text, text, size);
+    context.textColour = CColorPicker::GetTextColor(label.colour);
+    context.backColour = CColorPicker::GetBackColor(label.colour);
+    context.textWidth = kTextWidth;
+    return !label.idle;
+}
+
+int DecoderPlugin::Analysis(_PLUGINCFG& context) {
+    if (!m_enabled)
+        return 0;
+    auto output = std::make_unique<DecodeOutput>();
+    if (!Decode(context, *output) || !output->lane.Finish() || !output->detail.Finish())
+        return 0;
+    if (context.mappingName[0] != '\0')
+        Report(context, *output);
+
+    context.resultCodes = output->lane.codes.Data();
+    context.resultPositions = output->lane.positions.Data();
+    const auto count = int(std::min<int64_t>(output->lane.Count(), std::numeric_limits<int>::max()));
+    const std::lock_guard lock(m_resultMutex);
+    m_result = std::move(output);
+    m_resultOwner = &context;
+    return count;
+}
+
+int DecoderPlugin::DeleteNotify(const _PLUGINCFG& context) {
+    const std::lock_guard lock(m_resultMutex);
+    if (m_resultOwner == &context)
+        m_result.reset();
+    return 1;
+}
+
+bool DecoderPlugin::Decode(_PLUGINCFG& context, DecodeOutput& output) const {
+    const bool noData = context.noDataCheck && context.noDataCheck() != 0;
+    return !noData && m_decoder.decode(context, output);
+}
+
+void DecoderPlugin::Report(const _PLUGINCFG& context, const DecodeOutput& output) const {
+    ReportWriter writer(context);
+    if (m_decoder.report)
+        m_decoder.report(context, output, writer);
+    else
+        WriteDefaultReport(context, m_decoder, output.lane, writer);
+    writer.Close();
+}
+
+}  // namespace kit

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/decode/plugin_interface.h"
+
+namespace kit {
+
+/// Writes a report, a row at a time, through the transport that the context offers: the live row sink, else the line
+/// sink, else shared memory. Set the colours and titles first. Calls with an index out of range return false.
+class ReportWriter {
+public:
+    static constexpr int kMaxColumns = 48;
+    static constexpr int kMaxColourPairs = 16;
+    static constexpr size_t kMaxCellBytes = 255;
+
+    explicit ReportWriter(const _PLUGINCFG& context) : m_context(context) {}
+
+    /// Colours are 0xBBGGRR.
+    bool SetColor(int pair, uint32_t text, uint32_t background);
+    bool SetColumnTitle(int column, std::string_view title);
+    /// Does nothing unless a colour or a title was set since the last header.
+    void WriteHeader();
+
+    /// A column keeps its colour pair from row to row.
+    bool SetColumnColor(int column, int pair);
+    /// Sets a cell of the current row. A text that is too long is cut, which gives false.
+    bool SetColumnName(int column, std::string_view text);
+    /// Gives the current row, and those after it, a position in samples.
+    void BeginRow(int64_t position);
+    /// Writes the current row, unless nothing was set in it, and starts an empty one.
+    void WriteRow();
+
+    /// Writes what is pending and ends the report. False when the shared memory could not be made.
+    bool Close();
+
+private:
+    struct Column {
+        std::string title;
+        std::string cell;
+        int pair = 0;
+    };
+
+    void Deliver(int64_t position);
+    bool HasRowSink() const { return m_context.liveRowSink && m_context.liveUserData; }
+
+    const _PLUGINCFG& m_context;
+    std::vector<std::array<uint32_t, 2>> m_pairs;
+    std::array<Column, kMaxColumns> m_columns;
+    int m_columnCount = 0;
+    int64_t m_position = 0;
+    bool m_headerPending = false;
+    bool m_rowPending = false;
+    std::string m_line;
+    std::string m_sharedText;
+};
+
+}  // namespace kit

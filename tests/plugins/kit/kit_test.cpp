@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include <QDir>
+
+#include "platform/shared_memory.h"
+#include "plugins/kit/change_reader.h"
+#include "plugins/kit/host_messages.h"
+#include "plugins/kit/item_store.h"
+#include "plugins/kit/report_writer.h"
+#include "plugins/kit/value_format.h"
+#include "tests/support/test_files.h"
+
+using namespace kit;
+using testing::ElementsAre;
+
+namespace {
+
+TEST(FormatValue, WritesEveryMode) {
+    using enum ValueMode;
+    const std::tuple<uint32_t, uint32_t, ValueMode, int, const char*> cases[] = {
+        {0, 0x1F3, Hexadecimal, 9, "1F3"},    {0, 0x1F3, Hexadecimal, 16, "01F3"}, {0, 0x1F3, Hexadecimal, 6, "33"},
+        {0, ~0u, Hexadecimal, 40, "FFFFFFFF"}, {0, 300, Decimal, 4, "300"},         {0, 9, Octal, 7, "011"},
+        {0, 5, Binary, 4, "0101"},            {0, 0x41, Character, 8, "'A'"},      {0, 0x80, Character, 8, "<80h>"},
+        {0, 32, Character, 8, "<Space>"},     {0, 31, Character, 8, "<US>"},       {0, 127, Character, 8, "<DEL>"},
+        {kOvFlagToGray, 2, Decimal, 8, "3"},  {kOvFlagFromGray, 0b1100, Decimal, 8, "8"}, {0, 1, ValueMode(5), 8, ""},
+    };
+    for (const auto& [flags, value, mode, bits, text] : cases)
+        EXPECT_EQ(FormatValue(flags, value, mode, bits), text);
+}
+
+TEST(ReportWriter, PublishesEscapedRowsInSharedMemory) {
+    _PLUGINCFG context{};
+    const QByteArray name = "OsqKitTest" + QByteArray::number(QCoreApplication::applicationPid());
+    qstrcpy(context.mappingName, name.constData());
+    ReportWriter writer(context);
+    writer.SetColor(4, 0x0000FF, 0xABCDEF);
+    writer.SetColumnTitle(0, "A");
+    writer.SetColumnTitle(1, "B");
+    EXPECT_FALSE(writer.SetColumnColor(1, 5));
+    EXPECT_TRUE(writer.SetColumnColor(1, 4));
+    EXPECT_FALSE(writer.SetColumnName(2, "no such column"));
+    writer.BeginRow(-7);
+    writer.SetColumnName(1, "\"\\\t\xE9");
+    writer.WriteRow();
+    writer.WriteRow();
+    EXPECT_FALSE(writer.SetColumnName(0, std::string(300, 'x')));
+    ASSERT_TRUE(writer.Close());
+
+    EXPECT_EQ(platform::TakeSharedMemory(name).value_or(""),
+              "||000000FFFFFF" + QByteArray(48, '0') + "0000FFABCDEF||Clock,A,B\r\n" +
+                  R"(|@0123AB|@-7," ","\"\\..")" "\r\n" + R"(|@0123AB|@-7,")" + QByteArray(255, 'x') + "\",\" \"\r\n" + '\0');
+}
+
+TEST(ItemStore, GivesBackSpilledItemsBeforeAndAfterFinishing) {
+    QDir().mkpath(ScratchPath("work"));
+    KeepHostMessage(kOvMsgWorkFolder, (ScratchPath("work") + '/').toUtf8().constData());
+    constexpr int64_t kCount = 3 * ItemStore<int64_t>::kBlockItems + 5;
+    ItemStore<int64_t> store;
+    for (int64_t i = 0; i < kCount; ++i)
+        store.Append(3 * i + 1);
+    for (const bool finished : {false, true}) {
+        ASSERT_TRUE(!finished || store.Finish());
+        EXPECT_EQ(store.Count(), kCount);
+        for (const int64_t i : {int64_t{0}, int64_t{1'048'575}, int64_t{2'097'152}, kCount - 1})
+            EXPECT_EQ(store.At(i), 3 * i + 1);
+        EXPECT_EQ(store.At(kCount), 0);
+    }
+    EXPECT_EQ(store.Data()[kCount - 1], 3 * (kCount - 1) + 1);
+    const QDir temp(ScratchPath("work/Temp"));
+    EXPECT_TRUE(temp.exists() && temp.isEmpty());
+}
+
+TEST(ItemStore, FailsWhenNoFolderTakesItsSpillFile) {
+    const QByteArray tempFolder = qgetenv("TMPDIR");
+    qputenv("TMPDIR", "/proc");
+    KeepHostMessage(kOvMsgWorkFolder, "/proc/");
+    ItemStore<uint32_t> store;
+    for (size_t i = 0; i < 2 * store.kBlockItems; ++i)
+        store.Append(1);
+    EXPECT_FALSE(store.Finish());
+    qputenv("TMPDIR", tempFolder);
+}
+
+TEST(HostMessages, AreKeptWithinTheirBounds) {
+    std::array<int32_t, 30> words;
+    words.fill(200);
+    KeepHostMessage(kOvMsgValueList, words.data());
+    KeepHostMessage(kOvMsgSizedBlock, words.data());
+    KeepHostMessage(kOvMsgChannelValue | 24 << 16, words.data());
+    KeepHostMessage(kOvMsgChannelValue | 25 << 16, words.data());
+    const std::string longFolder = '/' + std::string(400, 'd') + '/';
+    KeepHostMessage(kOvMsgWorkFolder, longFolder.c_str());
+
+    const HostMessages kept = KeptHostMessages();
+    EXPECT_EQ(kept.valueList.size(), 16u);
+    EXPECT_EQ(kept.sizedBlock.front(), 88);
+    EXPECT_EQ(kept.sizedBlock.back(), 200);
+    EXPECT_EQ(kept.channelValues[24], 200);
+    EXPECT_EQ(kept.value, 0);
+    EXPECT_EQ(kept.workFolder, longFolder);
+}
+
+/// Channel 9 is high from 30 to 59, channel 0 toggles every 10 samples, and the host stalls at 50.
+int64_t LiveSamples(void*, int64_t position, uint8_t* out) {
+    out[0] = uint8_t(position / 10 % 2);
+    out[1] = position >= 30 && position < 60 ? 2 : 0;
+    return position == 50 ? 50 : position >= 100 ? -1 : position / 10 * 10 + 10;
+}
+
+TEST(ChangeReader, ReportsOnlyItsInputsAndGetsPastAStalledHost) {
+    uint32_t stop = 0;
+    _PLUGINCFG context{.liveSampleAccess = LiveSamples, .lastSample = 100, .liveUserData = &stop,
+                       .channelMap = {-1, 9, 128}, .stopFlag = &stop};
+    ChangeReader reader(context, 3);
+    std::vector<std::pair<int64_t, uint32_t>> steps;
+    while (reader.Next())
+        steps.emplace_back(reader.Position(), reader.Levels());
+    EXPECT_THAT(steps, ElementsAre(std::pair(30, 2), std::pair(60, 0), std::pair(100, 0)));
+    EXPECT_EQ(context.progress, 500);
+
+    ChangeReader stopped(context, 3);
+    stop = 1;
+    EXPECT_FALSE(stopped.Next());
+    EXPECT_TRUE(stopped.Stopped());
+}
+
+}  // namespace
