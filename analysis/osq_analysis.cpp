@@ -3,6 +3,7 @@
 #include <QScopeGuard>
 #include <QStandardItemModel>
 
+#include "analysis/decode/ov_decode.h"
 #include "analysis/dialogs/dialog_slot.h"
 #include "analysis/dialogs/ov_fft_settings.h"
 #include "analysis/dialogs/ov_math_settings.h"
@@ -11,6 +12,7 @@
 #include "analysis/fft/ov_fft.h"
 #include "analysis/math/ov_math.h"
 #include "analysis/measure/ov_measurement.h"
+#include "common/settings/env_settings.h"
 
 namespace {
 
@@ -85,6 +87,13 @@ struct OsqAnalysis::Private {
         facade.Run_Single(param, &current, true);
     }
 
+    OvDecode::Services DecodeServices() {
+        const EngineServices common = Services(kDecodeEngine);
+        // Not through the facade, which is still being constructed when the engine first asks.
+        const auto workFolder = [this] { return Call(&AnalysisHost::envProperty, kEnvWorkingDirectory).toString(); };
+        return {common.panel, common.frame, common.resultReady, workFolder};
+    }
+
     OsqAnalysis& facade;
     const AnalysisHost host;
     std::stop_source terminated;
@@ -106,7 +115,8 @@ struct OsqAnalysis::Private {
     OvMeasurement measurement{MeasServices()};
     OvMath math{Services(kMathEngine)};
     OvFFT fft{Services(kFftEngine)};
-    const std::vector<VirtualAnalysisTh*> engines{&measurement, &math, &fft};
+    OvDecode decode{DecodeServices()};
+    const std::vector<VirtualAnalysisTh*> engines{&measurement, &math, &fft, &decode};
 };
 
 OsqAnalysis::OsqAnalysis(const AnalysisHost& host) : d(std::make_unique<Private>(*this, host)) {}
@@ -173,6 +183,10 @@ QList<WAVE_CAL_DATA> OsqAnalysis::GetFFTWaveResult() const {
     return d->fftResults.Get();
 }
 
+QList<LaDecodeHandler*> OsqAnalysis::GetLaDecodeHandler() {
+    return d->decode.GetLaDecodeHandler();
+}
+
 CtrlPanelParam OsqAnalysis::GetCtrlParam() const {
     return d->panel.Get();
 }
@@ -187,6 +201,14 @@ _MATH_SETTINGS OsqAnalysis::GetMathSettings() const {
 
 _FFT_SETTINGS OsqAnalysis::GetFFTSettings() const {
     return GetCtrlParam().fftSettings;
+}
+
+QStringList OsqAnalysis::GetLaDecodeName() const {
+    QStringList names;
+    for (const _BUS_DECODE_CFG& entry : GetCtrlParam().decodeList) {
+        names << entry.DecoderName();
+    }
+    return names;
 }
 
 bool OsqAnalysis::ForceInitial() const {
@@ -233,6 +255,14 @@ void OsqAnalysis::UpdateFFTResult() {
     d->fftResults.Set(d->fft.Results());
 }
 
+LaDecodeInfoLoader* OsqAnalysis::GetLaDecodeInfoLoader() const {
+    return d->decode.GetLaDecodeInfoLoader();
+}
+
+bool OsqAnalysis::OpenDecodeSettingDlg(CtrlPanelParam* param, _BUS_DECODE_CFG* cfg) {
+    return param && cfg && d->decode.OpenDecodeSettingDlg(*param, *cfg);
+}
+
 void OsqAnalysis::ClearAllMeasurement() {
     d->measurement.ClearAllMeasure();
 }
@@ -249,6 +279,10 @@ bool OsqAnalysis::StartFFTThread() {
     return d->fft.Start();
 }
 
+bool OsqAnalysis::StartDecodeThread() {
+    return d->decode.Start();
+}
+
 bool OsqAnalysis::GetMeasThStatus() const {
     return d->measurement.IsRunning();
 }
@@ -261,6 +295,10 @@ bool OsqAnalysis::GetFFTThStatus() const {
     return d->fft.IsRunning();
 }
 
+bool OsqAnalysis::GetDecodeThStatus() const {
+    return d->decode.IsRunning();
+}
+
 void OsqAnalysis::TerminateMeasurementTh(bool wait) {
     d->measurement.Stop(wait);
 }
@@ -271,6 +309,10 @@ void OsqAnalysis::TerminateMathTh(bool wait) {
 
 void OsqAnalysis::TerminateFFTTh(bool wait) {
     d->fft.Stop(wait);
+}
+
+void OsqAnalysis::TerminateDecodeTh(bool wait) {
+    d->decode.Stop(wait);
 }
 
 void OsqAnalysis::TerminateAllTh(bool wait) {

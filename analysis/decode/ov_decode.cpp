@@ -47,7 +47,8 @@ void OvDecode::RunPass(PassRequest request) {
 
 OvDecode::Handlers OvDecode::DecodeFrame(const CtrlPanelParam& panel, const WAVE_DATA& frame) const {
     // Building a list visits every sample while the acquisition waits, so it is done only for those who need it.
-    const bool needsLogic = std::ranges::any_of(panel.decodeList, [](const auto& entry) { return !entry.analogSource; });
+    const bool needsLogic =
+        std::ranges::any_of(panel.decodeList, [](const auto& entry) { return !entry.analogSource; });
     const std::unique_ptr<WFM_LIST> logicWave = needsLogic ? BuildLogicWaveList(frame) : nullptr;
 
     Handlers handlers;

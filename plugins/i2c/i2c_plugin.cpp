@@ -11,7 +11,16 @@ namespace {
 /// Word 1 holds the colours; the other two words are what the validation set-ups store, and are not read.
 constexpr uint32_t kDefaultSettings[] = {0x8000'0E00, 0xAB8C'F645, 17};
 
-enum Colour { kAddressColour, kDirectionColour, kWriteColour, kNackColour, kStartColour, kStopColour, kAckColour, kReadColour };
+enum Colour {
+    kAddressColour,
+    kDirectionColour,
+    kWriteColour,
+    kNackColour,
+    kStartColour,
+    kStopColour,
+    kAckColour,
+    kReadColour
+};
 
 constexpr kit::SettingField ColourField(Colour colour) {
     return {1, 4 * colour, 4};
@@ -24,9 +33,14 @@ constexpr kit::SettingRow ColourRow(const char* label, Colour colour) {
 constexpr const char* kInputNames[kInputCount] = {"SCL", "SDA"};
 
 constexpr kit::SettingRow kSettings[] = {
-    ColourRow("Start", kStartColour),      ColourRow("Address", kAddressColour), ColourRow("Read/Write", kDirectionColour),
-    ColourRow("Data Write", kWriteColour), ColourRow("Data Read", kReadColour),  ColourRow("ACK", kAckColour),
-    ColourRow("NACK", kNackColour),        ColourRow("Stop", kStopColour),
+    ColourRow("Start", kStartColour),
+    ColourRow("Address", kAddressColour),
+    ColourRow("Read/Write", kDirectionColour),
+    ColourRow("Data Write", kWriteColour),
+    ColourRow("Data Read", kReadColour),
+    ColourRow("ACK", kAckColour),
+    ColourRow("NACK", kNackColour),
+    ColourRow("Stop", kStopColour),
 };
 
 void Defaults(_PLUGINCFG& context) {

@@ -27,7 +27,7 @@ inline constexpr int32_t kDefaultColumnWidths[] = {320, 0};
 
 /// Everything that tells one decoder from another. `OSQ_EXPORT_DECODER` makes a plug-in of it.
 struct DecoderDescriptor {
-    const char* name;                          ///< at most 15 characters
+    const char* name;                         ///< at most 15 characters
     std::span<const char* const> inputNames;  ///< at most 32; input k reads the channel `channelMap[k]`
 
     /// Fills in the decoder's own default settings. The kit has mapped input k to channel k.

@@ -47,41 +47,41 @@ void ApplyDefaults(_PLUGINCFG& context, const DecoderDescriptor& decoder);
 #define OSQ_PLUGIN_ENTRY extern "C" __attribute__((visibility("default")))
 
 /// Defines `thePlugin` and the entry points that every decoder has. Use it once in a plug-in, at global scope.
-#define OSQ_EXPORT_DECODER(descriptor)                                                           \
-    static kit::DecoderPlugin thePlugin(descriptor);                                             \
-    OSQ_PLUGIN_ENTRY int GetPluginInfo(_OVPLUGIN* info) {                                        \
-        return thePlugin.GetPluginInfo(info);                                                    \
-    }                                                                                            \
-    OSQ_PLUGIN_ENTRY int GetDisplayName(char* name) {                                            \
-        return thePlugin.GetDisplayName(name);                                                   \
-    }                                                                                            \
-    OSQ_PLUGIN_ENTRY int GetQuickSetInfo(DECODE_QUICKSET* values) {                              \
-        return thePlugin.GetQuickSetInfo(values);                                                \
-    }                                                                                            \
-    OSQ_PLUGIN_ENTRY int GetReportColumnStr(_PLUGINCFG*, char* text, int size) {                 \
-        return thePlugin.GetReportColumnStr(text, size);                                         \
-    }                                                                                            \
-    OSQ_PLUGIN_ENTRY int ChannelName(_PLUGINCFG* context, int index, char* text, int size) {     \
-        return thePlugin.ChannelName(*context, index, text, size);                               \
-    }                                                                                            \
-    OSQ_PLUGIN_ENTRY int DefaultSettings(_PLUGINCFG* context) {                                  \
-        return thePlugin.DefaultSettings(*context);                                              \
-    }                                                                                            \
-    OSQ_PLUGIN_ENTRY void ConfigDialog(_PLUGINCFG* context) {                                    \
-        thePlugin.ConfigDialog(*context);                                                        \
-    }                                                                                            \
-    OSQ_PLUGIN_ENTRY int DataConv(_PLUGINCFG* context, uint64_t value, char* text, int size) {   \
-        return thePlugin.DataConv(*context, value, text, size);                                  \
-    }                                                                                            \
-    OSQ_PLUGIN_ENTRY int Analysis(_PLUGINCFG* context) {                                         \
-        return thePlugin.Analysis(*context);                                                     \
-    }                                                                                            \
-    OSQ_PLUGIN_ENTRY void SetMsgInfo(uint32_t type, void* data) {                                \
-        kit::KeepHostMessage(type, data);                                                        \
+#define OSQ_EXPORT_DECODER(descriptor)                                                         \
+    static kit::DecoderPlugin thePlugin(descriptor);                                           \
+    OSQ_PLUGIN_ENTRY int GetPluginInfo(_OVPLUGIN* info) {                                      \
+        return thePlugin.GetPluginInfo(info);                                                  \
+    }                                                                                          \
+    OSQ_PLUGIN_ENTRY int GetDisplayName(char* name) {                                          \
+        return thePlugin.GetDisplayName(name);                                                 \
+    }                                                                                          \
+    OSQ_PLUGIN_ENTRY int GetQuickSetInfo(DECODE_QUICKSET* values) {                            \
+        return thePlugin.GetQuickSetInfo(values);                                              \
+    }                                                                                          \
+    OSQ_PLUGIN_ENTRY int GetReportColumnStr(_PLUGINCFG*, char* text, int size) {               \
+        return thePlugin.GetReportColumnStr(text, size);                                       \
+    }                                                                                          \
+    OSQ_PLUGIN_ENTRY int ChannelName(_PLUGINCFG* context, int index, char* text, int size) {   \
+        return thePlugin.ChannelName(*context, index, text, size);                             \
+    }                                                                                          \
+    OSQ_PLUGIN_ENTRY int DefaultSettings(_PLUGINCFG* context) {                                \
+        return thePlugin.DefaultSettings(*context);                                            \
+    }                                                                                          \
+    OSQ_PLUGIN_ENTRY void ConfigDialog(_PLUGINCFG* context) {                                  \
+        thePlugin.ConfigDialog(*context);                                                      \
+    }                                                                                          \
+    OSQ_PLUGIN_ENTRY int DataConv(_PLUGINCFG* context, uint64_t value, char* text, int size) { \
+        return thePlugin.DataConv(*context, value, text, size);                                \
+    }                                                                                          \
+    OSQ_PLUGIN_ENTRY int Analysis(_PLUGINCFG* context) {                                       \
+        return thePlugin.Analysis(*context);                                                   \
+    }                                                                                          \
+    OSQ_PLUGIN_ENTRY void SetMsgInfo(uint32_t type, void* data) {                              \
+        kit::KeepHostMessage(type, data);                                                      \
     }
 
 /// After `OSQ_EXPORT_DECODER`: frees a result when the host drops it, instead of at the next decode.
-#define OSQ_EXPORT_DELETE_NOTIFY()                               \
-    OSQ_PLUGIN_ENTRY int DeleteNotify(_PLUGINCFG* context) {     \
-        return thePlugin.DeleteNotify(*context);                 \
+#define OSQ_EXPORT_DELETE_NOTIFY()                           \
+    OSQ_PLUGIN_ENTRY int DeleteNotify(_PLUGINCFG* context) { \
+        return thePlugin.DeleteNotify(*context);             \
     }

@@ -11,9 +11,9 @@ namespace {
 constexpr int kWordBits = 32;
 constexpr int kGrayBits = 30;
 
-constexpr const char* kControlNames[] = {"NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "HT", "LF",
+constexpr const char* kControlNames[] = {"NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "HT",  "LF",
                                          "VT",  "FF",  "CR",  "SO",  "SI",  "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
-                                         "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US", "Space"};
+                                         "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US",  "Space"};
 
 uint32_t LowBits(uint32_t value, int bits) {
     return bits >= kWordBits ? value : value & ((1u << std::max(bits, 0)) - 1);
@@ -70,7 +70,8 @@ std::string Hex(uint32_t value, int bits) {
 
 std::string Fixed(double value, int decimals) {
     char text[400];  // the largest double has 309 digits before the point
-    const auto [end, error] = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, decimals);
+    const auto [end, error] =
+        std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, decimals);
     return error == std::errc() ? std::string(text, end) : std::string();
 }
 

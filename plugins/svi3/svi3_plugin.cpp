@@ -18,7 +18,8 @@ constexpr kit::DecoderDescriptor kSvi3{
     .label = svi3::FormatEventLabel,
     .configure = svi3::RunSvi3Dialog,
     .report = svi3::BuildReport,
-    .columnTitles = "Clock,DIR,PACKET TYPE,ADDR(h),CMD(TEL) TYPE,VID/PSI(h),TYPE/INDEX/OFFSET(h),DATA,ACK,CRC,Information",
+    .columnTitles =
+        "Clock,DIR,PACKET TYPE,ADDR(h),CMD(TEL) TYPE,VID/PSI(h),TYPE/INDEX/OFFSET(h),DATA,ACK,CRC,Information",
     .columnWidths = kColumnWidths,
     .quickValue1 = 500,
     .quickValue2 = 500'000'000,

@@ -41,9 +41,9 @@ inline constexpr auto kDialogConfirmed = kit::OptionBit(11);
 inline constexpr kit::SettingField kVersion{kit::SettingField::kOptionFlags, 12, 4};
 inline constexpr uint32_t kCurrentVersion = 3;
 
-inline constexpr kit::SettingField kFrom{0, 0, 4};          ///< an index of the context's positions; 0: the first sample
-inline constexpr kit::SettingField kTo{0, 4, 4};            ///< likewise; 0: the last sample
-inline constexpr kit::SettingField kTargetAmount{0, 8, 6};  ///< the number of regulators
+inline constexpr kit::SettingField kFrom{0, 0, 4};  ///< an index of the context's positions; 0: the first sample
+inline constexpr kit::SettingField kTo{0, 4, 4};    ///< likewise; 0: the last sample
+inline constexpr kit::SettingField kTargetAmount{0, 8, 6};       ///< the number of regulators
 inline constexpr kit::SettingField kOldTimeoutChoice{2, 22, 2};  ///< before the current version
 inline constexpr kit::SettingField kTimeoutChoice{3, 0, 2};
 inline constexpr kit::SettingField kCheckTargetAmount{3, 2, 1};

@@ -27,8 +27,8 @@ OvFieldColorPicker::OvFieldColorPicker(QWidget* parent) : QComboBox(parent) {
 
 void OvFieldColorPicker::ShowColour(int index) {
     const auto name = [&](int role) { return itemData(index, role).value<QColor>().name(); };
-    setStyleSheet(
-        QString("QComboBox { color: %1; background-color: %2; }").arg(name(Qt::ForegroundRole), name(Qt::BackgroundRole)));
+    setStyleSheet(QString("QComboBox { color: %1; background-color: %2; }")
+                      .arg(name(Qt::ForegroundRole), name(Qt::BackgroundRole)));
 }
 
 }  // namespace kit

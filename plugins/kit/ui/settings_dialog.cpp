@@ -38,7 +38,8 @@ public:
         auto* buttons = new QHBoxLayout;
         layout->addLayout(buttons);
         buttons->addStretch();
-        connect(AddButton(buttons, Button::Default, kContext), &QPushButton::clicked, this, [this] { m_editors.Show(Defaults()); });
+        connect(AddButton(buttons, Button::Default, kContext), &QPushButton::clicked, this,
+                [this] { m_editors.Show(Defaults()); });
         connect(AddButton(buttons, Button::Ok, kContext), &QPushButton::clicked, this, [this] { Confirm(); });
         connect(AddButton(buttons, Button::Cancel, kContext), &QPushButton::clicked, this, &QDialog::reject);
         m_editors.Show(kInitialised.Get(context) ? context : Defaults());

@@ -17,10 +17,11 @@ constexpr int kCyan = kit::CColorPicker::kCyan;
 constexpr int kRed = kit::CColorPicker::kRed;
 constexpr int kBlack = kit::CColorPicker::kBlack;
 
-constexpr const char* kCommands[] = {nullptr, "CHG PWR STATE(%s)", "REG WR(%s)", "REG RD(%s)", "REG RESET(%s)",
-                                     nullptr, nullptr,             "GLOBAL CMDS(%s)"};
-constexpr const char* kGlobalCommands[] = {"INIT(%s)", "TLM REQ(%s)", "ENABLE CRC(%s)",         "DISABLE CRC(%s)",
-                                           nullptr,    nullptr,       "RTN VID/PSI to DEF(%s)", "RTN All REG to DEF(%s)"};
+constexpr const char* kCommands[] = {nullptr, "CHG PWR STATE(%s)", "REG WR(%s)", "REG RD(%s)", "REG RESET(%s)", nullptr,
+                                     nullptr, "GLOBAL CMDS(%s)"};
+constexpr const char* kGlobalCommands[] = {
+    "INIT(%s)", "TLM REQ(%s)", "ENABLE CRC(%s)",         "DISABLE CRC(%s)",
+    nullptr,    nullptr,       "RTN VID/PSI to DEF(%s)", "RTN All REG to DEF(%s)"};
 constexpr const char* kAckResponses[] = {nullptr, "COMP ACK(%s)", "NACK:INV CMD(%s)", "NACK:COMM. ERR(%s)"};
 constexpr const char* kExpandedTypes[] = {"Exp Tel Type: 16b TLM(%s)", nullptr, nullptr, "Exp Tel Type: REG RDBK(%s)"};
 constexpr const char* kPacketTypes[] = {nullptr, nullptr, "Telemetry(%s)", "Header Pkt(%s)"};

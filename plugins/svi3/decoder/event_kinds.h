@@ -94,8 +94,8 @@ inline constexpr uint32_t kCompleteAck = 1;
 
 // The idle clock cycles that the bus must keep.
 inline constexpr int kAckWaitCyclesPerRegulator = 2;  ///< from the end of a command to its ACK
-inline constexpr int kTlmWaitCycles = 8;  ///< from an ACK to the telemetry
-inline constexpr int kSvcInitCycles = 8;  ///< at least, from an interface time-out to the next start
+inline constexpr int kTlmWaitCycles = 8;              ///< from an ACK to the telemetry
+inline constexpr int kSvcInitCycles = 8;              ///< at least, from an interface time-out to the next start
 
 /// A palette index, or the display field whose chosen colour applies.
 struct Tint {
@@ -121,7 +121,7 @@ struct EventKind {
     Role role;
     int bits;  ///< on the wire and in a label; 0 for a count, which is as wide as its value
     Tint tint;
-    const char* text;                             ///< "%s" stands for the value
+    const char* text;  ///< "%s" stands for the value
     const char* shortText = "%s";
     std::span<const char* const> textByValue = {};  ///< in place of `text` where it has an entry
     uint32_t errorValues = 0;                       ///< bit v: the value v is shown as an error

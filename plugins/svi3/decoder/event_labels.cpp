@@ -46,7 +46,8 @@ kit::ItemLabel FormatEventLabel(const _PLUGINCFG& context, uint32_t code) {
     if (const size_t slot = label.text.find("%s"); slot != std::string::npos) {
         const auto mode = kit::ValueMode(context.displayFormat);
         label.text.replace(
-            slot, 2, FormatFieldValue(context, code, mode == kit::ValueMode::Character ? kit::ValueMode::Hexadecimal : mode));
+            slot, 2,
+            FormatFieldValue(context, code, mode == kit::ValueMode::Character ? kit::ValueMode::Hexadecimal : mode));
     }
     if (!shortText && kind->kind == SVI3_VID)
         label.text += FormatVidVoltage(code);

@@ -7,8 +7,9 @@
 namespace svi3 {
 namespace {
 
-constexpr const char* kTitles[] = {"DIR",  "PACKET TYPE", "ADDR(h)", "CMD/TEL TYPE", "VID/PSI(h)", "TYPE/INDEX/OFFSET(h)",
-                                   "DATA", "ACK",         "CRC",     "Information"};
+constexpr const char* kTitles[] = {"DIR",        "PACKET TYPE",          "ADDR(h)", "CMD/TEL TYPE",
+                                   "VID/PSI(h)", "TYPE/INDEX/OFFSET(h)", "DATA",    "ACK",
+                                   "CRC",        "Information"};
 /// The palette colour of every pair but the last, which is red on white.
 constexpr int kPairColours[] = {12, 6, 1, 2, 3, 4, 5, 6, 7, 11, 7, 14};
 constexpr uint32_t kRed = 0x0000FF;
@@ -19,8 +20,8 @@ constexpr size_t kMaxWaitErrorCharacters = 255;
 
 constexpr const char* kCommandNames[] = {"UNKNOWN CMD(0)", "CHG PWR STATE(1)", "REG WR(2)",      "REG RD(3)",
                                          "REG RS(4)",      "UNKNOWN CMD(5)",   "UNKNOWN CMD(6)", "GLOBAL CMDS(7)"};
-constexpr const char* kGlobalNames[] = {"INIT", "TLM REQ", "ENB CRC",            "DSB CRC",
-                                        "RSRV", "RSRV",    "RTN VID/PSI to DEF", "RTN All REG to DEF"};
+constexpr const char* kGlobalNames[] = {
+    "INIT", "TLM REQ", "ENB CRC", "DSB CRC", "RSRV", "RSRV", "RTN VID/PSI to DEF", "RTN All REG to DEF"};
 constexpr const char* kPacketNames[] = {"UNKNOWN(0)", "UNKNOWN(1)", "Telemetry(2)", "Header Pkt(3)"};
 constexpr const char* kExpandedNames[] = {"16b Telemetry(0)", "Reserved(1)", "Reserved(2)", "REG RDBK(3)"};
 constexpr const char* kAckNames[] = {"INC ACK(0)", "COMP ACK(1)", "NACK: INV CMD(2)", "NACK:COMM. ERR(3)"};
@@ -60,19 +61,13 @@ void ReportRows::WriteSvdRow(Svi3Event event) {
     const uint32_t code = event.code;
     const uint32_t value = ValueOf(code);
     switch (KindOf(code)) {
-    case SVI3_SVD_START:
-        StartReportRow(event.position, kSvd);
-        return PutNote(m_svdNote);
+    case SVI3_SVD_START: StartReportRow(event.position, kSvd); return PutNote(m_svdNote);
     case SVI3_SVC_TIMEOUTERR_SVD: m_svdNote = TimeoutNote("SVC_INIT", code); return;
     case SVI3_VIDSEL: m_vidSelected = value != 0; return;
     case SVI3_ADRSEL: m_addressSelected = value != 0; return;
-    case SVI3_ADDRESS:
-        m_svdAddress = m_lastAddress = value;
-        return Put(kAddress, Hex(code));
+    case SVI3_ADDRESS: m_svdAddress = m_lastAddress = value; return Put(kAddress, Hex(code));
     case SVI3_VID: return Put(kVidPsi, Registers(m_svdAddress).DescribeVid(value & kVidMask));
-    case SVI3_CMD_TYP:
-        m_commandType = value;
-        return Put(kCommand, Name(kCommandNames, value));
+    case SVI3_CMD_TYP: m_commandType = value; return Put(kCommand, Name(kCommandNames, value));
     case SVI3_PSI: return PutLines(kVidPsi, Registers(m_svdAddress).DescribePsi(value));
     case SVI3_REG_TYP: return PutRegisterTypes(code);
     case SVI3_REG_OFS:

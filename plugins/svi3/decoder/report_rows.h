@@ -23,7 +23,19 @@ public:
     void WritePendingNotes();
 
 private:
-    enum Column { kDirection, kPacket, kAddress, kCommand, kVidPsi, kOffset, kData, kAck, kCrc, kInformation, kColumnCount };
+    enum Column {
+        kDirection,
+        kPacket,
+        kAddress,
+        kCommand,
+        kVidPsi,
+        kOffset,
+        kData,
+        kAck,
+        kCrc,
+        kInformation,
+        kColumnCount
+    };
     /// The report's colour pairs; those from 2 to 7 belong to the columns `kPacket` to `kData`.
     enum Pair { kSvdPair, kSvtPair, kAckPair = 8, kCrcPair, kPlainPair, kErrorPair, kNotePair };
 

@@ -34,24 +34,18 @@ void SvdDecoder::OnField() {
         CheckSvcInit();
         m_bus.ackWait.running = false;
         return Advance(SVI3_VIDSEL);
-    case SVI3_VIDSEL:
-        m_vidPacket = value != 0;
-        return Advance(m_vidPacket ? SVI3_ADDRESS : SVI3_ADRSEL);
+    case SVI3_VIDSEL: m_vidPacket = value != 0; return Advance(m_vidPacket ? SVI3_ADDRESS : SVI3_ADRSEL);
     case SVI3_ADRSEL: return Advance(value != 0 ? SVI3_ADDRESS : SVI3_CMD_TYP);
     case SVI3_ADDRESS:
         m_vrType = m_bus.vrTable.ForAddress(value).type;
         return Advance(m_vidPacket ? SVI3_VID : AfterPayload());
-    case SVI3_VID:
-        EndField(SVI3_VID | uint32_t(m_vrType) << kVidBits | value);
-        return Expect(AfterPayload());
+    case SVI3_VID: EndField(SVI3_VID | uint32_t(m_vrType) << kVidBits | value); return Expect(AfterPayload());
     case SVI3_CMD_TYP: return OnCommandType();
     case SVI3_MFG: return Advance(SVI3_SVD_RESRV);
     case SVI3_SVD_RESRV: return Advance(SVI3_REG_OFS);
     case SVI3_REG_OFS: return Advance(m_commandType == kRegisterWrite ? SVI3_SVD_DATA : AfterPayload());
     case SVI3_GCMD_TYP: return OnGlobalCommand();
-    case SVI3_SVD_CRC:
-        EndCrcField(SVI3_SVD_CRC_FAIL);
-        return Expect(SVI3_SVD_END);
+    case SVI3_SVD_CRC: EndCrcField(SVI3_SVD_CRC_FAIL); return Expect(SVI3_SVD_END);
     case SVI3_SVD_END: return OnEndBits();
     default: return Advance(AfterPayload());
     }

@@ -74,20 +74,17 @@ void SvtDecoder::OnAddressOffsetBit(int64_t position, bool bit) {
 void SvtDecoder::OnField() {
     const uint32_t value = FieldValue();
     switch (Field()) {
-    case SVI3_SVT_START:
-        CheckSvcInit();
-        return value == kAckStartBits ? OnAckStart() : OnResponseStart();
+    case SVI3_SVT_START: CheckSvcInit(); return value == kAckStartBits ? OnAckStart() : OnResponseStart();
     case SVI3_ACK_RESP: return OnAckResponse();
     case SVI3_SVT_PKT_TYPS: return OnPacketType();
     case SVI3_SVT_ADDRESS: return OnHeaderAddress();
     case SVI3_SVT_CRC: return OnCrc();
-    case SVI3_SVT_EXP:
-        m_expanded = value != 0;
-        return Advance(m_expanded ? SVI3_SVT_EXP_TEL_TYP : SVI3_SVT_REG_IDX);
+    case SVI3_SVT_EXP: m_expanded = value != 0; return Advance(m_expanded ? SVI3_SVT_EXP_TEL_TYP : SVI3_SVT_REG_IDX);
     case SVI3_SVT_EXP_TEL_TYP: return OnExpandedType();
     case SVI3_SVT_REG_IDX: return Advance(m_expanded ? SVI3_SVT_TEL_DATA16BIT : SVI3_SVT_TEL_DATA10BIT);
     case SVI3_SVT_MFG: return Advance(SVI3_SVT_RESRV);
-    case SVI3_SVT_RESRV: return value == kReadBackReservedBits ? Advance(SVI3_SVT_REG_OFS) : Abort(SVI3_SVT_UNKNOWN | value);
+    case SVI3_SVT_RESRV:
+        return value == kReadBackReservedBits ? Advance(SVI3_SVT_REG_OFS) : Abort(SVI3_SVT_UNKNOWN | value);
     case SVI3_SVT_REG_OFS: return Advance(SVI3_SVT_REG_DATA);
     default: return Advance(SVI3_SVT_PKT_TYPS);
     }
@@ -151,7 +148,8 @@ void SvtDecoder::OnHeaderAddress() {
     const uint32_t address = FieldValue();
     const bool crcFollows = std::exchange(m_headerSeen, true) && m_bus.crcOn;
     const bool first = !m_headerAddress;
-    const bool inSequence = first ? m_bus.regulators == 0 || m_bus.regulators == address : address + 1 == m_headerAddress;
+    const bool inSequence =
+        first ? m_bus.regulators == 0 || m_bus.regulators == address : address + 1 == m_headerAddress;
     if (first || inSequence)
         m_headerAddress = address;
     if (!inSequence)

@@ -89,8 +89,8 @@ Meaning TelemetryBits(const char* clear, const char* set) {
     return [=](Description& d, uint32_t v) {
         const bool power = d.map.revision != Revision::One && d.IsType1();
         SayBits(d, v,
-                {power ? "System Power " : "Mfg. Custom Telemetry ", "Input Voltage ", "Input Current ", "Temperature 2 ",
-                 "Temperature 1 ", "Output Voltage ", "Output Current "},
+                {power ? "System Power " : "Mfg. Custom Telemetry ", "Input Voltage ", "Input Current ",
+                 "Temperature 2 ", "Temperature 1 ", "Output Voltage ", "Output Current "},
                 clear, set);
     };
 }
@@ -132,7 +132,8 @@ std::string CustomScale(uint32_t v) {
 std::string DoublingScale(const Description& d, uint32_t v, int atZero, const char* unit, bool named = true) {
     if (v == 0 && !d.Is320())
         return CustomScale(v);
-    return named && d.map.revision != Revision::One ? to_string(atZero << v) + unit + " Scale" : "Scale " + to_string(v);
+    return named && d.map.revision != Revision::One ? to_string(atZero << v) + unit + " Scale"
+                                                    : "Scale " + to_string(v);
 }
 
 void InputVoltageScale(Description& d, uint32_t v) {
@@ -163,9 +164,12 @@ void Faults(Description& d, uint32_t v) {
 
 void Nacks(Description& d, uint32_t v) {
     constexpr std::pair<const char*, const char*> kCauses[] = {
-        {"NACK: Communication Error:", "Command before ACK= "}, {"NACK:Communication Error:", "Framing Error= "},
-        {"NACK:Communication Error:", "CRC Error= "},           {"NACK:Invalid Command:", "Undefined Register Command= "},
-        {"NACK:Invalid Command:", "Undefined Payload= "},       {"NACK:Invalid Command:", "Not Executed/Not Supported= "}};
+        {"NACK: Communication Error:", "Command before ACK= "},
+        {"NACK:Communication Error:", "Framing Error= "},
+        {"NACK:Communication Error:", "CRC Error= "},
+        {"NACK:Invalid Command:", "Undefined Register Command= "},
+        {"NACK:Invalid Command:", "Undefined Payload= "},
+        {"NACK:Invalid Command:", "Not Executed/Not Supported= "}};
     size_t bit = std::size(kCauses);
     for (const auto& [group, cause] : kCauses) {
         d.Say(group);
@@ -190,9 +194,9 @@ void SlewRate(Description& d, uint32_t v) {
 
 void DebugSwitches(Description& d, uint32_t v) {
     SayBits(d, v,
-            {"Extend timeout clock by factor of 1024 ", "Overwrite Temp 1 telemetry ", "Overwrite output voltage telemetry ",
-             "Overwrite output current telemetry ", "Manually control PWRGD ", "Manually control VRHOT ",
-             "Manually control OCP_WARN "},
+            {"Extend timeout clock by factor of 1024 ", "Overwrite Temp 1 telemetry ",
+             "Overwrite output voltage telemetry ", "Overwrite output current telemetry ", "Manually control PWRGD ",
+             "Manually control VRHOT ", "Manually control OCP_WARN "},
             "disabled", "enabled");
 }
 

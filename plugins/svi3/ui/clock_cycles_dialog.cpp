@@ -28,7 +28,8 @@ constexpr Check kChecks[] = {
      "It will check the number of clock cycles between SVD END and ACK is equal to 2 x Slave Count if checked.",
      setting::kCheckAckWait},
     {"m_ckTLMCycles", "TLM wait CLK cycles",
-     "It will check the number of clock cycles between ACK and Telemetry equal to 8 if checked.", setting::kCheckTlmWait},
+     "It will check the number of clock cycles between ACK and Telemetry equal to 8 if checked.",
+     setting::kCheckTlmWait},
     {"m_ckTimeoutCycles", "N SVC_INIT CLK cycles",
      "It will check the N SVC_INIT clock cycles is less than 8 when timeout if checked.", setting::kCheckSvcInit},
 };

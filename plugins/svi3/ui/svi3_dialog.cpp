@@ -127,7 +127,8 @@ private:
 
     QGroupBox* MakeStartupGroup() {
         m_enableCrc = Bound("m_ckEnableCRC", new QCheckBox(tr("Enable CRC Verification")), setting::kEnableCrc);
-        m_detectCrc = Bound("m_ckAutoDectCRC", new QCheckBox(tr("Auto Detect CRC Verification")), setting::kAutoDetectCrc);
+        m_detectCrc =
+            Bound("m_ckAutoDectCRC", new QCheckBox(tr("Auto Detect CRC Verification")), setting::kAutoDetectCrc);
         connect(m_detectCrc, &QCheckBox::clicked, m_enableCrc, &QWidget::setDisabled);
 
         auto* checkAmount = Bound("m_ckSlaveCnt", new QCheckBox(tr("Target Amount")), setting::kCheckTargetAmount);

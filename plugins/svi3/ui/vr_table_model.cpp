@@ -105,7 +105,8 @@ QWidget* MultipleVRTableViewEx::MakeEditor(int row, const VRColumn& column) {
     if (column.scale) {
         FillScales(*box, *column.quantity, m_revision, VrType::Type1);
     } else {
-        box->addItems({Translated("Type 1"), Translated(m_revision == Revision::Three20 ? "AM5 Misc. Rail" : "Type 2")});
+        box->addItems(
+            {Translated("Type 1"), Translated(m_revision == Revision::Three20 ? "AM5 Misc. Rail" : "Type 2")});
         connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this,
                 [this, row](int type) { OnTypeChanged(row, VrType(type)); });
     }
@@ -128,7 +129,8 @@ void MultipleVRTableViewEx::Load(const VRTable& table) {
         for (size_t i = 0; i < m_columns.size(); ++i) {
             const VRColumn& column = *m_columns[i];
             if (column.custom) {
-                static_cast<QLineEdit*>(Editor(row, i))->setText(QString::number(entry.*column.custom, 'f', kCustomDecimals));
+                static_cast<QLineEdit*>(Editor(row, i))
+                    ->setText(QString::number(entry.*column.custom, 'f', kCustomDecimals));
             } else {
                 auto* box = static_cast<QComboBox*>(Editor(row, i));
                 const int item = column.scale ? box->findData(entry.*column.scale) : int(entry.type);

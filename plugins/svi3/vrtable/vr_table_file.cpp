@@ -43,8 +43,9 @@ Outcome Check(const VRTableEntry& entry) {
     if (entry.type > VrType::Type2)
         return Type;
     for (const auto& [code, error] :
-         {std::pair(entry.outputCurrentScale, OutputCurrentScale), std::pair(entry.inputCurrentScale, InputCurrentScale),
-          std::pair(entry.inputVoltageScale, InputVoltageScale), std::pair(entry.systemPowerScale, SystemPowerScale)}) {
+         {std::pair(entry.outputCurrentScale, OutputCurrentScale),
+          std::pair(entry.inputCurrentScale, InputCurrentScale), std::pair(entry.inputVoltageScale, InputVoltageScale),
+          std::pair(entry.systemPowerScale, SystemPowerScale)}) {
         if (code < 0 || code >= kScaleCodeCount)
             return error;
     }

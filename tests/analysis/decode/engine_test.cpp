@@ -50,7 +50,8 @@ protected:
 TEST_F(Engine, AnalogChannelsSwitchFiveCodesFromANegativeThreshold) {
     frame = FrameBuilder(5, kRate).Codes(2, std::vector{78, 74, 73, 82, 83}).Build();
     frame.chScale[2] = {.zero = 128, .offset = 0, .gain = 0.01, .probeRatio = 1};
-    panel.decodeList = {Entry("Logic", false), Entry("Analog", true, 2), Entry("Off", true, 1), Entry("None", true, -1)};
+    panel.decodeList = {Entry("Logic", false), Entry("Analog", true, 2), Entry("Off", true, 1),
+                        Entry("None", true, -1)};
     panel.decodeList[1].thresholdMv[2] = -500;
 
     const auto handlers = Pass();

@@ -4,7 +4,9 @@
 
 #include <QLibrary>
 
+#include "analysis/osq_analysis.h"
 #include "tests/support/decode/decoder_run.h"
+#include "tests/support/frames/frame_builder.h"
 #include "tests/support/test_files.h"
 
 using testing::ElementsAre;
@@ -42,14 +44,15 @@ TEST_F(I2cDecoder, BothPluginsPlaceTheItemsThatValidationCountsOn) {
     bus.Start().Byte(0xE0).Byte(0x22).Restart().Byte(0xE0).Steps({kScl | kSda}).Start().Byte(0xE1).Steps({kScl | kSda});
     for (const QString name : {"I2C", "SMBus"}) {
         DecoderRun own(name, ScratchPath() + '/');
-        own.context = {.channelCount = 2, .optionFlags = 1, .channelMap = {0, 1}, .pluginSettings = {0x80000E00, 0xAB8CF645, 17}};
+        own.context = {
+            .channelCount = 2, .optionFlags = 1, .channelMap = {0, 1}, .pluginSettings = {0x80000E00, 0xAB8CF645, 17}};
         ASSERT_TRUE(own.Decode(bus));
-        EXPECT_THAT(own.Items(),
-                    ElementsAre(Item{0xE0000000, 10}, Item{0xD0000070, 30}, Item{0xC0000000, 170}, Item{0xB0000000, 190},
-                                Item{0x90000022, 210}, Item{0xB0000000, 370}, Item{0xF0000000, 390}, Item{0xE0000001, 400},
-                                Item{0xD0000070, 420}, Item{0xC0000000, 560}, Item{0xB0000000, 580}, Item{0x80000000, 580},
-                                Item{0xF0000000, 590}, Item{0xE0000000, 600}, Item{0xD0000070, 620}, Item{0xC0000001, 760},
-                                Item{0xB0000000, 780}, Item{0x80000000, 780}));
+        EXPECT_THAT(own.Items(), ElementsAre(Item{0xE0000000, 10}, Item{0xD0000070, 30}, Item{0xC0000000, 170},
+                                             Item{0xB0000000, 190}, Item{0x90000022, 210}, Item{0xB0000000, 370},
+                                             Item{0xF0000000, 390}, Item{0xE0000001, 400}, Item{0xD0000070, 420},
+                                             Item{0xC0000000, 560}, Item{0xB0000000, 580}, Item{0x80000000, 580},
+                                             Item{0xF0000000, 590}, Item{0xE0000000, 600}, Item{0xD0000070, 620},
+                                             Item{0xC0000001, 760}, Item{0xB0000000, 780}, Item{0x80000000, 780}));
         EXPECT_TRUE(own.catalogue.GetOsqDecodeDisplayNameLists()->contains(name));
         EXPECT_EQ(own.Labels().last(), "Stop");
         EXPECT_EQ(own.Rows().size(), 16);
@@ -65,6 +68,34 @@ TEST_F(I2cDecoder, ReadsATenBitAddressAndReportsEveryItem) {
               "Address: 7A, Read, ACK, Data Read: C3, NACK, Stop");
     EXPECT_EQ(run.Labels(true).join(' '), "S 7A W A 5A A 01 A Sr 7A R A C3 N P");
     EXPECT_EQ(run.Rows(0).first(), "20 ns|Start");
+}
+
+TEST_F(I2cDecoder, RunsOnAnalogChannelsThroughTheAnalysisFacade) {
+    const I2c bus = I2c().Start().Byte(0xA0).Byte(0x42).Stop();
+    const WFM_LIST wave = bus.Build();
+    const auto line = [&](uint16_t bit) {
+        return [&, bit](int64_t i) { return wave.WordAt(wave.IndexAt(uint64_t(i) * 2000)) & bit ? 210 : 128; };
+    };
+    const WAVE_DATA frame =
+        FrameBuilder(bus.Position(), BusBuilder::kSampleRate).Codes(3, line(kScl)).Codes(1, line(kSda)).Build();
+    _BUS_DECODE_CFG entry{.channelMap = {3, 1}, .analogSource = 1};
+    entry.SetDecoderName("SMBus");
+    entry.SetAllThresholds(1600);
+    CtrlPanelParam panel = PanelFor(frame);
+    panel.decodeList = {entry};
+
+    static std::atomic<int> announcements;
+    announcements = 0;
+    OsqAnalysis analysis({.resultReady = [](int engine) { return announcements += engine == kDecodeEngine; },
+                          .envProperty = [](int) { return QVariant(ScratchPath() + '/'); }});
+    analysis.Run_Single(panel, &frame, true);
+    EXPECT_EQ(announcements, 1);
+    EXPECT_THAT(analysis.GetLaDecodeName(), ElementsAre("SMBus"));
+    EXPECT_FALSE(analysis.OpenDecodeSettingDlg(&panel, &entry)) << "this program has no widgets";
+
+    const std::unique_ptr<LaDecodeHandler> handler(analysis.GetLaDecodeHandler().value(0));
+    ASSERT_TRUE(handler);
+    EXPECT_EQ(handler->GetDecodeTable()->index(4, 1).data().toString(), "Data Write: 42");
 }
 
 TEST_F(I2cDecoder, InventsNothingFromCutOrIdleTraffic) {

@@ -18,11 +18,14 @@ namespace {
 TEST(FormatValue, WritesEveryMode) {
     using enum ValueMode;
     const std::tuple<uint32_t, uint32_t, ValueMode, int, const char*> cases[] = {
-        {0, 0x1F3, Hexadecimal, 9, "1F3"},    {0, 0x1F3, Hexadecimal, 16, "01F3"}, {0, 0x1F3, Hexadecimal, 6, "33"},
-        {0, ~0u, Hexadecimal, 40, "FFFFFFFF"}, {0, 300, Decimal, 4, "300"},         {0, 9, Octal, 7, "011"},
-        {0, 5, Binary, 4, "0101"},            {0, 0x41, Character, 8, "'A'"},      {0, 0x80, Character, 8, "<80h>"},
-        {0, 32, Character, 8, "<Space>"},     {0, 31, Character, 8, "<US>"},       {0, 127, Character, 8, "<DEL>"},
-        {kOvFlagToGray, 2, Decimal, 8, "3"},  {kOvFlagFromGray, 0b1100, Decimal, 8, "8"}, {0, 1, ValueMode(5), 8, ""},
+        {0, 0x1F3, Hexadecimal, 9, "1F3"},   {0, 0x1F3, Hexadecimal, 16, "01F3"},
+        {0, 0x1F3, Hexadecimal, 6, "33"},    {0, ~0u, Hexadecimal, 40, "FFFFFFFF"},
+        {0, 300, Decimal, 4, "300"},         {0, 9, Octal, 7, "011"},
+        {0, 5, Binary, 4, "0101"},           {0, 0x41, Character, 8, "'A'"},
+        {0, 0x80, Character, 8, "<80h>"},    {0, 32, Character, 8, "<Space>"},
+        {0, 31, Character, 8, "<US>"},       {0, 127, Character, 8, "<DEL>"},
+        {kOvFlagToGray, 2, Decimal, 8, "3"}, {kOvFlagFromGray, 0b1100, Decimal, 8, "8"},
+        {0, 1, ValueMode(5), 8, ""},
     };
     for (const auto& [flags, value, mode, bits, text] : cases)
         EXPECT_EQ(FormatValue(flags, value, mode, bits), text);
@@ -48,7 +51,9 @@ TEST(ReportWriter, PublishesEscapedRowsInSharedMemory) {
 
     EXPECT_EQ(platform::TakeSharedMemory(name).value_or(""),
               "||000000FFFFFF" + QByteArray(48, '0') + "0000FFABCDEF||Clock,A,B\r\n" +
-                  R"(|@0123AB|@-7," ","\"\\..")" "\r\n" + R"(|@0123AB|@-7,")" + QByteArray(255, 'x') + "\",\" \"\r\n" + '\0');
+                  R"(|@0123AB|@-7," ","\"\\..")"
+                  "\r\n" +
+                  R"(|@0123AB|@-7,")" + QByteArray(255, 'x') + "\",\" \"\r\n" + '\0');
 }
 
 TEST(ItemStore, GivesBackSpilledItemsBeforeAndAfterFinishing) {
@@ -109,8 +114,11 @@ int64_t LiveSamples(void*, int64_t position, uint8_t* out) {
 
 TEST(ChangeReader, ReportsOnlyItsInputsAndGetsPastAStalledHost) {
     uint32_t stop = 0;
-    _PLUGINCFG context{.liveSampleAccess = LiveSamples, .lastSample = 100, .liveUserData = &stop,
-                       .channelMap = {-1, 9, 128}, .stopFlag = &stop};
+    _PLUGINCFG context{.liveSampleAccess = LiveSamples,
+                       .lastSample = 100,
+                       .liveUserData = &stop,
+                       .channelMap = {-1, 9, 128},
+                       .stopFlag = &stop};
     ChangeReader reader(context, 3);
     std::vector<std::pair<int64_t, uint32_t>> steps;
     while (reader.Next())

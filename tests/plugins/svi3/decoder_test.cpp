@@ -74,7 +74,9 @@ TEST_F(Svi3Decoder, DecodesEveryCommand) {
          "ADRSEL (0), REG RESET(4), REG TYP (3)",
          {"SVD|REG RS(4)|Type:3", "[1] SVI3 Specific Registers", "          excluding VID and PSI", "[0] VID and PSI",
           "REG RS(4)"}},
-        {"00 111 110", "ADRSEL (0), GLOBAL CMDS(7), RTN VID/PSI to DEF(6)", {"SVD|GLOBAL CMDS(7)|RTN VID/PSI to DEF(6)"}},
+        {"00 111 110",
+         "ADRSEL (0), GLOBAL CMDS(7), RTN VID/PSI to DEF(6)",
+         {"SVD|GLOBAL CMDS(7)|RTN VID/PSI to DEF(6)"}},
     };
     for (const auto& [payload, labels, rows] : cases) {
         run.Decode(Svi3Bus(Command(payload, false)));
@@ -108,7 +110,8 @@ TEST_F(Svi3Decoder, DetectsWhetherPacketsCarryACrc) {
 
 TEST_F(Svi3Decoder, ScalesValuesByTheSharedVrTable) {
     VRTable table;
-    table.entries[0] = {.outputCurrentScale = 3, .inputVoltageScale = kCustomScale, .inputMinimumVolts = 10, .inputMaximumVolts = 14};
+    table.entries[0] = {
+        .outputCurrentScale = 3, .inputVoltageScale = kCustomScale, .inputMinimumVolts = 10, .inputMaximumVolts = 14};
     table.entries[2].type = VrType::Type2;
     ASSERT_FALSE(SaveVRTable(table));
 
@@ -122,17 +125,19 @@ TEST_F(Svi3Decoder, ScalesValuesByTheSharedVrTable) {
 
     // The headers in between name other regulators, but the write goes to the one that SVD addressed.
     const QString select = Command("01 000011");
-    run.Decode(Svi3Bus(select + Idle(50) + Command("00 010 0 00 00001010 00000001"), After(select, 2, Burst("0 111 0000000000"))));
+    run.Decode(Svi3Bus(select + Idle(50) + Command("00 010 0 00 00001010 00000001"),
+                       After(select, 2, Burst("0 111 0000000000"))));
     EXPECT_THAT(Rows(), Contains("      Max Vout=40 mV"));
 }
 
 TEST_F(Svi3Decoder, DecodesAcksAndBursts) {
     Set(setting::kDisplaySvd, 0);
-    run.Decode(Svi3Bus(kTelemetryRequest, After(kTelemetryRequest, 2, "00 01" + Idle(8) + Burst("1 11 0 11 00000011 10100101"))));
-    EXPECT_THAT(run.Labels(),
-                ElementsAre("ACK(0)", "COMP ACK(1)", "Start(SVT)", "Header Pkt(3)", "Addr: 01", "Telemetry(2)", "Exp: 1",
-                            "Exp Tel Type: REG RDBK(3)", "Mfg: 0", "Reserve: 3", "Reg Ofs: 03", "Reg Data: A5",
-                            "Header Pkt(3)", "Addr: 00", testing::Truly([](auto s) { return s.startsWith("CRC: "); })));
+    run.Decode(Svi3Bus(kTelemetryRequest,
+                       After(kTelemetryRequest, 2, "00 01" + Idle(8) + Burst("1 11 0 11 00000011 10100101"))));
+    EXPECT_THAT(run.Labels(), ElementsAre("ACK(0)", "COMP ACK(1)", "Start(SVT)", "Header Pkt(3)", "Addr: 01",
+                                          "Telemetry(2)", "Exp: 1", "Exp Tel Type: REG RDBK(3)", "Mfg: 0", "Reserve: 3",
+                                          "Reg Ofs: 03", "Reg Data: A5", "Header Pkt(3)", "Addr: 00",
+                                          testing::Truly([](auto s) { return s.startsWith("CRC: "); })));
     EXPECT_EQ(run.Items()[3], (Item{SVI3_SVT_IDLE, 10 + 20 * (4 + 15 + 2 + 4)}));
     EXPECT_THAT(Rows().mid(1, 4), ElementsAre("SVT|COMP ACK(1)", "SVT|Header Pkt(3)|01",
                                               "SVT|Telemetry(2)|REG RDBK(3)|Ofs:03|Data:A5h", "[7:0] MODEL_ID(A5h)"));
@@ -150,9 +155,10 @@ TEST_F(Svi3Decoder, DecodesAcksAndBursts) {
 TEST_F(Svi3Decoder, LearnsTheNumberOfRegulatorsAndChecksHeadersAgainstIt) {
     Set(setting::kDisplaySvd, 0);
     const QString init = Command("00 111 000");
-    const std::pair<const char*, const char*> cases[] = {
-        {"11 000010", "Addr Err(02)"}, {"11 000011 11 000001", "Addr Err(01)"}, {"11 000011 01", "UNKNOWN PKT(1)"},
-        {"11 000011 10 1 11 0 01", "Unknown"}};
+    const std::pair<const char*, const char*> cases[] = {{"11 000010", "Addr Err(02)"},
+                                                         {"11 000011 11 000001", "Addr Err(01)"},
+                                                         {"11 000011 01", "UNKNOWN PKT(1)"},
+                                                         {"11 000011 10 1 11 0 01", "Unknown"}};
     for (const auto& [packets, lastLabel] : cases) {
         run.Decode(Svi3Bus(init, After(init, 2, QString("01 0001 11 01") + packets)));
         EXPECT_EQ(run.Labels()[1], "Addr Ofs: 03");
@@ -174,12 +180,14 @@ TEST_F(Svi3Decoder, ChecksTheWaitsAndShowsErrorsThatNoStartFollows) {
         Set(field, 1);
     Set(setting::kDisplaySvd, 0);
     const auto exchange = [&](int ackWait, int tlmWait) {
-        run.Decode(Svi3Bus(kTelemetryRequest, After(kTelemetryRequest, ackWait, "00 01" + Idle(tlmWait) + Burst("0 111 0000000000"))));
+        run.Decode(Svi3Bus(kTelemetryRequest,
+                           After(kTelemetryRequest, ackWait, "00 01" + Idle(tlmWait) + Burst("0 111 0000000000"))));
         return Rows().filter("wait");
     };
     EXPECT_THAT(exchange(2, 8), ElementsAre());
     EXPECT_THAT(exchange(3, 10), ElementsAre("ACK wait CLK cycles(3) != 2", "TLM wait CLK cycles(A) != 8"));
-    EXPECT_THAT(run.Labels(), testing::IsSupersetOf({"Invalid ACK CLK cycles (3) != 2", "TLM Wait CLK cycles(A) != 8"}));
+    EXPECT_THAT(run.Labels(),
+                testing::IsSupersetOf({"Invalid ACK CLK cycles (3) != 2", "TLM Wait CLK cycles(A) != 8"}));
 
     // The ACK starts before the command has ended, so its wait would be negative.
     const QString vid = Command(kVidPayload);
@@ -192,7 +200,8 @@ TEST_F(Svi3Decoder, CountsTheCyclesAfterAnInterfaceTimeout) {
     Set(setting::kCheckSvcInit, 1);
     Set(setting::kTimeoutChoice, 1);
     const auto note = [&](int highSamples, int cycles) {
-        run.Decode(Svi3Bus("").Hold(0b111, highSamples - 10).Clocked({Idle(cycles) + Command(kVidPayload) + Idle(4), ""}));
+        run.Decode(
+            Svi3Bus("").Hold(0b111, highSamples - 10).Clocked({Idle(cycles) + Command(kVidPayload) + Idle(4), ""}));
         return Rows().first().section('|', 5);
     };
     EXPECT_EQ(note(250, 5), "N SVC_INIT CLK cycles(7) != 8");
@@ -243,7 +252,8 @@ TEST_F(Svi3Decoder, NoiseGivesOnlyKnownKinds) {
         run.context.pluginSettings[0] &= ~0xFFu;
         BusBuilder noise;
         for (int burst = 0; burst < 100; ++burst) {
-            noise.Clocked({Bits(random(), 32) + Bits(random(), 32), Bits(random() | random(), 32) + Bits(random(), 32)});
+            noise.Clocked(
+                {Bits(random(), 32) + Bits(random(), 32), Bits(random() | random(), 32) + Bits(random(), 32)});
             noise.Hold(random() % 8, 1 + random() % 3).Hold(0b111, 1 + random() % 2000);
         }
         ASSERT_TRUE(run.Decode(noise));
@@ -259,7 +269,8 @@ TEST_F(Svi3Decoder, MoreItemsThanMemoryHoldsComeBackInOrder) {
     Set(setting::kEnableCrc, 0);
     ASSERT_TRUE(run.Decode(Svi3Bus(Command("01 000101", false).repeated(kPackets))));
 
-    const std::pair<uint32_t, int> fields[] = {{0x90000001, 0}, {0x80000000, 2}, {0x70000001, 3}, {0x60000005, 4}, {0x09000002, 10}};
+    const std::pair<uint32_t, int> fields[] = {
+        {0x90000001, 0}, {0x80000000, 2}, {0x70000001, 3}, {0x60000005, 4}, {0x09000002, 10}};
     const std::vector<Item> items = run.Items();
     ASSERT_EQ(items.size(), 5u * kPackets + 3);
     size_t wrong = 0;

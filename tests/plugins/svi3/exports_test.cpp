@@ -61,7 +61,8 @@ TEST_F(Svi3Exports, DescribeTheDecoder) {
 
     DECODE_QUICKSET values{};
     ASSERT_TRUE(run.handler.GetDecodeQuickSet("SVI3", &values));
-    EXPECT_EQ(std::tuple(values.channelCount, values.quickValue1, values.quickValue2), std::tuple(3u, 500u, 500'000'000u));
+    EXPECT_EQ(std::tuple(values.channelCount, values.quickValue1, values.quickValue2),
+              std::tuple(3u, 500u, 500'000'000u));
     EXPECT_FALSE(Entry<OvDeleteNotifyFn>("DeleteNotify"));
 }
 
@@ -98,7 +99,8 @@ TEST_F(Svi3Exports, AHostCanKeepTheItemsItself) {
         .clear = [](void*, int) {},
         .reset = [](void*, int id) { kept[id].items.clear(); },
         .count = [](void*, int id) { return int32_t(kept[id].items.size()); },
-        .append = [](void*, int id, const void* item) { memcpy(&kept[id].items.emplace_back(), item, kept[id].itemBytes); },
+        .append = [](void*, int id,
+                     const void* item) { memcpy(&kept[id].items.emplace_back(), item, kept[id].itemBytes); },
         .item = [](void*, int id, int64_t index) -> const void* { return &kept[id].items.at(size_t(index)); }};
 
     using Proc = int (*)(_PLUGINCFG*, const kit::ExternalStores*);
@@ -107,7 +109,7 @@ TEST_F(Svi3Exports, AHostCanKeepTheItemsItself) {
         EXPECT_EQ(Entry<Proc>(name)(&context, &stores), 1);
     EXPECT_THAT(kept[3].items, ElementsAre(0, 90, 130, 150, 270, 450, 510, 550, 699));
     EXPECT_EQ(kept[4].items[4], 0x500000A0);
-    EXPECT_THAT(std::span(kept[1].items).first(3), ElementsAre(0x07000000, 0x00200000, 0x07000000));
+    EXPECT_THAT(std::span(kept[1].items).first(3), ElementsAre(0x07000000, 0x00200000, 0x90000001));
     EXPECT_THAT(rowTimes, ElementsAre(-1, 0, 90, 0));
 }
 

@@ -34,7 +34,8 @@ TEST(Svi3Registers, AreDescribedFieldByField) {
          "[7:0] TEN_BIT_TEL_AVAIL(41h)|>System Power avail.|>Input Voltage unavail.|>Input Current unavail.|"
          ">Temperature 2 unavail.|>Temperature 1 unavail.|>Output Voltage unavail.|>Output Current avail."},
         {Three20, Type1, 0x06, 0x0D, "PSI;VID",
-         "[7]   Reserved|[6:5] Reserved|[4:2] PSI(3h)|[1]   Reserved|[0]   VID[8](1h)|>Default VID copied from DEFAULT_VID[8]"},
+         "[7]   Reserved|[6:5] Reserved|[4:2] PSI(3h)|[1]   Reserved|[0]   VID[8](1h)|>Default VID copied from "
+         "DEFAULT_VID[8]"},
         {One, Type2, 0x08, 0x1F, "DEFAULT_SLEW_RATE;VID_DEFAULT_VOLTAGE",
          "[7:6] Reserved|[5:4] DEFAULT_SLEW_RATE(1h)|>Default slew rate= 10 mV/us|[3:0] VID_DEFAULT_VOLTAGE(Fh)|"
          ">Default VID= 5.000 V(Type2)"},
@@ -44,7 +45,8 @@ TEST(Svi3Registers, AreDescribedFieldByField) {
          "[7:6] V_IN_SCALE(3h)|>64V Scale|[5:3] I_OUT_SCALE(7h)|>2048A Scale|[2:0] I_IN_SCALE(0h)|>2A Scale"},
         {One, Type1, 0x0C, 1, "Reserved", ""},
         {Two, Type2, 0x0C, 1, "P_SYS_SCALE", ""},
-        {Three20, Type1, 0x0C, 0x80, "P_SYS_SCALE;DEFAULT_VID[8]", "[2:0] P_SYS_SCALE(00h)|>16W Scale|[7]   DEFAULT_VID[8](1h)"},
+        {Three20, Type1, 0x0C, 0x80, "P_SYS_SCALE;DEFAULT_VID[8]",
+         "[2:0] P_SYS_SCALE(00h)|>16W Scale|[7]   DEFAULT_VID[8](1h)"},
         {Three20, Type1, 0x10, 0x51, "FAULT_STATUS",
          "[7:0] FAULT_STATUS(51h)|>Phase fault=1|>VRHOT=0|>OCP_WARN/I_IN_WARN=1|>OTP=0|>UVP=0|>OVP=0|>OCP=1"},
         {One, Type1, 0x22, 10, "VOUT_OFFSET", "[7:0] VOUT_OFFSET(0Ah)|>Offset=-200 mV"},
@@ -94,7 +96,8 @@ TEST(Svi3Registers, TelemetryAndPowerStates) {
         EXPECT_EQ(Joined(map.DescribeTelemetry(c.offset, c.value)), c.text);
     }
     const SVI3RegisterMap type2{One, {.type = Type2}};
-    EXPECT_EQ(Joined(type2.DescribePsi(3)), "Type 2|Power State Indicator:3h|Single Phase Operation|  + Active Dode Emulation");
+    EXPECT_EQ(Joined(type2.DescribePsi(3)),
+              "Type 2|Power State Indicator:3h|Single Phase Operation|  + Active Dode Emulation");
     EXPECT_EQ(type2.DescribeVid(0), "Type2 VID:000h(OFF)");
 }
 

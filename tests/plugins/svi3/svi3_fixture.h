@@ -21,7 +21,8 @@ protected:
 /// The bits followed by their CRC: the remainder of a long division by x^3 + x + 1.
 inline QString WithCrc(const QString& bits) {
     uint32_t remainder = 0;
-    for (const QChar bit : QString(bits + "000").remove(' ')) {
+    const QString dividend = QString(bits).remove(' ') + "000";
+    for (const QChar bit : dividend) {
         remainder = remainder << 1 | (bit == '1');
         remainder ^= remainder & 0b1000 ? 0b1011 : 0;
     }

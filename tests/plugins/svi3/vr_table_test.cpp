@@ -32,9 +32,9 @@ TEST_F(VrTableFile, IsSavedWholeOrNotAtAll) {
 TEST_F(VrTableFile, DamageGivesItsCodeAndFactoryValues) {
     ASSERT_FALSE(SaveVRTable(table));
     const QByteArray sound = FileBytes(path);
-    const std::tuple<int, uint8_t, int> cases[] = {
-        {3, 0xB0, 22}, {0, 4, 23}, {7, 0, 0},  {11, 0, 6},  {8, 64, 7},   {15, 0, 13}, {80, 3, 14},
-        {423, 0, 1},   {16, 2, 8}, {20, 8, 9}, {24, 8, 10}, {31, 255, 11}, {372, 8, 12}, {8, 7, 13}};
+    const std::tuple<int, uint8_t, int> cases[] = {{3, 0xB0, 22}, {0, 4, 23},    {7, 0, 0},    {11, 0, 6}, {8, 64, 7},
+                                                   {15, 0, 13},   {80, 3, 14},   {423, 0, 1},  {16, 2, 8}, {20, 8, 9},
+                                                   {24, 8, 10},   {31, 255, 11}, {372, 8, 12}, {8, 7, 13}};
     for (const auto& [offset, byte, code] : cases) {
         QByteArray damaged = sound;
         damaged[offset] = char(byte);
@@ -60,12 +60,13 @@ TEST_F(VrTableFile, OldSettingsReadTheTextForm) {
         return LoadVRTable(SVI3SettingsView(run.context));
     };
     const QByteArray entry = "12.5\n\nignored\nScale 7\n\nCUSTOM\n";
-    const VRTableEntry expected{.outputCurrentScale = 7, .inputVoltageScale = 0, .outputCurrentAmperes = 12.5, .inputCurrentAmperes = 0};
+    const VRTableEntry expected{
+        .outputCurrentScale = 7, .inputVoltageScale = 0, .outputCurrentAmperes = 12.5, .inputCurrentAmperes = 0};
     EXPECT_EQ(load(entry + entry).table, (VRTable{{expected, expected}}));
 
-    const std::pair<QByteArray, int> cases[] = {{entry + "1\n", 21},  {entry.repeated(7), 21},     {"1\r\n", 18},
-                                                {"1\n2A\n", 19},      {"1\n2\n\nScale 8\n", 15}, {"1\n2\n\n\nx\n", 16},
-                                                {"1\n2\n\n\n\nScale 1\n", 17}};
+    const std::pair<QByteArray, int> cases[] = {
+        {entry + "1\n", 21},   {entry.repeated(7), 21},      {"1\r\n", 18}, {"1\n2A\n", 19}, {"1\n2\n\nScale 8\n", 15},
+        {"1\n2\n\n\nx\n", 16}, {"1\n2\n\n\n\nScale 1\n", 17}};
     for (const auto& [text, code] : cases)
         EXPECT_EQ(load(text).error, VRTableError(code)) << text.constData();
 }
