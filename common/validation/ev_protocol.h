@@ -11,11 +11,21 @@ enum class EvProtocolId : uint32_t { I2c, I3c, Spi, Uart, I2s, Rffe, Pdm, Spmi, 
 /// The same buses as the analysers and the capture log number them. Both numberings are stored, so both stay.
 enum class EvAnalyserType : int32_t { I2c, I3c, Rffe, Spi, Uart, I2s, Pdm, Spmi, Smbus };
 
+/// How a bus is captured until the user says otherwise.
+struct EvCaptureDefaults {
+    int32_t clockCount;
+    int64_t sampleRate = 500'000'000;
+    int32_t triggerPosition = -40;  ///< percent of the capture time
+    int32_t vScaleMinDivs = 3;
+    int32_t vScaleMaxDivs = 7;
+};
+
 struct EvProtocol {
     EvProtocolId id;
     EvAnalyserType analyserType;
     const char* name;  ///< as `EV_SetSettings` takes it
     uint32_t lineCount;
+    EvCaptureDefaults capture;
 };
 
 /// In the order of their ids.

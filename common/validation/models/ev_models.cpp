@@ -1,0 +1,42 @@
+#include "common/validation/models/ev_models.h"
+
+#include <algorithm>
+
+#include "common/validation/models/ev_i2c_struct.h"
+#include "common/validation/models/ev_smbus_struct.h"
+
+namespace {
+
+template <typename Model>
+std::unique_ptr<VirtualEVStruct> Create() {
+    return std::make_unique<Model>();
+}
+
+constexpr EvModelType kModelTypes[] = {
+    {EvProtocolId::I2c, "I2C", Create<EVI2C_Struct>},
+    {EvProtocolId::Smbus, "SMBUS", Create<EVSMBUS_Struct>},
+};
+
+}  // namespace
+
+std::span<const EvModelType> EvModelTypes() {
+    return kModelTypes;
+}
+
+const EvModelType* FindEvModelType(EvProtocolId id) {
+    const auto found = std::ranges::find(kModelTypes, id, &EvModelType::id);
+    return found != std::end(kModelTypes) ? found : nullptr;
+}
+
+EV_SETTINGS DefaultEvSettings(EvProtocolId id) {
+    EV_SETTINGS record;
+    if (const EvModelType* type = FindEvModelType(id)) {
+        const auto model = type->create();
+        model->SetDefaults();
+        model->InitCommon();
+        model->SetCapture(model->ClockHz());
+        model->StoreConfirmed(record);
+        record.isDefault = 1;
+    }
+    return record;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "common/validation/models/virtual_ev_struct.h"
+
+/// A bus that has a settings model.
+struct EvModelType {
+    EvProtocolId id;
+    const char* jsonName;  ///< the document's "protocol", which is not always the analyser's name
+    std::unique_ptr<VirtualEVStruct> (*create)();
+};
+
+std::span<const EvModelType> EvModelTypes();
+/// Null for a bus without a model.
+const EvModelType* FindEvModelType(EvProtocolId id);
+
+/// A bus's defaults, ready to capture with, marked as not confirmed. A plain new record for a bus without a model.
+EV_SETTINGS DefaultEvSettings(EvProtocolId id);

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "common/validation/limits/i2c_limits.h"
+#include "tests/support/test_files.h"
+
+using enum EVValueKind;
+
+TEST(LimitText, ParsesAndFormatsWithoutLosingADigit) {
+    const std::tuple<const char*, EVValueKind, int64_t, const char*> cases[] = {
+        {"2.01 ns", Time, 2010, "2.01 ns"},
+        {"0.9996US", Time, 999'600, "999.6 ns"},
+        {"-500", Time, -500, "-500 ps"},
+        {"5 μs", Time, 0, "0 us"},
+        {"2000 s", Time, 2'000'000'000'000'000, "2000 s"},
+        {"3.072 Mbps", Frequency, 3'072'000, "3.072 MHz"},
+        {"100 kHz", Frequency, 100'000, "100 KHz"},
+        {"10 MV", Voltage, 10'000, "10 mV"},
+        {"-1.234567 V", Voltage, -1'234'567, "-1.234567 V"},
+        {"45.5 %", Percent, 455, "45.5 %"},
+        {"8 bytes", ByteCount, 8, "8 bytes"},
+    };
+    for (const auto& [text, kind, value, formatted] : cases) {
+        EXPECT_EQ(ParseEvLimitValue(text, kind), value) << text;
+        EXPECT_EQ(FormatEvLimitValue(value, kind), formatted);
+    }
+    for (const char* text : {"5 ns", "-5 ns", ".5ns", " x", "1 s"}) {
+        EXPECT_TRUE(IsValidEvLimitText(text, Time)) << text;
+    }
+    for (const char* text : {"5", "5-ns", "1.2.3 ns", "1e3 ns", "2 s", "5 V", "5 μs", ""}) {
+        EXPECT_FALSE(IsValidEvLimitText(text, Time)) << text;
+    }
+}
+
+TEST(I2cLimits, FollowTheBus) {
+    const auto text = [](const I2cBus& bus, int group, int index) {
+        const EVSpecRow row = ApplyI2CBusOverrides(bus)[group][index];
+        return QStringList{row.symbol, row.minText, row.maxText, row.listed ? "listed" : "hidden"}.join('|');
+    };
+    using enum I2cSpeedMode;
+    EXPECT_EQ(text({}, EvGroup::Voltage, 6), "V<sub>DAT,Max</sub>|3.13 V|4.18 V|listed");
+    EXPECT_EQ(text({FastPlus, 1'800'000}, EvGroup::Voltage, 3), "V<sub>High</sub>|1.26 V|2.3 V|listed");
+    EXPECT_EQ(text({Fast, 1'800'000}, EvGroup::Timing, 21), "t<sub>fDA(Target)</sub>|6.55 ns|300 ns|hidden");
+    EXPECT_EQ(text({Standard, 2'000'000}, EvGroup::Voltage, 12), "V<sub>CLK,OL</sub>|X|X|listed");
+    EXPECT_EQ(text({UltraFast}, EvGroup::Voltage, 15), "V<sub>DAT,OH</sub>|2.9 V|X|listed");
+    EXPECT_EQ(text({HighSpeed, 0, 400}, EvGroup::Frequency, 0), "f<sub>SCLH</sub>|0 MHz|1.7 MHz|listed");
+    EXPECT_EQ(text({HighSpeed, 0, 400, I2cTargets::AllTargets}, EvGroup::Timing, 20),
+              "t<sub>rDAH(Target)</sub>|20 ns|160 ns|listed");
+    EXPECT_EQ(text({Standard, 0, 100, I2cTargets::ControllerOnly}, EvGroup::Voltage, 0),
+              "V<sub>CLK,Low</sub>|-0.5 V|0.99 V|hidden");
+}
+
+TEST(I2cLimits, AnUntaggedAreaIsUpgradedOnce) {
+    EvLimitArea area{};
+    area[0] = 1;
+    area[592 + 16 * 5 + 8] = 7;  // the maximum of the last Target row
+    area[688] = area[690] = 0x20;
+    area[696 + 16 * 3] = 9;  // the minimum of the last margin
+    area[768] = area[776] = 0x08;
+    ASSERT_TRUE(UpgradeI2cLimitBlock(area));
+    EXPECT_FALSE(UpgradeI2cLimitBlock(area));
+
+    const LimitBlock block(area, I2cLimitLayout());
+    EXPECT_TRUE(block.IsCustom());
+    EXPECT_EQ(block.Get(EvGroup::Timing, 21), (EvLimit{true, false, true, 0, 7}));
+    EXPECT_EQ(block.Get(EvGroup::Voltage, 11), (EvLimit{true, true, false, 9, 0}));
+    EXPECT_EQ(block.Get(EvGroup::Voltage, 12), EvLimit());
+}
