@@ -1,0 +1,193 @@
+#include "apicore/base/ev_capture_log.h"
+
+#include <mutex>
+
+#include <QDateTime>
+#include <QFileInfo>
+
+#include "apicore/base/virtual_ev.h"
+#include "common/frame/wave_data_stream.h"
+
+const quint32 EVCaptureLog::MAGIC = 0x43525645;
+const quint32 EVCaptureLog::FORMAT_VERSION = 3;
+const quint32 EVCaptureLog::FILE_HEADER_BASE_BYTES = 32;
+const quint32 EVCaptureLog::RECORD_HEADER_BYTES = 48;
+
+namespace {
+
+constexpr quint32 kVersionWithoutSettings = 2;
+constexpr quint32 kInvalidAnalyserType = 9;
+constexpr quint32 kMaxHeaderBlobBytes = 64 << 20;
+constexpr quint32 kMaxRecordBlobBytes = 256 << 20;
+constexpr int kHeaderReservedBytes = 16;
+constexpr int kRecordReservedBytes = 12;
+constexpr qint64 kNsPerMs = 1'000'000;
+
+struct LogState {
+    std::mutex mutex;
+    bool suppressed = false;
+    bool freshStart = true;
+    int lastLoggedCount = -1;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+void WriteBytes(CompressedDataStream& stream, const QByteArray& bytes) {
+    stream.WriteRaw(bytes.constData(), bytes.size());
+}
+
+void WriteHeader(CompressedDataStream& stream, const VirtualEV& analyser, const QByteArray& state) {
+    stream.WriteInt32(EVCaptureLog::MAGIC).WriteInt32(EVCaptureLog::FORMAT_VERSION).WriteInt32(0).WriteInt32(0);
+    WriteBytes(stream, QByteArray(kHeaderReservedBytes, '\0'));
+    stream.WriteInt32(static_cast<qint32>(analyser.GetProtocolType()));
+    for (const QByteArray& blob : {state, analyser.Settings().Save()}) {
+        stream.WriteInt32(blob.size());
+        WriteBytes(stream, blob);
+    }
+}
+
+bool WriteRecord(CompressedDataStream& stream, EvAnalyserType type, const WAVE_DATA& frame,
+                 const CtrlPanelParam& panel) {
+    const QByteArray settings = panel.Save();
+    QByteArray frameBytes;
+    CompressedDataStream frameStream(&frameBytes, QIODevice::WriteOnly);
+    // The reader would stop at a larger frame and lose all later ones with it.
+    if (!WriteWaveData(frame, frameStream) || static_cast<quint32>(frameBytes.size()) > kMaxRecordBlobBytes) {
+        return false;
+    }
+    stream.WriteInt64(qint64{EVCaptureLog::RECORD_HEADER_BYTES} + settings.size() + frameBytes.size());
+    stream.WriteInt64(QDateTime::currentMSecsSinceEpoch() * kNsPerMs)
+        .WriteInt32(static_cast<qint32>(type))
+        .WriteInt32(0);
+    stream.WriteInt32(0).WriteInt32(settings.size()).WriteInt32(frameBytes.size());
+    WriteBytes(stream, QByteArray(kRecordReservedBytes, '\0') + settings);
+    WriteBytes(stream, frameBytes);
+    return stream.Ok();
+}
+
+quint32 ReadLength(BoundedReader& reader, quint32 limit) {
+    const auto length = reader.Read<quint32>();
+    if (length > limit) {
+        reader.Fail();
+    }
+    return length;
+}
+
+template <typename T>
+void Deliver(T* output, const T& value) {
+    if (output != nullptr) {
+        *output = value;
+    }
+}
+
+}  // namespace
+
+QString EVCaptureLog::DefaultLogPath(const QString& workingDirectory) {
+    QString folder = workingDirectory;
+    while (folder.endsWith('/') || folder.endsWith('\\')) {
+        folder.chop(1);
+    }
+    return (workingDirectory.isEmpty() ? QString() : folder + '/') + "Temp/EVWorkFile.bin";
+}
+
+bool EVCaptureLog::NeedsHeader(const QString& workingDirectory) {
+    const std::scoped_lock lock(State().mutex);
+    return !State().suppressed && (State().freshStart || QFileInfo(DefaultLogPath(workingDirectory)).size() == 0);
+}
+
+void EVCaptureLog::AppendIfEnabled(VirtualEV& analyser, const WAVE_DATA& frame, const CtrlPanelParam& panel,
+                                   const QString& workingDirectory, const QByteArray& stateBefore) {
+    LogState& state = State();
+    const std::scoped_lock lock(state.mutex);
+    const int count = analyser.GetTestCount();
+    if (panel.apiModeSelector != ApiMode::Validation || state.suppressed || count == state.lastLoggedCount) {
+        return;
+    }
+    QFile file(DefaultLogPath(workingDirectory));
+    if (std::exchange(state.freshStart, false)) {
+        file.remove();
+    }
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        return;
+    }
+    const qint64 soundSize = file.size();
+    CompressedDataStream stream(&file);
+    if (soundSize == 0) {
+        WriteHeader(stream, analyser, stateBefore.isEmpty() ? analyser.SaveState() : stateBefore);
+    }
+    if (WriteRecord(stream, analyser.GetProtocolType(), frame, panel)) {
+        state.lastLoggedCount = count;
+    } else {
+        file.resize(soundSize);
+    }
+}
+
+void EVCaptureLog::SetSuppressCapture(bool suppress) {
+    const std::scoped_lock lock(State().mutex);
+    State().suppressed = suppress;
+}
+
+void EVCaptureLog::CloseLog() {
+    const std::scoped_lock lock(State().mutex);
+}
+
+void EVCaptureLog::DeleteLogFile(const QString& workingDirectory) {
+    const std::scoped_lock lock(State().mutex);
+    QFile::remove(DefaultLogPath(workingDirectory));
+    State().lastLoggedCount = -1;
+}
+
+bool EVCaptureLog::ReadFileHeader(QIODevice* device, quint32* version, quint32* reserved1, quint32* reserved2,
+                                  quint32* analyserType, QByteArray* state, QByteArray* settings) {
+    if (device == nullptr) {
+        return false;
+    }
+    BoundedReader reader(device);
+    const auto magic = reader.Read<quint32>();
+    const auto fileVersion = reader.Read<quint32>();
+    const auto firstReserved = reader.Read<quint32>();
+    const auto secondReserved = reader.Read<quint32>();
+    reader.Skip(kHeaderReservedBytes);
+    const auto type = reader.Read<quint32>();
+    if (magic != MAGIC || (fileVersion != FORMAT_VERSION && fileVersion != kVersionWithoutSettings) ||
+        type == kInvalidAnalyserType) {
+        return false;
+    }
+    const QByteArray stateBytes = reader.ReadBytes(ReadLength(reader, kMaxHeaderBlobBytes));
+    const QByteArray settingsBytes =
+        fileVersion == FORMAT_VERSION ? reader.ReadBytes(ReadLength(reader, kMaxHeaderBlobBytes)) : QByteArray();
+    if (!reader.Ok()) {
+        return false;
+    }
+    Deliver(version, fileVersion);
+    Deliver(reserved1, firstReserved);
+    Deliver(reserved2, secondReserved);
+    Deliver(analyserType, type);
+    Deliver(state, stateBytes);
+    Deliver(settings, settingsBytes);
+    return true;
+}
+
+bool EVCaptureLog::ReadNextRecord(QIODevice* device, LoadedRecord* record) {
+    if (device == nullptr || record == nullptr) {
+        return false;
+    }
+    BoundedReader reader(device);
+    const auto totalBytes = reader.Read<qint64>();
+    LoadedRecord loaded{reader.Read<qint64>(), reader.Read<qint32>(), reader.Read<qint32>()};
+    const qint64 extraBytes = ReadLength(reader, kMaxRecordBlobBytes);
+    const qint64 settingsBytes = ReadLength(reader, kMaxRecordBlobBytes);
+    const qint64 frameBytes = ReadLength(reader, kMaxRecordBlobBytes);
+    reader.Skip(kRecordReservedBytes);
+    loaded.extra = reader.ReadBytes(extraBytes);
+    loaded.settings = reader.ReadBytes(settingsBytes);
+    loaded.frame = reader.ReadBytes(frameBytes);
+    if (!reader.Ok() || totalBytes < RECORD_HEADER_BYTES + extraBytes + settingsBytes + frameBytes) {
+        return false;
+    }
+    *record = loaded;
+    return true;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "platform/export.h"
+
+class CtrlPanelParam;
+class QIODevice;
+class VirtualEV;
+struct WAVE_DATA;
+
+/// The file that holds every judged frame of a validation run, for replay: a header with the analyser's state and
+/// settings from before the first frame, then a record a frame. Big-endian. Any thread may call any member.
+class OSQ_EXPORT EVCaptureLog {
+public:
+    static const quint32 MAGIC;
+    static const quint32 FORMAT_VERSION;
+    static const quint32 FILE_HEADER_BASE_BYTES;
+    static const quint32 RECORD_HEADER_BYTES;
+
+    struct LoadedRecord {
+        qint64 timeNs = 0;  ///< since the epoch
+        qint32 analyserType = 0;
+        qint32 reserved = 0;
+        QByteArray extra;
+        QByteArray settings;  ///< for `CtrlPanelParam::Load`
+        QByteArray frame;     ///< for `ReadWaveData`
+    };
+
+    static QString DefaultLogPath(const QString& workingDirectory);
+
+    /// Whether the next append starts a new file, and so needs the analyser's state from before its frame.
+    static bool NeedsHeader(const QString& workingDirectory);
+    /// Appends the frame that the analyser has just counted. The first append of a process replaces an older log. A
+    /// record that cannot be written whole leaves nothing behind.
+    static void AppendIfEnabled(VirtualEV& analyser, const WAVE_DATA& frame, const CtrlPanelParam& panel,
+                                const QString& workingDirectory, const QByteArray& stateBefore);
+    static void SetSuppressCapture(bool suppress);
+    /// Waits for an append that is under way.
+    static void CloseLog();
+    static void DeleteLogFile(const QString& workingDirectory);
+
+    /// Reads the header at the device's position. Any output may be null; `settings` is for `EV_SETTINGS::Load`, and
+    /// empty in a version 2 file.
+    static bool ReadFileHeader(QIODevice* device, quint32* version, quint32* reserved1, quint32* reserved2,
+                               quint32* analyserType, QByteArray* state, QByteArray* settings);
+    /// False at the end and for a damaged record.
+    static bool ReadNextRecord(QIODevice* device, LoadedRecord* record);
+};

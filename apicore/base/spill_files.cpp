@@ -1,0 +1,78 @@
+#include "apicore/base/spill_files.h"
+
+#include <QDirIterator>
+#include <QThread>
+
+#include "common/io/safe_file.h"
+
+namespace {
+
+constexpr int kFileRetryMs = 50;
+constexpr int kFolderRetryMs = 100;
+constexpr int kFolderAttempts = 51;
+const QLatin1String kSpillFolderEnding("temp/ev");
+
+template <typename Attempt>
+bool Retry(int attempts, int pauseMs, Attempt attempt) {
+    for (int done = 0; done < attempts; ++done) {
+        QThread::msleep(done > 0 ? pauseMs : 0);
+        if (attempt()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsSpillFolderName(const QString& path) {
+    return path.size() > kSpillFolderEnding.size() && path.endsWith(kSpillFolderEnding, Qt::CaseInsensitive);
+}
+
+bool RemoveFolder(const QString& path) {
+    QDirIterator entries(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        ClearFileProtection(entries.next());
+    }
+    return Retry(kFolderAttempts, kFolderRetryMs, [&] { return QDir(path).removeRecursively(); });
+}
+
+}  // namespace
+
+bool ClearFileProtection(const QString& path) {
+    const QFile::Permissions needed = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    const QFile::Permissions present = QFile::permissions(path);
+    return QFile::exists(path) && ((present & needed) == needed || QFile::setPermissions(path, present | needed));
+}
+
+bool ReadFileWithRetry(const QString& path, QByteArray& data, int attempts) {
+    data.clear();
+    return Retry(attempts, kFileRetryMs, [&] {
+        ClearFileProtection(path);
+        data = ReadWholeFile(path).value_or(QByteArray());
+        return !data.isEmpty();
+    });
+}
+
+bool WriteFileWithRetry(const QString& path, const QByteArray& data, int attempts) {
+    // Scratch files, written once an acquisition: not worth the safe writer's wait for the disk.
+    return Retry(attempts, kFileRetryMs, [&] {
+        ClearFileProtection(path);
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush() &&
+               file.size() == data.size();
+    });
+}
+
+bool ResetSpillFolder(const QString& folder) {
+    QString path = folder.trimmed();
+    path.chop(path.endsWith('/') ? 1 : 0);
+    if (!IsSpillFolderName(path) || !QFileInfo(path.chopped(kSpillFolderEnding.size())).isDir()) {
+        return false;
+    }
+    const QString resolved = QFileInfo(path).canonicalFilePath();
+    if (!resolved.isEmpty() && !IsSpillFolderName(resolved)) {
+        return false;
+    }
+    const bool removed = resolved.isEmpty() || RemoveFolder(path);
+    return QDir().mkpath(path) && removed;
+}

@@ -1,0 +1,42 @@
+#include "apicore/base/value_texts.h"
+
+#include <cmath>
+
+#include "common/text/unit_scale.h"
+
+QString FormatValueByKind(ValueKind kind, double value) {
+    switch (kind) {
+    case ValueKind::Hertz: return FormatFrequencyValue(value);
+    case ValueKind::Picoseconds: return FormatTimeValue(value);
+    case ValueKind::Microvolts: return FormatVoltageValue(value);
+    case ValueKind::TenthsOfPercent: return FormatScaledPercent(value, 1);
+    }
+    return QStringLiteral("<N/A>");
+}
+
+QString FormatScaledPercent(double value, int decimals) {
+    return QString::number(value / std::pow(10.0, decimals), 'f', decimals) + " %";
+}
+
+QString FormatPercent(double ratio) {
+    const double percent = ratio * 100;
+    int decimals = 2;
+    for (double scaled = std::abs(percent); scaled != 0 && scaled < 0.01; scaled *= 10) {
+        ++decimals;
+    }
+    const QString text = QString::number(percent, 'f', decimals);
+    return (text.endsWith('0') ? text.chopped(1) : text) + '%';
+}
+
+QString FormatSlewRate(double millivoltsPerMicrosecond) {
+    const bool volts = millivoltsPerMicrosecond >= 1000;
+    const double rate = volts ? millivoltsPerMicrosecond / 1000 : millivoltsPerMicrosecond;
+    const double whole = std::trunc(rate);
+    QString text = QString::number(whole, 'f', 0);
+    if (rate != whole) {
+        // Without the nudge a limit typed as 1.2 V/us, which is a hair less in binary, would show as 1.199.
+        const double thousandths = std::min(std::trunc(std::abs(rate - whole) * 1000 + 1e-6), 999.0);
+        text += QStringLiteral(".%1").arg(thousandths, 3, 'f', 0, '0');
+    }
+    return text + (volts ? "V/us" : "mV/us");
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+/// The unit of a validation item's values.
+enum class ValueKind : int { Hertz = 0, Picoseconds = 1, Microvolts = 2, TenthsOfPercent = 4 };
+
+/// "1.500 us", "45.0 %"; "<N/A>" for an unknown kind.
+QString FormatValueByKind(ValueKind kind, double value);
+
+/// `value` counts steps of the last decimal: 1234 with one decimal gives "123.4 %".
+QString FormatScaledPercent(double value, int decimals);
+
+/// 0.5 gives "50.0%", 0.1234 "12.34%"; a tiny ratio gets decimals up to its first digit.
+QString FormatPercent(double ratio);
+
+/// "250mV/us", "1.500V/us"; the thousandths are cut off, not rounded.
+QString FormatSlewRate(double millivoltsPerMicrosecond);

@@ -1,0 +1,58 @@
+#include "apicore/base/virtual_ev.h"
+
+#include <algorithm>
+
+#include <QDir>
+
+#include "apicore/base/spill_files.h"
+#include "common/text/path_text.h"
+
+VirtualEV::VirtualEV(EvAnalyserType type, const QString& workingDirectory)
+    : m_type(type), m_tempFolder(NormalizePath(workingDirectory + "Temp/EV/")) {
+    QDir().mkpath(m_tempFolder);
+}
+
+void VirtualEV::TrimResults(int count) {
+    if (TrimAcquisitions(count)) {
+        ResetDerivedAggregates();
+        GetOverviewReport();
+    }
+}
+
+void VirtualEV::SetDerivedItemList(const QList<DerivedItem>& items) {
+    m_derivedItems = items;
+    ClearAggregates();
+}
+
+std::optional<ValueLocation> VirtualEV::GetItemAggregates(Extreme extreme, int item) {
+    if (!IsDerivedItem(item)) {
+        return GetItemStatistics(extreme, item);
+    }
+    if (!HasDerivedAggregate(item)) {
+        GetItemHistogram(item, kHistogramBins);
+    }
+    return FindDerivedAggregate(item, extreme);
+}
+
+QString VirtualEV::SpillFilePath(int acquisition) const {
+    return QStringLiteral("%1EV_%2.tmp").arg(m_tempFolder, QString::number(acquisition));
+}
+
+bool VirtualEV::RemoveTempFolder() const {
+    return ResetSpillFolder(m_tempFolder);
+}
+
+bool VirtualEV::IsDerivedItem(int item) const {
+    return std::ranges::any_of(m_derivedItems, [&](const DerivedItem& entry) { return entry.item == item; });
+}
+
+bool VirtualEV::IsDerivedRecord(int item, const ValueLocation& location) const {
+    return std::ranges::any_of(m_derivedItems, [&](const DerivedItem& entry) {
+        return entry.item == item && entry.acquisition == location.acquisition && entry.packet == location.packet &&
+               (entry.occurrence == DerivedItem::kEveryOccurrence || entry.occurrence == location.occurrence);
+    });
+}
+
+std::optional<ValueLocation> VirtualEV::FindDerivedAggregate(int item, Extreme extreme) const {
+    return m_aggregates.value(item)[extreme == Extreme::Maximum ? 0 : 1];
+}

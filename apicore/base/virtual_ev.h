@@ -1,0 +1,119 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <memory>
+#include <optional>
+
+#include <QAbstractItemModel>
+#include <QMap>
+
+#include "common/decode/wfm_list.h"
+#include "common/frame/wave_data.h"
+#include "common/panel/ctrl_panel_param.h"
+#include "common/validation/ev_results.h"
+#include "common/validation/ev_settings.h"
+
+class LaDecodeHandler;
+
+/// The distribution of an item's values over all acquisitions.
+struct ItemHistogram {
+    QList<int> counts;  ///< of equal bins from `minimum` to `maximum`
+    double maximum = 0;
+    double minimum = 0;
+    std::optional<double> upperLimit;
+    std::optional<double> lowerLimit;
+    bool drawable = false;  ///< there are values to show
+};
+
+/// Where an item's extremes lie once its excluded values are left out; indexed by `Extreme`.
+using ItemAggregate = std::array<std::optional<ValueLocation>, 2>;
+
+/// Judges the timing and voltages of one serial bus. It has no lock: the core calls one operation at a time.
+///
+/// After `SetSettings`, each acquisition runs `ApplyToCtrlPanelParam`, `PrepareWaves`, `DecodeBus` and `Evaluate`.
+/// Items are numbered by their overview rows, acquisitions from 1.
+class VirtualEV {
+public:
+    static constexpr int kHistogramBins = 10;
+
+    virtual ~VirtualEV() = default;
+    VirtualEV(const VirtualEV&) = delete;
+    VirtualEV& operator=(const VirtualEV&) = delete;
+
+    QString GetProtocolName() const { return FindEvProtocol(m_type)->name; }
+    EvAnalyserType GetProtocolType() const { return m_type; }
+    const EV_SETTINGS& Settings() const { return m_settings; }
+
+    /// Keeps the settings and builds the test items; false rejects them.
+    virtual bool SetSettings(const EV_SETTINGS& settings) = 0;
+    /// Sets up channels, time base, trigger and decode entry. The trigger object stays the analyser's.
+    virtual bool ApplyToCtrlPanelParam(CtrlPanelParam& panel) = 0;
+    /// Digitises the bus lines; null when the frame cannot be used.
+    virtual std::unique_ptr<WFM_LIST> PrepareWaves(const WAVE_DATA& frame, const CtrlPanelParam& panel) = 0;
+    virtual bool DecodeBus(const WFM_LIST& waves, const CtrlPanelParam& panel, const std::atomic<bool>& stop) = 0;
+    /// Judges the decoded frame and counts it as a test; with `freeRun` it only keeps the decode for display.
+    virtual bool Evaluate(const WAVE_DATA& frame, const CtrlPanelParam& panel, bool freeRun) = 0;
+
+    // Decoding a stored acquisition again, without counting it
+    virtual void MarkItemCounts() {}
+    virtual void TrimToMarkedCounts() {}
+    /// -1 ends it.
+    virtual void SetReplayAcqIdx(int /*acquisition*/) {}
+
+    virtual int GetTestCount() const = 0;
+    virtual int GetTestFailCount() const = 0;
+    virtual std::unique_ptr<QAbstractItemModel> GetOverviewReport() = 0;
+    virtual std::unique_ptr<QAbstractItemModel> GetDetailReport(int item) = 0;
+    /// The marks of an item in one packet of an acquisition, or with -1 in all; false when there are none.
+    virtual bool GetItemAcqRecords(int acquisition, int item, int packet, QList<EVAcqMark>& marks) = 0;
+    virtual std::optional<ValueLocation> GetItemStatistics(Extreme extreme, int item) = 0;
+    /// For an item with excluded values it also fills the aggregate cache. Nothing when the records cannot be read.
+    virtual std::optional<ItemHistogram> GetItemHistogram(int item, int bins) = 0;
+    /// The decoders of the last frame. The caller owns them, so a second call gives none.
+    virtual QList<LaDecodeHandler*> GetResultList() = 0;
+    /// Always false: the program writes the reports.
+    bool SaveHtmlReport(const QString& /*path*/) const { return false; }
+
+    virtual QByteArray SaveState() = 0;
+    /// False, with nothing changed, for a foreign or damaged state.
+    virtual bool LoadState(const QByteArray& state) = 0;
+    /// Drops all results and spill files. Callers know that it answers false.
+    virtual bool ClearResult() = 0;
+    virtual void SetAcquisitionIdx(int acquisition) = 0;
+    /// Drops what the reports have derived from the records.
+    virtual void ResetDerivedAggregates() = 0;
+    /// Keeps acquisitions 1 to `count`; false when that drops none.
+    virtual bool TrimAcquisitions(int count) = 0;
+    /// `TrimAcquisitions`, then computes the statistics anew.
+    void TrimResults(int count);
+
+    /// Replaces the excluded values.
+    void SetDerivedItemList(const QList<DerivedItem>& items);
+    /// Where an extreme of the item lies among the values that are not excluded.
+    std::optional<ValueLocation> GetItemAggregates(Extreme extreme, int item);
+
+protected:
+    /// Creates the folder "Temp/EV/" in `workingDirectory`, which ends in a separator.
+    VirtualEV(EvAnalyserType type, const QString& workingDirectory);
+
+    QString SpillFilePath(int acquisition) const;
+    /// Empties the spill folder.
+    bool RemoveTempFolder() const;
+
+    bool IsDerivedItem(int item) const;
+    bool IsDerivedRecord(int item, const ValueLocation& location) const;
+    bool HasDerivedAggregate(int item) const { return m_aggregates.contains(item); }
+    std::optional<ValueLocation> FindDerivedAggregate(int item, Extreme extreme) const;
+    void StoreAggregate(int item, const ItemAggregate& aggregate) { m_aggregates[item] = aggregate; }
+    /// To be called whenever the records change.
+    void ClearAggregates() { m_aggregates.clear(); }
+
+    EV_SETTINGS m_settings;
+
+private:
+    const EvAnalyserType m_type;
+    const QString m_tempFolder;
+    QList<DerivedItem> m_derivedItems;
+    QMap<int, ItemAggregate> m_aggregates;
+};

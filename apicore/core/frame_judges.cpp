@@ -1,0 +1,62 @@
+#include "apicore/core/frame_judges.h"
+
+#include "apicore/base/ev_capture_log.h"
+
+bool FrameJudges::Serves(int mode) const {
+    return mode == OSQ_MODE_STANDARD || (mode == OSQ_MODE_VALIDATION && m_hasAnalyser) ||
+           (mode == OSQ_MODE_POWER_SEQUENCE && m_hasProcessor);
+}
+
+void FrameJudges::ReplaceAnalyser(std::unique_ptr<VirtualEV> analyser) {
+    const std::scoped_lock lock(m_mutex);
+    m_analyser = std::move(analyser);
+    m_hasAnalyser = m_analyser != nullptr;
+}
+
+void FrameJudges::EnsureProcessor() {
+    const std::scoped_lock lock(m_mutex);
+    if (!m_processor) {
+        m_processor = std::make_unique<PowerSeqProc>();
+        m_hasProcessor = true;
+    }
+}
+
+bool ValidateFrame(VirtualEV& analyser, const WAVE_DATA& frame, const CtrlPanelParam& panel, bool freeAcquisition,
+                   const QString& workingDirectory, const std::atomic<bool>& stop) {
+    // The state grows with the run, so it is taken only for a new log.
+    const bool startsLog = !freeAcquisition && EVCaptureLog::NeedsHeader(workingDirectory);
+    const QByteArray stateBefore = startsLog ? analyser.SaveState() : QByteArray();
+
+    const auto waves = analyser.PrepareWaves(frame, panel);
+    if (!waves || !analyser.DecodeBus(*waves, panel, stop) || stop ||
+        !analyser.Evaluate(frame, panel, freeAcquisition)) {
+        return false;
+    }
+    if (!freeAcquisition) {
+        EVCaptureLog::AppendIfEnabled(analyser, frame, panel, workingDirectory, stateBefore);
+    }
+    return true;
+}
+
+bool ReplayFrame(VirtualEV& analyser, const WAVE_DATA& frame, const CtrlPanelParam& panel,
+                 const ReplayRequest& request) {
+    const auto waves = analyser.PrepareWaves(frame, panel);
+    if (!waves) {
+        return false;
+    }
+    if (request.redecode) {
+        if (!request.accumulate) {
+            analyser.MarkItemCounts();
+        }
+        analyser.SetReplayAcqIdx(request.acquisition);
+        const bool decoded = analyser.DecodeBus(*waves, panel, std::atomic<bool>(false));
+        analyser.SetReplayAcqIdx(-1);
+        if (!request.accumulate) {
+            analyser.TrimToMarkedCounts();
+        }
+        if (!decoded) {
+            return false;
+        }
+    }
+    return analyser.Evaluate(frame, panel, !request.accumulate);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <QAbstractItemModel>
+#include <QPixmap>
+
+#include "common/frame/wave_data.h"
+#include "common/panel/ctrl_panel_param.h"
+#include "common/validation/ev_protocol.h"
+#include "common/validation/ev_results.h"
+#include "platform/export.h"
+
+class LaDecodeHandler;
+class OsqDisplay;
+class OsqHwCtrl;
+
+/// What OSQ64 needs of the automation library beyond OsqAPICore.h.
+///
+/// None of these sets the error code; each gives an empty value without a core or without the analyser or processor
+/// that it needs. The `apiModeSelector` of the core's settings chooses between the two. They may be called from any
+/// thread, and wait while a frame is being judged.
+namespace osq_api {
+
+/// Creates the core on the program's own objects, unless there is one.
+OSQ_EXPORT void InitAPICore(OsqHwCtrl* hardware, OsqDisplay* display, const QString& workingDirectory);
+/// Ends the worker and deletes the core with all its results. Call it before the lent objects go, while no other thread
+/// uses the library.
+OSQ_EXPORT void ReleaseAPICore();
+OSQ_EXPORT QString GetCoreWorkingDirectory();
+
+/// The settings of the last or next acquisition. Their trigger object lives as long as the core.
+OSQ_EXPORT CtrlPanelParam GetCtrlPanelParam();
+/// The frame of the last acquisition; not `complete` while one is under way or when it got none.
+OSQ_EXPORT WAVE_DATA GetCurrentWaveData();
+/// The decoders of the last validation frame, which the caller then owns.
+OSQ_EXPORT QList<LaDecodeHandler*> GetResultList();
+
+enum class Report { Overview, Detail };
+/// Validation: the overview, or the detail of item `index`. Power sequence: the overview by acquisition (`index` 0) or
+/// by check (1), or the detail of acquisition `index`, where -1 is the last.
+OSQ_EXPORT std::unique_ptr<QAbstractItemModel> GetReportModel(Report report, int index);
+/// Validation: `selector` is the packet, or -1 for all. Power sequence: `selector` is the check, `item` is not read,
+/// and acquisitions count from 0.
+OSQ_EXPORT bool GetItemAcqRecords(int acquisition, int item, int selector, QList<EVAcqMark>& marks);
+/// Where an extreme of a validation item lies among the values that are not excluded.
+OSQ_EXPORT std::optional<ValueLocation> GetItemAggregates(Extreme extreme, int item);
+/// `info` is filled when there is a histogram to draw. Needs a GUI application.
+OSQ_EXPORT QPixmap GetItemHistogramPixmap(int item, int width, int height, const HistogramTexts& texts,
+                                          HistogramInfo* info);
+/// Replaces the excluded values.
+OSQ_EXPORT void SetDerivedItemList(const QList<DerivedItem>& items);
+
+/// `ApiMode::Off` stands for the current kind.
+OSQ_EXPORT QByteArray SaveAnalyserState(ApiMode kind = ApiMode::Off);
+OSQ_EXPORT bool LoadAnalyserState(const QByteArray& state);
+/// Replaces the analyser by a new one without settings, unless it is of that type.
+OSQ_EXPORT bool SelectAnalyser(EvAnalyserType type);
+
+/// Judges a stored frame on the caller's thread. Without `accumulate` a validation frame is only decoded for display,
+/// as acquisition number `acquisition`. False when the mode has no analyser or processor, or the frame could not be
+/// judged.
+OSQ_EXPORT bool AnalyseWaveData(const WAVE_DATA& frame, bool redecode, bool accumulate, int acquisition);
+
+}  // namespace osq_api

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+
+#include "apicore/base/ev_capture_log.h"
+#include "apicore/base/spill_files.h"
+#include "apicore/base/trig_param_protocol_raw.h"
+#include "apicore/base/value_texts.h"
+#include "apicore/base/virtual_ev.h"
+#include "common/frame/wave_data_stream.h"
+#include "tests/support/frames/frame_builder.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+class CountingAnalyser : public VirtualEV {
+public:
+    explicit CountingAnalyser(const QString& folder) : VirtualEV(EvAnalyserType::Smbus, folder) {}
+
+    int GetTestCount() const override { return count; }
+    QByteArray SaveState() override { return "later state"; }
+
+    bool SetSettings(const EV_SETTINGS&) override { return true; }
+    bool ApplyToCtrlPanelParam(CtrlPanelParam&) override { return true; }
+    std::unique_ptr<WFM_LIST> PrepareWaves(const WAVE_DATA&, const CtrlPanelParam&) override { return {}; }
+    bool DecodeBus(const WFM_LIST&, const CtrlPanelParam&, const std::atomic<bool>&) override { return true; }
+    bool Evaluate(const WAVE_DATA&, const CtrlPanelParam&, bool) override { return true; }
+    int GetTestFailCount() const override { return 0; }
+    std::unique_ptr<QAbstractItemModel> GetOverviewReport() override { return {}; }
+    std::unique_ptr<QAbstractItemModel> GetDetailReport(int) override { return {}; }
+    bool GetItemAcqRecords(int, int, int, QList<EVAcqMark>&) override { return false; }
+    std::optional<ValueLocation> GetItemStatistics(Extreme, int) override { return {}; }
+    std::optional<ItemHistogram> GetItemHistogram(int, int) override { return {}; }
+    QList<LaDecodeHandler*> GetResultList() override { return {}; }
+    bool LoadState(const QByteArray&) override { return false; }
+    bool ClearResult() override { return false; }
+    void SetAcquisitionIdx(int) override {}
+    void ResetDerivedAggregates() override {}
+    bool TrimAcquisitions(int) override { return false; }
+
+    int count = 0;
+};
+
+/// The number of whole records; -1 for a refused header.
+int CountRecords(QByteArray log) {
+    QBuffer device(&log);
+    device.open(QIODevice::ReadOnly);
+    if (!EVCaptureLog::ReadFileHeader(&device, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)) {
+        return -1;
+    }
+    int count = 0;
+    for (EVCaptureLog::LoadedRecord record; EVCaptureLog::ReadNextRecord(&device, &record);) {
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+TEST(CaptureLog, HoldsEachCountedFrameOnceBehindTheStateFromBefore) {
+    const QString folder = ScratchPath();
+    const QString path = PutFile(folder + "Temp/EVWorkFile.bin", "an earlier process's log");
+    ASSERT_EQ(EVCaptureLog::DefaultLogPath(folder + "//"), path);
+    CountingAnalyser analyser(folder);
+    const WAVE_DATA frame = FrameBuilder(1000, 1'000'000).Analog(0, sig::Sine(1e4, 1)).Build();
+    const auto append = [&](int count) {
+        analyser.count = count;
+        EVCaptureLog::AppendIfEnabled(analyser, frame, PanelFor(frame), folder, "first state");
+        return CountRecords(FileBytes(path));
+    };
+    EXPECT_TRUE(EVCaptureLog::NeedsHeader(folder));
+    EXPECT_EQ(append(1), 1);
+    EXPECT_FALSE(EVCaptureLog::NeedsHeader(folder));
+    EXPECT_EQ(append(2), 2);
+    EXPECT_EQ(append(2), 2);
+    EVCaptureLog::SetSuppressCapture(true);
+    EXPECT_EQ(append(3), 2);
+    EVCaptureLog::SetSuppressCapture(false);
+    EXPECT_EQ(append(1), 3);
+
+    const QByteArray log = FileBytes(path);
+    EXPECT_EQ(log.left(51), Hex("43525645 00000003") + QByteArray(24, 0) + Hex("00000008 0000000B") + "first state");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray settings;
+    EVCaptureLog::LoadedRecord record;
+    ASSERT_TRUE(EVCaptureLog::ReadFileHeader(&file, nullptr, nullptr, nullptr, nullptr, nullptr, &settings));
+    ASSERT_TRUE(EVCaptureLog::ReadNextRecord(&file, &record));
+    EXPECT_TRUE(EV_SETTINGS().Load(settings) && CtrlPanelParam().Load(record.settings));
+    WAVE_DATA loaded;
+    CompressedDataStream stream(record.frame);
+    ASSERT_TRUE(ReadWaveData(loaded, stream));
+    EXPECT_TRUE(std::ranges::equal(loaded.UnitBytes(0), frame.UnitBytes(0)));
+
+    EXPECT_EQ(CountRecords(log.chopped(1)), 2);
+    EXPECT_EQ(CountRecords(log.left(100)), -1);
+    EXPECT_EQ(CountRecords(QByteArray(log).replace(7, 1, "\x04")), -1);
+    EXPECT_EQ(CountRecords(QByteArray(log).replace(36, 4, Hex("7FFFFFFF"))), -1);
+    EXPECT_EQ(CountRecords(log.left(51).replace(7, 1, "\x02") + log.mid(55 + settings.size())), 3);
+}
+
+TEST(SpillFolder, OnlyAnAnalysersOwnFolderIsEmptied) {
+    const QString spill = PutFile(ScratchPath("TEMP/EV/sub/EV_1.tmp"), "x");
+    EXPECT_TRUE(ResetSpillFolder(ScratchPath("TEMP/EV/")));
+    EXPECT_TRUE(!QFile::exists(spill) && QDir(ScratchPath("TEMP/EV")).exists());
+
+    const QString precious = PutFile(ScratchPath("Temp/EV2/keep"), "x");
+    ASSERT_TRUE(QFile::link(ScratchPath("Temp/EV2"), ScratchPath("Temp/EV")));
+    for (const char* folder : {"Temp/EV2", "Temp/EV", "missing/Temp/EV"}) {
+        EXPECT_FALSE(ResetSpillFolder(ScratchPath(folder))) << folder;
+    }
+    EXPECT_TRUE(QFile::exists(precious));
+
+    QByteArray data;
+    EXPECT_TRUE(WriteFileWithRetry(precious, "new") && ReadFileWithRetry(precious, data) && data == "new");
+    EXPECT_FALSE(ReadFileWithRetry(PutFile(precious, ""), data));
+    EXPECT_FALSE(WriteFileWithRetry(ScratchPath("missing/a"), "x"));
+}
+
+TEST(ValueTexts, MatchTheirExamples) {
+    const std::pair<QString, const char*> cases[] = {
+        {FormatValueByKind(ValueKind::Hertz, 99'009), "99.009 KHz"},
+        {FormatValueByKind(ValueKind::Picoseconds, 5e13), "50.000 s"},
+        {FormatValueByKind(ValueKind::Microvolts, -2.5e6), "-2.500 V"},
+        {FormatValueByKind(ValueKind::Microvolts, 0), "0.000 uV"},
+        {FormatValueByKind(ValueKind::TenthsOfPercent, 1234), "123.4 %"},
+        {FormatValueByKind(ValueKind{3}, 1), "<N/A>"},
+        {FormatPercent(1), "100.0%"},
+        {FormatPercent(0.1234), "12.34%"},
+        {FormatPercent(0.0000012), "0.0001%"},
+        {FormatSlewRate(12.3456), "12.345mV/us"},
+        {FormatSlewRate(999.9996), "999.999mV/us"},
+        {FormatSlewRate(1200), "1.200V/us"},
+        {FormatSlewRate(2000), "2V/us"},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(text, expected);
+    }
+}
+
+TEST(RawTrigger, WritesItsSourcesIntoTheBuffer) {
+    TrigParam_Protocol_RAW trigger;
+    trigger.SetRawData(TrigType::I2c, QByteArray(9, 7));
+    trigger.SetSource(1, 3);
+    trigger.SetSource(-1, 5);
+    EXPECT_EQ(trigger.ChannelBytes(false, 16), QByteArray(8, 7) + Hex("00 03"));
+    EXPECT_EQ(trigger.ChannelBytes(true, 16), QByteArray(8, 7) + Hex("10 13"));
+}
