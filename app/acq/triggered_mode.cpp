@@ -10,6 +10,8 @@ namespace {
 /// longer is not worth a whole processor core.
 constexpr int kEagerPollMs = 2;
 constexpr std::chrono::milliseconds kPollPause{1};
+/// A demo unit always has a frame ready. Taking them faster than a screen can show would only keep the GUI busy.
+constexpr std::chrono::milliseconds kDemoFramePause{15};
 
 }  // namespace
 
@@ -26,6 +28,8 @@ void TriggeredMode::RunPass(const CtrlPanelParam& settings, bool) {
         control.Park();
         while (!control.AwaitRelease(false)) {
         }
+        if (settings.DataGenOn())
+            control.Pause(kDemoFramePause);
     } else {
         control.Pause(AcqControl::kWaitSlice);
     }
