@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "app/subwindow/cursor_readouts.h"
+#include "app/subwindow/frame_spool.h"
+#include "app/subwindow/ref_ch_info_helper.h"
+#include "app/subwindow/wfm_document.h"
+#include "tests/support/frames/frame_builder.h"
+#include "tests/support/panel_builder.h"
+
+namespace {
+
+WAVE_DATA SineFrame() {
+    return FrameBuilder(1000, 1'000'000).Analog(1, sig::Sine(1e3, 2.0)).Build();
+}
+
+TEST(WfmDocument, EachModeHasItsSettingsAndOnlyOwnTriggers) {
+    WfmDocument document;
+    CtrlPanelParam foreign = WfmDocument().GetCtrlParam();
+    foreign.horzPosition = 7;
+    document.SetCtrlParam(foreign);
+    EXPECT_EQ(document.GetCtrlParam().CurrentTrigParam(), document.TrigParams().Find(TrigType::Edge));
+
+    document.SetWorkMode(WorkMode::Validation);
+    EXPECT_EQ(document.GetCtrlParam().horzPosition, 0);
+    document.SetCtrlParam(foreign);
+    EXPECT_EQ(document.GetCtrlParam().CurrentTrigParam(), nullptr);
+}
+
+TEST(WfmDocument, RefusesAValidationOnAMissingChannel) {
+    WfmDocument document;
+    document.SetCtrlParam(MakePanel());
+    EV_SETTINGS config;
+    config.channelItems[1].sourceIndex = 4;
+    EXPECT_FALSE(document.SetEVConfig(config));
+    EXPECT_EQ(document.GetEVConfig().channelItems[1].sourceIndex, -1);
+    config.channelItems[1].sourceIndex = 3;
+    EXPECT_TRUE(document.SetEVConfig(config));
+}
+
+TEST(SharedValue, ALockKeepsTheOldValueAliveWithoutHoldingUpTheSetter) {
+    SharedValue<std::shared_ptr<int>> value;
+    value.Set(std::make_shared<int>(1));
+    const std::weak_ptr<int> old = value.Get();
+    value.Lock(true);
+    std::jthread([&] { value.Set(std::make_shared<int>(2)); }).join();
+    EXPECT_EQ(*value.Get(), 1);
+    value.Lock(false);
+    EXPECT_EQ(*value.Get(), 2);
+    EXPECT_TRUE(old.expired());
+}
+
+TEST(FrameSpool, GivesFramesBackAndLeavesNoFiles) {
+    const WAVE_DATA frame = SineFrame();
+    QStringList files;
+    {
+        FrameSpool spool;
+        ASSERT_TRUE(spool.Append(frame));
+        ASSERT_TRUE(spool.WriteTempWaveFile(spool.ReadTempWaveFile(0).chopped(1)));
+        EXPECT_TRUE(std::ranges::equal(spool.Load(0).value().UnitBytes(0), frame.UnitBytes(0)));
+        EXPECT_FALSE(spool.Load(1) || spool.Load(2));
+        files = spool.Files();
+    }
+    EXPECT_FALSE(QFile::exists(files[0]) || QFile::exists(files[1]));
+}
+
+TEST(RefChInfoHelper, SlotsOfOneFileShareItsSamples) {
+    RefChInfoHelper references;
+    references.SetFileReader([](const QString& path, bool) -> std::optional<RefFileContent> {
+        CtrlPanelParam settings;
+        settings.voltDiv[1] = 200'000;
+        return path == "good" ? std::optional(RefFileContent{false, settings, SineFrame()}) : std::nullopt;
+    });
+    ASSERT_TRUE(references.LoadRefFromFile(0, 1, "good"));
+    ASSERT_TRUE(references.SetRefChInfo(2, {.filePath = "good", .sourceChannel = 1, .label = "again"}));
+    EXPECT_FALSE(references.LoadRefFromFile(0, 1, "bad") || references.LoadRefFromFile(4, 1, "good"));
+
+    const REF_CH_INFO second = references.GetRefChInfo(2);
+    EXPECT_TRUE(second.IsDrawnInRow(0));
+    EXPECT_EQ(std::tuple(second.label, second.voltDiv, second.availableChannels), std::tuple("again", 200'000, 0b10U));
+    EXPECT_EQ(second.frame.UnitBytes(0).data(), references.GetRefChInfo(0).frame.UnitBytes(0).data());
+
+    references.SetRefChInfo(0, {.flags = REF_CH_INFO::kRemove});
+    EXPECT_FALSE(references.GetRefChInfo(0).IsLoaded());
+}
+
+TEST(CursorReadouts, GivePositionsAndDistancesInTheChannelsUnit) {
+    CtrlPanelParam panel = MakePanel();
+    EXPECT_TRUE(CursorReadouts(panel, 0).isEmpty());
+
+    // Channel 1 has its ground one division above the centre, at 1 V/div.
+    panel.cursorMode[0] = CursorBit::kTime | CursorBit::kAmplitude | CursorBit::kReadFrequency;
+    QList<CursorReadoutLine> lines = CursorReadouts(panel, 0);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].text, "t: -50 μs    t': 50 μs    1/Δt: 10 kHz");
+    EXPECT_EQ(lines[1].text, "V: -1.5 V    V': -500 mV    ΔV: 1 V");
+
+    panel.cursorMode[0] |= CursorBit::kNoTimeReadout;
+    panel.probeCode[0] = ProbeKind::Current;
+    lines = CursorReadouts(panel, 0);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].text.endsWith("ΔI: 1 A"));
+}
+
+}  // namespace
