@@ -151,13 +151,17 @@ TEST_F(SubWindow, MeasurementsArePickedResetAndDeleted) {
 
     QApplication::processEvents();
     auto* table = window->findChild<QTableView*>("tbMeasurement");
-    table->selectRow(1);
+    const auto clickSecondRow = [table] {
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          table->visualRect(table->model()->index(1, 1)).center());
+    };
+    clickSecondRow();
     window->SetMeasTable(&results);
     EXPECT_EQ(window->BuildPaintSetting().refPoints.value(0).position1, 42);
 
     // No analysis pass comes between these, so the rows no longer count like the items.
     window->findChild<QToolButton*>("bnMeasDelete")->click();
-    table->selectRow(1);
+    clickSecondRow();
     window->findChild<QToolButton*>("bnMeasReset")->click();
     EXPECT_EQ(window->GetMeasSettings().itemState,
               (QList{MeasItemState::Unchanged, MeasItemState::Deleted, MeasItemState::ResetStatistics}));
