@@ -76,22 +76,19 @@ struct OsqAnalysis::Private {
                 .resultBlock = [this] { return savedBlock.Set({}).value_or(measurement.GetResultData()); }};
     }
 
-    /// Analyses the host's frame again with the settings of the last pass, as `edit` leaves them.
-    void Reanalyse(const VirtualAnalysisTh& engine, const std::function<void(CtrlPanelParam&)>& edit) {
+    void RunPass(std::span<VirtualAnalysisTh* const> chosen, const CtrlPanelParam& param, const WAVE_DATA* newFrame,
+                 bool notify);
+
+    /// Lets one engine analyse the host's frame again, with the settings of the last pass as `edit` leaves them. The
+    /// others have nothing new to find, and the user would wait for them at every keystroke.
+    void Reanalyse(VirtualAnalysisTh& engine, const std::function<void(CtrlPanelParam&)>& edit) {
         if (engine.IsBusy()) {
             return;
         }
         CtrlPanelParam param = panel.Get();
         edit(param);
         const WAVE_DATA current = Call(&AnalysisHost::currentFrame);
-        facade.Run_Single(param, &current, true);
-    }
-
-    OvDecode::Services DecodeServices() {
-        const EngineServices common = Services(kDecodeEngine);
-        // Not through the facade, which is still being constructed when the engine first asks.
-        const auto workFolder = [this] { return Call(&AnalysisHost::envProperty, kEnvWorkingDirectory).toString(); };
-        return {common.panel, common.frame, common.resultReady, workFolder};
+        RunPass(std::array{&engine}, param, &current, true);
     }
 
     OsqAnalysis& facade;
@@ -130,33 +127,38 @@ void OsqAnalysis::Run_Single(const CtrlPanelParam& param, const WAVE_DATA* frame
     if (useResultBlock) {
         d->savedBlock.Set(resultBlock);
     }
-    if (d->busy.exchange(true)) {
+    d->RunPass(d->engines, param, frame, notify);
+}
+
+void OsqAnalysis::Private::RunPass(std::span<VirtualAnalysisTh* const> chosen, const CtrlPanelParam& param,
+                                   const WAVE_DATA* newFrame, bool notify) {
+    if (busy.exchange(true)) {
         return;
     }
     const auto endOfPass = qScopeGuard([this] {
-        d->busy = false;
-        d->busy.notify_all();
+        busy = false;
+        busy.notify_all();
     });
-    if (d->terminated.stop_requested()) {
+    if (terminated.stop_requested()) {
         return;
     }
 
-    if (frame) {
-        d->frame.Set(*frame);
+    if (newFrame) {
+        frame.Set(*newFrame);
     }
-    d->forceInitial = IsCtrlParamChange(d->panel.Set(param), param);
-    d->Call(&AnalysisHost::passStarted);
-    for (VirtualAnalysisTh* engine : d->engines) {
+    forceInitial = IsCtrlParamChange(panel.Set(param), param);
+    Call(&AnalysisHost::passStarted);
+    for (VirtualAnalysisTh* engine : chosen) {
         engine->Start();
-        engine->SetStartCal({.notify = notify, .settingsOnly = !HasSamples(frame)});
+        engine->SetStartCal({.notify = notify, .settingsOnly = !HasSamples(newFrame)});
     }
-    for (VirtualAnalysisTh* engine : d->engines) {
-        if (!engine->WaitIdle(d->terminated.get_token())) {
+    for (VirtualAnalysisTh* engine : chosen) {
+        if (!engine->WaitIdle(terminated.get_token())) {
             return;
         }
     }
-    UpdateMathResult();
-    UpdateFFTResult();
+    facade.UpdateMathResult();
+    facade.UpdateFFTResult();
 }
 
 bool OsqAnalysis::GetAnalysisBusy() const {

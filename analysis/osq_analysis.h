@@ -132,8 +132,8 @@ public:
     void UpdateNewMathSetting(const _MATH_SETTINGS& settings);
     void UpdateNewFFTSetting(const _FFT_SETTINGS& settings);
 
-    /// These analyse the host's current frame again, with notification, unless the engine concerned is busy. The math
-    /// and FFT settings come from the open dialog.
+    /// These let the engine concerned analyse the host's current frame again, with notification, unless it is busy. The
+    /// math and FFT settings come from the open dialog.
     void UpdateMeasurementSettings();
     void UpdateMathSettings();
     void UpdateFFTSettings();

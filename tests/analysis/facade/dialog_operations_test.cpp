@@ -10,6 +10,8 @@ using FacadeDialogs = AnalysisWithHost;
 
 TEST_F(FacadeDialogs, AChangeShowsOnTheStoppedFrameWhileTheDialogIsOpen) {
     Analyse();
+    std::vector<int> engines;
+    onResult = [&](int engine) { engines.push_back(engine); };
     OnNextDialog([&](const DialogDriver& ui) {
         ui.Click("btnAdd");
         EXPECT_EQ(analysis.VISA_GetMeasData(0, 0, false), "10.000 kHz");
@@ -40,6 +42,7 @@ TEST_F(FacadeDialogs, AChangeShowsOnTheStoppedFrameWhileTheDialogIsOpen) {
     });
     analysis.OpenFFTUI(panel, {});
     EXPECT_TRUE(panel.fftSettings.items[0].enabled);
+    EXPECT_EQ(engines, (std::vector<int>{kMeasurementEngine, kMeasurementEngine, kMathEngine, kFftEngine}));
 }
 
 TEST_F(FacadeDialogs, CanBeHiddenReplacedAndDeletedWhileOpen) {
