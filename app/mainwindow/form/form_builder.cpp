@@ -34,6 +34,12 @@ QIcon PanelIcon(const QString& name) {
     return QIcon(QStringLiteral(":/Pic/res/%1.png").arg(name));
 }
 
+void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled) {
+    for (QWidget* widget : widgets) {
+        widget->setEnabled(enabled);
+    }
+}
+
 QLabel* FormBuilder::Label(const QString& name, const char* text) {
     auto* label = Named<QLabel>(name);
     Bind(text, [label](const QString& shown) { label->setText(shown); });

@@ -17,6 +17,8 @@ class QWidget;
 /// The icon ":/Pic/res/<name>.png".
 QIcon PanelIcon(const QString& name);
 
+void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled);
+
 /// Makes the main window's widgets, so that they look alike, and remembers their texts for a change of language.
 ///
 /// Texts are untranslated, marked with QT_TR_NOOP in the context "MainWindow". No button takes the keyboard focus. The

@@ -1,0 +1,69 @@
+#include <cstdlib>
+#include <ctime>
+
+#include <QCommandLineParser>
+
+#include "app/mainwindow/main_window.h"
+#include "app/mainwindow/splash_screen.h"
+#include "app/shell/ov_application.h"
+#include "app/theme/theme.h"
+#include "common/logging/logger.h"
+#include "common/settings/folders.h"
+#include "common/widgets/ov_message_box.h"
+
+namespace {
+
+void SwitchLoggingOff() {
+    OvLogger::setLevel(OvLogger::Warning);
+    OvLogger::setEnabled(false);
+    OvLogger::setToFile(false);
+    OvLogger::setToStandardOutput(false);
+}
+
+/// Ends the process for "--help", "--version" and unknown options.
+StartupOptions ReadCommandLine(const OvApplication& application) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QCoreApplication::translate("main", "Orvek Digital Storage Oscilloscope"));
+    parser.addVersionOption();
+    parser.addHelpOption();
+    const QCommandLineOption host("host", QCoreApplication::translate("main", "Select OvVISA server host <type>"), "type");
+    const QCommandLineOption port("port", QCoreApplication::translate("main", "Select OvVISA host <port>"), "port");
+    parser.addOptions({host, port});
+    parser.process(application);
+    return {parser.positionalArguments(), application.IsFirstInstance(), parser.value(host),
+            parser.value(port).toUShort()};
+}
+
+void ShowFolderWarning(const QString& title, const QString& text) {
+    QMetaObject::invokeMethod(qApp, [=] { ShowMessage(title, text, OvMessageBox::Warning); }, Qt::QueuedConnection);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_DEVICE_PIXEL_RATIO", "auto");
+    QCoreApplication::setOrganizationName("orvek");
+    QCoreApplication::setApplicationName("Orvek OSQ");
+    QCoreApplication::setApplicationVersion(OSQ_VERSION);
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    SetFolderWarningHandler(ShowFolderWarning);
+
+    OvApplication application(argc, argv);
+    ApplyTheme();
+    SwitchLoggingOff();
+    const StartupOptions options = ReadCommandLine(application);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    OvSplashScreen splash(QPixmap(":/Pic/res/Startup_PX7K.png"));
+    splash.show();
+    splash.raise();
+
+    MainWindow window(&splash, &options);
+    if (const std::optional<int> exitCode = window.StartupExitCode()) {
+        return *exitCode;
+    }
+    window.show();
+    window.raise();
+    splash.finish(&window);
+    return QApplication::exec();
+}

@@ -1,0 +1,72 @@
+#include "app/mainwindow/reanalysis.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "app/mainwindow/scope_context.h"
+
+namespace {
+
+constexpr int kRetryMs = 15;
+/// While acquiring, the next frame gets this long to make the request needless.
+constexpr int kAwaitFrameMs = 300;
+
+}  // namespace
+
+Reanalysis::Reanalysis(ScopeContext& context) : m_context(context) {
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &Reanalysis::StartWhenFree);
+    connect(&m_pass, &QFutureWatcher<void>::finished, this, &Reanalysis::Finish);
+}
+
+void Reanalysis::Request(Depth depth) {
+    m_decodesWanted |= depth == Depth::WithDecodes;
+    if (!m_timer.isActive()) {
+        m_timer.start(m_context.CurrentCtrlPanelParam().IsStopped() ? 0 : kAwaitFrameMs);
+    }
+}
+
+void Reanalysis::Cancel() {
+    m_timer.stop();
+    m_decodesWanted = false;
+}
+
+void Reanalysis::NoteFrame(bool lastFrame) {
+    if (m_passRunning) {
+        // The library drops a frame that arrives during a pass.
+        Request(Depth::WithDecodes);
+    } else if (!lastFrame) {
+        Cancel();
+    }
+}
+
+void Reanalysis::Suspend(bool on) {
+    m_suspends += on ? 1 : -1;
+    if (on) {
+        m_pass.waitForFinished();
+        Finish();
+    }
+}
+
+void Reanalysis::StartWhenFree() {
+    CtrlPanelParam panel = m_context.CurrentCtrlPanelParam();
+    const quint32 phase = m_context.Engine().GetStatus() & AcqStatus::kPhaseMask;
+    const bool engineAtRest = phase == AcqStatus::kIdle || (phase == AcqStatus::kArmed && !panel.IsStopped());
+    if (m_suspends > 0 || m_passRunning || !engineAtRest || m_context.Analysis().GetAnalysisBusy()) {
+        m_timer.start(kRetryMs);
+        return;
+    }
+    m_passRunning = true;
+    m_passDecodes = std::exchange(m_decodesWanted, false);
+    if (!m_passDecodes) {
+        panel.decodeList.clear();
+    }
+    m_pass.setFuture(QtConcurrent::run([&analysis = m_context.Analysis(), panel, frame = m_context.GetCurrentWaveData()] {
+        analysis.Run_Single(panel, &frame, false);
+    }));
+}
+
+void Reanalysis::Finish() {
+    if (m_pass.future().isFinished() && std::exchange(m_passRunning, false)) {
+        emit finished(m_passDecodes);
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QFutureWatcher>
+#include <QTimer>
+
+class ScopeContext;
+
+/// Analyses the current tab's frame again when no new frame will do so. The pass runs off the GUI thread, and requests
+/// that come in meanwhile are served by one further pass.
+class Reanalysis : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Depth {
+        View,        ///< Measurements, math and spectra, which depend on what is on the screen.
+        WithDecodes  ///< The bus decodes too.
+    };
+
+    explicit Reanalysis(ScopeContext& context);
+
+    void Request(Depth depth = Depth::View);
+    void Cancel();
+    /// A frame has come with its own analysis; `lastFrame` when no other follows.
+    void NoteFrame(bool lastFrame);
+    /// True waits for a running pass and holds further ones back until the matching false.
+    void Suspend(bool on);
+
+signals:
+    /// The analysis library holds the results.
+    void finished(bool withDecodes);
+
+private:
+    void StartWhenFree();
+    void Finish();
+
+    ScopeContext& m_context;
+    QTimer m_timer;
+    QFutureWatcher<void> m_pass;
+    int m_suspends = 0;
+    bool m_decodesWanted = false;
+    bool m_passRunning = false;
+    bool m_passDecodes = false;
+};
