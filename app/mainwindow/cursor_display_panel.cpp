@@ -46,10 +46,6 @@ ChangeMask ChooseLayout(CtrlPanelParam& panel, DisplayLayout layout) {
     return mask;
 }
 
-void ShowChoice(QPushButton* button, qint64 value) {
-    button->setText(CheckedEntryText(button->menu(), value));
-}
-
 }  // namespace
 
 QString DescribeHurChanges(const CtrlPanelParam& before, const CtrlPanelParam& after) {

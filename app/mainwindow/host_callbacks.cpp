@@ -79,7 +79,7 @@ DisplayCallbacks MakeDisplayCallbacks(ScopeContext& context) {
         .fftResults = OnCurrentTab(context, &WfmSubWnd::GetFFTResults),
         .paintSetting = [&context] { return GetPaintSetting(context); },
         .passFinished = [&context] { OnFrameDrawn(context); },
-        .validationProtocol = OnCurrentTab(context, [](WfmSubWnd& tab) { return int(tab.GetEVConfig().protocol); }),
+        .validationProtocol = OnCurrentTab(context, [](WfmSubWnd& tab) { return int(tab.GetEVConfig().protocolId); }),
         .envSetting = GetEnvSetting,
     };
 }

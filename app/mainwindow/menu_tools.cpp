@@ -1,6 +1,7 @@
 #include "app/mainwindow/menu_tools.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
 
 #include "app/mainwindow/scope_context.h"
 
@@ -58,14 +59,11 @@ bool CheckMenuActionsByData(QWidget* menu, qint64 value) {
     return found;
 }
 
-QString CheckedEntryText(QMenu* menu, qint64 value) {
-    CheckMenuActionsByData(menu, value);
-    for (const QAction* entry : menu->actions()) {
-        if (entry->isChecked()) {
-            return entry->text();
-        }
-    }
-    return {};
+void ShowChoice(QPushButton* button, qint64 value) {
+    CheckMenuActionsByData(button->menu(), value);
+    const QList<QAction*> entries = button->menu()->actions();
+    const auto checked = std::ranges::find_if(entries, &QAction::isChecked);
+    button->setText(checked == entries.end() ? QString() : (*checked)->text());
 }
 
 void SetMenuActionsCheckable(QWidget* menu) {

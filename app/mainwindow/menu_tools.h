@@ -7,6 +7,7 @@
 #include "common/panel/change_mask.h"
 
 class CtrlPanelParam;
+class QPushButton;
 class ScopeContext;
 
 // The control panel's menus: each entry carries its value as a 64-bit integer in its data.
@@ -30,8 +31,8 @@ void EditOnEntry(QMenu* menu, ScopeContext& context, std::function<ChangeMask(Ct
 
 /// Checks the entries with that value, and the sub-menus that hold one; unchecks all others. False when there is none.
 bool CheckMenuActionsByData(QWidget* menu, qint64 value);
-/// The text of the entry with that value, which it also checks; empty when there is none.
-QString CheckedEntryText(QMenu* menu, qint64 value);
+/// Checks the entry of the button's menu that has this value and gives the button its text, or none.
+void ShowChoice(QPushButton* button, qint64 value);
 void SetMenuActionsCheckable(QWidget* menu);
 /// The first enabled entry behind the checked one, sub-menus included; null when there is none. With `*passedChecked`
 /// preset to true it is the first enabled entry of all.

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QFuture>
+#include <QTimer>
+
+#include "app/mainwindow/scope_context.h"
+
+class OvSplashScreen;
+
+/// Finds and opens the instruments at start-up, and from then on brings back those that get lost.
+class DeviceStartup : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
+public:
+    enum class Outcome { Opened, Cancelled, Failed };
+
+    explicit DeviceStartup(ScopeContext& context);
+
+    /// Fills ScopeContext::opened. It falls back to demo units when there is no instrument or when this process is not
+    /// the `primary` one, and tells the user of whatever goes wrong. Events are processed meanwhile.
+    Outcome OpenDevices(bool primary, OvSplashScreen& splash);
+    /// Needs the libraries.
+    void StartWatchDog();
+
+private:
+    QList<_DEV_INFO> FindUnits(bool primary);
+    /// The units to open, in stack order; none when the user gives up.
+    QList<_DEV_INFO> ChooseUnits(const QList<_DEV_INFO>& found);
+    void ShowOpenFailure(const char* ending);
+    void CheckCalibration();
+    void ReadSeriesLevel();
+    void onWatchDogTimer();
+
+    ScopeContext& m_context;
+    QTimer m_watchDog;
+    QFuture<void> m_reconnect;
+};

@@ -1,0 +1,108 @@
+#include "app/mainwindow/main_window.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+#include <QThreadPool>
+
+#include "app/mainwindow/control_panel.h"
+#include "app/mainwindow/device_startup.h"
+#include "app/mainwindow/run_controller.h"
+#include "app/mainwindow/splash_screen.h"
+#include "app/mainwindow/wave_tabs.h"
+#include "app/mainwindow/window_chrome.h"
+#include "common/settings/env_settings.h"
+#include "common/settings/folders.h"
+
+namespace {
+
+constexpr QSize kInitialSize(1280, 800);
+constexpr int kPoolThreads = 16;
+constexpr auto kOpenFilesEvent = QEvent::Type(QEvent::User + 1);
+
+}  // namespace
+
+/// Created in this order, once the libraries run and before the first tab exists.
+struct MainWindow::Collaborators {
+    ScopeContext& context;
+    Ui_MainWindow& form;
+
+    ControlPanel controls{context, form};
+    WaveTabs tabs{context, form, controls};
+    RunController run{context, form.run, controls};
+    WindowChrome chrome{context, form, controls, tabs};
+};
+
+MainWindow::MainWindow(OvSplashScreen* splash, const StartupOptions* options, QWidget* parent)
+    : QMainWindow(parent), m_form(std::make_unique<Ui_MainWindow>(this)), m_filesToOpen(options->files) {
+    resize(kInitialSize.boundedTo(screen()->availableSize()));
+    splash->ShowProgress(tr("Preparing Environment"));
+    QThreadPool::globalInstance()->setMaxThreadCount(kPoolThreads);
+
+    splash->ShowProgress(tr("Loading Environment Settings"));
+    // A secondary instance would take away the files that the primary is using.
+    if (options->primary) {
+        RemoveFolderContents(GetTempFolder());
+    }
+
+    splash->ShowProgress(tr("Detecting H/W Connection"));
+    m_context = std::make_unique<ScopeContext>(this);
+    m_devices = std::make_unique<DeviceStartup>(*m_context);
+    const DeviceStartup::Outcome outcome = m_devices->OpenDevices(options->primary, *splash);
+    if (outcome != DeviceStartup::Outcome::Opened) {
+        m_startupExitCode = outcome == DeviceStartup::Outcome::Cancelled ? EXIT_SUCCESS : EXIT_FAILURE;
+        return;
+    }
+    if (QTabWidget* ribbon = m_form->ribbon.tabWidget; !m_context->opened.demo) {
+        ribbon->removeTab(ribbon->indexOf(m_form->ribbon.tabDemo));
+    }
+
+    splash->ShowProgress(tr("Initializing Environment Components"));
+    m_context->StartLibraries();
+    const ScopeContext::SuspendGuard untilComplete(*m_context);
+    CreateCollaborators();
+    m_parts->tabs.AddWfmSubWnd();
+    m_parts->chrome.SwitchLanguage(GetEnvSetting(kEnvLanguage).toString());
+    m_parts->chrome.ApplyCtrlPanelFonts();
+
+    m_context->Analysis().Run_Single(m_context->CurrentCtrlPanelParam(), nullptr, true);
+    if (!m_filesToOpen.isEmpty()) {
+        QCoreApplication::postEvent(this, new QEvent(kOpenFilesEvent));
+    }
+    m_devices->StartWatchDog();
+}
+
+void MainWindow::CreateCollaborators() {
+    m_parts.reset(new Collaborators{*m_context, *m_form});
+}
+
+MainWindow::~MainWindow() {
+    m_context->ShutDown();
+    m_parts.reset();
+    // The tabs borrow the libraries, so they go before the context does.
+    m_context->SetCurrentWfmSubWnd(nullptr);
+    delete m_form->tbWaveWnd;
+}
+
+void MainWindow::QuitWithoutConfirm() {
+    m_quitWithoutConfirm = true;
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    const bool confirmed =
+        !m_parts || m_quitWithoutConfirm || m_context->HasStateFlag(ScopeState::kClosing) ||
+        m_parts->chrome.ConfirmExit(tr("Exit Software"), m_context->HasStateFlag(ScopeState::kUnsavedResult));
+    event->setAccepted(confirmed);
+    if (confirmed) {
+        m_context->ShutDown();
+        QCoreApplication::quit();
+    }
+}
+
+void MainWindow::customEvent(QEvent* event) {
+    if (event->type() == kOpenFilesEvent) {
+        for (const QString& path : std::exchange(m_filesToOpen, {})) {
+            emit sig_OpenFile(path);
+        }
+    }
+}

@@ -1,0 +1,233 @@
+#include "app/mainwindow/window_chrome.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QShortcut>
+#include <QTabBar>
+#include <QThread>
+#include <QUrl>
+
+#include "app/mainwindow/menu_tools.h"
+#include "app/shell/env_setting_dlg.h"
+#include "common/settings/env_settings.h"
+#include "common/widgets/font_setting_dlg.h"
+#include "common/widgets/menu_actions.h"
+#include "common/widgets/ov_message_box.h"
+
+namespace {
+
+struct LanguageInfo {
+    const char* code;
+    const char* localeName;  ///< Also names its picture.
+};
+
+constexpr LanguageInfo kLanguages[] = {{"en", "en"}, {"zh_tw", "zh_TW"}, {"zh_cn", "zh_CN"}};
+
+struct Manual {
+    const char* title;
+    const char* fileName;  ///< In the folder "manual" beside the program.
+};
+
+constexpr int kAboutEntry = 0;
+/// The entries behind "About".
+constexpr Manual kManuals[] = {
+    {QT_TRANSLATE_NOOP("WindowChrome", "OSQ User Manual"), "OSQ_User_Manual.pdf"},
+    {QT_TRANSLATE_NOOP("WindowChrome", "Decode / Trigger Manual"), "Decode_Trigger_Manual.pdf"},
+    {QT_TRANSLATE_NOOP("WindowChrome", "Electrical Validation Manual"), "Electrical_Validation_Manual.pdf"},
+    {QT_TRANSLATE_NOOP("WindowChrome", "Power on Timing Sequence Manual"), "Power_on_Timing_Sequence_Manual.pdf"},
+};
+
+/// The control panel's width, in lines of its font.
+constexpr int kPanelWidthInLines = 23;
+constexpr int kMinPanelWidth = 320;
+
+void SetFontBelow(QWidget* root, const QFont& font) {
+    root->setFont(font);
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        widget->setFont(font);
+    }
+}
+
+}  // namespace
+
+WindowChrome::WindowChrome(ScopeContext& context, Ui_MainWindow& form, ControlPanel& controls, WaveTabs& tabs)
+    : m_context(context), m_form(form), m_controls(controls), m_tabs(tabs) {
+    BuildLanguageMenu();
+    BuildShortcuts();
+    connect(form.ribbon.bnHelp->menu(), &QMenu::triggered, this,
+            [this](QAction* entry) { on_FileInformationMenuTriggered(entry->data().toInt()); });
+    connect(form.ribbon.bnOptions, &QToolButton::clicked, this, &WindowChrome::OpenOptions);
+    connect(form.ribbon.bnFontSetting, &QToolButton::clicked, this, &WindowChrome::OpenFontSettings);
+    connect(&tabs, &WaveTabs::tabSelected, this, &WindowChrome::UpdateTitle);
+}
+
+void WindowChrome::UpdateTitle() {
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, &WindowChrome::UpdateTitle, Qt::QueuedConnection);
+        return;
+    }
+    const CtrlPanelParam panel = m_context.CurrentCtrlPanelParam();
+    QString title = QStringLiteral("%1 (ver%2%3)")
+                        .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
+                             panel.DataGenOn() ? ", " + tr("Demo Mode") : QString());
+    if (m_context.validation.reanalysis && panel.IsApiSingle()) {
+        title += QStringLiteral(" - %1").arg(tr("Re-Analysis Mode"));
+    }
+    if (m_context.validation.reportModified) {
+        title += QStringLiteral(" [%1]").arg(tr("Modified - not original"));
+    }
+    m_context.Window()->setWindowTitle(title);
+}
+
+void WindowChrome::ApplyCtrlPanelFonts() {
+    const QFont font = GetUserFont(kFontAreaControlPanel);
+    QTabWidget* ribbon = m_form.ribbon.tabWidget;
+    m_context.Window()->setFont(font);
+    for (QWidget* root : std::initializer_list<QWidget*>{ribbon, m_form.wdCtrlPanel, m_form.tbWaveWnd->tabBar()}) {
+        SetFontBelow(root, font);
+    }
+    QFont small = font;
+    small.setPointSize(std::max(font.pointSize() - 1, 1));
+    m_form.horizontal.lbHorzInfo->setFont(small);
+    QFont italic = font;
+    italic.setItalic(true);
+    SetFontBelow(m_form.run.wdRun, italic);
+
+    ribbon->setFixedHeight(ribbon->minimumSizeHint().height());
+    m_form.wdCtrlPanel->setMinimumWidth(std::max(QFontMetrics(font).height() * kPanelWidthInLines, kMinPanelWidth));
+    m_controls.Trigger().FitTrigPage();
+    m_controls.ApplyValidationLayout();
+    for (WfmSubWnd* tab : m_tabs.SubWindows()) {
+        tab->ApplyReportFont();
+    }
+    m_context.RequestRedraw();
+}
+
+void WindowChrome::BuildLanguageMenu() {
+    QPushButton* button = m_form.ribbon.bnLang;
+    const QSize size = button->iconSize();
+    for (const LanguageInfo& language : kLanguages) {
+        auto* entry = new MyWidgetAction(PanelIcon(language.localeName).pixmap(size), size.width(), size.height(), this);
+        entry->setData(language.code);
+        button->menu()->addAction(entry);
+    }
+    connect(button->menu(), &QMenu::triggered, this, [this](QAction* entry) { SwitchLanguage(entry->data().toString()); });
+}
+
+void WindowChrome::SwitchLanguage(const QString& code) {
+    const auto known = std::ranges::find_if(kLanguages, [&](const LanguageInfo& info) { return code == info.code; });
+    const LanguageInfo& language = known == std::end(kLanguages) ? kLanguages[0] : *known;
+    if (std::exchange(m_language, language.code) == language.code) {
+        return;
+    }
+    QLocale::setDefault(QLocale(language.localeName));
+    QCoreApplication::removeTranslator(&m_translator);
+    if (m_translator.load(QStringLiteral("%1/lang/osq_lang_%2.qm").arg(QCoreApplication::applicationDirPath(), m_language))) {
+        QCoreApplication::installTranslator(&m_translator);
+    }
+    SetEnvString(kEnvLanguage, m_language);
+    m_form.ribbon.bnLang->setIcon(PanelIcon(language.localeName));
+
+    m_form.builder.Retranslate();
+    BuildHelpMenu();
+    m_context.UpdateCtrlPanel(Change::kAll, Refresh::kEverything);
+    UpdateTitle();
+}
+
+void WindowChrome::BuildHelpMenu() {
+    QMenu* menu = m_form.ribbon.bnHelp->menu();
+    menu->clear();
+    int entry = kAboutEntry;
+    menu->addAction(tr("About"))->setData(entry);
+    menu->addSeparator();
+    for (const Manual& manual : kManuals) {
+        menu->addAction(tr(manual.title))->setData(++entry);
+    }
+}
+
+void WindowChrome::on_FileInformationMenuTriggered(int entry) {
+    if (entry == kAboutEntry) {
+        emit aboutRequested();
+        return;
+    }
+    const Manual& manual = kManuals[entry - 1];
+    const QString path = QCoreApplication::applicationDirPath() + "/manual/" + manual.fileName;
+    if (!QFileInfo::exists(path)) {
+        ShowMessage(tr(manual.title), tr("The manual was not found:") + '\n' + path, OvMessageBox::Warning, m_context.Window());
+    } else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+        ShowMessage(tr(manual.title), tr("No program could open the manual:") + '\n' + path, OvMessageBox::Warning,
+                    m_context.Window());
+    }
+}
+
+void WindowChrome::BuildShortcuts() {
+    for (QShortcut*& shortcut : m_shortcuts) {
+        shortcut = new QShortcut(m_context.Window());
+        shortcut->setAutoRepeat(false);
+    }
+    ApplyShortcutKeys();
+    connect(m_shortcuts[kShortcutOpenFile], &QShortcut::activated, m_form.ribbon.bnOpenFile, &QToolButton::click);
+    connect(m_shortcuts[kShortcutSaveAs], &QShortcut::activated, m_form.ribbon.bnSaveAs, &QToolButton::click);
+    connect(m_shortcuts[kShortcutTogglePanels], &QShortcut::activated, this, &WindowChrome::TogglePanels);
+    connect(m_shortcuts[kShortcutRunStop], &QShortcut::activated, this, [this] {
+        if (!m_context.CurrentCtrlPanelParam().IsApiMode()) {
+            m_form.run.bnRunStop->click();
+        }
+    });
+}
+
+void WindowChrome::ApplyShortcutKeys() {
+    for (int row = 0; row < kShortcutCount; ++row) {
+        m_shortcuts[row]->setKey(CurrentShortcut(row));
+    }
+}
+
+void WindowChrome::TogglePanels() {
+    const bool show = m_form.wdCtrlPanel->isHidden();
+    m_form.ribbon.tabWidget->setVisible(show);
+    m_form.wdCtrlPanel->setVisible(show);
+}
+
+void WindowChrome::OpenOptions() {
+    if (!m_options) {
+        m_options = new EnvSettingDlg(m_context.Window(), [this] {
+            QStringList inUse{m_context.validation.captureLogPath};
+            for (WfmSubWnd* tab : m_tabs.SubWindows()) {
+                inUse += tab->Spool().Files();
+            }
+            return inUse;
+        });
+        connect(m_options, &QDialog::accepted, this, [this] {
+            ApplyShortcutKeys();
+            m_context.UpdateCtrlPanel(Change::kWaveArea);
+        });
+    }
+    m_options->show();
+    m_options->raise();
+}
+
+void WindowChrome::OpenFontSettings() {
+    auto* dialog = new FontSettingDlg(m_context.Window());
+    connect(dialog, &QDialog::accepted, this, &WindowChrome::ApplyCtrlPanelFonts);
+    dialog->open();
+}
+
+bool WindowChrome::ConfirmExit(const QString& title, bool unsavedChanges) {
+    if (GetEnvSetting(kEnvDisableExitHint).toBool()) {
+        return true;
+    }
+    QMessageBox box(QMessageBox::Question, title,
+                    unsavedChanges ? tr("Are you sure you want to exit the program? All unsaved changes will be lost.")
+                                   : tr("Are you sure you want to exit the program?"),
+                    QMessageBox::NoButton, m_context.Window());
+    const QPushButton* save = unsavedChanges ? box.addButton(tr("Save"), QMessageBox::ActionRole) : nullptr;
+    const QPushButton* exit = box.addButton(tr("Exit"), QMessageBox::ActionRole);
+    box.setDefaultButton(box.addButton(tr("Cancel"), QMessageBox::RejectRole));
+    box.exec();
+    if (save && box.clickedButton() == save) {
+        emit saveAsRequested();
+        return !m_context.HasStateFlag(ScopeState::kUnsavedResult);
+    }
+    return box.clickedButton() == exit;
+}
