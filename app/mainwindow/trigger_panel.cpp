@@ -12,7 +12,7 @@ namespace {
 constexpr int kMaxMethods = 4;
 constexpr QSize kMethodPictureSize(162, 90);
 constexpr QSize kPatternPictureSize(28, 28);
-constexpr double kMicro = 1e6;
+constexpr double kUvPerVolt = 1e6;
 constexpr int kLevelStepsPerDivision = 10;
 constexpr int kLevelRoundingUv = 1000;
 /// The external input has no scale of its own.
@@ -343,15 +343,15 @@ void TriggerPanel::on_ThresBtnClicked(int index) {
         return;
     }
     const qint32 source = trigger->GetSource(index);
-    const double limit = double(LevelLimit(panel, source)) / kMicro;
+    const double limit = double(LevelLimit(panel, source)) / kUvPerVolt;
     const QString label = tr("Please input the trigger level in %1 (range from %2 to %3)")
                               .arg(IsCurrentSource(panel, source) ? "A" : "V")
                               .arg(-limit)
                               .arg(limit);
     bool ok = false;
     const double level = OvInputDialog::GetVoltage(m_context.Window(), tr("Trigger Level Settings"), label, {},
-                                                   double(trigger->GetLevel(index)) / kMicro, -limit, limit, 3, &ok);
+                                                   double(trigger->GetLevel(index)) / kUvPerVolt, -limit, limit, 3, &ok);
     if (ok) {
-        m_context.Edit([&](CtrlPanelParam& p) { return p.SetTrigLevel(index, std::llround(level * kMicro)); });
+        m_context.Edit([&](CtrlPanelParam& p) { return p.SetTrigLevel(index, std::llround(level * kUvPerVolt)); });
     }
 }

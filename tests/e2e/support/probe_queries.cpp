@@ -1,0 +1,203 @@
+#include "tests/e2e/support/probe_queries.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QGroupBox>
+#include <QJsonArray>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QStyle>
+#include <QTabBar>
+#include <QTimer>
+#include <QWindow>
+
+#include "common/settings/user_fonts.h"
+#include "display/screen_layout.h"
+#include "tests/support/panel_builder.h"
+
+namespace {
+
+QJsonObject Found(const QWidget* widget, const QRect& part, bool enabled, const QString& text) {
+    const QPoint corner = widget->mapToGlobal(part.topLeft());
+    return {{"found", true},
+            {"visible", widget->isVisible()},
+            {"enabled", enabled && widget->isEnabled()},
+            {"text", text},
+            {"rect", QJsonArray{corner.x(), corner.y(), part.width(), part.height()}},
+            {"window", qint64(widget->window()->internalWinId())}};
+}
+
+/// The widgets that can take input now: those of the open menu, else of the modal dialog, else all.
+QWidgetList ReachableWidgets() {
+    QWidget* top = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
+    QWidgetList widgets = top ? top->findChildren<QWidget*>() << top : QApplication::allWidgets();
+    widgets.erase(std::remove_if(widgets.begin(), widgets.end(), std::not_fn(&QWidget::isVisible)), widgets.end());
+    return widgets;
+}
+
+QWidget* FindNamed(const QString& name) {
+    for (QWidget* widget : ReachableWidgets() + QApplication::allWidgets()) {
+        if (widget->objectName() == name) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+QJsonObject FindInView(QAbstractItemView* view, const QString& text) {
+    const QAbstractItemModel* model = view->model();
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex cell = model->index(row, column);
+            if (cell.data() == text || cell.data(Qt::ToolTipRole) == text) {
+                view->scrollTo(cell);
+                return Found(view->viewport(), view->visualRect(cell), true, text);
+            }
+        }
+    }
+    return {};
+}
+
+QJsonObject FindTextIn(QWidget* widget, const QString& text) {
+    if (const auto* menu = qobject_cast<QMenu*>(widget)) {
+        for (QAction* entry : menu->actions()) {
+            if (entry->isVisible() && entry->text() == text) {
+                return Found(menu, menu->actionGeometry(entry), entry->isEnabled(), text);
+            }
+        }
+    } else if (const auto* tabs = qobject_cast<QTabBar*>(widget)) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabText(i) == text) {
+                return Found(tabs, tabs->tabRect(i), tabs->isTabEnabled(i), text);
+            }
+        }
+    } else if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
+        return FindInView(view, text);
+    } else if (const auto* button = qobject_cast<QAbstractButton*>(widget); button && button->text().remove('&') == text) {
+        return Found(button, button->rect(), true, text);
+    }
+    return {};
+}
+
+QJsonObject Find(const QString& target, const QString& property) {
+    if (const QWidget* widget = FindNamed(target)) {
+        QJsonObject answer = Found(widget, widget->rect(), true, widget->property("text").toString());
+        answer["reachable"] = ReachableWidgets().contains(const_cast<QWidget*>(widget));
+        answer["property"] = QJsonValue::fromVariant(widget->property(property.toLatin1()));
+        return answer;
+    }
+    for (QWidget* widget : ReachableWidgets()) {
+        if (QJsonObject answer = FindTextIn(widget, target); !answer.isEmpty()) {
+            answer["reachable"] = true;
+            return answer;
+        }
+    }
+    return {};
+}
+
+QJsonObject Cells(const QString& name) {
+    const auto* view = qobject_cast<QAbstractItemView*>(FindNamed(name));
+    const QAbstractItemModel* model = view && view->isVisible() ? view->model() : nullptr;
+    QJsonArray rows;
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        QJsonArray cells;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            cells.append(model->index(row, column).data().toString());
+        }
+        rows.append(cells);
+    }
+    return {{"rows", rows}};
+}
+
+QJsonObject DialogText() {
+    const QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) {
+        return {};
+    }
+    QStringList texts{dialog->windowTitle()};
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+        texts.append(label->text());
+    }
+    return {{"text", texts.join('\n')}};
+}
+
+QJsonObject ScreenElement(int element) {
+    const QWidget* view = FindNamed("wdWave");
+    const ScreenAreas areas = LayOutLiveScreen(MakePanel(), {}, view->size(), GetUserFont(kFontAreaWaveform));
+    return Found(view, areas[0].value(element), true, {});
+}
+
+/// Room that a button needs beside its text.
+int TrimWidth(const QAbstractButton& button) {
+    constexpr int kFrame = 8;
+    constexpr int kMenuArrow = 12;
+    const bool iconBeside = !button.icon().isNull() && button.inherits("QPushButton");
+    const bool arrow = button.property("role") == "menu" || button.property("role") == "method";
+    return kFrame + (arrow ? kMenuArrow : 0) + (iconBeside ? button.iconSize().width() : 0);
+}
+
+QString FlawOf(const QWidget& widget) {
+    const auto* button = qobject_cast<const QAbstractButton*>(&widget);
+    const auto* label = qobject_cast<const QLabel*>(&widget);
+    if (button && button->property("role").isValid()) {
+        if (button->text().isEmpty() && button->icon().pixmap(button->iconSize()).isNull()) {
+            return "is blank";
+        }
+        if (!button->icon().isNull() && button->icon().pixmap(button->iconSize()).isNull()) {
+            return "lacks its picture";
+        }
+        const int textWidth = button->fontMetrics().horizontalAdvance(button->text());
+        if (textWidth > 0 && textWidth + TrimWidth(*button) > button->width()) {
+            return "clips its text";
+        }
+    } else if (label && !label->wordWrap() && label->sizeHint().width() > label->width()) {
+        return "clips its text";
+    } else if (!label) {
+        return {};
+    }
+    const bool whole = widget.visibleRegion().boundingRect() == widget.rect() &&
+                       widget.screen()->geometry().contains(QRect(widget.mapToGlobal({0, 0}), widget.size()));
+    return whole || widget.rect().isEmpty() ? QString() : "is cut off";
+}
+
+QJsonObject Flaws() {
+    QJsonArray flaws;
+    for (const QWidget* widget : ReachableWidgets()) {
+        if (const QString flaw = FlawOf(*widget); !flaw.isEmpty()) {
+            flaws.append(widget->objectName() + " \"" + widget->property("text").toString() + "\" " + flaw);
+        }
+    }
+    return {{"flaws", flaws}};
+}
+
+}  // namespace
+
+QJsonObject AnswerProbeQuery(const QJsonObject& query) {
+    const QString kind = query["kind"].toString();
+    const QString target = query["target"].toString();
+    if (kind == "find") {
+        return Find(target, query["property"].toString());
+    }
+    if (kind == "cells") {
+        return Cells(target);
+    }
+    if (kind == "dialog") {
+        return DialogText();
+    }
+    if (kind == "element") {
+        return ScreenElement(target.toInt());
+    }
+    if (kind == "flaws") {
+        return Flaws();
+    }
+    if (kind == "screenshot") {
+        return {{"saved", QGuiApplication::primaryScreen()->grabWindow(0).save(target, "BMP")}};
+    }
+    // There is no window manager whose close button could be pressed.
+    if (QWidget* window = kind == "close" ? FindNamed(target) : nullptr) {
+        QTimer::singleShot(0, window, &QWidget::close);
+    }
+    return {};
+}

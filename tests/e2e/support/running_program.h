@@ -1,0 +1,87 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QImage>
+#include <QJsonObject>
+#include <QLocalSocket>
+#include <QProcess>
+
+#include "tests/e2e/support/virtual_screen.h"
+#include "tests/support/test_files.h"
+#include "tests/support/wait_until.h"
+
+/// The real OSQ64 on a VirtualScreen, with the test's HOME. Input goes through the X server, as a user's does; a plug-in
+/// inside the program says where the controls are and what they show.
+///
+/// A `target` is a widget's object name or, failing that, the text of a button, menu entry, tab or item (or an item's
+/// tool tip) in the open menu, the modal dialog or else any window. Input waits until its target can take it.
+class RunningProgram {
+public:
+    /// `environment` holds further variables, such as OSQ_SIM_SCENARIO. The program is killed with this object.
+    explicit RunningProgram(const VirtualScreen& screen, const QStringList& arguments = {},
+                            const QMap<QString, QString>& environment = {});
+    ~RunningProgram();
+
+    static QString Path();
+
+    /// Answers the "Demo Mode" box and waits for the main window.
+    void EnterDemoMode();
+    /// Waits for the main window and gives it the whole screen.
+    void AwaitMainWindow();
+    /// Closes the main window, confirms, and returns the exit code.
+    int Quit();
+    /// -1 when the program crashes or does not end.
+    int AwaitExit();
+
+    // ---- Input ----
+
+    void Click(const QString& target);
+    void DoubleClick(const QString& target);
+    /// Clicks a menu button, then each entry on the way.
+    void Choose(const QString& button, const QStringList& entries);
+    /// Positive notches turn away from the user.
+    void Wheel(const QString& target, int notches);
+    void ClickAt(QPoint point);
+    void Drag(QPoint from, QPoint to);
+    /// Sends a key, as xdotool names it, to the window that holds `target`.
+    void Press(const QString& key, const QString& target = "MainWindow");
+    /// Replaces the text of an editor.
+    void Type(const QString& target, const QString& text);
+    /// Waits for a modal dialog whose title or labels contain `text`, and clicks one of its buttons.
+    void Answer(const QString& text, const QString& button);
+
+    // ---- What it shows, at this moment ----
+
+    QString Text(const QString& target);
+    QVariant Property(const QString& widgetName, const QString& property);
+    bool IsVisible(const QString& target);
+    bool IsEnabled(const QString& target);
+    /// In screen coordinates, as are all rectangles and points here.
+    QRect Rect(const QString& target);
+    /// No rows when the view is not shown.
+    QList<QStringList> Cells(const QString& viewName);
+    /// The title and labels of the modal dialog; empty without one.
+    QString DialogText();
+    /// Where an AreaElement of the waveform lies under the default settings.
+    QRect ScreenElement(int element);
+    /// One line for each reachable button or label that is blank, clipped or cut off.
+    QStringList Flaws();
+    QImage Screenshot();
+    qint64 ResidentBytes() const;
+
+    /// Waits until the target has this text.
+    testing::AssertionResult Shows(const QString& target, const QString& text);
+
+private:
+    /// Empty once the program has ended.
+    QJsonObject Ask(const QString& kind, const QString& target = {}, const QString& property = {});
+    QJsonObject AwaitReachable(const QString& target);
+    void UseButton(QPoint point, int button, int times);
+
+    const VirtualScreen& m_screen;
+    QProcess m_process;
+    QLocalSocket m_probe;
+};
