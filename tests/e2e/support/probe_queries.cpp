@@ -10,12 +10,11 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
 
-#include "common/settings/user_fonts.h"
-#include "display/screen_layout.h"
-#include "tests/support/panel_builder.h"
+#include "app/subwindow/wfm_sub_wnd.h"
 
 namespace {
 
@@ -123,10 +122,18 @@ QJsonObject DialogText() {
     return {{"text", texts.join('\n')}};
 }
 
-QJsonObject ScreenElement(int element) {
-    const QWidget* view = FindNamed("wdWave");
-    const ScreenAreas areas = LayOutLiveScreen(MakePanel(), {}, view->size(), GetUserFont(kFontAreaWaveform));
-    return Found(view, areas[0].value(element), true, {});
+PAINT_SETTING CurrentScreen() {
+    const auto* tabs = qobject_cast<QTabWidget*>(FindNamed("tbWaveWnd"));
+    return static_cast<WfmSubWnd*>(tabs->currentWidget())->BuildPaintSetting();
+}
+
+QJsonObject CursorReadout() {
+    const PAINT_SETTING screen = CurrentScreen();
+    QStringList lines;
+    for (const CursorReadoutLine& line : screen.cursorLines[0]) {
+        lines.append(line.text);
+    }
+    return {{"text", lines.join('\n')}};
 }
 
 /// Room that a button needs beside its text.
@@ -187,7 +194,10 @@ QJsonObject AnswerProbeQuery(const QJsonObject& query) {
         return DialogText();
     }
     if (kind == "element") {
-        return ScreenElement(target.toInt());
+        return Found(FindNamed("wdWave"), CurrentScreen().Rect(0, target.toInt()), true, {});
+    }
+    if (kind == "cursors") {
+        return CursorReadout();
     }
     if (kind == "flaws") {
         return Flaws();

@@ -207,6 +207,10 @@ QRect RunningProgram::ScreenElement(int element) {
     return RectOf(Ask("element", QString::number(element)));
 }
 
+QString RunningProgram::CursorReadout() {
+    return Ask("cursors")["text"].toString();
+}
+
 QStringList RunningProgram::Flaws() {
     return Ask("flaws")["flaws"].toVariant().toStringList();
 }

@@ -65,8 +65,9 @@ public:
     QList<QStringList> Cells(const QString& viewName);
     /// The title and labels of the modal dialog; empty without one.
     QString DialogText();
-    /// Where an AreaElement of the waveform lies under the default settings.
+    /// Where an AreaElement of the waveform lies, in its first row.
     QRect ScreenElement(int element);
+    QString CursorReadout();
     /// One line for each reachable button or label that is blank, clipped or cut off.
     QStringList Flaws();
     QImage Screenshot();

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QMenu>
+
+#include "app/mainwindow/run_controller.h"
+#include "app/mainwindow/wave_tabs.h"
+#include "app/theme/theme.h"
+#include "tests/support/test_files.h"
+#include "tests/support/wait_until.h"
+
+/// The main window's form and basic collaborators on a running demo unit, without the start-up dialogs. A test adds the
+/// collaborator that it is about.
+class ScopeFixture : public testing::Test {
+protected:
+    ScopeFixture() {
+        ApplyTheme();
+        context.opened = {context.Hardware().ScanDemoDevices(), true, true, true};
+        context.Hardware().OpenDevices({context.opened.units.first().serial});
+        context.StartLibraries();
+        tabs.AddWfmSubWnd();
+        context.UpdateCtrlPanel(Change::kAll, Refresh::kEverything);
+    }
+
+    ~ScopeFixture() override {
+        context.ShutDown();
+        context.SetCurrentWfmSubWnd(nullptr);
+        form.tbWaveWnd->disconnect();
+        delete form.tbWaveWnd;
+    }
+
+    CtrlPanelParam Panel() const { return context.CurrentCtrlPanelParam(); }
+
+    /// Triggers the entry with this text, also in a sub-menu; false when there is none.
+    static bool Choose(QMenu* menu, const QString& text) {
+        return std::ranges::any_of(menu->actions(), [&](QAction* entry) {
+            if (entry->menu() || entry->text() != text) {
+                return entry->menu() && Choose(entry->menu(), text);
+            }
+            entry->trigger();
+            return true;
+        });
+    }
+
+    static QStringList Entries(const QMenu* menu) {
+        QStringList texts;
+        for (const QAction* entry : menu->actions()) {
+            texts.append(entry->text());
+        }
+        return texts;
+    }
+
+    QMainWindow window;
+    Ui_MainWindow form{&window};
+    ScopeContext context{&window};
+    ControlPanel controls{context, form};
+    WaveTabs tabs{context, form, controls};
+    RunController run{context, form.run, controls};
+};
