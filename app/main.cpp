@@ -14,10 +14,11 @@
 namespace {
 
 void SwitchLoggingOff() {
-    OvLogger::setLevel(OvLogger::Warning);
     OvLogger::setEnabled(false);
     OvLogger::setToFile(false);
     OvLogger::setToStandardOutput(false);
+    // Last, since it writes a record, which must not land in the output of "--version".
+    OvLogger::setLevel(OvLogger::Warning);
 }
 
 /// Ends the process for "--help", "--version" and unknown options.
