@@ -27,7 +27,8 @@ StartupOptions ReadCommandLine(const OvApplication& application) {
     parser.setApplicationDescription(QCoreApplication::translate("main", "Orvek Digital Storage Oscilloscope"));
     parser.addVersionOption();
     parser.addHelpOption();
-    const QCommandLineOption host("host", QCoreApplication::translate("main", "Select OvVISA server host <type>"), "type");
+    const QCommandLineOption host("host", QCoreApplication::translate("main", "Select OvVISA server host <type>"),
+                                  "type");
     const QCommandLineOption port("port", QCoreApplication::translate("main", "Select OvVISA host <port>"), "port");
     parser.addOptions({host, port});
     parser.process(application);
@@ -36,7 +37,8 @@ StartupOptions ReadCommandLine(const OvApplication& application) {
 }
 
 void ShowFolderWarning(const QString& title, const QString& text) {
-    QMetaObject::invokeMethod(qApp, [=] { ShowMessage(title, text, OvMessageBox::Warning); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [=] { ShowMessage(title, text, OvMessageBox::Warning); }, Qt::QueuedConnection);
 }
 
 }  // namespace

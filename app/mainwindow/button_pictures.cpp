@@ -68,7 +68,9 @@ QPixmap MakeChButtonPixmap(int channel, const ChannelFace& face) {
 }
 
 QPixmap MakeGenButtonPixmap(int channel, const QColor& color, bool shown) {
-    return Painted({33, 33}, [&](QPainter& painter) { DrawBadge(painter, {1.5, 1.5, 30, 30}, Number(channel), color, shown); });
+    return Painted({33, 33}, [&](QPainter& painter) {
+        DrawBadge(painter, {1.5, 1.5, 30, 30}, Number(channel), color, shown);
+    });
 }
 
 QPixmap MakeRefButtonPixmap(int reference, const QColor& color, bool shown, bool loaded) {

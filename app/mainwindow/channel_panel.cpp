@@ -21,8 +21,9 @@ ChannelPanel::ChannelPanel(ScopeContext& context, ChannelForm& form, RibbonForm&
     m_demoMenu->setFocusPolicy(Qt::NoFocus);
     for (int channel = 0; channel < ChannelForm::kButtonCount; ++channel) {
         QToolButton* button = form.bnCh[channel];
-        connect(button, &QToolButton::clicked, this,
-                [=, this] { on_ChBtnClicked(channel, {button->mapToGlobal({0, 0}), button->size()}); });
+        connect(button, &QToolButton::clicked, this, [=, this] {
+            on_ChBtnClicked(channel, {button->mapToGlobal({0, 0}), button->size()});
+        });
         OnWheelStep(button, this, [=, this](int direction) {
             m_context.Edit([=](CtrlPanelParam& p) { return p.StepVoltDiv(direction, channel); });
         });

@@ -63,7 +63,8 @@ void ControlPanel::RefreshGroups(const CtrlPanelParam& panel, ChangeMask mask, i
         {kMathChanges, [&] { m_context.Analysis().UpdateMathUICtrlParam(panel); }},
         {Change::kAcquisition, updateAcquisition},
         {Change::kTrigType, [&] { m_trigger.UpdateTrigTypeMenu(panel, scope); }},
-        {Change::kTrigParams | Change::kAcquisition | Change::kVoltDiv, [&] { m_trigger.UpdateTrigInfo(panel, scope); }},
+        {Change::kTrigParams | Change::kAcquisition | Change::kVoltDiv,
+         [&] { m_trigger.UpdateTrigInfo(panel, scope); }},
         {Change::kDisplay, [&] { m_cursorDisplay.UpdateDisplayMenu(panel, scope); }},
         {Change::kCursors, [&] { m_cursorDisplay.UpdateCursorMenu(panel, scope); }},
     };
@@ -79,7 +80,8 @@ void ControlPanel::UpdateRunState() {
     WfmSubWnd* tab = m_context.CurrentWfmSubWnd();
     UpdateRunStopIcons(panel.runState);
     UpdateEnabledStates(panel);
-    m_form.wdCtrlPanel->setCurrentIndex(panel.IsApiMode() ? Ui_MainWindow::kValidationPage : Ui_MainWindow::kStandardPage);
+    m_form.wdCtrlPanel->setCurrentIndex(panel.IsApiMode() ? Ui_MainWindow::kValidationPage
+                                                          : Ui_MainWindow::kStandardPage);
     UpdateValidationPage(m_form.validation, panel, m_context.validation, tab ? tab->Spool().GetTempWaveFileCount() : 0,
                          !m_context.Hardware().IsDemo());
 }
@@ -115,8 +117,8 @@ void ControlPanel::UpdateEnabledStates(const CtrlPanelParam& panel) {
                triggered);
     SetEnabled({m_form.channels.bnDecode, ribbon.btnDecode}, triggered && m_context.opened.decodeAllowed);
     SetEnabled({ribbon.btnEV, ribbon.bnOpenOEVFile}, triggered && m_context.opened.validationAllowed);
-    SetEnabled({ribbon.bnOpenFile, ribbon.bnSaveAs, ribbon.bnAutoSave, ribbon.tabDisplay, ribbon.tabEV, ribbon.tabAcquire,
-                ribbon.tabMeas},
+    SetEnabled({ribbon.bnOpenFile, ribbon.bnSaveAs, ribbon.bnAutoSave, ribbon.tabDisplay, ribbon.tabEV,
+                ribbon.tabAcquire, ribbon.tabMeas},
                oscilloscope);
     ribbon.bnCalibration->setEnabled(triggered && oscilloscope);
     SetEnabled({m_form.trigger.bnTrigType, m_form.horizontal.bnRecordLength}, !panel.IsHurMode());

@@ -56,7 +56,8 @@ QString DescribeHurChanges(const CtrlPanelParam& before, const CtrlPanelParam& a
         }
     };
     using Panel = CursorDisplayPanel;
-    describe(Panel::tr("Sample Rate"), &CtrlPanelParam::sampleRate, [](double rate) { return FormatFrequency(rate, 3, 1); });
+    describe(Panel::tr("Sample Rate"), &CtrlPanelParam::sampleRate,
+             [](double rate) { return FormatFrequency(rate, 3, 1); });
     describe(Panel::tr("Horizontal Position"), &CtrlPanelParam::horzPosition,
              [](double ps) { return FormatTime(ps, 3, false); });
     describe(Panel::tr("Record Length"), &CtrlPanelParam::recordLength, [](double n) { return FormatSamples(n); });
@@ -225,7 +226,8 @@ void CursorDisplayPanel::on_DisplayPersistMenuTriggered(qint64 value) {
     const bool switchHur = value == kHurEntry;
     const bool hurOn = before.IsHurMode() != switchHur;
     m_context.Display().ClearPersist();
-    m_context.Edit([&](CtrlPanelParam& p) { return p.SetHurMode(switchHur ? p.PersistenceMs() : qint32(value), hurOn); });
+    m_context.Edit(
+        [&](CtrlPanelParam& p) { return p.SetHurMode(switchHur ? p.PersistenceMs() : qint32(value), hurOn); });
 
     const QString changes = DescribeHurChanges(before, m_context.CurrentCtrlPanelParam());
     if (!changes.isEmpty()) {

@@ -61,10 +61,11 @@ QList<_DEV_INFO> DeviceStartup::FindUnits(bool primary) {
     if (primary) {
         found = RunAndWait([this] { return m_context.Hardware().ScanDevices(); });
     } else {
-        QMessageBox::warning(nullptr, tr("Warning"),
-                             tr("Another") + " OSQ " +
-                                 tr("process detected, this program will continue in DEMO mode to avoid device ownership "
-                                    "conflict!"));
+        QMessageBox::warning(
+            nullptr, tr("Warning"),
+            tr("Another") + " OSQ " +
+                tr("process detected, this program will continue in DEMO mode to avoid device ownership "
+                   "conflict!"));
     }
     if (std::ranges::any_of(found, [](const _DEV_INFO& unit) { return unit.usbType != _DEV_INFO::kUsb3; })) {
         QMessageBox::information(nullptr, tr("USB connection"),
@@ -85,7 +86,8 @@ QList<_DEV_INFO> DeviceStartup::ChooseUnits(const QList<_DEV_INFO>& found) {
 }
 
 void DeviceStartup::ShowOpenFailure(const char* ending) {
-    ShowMessage(tr("Error"), tr("Unable to connect to the selected device(s)") + "...\r\n" + tr("Program terminated") + ending,
+    ShowMessage(tr("Error"),
+                tr("Unable to connect to the selected device(s)") + "...\r\n" + tr("Program terminated") + ending,
                 OvMessageBox::Critical, m_context.Window());
 }
 
@@ -94,12 +96,13 @@ void DeviceStartup::CheckCalibration() {
         qint64 error = HwError::kNone;
         m_context.Hardware().GetParam(unit, HwQuery::kCalibrationError, &error);
         if (error == HwError::kBadCalibration) {
-            ShowMessage(tr("Error"),
-                        tr("Calibration data corrupted, please restore calibration data back to factory settings to solve "
-                           "this issue, if the problem still exist, please contact your local distributor for further "
-                           "information") +
-                            "!!",
-                        OvMessageBox::Critical, m_context.Window());
+            ShowMessage(
+                tr("Error"),
+                tr("Calibration data corrupted, please restore calibration data back to factory settings to solve "
+                   "this issue, if the problem still exist, please contact your local distributor for further "
+                   "information") +
+                    "!!",
+                OvMessageBox::Critical, m_context.Window());
         }
     }
 }

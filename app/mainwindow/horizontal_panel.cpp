@@ -39,8 +39,9 @@ HorizontalPanel::HorizontalPanel(ScopeContext& context, HorizontalForm& form) : 
     OnEntryChosen(form.bnTimeDiv->menu(), this, [this](qint64 index) { on_TimeDivMenuTriggered(index); });
     OnEntryChosen(form.bnTimeOfs->menu(), this, [this](qint64 ps) { on_TimeOfsMenuTriggered(ps); });
     OnEntryChosen(form.bnSampleRate->menu(), this, [this](qint64 index) { on_SampleRateMenuTriggered(index); });
-    EditOnEntry(form.bnRecordLength->menu(), context,
-                [](CtrlPanelParam& p, qint64 index) { return p.SetRecordLength(p.RecordLengthTable().value(int(index))); });
+    EditOnEntry(form.bnRecordLength->menu(), context, [](CtrlPanelParam& p, qint64 index) {
+        return p.SetRecordLength(p.RecordLengthTable().value(int(index)));
+    });
 
     const auto onWheel = [this](QWidget* button, ChangeMask (*step)(CtrlPanelParam&, int)) {
         OnWheelStep(button, this, [this, step](int direction) {
@@ -81,8 +82,9 @@ void HorizontalPanel::UpdateTimeOfsMenu(const CtrlPanelParam& panel, int scope) 
     menu->clear();
     for (int divisions = -kHorzDivisions / 2; divisions <= kHorzDivisions / 2; ++divisions) {
         const qint64 position = panel.timeDiv * divisions;
-        const QString text = QStringLiteral("%1%2 %3 (%1%4)")
-                                 .arg(divisions > 0 ? "+" : "", QString::number(divisions), tr("Div"), TimeText(position));
+        const QString text =
+            QStringLiteral("%1%2 %3 (%1%4)")
+                .arg(divisions > 0 ? "+" : "", QString::number(divisions), tr("Div"), TimeText(position));
         AddEntry(menu, divisions == 0 ? tr("To Center") : text, position);
     }
     CheckMenuActionsByData(menu, panel.horzPosition);
@@ -137,9 +139,9 @@ std::optional<qint64> HorizontalPanel::AskTime(const QString& title, qint64 curr
 void HorizontalPanel::on_TimeDivMenuTriggered(qint64 index) {
     const CtrlPanelParam panel = m_context.CurrentCtrlPanelParam();
     const QList<qint64>& steps = panel.timeDivTable;
-    const std::optional<qint64> time = index == kCustomizeEntry
-                                           ? AskTime(tr("Time/Div Settings"), panel.timeDiv, steps.first(), steps.last())
-                                           : steps.value(int(index));
+    const std::optional<qint64> time =
+        index == kCustomizeEntry ? AskTime(tr("Time/Div Settings"), panel.timeDiv, steps.first(), steps.last())
+                                 : steps.value(int(index));
     if (time) {
         m_context.Edit([&](CtrlPanelParam& p) { return p.SetTimeDiv(Nearest(steps, *time)); });
     }

@@ -77,10 +77,11 @@ bool LastEnvironment::IsRestoreWanted() const {
 }
 
 bool LastEnvironment::AskToRetry() const {
-    QMessageBox box(QMessageBox::Question, tr("Load Last User Settings"),
-                    tr("Software was closed unexpectly while loading Last User Settings!\r\n    Click Skip to load Default "
-                       "settings.\r\n    Click Retry to load Last User Settings again."),
-                    QMessageBox::NoButton, m_context.Window());
+    QMessageBox box(
+        QMessageBox::Question, tr("Load Last User Settings"),
+        tr("Software was closed unexpectly while loading Last User Settings!\r\n    Click Skip to load Default "
+           "settings.\r\n    Click Retry to load Last User Settings again."),
+        QMessageBox::NoButton, m_context.Window());
     QPushButton* retry = box.addButton(tr("Retry"), QMessageBox::AcceptRole);
     retry->setIcon(PanelIcon("OV_Refresh"));
     box.addButton(tr("Skip"), QMessageBox::RejectRole)->setIcon(PanelIcon("BtnDefault"));

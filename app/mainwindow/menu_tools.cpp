@@ -20,7 +20,8 @@ void AddEntries(QMenu* menu, const QStringList& texts) {
 
 void AddCustomizeEntry(QMenu* menu) {
     menu->addSeparator();
-    AddEntry(menu, QCoreApplication::translate("MainWindow", "Customize") + "...", kCustomizeEntry)->setCheckable(false);
+    AddEntry(menu, QCoreApplication::translate("MainWindow", "Customize") + "...", kCustomizeEntry)
+        ->setCheckable(false);
 }
 
 void ClearMenu(QMenu* menu) {

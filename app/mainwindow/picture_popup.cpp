@@ -11,7 +11,8 @@ PicturePopup::PicturePopup(QPushButton* owner, int capacity, QSize pictureSize, 
     : QObject(owner), m_owner(owner) {
     QMenu* menu = owner->menu();
     for (int i = 0; i < capacity; ++i) {
-        QToolButton* button = FormBuilder::PictureButton(QStringLiteral("%1_%2").arg(owner->objectName()).arg(i), pictureSize);
+        QToolButton* button =
+            FormBuilder::PictureButton(QStringLiteral("%1_%2").arg(owner->objectName()).arg(i), pictureSize);
         button->setCheckable(true);
         button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         auto* action = new QWidgetAction(menu);

@@ -10,8 +10,8 @@ class QAction;
 class QPushButton;
 class QToolButton;
 
-/// Makes a menu button show one of several pictures and offer them all in its menu. The menu's buttons are made once and
-/// reused, so that choosing one may change the pictures.
+/// Makes a menu button show one of several pictures and offer them all in its menu. The menu's buttons are made once
+/// and reused, so that choosing one may change the pictures.
 class PicturePopup : public QObject {
 public:
     /// It belongs to `owner`, whose menu must still be empty.

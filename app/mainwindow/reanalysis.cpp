@@ -60,9 +60,10 @@ void Reanalysis::StartWhenFree() {
     if (!m_passDecodes) {
         panel.decodeList.clear();
     }
-    m_pass.setFuture(QtConcurrent::run([&analysis = m_context.Analysis(), panel, frame = m_context.GetCurrentWaveData()] {
-        analysis.Run_Single(panel, &frame, false);
-    }));
+    m_pass.setFuture(
+        QtConcurrent::run([&analysis = m_context.Analysis(), panel, frame = m_context.GetCurrentWaveData()] {
+            analysis.Run_Single(panel, &frame, false);
+        }));
 }
 
 void Reanalysis::Finish() {

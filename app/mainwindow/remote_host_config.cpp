@@ -35,7 +35,8 @@ RemoteHostConfig ReadRemoteHostConfig() {
 
 bool WriteRemoteHostConfig(const RemoteHostConfig& config) {
     const bool tcp = config.hostType == RemoteHostConfig::kTcp;
-    return (tcp || config.hostType == RemoteHostConfig::kGrpc) && WriteUserEnvString(kHostKey, tcp ? kTcpName : kGrpcName) &&
+    return (tcp || config.hostType == RemoteHostConfig::kGrpc) &&
+           WriteUserEnvString(kHostKey, tcp ? kTcpName : kGrpcName) &&
            WriteUserEnvString(kAddressKey, config.address) && WriteUserEnvInt(kPortKey, config.port);
 }
 

@@ -35,7 +35,8 @@ qint64 SourceVoltDiv(const CtrlPanelParam& panel, qint32 source) {
 /// The largest level that can be on the screen: the end of the offset range, and half a screen more.
 qint64 LevelLimit(const CtrlPanelParam& panel, qint32 source) {
     const double offsetRange =
-        IsChannel(source) ? double(panel.offsetMaxTable.value(panel.VoltDivIndex(source))) * panel.probeRatio[source] : 0;
+        IsChannel(source) ? double(panel.offsetMaxTable.value(panel.VoltDivIndex(source))) * panel.probeRatio[source]
+                          : 0;
     return qint64(std::min(offsetRange + double(SourceVoltDiv(panel, source)) * (kVertDivisions / 2 + 1), kMaxLevelUv));
 }
 
@@ -43,7 +44,8 @@ void StepLevel(TrigParam& trigger, const CtrlPanelParam& panel, int index, int d
     const qint32 source = trigger.GetSource(index);
     const qint64 limit = LevelLimit(panel, source);
     const qint64 step = SourceVoltDiv(panel, source) / kLevelStepsPerDivision;
-    trigger.SetLevel(index, std::clamp(std::clamp(trigger.GetLevel(index), -limit, limit) + direction * step, -limit, limit));
+    trigger.SetLevel(index,
+                     std::clamp(std::clamp(trigger.GetLevel(index), -limit, limit) + direction * step, -limit, limit));
 }
 
 /// An edge among the inputs leaves only "And" and "Nand".
@@ -138,8 +140,11 @@ void TriggerPanel::ConnectMethodsAndTimes() {
         m_methodTimeEntries[which] = button->menu()->addAction({}, this, [=, this] { emit timeEditRequested(which); });
         stepTimeOnWheel(button, which);
     }
-    for (const auto& [button, which] : {std::pair(m_form.time.control, 0), {m_form.bnPatternP1, 0}, {m_form.bnPatternP2, 0},
-                                        {m_form.bnPatternR1, 0}, {m_form.bnPatternR2, 1}}) {
+    for (const auto& [button, which] : {std::pair(m_form.time.control, 0),
+                                        {m_form.bnPatternP1, 0},
+                                        {m_form.bnPatternP2, 0},
+                                        {m_form.bnPatternR1, 0},
+                                        {m_form.bnPatternR2, 1}}) {
         connect(button, &QPushButton::clicked, this, [this, which = which] { emit timeEditRequested(which); });
         stepTimeOnWheel(button, which);
     }
@@ -154,7 +159,8 @@ void TriggerPanel::ConnectMethodsAndTimes() {
     OnWheelStep(m_form.count.control, this, [this](int direction) {
         EditTrigger([direction](TrigParam& t, const CtrlPanelParam&) {
             if (auto* event = TrigCast<TrigParam_B_Event>(&t)) {
-                event->eventCount = int(std::clamp<qint64>(qint64(event->eventCount) + direction, 1, kMaxTrigEventCount));
+                event->eventCount =
+                    int(std::clamp<qint64>(qint64(event->eventCount) + direction, 1, kMaxTrigEventCount));
             }
         });
     });
@@ -217,7 +223,9 @@ void TriggerPanel::UpdateTrigTypeMenu(const CtrlPanelParam& panel, int scope) {
 }
 
 void TriggerPanel::PrepareTrigPanel(qint32 type) {
-    const auto has = [controls = FindStandardTrigger(type)->controls](unsigned control) { return (controls & control) != 0; };
+    const auto has = [controls = FindStandardTrigger(type)->controls](unsigned control) {
+        return (controls & control) != 0;
+    };
     m_form.source[1].SetVisible(has(TrigControl::kSourceB));
     m_form.level[1].SetVisible(has(TrigControl::kLevelB));
     m_form.slope.SetVisible(has(TrigControl::kSlope));
@@ -296,8 +304,8 @@ void TriggerPanel::ShowSourcesAndLevels(const TrigParam& trigger, const CtrlPane
     for (int i = 0; i < int(m_form.bnTrigPatternThres.size()); ++i) {
         const qint32 source = trigger.GetSource(i);
         const auto level = double(trigger.GetLevel(i));
-        const QString text =
-            IsCurrentSource(panel, source) ? FormatCurrent(level, 0, true) : FormatVoltage(level, kLevelRoundingUv, true);
+        const QString text = IsCurrentSource(panel, source) ? FormatCurrent(level, 0, true)
+                                                            : FormatVoltage(level, kLevelRoundingUv, true);
         m_form.bnTrigPatternThres[i]->setText(text);
         if (i < int(m_form.source.size())) {
             m_form.source[i].control->setText(TrigSourceName(source, true));
@@ -325,8 +333,8 @@ void TriggerPanel::UpdatePatternIcons(TrigParam_Pattern& pattern) {
     QMenu* conditions = m_form.bnTrigPattern->menu();
     conditions->clear();
     AddEntries(conditions, pattern.HasEdge() ? QStringList{tr("And"), tr("Nand")}
-                                             : QStringList{tr("Entered"), tr("Exited"), tr("Present >"), tr("Present <"),
-                                                           tr("Range"), tr("OR")});
+                                             : QStringList{tr("Entered"), tr("Exited"), tr("Present >"),
+                                                           tr("Present <"), tr("Range"), tr("OR")});
     ShowChoice(m_form.bnTrigPattern, qint64(pattern.condition));
     for (QPushButton* button : {m_form.bnPatternP1, m_form.bnPatternP2, m_form.bnPatternR1}) {
         button->setText(TrigTimeText(pattern.time));
@@ -349,8 +357,9 @@ void TriggerPanel::on_ThresBtnClicked(int index) {
                               .arg(-limit)
                               .arg(limit);
     bool ok = false;
-    const double level = OvInputDialog::GetVoltage(m_context.Window(), tr("Trigger Level Settings"), label, {},
-                                                   double(trigger->GetLevel(index)) / kUvPerVolt, -limit, limit, 3, &ok);
+    const double level =
+        OvInputDialog::GetVoltage(m_context.Window(), tr("Trigger Level Settings"), label, {},
+                                  double(trigger->GetLevel(index)) / kUvPerVolt, -limit, limit, 3, &ok);
     if (ok) {
         m_context.Edit([&](CtrlPanelParam& p) { return p.SetTrigLevel(index, std::llround(level * kUvPerVolt)); });
     }

@@ -36,7 +36,8 @@ void UpdateValidationPage(ValidationPanelForm& form, const CtrlPanelParam& panel
     form.btnEVMarkList->setEnabled(status.hasMarks || status.exclusionPanelShown);
     form.spEVBrowse->setEnabled(stopped);
     SetEnabled({form.btnEV_2, form.bnImportPS, form.bnExitEV, form.bnEVClear}, idle);
-    SetEnabled({form.bnEVBrowseFirst, form.bnEVBrowsePrev, form.bnEVBrowseNext, form.bnEVBrowseLast}, stopped && frames >= 2);
+    SetEnabled({form.bnEVBrowseFirst, form.bnEVBrowsePrev, form.bnEVBrowseNext, form.bnEVBrowseLast},
+               stopped && frames >= 2);
     SetEnabled({form.btnSaveEVPrj, form.btnSaveHtml}, stopped && status.testCount != 0);
     form.gbEVStopCond->setEnabled(idle && !finishing);
 }

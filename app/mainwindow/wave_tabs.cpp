@@ -18,7 +18,8 @@ WaveTabs::WaveTabs(ScopeContext& context, Ui_MainWindow& form, ControlPanel& con
         }
     });
     connect(form.tbWaveWnd, &QTabWidget::tabCloseRequested, this, [this](int index) { CloseTab(TabAt(index)); });
-    connect(form.ribbon.btnMeasList, &QToolButton::clicked, this, [this] { m_context.CurrentWfmSubWnd()->ShowMeasArea(-1); });
+    connect(form.ribbon.btnMeasList, &QToolButton::clicked, this,
+            [this] { m_context.CurrentWfmSubWnd()->ShowMeasArea(-1); });
 }
 
 WfmSubWnd* WaveTabs::TabAt(int index) const {

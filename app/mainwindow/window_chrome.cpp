@@ -108,11 +108,13 @@ void WindowChrome::BuildLanguageMenu() {
     QPushButton* button = m_form.ribbon.bnLang;
     const QSize size = button->iconSize();
     for (const LanguageInfo& language : kLanguages) {
-        auto* entry = new MyWidgetAction(PanelIcon(language.localeName).pixmap(size), size.width(), size.height(), this);
+        auto* entry =
+            new MyWidgetAction(PanelIcon(language.localeName).pixmap(size), size.width(), size.height(), this);
         entry->setData(language.code);
         button->menu()->addAction(entry);
     }
-    connect(button->menu(), &QMenu::triggered, this, [this](QAction* entry) { SwitchLanguage(entry->data().toString()); });
+    connect(button->menu(), &QMenu::triggered, this,
+            [this](QAction* entry) { SwitchLanguage(entry->data().toString()); });
 }
 
 void WindowChrome::SwitchLanguage(const QString& code) {
@@ -123,7 +125,8 @@ void WindowChrome::SwitchLanguage(const QString& code) {
     }
     QLocale::setDefault(QLocale(language.localeName));
     QCoreApplication::removeTranslator(&m_translator);
-    if (m_translator.load(QStringLiteral("%1/lang/osq_lang_%2.qm").arg(QCoreApplication::applicationDirPath(), m_language))) {
+    if (m_translator.load(
+            QStringLiteral("%1/lang/osq_lang_%2.qm").arg(QCoreApplication::applicationDirPath(), m_language))) {
         QCoreApplication::installTranslator(&m_translator);
     }
     SetEnvString(kEnvLanguage, m_language);
@@ -154,7 +157,8 @@ void WindowChrome::on_FileInformationMenuTriggered(int entry) {
     const Manual& manual = kManuals[entry - 1];
     const QString path = QCoreApplication::applicationDirPath() + "/manual/" + manual.fileName;
     if (!QFileInfo::exists(path)) {
-        ShowMessage(tr(manual.title), tr("The manual was not found:") + '\n' + path, OvMessageBox::Warning, m_context.Window());
+        ShowMessage(tr(manual.title), tr("The manual was not found:") + '\n' + path, OvMessageBox::Warning,
+                    m_context.Window());
     } else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
         ShowMessage(tr(manual.title), tr("No program could open the manual:") + '\n' + path, OvMessageBox::Warning,
                     m_context.Window());

@@ -174,8 +174,13 @@ TEST_P(EveryPage, IsWholeAndHasItsPictures) {
     RunningProgram osq(screen);
     osq.EnterDemoMode();
     const auto flawless = [&] { return WaitUntil([&] { return osq.Flaws().isEmpty(); }, std::chrono::seconds(20)); };
-    for (const auto& [title, page] : {std::pair("Display", "tabDisplay"), {"Cursor", "tabCursor"}, {"Acquire", "tabAcquire"},
-                                      {"Measure", "tabMeas"}, {"Validation", "tabEV"}, {"Demo", "tabDemo"}, {"File", "tabFile"}}) {
+    for (const auto& [title, page] : {std::pair("Display", "tabDisplay"),
+                                      {"Cursor", "tabCursor"},
+                                      {"Acquire", "tabAcquire"},
+                                      {"Measure", "tabMeas"},
+                                      {"Validation", "tabEV"},
+                                      {"Demo", "tabDemo"},
+                                      {"File", "tabFile"}}) {
         osq.Click(title);
         ASSERT_TRUE(WaitUntil([&, page = page] { return osq.IsVisible(page); })) << title;
         ASSERT_TRUE(flawless()) << title << ": " << osq.Flaws().join(", ").toStdString();

@@ -76,7 +76,7 @@ RibbonForm::RibbonForm(FormBuilder& ui) : tabWidget(FormBuilder::Named<QTabWidge
     tabWidget->tabBar()->setFocusPolicy(Qt::NoFocus);
     auto* brand = new QLabel;
     brand->setPixmap(QIcon(":/Style/Brand.png").pixmap(104, 24));
-    brand->setContentsMargins(8, 3, 8, 0);
+    brand->setContentsMargins(8, 0, 8, 0);
     tabWidget->setCornerWidget(brand, Qt::TopLeftCorner);
 
     BuildFilePage(ui);

@@ -1,3 +1,4 @@
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -132,8 +133,13 @@ TEST_F(Session, AfterACrashTheRestoreIsSkippedUntilTheNextSave) {
 
 TEST(RestoredSettings, KeepOnlyTriggersThatTheHardwareCanRun) {
     const TrigCapability capability{{{TrigType::I2c, 19, 17}, {TrigType::Spi, 20, 18}}, 17, 19};
-    for (const auto& [stored, restored] : {std::pair(0x1008, 0x1008), {0x3008, 0x3008}, {0x1019, 0}, {0x3019, 0},
-                                           {0x1002, 0}, {0x3021, 0x3021}, {3, 3}}) {
+    for (const auto& [stored, restored] : {std::pair(0x1008, 0x1008),
+                                           {0x3008, 0x3008},
+                                           {0x1019, 0},
+                                           {0x3019, 0},
+                                           {0x1002, 0},
+                                           {0x3021, 0x3021},
+                                           {3, 3}}) {
         CtrlPanelParam panel = MakePanel();
         panel.SetTrigType(stored);
         panel.SetStreamMode(true);
@@ -150,7 +156,8 @@ TEST_F(Session, LeavingWithUnsavedResultsNeedsASaveThatSucceeds) {
     context.SetStateFlag(ScopeState::kUnsavedResult, true);
     AnswerNextBox("Save");
     EXPECT_FALSE(chrome.ConfirmExit("Exit", true));
-    QObject::connect(&chrome, &WindowChrome::saveAsRequested, [this] { context.SetStateFlag(ScopeState::kUnsavedResult, false); });
+    QObject::connect(&chrome, &WindowChrome::saveAsRequested,
+                     [this] { context.SetStateFlag(ScopeState::kUnsavedResult, false); });
     AnswerNextBox("Save");
     EXPECT_TRUE(chrome.ConfirmExit("Exit", true));
     AnswerNextBox("Cancel");

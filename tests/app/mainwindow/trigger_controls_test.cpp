@@ -38,8 +38,10 @@ TEST_F(TriggerPanelTest, AnEdgeInThePatternLeavesAndAndNand) {
 
 TEST(TriggerTypeMenu, OffersAProtocolOnlyFromSourcesThatCanRunIt) {
     QMenu menu;
-    BuildTrigTypeMenu(&menu, {{{TrigType::I2c, 19, 17}, {TrigType::Lpc, 19, 0}, {TrigType::Spi | TrigFeature::kNotOffered, 19, 17}},
-                              17, TrigCapability::kNoPod});
+    BuildTrigTypeMenu(
+        &menu, {{{TrigType::I2c, 19, 17}, {TrigType::Lpc, 19, 0}, {TrigType::Spi | TrigFeature::kNotOffered, 19, 17}},
+                17,
+                TrigCapability::kNoPod});
     EXPECT_EQ(menu.actions().size(), 11 + 3);
     const QList<QAction*> protocols = menu.actions().last()->menu()->actions();
     ASSERT_EQ(protocols.size(), 2);
@@ -58,7 +60,8 @@ TEST(TriggerTimes, AreCutToTheTimersTick) {
         double to;
     };
     constexpr auto kUs = TrigTimeUnit::Us;
-    for (const Case& c : {Case{12, {5}, 4}, {12, {1}, 2}, {12, {6}, 6}, {14, {1.005, kUs}, 1}, {16, {0.003, kUs}, 0.01}, {8, {5}, 5}}) {
+    for (const Case& c :
+         {Case{12, {5}, 4}, {12, {1}, 2}, {12, {6}, 6}, {14, {1.005, kUs}, 1}, {16, {0.003, kUs}, 0.01}, {8, {5}, 5}}) {
         TrigParam_Timeout timeout;
         timeout.time = c.from;
         RequantizeTrigTimes(&timeout, TrigTimeStepNs(c.adcBits));

@@ -1,5 +1,5 @@
-// Qt loads this into the program under test when QT_QPA_GENERIC_PLUGINS names it. It tells the test where things are and
-// what they show; the input itself comes through the X server. The protocol is one line of JSON each way.
+// Qt loads this into the program under test when QT_QPA_GENERIC_PLUGINS names it. It tells the test where things are
+// and what they show; the input itself comes through the X server. The protocol is one line of JSON each way.
 
 #include <QGenericPlugin>
 #include <QJsonDocument>

@@ -30,7 +30,8 @@ QJsonObject Found(const QWidget* widget, const QRect& part, bool enabled, const 
 
 /// The widgets that can take input now: those of the open menu, else of the modal dialog, else all.
 QWidgetList ReachableWidgets() {
-    QWidget* top = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
+    QWidget* top =
+        QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
     QWidgetList widgets = top ? top->findChildren<QWidget*>() << top : QApplication::allWidgets();
     widgets.erase(std::remove_if(widgets.begin(), widgets.end(), std::not_fn(&QWidget::isVisible)), widgets.end());
     return widgets;
@@ -74,7 +75,8 @@ QJsonObject FindTextIn(QWidget* widget, const QString& text) {
         }
     } else if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
         return FindInView(view, text);
-    } else if (const auto* button = qobject_cast<QAbstractButton*>(widget); button && button->text().remove('&') == text) {
+    } else if (const auto* button = qobject_cast<QAbstractButton*>(widget);
+               button && button->text().remove('&') == text) {
         return Found(button, button->rect(), true, text);
     }
     return {};

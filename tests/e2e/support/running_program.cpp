@@ -118,8 +118,9 @@ int RunningProgram::AwaitExit() {
 }
 
 void RunningProgram::UseButton(QPoint point, int button, int times) {
-    m_screen.Xdotool(MoveTo(point) << "click" << "--repeat" << QString::number(times) << "--delay" << "10"
-                                   << QString::number(button));
+    m_screen.Xdotool(MoveTo(point) << "click"
+                                   << "--repeat" << QString::number(times) << "--delay"
+                                   << "10" << QString::number(button));
 }
 
 void RunningProgram::ClickAt(QPoint point) {
@@ -167,7 +168,8 @@ void RunningProgram::Type(const QString& target, const QString& text) {
 
 void RunningProgram::Answer(const QString& text, const QString& button) {
     (void)WaitUntil([&] { return DialogText().contains(text) || testing::Test::HasFailure(); });
-    EXPECT_TRUE(DialogText().contains(text)) << "No dialog says " << text.toStdString() << ": " << DialogText().toStdString();
+    EXPECT_TRUE(DialogText().contains(text))
+        << "No dialog says " << text.toStdString() << ": " << DialogText().toStdString();
     Click(button);
 }
 
@@ -229,6 +231,7 @@ qint64 RunningProgram::ResidentBytes() const {
 testing::AssertionResult RunningProgram::Shows(const QString& target, const QString& text) {
     (void)WaitUntil([&] { return Text(target) == text || testing::Test::HasFailure(); });
     const QString shown = Text(target);
-    return shown == text ? testing::AssertionSuccess()
-                         : testing::AssertionFailure() << target.toStdString() << " shows \"" << shown.toStdString() << '"';
+    return shown == text
+               ? testing::AssertionSuccess()
+               : testing::AssertionFailure() << target.toStdString() << " shows \"" << shown.toStdString() << '"';
 }

@@ -13,8 +13,8 @@
 #include "tests/support/test_files.h"
 #include "tests/support/wait_until.h"
 
-/// The real OSQ64 on a VirtualScreen, with the test's HOME. Input goes through the X server, as a user's does; a plug-in
-/// inside the program says where the controls are and what they show.
+/// The real OSQ64 on a VirtualScreen, with the test's HOME. Input goes through the X server, as a user's does; a
+/// plug-in inside the program says where the controls are and what they show.
 ///
 /// A `target` is a widget's object name or, failing that, the text of a button, menu entry, tab or item (or an item's
 /// tool tip) in the open menu, the modal dialog or else any window. Input waits until its target can take it.
