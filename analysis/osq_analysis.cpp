@@ -91,6 +91,13 @@ struct OsqAnalysis::Private {
         RunPass(std::array{&engine}, param, &current, true);
     }
 
+    OvDecode::Services DecodeServices() {
+        const EngineServices common = Services(kDecodeEngine);
+        // Not through the facade, which is still being constructed when the engine first asks.
+        const auto workFolder = [this] { return Call(&AnalysisHost::envProperty, kEnvWorkingDirectory).toString(); };
+        return {common.panel, common.frame, common.resultReady, workFolder};
+    }
+
     OsqAnalysis& facade;
     const AnalysisHost host;
     std::stop_source terminated;
