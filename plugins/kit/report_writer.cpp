@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <span>
 
@@ -31,6 +33,18 @@ void AppendCell(std::string& line, std::string_view text) {
         line += uint8_t(c) < ' ' || uint8_t(c) > 0x7F ? '.' : c;
     }
     line += '"';
+}
+
+/// Like all of the program's debug output, this appears only when OSQ_DEBUG is set.
+void TraceCutCell(int column, std::string_view text) {
+    if (!std::getenv("OSQ_DEBUG"))
+        return;
+    std::fprintf(stderr, "[ERROR] SetColumnName: String too long! %zu >= %zu\n", text.size(),
+                 ReportWriter::kMaxCellBytes + 1);
+    std::fprintf(stderr, "[ERROR] iColumnIdx = %d\n[ERROR] First 32 bytes (hex): ", column);
+    for (const char c : text.substr(0, 32))
+        std::fprintf(stderr, "%02x ", uint8_t(c));
+    std::fputc('\n', stderr);
 }
 
 bool PublishSharedMemory(const std::string& name, const std::string& text) {
@@ -90,6 +104,8 @@ bool ReportWriter::SetColumnName(int column, std::string_view text) {
         return false;
     m_columns[size_t(column)].cell = text.substr(0, kMaxCellBytes);
     m_rowPending = true;
+    if (text.size() > kMaxCellBytes)
+        TraceCutCell(column, text);
     return text.size() <= kMaxCellBytes;
 }
 

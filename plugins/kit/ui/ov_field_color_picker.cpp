@@ -16,6 +16,7 @@ QColor FromBgr(uint32_t bgr) {
 
 OvFieldColorPicker::OvFieldColorPicker(QWidget* parent) : QComboBox(parent) {
     setMinimumContentsLength(kMinimumCharacters);
+    setMaxVisibleItems(CColorPicker::kCount);
     for (int index = 0; index < CColorPicker::kCount; ++index) {
         addItem(QString(kItemBlanks, ' '));
         setItemData(index, FromBgr(CColorPicker::GetBackColor(index)), Qt::BackgroundRole);

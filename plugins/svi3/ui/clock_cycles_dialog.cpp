@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kContext = "cChkClkCyclesDlgQt";
 constexpr QSize kInitialSize(541, 254);
+constexpr int kChooserMargin = 12;
 constexpr const char* kTimeoutsNs[] = {"400", "500", "600"};
 
 struct Check {
@@ -90,6 +91,7 @@ QLayout* cChkClkCyclesDlgQt::MakeTimeoutChooser() {
     grid->addLayout(values, 1, 0);
     grid->addWidget(new QLabel(Translated("ns")), 1, 1);
     grid->addWidget(m_timeout, 2, 0);
+    grid->setContentsMargins(0, 0, kChooserMargin, 0);
     grid->setColumnStretch(0, 10);
     grid->setColumnStretch(1, 1);
     return grid;

@@ -28,6 +28,7 @@ namespace {
 constexpr const char* kContext = "cOvSVI3DlgQt";
 constexpr QSize kInitialSize(996, 723);
 constexpr int kColourRows = 6;
+constexpr int kColourSpacing = 14;
 
 struct ColourItem {
     const char* objectName;
@@ -156,11 +157,13 @@ private:
     QGroupBox* MakeColourGroup() {
         auto* group = new QGroupBox(tr("Color"));
         auto* grid = new QGridLayout(group);
-        grid->addWidget(Picture("bmpColor"), 0, 0);
+        grid->addWidget(Picture("bmpColor"), 0, 0, Qt::AlignTop);
+        grid->setHorizontalSpacing(kColourSpacing);
         for (int item = 0; item < kDisplayFieldCount; ++item) {
             const auto [objectName, label] = kColourItems[item];
             const int row = 1 + item % kColourRows;
             const int column = 2 * (item / kColourRows);
+            grid->setRowStretch(row, 1);
             grid->addWidget(new QLabel(tr(label)), row, column);
             grid->addWidget(Bound(objectName, new kit::OvFieldColorPicker, setting::Colour(DisplayField(item))), row,
                             column + 1);
@@ -173,6 +176,9 @@ private:
         view->horizontalHeader()->setHighlightSections(false);
         view->horizontalHeader()->setStretchLastSection(true);
         view->verticalHeader()->hide();
+        // All regulators stay in sight above the scroll bar.
+        view->verticalHeader()->setDefaultSectionSize(m_revision->sizeHint().height() + 2);
+        view->setMinimumHeight((VRTable::kRegulators + 2) * view->verticalHeader()->defaultSectionSize());
         m_vrTable = new MultipleVRTableViewEx(view, Revision(m_revision->currentIndex()));
         return view;
     }
