@@ -78,12 +78,16 @@ function(osq_shared_library name)
     _osq_contain(${name} ${arg_CONTAINS})
 endfunction()
 
+# Stands for all plug-ins in bin/plugin/x64/, as something that a program NEEDS.
+add_custom_target(osq_decoders)
+
 # osq_plugin(name [FOLDER folder] CONTAINS static-library...)
 # <name>.so in bin/plugin/x64/, or in another folder below bin/.
 function(osq_plugin name)
     cmake_parse_arguments(arg "" "FOLDER" "CONTAINS" ${ARGN})
     if(NOT arg_FOLDER)
         set(arg_FOLDER plugin/x64)
+        add_dependencies(osq_decoders ${name})
     endif()
     add_library(${name} MODULE "${PROJECT_BINARY_DIR}/osq_pch_core.cpp")
     set_target_properties(${name} PROPERTIES PREFIX ""
