@@ -112,3 +112,21 @@ bool TextToBits(BitPattern& pattern, const QString& text) {
         std::ranges::copy(*bits, pattern.characters.begin() + (length - bits->size()));
     return bits.has_value();
 }
+
+std::optional<BitPattern> ParseExactPattern(const QString& text, int bitCount) {
+    BitPattern pattern(bitCount);
+    if (text.isEmpty()) {
+        return pattern;
+    }
+    const int radix = text.endsWith('h', Qt::CaseInsensitive) ? 16 : text.endsWith('b', Qt::CaseInsensitive) ? 2 : 10;
+    const auto withoutLeadingZeros = [shortest = radix == 10 ? 1 : 2](QString digits) {
+        while (digits.size() > shortest && digits.startsWith('0')) {
+            digits.remove(0, 1);
+        }
+        return digits;
+    };
+    const QString typed = withoutLeadingZeros(text);
+    const bool exact = TextToBits(pattern, typed) &&
+                       withoutLeadingZeros(BitsToText(pattern, radix)).compare(typed, Qt::CaseInsensitive) == 0;
+    return exact ? std::optional(pattern) : std::nullopt;
+}

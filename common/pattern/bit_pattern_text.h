@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
 #include "common/pattern/bit_pattern.h"
@@ -16,3 +18,7 @@ QString BitsToText(const BitPattern& pattern, int radix);
 /// that does not fit keeps its leading digits. An empty text returns false and changes nothing;
 /// any other bad text returns false and leaves the pattern all 'X'.
 bool TextToBits(BitPattern& pattern, const QString& text);
+
+/// The pattern of `bitCount` bits that a field's text gives; all 'X' for an empty text. Nothing unless the text fits
+/// and, leading zeros and case aside, is what `BitsToText` writes in its radix.
+std::optional<BitPattern> ParseExactPattern(const QString& text, int bitCount);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+/// In the mask a set bit is compared.
+struct ValueMask {
+    bool operator==(const ValueMask&) const = default;
+
+    quint64 value = 0;
+    quint64 mask = 0;
+};
+
+/// A field of a trigger condition as the user has typed it. Its width is not part of it, since that may change later.
+struct PatternField {
+    static PatternField From(ValueMask bits, int width);
+
+    /// Don't care when the text is empty or no valid pattern of that width.
+    ValueMask Bits(int width) const;
+    /// The text to show: an empty one as "XXh".
+    QString Shown(int width) const;
+    void SetTyped(const QString& typed, int width);
+
+    QString text;  ///< empty for don't care at any width
+};
