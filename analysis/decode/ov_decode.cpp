@@ -6,7 +6,7 @@
 
 #include "analysis/decode/wave_list_builders.h"
 
-OvDecode::OvDecode(Services services) : m_services(std::move(services)), m_catalogue(m_services.workFolder()) {}
+OvDecode::OvDecode(Services services) : m_services(std::move(services)), m_catalogue(WorkFolder()) {}
 
 OvDecode::~OvDecode() {
     Stop(true);
@@ -76,9 +76,15 @@ OvDecode::Handlers OvDecode::DecodeFrame(const CtrlPanelParam& panel, const WAVE
 
 std::unique_ptr<LaDecodeHandler> OvDecode::MakeHandler(const CtrlPanelParam& panel,
                                                        const _BUS_DECODE_CFG& entry) const {
-    const QString workFolder = m_services.workFolder();
+    const QString workFolder = WorkFolder();
     auto handler = std::make_unique<LaDecodeHandler>(workFolder, workFolder + "Temp/", &m_catalogue);
     handler->Configure(entry);
     handler->SetMaxCh(entry.analogSource ? panel.channelCount : WFM_LIST::kChannelBits);
     return handler;
+}
+
+QString OvDecode::WorkFolder() const {
+    // The user may have typed it.
+    const QString folder = m_services.workFolder();
+    return folder.isEmpty() || folder.endsWith('/') ? folder : folder + '/';
 }

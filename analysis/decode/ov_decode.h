@@ -21,7 +21,7 @@ public:
         std::function<CtrlPanelParam()> panel;
         std::function<WAVE_DATA()> frame;
         std::function<void()> notifyResult;
-        std::function<QString()> workFolder;  ///< ends in "/"; the constructor asks for it too
+        std::function<QString()> workFolder;  ///< the constructor asks for it too
     };
 
     explicit OvDecode(Services services);
@@ -39,6 +39,7 @@ protected:
     void RunPass(PassRequest request) override;
 
 private:
+    QString WorkFolder() const;
     Handlers DecodeFrame(const CtrlPanelParam& panel, const WAVE_DATA& frame) const;
     std::unique_ptr<LaDecodeHandler> MakeHandler(const CtrlPanelParam& panel, const _BUS_DECODE_CFG& entry) const;
 
