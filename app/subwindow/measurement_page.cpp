@@ -12,6 +12,8 @@
 #include "app/subwindow/report_tabs.h"
 
 MeasurementPage::MeasurementPage(QWidget* parent) : QWidget(parent), m_table(new QTableView(this)) {
+    setObjectName("wdMeasurement");
+    setAttribute(Qt::WA_StyledBackground);
     m_table->setObjectName("tbMeasurement");
     ReportTabs::PrepareTable(m_table);
     m_table->setModel(&m_cells);
@@ -53,6 +55,7 @@ QAction* MeasurementPage::AddCommand(const char* name, const QString& icon, void
 
     auto* button = new QToolButton(this);
     button->setObjectName(name);
+    button->setProperty("role", "action");
     button->setDefaultAction(action);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setFocusPolicy(Qt::NoFocus);

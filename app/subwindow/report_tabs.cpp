@@ -44,6 +44,7 @@ QAbstractItemModel* ReportTabs::GetReportTabModel(int index) const {
 }
 
 void ReportTabs::PrepareTable(QTableView* table) {
+    table->setProperty("role", "report");
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setAlternatingRowColors(true);

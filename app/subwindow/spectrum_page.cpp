@@ -97,6 +97,7 @@ void SpectrumView::wheelEvent(QWheelEvent* event) {
 
 SpectrumPage::SpectrumPage(const ViewContext& context, QWidget* parent)
     : QSplitter(parent), m_view(new SpectrumView(context, this)), m_table(new QTableView(this)) {
+    setObjectName("wdSpectrumPage");
     m_table->setObjectName("tbPeaks");
     ReportTabs::PrepareTable(m_table);
     m_table->setModel(&m_peaks);

@@ -51,6 +51,7 @@ QListView* AddPickList(QTabWidget* tabs, const char* pageName, const char* layou
     list->setGridSize(kPickIconSize + QSize(6, 4));
     list->setTextElideMode(Qt::ElideNone);
     list->setFocusPolicy(Qt::NoFocus);
+    list->setCursor(Qt::PointingHandCursor);
 
     auto* model = new QStandardItemModel(list);
     for (const QuickMeasurement& entry : entries) {
