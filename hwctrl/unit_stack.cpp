@@ -75,15 +75,17 @@ void UnitStack::CloseAll() {
 }
 
 bool UnitStack::Start() {
-    const bool restart = m_opened.size() > 1 && std::ranges::any_of(m_opened, &AbstractOsqHW::IsSettingChanged);
-    if (restart) {
+    const bool stacked = m_opened.size() > 1;
+    const bool changed = stacked && std::ranges::any_of(m_opened, &AbstractOsqHW::IsSettingChanged);
+    // A unit that was stopped on its own has missed triggers, and the others would wait for it for ever.
+    if (changed || (stacked && !std::ranges::all_of(m_opened, &AbstractOsqHW::IsRunning))) {
         std::ranges::for_each(m_opened | std::views::reverse, &AbstractOsqHW::Stop);
     }
     for (auto position = std::ssize(m_opened) - 1; position >= 0; --position) {
         if (!m_opened[position]->Start()) {
             return false;
         }
-        if (restart && position == 1) {
+        if (changed && position == 1) {
             WaitUntilArmed(*m_opened[position]);
         }
     }

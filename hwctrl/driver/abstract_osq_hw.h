@@ -30,6 +30,7 @@ public:
 
     /// Whether the next start would have to stop the unit and set it up anew.
     virtual bool IsSettingChanged() const { return false; }
+    virtual bool IsRunning() const { return false; }
     virtual bool Start() { return false; }
     virtual bool Stop() { return false; }
     virtual bool ForceTrig() { return false; }

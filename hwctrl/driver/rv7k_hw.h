@@ -33,6 +33,7 @@ public:
     bool SetParam(quint32 id, const HwValue& value) override;
 
     bool IsSettingChanged() const override;
+    bool IsRunning() const override { return m_running; }
     bool Start() override;
     bool Stop() override;
     bool ForceTrig() override { return m_port.Command(FpgaCommand::ForceTrigger); }

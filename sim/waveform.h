@@ -1,0 +1,50 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+namespace sim {
+
+/// When a signal lies above a level, over one period.
+struct Crossings {
+    double period = 1;
+    /// Ascending, within the period. Rising and falling ones alternate.
+    std::vector<double> times;
+    bool highAtStart = false;
+};
+
+/// A voltage that repeats endlessly and runs in straight lines between its points. Times are in seconds.
+class Waveform {
+public:
+    /// A constant voltage.
+    explicit Waveform(float volts = 0) : Waveform({volts}, 1) {}
+    /// Evenly spaced points.
+    Waveform(std::vector<float> volts, double period, double delay = 0);
+    /// `times` start at 0, ascend and stay below the period.
+    Waveform(std::vector<double> times, std::vector<float> volts, double period, double delay);
+
+    double Period() const { return m_period; }
+    double Mean() const { return m_mean; }
+
+    /// Fills `out` with the voltages at `start`, `start + step`, and so on.
+    void Sample(double start, double step, std::span<float> out) const;
+
+    /// A crossing counts once the signal has gone on by half the hysteresis.
+    Crossings CrossingsOf(double level, double hysteresis) const;
+
+private:
+    size_t SegmentCount() const { return m_volts.size() - 1; }
+    double TimeOf(size_t point) const;
+    double Wrapped(double time) const;
+    void SampleEven(double phase, double step, std::span<float> out) const;
+    void SampleUneven(double phase, double step, std::span<float> out) const;
+
+    // Both end with the first point of the next period. There are no times when the points are evenly spaced.
+    std::vector<double> m_times;
+    std::vector<float> m_volts;
+    double m_period;
+    double m_delay;
+    double m_mean = 0;
+};
+
+}  // namespace sim
