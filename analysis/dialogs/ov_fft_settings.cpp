@@ -77,7 +77,7 @@ OvFFTSettings::OvFFTSettings(const QFont& font, const CtrlPanelParam& param,
     }
 
     QVBoxLayout* layout = SetUpAnalysisDialog(this, tr("FFT"), "FFT.png");
-    layout->addWidget(m_ckOnOff);
+    layout->addWidget(m_ckOnOff, 0, Qt::AlignLeft);
     layout->addLayout(MakeRow({Named("lbDisplayName", new QLabel(tr("Display Name:"))), m_edDisplayName}));
     layout->addWidget(MakeGroup("gbSettings", tr("Settings"), columns));
     layout->addLayout(MakeButtonRow({MakeCloseButton(this)}));

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr QSize kPictureSize(200, 160);
+constexpr int kListWidth = 150;
 constexpr double kPositionStepsPerDivision = 10;
 constexpr double kMaxTypedPosition = 150;
 
@@ -62,7 +63,8 @@ OvMathSettings::OvMathSettings(const QFont& font, const CtrlPanelParam& param,
         m_itemList->addItem(new QListWidgetItem(OperatorPicture(op, "_L"), op.name));
     }
     m_itemList->setIconSize({18, 18});
-    m_itemList->setFixedSize(150, 204);
+    // The blue icons would vanish on the usual highlight.
+    m_itemList->setStyleSheet("selection-background-color: rgb(205, 215, 226); selection-color: black;");
     m_lbPic->setMinimumSize(kPictureSize);
     m_lbPic->setAlignment(Qt::AlignCenter);
 
@@ -70,13 +72,16 @@ OvMathSettings::OvMathSettings(const QFont& font, const CtrlPanelParam& param,
     settings->addLayout(MakeRow({MakeGroup("gbSource_1", tr("Source 1"), m_cbSource1), m_gbSource2}));
     settings->addWidget(MakeStretchGroup());
     QVBoxLayout* layout = SetUpAnalysisDialog(this, tr("Math"), "Math.png");
-    layout->addWidget(m_ckOnOff);
+    layout->addWidget(m_ckOnOff, 0, Qt::AlignLeft);
     layout->addLayout(MakeRow({Named("lbDisplayName", new QLabel(tr("Display Name:"))), m_edDisplayName}));
     layout->addLayout(
         MakeRow({MakeGroup("gbMath", tr("Math"), m_itemList), MakeGroup("gbInfo", tr("Description"), m_lbPic)}));
     layout->addWidget(MakeGroup("gbSettings", tr("Settings"), settings));
     layout->addLayout(MakeButtonRow({MakeCloseButton(this)}));
     ApplyFont(this, font);
+    m_itemList->ensurePolished();
+    m_itemList->setFixedSize(kListWidth,
+                             m_itemList->sizeHintForRow(0) * m_itemList->count() + 2 * m_itemList->frameWidth());
     LoadItem();
 
     connect(m_ckOnOff, &QCheckBox::clicked, this, &OvMathSettings::ApplyItem);

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QThreadPool>
 
+#include "app/mainwindow/analysis_buttons.h"
 #include "app/mainwindow/control_panel.h"
 #include "app/mainwindow/device_startup.h"
 #include "app/mainwindow/run_controller.h"
@@ -30,6 +31,7 @@ struct MainWindow::Collaborators {
     WaveTabs tabs{context, form, controls};
     RunController run{context, form.run, controls};
     WindowChrome chrome{context, form, controls, tabs};
+    AnalysisButtons analysisButtons{context, form, controls};
 };
 
 MainWindow::MainWindow(OvSplashScreen* splash, const StartupOptions* options, QWidget* parent)
