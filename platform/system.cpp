@@ -60,7 +60,12 @@ bool IsProcessAlive(qint64 processId) {
     if (processId <= 0 || processId > std::numeric_limits<pid_t>::max()) {
         return false;
     }
-    return kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM;
+    if (kill(static_cast<pid_t>(processId), 0) != 0 && errno != EPERM) {
+        return false;
+    }
+    // A process that has ended keeps its id until its parent collects it, which in a container may be never.
+    QFile status(QStringLiteral("/proc/%1/status").arg(processId));
+    return !status.open(QIODevice::ReadOnly) || !status.readAll().contains("\nState:\tZ");
 }
 
 void DebugOutput(const QString& line) {

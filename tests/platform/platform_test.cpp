@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -24,4 +26,16 @@ TEST(System, TempFilesAreNewAndNeedTheirFolder) {
     EXPECT_TRUE(QFileInfo::exists(first));
     EXPECT_NE(platform::CreateTempFile(ScratchPath(), "a"), first);
     EXPECT_EQ(platform::CreateTempFile(ScratchPath("missing"), "a"), QString());
+}
+
+TEST(Processes, OneThatHasEndedIsDeadBeforeItIsCollected) {
+    EXPECT_TRUE(platform::IsProcessAlive(getpid()));
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(0);
+    }
+    siginfo_t ended{};
+    ASSERT_EQ(waitid(P_PID, child, &ended, WEXITED | WNOWAIT), 0);
+    EXPECT_FALSE(platform::IsProcessAlive(child));
+    waitpid(child, nullptr, 0);
 }
