@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr ImportSchemaRegistry::Entry kImportSchemas[] = {{1, "Electrical Validation"}, {2, "Power Sequence"}};
+
 void SwitchLoggingOff() {
     OvLogger::setEnabled(false);
     OvLogger::setToFile(false);
@@ -55,6 +57,7 @@ int main(int argc, char** argv) {
     ApplyTheme();
     SwitchLoggingOff();
     const StartupOptions options = ReadCommandLine(application);
+    application.GetImportSchemaRegistry()->entries = kImportSchemas;
     QApplication::setQuitOnLastWindowClosed(false);
 
     OvSplashScreen splash(QPixmap(":/Pic/res/Startup_PX7K.png"));

@@ -1,6 +1,7 @@
 #include "app/mainwindow/scope_context.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include "app/mainwindow/host_callbacks.h"
 #include "common/settings/env_settings.h"
@@ -76,6 +77,14 @@ WAVE_DATA ScopeContext::GetCurrentWaveData() const {
 MEAS_SETTINGS ScopeContext::GetMeasSettings() const {
     const WfmSubWnd* tab = m_current;
     return tab ? tab->GetMeasSettings() : MEAS_SETTINGS();
+}
+
+QPixmap ScopeContext::GrabScreen() const {
+    QPixmap picture;
+    const auto grab = [&] { picture = m_window->findChild<QWidget*>("centralWidget")->grab(); };
+    const bool onGuiThread = QThread::currentThread() == thread();
+    QMetaObject::invokeMethod(m_window, grab, onGuiThread ? Qt::DirectConnection : Qt::BlockingQueuedConnection);
+    return picture;
 }
 
 void ScopeContext::SetCurrentCtrlPanelParam(const CtrlPanelParam& panel) {

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include <QObject>
+#include <QPixmap>
 
 #include "analysis/osq_analysis.h"
 #include "app/acq/acq_engine.h"
@@ -107,6 +108,9 @@ public:
     CtrlPanelParam CurrentCtrlPanelParam() const;
     WAVE_DATA GetCurrentWaveData() const;
     MEAS_SETTINGS GetMeasSettings() const;
+    /// A picture of the window's central widget. Off the GUI thread it waits for that thread, which must not be waiting
+    /// for the caller.
+    QPixmap GrabScreen() const;
     /// Stores without refreshing anything.
     void SetCurrentCtrlPanelParam(const CtrlPanelParam& panel);
     /// These replace only their own list.

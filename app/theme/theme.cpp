@@ -48,6 +48,10 @@ QIcon myStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, con
     case SP_MessageBoxWarning: return QIcon(":/Pic/res/MsgWarning.png");
     case SP_MessageBoxCritical: return QIcon(":/Pic/res/MsgCritical.png");
     case SP_MessageBoxQuestion: return QIcon(":/Pic/res/MsgQuestion.png");
+    case SP_DialogOkButton:
+    case SP_DialogYesButton: return QIcon(":/Pic/res/BtnOK.png");
+    case SP_DialogCancelButton:
+    case SP_DialogNoButton: return QIcon(":/Pic/res/BtnCancel.png");
     default: return QProxyStyle::standardIcon(icon, option, widget);
     }
 }

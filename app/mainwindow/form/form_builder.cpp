@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QToolButton>
 
 namespace {
@@ -23,6 +25,27 @@ Button* MakeButton(const QString& name, const char* role) {
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
+
+/// Draws its own arrow, since a style sheet loses the padding of a push button that has a menu.
+class DropDownButton : public QPushButton {
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        constexpr int kArrowSize = 12;
+        constexpr int kArrowMargin = 5;
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.features.setFlag(QStyleOptionButton::HasMenu, false);
+        // No leave event comes when the pointer goes from the button into its menu.
+        option.state.setFlag(QStyle::State_MouseOver, underMouse() && rect().contains(mapFromGlobal(QCursor::pos())));
+        QStylePainter painter(this);
+        painter.drawControl(QStyle::CE_PushButton, option);
+        painter.setOpacity(isEnabled() ? 1.0 : 0.4);
+        m_arrow.paint(&painter, width() - kArrowSize - kArrowMargin, 0, kArrowSize, height());
+    }
+
+private:
+    QIcon m_arrow{QStringLiteral(":/Style/ChevronDown.png")};
+};
 
 QString Translated(const char* text) {
     return QCoreApplication::translate("MainWindow", text);
@@ -106,8 +129,8 @@ QPushButton* FormBuilder::ValueButton(const QString& name) {
 }
 
 QPushButton* FormBuilder::MenuButton(const QString& name, const char* role) {
-    QPushButton* button = ValueButton(name);
-    button->setProperty("role", role);
+    QPushButton* button = MakeButton<DropDownButton>(name, role);
+    button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     button->setMenu(new QMenu(button));
     return button;
 }

@@ -39,7 +39,7 @@ QSplitter* MakeSplitter(const QString& name, Qt::Orientation orientation, QWidge
     return splitter;
 }
 
-/// Controls that this version does not offer. They exist, hidden, for the scripts that look widgets up by name.
+/// Controls that this version does not offer. They stay hidden.
 void AddReservedWidgets(QWidget* parent) {
     const auto add = [parent]<typename Widget>(std::initializer_list<const char*> names) {
         for (const char* name : names) {

@@ -20,7 +20,7 @@ public:
     Page(FormBuilder& ui, QTabWidget* tabs, const QString& name, const char* title)
         : m_ui(ui), m_widget(FormBuilder::Named<QWidget>(name)), m_row(new QHBoxLayout(m_widget)) {
         m_row->setContentsMargins(8, 4, 8, 4);
-        m_row->setSpacing(6);
+        m_row->setSpacing(8);
         m_row->addStretch();
         tabs->addTab(m_widget, {});
         ui.Bind(title, [tabs, page = m_widget](const QString& text) { tabs->setTabText(tabs->indexOf(page), text); });

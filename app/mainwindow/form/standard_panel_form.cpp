@@ -15,9 +15,9 @@ constexpr int kMaxScanLine = 1125;
 enum Place { kLeft, kRight, kWholeRow };
 
 void PrepareColumns(QGridLayout* grid) {
-    constexpr int kCaptionWidth = 56;
-    for (const int caption : {0, 2}) {
-        grid->setColumnMinimumWidth(caption, kCaptionWidth);
+    // Wide enough for the longest caption of each column, so that the groups line up.
+    for (const auto& [caption, width] : {std::pair(0, 66), {2, 48}}) {
+        grid->setColumnMinimumWidth(caption, width);
         grid->setColumnStretch(caption + 1, 1);
     }
 }
@@ -176,10 +176,11 @@ void TriggerForm::BuildPatternPage(FormBuilder& ui) {
     pgPtcTrigPattern = MakePage("pgPtcTrigPattern", swTrigger);
     QGridLayout* grid = FormBuilder::GridOf(pgPtcTrigPattern);
     auto* inputs = new QGridLayout;
+    inputs->setSpacing(4);
     for (size_t i = 0; i < patternState.size(); ++i) {
         patternState[i] = FormBuilder::MenuButton(QStringLiteral("bnTrigPattern%1").arg(i + 1), "method");
         patternState[i]->setIconSize(kPatternIconSize);
-        patternState[i]->setText(QString::number(i + 1));
+        patternState[i]->setText(QStringLiteral("CH%1").arg(i + 1));
         bnTrigPatternThres[i] = FormBuilder::ValueButton(QStringLiteral("bnTrigPatternThres%1").arg(i + 1));
         inputs->addWidget(patternState[i], 0, int(i));
         inputs->addWidget(bnTrigPatternThres[i], 1, int(i));
