@@ -30,11 +30,12 @@ QByteArray TrigParam_Protocol::Save() const {
         stream.WriteInt64(level);
     }
     stream.WriteBool(m_laPod).WriteRaw(&block, sizeof block);
-    stream.WriteInt32(channels.size());
-    for (const qint32 channel : channels) {
+    const QList<qint32> sources = channels.Get();
+    stream.WriteInt32(sources.size());
+    for (const qint32 channel : sources) {
         stream.WriteInt32(channel);
     }
-    stream.WriteByteArray(buffer).Close();
+    stream.WriteByteArray(buffer.Get()).Close();
     return bytes;
 }
 
@@ -51,9 +52,11 @@ bool TrigParam_Protocol::Load(const QByteArray& bytes) {
     }
     loaded.m_laPod = reader.Read<bool>();
     reader.ReadRaw(&loaded.block, sizeof loaded.block);
+    QList<qint32> sources;
     for (int left = reader.ReadCount(sizeof(qint32)); left > 0; --left) {
-        loaded.channels.append(reader.Read<qint32>());
+        sources.append(reader.Read<qint32>());
     }
+    loaded.channels = sources;
     loaded.buffer = reader.ReadByteArray();
 
     // With a plain type's id this object would be taken for one of that class.
@@ -65,14 +68,15 @@ bool TrigParam_Protocol::Load(const QByteArray& bytes) {
 }
 
 QByteArray TrigParam_Protocol::ChannelBytes(bool applyOffset, qint32 offset) const {
-    QByteArray bytes = buffer;
-    if (TrigTypeOf(m_code) == TrigType::LaEdge || channels.isEmpty()) {
+    QByteArray bytes = buffer.Get();
+    const QList<qint32> sources = channels.Get();
+    if (TrigTypeOf(m_code) == TrigType::LaEdge || sources.isEmpty()) {
         return bytes;
     }
-    bytes = bytes.leftJustified(kFirstChannelByte + channels.size(), '\0');
+    bytes = bytes.leftJustified(kFirstChannelByte + sources.size(), '\0');
     const qint32 shift = applyOffset && !m_laPod ? offset : 0;
-    for (int i = 0; i < channels.size(); ++i) {
-        bytes[kFirstChannelByte + i] = char(shift + qint8(channels[i]));
+    for (int i = 0; i < sources.size(); ++i) {
+        bytes[kFirstChannelByte + i] = char(shift + qint8(sources[i]));
     }
     return bytes;
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include "common/trigger/locked.h"
 #include "common/trigger/protocol_trig_block.h"
 #include "common/trigger/trig_param.h"
 
@@ -16,8 +17,8 @@ public:
 
     explicit TrigParam_Protocol(qint32 protocolCode);
 
-    qint32 SourceCount() const override { return channels.size(); }
-    qint32 GetSource(qint32 index) const override { return channels.value(index); }
+    qint32 SourceCount() const override { return channels.Get().size(); }
+    qint32 GetSource(qint32 index) const override { return channels.Get().value(index); }
     /// Does nothing: the bus's dialog assigns the channels.
     void SetSource(qint32 /*index*/, qint32 /*channel*/) override {}
     qint64 GetLevel(qint32 index) const override;
@@ -33,8 +34,9 @@ public:
     QByteArray ChannelBytes(bool applyOffset, qint32 offset) const override;
 
     ProtocolTrigBlock block;
-    QList<qint32> channels;  ///< The bus's source channels, in signal order.
-    ProtocolTrigBuffer buffer;
+    // The acquisition thread reads these two while a dialog or a loaded file replaces them.
+    Locked<QList<qint32>> channels;  ///< The bus's source channels, in signal order.
+    Locked<ProtocolTrigBuffer> buffer;
 
 private:
     qint32 m_code;

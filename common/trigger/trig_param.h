@@ -10,7 +10,7 @@ constexpr qint64 kDefaultTrigLevelUv = 1'600'000;
 /// so that a type keeps its settings while another is selected.
 ///
 /// Sources are channel indexes or kTrigSourceExternal; levels are in µV, or in µA behind a current
-/// probe. The objects have no lock and are shared by all copies of a CtrlPanelParam.
+/// probe. The objects are shared by all copies of a CtrlPanelParam; only a protocol trigger's lists are locked.
 class TrigParam {
 public:
     virtual ~TrigParam() = default;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "common/trigger/plain_triggers.h"
 #include "common/trigger/protocol_trigger.h"
 #include "hwctrl/driver/fpga_loader.h"
@@ -198,6 +200,21 @@ TEST_F(Mapping, ProtocolLevelsGoByChannelAndFollowersGetAnEdge) {
     settings.stackPosition = 1;
     Set(HwParam::kTrigger, &smBus);
     EXPECT_THAT((std::array{Word(8), Word(16), RunImage().words[0] & 0x8410}), ElementsAre(0x20000004, 1, 0x8410));
+}
+
+TEST_F(Mapping, GetsAWholeProtocolBufferWhileADialogReplacesIt) {
+    TrigParam_Protocol spi(TrigType::Spi);
+    spi.buffer = QByteArray(100, 100);
+    const std::jthread dialog([&spi](const std::stop_token& stop) {
+        for (int size = 50; !stop.stop_requested(); size = size % 100 + 1) {
+            spi.buffer = QByteArray(size, static_cast<char>(size));
+        }
+    });
+    for (int pass = 0; pass < 20'000; ++pass) {
+        Set(HwParam::kTrigger, &spi);
+        const QByteArray& block = settings.image.controlBlock;
+        ASSERT_EQ(block.count(static_cast<char>(block.size())), block.size());
+    }
 }
 
 TEST(FpgaImageChoice, FollowsResolutionLogicProtocolAndMode) {

@@ -152,7 +152,7 @@ TEST_F(Trigger, BusEnginesGetTheirImageAndProgramAndFireAfterIdle) {
     panel.trigSweep = TrigSweep::Normal;
     panel.SetTrigType(TrigType::Uart);
     TrigParam_Protocol& uart = *AsProtocolTrigger(panel.CurrentTrigParam());
-    uart.channels = {1};
+    uart.channels = QList{1};
     uart.buffer = QByteArray(48, '\0') + "\xAB\xCD";
     bench->SetInput(1, Train({{50, 51, 3}, {52, 53, 3}, {55, 56, 3}}));
     bench->ClearCalls();

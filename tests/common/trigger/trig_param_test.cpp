@@ -107,7 +107,7 @@ TEST(ProtocolTrigger, RoundTripsAndRefusesEveryCut) {
     for (int size = 0; size < form.size(); ++size) {
         ASSERT_FALSE(loaded.Load(form.left(size))) << size;
     }
-    EXPECT_TRUE(loaded.channels.isEmpty());
+    EXPECT_TRUE(loaded.channels.Get().isEmpty());
     ASSERT_TRUE(loaded.Load(form));
     EXPECT_EQ(loaded.Save(), form);
     EXPECT_EQ(loaded.GetLevel(0), 900'000);
