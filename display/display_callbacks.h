@@ -36,7 +36,7 @@ struct DisplayCallbacks {
 
     std::function<WAVE_DATA()> frame;
     std::function<QList<REF_CH_INFO>()> references;
-    /// Handler k belongs to entry k of the settings' decode list. They stay the host's.
+    /// In the order of the settings' decode list, of which some entries may have none. They stay the host's.
     std::function<QList<LaDecodeHandler*>()> decodeHandlers;
     std::function<QList<WAVE_CAL_DATA>()> mathResults;
     std::function<QList<WAVE_CAL_DATA>()> fftResults;

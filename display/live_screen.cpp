@@ -51,7 +51,7 @@ bool LiveScreen::Draw(const DisplayCallbacks& host) {
     ScreenPictures pictures = WithReadoutsOf(*Pictures());
     RenderRows(job, references, pictures);
     RenderSecondWindow(job, pictures);
-    RenderDecodeRows(job, LanesOf(Ask(host.decodeHandlers)), pictures);
+    RenderDecodeRows(job, LanesOf(Ask(host.decodeHandlers), job.panel.decodeList), pictures);
     pictures.spectrum = ConvertFFTToPixmap(job, Ask(host.fftResults));
     RenderMathRows(job, Ask(host.mathResults), pictures);
     Publish(std::move(pictures));

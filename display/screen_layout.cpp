@@ -248,6 +248,15 @@ CtrlPanelParam SecondWindowPanel(const CtrlPanelParam& panel, const SecondWindow
     shown.displayWordA = DisplayLayout::Grid1x1;
     shown.displayWordB = 1;
     shown.SetDots(false);
+    // Amplitude cursors are held in divisions of the main screen, and must keep their level on the trace.
+    for (int group = 0; group < kCursorGroups; ++group) {
+        const int source = panel.cursorSource[group] < 0 ? panel.FirstOnChannel() : panel.cursorSource[group];
+        const int channel = std::clamp(source, 0, kMaxChannels - 1);
+        const double zoom = double(panel.voltDiv[channel]) / double(std::max<qint64>(window.voltDiv[channel], 1));
+        for (float* cursor : {&shown.ampCursor1[group], &shown.ampCursor2[group]}) {
+            *cursor = float((*cursor - panel.vertOffset[channel]) * zoom + window.vertOffset[channel]);
+        }
+    }
     for (int channel = 0; channel < kMaxChannels; ++channel) {
         shown.channelVisible[channel] = panel.IsShownInRow(channel, std::clamp(window.row, 0, kMaxDisplayRows - 1));
     }

@@ -75,7 +75,7 @@ QImage ScreenViews::RenderOffScreen(QSize size, const WAVE_DATA& frame, const QL
     RenderRows(job, references, *pictures);
     if (setting.pictureOptions & PictureOption::kDecode) {
         const HostLock lock(m_host.lockDecode);
-        RenderDecodeRows(job, LanesOf(Ask(m_host.decodeHandlers)), *pictures);
+        RenderDecodeRows(job, LanesOf(Ask(m_host.decodeHandlers), job.panel.decodeList), *pictures);
     }
     if (setting.pictureOptions & PictureOption::kMath) {
         const HostLock lock(m_host.lockMath);

@@ -51,9 +51,13 @@ private:
 
 }  // namespace
 
-DecodedLanes LanesOf(const QList<LaDecodeHandler*>& handlers) {
+DecodedLanes LanesOf(const QList<LaDecodeHandler*>& handlers, const QList<_BUS_DECODE_CFG>& buses) {
     DecodedLanes lanes;
+    int missing = buses.size() - handlers.size();
     for (const LaDecodeHandler* handler : handlers) {
+        for (; missing > 0 && handler && buses[int(lanes.size())].ReportName() != handler->GetDecodeRptName(); --missing) {
+            lanes.push_back(nullptr);
+        }
         lanes.push_back(handler ? std::make_unique<HandlerLane>(*handler) : nullptr);
     }
     return lanes;
