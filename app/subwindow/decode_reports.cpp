@@ -1,6 +1,8 @@
 #include "app/subwindow/decode_reports.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -13,9 +15,27 @@ namespace {
 constexpr int kMeasuredRows = 50;
 constexpr int kColumnPadding = 16;
 
+/// A report table that says so when it has no rows.
+class DecodeTable : public QTableView {
+public:
+    using QTableView::QTableView;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QTableView::paintEvent(event);
+        if (model() && model()->rowCount() > 0)
+            return;
+        QPainter painter(viewport());
+        painter.setPen(Qt::gray);
+        painter.drawText(viewport()->rect(), Qt::AlignCenter,
+                         QCoreApplication::translate("WfmSubWnd", "Nothing was decoded in this frame."));
+    }
+};
+
 void FitColumns(QTableView& table, const int* pluginWidths) {
     table.resizeColumnsToContents();
-    for (int column = 0; column < table.model()->columnCount(); ++column) {
+    // The last column takes what is left.
+    for (int column = 0; column < table.model()->columnCount() - 1; ++column) {
         // The plug-in's widths start at the second column.
         const int wanted = column > 0 && pluginWidths && *pluginWidths > 0 ? *pluginWidths++ : 0;
         table.setColumnWidth(column, std::max(table.columnWidth(column) + kColumnPadding, wanted));
@@ -48,7 +68,7 @@ void DecodeReports::Truncate(int count) {
 }
 
 QTableView* DecodeReports::MakeTable(int bus) {
-    auto* table = new QTableView(&m_tabs);
+    auto* table = new DecodeTable(&m_tabs);
     table->setObjectName("tbDecode");
     table->hide();
     ReportTabs::PrepareTable(table);
@@ -57,7 +77,7 @@ QTableView* DecodeReports::MakeTable(int bus) {
     table->horizontalHeader()->setStretchLastSection(true);
     QObject::connect(table, &QTableView::doubleClicked, table, [this, bus](const QModelIndex& cell) {
         const QModelIndex next = cell.siblingAtRow(cell.row() + 1);
-        m_rowChosen(bus, cell.data(LaDecodeReport::kTimeRole).toLongLong(),
+        m_rowChosen(m_pages[bus].decode->GetDecodeRptName(), cell.data(LaDecodeReport::kTimeRole).toLongLong(),
                     (next.isValid() ? next : cell).data(LaDecodeReport::kTimeRole).toLongLong());
     });
     return table;

@@ -11,9 +11,9 @@ class ReportTabs;
 /// One report tab for each decoded bus. A tab stays from frame to frame and only changes its table.
 class DecodeReports {
 public:
-    /// Gets the number of the bus, and the times of the row that was double-clicked and of the next one, in ps from the
-    /// first sample; they are equal for the last row.
-    using RowChosen = std::function<void(int bus, qint64 startPs, qint64 endPs)>;
+    /// Gets the name of the report, and the times of the row that was double-clicked and of the next one, in ps from
+    /// the first sample; they are equal for the last row.
+    using RowChosen = std::function<void(const QString& report, qint64 startPs, qint64 endPs)>;
 
     DecodeReports(ReportTabs& tabs, RowChosen rowChosen);
     ~DecodeReports();

@@ -213,8 +213,10 @@ void WfmSubWnd::ZoomToTimeRange(double t1, double t2, bool zoom) {
     emit sigUpdateData(mask | Change::kWaveArea);
 }
 
-void WfmSubWnd::ZoomToDecodeRow(int bus, qint64 startPs, qint64 endPs) {
-    const bool logic = !GetCtrlParam().decodeList.value(bus).analogSource;
+void WfmSubWnd::ZoomToDecodeRow(const QString& report, qint64 startPs, qint64 endPs) {
+    const bool logic = std::ranges::any_of(GetCtrlParam().decodeList, [&](const _BUS_DECODE_CFG& bus) {
+        return bus.ReportName() == report && !bus.analogSource;
+    });
     const double firstSample = RecordTimeRange(GetFrame(), logic).start;
     ZoomToTimeRange(firstSample + static_cast<double>(startPs), firstSample + static_cast<double>(endPs),
                     endPs != startPs);

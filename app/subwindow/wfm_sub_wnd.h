@@ -154,7 +154,7 @@ private:
     void RefreshSpectrumPage();
     void MakeRoomFor(const QWidget* report);
     void Redraw();
-    void ZoomToDecodeRow(int bus, qint64 startPs, qint64 endPs);
+    void ZoomToDecodeRow(const QString& report, qint64 startPs, qint64 endPs);
 
     OsqDisplay* m_display;
     OsqAnalysis* m_analysis;

@@ -55,7 +55,8 @@ DecodedLanes LanesOf(const QList<LaDecodeHandler*>& handlers, const QList<_BUS_D
     DecodedLanes lanes;
     int missing = buses.size() - handlers.size();
     for (const LaDecodeHandler* handler : handlers) {
-        for (; missing > 0 && handler && buses[int(lanes.size())].ReportName() != handler->GetDecodeRptName(); --missing) {
+        for (; missing > 0 && handler && buses[int(lanes.size())].ReportName() != handler->GetDecodeRptName();
+             --missing) {
             lanes.push_back(nullptr);
         }
         lanes.push_back(handler ? std::make_unique<HandlerLane>(*handler) : nullptr);

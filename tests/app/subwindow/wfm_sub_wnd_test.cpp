@@ -10,10 +10,13 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "analysis/osq_analysis.h"
 #include "app/subwindow/report_tabs.h"
 #include "display/osq_display.h"
+#include "display/screen_layout.h"
 #include "hwctrl/osq_hw_ctrl.h"
 #include "tests/support/frames/frame_builder.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
@@ -123,6 +126,8 @@ TEST_F(SubWindow, ShiftDragMagnifiesAZoneUntilItsWindowCloses) {
     EXPECT_NEAR(screen.secondWindow.voltDiv[0], 250'000, 10'000);
     EXPECT_LT((screen.secondWindowRegion.center() - marked.center()).manhattanLength(), 3);
     EXPECT_EQ(Panel().horzPosition, 0);
+    // The cursor at 0.5 divisions lies a quarter of the zone's height below its middle.
+    EXPECT_NEAR(SecondWindowPanel(Panel(), screen.secondWindow).ampCursor2[0], -2, 0.15);
 
     window->findChild<QWidget*>("wdZone")->close();
     EXPECT_FALSE(window->BuildPaintSetting().secondWindow.shown);
@@ -168,6 +173,43 @@ TEST_F(SubWindow, MeasurementsArePickedResetAndDeleted) {
 
     window->SetMeasTable(nullptr);
     EXPECT_TRUE(window->Reports().isHidden());
+}
+
+TEST_F(SubWindow, ADecodeKeepsItsTabFromFrameToFrameAndADoubleClickZooms) {
+    // An I2C START 1 ms after the trigger, then clocks of 100 µs with the data line low.
+    const auto data = [](int64_t i) { return i < 6000 ? 210 : 128; };
+    const auto clock = [](int64_t i) { return i < 6050 || i % 100 < 50 ? 210 : 128; };
+    const WAVE_DATA frame = FrameBuilder(10'000, 1'000'000).Codes(0, clock).Codes(1, data).Build();
+    _BUS_DECODE_CFG bus{.channelMap = {0, 1}, .analogSource = 1};
+    bus.SetDecoderName("I2C");
+    bus.SetReportName("Sensor");
+    bus.SetAllThresholds(1600);
+    CtrlPanelParam panel = Panel();
+    panel.decodeList = {bus};
+    window->SetCtrlParam(panel);
+    window->SetFrame(frame);
+
+    OsqAnalysis analysis({.envProperty = [](int) { return QVariant(ScratchPath() + '/'); }});
+    for (int pass = 0; pass < 3; ++pass) {
+        analysis.Run_Single(panel, &frame, false);
+        window->SetDecodeHandlers(analysis.GetLaDecodeHandler());
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(window->Reports().count(), 1);
+    EXPECT_EQ(window->Reports().tabText(0), "Sensor");
+    auto* table = window->findChild<QTableView*>("tbDecode");
+    ASSERT_EQ(table->model()->index(0, 1).data().toString(), "Start");
+
+    emit table->doubleClicked(table->model()->index(0, 1));
+    EXPECT_LE(Panel().timeDiv, kMillisecond / 50);
+    EXPECT_NEAR(Panel().horzPosition, -1.05 * kMillisecond, 0.03 * kMillisecond);
+
+    window->EditCtrlParam([](CtrlPanelParam& edited) {
+        edited.decodeList.clear();
+        return Change::kNone;
+    });
+    window->UpdateAll();
+    EXPECT_EQ(window->Reports().count(), 0);
 }
 
 TEST_F(SubWindow, TheSpectrumTabListsPeaksAndFollowsTheMouse) {
