@@ -9,6 +9,8 @@ namespace {
 constexpr int kConditionWord = 16;
 constexpr uint64_t kTimerMask = (uint64_t{1} << 36) - 1;
 
+constexpr uint64_t kAnalogInputMask = 0xF;
+
 constexpr int kUntimedPatternEngine = 2;
 constexpr int kSequenceEngine = 16;
 constexpr int kTimedPatternEngine = 31;
@@ -174,6 +176,11 @@ Condition AnyTerm(const Registers& registers) {
         if (ProgramValue(registers, 146, 2) >> term & 1) {
             terms.push_back(TermOf(registers, term));
         }
+    }
+    // A lone untimed term on the analog inputs marks the inputs to ignore, and wants the unmarked ones low.
+    if (terms.size() == 1 && registers.TriggerEngine() == kUntimedPatternEngine && !registers.TriggersOnLogic()) {
+        Term& term = terms.front();
+        term.care = term.high | (~(term.care | term.rising | term.falling) & kAnalogInputMask);
     }
     return [terms](const Edge& edge) {
         const auto becomesTrue = [&edge](const Term& term) { return term.BecomesTrue(edge); };

@@ -89,7 +89,7 @@ TEST_F(Acquisition, HasTheSampleRateThatItClaims) {
 }
 
 TEST_F(Acquisition, ReadsTrueVoltsInEveryRangeWhateverTheProbeAndOffset) {
-    OpenUnits({With(Unit(), "temperature", 25)});
+    OpenUnits({With(With(Unit(), "temperature", 25), "speed", 100)});
     for (const double ratio : {1.0, 0.3, 1000.0}) {
         panel.SetProbeRatio(0, ProbeKind::Voltage, ratio);
         for (int step = 0; step < 12; ++step) {

@@ -134,6 +134,13 @@ TEST_F(Trigger, Pattern) {
     pattern.state = {DontCare, DontCare, DontCare, Rising};
     pattern.condition = PatternCondition::Or;
     EXPECT_THAT(TriggerUs(), At(32));
+
+    pattern.mode = PatternMode::WithEdge;
+    pattern.condition = PatternCondition::Entered;
+    pattern.state = {Rising, High, DontCare, DontCare};
+    EXPECT_THAT(TriggerUs(), At(60));
+    pattern.state = {Falling, Low, Low, DontCare};
+    EXPECT_THAT(TriggerUs(), At(41));
 }
 
 TEST_F(Trigger, ExternalInputAndHoldoff) {
