@@ -19,14 +19,15 @@ ChangeMask SetCursorField(CtrlPanelParam& panel, qint16 fieldMask, qint64 value)
 /// Time cursors that are switched on where they cannot be seen or told apart come back to the middle of the screen.
 ChangeMask SetCursorType(CtrlPanelParam& panel, qint64 type) {
     const int group = panel.CurrentCursorGroup();
-    const auto offScreen = [&](qint64 time) {
-        return std::abs(time + panel.horzPosition) > panel.timeDiv * (kHorzDivisions / 2);
-    };
+    const qint64 halfScreen = panel.timeDiv * (kHorzDivisions / 2);
+    // In roll, times count from the newest sample at the right edge.
+    const qint64 centre = -panel.horzPosition - (panel.IsRollOrStream() ? halfScreen : 0);
+    const auto offScreen = [&](qint64 time) { return time < centre - halfScreen || time > centre + halfScreen; };
     qint64& first = panel.timeCursor1[group];
     qint64& second = panel.timeCursor2[group];
     const bool unusable = offScreen(first) || offScreen(second) || std::abs(second - first) <= panel.timeDiv / 10;
     if ((type & CursorBit::kTime) && !panel.HasTimeCursors(group) && unusable) {
-        first = -panel.horzPosition - panel.timeDiv / 2;
+        first = centre - panel.timeDiv / 2;
         second = first + panel.timeDiv;
     }
     return SetCursorField(panel, CursorBit::kTypeMask, type);

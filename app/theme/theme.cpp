@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPainter>
 #include <QToolTip>
 
 #include "common/settings/user_fonts.h"
@@ -54,6 +55,19 @@ QIcon myStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, con
     case SP_DialogNoButton: return QIcon(":/Pic/res/BtnCancel.png");
     default: return QProxyStyle::standardIcon(icon, option, widget);
     }
+}
+
+QPixmap myStyle::generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap, const QStyleOption* option) const {
+    constexpr int kDisabledAlpha = 90;
+    if (mode != QIcon::Disabled || pixmap.isNull()) {
+        return QProxyStyle::generatedIconPixmap(mode, pixmap, option);
+    }
+    QImage faint = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&faint);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.fillRect(faint.rect(), QColor(0, 0, 0, kDisabledAlpha));
+    painter.end();
+    return QPixmap::fromImage(faint);
 }
 
 void ApplyTheme() {

@@ -12,6 +12,8 @@ public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override;
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override;
+    /// A disabled icon is faint, which shows on the dark panel too; greying would not change a grey one.
+    QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap, const QStyleOption* option) const override;
 };
 
 /// Gives the application its style, palette, font and icon. Dialogs get their whole look from this; it does not follow

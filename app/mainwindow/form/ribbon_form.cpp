@@ -8,7 +8,6 @@ namespace {
 // Widths of the drop-down fields, in pixels at the default font; they grow for a longer text.
 constexpr int kNarrowField = 84;
 constexpr int kWideField = 132;
-constexpr int kRibbonButtonWidth = 62;
 constexpr QSize kLayoutIconSize(28, 28);
 constexpr QSize kLanguageIconSize(85, 22);
 
@@ -30,7 +29,6 @@ public:
 
     QToolButton* Button(const QString& name, const char* text, const QString& icon) {
         QToolButton* button = m_ui.RibbonButton(name, text, icon);
-        button->setMinimumWidth(kRibbonButtonWidth);
         m_row->insertWidget(m_row->count() - 1, button);
         return button;
     }
