@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include <QColor>
 #include <QFont>
@@ -62,6 +63,8 @@ struct PAINT_SETTING {
     bool fileReview = false;             ///< a stored frame is shown
     qint64 acqTime = 0;                  ///< of the frame, ms since the epoch; 0 when unknown
     bool showAcqTime = false;
+    /// Of a triggered frame: the instrument made its trigger itself.
+    std::optional<bool> autoTriggered;
     qint64 channelLimit = 0;  ///< a trigger source below this is an analog channel and lends its colour
 
     QList<QImage> icons;  ///< the first is the status icon

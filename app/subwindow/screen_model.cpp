@@ -68,7 +68,10 @@ PAINT_SETTING ScreenModel::BuildPictureSetting(const CtrlPanelParam& panel, QSiz
 void ScreenModel::Complete(PAINT_SETTING& setting, const ScreenState& screen) const {
     setting.font = screen.font;
     setting.fileReview = screen.fileReview;
-    setting.acqTime = m_document.frame.Get().timeStamp;
+    const WAVE_DATA frame = m_document.frame.Get();
+    setting.acqTime = frame.timeStamp;
+    if (frame.complete && !frame.IsRoll())
+        setting.autoTriggered = frame.trailerFlag;
     setting.showAcqTime = GetEnvSetting(kEnvShowCapturedTime).toBool();
     setting.channelLimit = setting.settings.ChannelsPerUnit();
     setting.refPoints = screen.refPoints;

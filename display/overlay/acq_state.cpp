@@ -48,7 +48,11 @@ QString AcqStateText(AcqState state) {
 AcqState AcqStateFilter::Update(const PAINT_SETTING& setting, qint64 nowMs) {
     const AcqState state = setting.fileReview ? AcqState::FileReview : StateOf(setting.statusWord);
     const bool passing = state == AcqState::Ready || state == AcqState::Armed || state == AcqState::Transferring;
-    if (state == AcqState::None || (passing && nowMs - kHoldMs < setting.acqTime)) {
+    const bool held = nowMs - kHoldMs < setting.acqTime && (passing || state == AcqState::None);
+    if (held && setting.autoTriggered) {
+        // The engine reports a delivered frame so briefly that painting seldom sees it; the frame tells the same.
+        m_shown = *setting.autoTriggered ? AcqState::Auto : AcqState::Triggered;
+    } else if (held || state == AcqState::None) {
         // What stays on show must not be a state that is plainly over.
         const bool wasIdle = m_shown == AcqState::Stopped || m_shown == AcqState::FileReview;
         if (wasIdle || m_shown == AcqState::Transferring) {

@@ -85,6 +85,17 @@ TEST_F(Overlay, PassingStatesShowOnlyWhenNoFrameHasJustCome) {
     EXPECT_EQ(AcqStateText(filter.Update(setting, 0)), "File Review");
 }
 
+TEST_F(Overlay, AFreshFrameTellsItsStateAlthoughItsDeliveryWasNeverSeen) {
+    AcqStateFilter filter;
+    setting.acqTime = 10'000;
+    setting.statusWord = 0x500;
+    filter.Update(setting, 10'000);
+    setting.statusWord = 0x101;
+    setting.autoTriggered = true;
+    EXPECT_EQ(AcqStateText(filter.Update(setting, 10'100)), "Auto");
+    EXPECT_EQ(AcqStateText(filter.Update(setting, 10'500)), "Ready");
+}
+
 TEST_F(Overlay, TheTriggerBoxNamesTypeAndSource) {
     EXPECT_EQ(Summary(TrigType::Edge).edge, TrigSlope::Rising);
     EXPECT_EQ(Summary(TrigType::Edge).source, "1.6 V");
