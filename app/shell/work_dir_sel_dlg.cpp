@@ -66,7 +66,20 @@ WorkDirSelDlg::WorkDirSelDlg(const QString& startFolder, QWidget* parent)
     layout->addLayout(folderRow);
     layout->addWidget(MakeDiskInfo());
     layout->addStretch();
+    AddTempFolderLabels(layout);
     layout->addLayout(buttons.layout);
+}
+
+void WorkDirSelDlg::AddTempFolderLabels(QBoxLayout* layout) {
+    auto* lbTempDir = Named<QLabel>("lbTempDir", this);
+    lbTempDir->setIndent(20);
+    const auto follow = [lbTempDir](const QString& folder) { lbTempDir->setText(folder + "Temp/"); };
+    follow(m_enWorkDir->text());
+    connect(m_enWorkDir, &QLineEdit::textChanged, lbTempDir, follow);
+    for (QLabel* label : {Named<QLabel>("label_6", tr("Software temporary directory"), this), lbTempDir}) {
+        layout->addWidget(label);
+        label->hide();
+    }
 }
 
 QGroupBox* WorkDirSelDlg::MakeDiskInfo() {

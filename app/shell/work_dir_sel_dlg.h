@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QBoxLayout;
 class QGroupBox;
 class QLineEdit;
 
@@ -18,6 +19,8 @@ public:
 
 private:
     QGroupBox* MakeDiskInfo();
+    /// They name the folder of the temporary files, and stay hidden.
+    void AddTempFolderLabels(QBoxLayout* layout);
     void on_bnBrowse_clicked();
     void on_bnOK_clicked();
 

@@ -66,8 +66,9 @@ void SpectrumView::mouseMoveEvent(QMouseEvent* event) {
     const QPointF distance = event->pos() - m_pressed;
     const int scale = m_atPress.ScaleIndex();
     const double shift = distance.x() / region.width() * static_cast<double>(m_atPress.endFreq - m_atPress.startFreq);
-    const double rise =
-        distance.y() / region.height() * kVertDivisions * static_cast<double>(m_atPress.scalePerDiv[scale]);
+    // Whole tenths of a division keep the level labels round.
+    const double tenths = std::round(distance.y() / region.height() * kVertDivisions * 10);
+    const double rise = tenths * static_cast<double>(m_atPress.scalePerDiv[scale]) / 10;
     const qint64 startFreq = std::max(m_atPress.startFreq - std::llround(shift), 0LL);
     const qint64 level = m_atPress.refLevel[scale] + std::llround(rise);
 

@@ -277,8 +277,10 @@ void WfmSubWnd::RefreshMeasurementPage() {
 }
 
 void WfmSubWnd::RefreshSpectrumPage() {
-    const _OneFFTSettings settings = GetFFTSettings().items.value(0);
-    if (!settings.enabled) {
+    const CtrlPanelParam panel = GetCtrlParam();
+    const _OneFFTSettings settings = panel.fftSettings.items.value(0);
+    // In roll no spectrum is computed, and the last one would be read against the wrong sample rate.
+    if (!settings.enabled || panel.IsRollOrStream()) {
         m_reports->RemoveReport(m_spectrum);
         return;
     }

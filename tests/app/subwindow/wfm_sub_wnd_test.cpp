@@ -231,7 +231,8 @@ TEST_F(SubWindow, TheSpectrumTabListsPeaksAndFollowsTheMouse) {
     moved = window->GetFFTSettings().items[0];
     EXPECT_NEAR(moved.endFreq - moved.startFreq, 400'000'000, 10);
 
-    window->SetFFTSettings({{{}}});
+    window->EditCtrlParam([](CtrlPanelParam& panel) { return panel.SetRollMode(true); });
+    window->UpdateAll();
     EXPECT_EQ(window->Reports().count(), 0);
 }
 
