@@ -11,6 +11,7 @@
 #include "app/mainwindow/splash_screen.h"
 #include "app/mainwindow/wave_tabs.h"
 #include "app/mainwindow/window_chrome.h"
+#include "app/trigger/protocol_trigger_controller.h"
 #include "common/settings/env_settings.h"
 #include "common/settings/folders.h"
 
@@ -32,6 +33,7 @@ struct MainWindow::Collaborators {
     RunController run{context, form.run, controls};
     WindowChrome chrome{context, form, controls, tabs};
     AnalysisButtons analysisButtons{context, form, controls};
+    ProtocolTriggerController protocolTriggers{context, form.trigger, controls.Trigger()};
 };
 
 MainWindow::MainWindow(OvSplashScreen* splash, const StartupOptions* options, QWidget* parent)

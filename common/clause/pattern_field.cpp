@@ -27,3 +27,13 @@ QString PatternField::Shown(int width) const {
 void PatternField::SetTyped(const QString& typed, int width) {
     text = ParseExactPattern(typed, width) == BitPattern(width) ? QString() : typed;
 }
+
+void TransferPattern(BlockCodec& io, PatternField& field, BitField value, BitField mask) {
+    if (io.IsEncoding()) {
+        const ValueMask bits = field.Bits(value.width);
+        io.Put(value, bits.value);
+        io.Put(mask, bits.mask);
+    } else {
+        field = PatternField::From({io.Get(value), io.Get(mask)}, value.width);
+    }
+}

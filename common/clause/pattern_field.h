@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "common/clause/block_codec.h"
+
 /// In the mask a set bit is compared.
 struct ValueMask {
     bool operator==(const ValueMask&) const = default;
@@ -22,3 +24,6 @@ struct PatternField {
 
     QString text;  ///< empty for don't care at any width
 };
+
+/// Moves a field to or from its value and mask in a block. It is as wide as they are.
+void TransferPattern(BlockCodec& io, PatternField& field, BitField value, BitField mask);

@@ -25,39 +25,39 @@ struct Bus {
 };
 
 constexpr Bus kBuses[] = {
-    {0x1001, Sources::AnalogOrPod, Dialog::None},  // BiSS-C
-    {0x1002, Sources::AnalogOrPod, Dialog::None},  // CAN, CAN FD
-    {0x1003, Sources::AnalogOrPod, Dialog::None},  // DALI
-    {0x1004, Sources::AnalogOrPod, Dialog::None},  // DisplayPort AUX
-    {0x1005, Sources::PodOnly, Dialog::None},      // eMMC
-    {0x1006, Sources::PodOnly, Dialog::None},      // eSPI
-    {0x1007, Sources::AnalogOrPod, Dialog::None},  // HID over I2C
-    {0x1008, Sources::AnalogOrPod, Dialog::None},  // I2C
-    {0x1009, Sources::AnalogOrPod, Dialog::None},  // I2S
-    {0x100A, Sources::AnalogOrPod, Dialog::None},  // MIPI I3C
-    {0x100B, Sources::AnalogOrPod, Dialog::None},  // LIN
-    {0x100C, Sources::PodOnly, Dialog::None},      // LPC
-    {0x100D, Sources::AnalogOrPod, Dialog::None},  // MDIO
-    {0x100E, Sources::PodOnly, Dialog::None},      // MII, RMII, RGMII
-    {0x100F, Sources::PodOnly, Dialog::None},      // mini-LED
-    {0x1010, Sources::AnalogOrPod, Dialog::None},  // ModBus
-    {0x1011, Sources::AnalogOrPod, Dialog::None},  // PMBus
-    {0x1012, Sources::AnalogOrPod, Dialog::None},  // ProfiBus
-    {0x1013, Sources::AnalogOrPod, Dialog::None},  // MIPI RFFE
-    {0x1014, Sources::PodOnly, Dialog::None},      // SD, SDIO
-    {0x1015, Sources::AnalogOrPod, Dialog::None},  // SENT
-    {0x1016, Sources::PodOnly, Dialog::None},      // serial flash
-    {0x1017, Sources::AnalogOrPod, Dialog::None},  // SMBus
-    {0x1018, Sources::AnalogOrPod, Dialog::None},  // SoundWire
-    {0x1019, Sources::AnalogOrPod, Dialog::None},  // SPI
-    {0x101A, Sources::AnalogOrPod, Dialog::None},  // MIPI SPMI
-    {0x101B, Sources::AnalogOrPod, Dialog::None},  // SVI2
-    {0x101C, Sources::AnalogOrPod, Dialog::None},  // SVI3
-    {0x101D, Sources::AnalogOrPod, Dialog::None},  // SVID
-    {0x101E, Sources::AnalogOrPod, Dialog::None},  // UART
-    {0x101F, Sources::AnalogOrPod, Dialog::None},  // USB PD
-    {0x1020, Sources::AnalogOrPod, Dialog::None},  // USB 1.1
-    {0x1022, Sources::AnalogOrPod, Dialog::None},  // 10BASE-T1S
+    {0x1001, Sources::AnalogOrPod, Dialog::None},    // BiSS-C
+    {0x1002, Sources::AnalogOrPod, Dialog::Exists},  // CAN, CAN FD
+    {0x1003, Sources::AnalogOrPod, Dialog::None},    // DALI
+    {0x1004, Sources::AnalogOrPod, Dialog::None},    // DisplayPort AUX
+    {0x1005, Sources::PodOnly, Dialog::None},        // eMMC
+    {0x1006, Sources::PodOnly, Dialog::None},        // eSPI
+    {0x1007, Sources::AnalogOrPod, Dialog::None},    // HID over I2C
+    {0x1008, Sources::AnalogOrPod, Dialog::None},    // I2C
+    {0x1009, Sources::AnalogOrPod, Dialog::None},    // I2S
+    {0x100A, Sources::AnalogOrPod, Dialog::None},    // MIPI I3C
+    {0x100B, Sources::AnalogOrPod, Dialog::None},    // LIN
+    {0x100C, Sources::PodOnly, Dialog::None},        // LPC
+    {0x100D, Sources::AnalogOrPod, Dialog::None},    // MDIO
+    {0x100E, Sources::PodOnly, Dialog::None},        // MII, RMII, RGMII
+    {0x100F, Sources::PodOnly, Dialog::None},        // mini-LED
+    {0x1010, Sources::AnalogOrPod, Dialog::Exists},  // ModBus
+    {0x1011, Sources::AnalogOrPod, Dialog::None},    // PMBus
+    {0x1012, Sources::AnalogOrPod, Dialog::None},    // ProfiBus
+    {0x1013, Sources::AnalogOrPod, Dialog::None},    // MIPI RFFE
+    {0x1014, Sources::PodOnly, Dialog::None},        // SD, SDIO
+    {0x1015, Sources::AnalogOrPod, Dialog::None},    // SENT
+    {0x1016, Sources::PodOnly, Dialog::None},        // serial flash
+    {0x1017, Sources::AnalogOrPod, Dialog::None},    // SMBus
+    {0x1018, Sources::AnalogOrPod, Dialog::None},    // SoundWire
+    {0x1019, Sources::AnalogOrPod, Dialog::Exists},  // SPI
+    {0x101A, Sources::AnalogOrPod, Dialog::None},    // MIPI SPMI
+    {0x101B, Sources::AnalogOrPod, Dialog::None},    // SVI2
+    {0x101C, Sources::AnalogOrPod, Dialog::None},    // SVI3
+    {0x101D, Sources::AnalogOrPod, Dialog::None},    // SVID
+    {0x101E, Sources::AnalogOrPod, Dialog::Exists},  // UART
+    {0x101F, Sources::AnalogOrPod, Dialog::None},    // USB PD
+    {0x1020, Sources::AnalogOrPod, Dialog::None},    // USB 1.1
+    {0x1022, Sources::AnalogOrPod, Dialog::None},    // 10BASE-T1S
 };
 
 }  // namespace

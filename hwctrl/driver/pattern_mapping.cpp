@@ -3,48 +3,21 @@
 #include <cstddef>
 #include <cstring>
 
+#include "common/trigger/pattern_program.h"
 #include "hwctrl/driver/trigger_engine.h"
 
 namespace {
 
-constexpr int kProgramBytes = 412;
 constexpr int kInputs = 4;
 
-/// The program of the two pattern engines: up to 16 terms, any of which triggers. Mask bit n is input n.
-struct PatternProgram {
-    using Masks = std::array<quint32, 16>;
-    enum Timing : quint64 { kShorter = 0, kLonger = 1ULL << 61, kWithin = 2ULL << 61, kUntimed = 4ULL << 61 };
-
-    std::array<quint8, 32> header{};
-    quint64 firstDuration = 0;  ///< timer ticks, with a `Timing`
-    quint64 secondDuration = 0;
-    std::array<quint16, 16> termBits{1};
-    std::array<quint8, 64> unusedLinks{};
-    quint16 reserved1 = 0;
-    quint16 activeTerms = 1;
-    quint16 reserved2 = 0;
-    quint16 immediateTerms = 0;  ///< those that trigger as soon as they hold
-    quint32 reserved3 = 0;
-    Masks levelHigh{};
-    Masks levelCare{};
-    Masks rising{};
-    Masks falling{};
-
-    PatternProgram() { unusedLinks.fill(0xFF); }
-
-    /// `cares` tells whether the input's level counts.
-    void SetInput(int term, int input, PatternState state, bool cares) {
-        const auto bitIf = [input](bool condition) { return quint32{condition} << input; };
-        levelHigh[term] |= bitIf(state == PatternState::High);
-        levelCare[term] |= bitIf(cares);
-        rising[term] |= bitIf(state == PatternState::Rising || state == PatternState::Changing);
-        falling[term] |= bitIf(state == PatternState::Falling || state == PatternState::Changing);
-    }
-
-    QByteArray Bytes() const { return {reinterpret_cast<const char*>(this), kProgramBytes}; }
-};
-static_assert(offsetof(PatternProgram, termBits) == 48 && offsetof(PatternProgram, activeTerms) == 146);
-static_assert(offsetof(PatternProgram, levelHigh) == 156 && offsetof(PatternProgram, falling) + 64 == kProgramBytes);
+/// `cares` tells whether the input's level counts.
+void SetInput(PatternProgram& program, int term, int input, PatternState state, bool cares) {
+    const auto bitIf = [input](bool condition) { return quint32{condition} << input; };
+    program.levelHigh[term] |= bitIf(state == PatternState::High);
+    program.levelCare[term] |= bitIf(cares);
+    program.rising[term] |= bitIf(state == PatternState::Rising || state == PatternState::Changing);
+    program.falling[term] |= bitIf(state == PatternState::Falling || state == PatternState::Changing);
+}
 
 /// The program of the sequence engine: up to 40 inputs, each with the time for which it must hold its level.
 struct SequenceProgram {
@@ -67,19 +40,17 @@ bool IsLevel(PatternState state) {
 PatternProgram AllInputsInOneTerm(const TrigParam_Pattern& pattern) {
     PatternProgram program;
     for (int input = 0; input < kInputs; ++input) {
-        program.SetInput(0, input, pattern.state[input], IsLevel(pattern.state[input]));
+        SetInput(program, 0, input, pattern.state[input], IsLevel(pattern.state[input]));
     }
     return program;
 }
 
 /// In this form the codes of "low" and "don't care" have changed places.
 PatternProgram WithEdgeProgram(const TrigParam_Pattern& pattern) {
-    PatternProgram program;
-    program.firstDuration = PatternProgram::kUntimed;
-    program.immediateTerms = 1;
+    PatternProgram program = PatternProgram::Immediate();
     for (int input = 0; input < kInputs; ++input) {
         const PatternState state = pattern.state[input];
-        program.SetInput(0, input, state, state == PatternState::High || state == PatternState::DontCare);
+        SetInput(program, 0, input, state, state == PatternState::High || state == PatternState::DontCare);
     }
     if (pattern.condition == PatternCondition::Exited) {
         program.levelHigh[0] = program.levelHigh[0] == 0;
@@ -93,7 +64,7 @@ PatternProgram AnyInputProgram(const TrigParam_Pattern& pattern) {
     program.activeTerms = program.immediateTerms = 0xF;
     for (int input = 0; input < kInputs; ++input) {
         program.termBits[input] = 1 << input;
-        program.SetInput(input, input, pattern.state[input], IsLevel(pattern.state[input]));
+        SetInput(program, input, input, pattern.state[input], IsLevel(pattern.state[input]));
     }
     return program;
 }
@@ -126,7 +97,7 @@ PatternProgram ExitProgram(const RegisterImage& image, const TrigParam_Pattern& 
 QByteArray TimeoutProgram(const RegisterImage& image, const TrigParam_Pattern& pattern) {
     const auto ticks = static_cast<quint64>(Truncate(pattern.time.Ns()) / (1'000'000'000 / image.Traits().adcRate));
     if (ticks >> 48 != 0) {
-        return QByteArray(kProgramBytes, '\0');
+        return QByteArray(PatternProgram::kBytes, '\0');
     }
     SequenceProgram program;
     for (int input = 0; input < kInputs; ++input) {
@@ -135,7 +106,8 @@ QByteArray TimeoutProgram(const RegisterImage& image, const TrigParam_Pattern& p
     for (SequenceProgram::Int48& each : program.ticks) {
         std::memcpy(each.data(), &ticks, each.size());
     }
-    return QByteArray(reinterpret_cast<const char*>(&program), sizeof program).leftJustified(kProgramBytes, '\0');
+    return QByteArray(reinterpret_cast<const char*>(&program), sizeof program)
+        .leftJustified(PatternProgram::kBytes, '\0');
 }
 
 }  // namespace

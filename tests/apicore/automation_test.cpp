@@ -13,9 +13,9 @@
 #include "tests/support/wait_until.h"
 
 /// The call gives false or 0, and that error code.
-#define EXPECT_REFUSED(call, code) \
-    do { \
-        EXPECT_FALSE(call); \
+#define EXPECT_REFUSED(call, code)                \
+    do {                                          \
+        EXPECT_FALSE(call);                       \
         EXPECT_EQ(GetErrorCode(), code) << #call; \
     } while (false)
 
@@ -37,8 +37,9 @@ protected:
     void TearDown() override { osq_api::ReleaseAPICore(); }
 
     static void SetUpStandard() {
-        ASSERT_TRUE(SetOPMode(0) && STD_SetChOnOff(0, 1) && STD_SetChProbeAtten(0, 10) && STD_SetChVoltDiv(0, 1'000'000) &&
-                    STD_SetChVoltOfs(0, 0) && STD_SetRecordLength(100'000) && STD_SetSampleRate(50'000'000) && STD_SetEdgeTrigger(0, 0, 1'000'000));
+        ASSERT_TRUE(SetOPMode(0) && STD_SetChOnOff(0, 1) && STD_SetChProbeAtten(0, 10) &&
+                    STD_SetChVoltDiv(0, 1'000'000) && STD_SetChVoltOfs(0, 0) && STD_SetRecordLength(100'000) &&
+                    STD_SetSampleRate(50'000'000) && STD_SetEdgeTrigger(0, 0, 1'000'000));
     }
 
     static int AcquireStandard() {
@@ -126,7 +127,10 @@ TEST_F(Automation, DeliversTheSameSamplesInEveryFormAndWidth) {
 TEST_F(Automation, AWaitForATriggerEndsOnStopOnUnplugOrWhenNotAskedFor) {
     bench.SetInput(0, simspec::Dc(0));
     SetUpStandard();
-    const auto startAndWait = [] { return STD_StartAcquisition() && WaitUntil([] { return STD_GetAcquisitionStatus() == OSQ_STATUS_WAITING_FOR_TRIGGER; }); };
+    const auto startAndWait = [] {
+        return STD_StartAcquisition() &&
+               WaitUntil([] { return STD_GetAcquisitionStatus() == OSQ_STATUS_WAITING_FOR_TRIGGER; });
+    };
     ASSERT_TRUE(startAndWait());
     EXPECT_TRUE(STD_ForceStop());
     EXPECT_EQ(STD_GetAcquisitionStatus(), 8);
@@ -142,7 +146,15 @@ TEST_F(Automation, AWaitForATriggerEndsOnStopOnUnplugOrWhenNotAskedFor) {
 TEST_F(Automation, JudgesAPowerSequence) {
     bench.SetInput(0, simspec::Points(0.05, {{0, 0}, {0.01, 0}, {0.010001, 2}, {0.04, 2}, {0.041, 0}}));
     bench.SetInput(1, simspec::Points(0.05, {{0, 0}, {0.012, 0}, {0.012001, 2}, {0.04, 2}, {0.041, 0}}));
-    bench.SetInput(2, simspec::Points(0.05, {{0, 0}, {0.007, 0}, {0.007001, 2}, {0.008, 2}, {0.008001, 0}, {0.009, 0}, {0.009001, 2}, {0.04, 2}, {0.041, 0}}));
+    bench.SetInput(2, simspec::Points(0.05, {{0, 0},
+                                             {0.007, 0},
+                                             {0.007001, 2},
+                                             {0.008, 2},
+                                             {0.008001, 0},
+                                             {0.009, 0},
+                                             {0.009001, 2},
+                                             {0.04, 2},
+                                             {0.041, 0}}));
     const QByteArray definition =
         "[SampleRate]\n50MHz\n;\n[RecordLength]\n1Mb\n;\n[Channel]\nCH(A)0,VCC\nCH(A)1,VIO\nCH(A)2,EN\n;\n"
         "[Trigger]\nVCC,ANALOG_CH_RISING,,1V\n;\n[TimingCheck]\n"

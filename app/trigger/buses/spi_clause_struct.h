@@ -1,0 +1,48 @@
+#pragma once
+
+#include "common/clause/clause_program.h"
+#include "common/clause/pattern_field.h"
+#include "common/clause/trig_buffer.h"
+
+struct SPI_ClauseStruct {
+    static constexpr TrigBufferLayout kLayout{328, 4, 344, 424};
+    static constexpr int kConditionLimit = 8;
+
+    static constexpr int kMaxWordSize = 32;
+    static constexpr int kMaxWords = 8;
+    static constexpr int kMaxOutputDelay = 15;
+    static constexpr int kOutputDelayStepNs = 5;
+    static constexpr int kMaxGuardTimeNs = (1 << 18) - 1;
+
+    enum Signal { kClock, kChipSelect, kMosi, kMiso };
+
+    struct Settings {
+        int WordSize() const { return wordSizeIndex + 1; }
+        /// The words that one condition has room for.
+        int WordLimit() const;
+
+        std::array<int, 4> channels{1, 0, 2, 3};
+        bool useChipSelect = true;
+        int clockEdge = 0;         ///< 0 rising, 1 falling
+        int chipSelectLevel = 0;   ///< when active
+        int outputDelay = 0;       ///< steps
+        int guardTimeNs = 10'000;  ///< the pause that ends a frame when there is no chip select
+        bool guardShownInNs = false;
+        int wordSizeIndex = 7;
+    };
+
+    struct Condition {
+        /// Up to the last one that compares anything.
+        int WordCount(const Settings& settings) const;
+        /// The largest offset at which the pattern still ends within the bits that the engine counts.
+        int OffsetLimit(const Settings& settings) const;
+
+        int dataLine = 0;  ///< bit 0: sampled after the output delay; bit 1: on both lines
+        bool fixedOffset = false;
+        int offset = 0;  ///< words
+        std::array<PatternField, kMaxWords> words;
+    };
+
+    static void TransferBusSettings(BlockCodec& io, Settings& settings);
+    static void TransferCondition(BlockCodec& io, const Settings& settings, Condition& condition, int index);
+};

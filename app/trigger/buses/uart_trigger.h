@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QCoreApplication>
+
+#include "app/trigger/buses/uart_clause_struct.h"
+#include "app/trigger/framework/virtual_clause_trig_ui.h"
+
+/// The rows that the UART and ModBus dialogs share.
+template <typename Bus>
+class SerialLineDialog : public ClauseBusDialog<Bus> {
+public:
+    static QString tr(const char* text) { return QCoreApplication::translate("SerialLineDialog", text); }
+
+protected:
+    using ClauseBusDialog<Bus>::ClauseBusDialog;
+
+    void AddChannelsAndRate();
+    BoundForm AddSimpleTrigger();
+    /// The watched line comes first.
+    void AddLineChoice(BoundForm& form, UART_ClauseStruct::Condition& condition);
+    void AddData(BoundForm& form, UART_ClauseStruct::Condition& condition, FormRow::Predicate isAscii);
+};
+
+class UART_Trigger : public SerialLineDialog<UART_ClauseStruct> {
+public:
+    UART_Trigger(ProtocolTrigBlock* block, int channelCount, QWidget* parent);
+};
+
+class ModBus_Trigger : public SerialLineDialog<ModBus_ClauseStruct> {
+public:
+    ModBus_Trigger(ProtocolTrigBlock* block, int channelCount, QWidget* parent);
+};

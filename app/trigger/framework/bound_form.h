@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QGridLayout>
+
+#include "common/clause/pattern_field.h"
+#include "common/widgets/edit_value_checker.h"
+
+/// Keeps the widgets of a dialog in step with the structs that they are bound to: after any edit, all are shown anew.
+class FormBinder : public QObject {
+public:
+    using QObject::QObject;
+
+    /// `show` puts the bound value into `widget`, whose signals are blocked meanwhile. It is first called at once.
+    void Bind(QWidget* widget, std::function<void()> show);
+    /// For what depends on values but is never typed into.
+    void OnRefresh(std::function<void()> update);
+    /// `edited` is left as the user has it.
+    void Refresh(const QWidget* edited = nullptr);
+
+    cEditValueChecker& Checker() { return m_checker; }
+
+private:
+    std::vector<std::pair<QWidget*, std::function<void()>>> m_views;
+    cEditValueChecker m_checker;
+};
+
+/// A control with its labels.
+class FormRow {
+public:
+    using Predicate = std::function<bool()>;
+
+    FormRow(FormBinder& binder, QList<QWidget*> widgets) : m_binder(binder), m_widgets(std::move(widgets)) {}
+
+    FormRow& EnabledIf(Predicate predicate);
+    FormRow& VisibleIf(Predicate predicate);
+
+private:
+    FormBinder& m_binder;
+    QList<QWidget*> m_widgets;
+};
+
+/// Lays out controls in a widget, each bound to a member that must outlive it. `name` becomes the control's object
+/// name; an empty label or suffix takes no room.
+class BoundForm : public FormRow {
+public:
+    using IntSource = std::function<int()>;
+
+    struct Radio {
+        const char* name;
+        QString text;
+    };
+
+    /// Gives `host` a layout with `columns` controls a line.
+    BoundForm(FormBinder& binder, QWidget* host, int columns = 1);
+
+    /// A group box on a line of its own; with `on` it has a check box.
+    BoundForm Group(const char* name, const QString& title, int columns = 1, bool* on = nullptr);
+    /// The same without a frame.
+    BoundForm Panel(const char* name, int columns = 1);
+
+    FormRow Check(const char* name, const QString& text, bool& member);
+    /// Two radio buttons on a line of their own.
+    FormRow Either(const Radio& whenFalse, const Radio& whenTrue, bool& member);
+    FormRow Choice(const char* name, const QString& label, const QStringList& items, int& index,
+                   std::function<void()> onChange = {});
+    /// A list that also takes typed text.
+    FormRow Rate(const char* name, const QStringList& items, QString& text, const QString& suffix);
+    FormRow Channel(const char* name, const QString& label, int& channel, int channelCount);
+    /// From 0. A member above a maximum that has shrunk is lowered.
+    FormRow Spin(const char* name, const QString& label, int& member, IntSource maximum, const QString& suffix = {});
+    FormRow Slider(const char* name, int& member, int minimum, int maximum);
+    FormRow Label(const char* name, std::function<QString()> text);
+    FormRow Text(const char* name, QString& text, int maxLength);
+    FormRow Pattern(const char* name, const QString& label, PatternField& field, IntSource width);
+    /// A control that the caller binds itself.
+    FormRow Add(const char* name, const QString& label, QWidget* control, const QString& suffix = {});
+
+    FormBinder& Binder() const { return m_binder; }
+    /// Pushes what has been added to the top.
+    void AddStretch();
+
+private:
+    void AddLine(QWidget* widget);
+
+    /// Calls `store` with the argument of the control's signal, then refreshes.
+    template <typename Control, typename Sender, typename Argument, typename Store>
+    void OnEdit(Control* control, void (Sender::*signal)(Argument), Store store) {
+        QObject::connect(control, signal, &m_binder, [binder = &m_binder, control, store](Argument argument) {
+            store(argument);
+            binder->Refresh(control);
+        });
+    }
+
+    FormBinder& m_binder;
+    QGridLayout* m_grid;
+    int m_columns;
+    int m_line = 0;
+    int m_column = 0;
+};

@@ -1,0 +1,94 @@
+#include "app/trigger/protocol_trigger_dialogs.h"
+
+#include "app/trigger/buses/can_trigger.h"
+#include "app/trigger/buses/spi_trigger.h"
+#include "app/trigger/buses/uart_trigger.h"
+#include "app/trigger/logic/la_pattern.h"
+#include "app/trigger/logic/la_trig_single.h"
+#include "common/clause/trigger_clock.h"
+#include "common/color/color_table.h"
+#include "common/widgets/ov_spin_box.h"
+
+namespace {
+
+struct DialogType {
+    qint32 code;
+    std::unique_ptr<QDialog> (*create)(ProtocolTrigBlock* block, int channelCount, QWidget* parent);
+    void (*applyUnedited)(ProtocolTrigBlock& block, int channelCount);
+    void (*buildBuffer)(TrigParam_Protocol& trigger);
+};
+
+template <typename Dialog>
+std::unique_ptr<QDialog> Create(ProtocolTrigBlock* block, int channelCount, QWidget* parent) {
+    return std::make_unique<Dialog>(block, channelCount, parent);
+}
+
+template <typename Dialog>
+constexpr DialogType ClauseBus(qint32 code) {
+    using Bus = typename Dialog::Codec;
+    return {code, Create<Dialog>,
+            [](ProtocolTrigBlock& block, int channelCount) {
+                ClauseTrigger<Bus>::Decode(block, channelCount).Encode(block);
+            },
+            [](TrigParam_Protocol& trigger) {
+                trigger.channels = GetTrigChannels(trigger.block, Bus::kLayout);
+                trigger.buffer = BuildTrigBuffer(trigger.block, Bus::kLayout);
+            }};
+}
+
+constexpr DialogType kDialogTypes[] = {
+    ClauseBus<CAN_Trigger>(TrigType::Can),
+    ClauseBus<ModBus_Trigger>(TrigType::Modbus),
+    ClauseBus<SPI_Trigger>(TrigType::Spi),
+    ClauseBus<UART_Trigger>(TrigType::Uart),
+    {TrigType::LaEdge, Create<LaTrigSingle>, [](ProtocolTrigBlock&, int) {},
+     [](TrigParam_Protocol& trigger) { trigger.buffer = BuildLaSingleBuffer(trigger.block); }},
+};
+
+const DialogType* FindDialogType(qint32 protocolCode) {
+    const auto found = std::ranges::find(kDialogTypes, TrigTypeOf(protocolCode), &DialogType::code);
+    return found != std::end(kDialogTypes) ? found : nullptr;
+}
+
+/// Logic inputs count from 0; analog channels from 1, in their colours.
+void PrepareChannelBoxes(bool logicInputs, int channelCount) {
+    QList<QColor> colors;
+    for (int channel = 0; channel < channelCount; ++channel) {
+        colors.append(ChannelColor(channel));
+    }
+    OvSpinBox::SetZeroBased(logicInputs);
+    OvSpinBox::SetColorList(colors);
+}
+
+}  // namespace
+
+std::unique_ptr<QDialog> createProtocolTriggerDialog(qint32 protocolCode, ProtocolTrigBlock* block, int channelCount,
+                                                     QWidget* parent) {
+    const DialogType* type = FindDialogType(protocolCode);
+    return type != nullptr ? type->create(block, channelCount, parent) : nullptr;
+}
+
+bool ExecProtocolTriggerDialog(TrigParam_Protocol& trigger, int channelCount, const QString& title, QWidget* parent) {
+    const DialogType* type = FindDialogType(trigger.TypeId());
+    if (type == nullptr) {
+        return false;
+    }
+    trigger.block.sampleRate = kTrigDialogSampleRate;
+    PrepareChannelBoxes(trigger.GetLaFlag(), channelCount);
+    const auto dialog = type->create(&trigger.block, channelCount, parent);
+    dialog->setWindowTitle(title);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    type->buildBuffer(trigger);
+    return accepted;
+}
+
+bool ApplyUneditedProtocolTrigger(TrigParam_Protocol& trigger, int channelCount) {
+    const DialogType* type = FindDialogType(trigger.TypeId());
+    if (type == nullptr) {
+        return false;
+    }
+    trigger.block.sampleRate = kTrigDialogSampleRate;
+    type->applyUnedited(trigger.block, channelCount);
+    type->buildBuffer(trigger);
+    return true;
+}

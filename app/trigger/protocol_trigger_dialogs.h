@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+#include <QDialog>
+
+#include "common/trigger/protocol_trigger.h"
+
+/// The dialog of a protocol code, which writes `block` on OK; null for a bus that has none.
+std::unique_ptr<QDialog> createProtocolTriggerDialog(qint32 protocolCode, ProtocolTrigBlock* block, int channelCount,
+                                                     QWidget* parent);
+
+/// Runs the trigger's dialog, with channels 0 to `channelCount` - 1 to choose from, and then, accepted or not, makes
+/// its channel list and buffer from its block. False when it was cancelled or there is no dialog.
+bool ExecProtocolTriggerDialog(TrigParam_Protocol& trigger, int channelCount, const QString& title, QWidget* parent);
+
+/// Leaves the trigger as its dialog would after OK with nothing edited. False for a bus without a dialog.
+bool ApplyUneditedProtocolTrigger(TrigParam_Protocol& trigger, int channelCount);

@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "app/theme/theme.h"
+#include "app/trigger/logic/la_channel_trigger.h"
+#include "app/trigger/protocol_trigger_dialogs.h"
+
+namespace {
+
+constexpr int kChannels = 16;
+constexpr qint32 kClauseBuses[] = {TrigType::Spi, TrigType::Uart, TrigType::Modbus, TrigType::Can};
+
+/// The open dialog, as its user works it.
+class User {
+public:
+    explicit User(QWidget& dialog) : m_dialog(dialog) {}
+
+    /// Of the condition editors, only the one in front is searched.
+    template <typename Widget>
+    Widget& Find(const QString& name) const {
+        for (Widget* widget : m_dialog.findChildren<Widget*>(name)) {
+            if (widget->isVisible()) {
+                return *widget;
+            }
+        }
+        qFatal("%s is not shown", qPrintable(name));
+    }
+
+    void Click(const QString& name) const { Find<QAbstractButton>(name).click(); }
+    void Type(const QString& name, const QString& text) const { Find<QLineEdit>(name).setText(text); }
+    void Choose(const QString& name, const QString& text) const { Find<QComboBox>(name).setCurrentText(text); }
+    void Set(const QString& name, const QVariant& value) const { Find<QWidget>(name).setProperty("value", value); }
+    QString Text(const QString& name) const { return Find<QWidget>(name).property("text").toString(); }
+    QWidget& Dialog() const { return m_dialog; }
+
+private:
+    QWidget& m_dialog;
+};
+
+using Steps = std::function<void(const User&)>;
+
+void Edit(TrigParam_Protocol& trigger, const Steps& steps = {}, const char* lastButton = "bnOK") {
+    ApplyTheme();
+    trigger.SetLaFlag(true);
+    QTimer::singleShot(0, [&] {
+        const User user(*QApplication::activeModalWidget());
+        if (steps) {
+            steps(user);
+        }
+        user.Click(lastButton);
+    });
+    EXPECT_EQ(ExecProtocolTriggerDialog(trigger, kChannels, {}, nullptr), QString(lastButton) == "bnOK");
+}
+
+QByteArray BufferAfter(qint32 code, const Steps& steps) {
+    TrigParam_Protocol trigger(code);
+    Edit(trigger, steps);
+    return trigger.buffer.Get();
+}
+
+std::string Hex(const QByteArray& bytes, int first, int last) {
+    return bytes.mid(first, last - first + 1).toHex(' ').toUpper().toStdString();
+}
+
+bool IsZero(const QByteArray& bytes) {
+    return bytes.count('\0') == bytes.size();
+}
+
+/// Moves every control that is shown and enabled off its value.
+void EditEverythingIn(QWidget& parent, int seed) {
+    const auto each = [&]<typename Widget>(Widget*, auto edit) {
+        for (Widget* widget : parent.findChildren<Widget*>()) {
+            if (widget->isVisible() && widget->isEnabled() && !widget->objectName().isEmpty()) {
+                edit(*widget);
+            }
+        }
+    };
+    each(static_cast<QComboBox*>(nullptr),
+         [&](QComboBox& box) { box.setCurrentIndex((box.currentIndex() + seed) % box.count()); });
+    each(static_cast<QAbstractButton*>(nullptr), [&](QAbstractButton& button) {
+        if (button.isCheckable() && seed % 2 == 1) {
+            button.click();
+        }
+    });
+    each(static_cast<QAbstractSpinBox*>(nullptr), [&](QAbstractSpinBox& box) { box.stepBy(seed); });
+    each(static_cast<QLineEdit*>(nullptr), [&](QLineEdit& edit) {
+        if (edit.objectName().startsWith("ed")) {
+            edit.setText(QStringLiteral("1X%1b").arg(seed % 2));
+        }
+    });
+}
+
+TEST(TriggerDialogs, AFreshBlockGivesTheOneStateProgramAndTheDefaults) {
+    const struct {
+        qint32 code;
+        int length;
+        const char* fields;
+    } cases[] = {{TrigType::Spi, 424, "00 00 10 27 00 08 00"},
+                 {TrigType::Uart, 416, "00 00 BA 65 00 DD 32 00 04 00 00"},
+                 {TrigType::Modbus, 416, "00 00 BA 65 00 DD 32 00 03 00 02"},
+                 {TrigType::Can, 364, "00 00 F4 01 90 01 F4 01 90 01 40"}};
+    for (const auto& [code, length, fields] : cases) {
+        TrigParam_Protocol trigger(code);
+        Edit(trigger);
+        const QByteArray buffer = trigger.buffer.Get();
+        EXPECT_EQ(buffer.size(), length);
+        EXPECT_EQ(std::tuple(trigger.block.headerValue, trigger.block.flags, trigger.block.clauseButtons[0]),
+                  std::tuple(100, 1, 0x80000001));
+        EXPECT_EQ(Hex(buffer, 48, 55), "01 01 00 02 00 00 00 01");
+        EXPECT_TRUE(IsZero(buffer.mid(56, 81)));
+        EXPECT_EQ(Hex(buffer, 137, 137 + std::strlen(fields) / 3), fields);
+
+        TrigParam_Protocol unedited(code);
+        ASSERT_TRUE(ApplyUneditedProtocolTrigger(unedited, kChannels));
+        EXPECT_EQ(unedited.buffer.Get(), buffer);
+    }
+    TrigParam_Protocol i2c(TrigType::I2c);
+    EXPECT_FALSE(ExecProtocolTriggerDialog(i2c, kChannels, {}, nullptr));
+}
+
+TEST(TriggerDialogs, EditsOutliveAFileAReopeningAndACancelledDefault) {
+    for (const qint32 code : kClauseBuses) {
+        SCOPED_TRACE(code);
+        TrigParam_Protocol trigger(code);
+        Edit(trigger, [](const User& user) {
+            EditEverythingIn(user.Find<QWidget>("busSettings"), 1);
+            for (int state = 1; state == 1 || user.Find<QWidget>("bnAddState").isEnabled(); ++state) {
+                if (state > 1) {
+                    user.Click("bnAddState");
+                }
+                EditEverythingIn(*user.Find<QTabWidget>("tabConditions").currentWidget(), state);
+            }
+            user.Click("bnAddTimer");
+            user.Set("spTimer", 7.2);
+            user.Click("bnAddCounter");
+            user.Set("spCount", 3);
+        });
+
+        TrigParam_Protocol loaded(code);
+        ASSERT_TRUE(loaded.Load(trigger.Save()));
+        Edit(loaded, [](const User& user) {
+            for (const char* state : {"bnState2", "bnState3", "bnState4", "bnState9"}) {
+                user.Click(state);
+            }
+        });
+        Edit(
+            loaded, [](const User& user) { user.Click("bnDefault"); }, "bnCancel");
+        EXPECT_EQ(loaded.block, trigger.block);
+        EXPECT_EQ(loaded.buffer.Get().toHex(), trigger.buffer.Get().toHex());
+
+        Edit(loaded, [](const User& user) { user.Click("bnDefault"); });
+        EXPECT_EQ(loaded.buffer.Get().toHex(), BufferAfter(code, {}).toHex());
+    }
+}
+
+TEST(TriggerDialogs, AnyBytesOpenAndSettleAfterOneApply) {
+    std::mt19937 random(1);
+    for (int round = 0; round < 40; ++round) {
+        TrigParam_Protocol trigger(kClauseBuses[round % std::size(kClauseBuses)]);
+        std::generate_n(reinterpret_cast<quint8*>(&trigger.block), sizeof trigger.block, std::ref(random));
+        trigger.block.flags = ProtocolTrigBlock::kApplied;
+        for (quint32& button : trigger.block.clauseButtons) {
+            button &= 0x800F0FFF;
+        }
+        Edit(trigger);
+        for (const qint32 channel : trigger.channels.Get()) {
+            EXPECT_TRUE(channel >= 0 && channel < kChannels);
+        }
+        const QByteArray first = trigger.buffer.Get();
+        Edit(trigger);
+        EXPECT_EQ(trigger.buffer.Get().toHex(), first.toHex()) << round;
+    }
+}
+
+TEST(SpiTrigger, PacksItsWordsAndComparesNothingThatWasNotTyped) {
+    QByteArray buffer = BufferAfter(TrigType::Spi, [](const User& user) {
+        user.Click("raFixOfs");
+        user.Set("spOffset", 10);
+        user.Type("edData_Value1", "A5h");
+        user.Type("edData_Value2", "3Xh");
+        user.Type("edData_Value3", "1FFh");
+        EXPECT_EQ(user.Find<QWidget>("edData_Value3").palette().text().color(), Qt::red);
+    });
+    EXPECT_EQ(Hex(buffer, 144, 148), "08 5F 00 30 A5");
+    EXPECT_EQ(Hex(buffer, 163, 164), "F0 FF");
+
+    buffer = BufferAfter(TrigType::Spi, [](const User& user) {
+        user.Choose("cbWordSize", "16");
+        EXPECT_EQ(user.Text("edData_Value1"), "XXXXh");
+    });
+    EXPECT_TRUE(IsZero(buffer.mid(144)));
+}
+
+TEST(SpiTrigger, KeepsGuardTimeAndOffsetWithinTheirFields) {
+    TrigParam_Protocol trigger(TrigType::Spi);
+    Edit(trigger, [](const User& user) {
+        user.Click("ckUseCS");
+        user.Set("spFrameTime", 0.5);
+        user.Click("raFixOfs");
+        user.Type("edData_Value2", "01h");
+        user.Set("spOffset", 2047);
+    });
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 145, 146), "FF 0F");
+    Edit(trigger, [](const User& user) {
+        EXPECT_EQ(user.Text("spFrameTime") + user.Text("bnFrameTime"), "500.00ns");
+        EXPECT_EQ(user.Text("spOffset"), "510");
+    });
+}
+
+TEST(UartTrigger, KeepsWideWordsAndSaturatesSlowRates) {
+    TrigParam_Protocol trigger(TrigType::Uart);
+    Edit(trigger, [](const User& user) {
+        user.Choose("cbDataRate", "115200");
+        user.Choose("cbDataBit", "12 bits");
+        user.Choose("cbDataSize", "1");
+        user.Type("edData", "ABCh");
+    });
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 139, 145), "7A 08 00 3D 04 00 08");
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 150, 152), "01 BC 0A");
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 183, 184), "FF 0F");
+
+    for (const auto& [rate, bitTime] : {std::pair{"110", "FF FF 1F"}, {"fast", "00 00 00"}}) {
+        Edit(trigger, [&](const User& user) {
+            EXPECT_EQ(user.Text("edData"), "ABCh");
+            user.Choose("cbDataRate", rate);
+        });
+        EXPECT_EQ(Hex(trigger.buffer.Get(), 139, 141), bitTime);
+    }
+}
+
+TEST(ModBusTrigger, TheModeDecidesWidthAndWhetherN81Counts) {
+    const auto format = [](const char* lastMode) {
+        return Hex(BufferAfter(TrigType::Modbus,
+                               [&](const User& user) {
+                                   user.Choose("cbMode", "RTU");
+                                   user.Choose("cbParity", "Even");
+                                   user.Click("ckRTUext");
+                                   user.Choose("cbMode", lastMode);
+                               }),
+                   145, 147);
+    };
+    EXPECT_EQ(format("RTU"), "04 00 01");
+    EXPECT_EQ(format("ASCII"), "03 00 02");
+}
+
+TEST(CanTrigger, SendsTheBaseOfAnIdentifierFirst) {
+    const auto record = [](const char* kind, const char* id) {
+        return Hex(BufferAfter(TrigType::Can,
+                               [&](const User& user) {
+                                   user.Choose("cbTrigMode", kind);
+                                   user.Type("edID_Value", id);
+                               }),
+                   149, 158);
+    };
+    EXPECT_EQ(record("29 Bits ID", "12345678h"), "8D 64 FF 07 78 56 00 FF FF 03");
+    EXPECT_EQ(record("11 Bits ID", "123h"), "23 21 FF 07 00 00 00 FF FF 03");
+    EXPECT_EQ(record("11 Bits ID", "XXXh"), "00 20 00 00 00 00 00 FE FF 03");
+}
+
+TEST(LaTrigSingle, HasOneEdgeAtMostAndSendsItsMasks) {
+    TrigParam_Protocol trigger(TrigType::LaEdge);
+    Edit(trigger, [](const User& user) {
+        const auto& selector = *user.Dialog().findChild<LaChannelTrigger*>();
+        const auto choose = [&](int channel, LaCondition condition) {
+            selector.findChildren<LaTrigButton*>()[channel]->click();
+            QMenu* menu = selector.findChild<QMenu*>();
+            menu->actions()[static_cast<int>(condition)]->trigger();
+            menu->close();
+        };
+        choose(0, LaCondition::High);
+        choose(1, LaCondition::Low);
+        choose(4, LaCondition::Rising);
+        choose(9, LaCondition::Falling);
+    });
+    Edit(trigger);
+    const QByteArray buffer = trigger.buffer.Get();
+    ASSERT_EQ(buffer.size(), 412);
+    EXPECT_EQ(Hex(buffer, 156, 157) + Hex(buffer, 220, 221) + Hex(buffer, 284, 285) + Hex(buffer, 348, 349),
+              "01 00"
+              "03 00"
+              "00 00"
+              "00 02");
+}
+
+}  // namespace
