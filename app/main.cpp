@@ -8,8 +8,6 @@
 #include "app/shell/ov_application.h"
 #include "app/theme/theme.h"
 #include "common/logging/logger.h"
-#include "common/settings/folders.h"
-#include "common/widgets/ov_message_box.h"
 
 namespace {
 
@@ -38,11 +36,6 @@ StartupOptions ReadCommandLine(const OvApplication& application) {
             parser.value(port).toUShort()};
 }
 
-void ShowFolderWarning(const QString& title, const QString& text) {
-    QMetaObject::invokeMethod(
-        qApp, [=] { ShowMessage(title, text, OvMessageBox::Warning); }, Qt::QueuedConnection);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,7 +44,6 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName("Orvek OSQ");
     QCoreApplication::setApplicationVersion(OSQ_VERSION);
     std::srand(static_cast<unsigned>(std::time(nullptr)));
-    SetFolderWarningHandler(ShowFolderWarning);
 
     OvApplication application(argc, argv);
     ApplyTheme();

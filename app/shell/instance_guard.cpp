@@ -10,6 +10,7 @@ namespace {
 
 /// How long another process gets to finish writing the block before it counts as damaged.
 constexpr int kDamagedBlockWaitMs = 5000;
+constexpr int kOpenTries = 4;
 
 }  // namespace
 
@@ -28,7 +29,7 @@ InstanceGuard::~InstanceGuard() {
 
 InstanceGuard::Role InstanceGuard::Join(bool sameUserOnly) {
     RandomSleep();
-    const char* failure = OpenBlock();
+    const char* failure = OpenBlock(kOpenTries);
     if (!failure)
         failure = AwaitIntactBlock();
     if (failure) {
@@ -47,7 +48,7 @@ InstanceGuard::Role InstanceGuard::Join(bool sameUserOnly) {
     return m_server ? Role::Primary : Role::Secondary;
 }
 
-const char* InstanceGuard::OpenBlock() {
+const char* InstanceGuard::OpenBlock(int triesLeft) {
     if (m_memory.create(sizeof(InstanceBlock))) {
         if (!m_memory.lock())
             return "SingleApplication: Unable to lock memory block after create.";
@@ -56,8 +57,12 @@ const char* InstanceGuard::OpenBlock() {
     }
     if (m_memory.error() != QSharedMemory::AlreadyExists)
         return "SingleApplication: Unable to create block.";
-    if (!m_memory.attach() || m_memory.size() < static_cast<int>(sizeof(InstanceBlock)))
-        return "SingleApplication: Unable to attach to shared memory block.";
+    if (!m_memory.attach() || m_memory.size() < static_cast<int>(sizeof(InstanceBlock))) {
+        // The system derives the key from a temporary file's inode, so a foreign block that a killed process left
+        // behind can have ours. It goes away when its last user detaches.
+        m_memory.detach();
+        return triesLeft > 1 ? OpenBlock(triesLeft - 1) : "SingleApplication: Unable to attach to shared memory block.";
+    }
     return m_memory.lock() ? nullptr : "SingleApplication: Unable to lock memory block after attach.";
 }
 

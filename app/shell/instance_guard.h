@@ -28,7 +28,7 @@ public:
 
 private:
     /// Both return the message of what failed, or null with the block locked.
-    const char* OpenBlock();
+    const char* OpenBlock(int triesLeft);
     const char* AwaitIntactBlock();
     InstanceBlock& Block();
 

@@ -1,10 +1,32 @@
 #include "tests/support/test_main.h"
 
 #include <gmock/gmock.h>
+#include <sys/sem.h>
+#include <sys/shm.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+namespace {
+
+/// The shared memory and semaphores of a program that a test has killed would stay in the system for good. Qt keys them
+/// by files in the temporary folder.
+void RemoveSharedObjects(const std::filesystem::path& tempFolder) {
+    constexpr int kQtProjectId = 'Q';
+    std::error_code ignored;
+    for (const auto& file : std::filesystem::directory_iterator(tempFolder, ignored)) {
+        const std::string name = file.path().filename();
+        const key_t key = ftok(file.path().c_str(), kQtProjectId);
+        if (name.starts_with("qipc_sharedmemory_")) {
+            shmctl(shmget(key, 0, 0), IPC_RMID, nullptr);
+        } else if (name.starts_with("qipc_systemsem_")) {
+            semctl(semget(key, 0, 0), 0, IPC_RMID);
+        }
+    }
+}
+
+}  // namespace
 
 int RunInSandbox(int& argc, char** argv, const std::function<int()>& runTests) {
     // Always directly below /tmp: the path of a local socket in it may have only about 100 bytes.
@@ -29,6 +51,7 @@ int RunInSandbox(int& argc, char** argv, const std::function<int()>& runTests) {
     testing::InitGoogleMock(&argc, argv);
     const int result = runTests();
 
+    RemoveSharedObjects(sandbox + "/TMPDIR");
     std::error_code ignored;
     std::filesystem::remove_all(sandbox, ignored);
     return result;

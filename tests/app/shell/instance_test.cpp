@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <future>
 
@@ -50,6 +52,18 @@ TEST(InstanceGuard, APrimaryThatDiedDoesNotCount) {
 
     process.kill();
     ASSERT_TRUE(process.waitForFinished());
+    EXPECT_EQ(InstanceGuard(kName).Join(false), Role::Primary);
+}
+
+TEST(InstanceGuard, ReplacesAForeignBlockThatWasLeftUnderItsKey) {
+    const pid_t child = fork();
+    if (child == 0) {
+        QSharedMemory leftBehind(kName);
+        _exit(leftBehind.create(1) ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(status, 0);
     EXPECT_EQ(InstanceGuard(kName).Join(false), Role::Primary);
 }
 

@@ -55,6 +55,7 @@ RunningProgram::RunningProgram(const VirtualScreen& screen, const QStringList& a
         m_probe.connectToServer(socketPath);
         return m_probe.waitForConnected() || m_process.state() == QProcess::NotRunning;
     }));
+    EXPECT_NE(m_process.state(), QProcess::NotRunning) << "The program ended at once";
 }
 
 RunningProgram::~RunningProgram() {
