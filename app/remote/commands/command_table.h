@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "app/remote/server/command_tree.h"
+#include "app/remote/server/remote_reply.h"
+
+struct RemoteRequest {
+    QStringList arguments;  ///< As typed, without their quotes; at least as many as the command's row asks for.
+    QStringList numbered;   ///< The header's numbered keywords, upper-cased: "CH2", "POSITION1?".
+};
+
+/// Runs on the GUI thread. It may run an event loop: no other command starts meanwhile.
+using RemoteHandler = std::function<RemoteReply(const RemoteRequest&)>;
+/// Names the error when the program's state refuses a command.
+using RemoteGate = std::function<std::optional<RemoteError>()>;
+
+/// A row of the command table, or with `children` a whole family:
+///
+///     Branch("ACQUIRE", nullptr, {
+///         {"AVERAGE", "AVER", 1501, setAverage, 1},
+///         {"AVERAGE?", "AVER?", 1502, queryAverage},
+///     })
+///
+/// A request passes the gates on its path from the top down, then the count of its arguments, and reaches the handler.
+struct RemoteCommand {
+    const char* keyword;    ///< A literal. With `\d+` in it, it is the pattern of a numbered keyword.
+    const char* shortForm;  ///< Or null.
+    uint id;
+    RemoteHandler handler;
+    int requiredArguments = 0;  ///< Fewer give RemoteError::BadArgument.
+    RemoteGate gate = {};
+    std::vector<RemoteCommand> children = {};
+};
+
+RemoteCommand Branch(const char* keyword, const char* shortForm, std::vector<RemoteCommand> children,
+                     RemoteGate gate = {});
+
+/// A handler that always gives the same reply.
+RemoteHandler Always(const RemoteReply& reply);
+
+/// Every command of the program: the one source of the matcher's tree, the dialog's templates and the handlers.
+class CommandTable {
+public:
+    /// Adds a top-level command or family. They are kept in the order of their ids.
+    void Add(const RemoteCommand& command);
+
+    std::vector<OvVISACommandNode> Nodes() const;
+    RemoteReply Run(uint id, const RemoteRequest& request) const;
+
+private:
+    struct Entry {
+        std::vector<RemoteGate> gates;
+        int requiredArguments;
+        RemoteHandler handler;
+    };
+
+    void Flatten(const RemoteCommand& command, int level, std::vector<RemoteGate> gates,
+                 std::vector<OvVISACommandNode>& nodes);
+
+    std::multimap<uint, std::vector<OvVISACommandNode>> m_families;  ///< By their first id.
+    std::unordered_map<uint, Entry> m_entries;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "app/remote/commands/command_table.h"
+#include "common/validation/ev_settings.h"
+
+class ScopeContext;
+struct RemoteExportRequest;
+
+/// All that commands can reach of the program. The main window fills in the actions; while one is empty, its commands
+/// answer RemoteError::NotAvailable.
+struct RemoteHost {
+    ScopeContext& context;
+
+    /// Ends the program without asking.
+    std::function<void()> quit = {};
+    /// These two ask nothing, show no message, and return whether they succeeded.
+    std::function<bool(const RemoteExportRequest&)> exportFile = {};
+    std::function<bool(const QString& path)> openFile = {};
+    /// Stores uploaded settings in the current tab and lets it run free in validation mode. False, with nothing
+    /// changed, when they do not fit the instrument.
+    std::function<bool(const EV_SETTINGS&)> adoptValidationSettings = {};
+
+    /// Zero-based: the channel that "DATA:SOURCE" has chosen for waveforms and single measurements.
+    int remoteSource = 0;
+};

@@ -1,0 +1,78 @@
+#include "app/remote/commands/remote_values.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <QRegularExpression>
+
+#include "common/text/unit_scale.h"
+
+namespace {
+
+// A unit stands before those that it ends in.
+constexpr UnitScale kRateUnits[] = {{"GHz", 1e9},  {"MHz", 1e6},  {"KHz", 1e3},  {"Hz", 1},
+                                    {"GS/s", 1e9}, {"MS/s", 1e6}, {"KS/s", 1e3}, {"HS/s", 1}};
+constexpr UnitScale kVoltageUnits[] = {{"uV", 1}, {"mV", 1e3}, {"kV", 1e9}, {"V", 1e6}};
+
+}  // namespace
+
+std::optional<int> FirstIntegerInText(const QString& text) {
+    const auto first = std::ranges::find_if(text, [](QChar character) { return character.isDigit(); });
+    if (first == text.end()) {
+        return std::nullopt;
+    }
+    qint64 value = 0;
+    for (auto digit = first; digit != text.end() && *digit >= '0' && *digit <= '9'; ++digit) {
+        value = std::min<qint64>(value * 10 + digit->digitValue(), std::numeric_limits<int>::max());
+    }
+    return int(value);
+}
+
+std::optional<int> IndexOfNumberedKeyword(const QStringList& numbered, int count) {
+    const int number = FirstIntegerInText(numbered.value(0)).value_or(0);
+    return number >= 1 && number <= count ? std::optional(number - 1) : std::nullopt;
+}
+
+std::optional<int> RemoteParseInteger(const QString& text) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+std::optional<double> RemoteParseReal(const QString& text) {
+    return ParseScaled(text, {});
+}
+
+qint64 LeadingInteger(const QString& text) {
+    static const QRegularExpression kLeading(QStringLiteral("^\\s*[+-]?\\d+"));
+    return kLeading.match(text).captured().toLongLong();
+}
+
+std::optional<double> RemoteParseTime(const QString& text) {
+    return ParseScaled(text, kTimeUnits);
+}
+
+std::optional<double> RemoteParseRate(const QString& text) {
+    return ParseScaled(text, kRateUnits);
+}
+
+std::optional<double> RemoteParseVoltage(const QString& text) {
+    return ParseScaled(text, kVoltageUnits);
+}
+
+double RemoteParsePercent(const QString& text) {
+    return text.endsWith('%') ? RemoteParseReal(text.chopped(1)).value_or(0) / 100 : RemoteParseReal(text).value_or(0);
+}
+
+std::optional<int> RemoteParseChannel(const QString& text) {
+    const QLatin1String prefix("CH");
+    return RemoteParseInteger(text.startsWith(prefix, Qt::CaseInsensitive) ? text.mid(prefix.size()) : text);
+}
+
+QString RemoteFormatFixed3(double value) {
+    return QString::number(value, 'f', 3);
+}
+
+bool IsWord(const QString& text, const char* word, Qt::CaseSensitivity sensitivity) {
+    return text.compare(QLatin1String(word), sensitivity) == 0;
+}

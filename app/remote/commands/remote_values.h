@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include <QStringList>
+
+// How commands read their arguments. Replies are written with common/text/unit_scale.h.
+
+/// The first run of digits: 12 for "MEAS12". One that is too long for an int gives the largest int.
+std::optional<int> FirstIntegerInText(const QString& text);
+/// The zero-based index that the first numbered keyword names, if it is below `count`.
+std::optional<int> IndexOfNumberedKeyword(const QStringList& numbered, int count);
+
+/// These take the whole text, and only a finite number.
+std::optional<int> RemoteParseInteger(const QString& text);
+std::optional<double> RemoteParseReal(const QString& text);
+/// The whole number that the text begins with, else 0: 12 for "12bits".
+qint64 LeadingInteger(const QString& text);
+
+/// "5ms" in picoseconds, "1GS/s" or "1GHz" per second, "100mV" in microvolts. A bare number is in that unit already.
+std::optional<double> RemoteParseTime(const QString& text);
+std::optional<double> RemoteParseRate(const QString& text);
+std::optional<double> RemoteParseVoltage(const QString& text);
+/// 0.25 for "25%" and for "0.25"; 0 for what is no number.
+double RemoteParsePercent(const QString& text);
+/// 3 for "CH3" and for "3".
+std::optional<int> RemoteParseChannel(const QString& text);
+
+QString RemoteFormatFixed3(double value);
+
+bool IsWord(const QString& text, const char* word, Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive);
+
+/// A row of a table of argument words. Of several words for one code, replies use the first.
+template <typename Code>
+struct RemoteWord {
+    const char* name;
+    Code code;
+};
+
+template <typename Code, size_t N>
+std::optional<Code> RemoteCodeOfName(const QString& text, const RemoteWord<Code> (&words)[N],
+                                     Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive) {
+    for (const RemoteWord<Code>& word : words) {
+        if (IsWord(text, word.name, sensitivity)) {
+            return word.code;
+        }
+    }
+    return std::nullopt;
+}
+
+/// A code that the table lacks gives `otherwise`, or without that the table's first word.
+template <typename Code, size_t N>
+QString RemoteNameOfCode(Code code, const RemoteWord<Code> (&words)[N], const char* otherwise = nullptr) {
+    for (const RemoteWord<Code>& word : words) {
+        if (word.code == code) {
+            return QLatin1String(word.name);
+        }
+    }
+    return QLatin1String(otherwise ? otherwise : words[0].name);
+}
+
+inline constexpr RemoteWord<bool> kSwitchWords[] = {{"ON", true}, {"OFF", false}, {"1", true}, {"0", false}};

@@ -1,0 +1,118 @@
+#include "app/remote/server/client_connection.h"
+
+#include <algorithm>
+
+#include <QLocalSocket>
+#include <QPointer>
+#include <QTcpSocket>
+
+namespace {
+
+/// With this much waiting to run, further bytes stay in the system's buffers, which holds the client back.
+constexpr qint64 kMaxWaitingBytes = 1 << 20;
+/// The most that the socket buffers in either direction; a deep record is never copied whole.
+constexpr qint64 kSocketBufferBytes = 256 << 10;
+
+qint64 BytesOf(const ClientFrame& frame) {
+    return qint64(sizeof(frame) + frame.command.size() * sizeof(QChar)) + frame.json.size();
+}
+
+}  // namespace
+
+template <typename Socket>
+void ClientConnection::Adopt(Socket* socket) {
+    m_socket = socket;
+    m_flush = [socket] { socket->flush(); };
+    socket->setParent(this);
+    socket->setReadBufferSize(kSocketBufferBytes);
+    connect(socket, &Socket::readyRead, this, &ClientConnection::Advance);
+    connect(socket, &Socket::bytesWritten, this, &ClientConnection::Advance);
+    connect(socket, &Socket::disconnected, this, [this] {
+        m_connected = false;
+        QMetaObject::invokeMethod(this, &ClientConnection::Advance, Qt::QueuedConnection);
+    });
+}
+
+ClientConnection::ClientConnection(QLocalSocket* socket, JobSink sink, QObject* parent)
+    : QObject(parent), m_transport(Transport::Local), m_sink(std::move(sink)) {
+    Adopt(socket);
+}
+
+ClientConnection::ClientConnection(QTcpSocket* socket, JobSink sink, QObject* parent)
+    : QObject(parent), m_transport(Transport::Tcp), m_sink(std::move(sink)) {
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, true);
+    Adopt(socket);
+}
+
+ClientConnection::~ClientConnection() {
+    // The socket reports its own end, which would find this object half destroyed.
+    m_socket->disconnect(this);
+}
+
+void ClientConnection::Advance() {
+    Receive();
+    Send();
+    const bool drained = m_output.empty() && (!m_connected || m_socket->bytesToWrite() == 0);
+    if (m_awaitingReply || !drained) {
+        return;
+    }
+    if (!m_requests.empty()) {
+        StartNextRequest();
+    } else if (!m_connected) {
+        deleteLater();
+    }
+}
+
+void ClientConnection::Receive() {
+    if (m_requestBytes >= kMaxWaitingBytes || !m_socket->isReadable() || m_socket->bytesAvailable() == 0) {
+        return;
+    }
+    for (ClientFrame& frame : m_decoder.Feed(m_socket->readAll())) {
+        m_requestBytes += BytesOf(frame);
+        m_requests.push_back(std::move(frame));
+    }
+}
+
+void ClientConnection::Send() {
+    while (!m_output.empty() && m_connected && m_socket->bytesToWrite() < kSocketBufferBytes) {
+        const QByteArray& piece = m_output.front();
+        const qint64 size = std::min(piece.size() - m_sentOfFirst, kSocketBufferBytes);
+        m_connected = m_socket->write(piece.constData() + m_sentOfFirst, size) == size;
+        m_sentOfFirst += size;
+        if (m_sentOfFirst == piece.size()) {
+            m_output.pop_front();
+            m_sentOfFirst = 0;
+        }
+    }
+    if (!m_connected) {
+        m_output.clear();
+    }
+}
+
+void ClientConnection::StartNextRequest() {
+    if (m_requests.front().kind == ClientFrame::Kind::Violation) {
+        deleteLater();
+        return;
+    }
+    const ClientFrame frame = std::move(m_requests.front());
+    m_requests.pop_front();
+    m_requestBytes -= BytesOf(frame);
+    m_awaitingReply = true;
+    m_sink({.kind = frame.kind == ClientFrame::Kind::Json ? RemoteJob::Kind::JsonUpload : RemoteJob::Kind::Command,
+            .command = frame.command,
+            .json = frame.json,
+            .deliver = [self = QPointer(this)](const RemoteReply& reply) {
+                if (self) {
+                    self->Reply(reply);
+                }
+            }});
+}
+
+void ClientConnection::Reply(const RemoteReply& reply) {
+    std::ranges::move(EncodeReply(reply, m_transport), std::back_inserter(m_output));
+    Send();
+    // At once, since the event loop does not turn again after a command that ends the program.
+    m_flush();
+    m_awaitingReply = false;
+    Advance();
+}

@@ -1,0 +1,191 @@
+#include "app/remote/server/ov_visa.h"
+
+#include <QDateTime>
+
+#include "app/remote/server/ov_visa_rpc.h"
+#include "app/remote/server/socket_hosts.h"
+#include "platform/system.h"
+
+namespace {
+
+constexpr uint kJobIdCount = 32768;
+constexpr char kRpcLibrary[] = "libOvRPC64.so";
+
+QString OutcomeText(const RemoteReply& reply) {
+    // Enough bytes for the longest text that the log shows, and for it to see that there was more.
+    constexpr int kShownBytes = 4 * (RemoteLogModel::kMaxTextLength + 1);
+    switch (reply.kind) {
+    case ReplyKind::Error: return OvVISA::tr("Error Code: %1").arg(reply.status);
+    case ReplyKind::Block: return OvVISA::tr("Large Data");
+    default: return QString::fromUtf8(reply.data.left(kShownBytes));
+    }
+}
+
+}  // namespace
+
+OvVISA::OvVISA(QString localName)
+    : m_localName(std::move(localName)),
+      m_results({QT_TR_NOOP("Timestamp"), QT_TR_NOOP("Command"), QT_TR_NOOP("Return")}),
+      m_history({QT_TR_NOOP("Timestamp"), QT_TR_NOOP("Input")}) {}
+
+OvVISA::~OvVISA() {
+    StopAllHosts();
+}
+
+bool OvVISA::startLocal() {
+    if (isHostRunning(HostType::Local)) {
+        return false;
+    }
+    m_local = std::make_unique<OvVISALocal>(SinkForSockets());
+    return m_local->listen(m_localName);
+}
+
+bool OvVISA::startTcp(const QString& address, quint16 port) {
+    if (isHostRunning(HostType::Tcp)) {
+        return false;
+    }
+    m_tcp = std::make_unique<OvVISATCP>(SinkForSockets());
+    return m_tcp->listen(address, port);
+}
+
+bool OvVISA::startRpc(quint16 port, const QString& address) {
+    if (isHostRunning(HostType::Grpc)) {
+        return false;
+    }
+    stopHost(HostType::Grpc);
+    m_rpcExchange.SetClosed(false);
+    m_rpc = std::make_unique<OvVISARPC>(platform::ProgramFolder() + kRpcLibrary, RpcExchange::Handlers());
+    return m_rpc->start(port, address);
+}
+
+void OvVISA::stopHost(HostType type) {
+    switch (type) {
+    case HostType::Secondary: m_secondary = false; break;
+    case HostType::Local: m_local.reset(); break;
+    case HostType::Tcp: m_tcp.reset(); break;
+    case HostType::Grpc:
+        // The library waits for its calls to end, and they may be waiting for this thread.
+        m_rpcExchange.SetClosed(true);
+        m_rpc.reset();
+        break;
+    }
+}
+
+void OvVISA::StopAllHosts() {
+    for (const HostType type : {HostType::Tcp, HostType::Grpc, HostType::Local}) {
+        stopHost(type);
+    }
+}
+
+bool OvVISA::isHostRunning(HostType type) const {
+    switch (type) {
+    case HostType::Secondary: return m_secondary;
+    case HostType::Local: return m_local && m_local->isListening();
+    case HostType::Tcp: return m_tcp && m_tcp->isListening();
+    case HostType::Grpc: return m_rpc && m_rpc->isListening();
+    }
+    return false;
+}
+
+QString OvVISA::hostErrorString(HostType type) const {
+    if (type == HostType::Local && m_local) {
+        return m_local->errorString();
+    }
+    if (type == HostType::Tcp && m_tcp) {
+        return m_tcp->errorString();
+    }
+    return type == HostType::Grpc && m_rpc ? m_rpc->errorString() : QString();
+}
+
+uint OvVISA::NextJobId() {
+    return ++m_jobCount % kJobIdCount;
+}
+
+RpcExchange::Server OvVISA::ServicesForRpc() {
+    const auto post = [this](auto work) { QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection); };
+    return {.nextJobId = [this] { return NextJobId(); },
+            .submit =
+                [this, post](RemoteJob job) {
+                    job.arrivalMs = QDateTime::currentMSecsSinceEpoch();
+                    post([this, job] { Enqueue(job); });
+                },
+            .logCall =
+                [this, post](const QString& call) {
+                    post([this, call, now = QDateTime::currentMSecsSinceEpoch()] { m_history.Append({now, call}); });
+                }};
+}
+
+JobSink OvVISA::SinkForSockets() {
+    return [this](RemoteJob job) {
+        job.id = NextJobId();
+        job.arrivalMs = QDateTime::currentMSecsSinceEpoch();
+        Enqueue(std::move(job));
+    };
+}
+
+void OvVISA::Write(const QString& command) {
+    Enqueue({.command = command, .id = NextJobId(), .arrivalMs = QDateTime::currentMSecsSinceEpoch()});
+}
+
+void OvVISA::Enqueue(RemoteJob job) {
+    if (job.kind == RemoteJob::Kind::Command) {
+        m_history.Append(
+            {job.arrivalMs, QStringLiteral("ViWrite(%1, \"%2\")").arg(QString::number(job.id), job.command)});
+    }
+    m_queue.push_back(std::move(job));
+    if (m_queue.size() == 1) {
+        ScheduleNextJob();
+    }
+}
+
+void OvVISA::SetExecutorReady(bool ready) {
+    m_executorReady = ready;
+    ScheduleNextJob();
+}
+
+void OvVISA::ScheduleNextJob() {
+    // Never from within a socket's signal: a command may run an event loop in which that socket is deleted.
+    if (!m_queue.empty()) {
+        QMetaObject::invokeMethod(this, &OvVISA::RunNextJob, Qt::QueuedConnection);
+    }
+}
+
+void OvVISA::RunNextJob() {
+    if (!m_executorReady || m_running || m_queue.empty()) {
+        return;
+    }
+    // A copy, since the answer ends `m_running` while the signal is still being emitted.
+    const RemoteJob job = m_running.emplace(std::move(m_queue.front()));
+    m_queue.pop_front();
+    switch (job.kind) {
+    case RemoteJob::Kind::Command: {
+        const ParsedCommand parsed = parseCommand(job.command);
+        const CommandMatch match = m_tree.matchCommand(parsed.header);
+        emit receivedCommand(job.id, match.fnpIndex, match.flags, parsed.arguments, match.numbered);
+        break;
+    }
+    case RemoteJob::Kind::JsonUpload: emit receivedJSONFile(job.id, job.json); break;
+    case RemoteJob::Kind::JsonRequest: emit requestJSONFile(job.id, job.configType, job.capacity); break;
+    }
+}
+
+void OvVISA::storeResponse(uint uiJobId, uint uiCmdResult, uint uiStatus, QByteArray baResponse) {
+    if (!m_running || m_running->id != uiJobId) {
+        return;
+    }
+    const RemoteJob job = *std::exchange(m_running, std::nullopt);
+    const RemoteReply reply(ReplyKind(uiCmdResult), uiStatus, std::move(baResponse));
+    ScheduleNextJob();
+    if (job.deliver) {
+        job.deliver(reply);
+    }
+    m_results.Append({job.arrivalMs, job.command, OutcomeText(reply), reply.kind == ReplyKind::Error});
+}
+
+void OvVISA::storeJSONResponse(uint uiJobId, uint uiCmdResult, uint uiStatus, QString strConfigType,
+                               QByteArray baResponse) {
+    if (m_running && m_running->id == uiJobId) {
+        m_running->command = tr("JSON configuration: %1").arg(strConfigType.isEmpty() ? tr("Unknown") : strConfigType);
+        storeResponse(uiJobId, uiCmdResult, uiStatus, std::move(baResponse));
+    }
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <atomic>
+#include <deque>
+#include <memory>
+
+#include <QObject>
+
+#include "app/remote/server/command_tree.h"
+#include "app/remote/server/remote_log_model.h"
+#include "app/remote/server/rpc_exchange.h"
+
+class OvVISALocal;
+class OvVISARPC;
+class OvVISATCP;
+
+/// The numbers are stored in the user's settings.
+enum class HostType {
+    Secondary = 1,  ///< No host: another instance of the program serves remote control.
+    Local = 2,
+    Tcp = 4,
+    Grpc = 8,
+};
+
+/// The remote-control server. Its hosts put requests into one queue, from which the executor gets one at a time, each
+/// from the event loop and only after it has answered the one before; every reply goes to whoever asked.
+///
+/// It belongs to the GUI thread, where all signals are emitted. There is at most one.
+class OvVISA : public QObject {
+    Q_OBJECT
+
+public:
+    explicit OvVISA(QString localName);
+    ~OvVISA() override;
+
+    /// The rows' texts must outlive the server.
+    void setCommandTable(std::span<const OvVISACommandNode> nodes) { m_tree = CommandTree(nodes); }
+    const CommandTree& commandTree() const { return m_tree; }
+    /// Requests wait in the queue until this is switched on.
+    void SetExecutorReady(bool ready);
+
+    // ---- Hosts. Starting one that runs gives false. ----
+
+    bool startLocal();
+    bool startTcp(const QString& address, quint16 port);
+    bool startRpc(quint16 port, const QString& address = rpc::kAnyAddress);
+    /// True when the mark is new.
+    bool markSecondary() { return !std::exchange(m_secondary, true); }
+    void stopHost(HostType type);
+    void StopAllHosts();
+    bool isHostRunning(HostType type) const;
+    /// Why the last start failed; empty for a host that is stopped.
+    QString hostErrorString(HostType type) const;
+
+    /// Queues a command whose reply goes only into the result log.
+    void Write(const QString& command);
+
+    /// One row for each reply, and one for each write and read.
+    RemoteLogModel& resultModel() { return m_results; }
+    RemoteLogModel& historyModel() { return m_history; }
+
+signals:
+    // The executor answers each of these exactly once, with one of the two slots.
+
+    /// `iaPara` holds the arguments, `iaRegExpStr` the numbered keywords.
+    void receivedCommand(uint uiJobId, uint uiFnpIndex, uint uiFlag, QStringList iaPara, QStringList iaRegExpStr);
+    void receivedJSONFile(uint uiJobId, QByteArray baPayload);
+    void requestJSONFile(uint uiJobId, int iConfigType, qlonglong i64Count);
+
+public slots:
+    /// `uiCmdResult` is a ReplyKind.
+    void storeResponse(uint uiJobId, uint uiCmdResult, uint uiStatus, QByteArray baResponse);
+    void storeJSONResponse(uint uiJobId, uint uiCmdResult, uint uiStatus, QString strConfigType, QByteArray baResponse);
+
+private:
+    /// For any thread.
+    uint NextJobId();
+    RpcExchange::Server ServicesForRpc();
+    JobSink SinkForSockets();
+    void Enqueue(RemoteJob job);
+    void ScheduleNextJob();
+    void RunNextJob();
+
+    const QString m_localName;
+    CommandTree m_tree;
+    RemoteLogModel m_results;
+    RemoteLogModel m_history;
+
+    std::atomic<uint> m_jobCount = 0;
+    std::deque<RemoteJob> m_queue;
+    std::optional<RemoteJob> m_running;
+    bool m_executorReady = false;
+
+    RpcExchange m_rpcExchange{ServicesForRpc()};
+    std::unique_ptr<OvVISALocal> m_local;
+    std::unique_ptr<OvVISATCP> m_tcp;
+    std::unique_ptr<OvVISARPC> m_rpc;
+    bool m_secondary = false;
+};
