@@ -60,6 +60,14 @@ void LimitBlock::SetRows(const EvSpecRows& rows) {
     }
 }
 
+void LimitBlock::ClearMasks() {
+    for (const LimitRun& run : m_layout.runs) {
+        for (const int offset : {run.noMinOffset, run.noMaxOffset, run.enableOffset}) {
+            std::fill_n(&m_area[offset], run.maskBytes, 0);
+        }
+    }
+}
+
 void LimitBlock::DisableFirstRun(int group) {
     if (const LimitRun* run = FindRun(group, 0)) {
         std::fill_n(&m_area[run->noMinOffset], run->maskBytes, UINT8_MAX);

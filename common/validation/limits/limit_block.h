@@ -40,6 +40,8 @@ public:
     void Set(int group, int row, const EvLimit& limit);
     /// Takes the texts and enable flags of all rows.
     void SetRows(const EvSpecRows& rows);
+    /// Zeroes every mask, also the bits that belong to no row.
+    void ClearMasks();
     /// Leaves the rows of the group's first run disabled and without limits.
     void DisableFirstRun(int group);
 

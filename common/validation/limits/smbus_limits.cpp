@@ -68,6 +68,13 @@ QList<EVSpecRow> VoltageRows(bool customized) {
             MakeSpecRow(Voltage, "V<sub>Min</sub>", "Min input voltage", "-0.33 V..0.33 V")};
 }
 
+void UseVersion(EvSpecRows& rows, SmbusVersion version) {
+    if (version == SmbusVersion::V2_0) {
+        rows[EvGroup::Timing][I2cTiming::HoldData].minText = "300 ns";
+        rows[EvGroup::Voltage][SmbusVoltage::High].minText = "2.1 V";
+    }
+}
+
 }  // namespace
 
 const LimitLayout& SmbusLimitLayout() {
@@ -85,14 +92,30 @@ EvSpecRows SmbusSpecRows(SmbusSpeedMode mode) {
 
 void WriteSmbusDefaultLimits(LimitBlock limits, SmbusSpeedMode mode, SmbusVersion version, int64_t highMaximumUv) {
     EvSpecRows rows = SmbusSpecRows(mode);
-    EVSpecRow& high = rows[EvGroup::Voltage][SmbusVoltage::High];
-    high.maxText = FormatEvLimitValue(highMaximumUv, Voltage);
-    if (version == SmbusVersion::V2_0) {
-        rows[EvGroup::Timing][I2cTiming::HoldData].minText = "300 ns";
-        high.minText = "2.1 V";
-    }
+    rows[EvGroup::Voltage][SmbusVoltage::High].maxText = FormatEvLimitValue(highMaximumUv, Voltage);
+    UseVersion(rows, version);
     limits.SetRows(rows);
     DisableUnmeasuredSmbusRows(limits);
+}
+
+EvSpecRows UpdateSmbusDefaults(SmbusSpeedMode mode, SmbusVersion version, int64_t vddUv) {
+    const double vdd = static_cast<double>(vddUv > 0 ? vddUv : I2cBus().vddUv) / 1e6;
+    const auto volts = [](double value) { return DerivedLimitText(value, "V"); };
+    EvSpecRows rows = SmbusSpecRows(mode);
+    QList<EVSpecRow>& levels = rows[EvGroup::Voltage];
+    if (mode == SmbusSpeedMode::Customized) {
+        levels[SmbusVoltage::Low].maxText = volts(0.3 * vdd);
+        levels[SmbusVoltage::High].SetTexts(volts(0.7 * vdd), volts(vdd + 0.5));
+    } else {
+        levels[SmbusVoltage::High].maxText = volts(vdd);
+        UseVersion(rows, version);
+    }
+    for (const int group : {EvGroup::Timing, EvGroup::Voltage}) {
+        for (int row = 0; row < rows[group].size(); ++row) {
+            rows[group][row].enabled = rows[group][row].listed = IsMeasuredSmbusRow(group, row);
+        }
+    }
+    return rows;
 }
 
 bool IsMeasuredSmbusRow(int group, int row) {

@@ -22,6 +22,9 @@ EvSpecRows SmbusSpecRows(SmbusSpeedMode mode);
 /// Sets every row to the standard's limits for that version, with `highMaximumUv` as the top of the high level.
 void WriteSmbusDefaultLimits(LimitBlock limits, SmbusSpeedMode mode, SmbusVersion version, int64_t highMaximumUv);
 
+/// The rows of `SmbusSpecRows` adapted to a bus: the defaults of the limit page.
+EvSpecRows UpdateSmbusDefaults(SmbusSpeedMode mode, SmbusVersion version, int64_t vddUv);
+
 /// The other rows can hold limits, but are never enabled.
 bool IsMeasuredSmbusRow(int group, int row);
 void DisableUnmeasuredSmbusRows(LimitBlock limits);

@@ -96,6 +96,10 @@ BitCondition EVI2C_TriggerBlock::DataAck(int index) const {
     return ConditionOf(dataAckValue, dataAckCompare, kDataBytes - 1 - index);
 }
 
+BitCondition EVI2C_TriggerBlock::DataAckCopy(int index) const {
+    return ConditionOf(dataAckValueCopy, dataAckCompareCopy, kDataBytes - 1 - index);
+}
+
 void EVI2C_TriggerBlock::SetDataAck(int index, BitCondition condition) {
     SetCondition(dataAckValue, dataAckCompare, kDataBytes - 1 - index, condition);
     dataAckValueCopy = dataAckValue;

@@ -37,6 +37,13 @@ static_assert(offsetof(EVI2C_GeneralBlock, addressMode) == 24 && offsetof(EVI2C_
 /// What one bit on the bus has to be. An acknowledge and a write are `Low`.
 enum class BitCondition { Any, Low, High };
 
+/// The R/W bit of the frames that pass a filter.
+constexpr BitCondition ReadWriteCondition(I2cFrameFilter filter) {
+    return filter == I2cFrameFilter::WriteOnly  ? BitCondition::Low
+           : filter == I2cFrameFilter::ReadOnly ? BitCondition::High
+                                                : BitCondition::Any;
+}
+
 /// The image of the trigger area. In a mask a set bit is compared.
 struct EVI2C_TriggerBlock {
     static constexpr int kDataBytes = 4;
@@ -61,6 +68,7 @@ struct EVI2C_TriggerBlock {
     BitPattern Data(int index) const;
     void SetData(int index, const BitPattern& byte);
     BitCondition DataAck(int index) const;
+    BitCondition DataAckCopy(int index) const;
     /// Writes both copies.
     void SetDataAck(int index, BitCondition condition);
     /// The offset of the first compared data byte; none for any.
@@ -94,6 +102,7 @@ public:
 
     void SetDefaults() override;
     int64_t ClockHz() const override { return general.sclFrequency; }
+    void ClearChangeFlags() override { changed = targetsChanged = false; }
     void StoreToSettings(EV_SETTINGS& record) const override;
     void LoadFromSettings(EV_SETTINGS& record) override;
     EvJsonError ReadJson(JsonValue root) override;

@@ -44,6 +44,8 @@ public:
     /// Puts a line on an input, with its threshold at half the working voltage.
     void SetLine(int line, int sourceIndex, EvProbeType probe, int64_t workingVoltageUv);
     virtual int64_t ClockHz() const = 0;
+    /// The user has settled the limits: no earlier edit calls them into question any more.
+    virtual void ClearChangeFlags() { changed = false; }
 
     void LoadCommon(const EV_SETTINGS& record) { common = record.common; }
     /// Leaves the record's `auxValueA` alone.

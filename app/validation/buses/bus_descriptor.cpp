@@ -1,0 +1,51 @@
+#include "app/validation/buses/bus_descriptor.h"
+
+#include <algorithm>
+
+#include "app/validation/buses/i2c_limits.h"
+#include "app/validation/buses/i2c_pages.h"
+#include "app/validation/buses/i2c_trigger_page.h"
+#include "app/validation/buses/smbus_limits.h"
+#include "app/validation/buses/smbus_pages.h"
+#include "common/validation/models/ev_smbus_struct.h"
+
+namespace {
+
+template <typename Page>
+std::unique_ptr<EvWizardPage> Create(VirtualEVStruct* model, int channelCount) {
+    if constexpr (std::is_base_of_v<VirtualGeneralSettings_EV, Page>) {
+        return std::make_unique<Page>(model, channelCount);
+    } else {
+        return std::make_unique<Page>(model);
+    }
+}
+
+template <typename GeneralBlock, auto kLastMode>
+bool HasModeUpTo(const EV_SETTINGS& record) {
+    return ReadArea<GeneralBlock>(record.generalArea).speedMode <= kLastMode;
+}
+
+constexpr BusDescriptor kBuses[] = {
+    {.id = EvProtocolId::I2c,
+     .hasKnownMode = HasModeUpTo<EVI2C_GeneralBlock, I2cSpeedMode::Customized>,
+     .general = Create<EVI2C_General>,
+     .decode = Create<EVI2C_Decode>,
+     .trigger = Create<EVI2C_Trigger>,
+     .limits = Create<EVI2C_EVParam>},
+    {.id = EvProtocolId::Smbus,
+     .hasKnownMode = HasModeUpTo<EVSMBUS_GeneralBlock, SmbusSpeedMode::Customized>,
+     .general = Create<EVSMBUS_General>,
+     .decode = Create<EVSMBUS_Decode>,
+     .limits = Create<EVSMBUS_EVParam>},
+};
+
+}  // namespace
+
+std::span<const BusDescriptor> BusDescriptors() {
+    return kBuses;
+}
+
+const BusDescriptor* FindBusDescriptor(EvProtocolId id) {
+    const auto found = std::ranges::find(kBuses, id, &BusDescriptor::id);
+    return found != std::end(kBuses) ? found : nullptr;
+}

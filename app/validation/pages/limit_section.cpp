@@ -1,0 +1,80 @@
+#include "app/validation/pages/limit_section.h"
+
+#include <QPushButton>
+#include <QToolButton>
+
+#include "app/validation/pages/form_rows.h"
+
+namespace {
+
+constexpr int kBarHeight = 35;
+constexpr QSize kSelectIconSize(28, 28);
+constexpr QMargins kTableMargins(15, 0, 0, 5);
+constexpr QColor kFoldColor(0, 0, 255);
+constexpr QColor kSelectColor(0, 230, 230);
+
+void SetButtonColor(QWidget* button, const QColor& color) {
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, color);
+    button->setPalette(palette);
+    button->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+LimitSection::LimitSection(const QString& title, const QString& nameSuffix)
+    : m_table(Named<EVTable>("tb" + nameSuffix)),
+      m_fold(Named<QPushButton>("btn" + nameSuffix, title)),
+      m_selectAll(MakeSelectButton("bnSelectAll" + nameSuffix, ":/Pic/res/SelectAll.png", tr("Select All"), true)),
+      m_deselectAll(
+          MakeSelectButton("bnDeselectAll" + nameSuffix, ":/Pic/res/DeselectAll.png", tr("Deselect All"), false)) {
+    m_fold->setAutoDefault(false);
+    m_fold->setMinimumHeight(kBarHeight);
+    SetButtonColor(m_fold, kFoldColor);
+    m_fold->setStyleSheet(
+        "QPushButton { color: White; font-family: 'Arial'; font-size: 20px; margin: 0px;Text-align:left; }");
+    connect(m_fold, &QPushButton::clicked, this, [this] { Unfold(m_table->isHidden()); });
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(m_fold, 1);
+    bar->addWidget(m_selectAll);
+    bar->addWidget(m_deselectAll);
+    auto* tableRow = new QHBoxLayout;
+    tableRow->setContentsMargins(kTableMargins);
+    tableRow->addWidget(m_table);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins({});
+    column->setSpacing(0);
+    column->addLayout(bar);
+    column->addLayout(tableRow);
+    Unfold(false);
+}
+
+void LimitSection::SetEditable(bool editable) {
+    m_table->setEnabled(editable);
+    m_selectAll->setEnabled(editable);
+    m_deselectAll->setEnabled(editable);
+}
+
+QToolButton* LimitSection::MakeSelectButton(const QString& objectName, const char* icon, const QString& toolTip,
+                                            bool checks) {
+    auto* button = Named<QToolButton>(objectName);
+    button->setIcon(QIcon(icon));
+    button->setIconSize(kSelectIconSize);
+    button->setMinimumHeight(kBarHeight);
+    button->setToolTip(toolTip);
+    SetButtonColor(button, kSelectColor);
+    connect(button, &QToolButton::clicked, this, [this, checks] {
+        Unfold(true);
+        for (int row = 0; row < m_table->RowCount(); ++row) {
+            m_table->SetChecked(row, checks);
+        }
+    });
+    return button;
+}
+
+void LimitSection::Unfold(bool unfolded) {
+    m_fold->setIcon(QIcon(unfolded ? ":/Pic/res/Toolbox_Show.png" : ":/Pic/res/Toolbox_Hide.png"));
+    m_table->setVisible(unfolded);
+}

@@ -1,0 +1,139 @@
+#include "app/validation/wizard/ev_settings_ui.h"
+
+#include <QListView>
+#include <QPushButton>
+
+#include "app/validation/wizard/bus_session.h"
+#include "app/validation/wizard/ev_advanced_settings.h"
+#include "app/validation/wizard/ev_settings_files.h"
+#include "app/validation/wizard/ev_wizard_form.h"
+#include "common/validation/models/ev_models.h"
+#include "common/validation/oev_file.h"
+
+namespace {
+
+auto DefaultSignalOf(EvPage step) {
+    switch (step) {
+    case EvPage::General: return &EVSettings_UI::sig_Default_General;
+    case EvPage::Decode: return &EVSettings_UI::sig_Default_Decode;
+    case EvPage::Trigger: return &EVSettings_UI::sig_Default_Trigger;
+    default: return &EVSettings_UI::sig_Default_EVParam;
+    }
+}
+
+}  // namespace
+
+EVSettings_UI::EVSettings_UI(int channelCount, int /*secondCount*/, QWidget* parent)
+    : QDialog(parent), m_channelCount(channelCount), m_form(std::make_unique<EvWizardForm>(this)) {
+    connect(m_form->btnNext, &QPushButton::clicked, this, &EVSettings_UI::on_btnNext_clicked);
+    connect(m_form->btnPrev, &QPushButton::clicked, this, &EVSettings_UI::on_btnPrev_clicked);
+    connect(m_form->btnImport, &QPushButton::clicked, this, &EVSettings_UI::on_btnImport_clicked);
+    connect(m_form->btnExport, &QPushButton::clicked, this, &EVSettings_UI::on_btnExport_clicked);
+    connect(m_form->btnDefault, &QPushButton::clicked, this, &EVSettings_UI::on_btnDefault_clicked);
+    connect(m_form->btnAdv, &QPushButton::clicked, this, &EVSettings_UI::on_btnAdv_clicked);
+    connect(m_form->EVList, &QListView::clicked, this, &EVSettings_UI::on_EVList_clicked);
+}
+
+EVSettings_UI::~EVSettings_UI() = default;
+
+void EVSettings_UI::MakeDefaultSettings(EV_SETTINGS& out) {
+    const auto model = FindEvModelType(EvProtocolId::I2c)->create();
+    model->SetDefaults();
+    model->StoreToSettings(out);
+    out.protocolId = model->Protocol().id;
+    out.lineCount = model->Protocol().lineCount;
+}
+
+void EVSettings_UI::SetSettings(const EV_SETTINGS& settings) {
+    m_result = settings;
+    createEvProtocolPages(settings.protocolId, settings);
+}
+
+bool EVSettings_UI::ImportOev(const QString& path) {
+    EV_SETTINGS imported = m_result;
+    if (!path.isEmpty() && !(LoadOevFile(path, imported) && EvSettingsFiles::IsEditable(imported))) {
+        return false;
+    }
+    m_result = imported;
+    m_result.isDefault = 0;
+    return true;
+}
+
+bool EVSettings_UI::ExportOev(const QString& path, const EV_SETTINGS* settings) {
+    return settings != nullptr && SaveOevFile(path, *settings);
+}
+
+void EVSettings_UI::on_btnNext_clicked() {
+    if (m_session->IsAtLastStep()) {
+        m_session->Confirm(m_result);
+        accept();
+    } else {
+        m_session->Advance();
+        ShowCurrentStep();
+    }
+}
+
+void EVSettings_UI::on_btnPrev_clicked() {
+    m_session->GoBack();
+    ShowCurrentStep();
+}
+
+void EVSettings_UI::on_ValidDataEnable(int errorCount) {
+    m_form->btnNext->setEnabled(errorCount <= 0);
+    m_form->btnExport->setEnabled(errorCount <= 0 && m_session->IsAtLastStep());
+}
+
+void EVSettings_UI::on_btnImport_clicked() {
+    if (const auto imported = EvSettingsFiles::Import(this, m_result)) {
+        createEvProtocolPages(imported->protocolId, *imported);
+    }
+}
+
+void EVSettings_UI::on_btnExport_clicked() {
+    if (EvSettingsFiles::Export(this, m_session->Preview(m_result), reportModified)) {
+        m_session->Confirm(m_result);
+    }
+}
+
+void EVSettings_UI::on_EVList_clicked(const QModelIndex& index) {
+    if (const EvProtocolId id = EvWizardForm::ProtocolAt(index); id != m_session->Model().Protocol().id) {
+        createEvProtocolPages(id, m_result);
+    }
+}
+
+void EVSettings_UI::on_btnDefault_clicked() {
+    emit(this->*DefaultSignalOf(m_session->Current().kind))();
+}
+
+void EVSettings_UI::on_btnAdv_clicked() {
+    EvCommonSettings& capture = m_session->Model().common;
+    EVAdvancedSettings dialog(capture, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        capture.autoCaptureLength = dialog.Capture().autoCaptureLength;
+        capture.clockCount = dialog.Capture().EffectiveClockCount();
+    }
+}
+
+void EVSettings_UI::createEvProtocolPages(EvProtocolId id, const EV_SETTINGS& stored) {
+    const BusDescriptor* offered = FindBusDescriptor(id);
+    const BusDescriptor& bus = offered != nullptr ? *offered : BusDescriptors().front();
+    m_session = std::make_unique<BusSession>(bus, stored, m_channelCount);
+    for (const auto& [kind, page] : m_session->Steps()) {
+        m_form->PlacePage(kind, page.get());
+        connect(page.get(), &EvWizardPage::sig_Valid, this, &EVSettings_UI::on_ValidDataEnable);
+        connect(this, DefaultSignalOf(kind), page.get(), &EvWizardPage::on_DefaultClicked);
+    }
+    m_form->SelectProtocol(bus.id);
+    ShowCurrentStep();
+}
+
+void EVSettings_UI::ShowCurrentStep() {
+    const auto& [kind, page] = m_session->Current();
+    page->loadFromModel(&m_session->Model());
+    m_form->ShowStep(kind);
+    m_form->btnNext->setText(m_session->IsAtLastStep() ? tr("Apply") : tr("Next"));
+    m_form->btnPrev->setEnabled(!m_session->IsAtFirstStep());
+    m_form->btnPrev->setVisible(!m_session->IsAtFirstStep());
+    m_form->btnAdv->setVisible(m_session->IsAtLastStep());
+    on_ValidDataEnable(page->ErrorCount());
+}
