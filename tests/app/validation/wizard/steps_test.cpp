@@ -1,0 +1,99 @@
+#include <QDialogButtonBox>
+#include <QPushButton>
+
+#include "tests/app/validation/wizard/wizard_fixture.h"
+
+namespace {
+
+TEST_F(Wizard, EachStepHasItsCaptionsAndButtons) {
+    EXPECT_FALSE(IsShown("btnPrev") || IsShown("btnAdv") || IsEnabled("btnExport"));
+    Press("btnNext", 2);
+    EXPECT_TRUE(IsShown("wdTriggerSettings") && IsShown("btnPrev"));
+    EXPECT_FALSE(IsShown("wdGeneralSettings") || IsShown("btnAdv") || IsEnabled("btnExport"));
+    EXPECT_TRUE(Text("lbDecode").contains("BtnFinished"));
+    EXPECT_EQ(Text("lbTrigger"),
+              R"(<html><head/><body><p><img src=":/Pic/res/BtnCurrent.png"/>Trigger</p></body></html>)");
+    EXPECT_TRUE(Text("lbValid").contains("BtnUnfinished"));
+    Press("btnNext");
+    EXPECT_EQ(Text("btnNext"), "Apply");
+    EXPECT_TRUE(IsShown("btnAdv") && IsEnabled("btnExport"));
+
+    ChooseBus("SMBus");
+    EXPECT_FALSE(IsShown("lbTrigger"));
+    Press("btnNext", 2);
+    EXPECT_EQ(Text("btnNext"), "Apply");
+}
+
+TEST_F(Wizard, OnlyTheCallersBusReturnsWithItsSettings) {
+    SetVoltage(1.8);
+    Open(Apply());
+    SetVoltage(5);
+    ChooseBus("I2C");
+    EXPECT_EQ(Text("spWorkVoltage"), "5.00 V");
+    ChooseBus("SMBus");
+    EXPECT_EQ(Text("spWorkVoltage"), "3.30 V");
+    ChooseBus("I2C");
+    EXPECT_EQ(Text("spWorkVoltage"), "1.80 V");
+}
+
+TEST_F(Wizard, AnUnconfirmedRecordIsNeverLoaded) {
+    EV_SETTINGS unset;
+    EVSettings_UI::MakeDefaultSettings(unset);
+    ASSERT_EQ(unset.common.autoClockCount, 500);
+    Open(unset);
+    ChooseBus("SMBus");
+    ChooseBus("I2C");
+    EXPECT_EQ(Apply().common.autoClockCount, 1200);
+}
+
+TEST_F(Wizard, ABusThatIsNotOfferedOpensAsFreshI2c) {
+    EV_SETTINGS foreign;
+    foreign.isDefault = 0;
+    foreign.protocolId = EvProtocolId(77);
+    Open(foreign);
+    EXPECT_EQ(Text("spWorkVoltage"), "3.30 V");
+    EXPECT_EQ(Apply().protocolId, EvProtocolId::I2c);
+}
+
+TEST_F(Wizard, AMissingInputBlocksNextUntilItOrTheBusIsChanged) {
+    EV_SETTINGS stacked = Apply();
+    stacked.channelItems[0].sourceIndex = 9;
+    stacked.channelItems[1].sourceIndex = -1;
+    Open(stacked);
+    EXPECT_EQ(Text("cbSCL"), "(Invalid) OSQ Channel 10");
+    EXPECT_FALSE(IsEnabled("btnNext"));
+    ChooseBus("SMBus");
+    EXPECT_TRUE(IsEnabled("btnNext"));
+    ChooseBus("I2C");
+    EXPECT_FALSE(IsEnabled("btnNext"));
+
+    Choose("cbSCL", "OSQ Channel 4");
+    const EV_SETTINGS applied = Apply();
+    EXPECT_EQ(applied.channelItems[0].sourceIndex, 3);
+    EXPECT_EQ(applied.channelItems[1].sourceIndex, -1);
+}
+
+TEST_F(Wizard, AdvanceSetsTheCaptureLength) {
+    const auto advance = [this](const char* choice, QDialogButtonBox::StandardButton answer) {
+        GoToLimits();
+        OnNextDialog([=](QWidget& dialog) {
+            EXPECT_EQ(Child<QLabel>(dialog, "lbDefaultClks").text(), "1200 clocks");
+            EXPECT_EQ(Child<QLabel>(dialog, "lbDefaultCaptureTime").text(), "12 ms");
+            Click(dialog, "raCustom");
+            EXPECT_FALSE(Child<QWidget>(dialog, "gbDefault").isEnabled());
+            Child<QSpinBox>(dialog, "spClkCount").setValue(20'000);
+            EXPECT_EQ(Child<QLabel>(dialog, "lbCustomTime").text(), "120 ms");
+            Click(dialog, choice);
+            Child<QDialogButtonBox>(dialog, "btnOKCancel").button(answer)->click();
+        });
+        Press("btnAdv");
+        const EV_SETTINGS applied = Apply();
+        Open(applied);
+        return std::pair<int, int>(applied.common.autoCaptureLength, applied.common.clockCount);
+    };
+    EXPECT_EQ(advance("raCustom", QDialogButtonBox::Ok), std::pair(0, 12'000));
+    EXPECT_EQ(advance("raDefault", QDialogButtonBox::Cancel), std::pair(0, 12'000));
+    EXPECT_EQ(advance("raDefault", QDialogButtonBox::Ok), std::pair(1, 1200));
+}
+
+}  // namespace
