@@ -19,17 +19,18 @@ QString TargetLabel(const EVI2C_GeneralBlock& general) {
 }  // namespace
 
 EVI2C_EVParam::EVI2C_EVParam(VirtualEVStruct* model, QWidget* parent)
-    : LimitPage(model,
-                {.sections = UsualSections(), .unlisted = LimitPageTraits::Unlisted::NoLimits, .defaultHidesBar = false},
-                parent) {
+    : LimitPage(
+          model,
+          {.sections = UsualSections(), .unlisted = LimitPageTraits::Unlisted::NoLimits, .defaultHidesBar = false},
+          parent) {
     setObjectName("EVI2C_EVParam");
 }
 
 EvSpecRows EVI2C_EVParam::defaultRows(const VirtualEVStruct& model) const {
     const EVI2C_GeneralBlock& general = static_cast<const EVI2C_Struct&>(model).general;
-    EvSpecRows rows = ApplyI2CBusOverrides({general.speedMode, general.workingVoltage,
-                                            general.cbSelect == 0 ? kLightLoadPf : kHeavyLoadPf,
-                                            general.analysisTargets});
+    EvSpecRows rows =
+        ApplyI2CBusOverrides({general.speedMode, general.workingVoltage,
+                              general.cbSelect == 0 ? kLightLoadPf : kHeavyLoadPf, general.analysisTargets});
     const QString label = TargetLabel(general);
     for (EVSpecRow& row : rows[EvGroup::Timing]) {
         row.symbol.replace("(Target)", label);

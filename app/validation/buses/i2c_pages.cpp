@@ -17,7 +17,7 @@ constexpr int kStartBits = 8;
 constexpr int kHighestAddress = 127;
 
 template <typename Field>
-ModelNumber GeneralField(Field General::* field) {
+ModelNumber GeneralField(Field General::*field) {
     return BlockField(&Model::general, field);
 }
 

@@ -3,9 +3,10 @@
 #include "common/validation/models/ev_smbus_struct.h"
 
 EVSMBUS_EVParam::EVSMBUS_EVParam(VirtualEVStruct* model, QWidget* parent)
-    : LimitPage(model,
-                {.sections = UsualSections(), .unlisted = LimitPageTraits::Unlisted::NoLimits, .defaultHidesBar = false},
-                parent) {
+    : LimitPage(
+          model,
+          {.sections = UsualSections(), .unlisted = LimitPageTraits::Unlisted::NoLimits, .defaultHidesBar = false},
+          parent) {
     setObjectName("EVSMBUS_EVParam");
 }
 

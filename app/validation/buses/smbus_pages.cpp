@@ -11,7 +11,7 @@ using Model = EVSMBUS_Struct;
 using General = EVSMBUS_GeneralBlock;
 
 template <typename Field>
-ModelNumber GeneralField(Field General::* field) {
+ModelNumber GeneralField(Field General::*field) {
     return BlockField(&Model::general, field);
 }
 

@@ -19,7 +19,7 @@ QIcon ChannelIcon(int channel) {
 }
 
 template <typename Field>
-ModelNumber LineField(int line, Field EvPatternEntry::* field) {
+ModelNumber LineField(int line, Field EvPatternEntry::*field) {
     return {[=](const VirtualEVStruct& model) { return static_cast<int64_t>(model.lines[line].*field); },
             [=](VirtualEVStruct& model, int64_t value) { model.lines[line].*field = static_cast<Field>(value); }};
 }

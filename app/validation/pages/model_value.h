@@ -24,14 +24,15 @@ using ModelNumber = ModelValue<int64_t>;
 
 /// A field of one of the model's blocks.
 template <typename Model, typename Block, typename Field>
-ModelNumber BlockField(Block Model::* block, Field Block::* field) {
-    return ModelNumber::Of<Model>([=](const Model& model) { return model.*block.*field; },
-                                  [=](Model& model, int64_t value) { model.*block.*field = static_cast<Field>(value); });
+ModelNumber BlockField(Block Model::*block, Field Block::*field) {
+    return ModelNumber::Of<Model>(
+        [=](const Model& model) { return model.*block.*field; },
+        [=](Model& model, int64_t value) { model.*block.*field = static_cast<Field>(value); });
 }
 
 /// Some bits of such a field, as a flag.
 template <typename Model, typename Block>
-ModelNumber BlockFlag(Block Model::* block, uint8_t Block::* field, uint8_t bits) {
+ModelNumber BlockFlag(Block Model::*block, uint8_t Block::*field, uint8_t bits) {
     return ModelNumber::Of<Model>([=](const Model& model) { return (model.*block.*field & bits) != 0; },
                                   [=](Model& model, int64_t on) {
                                       uint8_t& flags = model.*block.*field;

@@ -30,9 +30,8 @@ std::optional<EV_SETTINGS> EvSettingsFiles::Import(QWidget* parent, EV_SETTINGS 
     if (path.isEmpty()) {
         return std::nullopt;
     }
-    const bool read = HasEnding(path, kOevEnding)
-                          ? LoadOevFile(path, base)
-                          : HasEnding(path, kJsonEnding) && readEvSettingsJsonFile(path, base);
+    const bool read = HasEnding(path, kOevEnding) ? LoadOevFile(path, base)
+                                                  : HasEnding(path, kJsonEnding) && readEvSettingsJsonFile(path, base);
     if (!read || !IsEditable(base)) {
         ShowMessage(tr("Load File Error"), tr("File format Error!"), OvMessageBox::Critical, parent);
         return std::nullopt;
