@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int kCellPadding = 6;
+constexpr int kSymbolExtraPoints = 2;  ///< keeps the subscripts legible
 
 }  // namespace
 
@@ -18,7 +19,11 @@ void EVTableItems::SetItem(int rowNumber, const EVSpecRow& row) {
     m_check = Named<QCheckBox>("ckItem_" + number);
     m_check->setChecked(row.enabled);
     m_name = new QWidget;
-    m_name->setLayout(MakeRow({m_check, Named<QLabel>("lbSymbol_" + number, row.symbol)}));
+    auto* symbol = Named<QLabel>("lbSymbol_" + number, row.symbol);
+    QFont font;
+    font.setPointSize(font.pointSize() + kSymbolExtraPoints);
+    symbol->setFont(font);
+    m_name->setLayout(MakeRow({m_check, symbol}));
     m_name->layout()->setContentsMargins(kCellPadding, 0, kCellPadding, 0);
     m_description = Named<QLabel>("lbDescription_" + number, row.description);
     m_description->setIndent(kCellPadding);

@@ -13,6 +13,14 @@ constexpr QMargins kTableMargins(15, 0, 0, 5);
 constexpr QColor kFoldColor(0, 0, 255);
 constexpr QColor kSelectColor(0, 230, 230);
 
+QIcon ToolboxShowIcon() {
+    return QIcon(":/Pic/res/Toolbox_Show.png");
+}
+
+QIcon ToolboxHideIcon() {
+    return QIcon(":/Pic/res/Toolbox_Hide.png");
+}
+
 void SetButtonColor(QWidget* button, const QColor& color) {
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, color);
@@ -75,6 +83,6 @@ QToolButton* LimitSection::MakeSelectButton(const QString& objectName, const cha
 }
 
 void LimitSection::Unfold(bool unfolded) {
-    m_fold->setIcon(QIcon(unfolded ? ":/Pic/res/Toolbox_Show.png" : ":/Pic/res/Toolbox_Hide.png"));
+    m_fold->setIcon(unfolded ? ToolboxShowIcon() : ToolboxHideIcon());
     m_table->setVisible(unfolded);
 }

@@ -29,9 +29,7 @@ QLabel* MakeFigure(const char* objectName, const QString& text) {
 
 QGroupBox* MakeChoiceGroup(const char* objectName, QLayout* rows) {
     rows->setContentsMargins(kIndent, 0, 0, 0);
-    QGroupBox* group = MakeGroup(objectName, {}, {rows});
-    group->setStyleSheet("QGroupBox{padding-top:15px; margin-top:-15px}");
-    return group;
+    return MakeGroup(objectName, {}, {rows});
 }
 
 }  // namespace
