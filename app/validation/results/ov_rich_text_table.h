@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QItemDelegate>
+#include <QStandardItemModel>
+
+#include "app/validation/results/result_cells.h"
+#include "common/widgets/ov_rpt_table_view.h"
+
+/// What identifies a row of a detail table; in the user role of its first cell.
+struct EVRowValue {
+    qint32 occurrence = 0;  ///< Among the rows of the same waveform, from 0.
+    qint32 waveform = 0;    ///< From 1.
+    qint32 count = 0;       ///< Of the values that the row sums up.
+    Verdict result = Verdict::Fail;
+};
+Q_DECLARE_TYPEINFO(EVRowValue, Q_MOVABLE_TYPE);
+Q_DECLARE_METATYPE(EVRowValue)
+
+/// All zeros for a row that has none.
+EVRowValue RowValueOf(const QAbstractItemModel& model, int row);
+
+/// Draws the subscripts in the first column.
+class OvRichTextItemDelegate : public QItemDelegate {
+public:
+    using QItemDelegate::QItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+/// A table of test results. It keeps a copy of the texts that it is given, and colours each row by its verdict, in
+/// two shades that alternate while the verdict stays the same.
+class OvRichTextTable : public OvRptTableView {
+    Q_OBJECT
+
+public:
+    static constexpr int kNoColumn = -1;
+    static constexpr QRgb kExcludedText = qRgb(255, 0, 0);
+
+    OvRichTextTable(const QFont& font, bool richText, int reportId, QWidget* parent = nullptr);
+
+    QStandardItemModel& Cells() const { return *m_cells; }
+
+    /// Replaces the contents. With `evRows` each row gets an EVRowValue from its first and its last two cells, and
+    /// unless the table is a rich-text one, the first then reads "waveform-occurrence".
+    void SetResultModel(const QAbstractItemModel& source, int resultColumn, bool evRows);
+    /// Appends the rows; stripes and numbering go on.
+    void SetDetailModel(const QAbstractItemModel& source);
+    /// Renews the texts, and leaves widths and selection alone when the shape is the same.
+    void SetOverviewModel(const QAbstractItemModel& source);
+    /// Copies the cells with their looks and row values. A negative column is the last.
+    void UpdateResultModel(const QAbstractItemModel* source, int resultColumn);
+    void Clear();
+
+    void StyleRow(int row);
+    void RestyleAllRows();
+    /// Recolours every second passed or failed row, counting from the first of that kind.
+    void ApplyRowColor(int red, int green, int blue, bool failRows, bool oddRows);
+    /// Takes away strike-out, red text and the first column's marker.
+    void ClearExclusionVisuals();
+
+    EVRowValue RowValue(int row) const { return RowValueOf(*m_cells, row); }
+    int RowOccurrence(int row) const { return RowValue(row).occurrence; }
+    int RowWaveform(int row) const { return RowValue(row).waveform; }
+    int RowColumnValue(int row) const { return RowValue(row).count; }
+    QList<int> PassList() const { return m_passRows; }
+    QList<int> FailList() const { return m_failRows; }
+    /// -1 when there is no such row. The rows must ascend by waveform and occurrence.
+    int FindRow(int waveform, int occurrence) const;
+
+    /// Big-endian: int32 rows + 1, int32 columns, the headers, and a byte array of the texts as they were given.
+    QByteArray SaveToBytes() const;
+    /// False, with nothing changed, when the bytes hold less than their counts say.
+    bool LoadFromBytes(const QByteArray& bytes);
+    /// The texts in such bytes; null when they are damaged.
+    static std::unique_ptr<QStandardItemModel> ModelFromBytes(const QByteArray& bytes);
+
+signals:
+    void sig_DetailReportTab(int iItemIdx);
+
+public slots:
+    void on_Label_doubleClicked(const QModelIndex& index) { emit sig_DetailReportTab(index.row()); }
+
+private:
+    void RestartRows();
+    /// Writes the source's rows from `firstRow` on.
+    void CopyRows(const QAbstractItemModel& source, int firstRow, bool relabel);
+    void NumberRow(int row, bool relabel);
+    void ListRow(int row, Verdict verdict);
+    void PaintRow(int row, const QColor& background);
+    QStandardItem& Cell(int row, int column);
+
+    const QFont m_tableFont;
+    const bool m_richText;
+    QStandardItemModel* m_cells;
+    int m_resultColumn = kNoColumn;
+    bool m_evRows = false;
+    Verdict m_stripeVerdict = Verdict::None;
+    int m_stripeLength = 0;
+    QList<int> m_passRows;
+    QList<int> m_failRows;
+};
