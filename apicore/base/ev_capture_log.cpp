@@ -39,33 +39,35 @@ void WriteBytes(CompressedDataStream& stream, const QByteArray& bytes) {
     stream.WriteRaw(bytes.constData(), bytes.size());
 }
 
-void WriteHeader(CompressedDataStream& stream, const VirtualEV& analyser, const QByteArray& state) {
+void WriteHeader(CompressedDataStream& stream, qint32 type, const QByteArray& state, const QByteArray& settings) {
     stream.WriteInt32(EVCaptureLog::MAGIC).WriteInt32(EVCaptureLog::FORMAT_VERSION).WriteInt32(0).WriteInt32(0);
     WriteBytes(stream, QByteArray(kHeaderReservedBytes, '\0'));
-    stream.WriteInt32(static_cast<qint32>(analyser.GetProtocolType()));
-    for (const QByteArray& blob : {state, analyser.Settings().Save()}) {
+    stream.WriteInt32(type);
+    for (const QByteArray& blob : {state, settings}) {
         stream.WriteInt32(blob.size());
         WriteBytes(stream, blob);
     }
 }
 
-bool WriteRecord(CompressedDataStream& stream, EvAnalyserType type, const WAVE_DATA& frame,
-                 const CtrlPanelParam& panel) {
-    const QByteArray settings = panel.Save();
-    QByteArray frameBytes;
-    CompressedDataStream frameStream(&frameBytes, QIODevice::WriteOnly);
+bool WriteRecord(CompressedDataStream& stream, qint64 timeNs, qint32 type, const QByteArray& settings,
+                 const QByteArray& frame) {
     // The reader would stop at a larger frame and lose all later ones with it.
-    if (!WriteWaveData(frame, frameStream) || static_cast<quint32>(frameBytes.size()) > kMaxRecordBlobBytes) {
+    if (frame.isEmpty() || static_cast<quint32>(frame.size()) > kMaxRecordBlobBytes) {
         return false;
     }
-    stream.WriteInt64(qint64{EVCaptureLog::RECORD_HEADER_BYTES} + settings.size() + frameBytes.size());
-    stream.WriteInt64(QDateTime::currentMSecsSinceEpoch() * kNsPerMs)
-        .WriteInt32(static_cast<qint32>(type))
-        .WriteInt32(0);
-    stream.WriteInt32(0).WriteInt32(settings.size()).WriteInt32(frameBytes.size());
+    stream.WriteInt64(qint64{EVCaptureLog::RECORD_HEADER_BYTES} + settings.size() + frame.size());
+    stream.WriteInt64(timeNs).WriteInt32(type).WriteInt32(0);
+    stream.WriteInt32(0).WriteInt32(settings.size()).WriteInt32(frame.size());
     WriteBytes(stream, QByteArray(kRecordReservedBytes, '\0') + settings);
-    WriteBytes(stream, frameBytes);
+    WriteBytes(stream, frame);
     return stream.Ok();
+}
+
+/// Empty when it cannot be written.
+QByteArray FrameBytes(const WAVE_DATA& frame) {
+    QByteArray bytes;
+    CompressedDataStream stream(&bytes, QIODevice::WriteOnly);
+    return WriteWaveData(frame, stream) ? bytes : QByteArray();
 }
 
 quint32 ReadLength(BoundedReader& reader, quint32 limit) {
@@ -115,10 +117,12 @@ void EVCaptureLog::AppendIfEnabled(VirtualEV& analyser, const WAVE_DATA& frame, 
     }
     const qint64 soundSize = file.size();
     CompressedDataStream stream(&file);
+    const auto type = static_cast<qint32>(analyser.GetProtocolType());
     if (soundSize == 0) {
-        WriteHeader(stream, analyser, stateBefore.isEmpty() ? analyser.SaveState() : stateBefore);
+        WriteHeader(stream, type, stateBefore.isEmpty() ? analyser.SaveState() : stateBefore,
+                    analyser.Settings().Save());
     }
-    if (WriteRecord(stream, analyser.GetProtocolType(), frame, panel)) {
+    if (WriteRecord(stream, QDateTime::currentMSecsSinceEpoch() * kNsPerMs, type, panel.Save(), FrameBytes(frame))) {
         state.lastLoggedCount = count;
     } else {
         file.resize(soundSize);
@@ -171,7 +175,7 @@ bool EVCaptureLog::ReadFileHeader(QIODevice* device, quint32* version, quint32* 
     return true;
 }
 
-bool EVCaptureLog::ReadNextRecord(QIODevice* device, LoadedRecord* record) {
+bool EVCaptureLog::ReadNextRecord(QIODevice* device, LoadedRecord* record, bool checkTotal) {
     if (device == nullptr || record == nullptr) {
         return false;
     }
@@ -185,9 +189,21 @@ bool EVCaptureLog::ReadNextRecord(QIODevice* device, LoadedRecord* record) {
     loaded.extra = reader.ReadBytes(extraBytes);
     loaded.settings = reader.ReadBytes(settingsBytes);
     loaded.frame = reader.ReadBytes(frameBytes);
-    if (!reader.Ok() || totalBytes < RECORD_HEADER_BYTES + extraBytes + settingsBytes + frameBytes) {
+    if (!reader.Ok() || (checkTotal && totalBytes < RECORD_HEADER_BYTES + extraBytes + settingsBytes + frameBytes)) {
         return false;
     }
     *record = loaded;
     return true;
+}
+
+bool EVCaptureLog::WriteFrames(QIODevice* device, const QByteArray& settings, int count,
+                               const std::function<QByteArray(int)>& frameAt) {
+    CompressedDataStream stream(device);
+    WriteHeader(stream, kNoAnalyser, {}, {});
+    for (int index = 0; index < count; ++index) {
+        if (!WriteRecord(stream, 0, kNoAnalyser, settings, frameAt(index))) {
+            return false;
+        }
+    }
+    return stream.Ok();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QByteArray>
 #include <QString>
 
@@ -18,6 +20,7 @@ public:
     static const quint32 FORMAT_VERSION;
     static const quint32 FILE_HEADER_BASE_BYTES;
     static const quint32 RECORD_HEADER_BYTES;
+    static constexpr qint32 kNoAnalyser = -1;
 
     struct LoadedRecord {
         qint64 timeNs = 0;  ///< since the epoch
@@ -45,6 +48,10 @@ public:
     /// empty in a version 2 file.
     static bool ReadFileHeader(QIODevice* device, quint32* version, quint32* reserved1, quint32* reserved2,
                                quint32* analyserType, QByteArray* state, QByteArray* settings);
-    /// False at the end and for a damaged record.
-    static bool ReadNextRecord(QIODevice* device, LoadedRecord* record);
+    /// False at the end and for a damaged record. Without `checkTotal` only the lengths of its blocks count.
+    static bool ReadNextRecord(QIODevice* device, LoadedRecord* record, bool checkTotal = true);
+    /// Writes a log without analyser, state or settings, of `count` records whose frames `frameAt` gives. False when
+    /// one of them is empty or a write fails.
+    static bool WriteFrames(QIODevice* device, const QByteArray& settings, int count,
+                            const std::function<QByteArray(int)>& frameAt);
 };

@@ -58,13 +58,14 @@ void AcqEngine::MainLoop(std::chrono::milliseconds delay) {
         else
             m_context.Idle();
     }
+    m_automation.Leave();
     m_context.control.status = AcqStatus::kIdle;
     m_running = false;
 }
 
 AcquisitionMode* AcqEngine::ModeFor(const CtrlPanelParam& settings) {
     if (settings.IsApiMode())
-        return nullptr;
+        return settings.IsValidationMode() || settings.IsPowerSequenceMode() ? &m_automation : nullptr;
     if (settings.IsRollOrStream())
         return &m_streaming;
     return &m_triggered;

@@ -6,6 +6,7 @@
 
 #include "app/acq/acq_status.h"
 #include "app/acq/acquisition_mode.h"
+#include "app/acq/automation_mode.h"
 #include "app/acq/streaming_mode.h"
 #include "app/acq/triggered_mode.h"
 
@@ -53,6 +54,11 @@ public:
     /// False when the instrument has stopped answering.
     bool IsDeviceAlive() const;
 
+    /// Validation and power-sequence runs hand their frames over through this, not through PendingFrame.
+    AutomationMode& Automation() { return m_automation; }
+    qint64 GetTestCount() const { return m_automation.testCount; }
+    qint64 GetFailCount() const { return m_automation.failCount; }
+
 private:
     void MainLoop(std::chrono::milliseconds delay);
     /// Null when the settings leave the engine nothing to do.
@@ -61,6 +67,7 @@ private:
     AcqContext m_context;
     TriggeredMode m_triggered{m_context};
     StreamingMode m_streaming{m_context};
+    AutomationMode m_automation{m_context};
     std::atomic_bool m_running = false;
     std::jthread m_thread;
 };

@@ -25,7 +25,8 @@ void ReportTabs::ShowReport(QWidget* page, const QString& title, QTableView* tab
         return;
     }
     m_tables.insert(page, table);
-    ApplyFont(table);
+    if (table)
+        ApplyFont(table);
     setCurrentIndex(addTab(page, text));
     show();
     emit reportAdded(page);
@@ -39,7 +40,8 @@ void ReportTabs::RemoveReport(QWidget* page) {
 }
 
 QAbstractItemModel* ReportTabs::GetReportTabModel(int index) const {
-    const QTableView* table = m_tables.value(widget(index));
+    const auto* pages = qobject_cast<QTabWidget*>(widget(index));
+    const QTableView* table = pages ? qobject_cast<QTableView*>(pages->currentWidget()) : m_tables.value(widget(index));
     return table ? table->model() : nullptr;
 }
 
@@ -59,7 +61,7 @@ void ReportTabs::PrepareTable(QTableView* table) {
 
 void ReportTabs::SetReportFont(const QFont& font) {
     setFont(font);
-    for (QTableView* table : std::as_const(m_tables))
+    for (QTableView* table : findChildren<QTableView*>())
         ApplyFont(table);
 }
 

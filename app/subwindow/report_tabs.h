@@ -13,7 +13,8 @@ class ReportTabs : public QTabWidget {
 public:
     explicit ReportTabs(QWidget* parent);
 
-    /// Adds the page as the current one, or only renews its title. `table` is its view of the report's cells.
+    /// Adds the page as the current one, or only renews its title. `table` is its view of the report's cells;
+    /// null for a page that is a QTabWidget of tables.
     void ShowReport(QWidget* page, const QString& title, QTableView* table);
     /// The page stays its owner's.
     void RemoveReport(QWidget* page);
@@ -24,12 +25,12 @@ public:
     static void PrepareTable(QTableView* table);
     /// Gives all report tables, present and future, this font.
     void SetReportFont(const QFont& font);
+    /// For a table that joins a page which is already shown.
+    void ApplyFont(QTableView* table) const;
 
 signals:
     void reportAdded(QWidget* page);
 
 private:
-    void ApplyFont(QTableView* table) const;
-
     QHash<const QWidget*, QTableView*> m_tables;
 };

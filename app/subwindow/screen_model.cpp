@@ -74,7 +74,7 @@ void ScreenModel::Complete(PAINT_SETTING& setting, const ScreenState& screen) co
         setting.autoTriggered = frame.trailerFlag;
     setting.showAcqTime = GetEnvSetting(kEnvShowCapturedTime).toBool();
     setting.channelLimit = setting.settings.ChannelsPerUnit();
-    setting.refPoints = screen.refPoints;
+    setting.refPoints = screen.refPoints + screen.resultMarks;
     for (int row = 0; row < setting.RowCount(); ++row)
         setting.cursorLines[row] = CursorReadouts(setting.settings, row);
     if (screen.highlight)

@@ -26,7 +26,8 @@ struct ScreenState {
     QRect markedRect;
     SecondWindowSetting zone;  ///< Without its rectangles.
     std::optional<TimeRange> highlight;
-    QList<RefPointPair> refPoints;
+    QList<RefPointPair> refPoints;    ///< Of the selected measurements.
+    QList<RefPointPair> resultMarks;  ///< Of a test result.
 };
 
 /// Describes a tab's screen to the display. The widgets write the state; the draw thread and the paint events read it.

@@ -49,8 +49,8 @@ ChangeMask WfmDocument::EditCtrlParam(const Edit& edit) {
 
 void WfmDocument::AdoptOwnTriggers() {
     m_panels[IndexOf(WorkMode::Oscilloscope)].AdoptTrigParams(m_trigParams.Codes(), m_trigParams.Objects());
-    m_panels[IndexOf(WorkMode::Validation)].AdoptTrigParams({}, {});
-    m_panels[IndexOf(WorkMode::PowerSequence)].AdoptTrigParams({}, {});
+    for (const WorkMode test : {WorkMode::Validation, WorkMode::PowerSequence})
+        m_panels[IndexOf(test)].AdoptTrigParams(m_testTrigParams.Codes(), m_testTrigParams.Objects());
 }
 
 MEAS_SETTINGS WfmDocument::GetMeasSettings() const {

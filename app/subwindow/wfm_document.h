@@ -35,8 +35,8 @@ public:
     WorkMode GetWorkMode() const;
     void SetWorkMode(WorkMode mode);
 
-    /// The settings of the current mode, or of the given one. Only the oscilloscope's come with trigger objects, and
-    /// those are always this document's own, whatever record was stored.
+    /// The settings of the current mode, or of the given one. Their trigger objects are always this document's own,
+    /// whatever record was stored; those of the two test modes only say what to show.
     CtrlPanelParam GetCtrlParam(std::optional<WorkMode> mode = {}) const;
     void SetCtrlParam(const CtrlPanelParam& panel, std::optional<WorkMode> mode = {});
     /// Changes the current settings in place, so that what another thread stores meanwhile is not overwritten, and
@@ -69,6 +69,7 @@ private:
     void AdoptOwnTriggers();
 
     TrigParamSet m_trigParams;
+    TrigParamSet m_testTrigParams;
     mutable std::mutex m_panelMutex;
     WorkMode m_mode = WorkMode::Oscilloscope;
     std::array<CtrlPanelParam, 3> m_panels;  ///< By WorkMode.

@@ -203,6 +203,17 @@ void WfmSubWnd::SetHighlightZone(const std::optional<TimeRange>& zone) {
     UpdateWaveArea();
 }
 
+void WfmSubWnd::SetHighlightRecords(const QList<EVAcqMark>& records) {
+    QList<RefPointPair> marks;
+    for (const EVAcqMark& record : records) {
+        marks.append({{record.startChannel, record.endChannel, record.startSample, record.endSample, record.startLevel,
+                       record.endLevel, record.markKind, record.markFlag},
+                      record.pass});
+    }
+    m_screen.state.Update([&](ScreenState& screen) { screen.resultMarks = marks; });
+    Redraw();
+}
+
 void WfmSubWnd::ZoomToTimeRange(double t1, double t2, bool zoom) {
     const ChangeMask mask = EditCtrlParam([&](CtrlPanelParam& panel) {
         const qint64 timeDiv = RoundToInt64(std::ceil(std::abs(t2 - t1) / kHorzDivisions));

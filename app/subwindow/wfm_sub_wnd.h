@@ -9,6 +9,7 @@
 #include "app/subwindow/ref_ch_info_helper.h"
 #include "app/subwindow/screen_model.h"
 #include "app/subwindow/wfm_document.h"
+#include "common/validation/ev_results.h"
 
 class DecodeReports;
 class MeasurementPage;
@@ -118,6 +119,8 @@ public:
     void SetFileReview(bool on);
     /// Dims everything outside a stretch of time; nothing for no dimming.
     void SetHighlightZone(const std::optional<TimeRange>& zone);
+    /// Marks on the traces where the values of a test result were measured.
+    void SetHighlightRecords(const QList<EVAcqMark>& records);
     /// Centres the view on a stretch of time, in ps from the trigger; with `zoom` at the smallest time/div that holds
     /// it.
     void ZoomToTimeRange(double t1, double t2, bool zoom);

@@ -39,3 +39,8 @@ const EvProtocol* FindEvProtocol(EvAnalyserType type) {
 const EvProtocol* FindEvProtocol(const QString& name) {
     return Find(name, &EvProtocol::name);
 }
+
+QString EvProtocolName(EvProtocolId id) {
+    const EvProtocol* protocol = FindEvProtocol(id);
+    return (protocol != nullptr ? protocol : FindEvProtocol(EvProtocolId::I2c))->name;
+}

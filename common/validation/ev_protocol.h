@@ -35,3 +35,6 @@ std::span<const EvProtocol> EvProtocols();
 const EvProtocol* FindEvProtocol(EvProtocolId id);
 const EvProtocol* FindEvProtocol(EvAnalyserType type);
 const EvProtocol* FindEvProtocol(const QString& name);
+
+/// That of I2C for an unknown id.
+QString EvProtocolName(EvProtocolId id);

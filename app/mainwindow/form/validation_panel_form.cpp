@@ -2,8 +2,8 @@
 
 namespace {
 
-constexpr int kMaxCount = 1'000'000;
-constexpr int kDefaultAcquisitions = 100;
+constexpr int kMaxCount = 10'000'000;
+constexpr int kDefaultAcquisitions = 1000;
 constexpr QSize kBrowseIconSize(20, 20);
 
 QSpinBox* CountBox(const QString& name, int value) {

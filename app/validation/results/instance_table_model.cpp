@@ -19,7 +19,7 @@ constexpr double kPsPerSecond = 1e12;
 constexpr int kDecimals = 3;
 constexpr int kVoltageStepUv = 1000;
 constexpr QChar kDelta(0x0394);
-constexpr QChar kMicro(0x03BC);
+constexpr QChar kMicroSign(0x03BC);
 constexpr QRgb kPassGround = qRgb(0, 225, 0);
 
 QString TimeText(double ps) {
@@ -127,7 +127,7 @@ QByteArray InstanceTableModel::ToCsv() const {
     for (int row = 0; row < m_records.size(); ++row) {
         if (!m_excluded.contains(row)) {
             for (int column = 0; column < kColumnCount; ++column) {
-                fields[column] = '"' + Text(m_records[row], column).replace('"', "\"\"").replace(kMicro, 'u') + '"';
+                fields[column] = '"' + Text(m_records[row], column).replace('"', "\"\"").replace(kMicroSign, 'u') + '"';
             }
             csv += fields.join(',') + '\n';
         }

@@ -21,9 +21,9 @@ constexpr int kSymbolIndent = 4;
 /// Of a text in a data stream.
 constexpr int kMinTextBytes = 4;
 
-constexpr int kCopiedRoles[] = {Qt::DisplayRole,    Qt::DecorationRole, Qt::ToolTipRole,       Qt::FontRole,
-                                Qt::ForegroundRole, Qt::BackgroundRole, Qt::TextAlignmentRole, Qt::UserRole,
-                                kSourceTextRole};
+constexpr int kCopiedRoles[] = {Qt::DisplayRole,       Qt::DecorationRole, Qt::ToolTipRole,
+                                Qt::FontRole,          Qt::ForegroundRole, Qt::BackgroundRole,
+                                Qt::TextAlignmentRole, Qt::UserRole,       kSourceTextRole};
 
 bool IsFlagged(const QModelIndex& cell) {
     return static_cast<quint8>(cell.data(Qt::UserRole).toInt()) != 0;
@@ -56,10 +56,7 @@ void OvRichTextItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem
 }
 
 OvRichTextTable::OvRichTextTable(const QFont& font, bool richText, int reportId, QWidget* parent)
-    : OvRptTableView(reportId, parent),
-      m_tableFont(font),
-      m_richText(richText),
-      m_cells(new QStandardItemModel(this)) {
+    : OvRptTableView(reportId, parent), m_tableFont(font), m_richText(richText), m_cells(new QStandardItemModel(this)) {
     setSelectionBehavior(SelectRows);
     setEditTriggers(NoEditTriggers);
     if (richText) {
@@ -193,9 +190,13 @@ void OvRichTextTable::StyleRow(int row) {
 void OvRichTextTable::PaintRow(int row, const QColor& background) {
     const QBrush brush(background);
     for (int column = 0; column <= m_resultColumn; ++column) {
-        Cell(row, column).setBackground(brush);
+        QStandardItem& cell = Cell(row, column);
+        cell.setBackground(brush);
+        // The table's own text colour may be made for a dark ground.
+        if (column == m_resultColumn || !cell.data(Qt::ForegroundRole).isValid()) {
+            cell.setForeground(Qt::black);
+        }
     }
-    Cell(row, m_resultColumn).setForeground(Qt::black);
 }
 
 void OvRichTextTable::RestyleAllRows() {

@@ -25,7 +25,8 @@ TEST(WfmDocument, EachModeHasItsSettingsAndOnlyOwnTriggers) {
     document.SetWorkMode(WorkMode::Validation);
     EXPECT_EQ(document.GetCtrlParam().horzPosition, 0);
     document.SetCtrlParam(foreign);
-    EXPECT_EQ(document.GetCtrlParam().CurrentTrigParam(), nullptr);
+    EXPECT_NE(document.GetCtrlParam().CurrentTrigParam(), foreign.CurrentTrigParam());
+    EXPECT_NE(document.GetCtrlParam().CurrentTrigParam(), document.TrigParams().Find(TrigType::Edge));
 }
 
 TEST(WfmDocument, RefusesAValidationOnAMissingChannel) {

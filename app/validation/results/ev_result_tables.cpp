@@ -1,0 +1,304 @@
+#include "app/validation/results/ev_result_tables.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QTabBar>
+
+#include "app/subwindow/report_tabs.h"
+#include "common/io/compressed_data_stream.h"
+#include "common/text/markup_text.h"
+
+namespace {
+
+constexpr int kOverviewReportId = 4;
+constexpr int kDetailReportId = 5;
+constexpr int kMeasuredRows = 60;
+constexpr int kColumnPadding = 8;
+constexpr int kMinDetailBytes = 8;
+constexpr char kFailedTitleColor[] = "#ff8f8f";
+
+QPixmap PartialMarker() {
+    constexpr int kSize = 14;
+    QPixmap marker(kSize, kSize);
+    marker.fill(Qt::transparent);
+    QPainter painter(&marker);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(150, 0, 0));
+    painter.setBrush(QColor(220, 0, 0));
+    painter.drawPolygon(QPolygon({{kSize / 2, 1}, {kSize - 1, kSize - 2}, {1, kSize - 2}}));
+    return marker;
+}
+
+void CopyTable(const OvRichTextTable& from, OvRichTextTable& to) {
+    to.UpdateResultModel(&from.Cells(), OvRichTextTable::kNoColumn);
+    to.ClearExclusionVisuals();
+    for (int column = 0; column < from.Cells().columnCount(); ++column) {
+        to.setColumnWidth(column, from.columnWidth(column));
+    }
+}
+
+}  // namespace
+
+void PrepareResultTable(OvRichTextTable& table, ReportTabs& tabs) {
+    table.hide();
+    ReportTabs::PrepareTable(&table);
+    table.setSelectionMode(QAbstractItemView::SingleSelection);
+    table.horizontalHeader()->setResizeContentsPrecision(kMeasuredRows);
+    table.horizontalHeader()->setStretchLastSection(true);
+    tabs.ApplyFont(&table);
+}
+
+void WidenColumnsToFit(QTableView& table) {
+    for (int column = 0; column < table.model()->columnCount() - 1; ++column) {
+        const int contents = static_cast<QAbstractItemView&>(table).sizeHintForColumn(column);
+        const int needed = std::max(contents, table.horizontalHeader()->sectionSizeHint(column)) + kColumnPadding;
+        table.setColumnWidth(column, std::max(table.columnWidth(column), needed));
+    }
+}
+
+std::optional<EvReportCells> EvReportCells::FromBytes(const QByteArray& bytes) {
+    BoundedReader reader(bytes);
+    EvReportCells report{OvRichTextTable::ModelFromBytes(reader.ReadByteArray())};
+    for (int left = reader.ReadCount(kMinDetailBytes); left > 0; --left) {
+        Detail detail{reader.ReadString(), OvRichTextTable::ModelFromBytes(reader.ReadByteArray())};
+        if (!detail.cells) {
+            return std::nullopt;
+        }
+        report.details.push_back(std::move(detail));
+    }
+    return reader.Ok() && report.overview ? std::optional(std::move(report)) : std::nullopt;
+}
+
+EvResultTables::EvResultTables(ReportTabs& tabs, Edition edition)
+    : m_tabs(tabs),
+      m_edition(edition),
+      m_overview(MakeTable(true, kOverviewReportId)),
+      m_details(new QTabWidget(&tabs)) {
+    const QString suffix = edition == Edition::Modified ? "Modified" : "";
+    m_overview->setObjectName("EVOverview" + suffix);
+    m_overview->setToolTip(tr("Double-click an item for its details."));
+    connect(m_overview, &QTableView::doubleClicked, m_overview, &OvRichTextTable::on_Label_doubleClicked);
+    connect(m_overview, &OvRichTextTable::sig_DetailReportTab, this, &EvResultTables::ShowDetail);
+
+    m_details->setObjectName("EVDetail" + suffix);
+    m_details->setProperty("role", "resultPages");
+    m_details->setDocumentMode(true);
+    m_details->tabBar()->setExpanding(false);
+    m_details->tabBar()->setFocusPolicy(Qt::NoFocus);
+    m_details->hide();
+}
+
+OvRichTextTable* EvResultTables::MakeTable(bool richText, int reportId) const {
+    auto* table = new OvRichTextTable(m_tabs.font(), richText, reportId, &m_tabs);
+    PrepareResultTable(*table, m_tabs);
+    return table;
+}
+
+OvRichTextTable& EvResultTables::AddDetailTable(const QString& title) {
+    const int index = DetailCount();
+    OvRichTextTable* table = MakeTable(false, kDetailReportId);
+    table->setObjectName(m_details->objectName() + '-' + QString::number(index));
+    m_titles.append(title);
+    m_details->addTab(table, {});
+    auto* label = new QLabel(EscapeKeepingSubscripts(title));
+    label->setTextFormat(Qt::RichText);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setParent(m_details->tabBar());
+    label->adjustSize();
+    m_details->tabBar()->setTabButton(index, QTabBar::LeftSide, label);
+    m_details->setTabToolTip(index, CellText(m_overview->Cells(), index, 1).toHtmlEscaped());
+
+    connect(table, &QTableView::clicked, this,
+            [=, this](const QModelIndex& cell) { emit rowClicked(KeyOf(index, cell.row())); });
+    connect(table, &QTableView::doubleClicked, this,
+            [=, this](const QModelIndex& cell) { emit rowDoubleClicked(KeyOf(index, cell.row())); });
+    if (m_edition == Edition::Original) {
+        table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        table->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(table, &QWidget::customContextMenuRequested, this,
+                [=, this](const QPoint& point) { OfferMarks(index, point); });
+    }
+    return *table;
+}
+
+void EvResultTables::Add(const EvReportCells& cells) {
+    if (const QAbstractItemModel& overview = *cells.overview; m_overview->Cells().columnCount() == 0) {
+        m_overview->SetResultModel(overview, overview.columnCount() - 1, false);
+        WidenColumnsToFit(*m_overview);
+    } else {
+        m_overview->SetOverviewModel(overview);
+    }
+    for (int item = 0; item < std::ssize(cells.details); ++item) {
+        const auto& [title, rows] = cells.details[item];
+        OvRichTextTable& table = item < DetailCount() ? *Detail(item) : AddDetailTable(title);
+        if (rows && table.Cells().rowCount() == 0) {
+            table.SetResultModel(*rows, rows->columnCount() - 1, true);
+            WidenColumnsToFit(table);
+        } else if (rows) {
+            table.SetDetailModel(*rows);
+        }
+    }
+    ShowReports();
+}
+
+void EvResultTables::CopyFrom(const EvResultTables& original) {
+    Clear();
+    CopyTable(original.Overview(), *m_overview);
+    for (int item = 0; item < original.DetailCount(); ++item) {
+        CopyTable(*original.Detail(item), AddDetailTable(original.DetailTitle(item)));
+    }
+    ShowReports();
+}
+
+void EvResultTables::Clear() {
+    m_tabs.RemoveReport(m_details);
+    m_tabs.RemoveReport(m_overview);
+    m_overview->Clear();
+    m_titles.clear();
+    while (m_details->count() > 0) {
+        // A table may be the sender of the signal that has led here.
+        QWidget* table = m_details->widget(m_details->count() - 1);
+        m_details->removeTab(m_details->count() - 1);
+        table->setObjectName({});
+        table->deleteLater();
+    }
+}
+
+void EvResultTables::ShowReports() {
+    ShowTitles();
+    if (m_overview->Cells().rowCount() == 0) {
+        return;
+    }
+    const bool appearing = m_tabs.indexOf(m_overview) < 0;
+    const bool original = m_edition == Edition::Original;
+    m_tabs.ShowReport(m_overview, original ? tr("Overview") : tr("Overview[Modified]"), m_overview);
+    m_tabs.ShowReport(m_details, original ? tr("Detail") : tr("Detail[Modified]"), nullptr);
+    if (appearing) {
+        ShowOverview();
+    }
+}
+
+void EvResultTables::ShowTitles() {
+    const int resultColumn = m_overview->Cells().columnCount() - 1;
+    for (int item = 0; item < DetailCount(); ++item) {
+        const QString title = EscapeKeepingSubscripts(m_titles[item]);
+        const bool failed = VerdictOf(CellText(m_overview->Cells(), item, resultColumn)) == Verdict::Fail;
+        static_cast<QLabel*>(m_details->tabBar()->tabButton(item, QTabBar::LeftSide))
+            ->setText(failed ? QStringLiteral("<font color=\"%1\">%2</font>").arg(kFailedTitleColor, title) : title);
+    }
+}
+
+QByteArray EvResultTables::SaveToBytes() const {
+    QByteArray bytes;
+    CompressedDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.WriteByteArray(m_overview->SaveToBytes()).WriteInt32(DetailCount());
+    for (int item = 0; item < DetailCount(); ++item) {
+        stream.WriteString(m_titles[item]).WriteByteArray(Detail(item)->SaveToBytes());
+    }
+    return bytes;
+}
+
+OvRichTextTable* EvResultTables::Detail(int table) const {
+    return static_cast<OvRichTextTable*>(m_details->widget(table));
+}
+
+int EvResultTables::CurrentDetail() const {
+    return m_details->currentIndex();
+}
+
+DetailKey EvResultTables::KeyOf(int table, int row) const {
+    const EVRowValue value = Detail(table) ? Detail(table)->RowValue(row) : EVRowValue();
+    return {table, value.waveform, value.occurrence};
+}
+
+int EvResultTables::FindRow(const DetailKey& key) const {
+    return Detail(key.table) ? Detail(key.table)->FindRow(key.waveform, key.occurrence) : -1;
+}
+
+int EvResultTables::InstanceCount(const DetailKey& key) const {
+    const int row = FindRow(key);
+    return row < 0 ? 0 : Detail(key.table)->RowColumnValue(row);
+}
+
+int EvResultTables::WaveformCount() const {
+    QSet<int> waveforms;
+    for (int item = 0; item < DetailCount(); ++item) {
+        const OvRichTextTable& table = *Detail(item);
+        for (int row = 0; row < table.Cells().rowCount(); ++row) {
+            const int stored = table.RowWaveform(row);
+            const int waveform = stored >= 1 ? stored : CellText(table.Cells(), row, 0).section('-', 0, 0).toInt();
+            if (waveform >= 1) {
+                waveforms.insert(waveform);
+            }
+        }
+    }
+    return waveforms.size();
+}
+
+bool EvResultTables::IsCurrent() const {
+    return m_tabs.currentWidget() == m_overview || m_tabs.currentWidget() == m_details;
+}
+
+void EvResultTables::ShowOverview() {
+    m_tabs.setCurrentWidget(m_overview);
+}
+
+void EvResultTables::ShowDetail(int table) {
+    if (Detail(table)) {
+        m_tabs.setCurrentWidget(m_details);
+        m_details->setCurrentIndex(table);
+    }
+}
+
+void EvResultTables::ShowRow(const DetailKey& key) {
+    if (const int row = FindRow(key); row >= 0) {
+        ShowDetail(key.table);
+        Detail(key.table)->setCurrentIndex(Detail(key.table)->Cells().index(row, 0));
+    }
+}
+
+void EvResultTables::MarkRow(const DetailKey& key, RowExclusion exclusion) {
+    const int row = FindRow(key);
+    if (row < 0) {
+        return;
+    }
+    QStandardItemModel& cells = Detail(key.table)->Cells();
+    const bool excluded = exclusion == RowExclusion::Full;
+    QFont font = Detail(key.table)->font();
+    font.setStrikeOut(excluded);
+    for (int column = 0; column < cells.columnCount(); ++column) {
+        cells.setData(cells.index(row, column), excluded ? font : QVariant(), Qt::FontRole);
+        if (column < cells.columnCount() - 1) {
+            cells.setData(cells.index(row, column),
+                          QBrush(excluded ? QColor(OvRichTextTable::kExcludedText) : Qt::black), Qt::ForegroundRole);
+        }
+    }
+    cells.setData(cells.index(row, 0), exclusion == RowExclusion::Partial ? PartialMarker() : QVariant(),
+                  Qt::DecorationRole);
+}
+
+void EvResultTables::Restyle() {
+    m_overview->RestyleAllRows();
+    for (int item = 0; item < DetailCount(); ++item) {
+        Detail(item)->RestyleAllRows();
+    }
+    ShowTitles();
+}
+
+void EvResultTables::OfferMarks(int table, const QPoint& point) {
+    QList<DetailKey> rows;
+    for (const QModelIndex& cell : Detail(table)->selectionModel()->selectedRows()) {
+        rows.append(KeyOf(table, cell.row()));
+    }
+    if (rows.isEmpty()) {
+        return;
+    }
+    QMenu menu(m_details);
+    menu.addAction(tr("Show Values..."), [&] { emit rowDoubleClicked(rows.first()); })->setEnabled(rows.size() == 1);
+    menu.addSeparator();
+    menu.addAction(tr("Mark to exclude"), [&] { emit bulkMarkRequested(rows, true); });
+    menu.addAction(tr("Unmark"), [&] { emit bulkMarkRequested(rows, false); });
+    menu.exec(Detail(table)->viewport()->mapToGlobal(point));
+}

@@ -1,0 +1,65 @@
+#include "app/validation/results/ps_result_tables.h"
+
+#include "app/subwindow/report_tabs.h"
+#include "app/validation/results/ev_result_tables.h"
+
+namespace {
+
+constexpr int kFirstReportId = 6;
+
+struct ReportLook {
+    const char* objectName;
+    const char* title;
+    int resultColumn;
+    std::vector<int> widths;
+};
+
+const ReportLook kLooks[PsResultTables::kReportCount] = {
+    {"PSTestOverview", QT_TRANSLATE_NOOP("PsResultTables", "Test Overview"), 1, {250, 150, 350}},
+    {"PSSpecOverview",
+     QT_TRANSLATE_NOOP("PsResultTables", "Spec. Overview"),
+     OvRichTextTable::kNoColumn,
+     {100, 100, 100}},
+    {"PSTestDetail",
+     QT_TRANSLATE_NOOP("PsResultTables", "Test Detail"),
+     8,
+     {100, 150, 120, 120, 190, 90, 90, 100, 80, 100, 100, 100, 100, 80}},
+};
+
+}  // namespace
+
+PsResultTables::PsResultTables(ReportTabs& tabs) : m_tabs(tabs) {
+    for (int report = 0; report < kReportCount; ++report) {
+        m_tables[report] = new OvRichTextTable(tabs.font(), false, kFirstReportId + report, &tabs);
+        m_tables[report]->setObjectName(kLooks[report].objectName);
+        PrepareResultTable(*m_tables[report], tabs);
+    }
+    connect(m_tables[kTestOverview], &QTableView::clicked, this,
+            [this](const QModelIndex& cell) { emit acquisitionClicked(cell.row()); });
+    connect(m_tables[kTestDetail], &QTableView::clicked, this,
+            [this](const QModelIndex& cell) { emit checkClicked(cell.row()); });
+}
+
+void PsResultTables::Show(Report report, const QAbstractItemModel& cells) {
+    OvRichTextTable& table = Table(report);
+    const ReportLook& look = kLooks[report];
+    if (table.Cells().rowCount() == cells.rowCount() && table.Cells().columnCount() == cells.columnCount()) {
+        table.SetOverviewModel(cells);
+    } else {
+        table.SetResultModel(cells, look.resultColumn, false);
+        for (int column = 0; column < std::ssize(look.widths); ++column) {
+            table.setColumnWidth(column, look.widths[column]);
+        }
+        if (report == kTestOverview) {
+            table.scrollToBottom();
+        }
+    }
+    m_tabs.ShowReport(&table, tr(look.title), &table);
+}
+
+void PsResultTables::Clear() {
+    for (OvRichTextTable* table : m_tables) {
+        m_tabs.RemoveReport(table);
+        table->Clear();
+    }
+}

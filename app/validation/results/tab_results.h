@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/validation/results/ev_result_tables.h"
+#include "app/validation/results/ps_result_tables.h"
+
+class OvEVDetailDialog;
+class WfmSubWnd;
+
+/// What a waveform tab holds of a validation or power-sequence test, besides its settings and its frames. It is a child
+/// of the tab.
+class TabResults : public QObject {
+    Q_OBJECT
+
+public:
+    /// The automation core's share of the results, while the core is serving another tab.
+    struct Parked {
+        QByteArray analyserState;
+        qint64 testCount = 0;
+        qint64 failCount = 0;
+    };
+
+    /// Created on first use.
+    static TabResults& Of(WfmSubWnd& tab);
+
+    /// Empties the tables and closes the detail dialog.
+    void ClearTables();
+    /// Derives the modified report from the original and the marks.
+    void BuildModifiedReport();
+
+    EvResultTables original;
+    EvResultTables modified;
+    PsResultTables powerSequence;
+    OvEVDetailDialog* const detailDialog;
+
+    ExclusionState exclusions;
+    QString captureLogPath;     ///< The log that holds these frames; empty for none.
+    bool replayLoaded = false;  ///< They come from a replay, whose settings the user may have changed since.
+    std::optional<Parked> parked;
+
+private:
+    explicit TabResults(WfmSubWnd& tab);
+};
