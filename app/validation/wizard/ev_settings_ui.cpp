@@ -31,7 +31,9 @@ EVSettings_UI::EVSettings_UI(int channelCount, int /*secondCount*/, QWidget* par
     connect(m_form->btnExport, &QPushButton::clicked, this, &EVSettings_UI::on_btnExport_clicked);
     connect(m_form->btnDefault, &QPushButton::clicked, this, &EVSettings_UI::on_btnDefault_clicked);
     connect(m_form->btnAdv, &QPushButton::clicked, this, &EVSettings_UI::on_btnAdv_clicked);
-    connect(m_form->EVList, &QListView::clicked, this, &EVSettings_UI::on_EVList_clicked);
+    // A drag moves the highlight too, and is no click.
+    connect(m_form->EVList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &EVSettings_UI::on_EVList_clicked);
 }
 
 EVSettings_UI::~EVSettings_UI() = default;
