@@ -12,6 +12,7 @@
 #include "app/mainwindow/wave_tabs.h"
 #include "app/mainwindow/window_chrome.h"
 #include "app/trigger/protocol_trigger_controller.h"
+#include "app/validation/run/validation.h"
 #include "common/settings/env_settings.h"
 #include "common/settings/folders.h"
 
@@ -34,6 +35,7 @@ struct MainWindow::Collaborators {
     WindowChrome chrome{context, form, controls, tabs};
     AnalysisButtons analysisButtons{context, form, controls};
     ProtocolTriggerController protocolTriggers{context, form.trigger, controls.Trigger()};
+    Validation validation{context, form, controls, tabs, chrome};
 };
 
 MainWindow::MainWindow(OvSplashScreen* splash, const StartupOptions* options, QWidget* parent)

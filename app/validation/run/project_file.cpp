@@ -1,0 +1,257 @@
+#include "app/validation/run/project_file.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include "app/subwindow/frame_spool.h"
+#include "common/io/compressed_data_stream.h"
+#include "common/io/safe_file.h"
+
+namespace {
+
+constexpr char kEvMagic[] = "Orvek Eletrical Validation Project";
+constexpr char kPsMagic[] = "Orvek Power on Timing Sequence Test Project";
+
+enum Section { kSettings, kAnalysisSettings, kFrames, kOverview, kAnalyserState, kSectionCount };
+
+enum class Tag : qint32 {
+    Settings = 0x321ED67,
+    EvSettings = 0x321ED68,
+    Frames = 0x321ED69,
+    EvOverview = 0x321ED6A,
+    AnalyserState = 0x321ED6B,
+    PsSettings = 0x321ED6C,
+    PsOverview = 0x321ED6D,
+};
+
+struct Header {
+    std::array<char, 64> magic{};
+    qint64 fileId = 0x22612309;
+    qint64 formatId = 20230203;
+    qint64 fileSize = 0;  ///< Checked only when it is not 0.
+    qint64 testCount = 0;
+    qint64 failCount = 0;
+    qint64 sectionCount = kSectionCount;
+    std::array<qint64, kSectionCount> offsets{};
+};
+static_assert(sizeof(Header) == 152);
+
+/// The analyser's state follows the marks: big-endian, this tag, a version, a flag byte and, from version 2, a list.
+constexpr qint32 kMarksTag = 0x4D464C47;
+constexpr qint32 kMarksVersion = 2;
+constexpr int kMarkBytes = 16;
+
+/// No deflate stream expands by more.
+constexpr qint64 kMaxExpansion = 1032;
+constexpr double kFramesStartPercent = 40;
+constexpr double kFramesPercent = 30;
+
+bool StartsWith(const QString& path, const char* magic) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(qstrlen(magic)) == magic;
+}
+
+QByteArray StateBlock(const ProjectData& project) {
+    const ExclusionMarks marks = project.reportModified ? project.marks : ExclusionMarks();
+    QByteArray block;
+    CompressedDataStream stream(&block, QIODevice::WriteOnly);
+    stream.WriteInt32(kMarksTag).WriteInt32(kMarksVersion).WriteInt8(project.reportModified).WriteInt32(marks.size());
+    for (const auto& [row, instance] : marks) {
+        stream.WriteInt32(row.table).WriteInt32(row.waveform).WriteInt32(row.occurrence).WriteInt32(instance);
+    }
+    return block + project.analyserState;
+}
+
+bool ReadStateBlock(const QByteArray& block, ProjectData& project) {
+    BoundedReader reader(block);
+    if (reader.Read<qint32>() != kMarksTag) {
+        project.analyserState = block;
+        return true;
+    }
+    const auto version = reader.Read<qint32>();
+    project.reportModified = reader.Read<qint8>() != 0;
+    for (int left = version >= kMarksVersion ? reader.ReadCount(kMarkBytes) : 0; left > 0; --left) {
+        project.marks.append(
+            {{reader.Read<qint32>(), reader.Read<qint32>(), reader.Read<qint32>()}, reader.Read<qint32>()});
+    }
+    project.analyserState = reader.ReadBytes(reader.BytesLeft());
+    return reader.Ok();
+}
+
+class ProjectWriter {
+public:
+    explicit ProjectWriter(const QString& path) : file(path) {}
+
+    template <typename T>
+    void Write(const T& value) {
+        file.Write(&value, sizeof value);
+    }
+
+    void WriteBlock(const QByteArray& bytes) {
+        Write<qint64>(bytes.size());
+        file.Write(bytes);
+    }
+
+    void Begin(Section section, Tag tag) {
+        header.offsets[section] = file.Device()->pos();
+        Write(tag);
+    }
+
+    void WriteSection(Section section, Tag tag, const QByteArray& bytes) {
+        Begin(section, tag);
+        WriteBlock(qCompress(bytes));
+    }
+
+    SafeFileWriter file;
+    Header header;
+};
+
+/// After the first failure every read gives an empty value.
+class ProjectReader {
+public:
+    explicit ProjectReader(QFile& file) : m_file(file), m_reader(&file), m_header(Read<Header>()) {}
+
+    bool Ok() const { return m_reader.Ok(); }
+    const Header& FileHeader() const { return m_header; }
+
+    void Require(bool condition) {
+        if (!condition) {
+            m_reader.Fail();
+        }
+    }
+
+    template <typename T>
+    T Read() {
+        T value{};
+        m_reader.ReadRaw(&value, sizeof value);
+        return value;
+    }
+
+    QByteArray ReadBlock() { return m_reader.ReadBytes(Read<qint64>()); }
+
+    QByteArray ReadCompressed() {
+        const QByteArray block = ReadBlock();
+        const qint64 size = block.size() >= 4 ? qFromBigEndian<quint32>(block.constData()) : -1;
+        Require(size >= 0 && size <= block.size() * kMaxExpansion);
+        const QByteArray bytes = Ok() && size > 0 ? qUncompress(block) : QByteArray();
+        Require(bytes.size() == size);
+        return bytes;
+    }
+
+    void Begin(Section section, Tag tag) {
+        const qint64 offset = m_header.offsets[section];
+        Require(offset >= qint64{sizeof(Header)} && offset < m_file.size() && m_file.seek(offset));
+        Require(Read<Tag>() == tag);
+    }
+
+    QByteArray ReadSection(Section section, Tag tag) {
+        Begin(section, tag);
+        return ReadCompressed();
+    }
+
+private:
+    QFile& m_file;
+    BoundedReader m_reader;
+    const Header m_header;
+};
+
+void Finish(_FILE_SAVE_PROGRESS& progress) {
+    progress.percent = 100;
+    progress.done = 1;
+}
+
+}  // namespace
+
+bool IsEVProjectFile(const QString& path) {
+    return StartsWith(path, kEvMagic);
+}
+
+bool IsPSProjectFile(const QString& path) {
+    return StartsWith(path, kPsMagic);
+}
+
+ProjectError SaveProjectFile(const QString& path, const ProjectData& project, const FrameSpool& frames,
+                             _FILE_SAVE_PROGRESS& progress, const std::atomic_bool& cancel) {
+    const bool validation = project.kind == ApiMode::Validation;
+    if (validation && project.analyserState.isEmpty()) {
+        return ProjectError::Damaged;
+    }
+    ProjectWriter out(path);
+    if (!out.file.Ok()) {
+        return ProjectError::CannotOpen;
+    }
+    progress.total = 1;
+    qstrcpy(out.header.magic.data(), validation ? kEvMagic : kPsMagic);
+    out.header.testCount = project.testCount;
+    out.header.failCount = project.failCount;
+    out.Write(out.header);
+    out.WriteBlock(project.waveFileHeader);
+    out.WriteSection(kSettings, Tag::Settings, project.panel);
+    out.WriteSection(kAnalysisSettings, validation ? Tag::EvSettings : Tag::PsSettings,
+                     validation ? project.validation.Save() : WriteVariantRecordList(project.powerSequence));
+
+    const qint32 count = frames.GetTempWaveFileCount();
+    out.Begin(kFrames, Tag::Frames);
+    out.Write(count);
+    for (int index = 0; index < count && !cancel && out.file.Ok(); ++index) {
+        progress.percent = kFramesStartPercent + kFramesPercent * index / count;
+        const QByteArray frame = frames.ReadTempWaveFile(index);
+        if (frame.isEmpty()) {
+            return ProjectError::Damaged;
+        }
+        out.WriteBlock(qCompress(frame));
+    }
+
+    if (validation) {
+        out.WriteSection(kOverview, Tag::EvOverview, project.report);
+    } else {
+        out.Begin(kOverview, Tag::PsOverview);
+    }
+    out.WriteSection(kAnalyserState, Tag::AnalyserState, StateBlock(project));
+    out.file.Device()->seek(0);
+    out.Write(out.header);
+    Finish(progress);
+    return cancel || out.file.Commit() ? ProjectError::None : ProjectError::CannotOpen;
+}
+
+ProjectError LoadProjectFile(const QString& path, ProjectData& project, FrameSpool& frames,
+                             _FILE_SAVE_PROGRESS& progress, const std::atomic_bool& cancel) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return ProjectError::CannotOpen;
+    }
+    progress.total = 1;
+    ProjectReader in(file);
+    const Header& header = in.FileHeader();
+    const QByteArray magic(header.magic.data(), static_cast<int>(qstrnlen(header.magic.data(), header.magic.size())));
+    const bool validation = magic == kEvMagic;
+    in.Require((validation || magic == kPsMagic) && header.fileId == Header().fileId &&
+               header.formatId == Header().formatId && (header.fileSize == 0 || header.fileSize == file.size()) &&
+               header.testCount >= 0 && header.failCount >= 0);
+    project.kind = validation ? ApiMode::Validation : ApiMode::PowerSequence;
+    project.testCount = header.testCount;
+    project.failCount = header.failCount;
+    project.waveFileHeader = in.ReadBlock();
+    project.panel = in.ReadSection(kSettings, Tag::Settings);
+    const QByteArray settings = in.ReadSection(kAnalysisSettings, validation ? Tag::EvSettings : Tag::PsSettings);
+    in.Require(validation ? project.validation.Load(settings) : ReadVariantRecordList(project.powerSequence, settings));
+
+    in.Begin(kFrames, Tag::Frames);
+    const auto count = in.Read<qint32>();
+    in.Require(count >= 0);
+    for (int index = 0; index < count && in.Ok() && !cancel; ++index) {
+        progress.percent = kFramesStartPercent + kFramesPercent * index / count;
+        if (const QByteArray frame = in.ReadCompressed(); in.Ok() && !frames.WriteTempWaveFile(frame)) {
+            return ProjectError::CannotOpen;
+        }
+    }
+
+    if (validation) {
+        project.report = in.ReadSection(kOverview, Tag::EvOverview);
+    } else {
+        in.Begin(kOverview, Tag::PsOverview);
+    }
+    in.Require(ReadStateBlock(in.ReadSection(kAnalyserState, Tag::AnalyserState), project));
+    Finish(progress);
+    return in.Ok() ? ProjectError::None : ProjectError::Damaged;
+}

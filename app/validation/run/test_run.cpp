@@ -1,0 +1,248 @@
+#include "app/validation/run/test_run.h"
+
+#include <QMessageBox>
+
+#include "apicore/OsqAPICore.h"
+#include "apicore/base/ev_capture_log.h"
+#include "apicore/host_interface.h"
+#include "app/mainwindow/validation_page.h"
+#include "app/subwindow/report_tabs.h"
+#include "app/validation/results/ov_ev_detail_dialog.h"
+#include "app/validation/run/capture_log_files.h"
+#include "common/settings/user_fonts.h"
+
+namespace {
+
+ChangeMask StopRun(CtrlPanelParam& panel) {
+    return panel.IsStopped() ? Change::kNone : panel.SetApiFreeRun(false) | panel.SetApiRun(false);
+}
+
+}  // namespace
+
+TestRun::TestRun(TestSession& session, ResultBrowser& browser, WaveTabs& tabs, WindowChrome& chrome)
+    : m_session(session),
+      m_browser(browser),
+      m_chrome(chrome),
+      m_context(session.context),
+      m_core(session.context.Engine().Automation()) {
+    ValidationPanelForm& form = session.form;
+    connect(form.bnFreeRunEV, &QToolButton::clicked, this, &TestRun::on_bnFreeRunEV_clicked);
+    connect(form.bnStopEV, &QToolButton::clicked, this, &TestRun::on_bnStopEV_clicked);
+    connect(form.bnEVClear, &QPushButton::clicked, this, &TestRun::on_bnEVClear_clicked);
+    connect(form.bnExitEV, &QToolButton::clicked, this, &TestRun::on_bnExitEV_clicked);
+    connect(&m_context, &ScopeContext::sig_AcquisitionFinished, this, &TestRun::TakeCycle, Qt::QueuedConnection);
+
+    // The instrument follows the current tab, so a test does not go on behind another.
+    connect(&tabs, &WaveTabs::tabLeaving, this, [this](WfmSubWnd* tab) {
+        if (tab && tab->GetCtrlParam().IsApiMode()) {
+            Halt();
+            tab->EditCtrlParam(StopRun);
+            TabResults::Of(*tab).detailDialog->hide();
+        }
+    });
+    connect(&tabs, &WaveTabs::tabSelected, this, &TestRun::TakeTab);
+}
+
+void TestRun::TakeTab(WfmSubWnd* tab) {
+    if (tab->GetCtrlParam().IsApiMode()) {
+        m_session.ClaimCore(*tab);
+        m_browser.CountFrames();
+        m_browser.ShowLast();
+    }
+    m_session.Refresh();
+}
+
+bool TestRun::CheckDevice() const {
+    return !m_context.CurrentCtrlPanelParam().IsValidationMode() || m_session.CheckEVDevice();
+}
+
+void TestRun::Enter(ApiMode kind) {
+    const ScopeContext::SuspendGuard suspended(m_context);
+    emit m_context.sig_CloseChSetting();
+    Halt();
+    WfmSubWnd& tab = m_session.Tab();
+    TestSession::SetMode(tab, kind, false);
+    m_session.ClaimCore(tab);
+    // The core clears the results of the kind that it was last given.
+    m_session.HandOverSettings(tab);
+    ClearResults();
+    tab.FreeFrame();
+    tab.SetMathResults({});
+    m_context.HeldFrameAnalysis().Cancel();
+    m_context.Display().ClearPersist();
+    m_context.Display().ClearWaveform();
+    Run(true);
+    m_session.controls.ApplyValidationLayout();
+}
+
+void TestRun::Run(bool freely) {
+    WfmSubWnd& tab = m_session.Tab();
+    const bool accepted = m_session.HandOverSettings(tab);
+    if (accepted) {
+        m_session.AdoptCoreSettings();
+        tab.SetFileReview(false);
+        m_session.Results().detailDialog->hide();
+    }
+    m_context.Edit(
+        [&](CtrlPanelParam& panel) {
+            return Change::kAll | panel.SetApiFreeRun(freely && accepted) | panel.SetApiRun(accepted);
+        },
+        Refresh::kSettings);
+    m_session.Refresh();
+    if (!accepted) {
+        m_session.form.lbEVInfo->setText(tr("The instrument cannot run a test with these settings."));
+    }
+}
+
+bool TestRun::OfferToSave() {
+    if (!m_context.HasStateFlag(ScopeState::kUnsavedResult) || m_context.validation.testCount == 0) {
+        return true;
+    }
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
+                    tr("All unsaved result will be lost when start new EV analysis, do you wish to save current EV "
+                       "result?"),
+                    QMessageBox::NoButton, m_context.Window());
+    box.setFont(GetUserFont(kFontAreaControlPanel));
+    const auto add = [&](const QString& text, const char* icon, QMessageBox::ButtonRole role) {
+        QPushButton* button = box.addButton(text, role);
+        button->setIcon(PanelIcon(icon));
+        return button;
+    };
+    const QPushButton* yes = add(tr("Yes"), "BtnOK", QMessageBox::YesRole);
+    const QPushButton* no = add(tr("No"), "BtnCancel", QMessageBox::NoRole);
+    add(tr("Cancel"), "BtnDefault", QMessageBox::RejectRole);
+    box.exec();
+    if (box.clickedButton() == yes) {
+        emit saveAsRequested();
+        return !m_context.HasStateFlag(ScopeState::kUnsavedResult);
+    }
+    return box.clickedButton() == no;
+}
+
+void TestRun::Start(bool prompt) {
+    if (!CheckDevice() || (prompt && !OfferToSave())) {
+        m_session.Refresh();
+        return;
+    }
+    const ScopeContext::SuspendGuard suspended(m_context);
+    on_bnEVClear_clicked();
+    const ValidationPanelForm& form = m_session.form;
+    m_core.requestedCount = form.ckEVAcqStop->isChecked() ? form.spEVAcqStop->value() : -1;
+    if (m_context.CurrentCtrlPanelParam().IsValidationMode()) {
+        m_session.Results().captureLogPath = LiveCaptureLogPath();
+    }
+    Run(false);
+}
+
+void TestRun::on_bnFreeRunEV_clicked() {
+    if (CheckDevice()) {
+        const ScopeContext::SuspendGuard suspended(m_context);
+        Halt();
+        Run(true);
+    }
+    m_session.Refresh();
+}
+
+void TestRun::on_bnStopEV_clicked() {
+    m_context.Edit(StopRun);
+    if (WaitEvStopped(m_context)) {
+        const ScopeContext::SuspendGuard suspended(m_context);
+        Halt();
+        if (const TabResults& results = m_session.Results(); !results.replayLoaded) {
+            TruncateEvCaptureLog(results.captureLogPath, m_core.testCount);
+        }
+        // A free run has put a frame of its own in the place of the one that was being looked at.
+        m_browser.ReloadCurrent();
+    }
+    m_session.controls.ApplyValidationLayout();
+    m_session.Refresh();
+}
+
+void TestRun::on_bnEVClear_clicked() {
+    const ScopeContext::SuspendGuard suspended(m_context);
+    Halt();
+    ClearResults();
+    EVCaptureLog::DeleteLogFile(osq_api::GetCoreWorkingDirectory());
+    m_context.Edit([](CtrlPanelParam& panel) { return Change::kReacquire | panel.SetApiSingle(false); });
+    m_session.Refresh();
+}
+
+void TestRun::on_bnExitEV_clicked() {
+    if (!m_chrome.ConfirmExit(tr("Exit Electrical Validation"), m_context.HasStateFlag(ScopeState::kUnsavedResult))) {
+        return;
+    }
+    const ScopeContext::SuspendGuard suspended(m_context);
+    Halt();
+    // The log stays, so that it can be replayed.
+    ClearResults();
+    WfmSubWnd& tab = m_session.Tab();
+    tab.EditCtrlParam([](CtrlPanelParam& panel) { return panel.SetApiMode(ApiMode::Off); });
+    tab.SetWorkMode(WorkMode::Oscilloscope);
+    tab.FreeFrame();
+    tab.SetFileReview(false);
+    m_context.SetStateFlag(ScopeState::kFramePresent, false);
+    m_context.Display().ClearWaveform();
+    m_context.UpdateCtrlPanel(Change::kAll, Refresh::kSettings);
+    m_session.controls.ApplyValidationLayout();
+    m_session.Refresh();
+}
+
+void TestRun::ClearResults() {
+    m_session.DropResults();
+    TabResults& results = m_session.Results();
+    results.exclusions = {};
+    results.captureLogPath.clear();
+    results.replayLoaded = false;
+    m_browser.CountFrames();
+}
+
+void TestRun::Halt() {
+    m_core.Leave();
+    TakeCycle();
+}
+
+void TestRun::TakeCycle() {
+    const std::optional<TestCycle> cycle = m_core.PendingCycle();
+    WfmSubWnd* tab = m_session.CoreOwner();
+    if (!cycle || m_context.HasStateFlag(ScopeState::kClosing)) {
+        return;
+    }
+    const CtrlPanelParam panel = tab ? tab->GetCtrlParam() : CtrlPanelParam();
+    if (panel.IsApiMode() && cycle->frame.complete) {
+        m_browser.ShowFrame(*tab, cycle->frame);
+        if (panel.IsValidationMode()) {
+            const bool firstReport = cycle->judged && TabResults::Of(*tab).original.DetailCount() == 0;
+            // The tables are made from the decode, which the core gives away after that.
+            if (cycle->judged) {
+                TestSession::TakeEvReport(*tab);
+            }
+            tab->SetDecodeHandlers(osq_api::GetResultList());
+            if (firstReport) {
+                TabResults::Of(*tab).original.ShowOverview();
+            }
+        }
+    }
+    if (panel.IsApiMode() && cycle->judged) {
+        const bool spooled = tab->SpoolFramesToTempFiles();
+        if (panel.IsPowerSequenceMode()) {
+            ResultBrowser::ShowPowerSeqReportTabs(*tab, -1);
+        }
+        m_context.SetStateFlag(ScopeState::kUnsavedResult, true);
+        m_browser.CountFrames();
+        if (!spooled || StopConditionMet()) {
+            m_context.Edit(StopRun);
+        }
+        m_session.Refresh();
+        if (!spooled) {
+            m_session.form.lbEVInfo->setText(m_session.form.lbEVInfo->text() + '\n' +
+                                             tr("Stopped: the waveform could not be stored in the working directory."));
+        }
+    }
+    m_core.ReleaseCycle();
+}
+
+bool TestRun::StopConditionMet() const {
+    const ValidationPanelForm& form = m_session.form;
+    return (m_core.requestedCount >= 0 && m_core.doneCount >= m_core.requestedCount) ||
+           (form.ckEVFailStop->isChecked() && m_core.failCount >= form.spEVFailStopCount->value());
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/validation/run/result_browser.h"
+
+/// Enters and leaves the test modes, starts and stops their runs, and takes each cycle's frame and results into the
+/// tab.
+class TestRun : public QObject {
+    Q_OBJECT
+
+public:
+    TestRun(TestSession& session, ResultBrowser& browser, WaveTabs& tabs, WindowChrome& chrome);
+
+    /// Puts the current tab into a test mode with the settings that it holds, without results and running freely.
+    void Enter(ApiMode kind);
+    /// Drops the results and starts judging. With `prompt` the user may save them first.
+    void Start(bool prompt);
+    /// False when the user wants to keep the unsaved results.
+    bool OfferToSave();
+
+    /// Shows the signals without judging them.
+    void on_bnFreeRunEV_clicked();
+    void on_bnStopEV_clicked();
+    void on_bnEVClear_clicked();
+    void on_bnExitEV_clicked();
+
+signals:
+    /// A receiver that has saved clears ScopeState::kUnsavedResult.
+    void saveAsRequested();
+
+private:
+    bool CheckDevice() const;
+    void Run(bool freely);
+    void TakeCycle();
+    bool StopConditionMet() const;
+    /// Ends the cycle under way and takes what it brought. The engine must be suspended.
+    void Halt();
+    void ClearResults();
+    void TakeTab(WfmSubWnd* tab);
+
+    TestSession& m_session;
+    ResultBrowser& m_browser;
+    WindowChrome& m_chrome;
+    ScopeContext& m_context;
+    AutomationMode& m_core;
+};

@@ -1,0 +1,150 @@
+#include "app/validation/run/test_session.h"
+
+#include "apicore/host_interface.h"
+#include "app/validation/results/ov_ev_detail_dialog.h"
+#include "common/trigger/plain_triggers.h"
+#include "common/widgets/ov_message_box.h"
+
+namespace {
+
+ApiMode KindOf(WfmSubWnd& tab) {
+    const CtrlPanelParam panel = tab.GetCtrlParam();
+    return panel.IsApiMode() ? panel.apiModeSelector : ApiMode::Off;
+}
+
+}  // namespace
+
+TestSession::TestSession(ScopeContext& context, ValidationPanelForm& form, ControlPanel& controls, WindowChrome& chrome)
+    : context(context), form(form), controls(controls), m_chrome(chrome) {}
+
+bool TestSession::CheckEVDevice() const {
+    if (!IsRealDevice()) {
+        Warn(tr("Device Required"),
+             tr("EV analysis requires a connected OSQ device.\nWithout a device, the analysis cannot be run or re-run, "
+                "even on imported waveforms.\nSaved EV files can still be opened for viewing."));
+    }
+    return IsRealDevice();
+}
+
+void TestSession::Warn(const QString& title, const QString& text) const {
+    ShowMessage(title, text, OvMessageBox::Warning, context.Window());
+}
+
+bool TestSession::ClaimCore(WfmSubWnd& tab) {
+    if (m_owner == &tab) {
+        return true;
+    }
+    AutomationMode& core = context.Engine().Automation();
+    if (m_owner) {
+        Park(*m_owner);
+    }
+    m_owner = &tab;
+    HandOverSettings(tab);
+    core.ClearTestCounters();
+    // Clearing also forgets which items are to be judged.
+    HandOverSettings(tab);
+
+    const std::optional<TabResults::Parked> parked = std::exchange(TabResults::Of(tab).parked, std::nullopt);
+    if (!parked) {
+        return true;
+    }
+    if (!osq_api::LoadAnalyserState(parked->analyserState)) {
+        return false;
+    }
+    core.testCount = parked->testCount;
+    core.failCount = parked->failCount;
+    return true;
+}
+
+void TestSession::Park(WfmSubWnd& tab) {
+    const AcqEngine& engine = context.Engine();
+    if (KindOf(tab) != ApiMode::Off && engine.GetTestCount() > 0) {
+        TabResults& results = TabResults::Of(tab);
+        results.parked = {osq_api::SaveAnalyserState(KindOf(tab)), engine.GetTestCount(), engine.GetFailCount()};
+        // The next owner's run overwrites the log.
+        results.captureLogPath.clear();
+    }
+}
+
+bool TestSession::HandOverSettings(WfmSubWnd& tab) {
+    AutomationMode& core = context.Engine().Automation();
+    if (KindOf(tab) == ApiMode::PowerSequence) {
+        return core.SetPsSettings(tab.GetPSSettingRows());
+    }
+    const EV_SETTINGS settings = tab.GetEVConfig();
+    return core.SetEvSettings(EvProtocolName(settings.protocolId), settings);
+}
+
+void TestSession::AdoptCoreSettings() {
+    CtrlPanelParam taken = osq_api::GetCtrlPanelParam();
+    const auto* edge = TrigCast<TrigParam_Edge>(taken.CurrentTrigParam());
+    Tab().EditCtrlParam([&](CtrlPanelParam& panel) {
+        taken.flags = panel.flags;
+        taken.runState = panel.runState;
+        taken.apiModeSelector = panel.apiModeSelector;
+        taken.SetDataGenOn(panel.DataGenOn());
+        // From here on the record only describes the view, which has to zoom freely.
+        taken.horizontalMode = HorizontalMode::KeepTimeDiv;
+        taken.SetStopWindow(panel.stopWindowStart, panel.stopWindowEnd);
+        panel = taken;
+        return Change::kNone;
+    });
+    if (TrigParam* shown = Tab().GetCtrlParam().CurrentTrigParam(); shown && edge) {
+        shown->Load(edge->Save());
+    }
+}
+
+void TestSession::DropResults() {
+    context.Engine().Automation().ClearTestCounters();
+    Results().ClearTables();
+    Tab().Spool().RemoveTempWaveFiles();
+    Tab().SetDecodeHandlers({});
+    Tab().SetHighlightRecords({});
+    context.SetStateFlag(ScopeState::kUnsavedResult, false);
+}
+
+void TestSession::SetMode(WfmSubWnd& tab, ApiMode kind, bool review) {
+    tab.SetWorkMode(kind == ApiMode::Validation ? WorkMode::Validation : WorkMode::PowerSequence);
+    tab.EditCtrlParam([&](CtrlPanelParam& panel) {
+        panel.SetApiMode(kind);
+        panel.SetApiFreeRun(false);
+        panel.SetApiRun(false);
+        return panel.SetApiSingle(review);
+    });
+}
+
+void TestSession::TakeEvReport(WfmSubWnd& tab) {
+    EvReportCells report{osq_api::GetReportModel(osq_api::Report::Overview, 0)};
+    if (!report.overview) {
+        return;
+    }
+    for (int row = 0; row < report.overview->rowCount(); ++row) {
+        if (const QString name = CellText(*report.overview, row, 0); !name.isEmpty()) {
+            const int item = static_cast<int>(report.details.size());
+            report.details.push_back({name, osq_api::GetReportModel(osq_api::Report::Detail, item)});
+        }
+    }
+    TabResults::Of(tab).original.Add(report);
+}
+
+void TestSession::ShowCounts(qint64 acquisitions, qint64 failures) const {
+    form.lbEVInfo->setText(tr("Acquisition Count: %1\nFail Count: %2").arg(acquisitions).arg(failures));
+}
+
+void TestSession::Refresh() {
+    const TabResults& results = Results();
+    const bool owner = m_owner == &Tab();
+    ValidationStatus& status = context.validation;
+    status.captureLogPath = results.captureLogPath;
+    status.testCount = owner ? context.Engine().GetTestCount() : 0;
+    status.overviewRows = results.original.Overview().Cells().rowCount();
+    status.hasMarks = !results.exclusions.marks.isEmpty();
+    status.reanalysis = results.replayLoaded;
+    status.reportModified = results.exclusions.reportModified;
+
+    ShowCounts(results.modified.DetailCount() > 0 ? results.modified.WaveformCount() : status.testCount,
+               owner ? context.Engine().GetFailCount() : 0);
+    emit refreshed();
+    controls.UpdateRunState();
+    m_chrome.UpdateTitle();
+}

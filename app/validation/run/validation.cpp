@@ -1,0 +1,147 @@
+#include "app/validation/run/validation.h"
+
+#include <QFileDialog>
+
+#include "app/validation/run/capture_log_files.h"
+#include "app/validation/wizard/ev_settings_ui.h"
+#include "common/powerseq/ps_apply.h"
+#include "common/powerseq/ps_definition_reader.h"
+#include "common/settings/env_settings.h"
+#include "common/widgets/ov_message_box.h"
+
+Validation::Validation(ScopeContext& context, Ui_MainWindow& form, ControlPanel& controls, WaveTabs& tabs,
+                       WindowChrome& chrome)
+    : m_context(context),
+      m_session(context, form.validation, controls, chrome),
+      m_run(m_session, m_browser, tabs, chrome),
+      m_settingsFolder(GetWorkingDirectory()) {
+    const auto onClick = [this](QAbstractButton* button, auto slot) {
+        connect(button, &QAbstractButton::clicked, this, slot);
+    };
+    onClick(form.ribbon.btnEV, &Validation::on_btnEV_clicked);
+    onClick(form.validation.btnEV_2, &Validation::on_btnEV_clicked);
+    onClick(form.ribbon.bnOpenOEVFile, &Validation::on_bnOpenOEVFile_clicked);
+    onClick(form.ribbon.btnReplayEVCaptureLog, &Validation::on_btnReplayEVCaptureLog_clicked);
+    onClick(form.ribbon.bnTimingSeq, &Validation::on_bnTimingSeq_clicked);
+    onClick(form.validation.bnImportPS, &Validation::on_bnTimingSeq_clicked);
+    onClick(form.validation.bnRunStopEV, [this] { RunOrReanalyzeEV(false); });
+    onClick(form.validation.bnReAnalysisEV, [this] { RunOrReanalyzeEV(true); });
+    connect(&m_replay, &CaptureReplay::reanalysed, &m_exclusions, &ExclusionController::ReapplyAllExclusionVisuals);
+    connect(&m_run, &TestRun::saveAsRequested, &chrome, &WindowChrome::saveAsRequested);
+}
+
+void Validation::RunOrReanalyzeEV(bool reanalysis, bool prompt) {
+    if (reanalysis || m_context.CurrentCtrlPanelParam().IsApiSingle() ||
+        !m_session.Results().exclusions.marks.isEmpty()) {
+        m_replay.Reanalyze(reanalysis);
+    } else {
+        m_run.Start(prompt);
+    }
+}
+
+void Validation::on_btnEV_clicked() {
+    if (!m_session.CheckEVDevice()) {
+        return;
+    }
+    EVSettings_UI wizard(m_context.CurrentCtrlPanelParam().channelCount, 0, m_context.Window());
+    wizard.SetSettings(m_session.Tab().GetEVConfig());
+    wizard.reportModified = m_session.Results().exclusions.reportModified;
+    if (wizard.exec() == QDialog::Accepted) {
+        ApplySettings(wizard.Settings());
+    }
+}
+
+void Validation::on_bnOpenOEVFile_clicked() {
+    if (!m_session.CheckEVDevice()) {
+        return;
+    }
+    const QString path = QFileDialog::getOpenFileName(m_context.Window(), tr("Select EV File"), m_settingsFolder,
+                                                      tr("EV Settings (*.OEV *.oev)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    m_settingsFolder = QFileInfo(path).path();
+    if (EVSettings_UI reader(m_context.CurrentCtrlPanelParam().channelCount, 0); reader.ImportOev(path)) {
+        ApplySettings(reader.Settings());
+    } else {
+        m_session.Warn(tr("Error"), tr("File format Error!"));
+    }
+}
+
+bool Validation::ConfirmDroppingMarks() {
+    const int marks = m_session.Results().exclusions.marks.size();
+    const QString text = tr("Applying EV settings will clear ALL %1 entries from the Exclude List.").arg(marks);
+    return marks == 0 || OvMessageBox(tr("Confirm Settings Change"), text + "\n\n" + tr("Continue?"),
+                                      OvMessageBox::Question, tr("OK"), tr("Cancel"), m_context.Window())
+                                 .exec() == QDialog::Accepted;
+}
+
+void Validation::ApplySettings(const EV_SETTINGS& settings) {
+    WfmSubWnd& tab = m_session.Tab();
+    TabResults& results = m_session.Results();
+    const bool keepsResults = tab.GetCtrlParam().IsValidationMode() && m_context.validation.testCount > 0 &&
+                              tab.GetEVConfig().protocolId == settings.protocolId;
+    if (!ConfirmDroppingMarks() || (!keepsResults && !m_run.OfferToSave())) {
+        return;
+    }
+    if (!tab.SetEVConfig(settings)) {
+        m_session.Warn(tr("Error"), tr("The settings name a channel that this instrument does not have."));
+        return;
+    }
+    if (!keepsResults) {
+        m_run.Enter(ApiMode::Validation);
+        return;
+    }
+    results.exclusions = {.reportModified = results.exclusions.reportModified, .settingsChanged = true};
+    for (int table = 0; table < results.original.DetailCount(); ++table) {
+        results.original.Detail(table)->ClearExclusionVisuals();
+    }
+    if (results.replayLoaded && QFile::exists(results.captureLogPath)) {
+        m_replay.ReplayEvCaptureLog(QString(results.captureLogPath));
+    } else if (tab.GetCtrlParam().IsApiFreeRun()) {
+        m_run.on_bnFreeRunEV_clicked();
+    }
+    m_session.Refresh();
+}
+
+bool Validation::AdoptRemoteSettings(const EV_SETTINGS& settings) {
+    const bool stored = m_session.Tab().SetEVConfig(settings);
+    if (stored) {
+        m_run.Enter(ApiMode::Validation);
+    }
+    return stored;
+}
+
+void Validation::on_btnReplayEVCaptureLog_clicked() {
+    if (!m_session.CheckEVDevice()) {
+        return;
+    }
+    const QString path =
+        QFileDialog::getOpenFileName(m_context.Window(), tr("Select EV Capture Log"), LiveCaptureLogPath(),
+                                     tr("EV Capture Log (*.bin);;All Files (*)"));
+    if (!path.isEmpty()) {
+        m_replay.ReplayEvCaptureLog(path);
+    }
+}
+
+void Validation::on_bnTimingSeq_clicked() {
+    const QString path = QFileDialog::getOpenFileName(m_context.Window(), tr("Import Power Sequence Test Settings"),
+                                                      m_settingsFolder, tr("Test Settings (*.csv *.CSV *.txt *.TXT)"));
+    if (!path.isEmpty()) {
+        m_settingsFolder = QFileInfo(path).path();
+        ImportPowerSequence(path);
+    }
+}
+
+void Validation::ImportPowerSequence(const QString& path) {
+    PS_PARSE_RESULT result;
+    PsSectionList sections;
+    CtrlPanelParam trial = m_session.Tab().Document().GetCtrlParam(WorkMode::PowerSequence);
+    trial.AdoptTrigParams({}, {});
+    if (!PowerSeqSettingsLoader(result, path, sections) || !ApplyPowerSeqSettings(result, sections, trial)) {
+        m_session.Warn(tr("Error"), result.Message());
+    } else if (m_run.OfferToSave()) {
+        m_session.Tab().SetPSSettingRows(sections);
+        m_run.Enter(ApiMode::PowerSequence);
+    }
+}
