@@ -1,13 +1,13 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <memory>
 #include <optional>
 
 #include <QAbstractItemModel>
 #include <QMap>
 
+#include "apicore/base/stop_flag.h"
 #include "common/decode/wfm_list.h"
 #include "common/frame/wave_data.h"
 #include "common/panel/ctrl_panel_param.h"
@@ -51,7 +51,7 @@ public:
     virtual bool ApplyToCtrlPanelParam(CtrlPanelParam& panel) = 0;
     /// Digitises the bus lines; null when the frame cannot be used.
     virtual std::unique_ptr<WFM_LIST> PrepareWaves(const WAVE_DATA& frame, const CtrlPanelParam& panel) = 0;
-    virtual bool DecodeBus(const WFM_LIST& waves, const CtrlPanelParam& panel, const std::atomic<bool>& stop) = 0;
+    virtual bool DecodeBus(const WFM_LIST& waves, const CtrlPanelParam& panel, const StopFlag& stop) = 0;
     /// Judges the decoded frame and counts it as a test; with `freeRun` it only keeps the decode for display.
     virtual bool Evaluate(const WAVE_DATA& frame, const CtrlPanelParam& panel, bool freeRun) = 0;
 

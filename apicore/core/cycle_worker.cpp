@@ -51,7 +51,7 @@ void CycleWorker::Publish(CycleOutcome outcome) {
 }
 
 void CycleWorker::RequestStop() {
-    m_stop = true;
+    m_stop.Set(true);
     if (std::exchange(m_requestedFree, std::nullopt) && !m_cycling) {
         m_outcome = {OSQ_STATUS_STOPPED};
     }
@@ -65,7 +65,7 @@ void CycleWorker::RunCycleLoop() {
             return;
         }
         const bool freeAcquisition = *std::exchange(m_requestedFree, std::nullopt);
-        m_stop = false;
+        m_stop.Set(false);
         m_cycling = true;
         lock.unlock();
         const CycleOutcome outcome = m_cycle(freeAcquisition, m_stop);

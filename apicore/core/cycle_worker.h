@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -8,6 +7,7 @@
 #include <thread>
 
 #include "apicore/OsqAPICore.h"
+#include "apicore/base/stop_flag.h"
 
 struct CycleOutcome {
     OsqApiStatus status = OSQ_STATUS_NONE;
@@ -18,7 +18,7 @@ struct CycleOutcome {
 class CycleWorker {
 public:
     /// Returns how it ended, soon after `stop` is set. It may `Publish` its progress.
-    using Cycle = std::function<CycleOutcome(bool freeAcquisition, const std::atomic<bool>& stop)>;
+    using Cycle = std::function<CycleOutcome(bool freeAcquisition, const StopFlag& stop)>;
 
     explicit CycleWorker(Cycle cycle) : m_cycle(std::move(cycle)) {}
     ~CycleWorker() { Terminate(true); }
@@ -39,7 +39,7 @@ private:
     void RequestStop();
 
     const Cycle m_cycle;
-    std::atomic<bool> m_stop = false;
+    StopFlag m_stop;
 
     std::mutex m_threadMutex;  ///< taken before `m_mutex`
     std::thread m_thread;

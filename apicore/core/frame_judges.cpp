@@ -22,7 +22,7 @@ void FrameJudges::EnsureProcessor() {
 }
 
 bool ValidateFrame(VirtualEV& analyser, const WAVE_DATA& frame, const CtrlPanelParam& panel, bool freeAcquisition,
-                   const QString& workingDirectory, const std::atomic<bool>& stop) {
+                   const QString& workingDirectory, const StopFlag& stop) {
     // The state grows with the run, so it is taken only for a new log.
     const bool startsLog = !freeAcquisition && EVCaptureLog::NeedsHeader(workingDirectory);
     const QByteArray stateBefore = startsLog ? analyser.SaveState() : QByteArray();
@@ -49,7 +49,7 @@ bool ReplayFrame(VirtualEV& analyser, const WAVE_DATA& frame, const CtrlPanelPar
             analyser.MarkItemCounts();
         }
         analyser.SetReplayAcqIdx(request.acquisition);
-        const bool decoded = analyser.DecodeBus(*waves, panel, std::atomic<bool>(false));
+        const bool decoded = analyser.DecodeBus(*waves, panel, StopFlag());
         analyser.SetReplayAcqIdx(-1);
         if (!request.accumulate) {
             analyser.TrimToMarkedCounts();

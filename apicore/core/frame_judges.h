@@ -46,7 +46,7 @@ private:
 
 /// Decodes and judges a frame that was just acquired, and logs it unless it is a free acquisition.
 bool ValidateFrame(VirtualEV& analyser, const WAVE_DATA& frame, const CtrlPanelParam& panel, bool freeAcquisition,
-                   const QString& workingDirectory, const std::atomic<bool>& stop);
+                   const QString& workingDirectory, const StopFlag& stop);
 
 bool ReplayFrame(VirtualEV& analyser, const WAVE_DATA& frame, const CtrlPanelParam& panel,
                  const ReplayRequest& request);

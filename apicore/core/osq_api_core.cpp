@@ -40,7 +40,7 @@ OsqAPICore::OsqAPICore(OsqHwCtrl* hardware, OsqDisplay* display, const QString& 
     : m_devices(hardware, workingDirectory),
       m_ownedDisplay(display != nullptr ? nullptr : std::make_unique<OsqDisplay>()),
       m_display(display != nullptr ? *display : *m_ownedDisplay),
-      m_worker([this](bool freeAcquisition, const std::atomic<bool>& stop) {
+      m_worker([this](bool freeAcquisition, const StopFlag& stop) {
           const CycleOutcome outcome = RunCycle(freeAcquisition, stop);
           if (outcome.error != OSQ_ERROR_NONE) {
               SetError(outcome.error);
@@ -157,7 +157,7 @@ bool OsqAPICore::PrepareSettings(int mode, bool freeAcquisition) {
     }
 }
 
-CycleOutcome OsqAPICore::RunCycle(bool freeAcquisition, const std::atomic<bool>& stop) {
+CycleOutcome OsqAPICore::RunCycle(bool freeAcquisition, const StopFlag& stop) {
     // Letting the last frame go lets the fetch use its buffers again.
     SetLastFrame({});
     const int mode = m_mode;
@@ -198,7 +198,7 @@ CycleOutcome OsqAPICore::RunCycle(bool freeAcquisition, const std::atomic<bool>&
     return {OSQ_STATUS_FINISHED};
 }
 
-OsqApiStatus OsqAPICore::AwaitFrame(const std::atomic<bool>& stop) {
+OsqApiStatus OsqAPICore::AwaitFrame(const StopFlag& stop) {
     while (!stop) {
         switch (m_devices.Hardware().GetStatus()) {
         case HwStatus::kPreTrigger: m_worker.Publish({OSQ_STATUS_PRE_TRIGGER}); break;

@@ -56,9 +56,9 @@ private:
     void RefreshCapabilities();
     /// Lets the mode's judge set the acquisition up.
     bool PrepareSettings(int mode, bool freeAcquisition);
-    CycleOutcome RunCycle(bool freeAcquisition, const std::atomic<bool>& stop);
+    CycleOutcome RunCycle(bool freeAcquisition, const StopFlag& stop);
     /// Ends with OSQ_STATUS_DATA_READY, or as the cycle does.
-    OsqApiStatus AwaitFrame(const std::atomic<bool>& stop);
+    OsqApiStatus AwaitFrame(const StopFlag& stop);
     void JudgePowerSequence(const WAVE_DATA& frame, const CtrlPanelParam& panel);
     void SetLastFrame(const WAVE_DATA& frame);
 

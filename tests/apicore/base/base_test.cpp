@@ -24,7 +24,7 @@ public:
     bool SetSettings(const EV_SETTINGS&) override { return true; }
     bool ApplyToCtrlPanelParam(CtrlPanelParam&) override { return true; }
     std::unique_ptr<WFM_LIST> PrepareWaves(const WAVE_DATA&, const CtrlPanelParam&) override { return {}; }
-    bool DecodeBus(const WFM_LIST&, const CtrlPanelParam&, const std::atomic<bool>&) override { return true; }
+    bool DecodeBus(const WFM_LIST&, const CtrlPanelParam&, const StopFlag&) override { return true; }
     bool Evaluate(const WAVE_DATA&, const CtrlPanelParam&, bool) override { return true; }
     int GetTestFailCount() const override { return 0; }
     std::unique_ptr<QAbstractItemModel> GetOverviewReport() override { return {}; }

@@ -17,7 +17,7 @@ protected:
 
     std::counting_semaphore<> triggers{0};
     std::atomic<int> started = 0;
-    CycleWorker worker{[this](bool, const std::atomic<bool>& stop) -> CycleOutcome {
+    CycleWorker worker{[this](bool, const StopFlag& stop) -> CycleOutcome {
         ++started;
         worker.Publish({OSQ_STATUS_WAITING_FOR_TRIGGER});
         while (!triggers.try_acquire()) {
