@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include "sim/i2c_signal.h"
+
 namespace sim {
 namespace {
 
@@ -114,13 +116,35 @@ Waveform Samples(JsonFields& fields, const QDir& folder) {
     return {std::move(volts), period, delay};
 }
 
+template <I2cLine kLine>
+Waveform I2c(JsonFields& fields, const QDir&) {
+    constexpr std::pair<const char*, double I2cShape::*> kTimes[] = {
+        {"pause", &I2cShape::pause},         {"clockLow", &I2cShape::clockLow},   {"clockHigh", &I2cShape::clockHigh},
+        {"dataDelay", &I2cShape::dataDelay}, {"startHold", &I2cShape::startHold}, {"startSetup", &I2cShape::startSetup},
+        {"stopSetup", &I2cShape::stopSetup}, {"busFree", &I2cShape::busFree},     {"rise", &I2cShape::rise},
+        {"fall", &I2cShape::fall}};
+    I2cShape shape;
+    for (const auto& [key, time] : kTimes) {
+        shape.*time = fields.Number(key, shape.*time, kSeconds);
+    }
+    shape.lowVolts = fields.Number("low", shape.lowVolts, kVolts);
+    shape.highVolts = fields.Number("high", shape.highVolts, kVolts);
+    shape.undershootVolts = fields.Number("undershoot", shape.undershootVolts, kVolts);
+    shape.traffic = fields.Text("traffic", shape.traffic);
+    const std::optional<Waveform> waveform = MakeI2cWaveform(shape, kLine);
+    if (!waveform) {
+        fields.Fail("traffic", "must be bytes, +, -, S and P, from an S to a P, with time for each edge to end");
+    }
+    return waveform.value_or(Waveform());
+}
+
 struct Kind {
     const char* name;
     Waveform (*read)(JsonFields&, const QDir&);
 };
 
 constexpr Kind kKinds[] = {{"dc", Dc},     {"sine", Sine},     {"square", Square},  {"triangle", Triangle},
-                           {"ramp", Ramp}, {"points", Points}, {"samples", Samples}};
+                           {"ramp", Ramp}, {"points", Points}, {"samples", Samples}, {"scl", I2c<I2cLine::Clock>}, {"sda", I2c<I2cLine::Data>}};
 
 }  // namespace
 

@@ -1,0 +1,104 @@
+#include "sim/i2c_signal.h"
+
+#include <algorithm>
+
+#include <QStringList>
+
+namespace sim {
+namespace {
+
+/// Plays the bus and keeps the corners of one line.
+class Player {
+public:
+    Player(const I2cShape& shape, I2cLine line) : m_shape(shape), m_line(line), m_now(shape.pause / 2) {
+        AddCorner(0, shape.highVolts);
+    }
+
+    bool Play(const QString& word) {
+        bool isByte = false;
+        const uint byte = word.toUInt(&isByte, 16);
+        if (word == "S") {
+            Start();
+        } else if (word == "P") {
+            Stop();
+        } else if (word == "+" || word == "-") {
+            Clock(word == "-", m_shape.clockHigh);
+        } else if (isByte && word.size() == 2) {
+            for (int bit = 7; bit >= 0; --bit) {
+                Clock((byte >> bit & 1) != 0, m_shape.clockHigh);
+            }
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    std::optional<Waveform> Finish() {
+        const double period = m_now - m_shape.busFree + m_shape.pause / 2;
+        if (m_times.back() >= period || std::ranges::adjacent_find(m_times, std::greater_equal()) != m_times.end()) {
+            return std::nullopt;
+        }
+        return Waveform(std::move(m_times), std::move(m_volts), period, 0);
+    }
+
+private:
+    void Start() {
+        if (std::exchange(m_busy, true)) {
+            Clock(true, m_shape.startSetup);
+        }
+        Drive(I2cLine::Data, false, m_now);
+        m_now += m_shape.startHold;
+    }
+
+    void Stop() {
+        Clock(false, m_shape.stopSetup);
+        Drive(I2cLine::Data, true, m_now);
+        m_now += m_shape.busFree;
+        m_busy = false;
+    }
+
+    void Clock(bool data, double highTime) {
+        Drive(I2cLine::Clock, false, m_now);
+        Drive(I2cLine::Data, data, m_now + m_shape.dataDelay);
+        Drive(I2cLine::Clock, true, m_now + m_shape.clockLow);
+        m_now += m_shape.clockLow + highTime;
+    }
+
+    void Drive(I2cLine line, bool high, double time) {
+        if (line != m_line || std::exchange(m_high, high) == high) {
+            return;
+        }
+        AddCorner(time, high ? m_shape.lowVolts : m_shape.highVolts);
+        if (high) {
+            AddCorner(time + m_shape.rise, m_shape.highVolts);
+        } else {
+            AddCorner(time + m_shape.fall, m_shape.lowVolts - m_shape.undershootVolts);
+            AddCorner(time + 2 * m_shape.fall, m_shape.lowVolts);
+        }
+    }
+
+    void AddCorner(double time, double volts) {
+        m_times.push_back(time);
+        m_volts.push_back(static_cast<float>(volts));
+    }
+
+    const I2cShape& m_shape;
+    const I2cLine m_line;
+    double m_now;
+    bool m_busy = false;
+    bool m_high = true;
+    std::vector<double> m_times;
+    std::vector<float> m_volts;
+};
+
+}  // namespace
+
+std::optional<Waveform> MakeI2cWaveform(const I2cShape& shape, I2cLine line) {
+    const QStringList words = shape.traffic.split(' ', Qt::SkipEmptyParts);
+    Player player(shape, line);
+    const bool played = words.value(0) == "S" && words.last() == "P" &&
+                        std::ranges::all_of(words, [&](const QString& word) { return player.Play(word); });
+    return played ? player.Finish() : std::nullopt;
+}
+
+}  // namespace sim
