@@ -147,6 +147,11 @@ OSQ_API int EV_GetWaveform_Raw(int channel, void* codes, int bufferBytes, double
                                double* gain);
 OSQ_API bool EV_SaveWaveformPicture(const char* path, int width, int height);
 
+/* Runs the SMBus analyser on a built-in signal, without an instrument, and tells whether it gave the known results. The
+ * text has a line for each check; it is cut to fit and always terminated. The analysers' files go below `workFolder`,
+ * which should not be the working directory of a run. It leaves the error code alone. */
+OSQ_API bool OsqAPI_RunSMBusAnalogSelfTest(const char* workFolder, char* text, int textBytes);
+
 /* ---- Power sequence. Functions without a comment are as their EV_ namesakes. ---- */
 
 #ifdef __cplusplus

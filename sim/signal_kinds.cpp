@@ -119,10 +119,11 @@ Waveform Samples(JsonFields& fields, const QDir& folder) {
 template <I2cLine kLine>
 Waveform I2c(JsonFields& fields, const QDir&) {
     constexpr std::pair<const char*, double I2cShape::*> kTimes[] = {
-        {"pause", &I2cShape::pause},         {"clockLow", &I2cShape::clockLow},   {"clockHigh", &I2cShape::clockHigh},
-        {"dataDelay", &I2cShape::dataDelay}, {"startHold", &I2cShape::startHold}, {"startSetup", &I2cShape::startSetup},
-        {"stopSetup", &I2cShape::stopSetup}, {"busFree", &I2cShape::busFree},     {"rise", &I2cShape::rise},
-        {"fall", &I2cShape::fall}};
+        {"pause", &I2cShape::pause},         {"clockLow", &I2cShape::clockLow},
+        {"clockHigh", &I2cShape::clockHigh}, {"dataDelay", &I2cShape::dataDelay},
+        {"startHold", &I2cShape::startHold}, {"startSetup", &I2cShape::startSetup},
+        {"stopSetup", &I2cShape::stopSetup}, {"busFree", &I2cShape::busFree},
+        {"rise", &I2cShape::rise},           {"fall", &I2cShape::fall}};
     I2cShape shape;
     for (const auto& [key, time] : kTimes) {
         shape.*time = fields.Number(key, shape.*time, kSeconds);
@@ -143,8 +144,9 @@ struct Kind {
     Waveform (*read)(JsonFields&, const QDir&);
 };
 
-constexpr Kind kKinds[] = {{"dc", Dc},     {"sine", Sine},     {"square", Square},  {"triangle", Triangle},
-                           {"ramp", Ramp}, {"points", Points}, {"samples", Samples}, {"scl", I2c<I2cLine::Clock>}, {"sda", I2c<I2cLine::Data>}};
+constexpr Kind kKinds[] = {
+    {"dc", Dc},         {"sine", Sine},       {"square", Square},           {"triangle", Triangle},     {"ramp", Ramp},
+    {"points", Points}, {"samples", Samples}, {"scl", I2c<I2cLine::Clock>}, {"sda", I2c<I2cLine::Data>}};
 
 }  // namespace
 

@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include "apicore/analysers/i2c/i2c_ev.h"
+#include "apicore/analysers/smbus/smbus_ev.h"
+
 namespace {
 
 using Factory = std::unique_ptr<VirtualEV> (*)(const QString& workingDirectory);
@@ -14,7 +17,10 @@ std::unique_ptr<VirtualEV> Make(const QString& workingDirectory) {
 }  // namespace
 
 std::unique_ptr<VirtualEV> CreateEV(const QString& protocolName, const QString& workingDirectory) {
-    static const std::map<EvAnalyserType, Factory> kFactories = {};
+    static const std::map<EvAnalyserType, Factory> kFactories = {
+        {EvAnalyserType::I2c, Make<ev::I2C_EV>},
+        {EvAnalyserType::Smbus, Make<ev::SMBUS_EV>},
+    };
 
     const EvProtocol* protocol = FindEvProtocol(protocolName);
     if (protocol == nullptr || !kFactories.contains(protocol->analyserType)) {

@@ -1,0 +1,269 @@
+#include "apicore/analysers/common/bus_analyser.h"
+
+#include <algorithm>
+#include <set>
+
+#include <QFile>
+
+#include "apicore/analysers/common/digitiser.h"
+#include "apicore/analysers/common/histogram.h"
+#include "apicore/analysers/common/spill_codec.h"
+#include "apicore/base/spill_files.h"
+
+namespace ev {
+namespace {
+
+constexpr int64_t kLowestWorkingUv = 10'000;
+constexpr int64_t kHighestWorkingUv = 1'000'000'000;
+
+/// Empty unless each line has an input of its own that a change list can hold.
+std::vector<int> AssignedChannels(const EV_SETTINGS& settings, int lineCount) {
+    std::vector<int> channels;
+    for (const EvPatternEntry& line : std::span(settings.channelItems).first(lineCount)) {
+        const int channel = line.sourceIndex;
+        if (channel < 0 || channel >= WFM_LIST::kChannelBits || std::ranges::count(channels, channel) > 0) {
+            return {};
+        }
+        channels.push_back(channel);
+    }
+    return channels;
+}
+
+}  // namespace
+
+BusAnalyser::BusAnalyser(const BusTraits& traits, const QString& workingDirectory)
+    : VirtualEV(traits.type, workingDirectory),
+      m_traits(traits),
+      m_decoders(workingDirectory),
+      m_store(traits.groupCount, traits.statistics) {}
+
+bool BusAnalyser::SetSettings(const EV_SETTINGS& settings) {
+    EV_SETTINGS own = settings;
+    std::vector<int> channels = AssignedChannels(own, static_cast<int>(FindEvProtocol(m_traits.type)->lineCount));
+    const std::optional<BusParameters> bus = Accept(own);
+    if (channels.empty() || !bus || bus->workingUv < kLowestWorkingUv || bus->workingUv > kHighestWorkingUv) {
+        return false;
+    }
+    m_settings = own;
+    m_channels = std::move(channels);
+    m_store.workingMv = static_cast<int>(bus->workingUv / 1000);
+    m_store.modeIndex = bus->modeIndex;
+    m_store.Register(
+        ExpandItems(m_traits.itemTable, {m_settings.limitArea, m_traits.limitLayout}, m_channels, Levels().rolesMv));
+    // The cache goes by item numbers, which may now mean other items.
+    ClearAggregates();
+    return true;
+}
+
+bool BusAnalyser::ApplyToCtrlPanelParam(CtrlPanelParam& panel) {
+    return !m_channels.empty() && m_scope.Apply(panel, m_channels, m_settings.common, Plan());
+}
+
+std::vector<LineSamples> BusAnalyser::LinesOf(const WAVE_DATA& frame) const {
+    std::vector<LineSamples> lines;
+    for (const int channel : m_channels) {
+        if (lines.emplace_back(frame, channel).Count() == 0 || frame.sampleRate <= 0) {
+            return {};
+        }
+    }
+    return lines;
+}
+
+std::unique_ptr<WFM_LIST> BusAnalyser::PrepareWaves(const WAVE_DATA& frame, const CtrlPanelParam&) {
+    const std::vector<LineSamples> lines = LinesOf(frame);
+    if (lines.empty()) {
+        return nullptr;
+    }
+    m_sampleRate = frame.sampleRate;
+    const int64_t psPerSample = PicosecondsPerSample(m_sampleRate);
+    const Hysteresis band = Levels().digitiser;
+    std::vector<LineEdges> edges;
+    for (const LineSamples& line : lines) {
+        edges.push_back(line.FindEdges(band));
+    }
+    RefineEdges(edges, psPerSample);
+    return BuildChangeList(edges, m_channels, lines.front().Count(), psPerSample);
+}
+
+bool BusAnalyser::DecodeBus(const WFM_LIST& waves, const CtrlPanelParam&, const StopFlag& stop) {
+    auto items = m_sampleRate > 0 ? m_decoders.Run(Plan().decodeEntries, waves, m_sampleRate, stop) : std::nullopt;
+    if (items) {
+        m_items = std::move(*items);
+    }
+    return items.has_value();
+}
+
+bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool freeRun) {
+    const std::vector<LineSamples> lines = LinesOf(frame);
+    if (lines.empty() || m_store.acqCount == INT32_MAX) {
+        return false;
+    }
+    m_freeRun = freeRun;
+    m_decoders.Commit();
+    if (freeRun) {
+        return true;
+    }
+    const int acquisition = ++m_store.acqCount;
+    for (auto& [item, records] : Measure(lines, PicosecondsPerSample(frame.sampleRate))) {
+        m_store.Append(item, acquisition, std::move(records));
+    }
+    ClearAggregates();
+    // Without its file the acquisition lacks only its marks and its share of the histograms.
+    WriteSpillFile(m_store, acquisition);
+    return true;
+}
+
+FrameRecords BusAnalyser::Measure(std::span<const LineSamples> lines, int64_t psPerSample) const {
+    FrameRecords records;
+    if (m_items.codes.empty()) {
+        return records;
+    }
+    // A loaded state may have brought the definitions of other inputs.
+    const auto isLine = [this](const CrossingPoint& point) {
+        return std::ranges::count(m_channels, point.channel) > 0;
+    };
+    std::vector<EVTestItem> definitions;
+    std::ranges::copy_if(m_store.definitions, std::back_inserter(definitions),
+                         [&](const EVTestItem& each) { return isLine(each.start) && isLine(each.end); });
+
+    EdgeTracker tracker(lines, Levels().engine, LevelsOf(definitions), psPerSample);
+    tracker.Walk(m_items.positions, *MakeEngine({definitions, m_channels, m_items, tracker, records}));
+    return records;
+}
+
+std::unique_ptr<QAbstractItemModel> BusAnalyser::GetOverviewReport() {
+    return BuildOverview(m_store, SpecRows());
+}
+
+std::unique_ptr<QAbstractItemModel> BusAnalyser::GetDetailReport(int item) {
+    return BuildDetail(m_store, SpecRows(), item, AcquisitionText(m_freeRun), DescribePackets(m_items));
+}
+
+std::optional<ItemRef> BusAnalyser::FindItem(int item) const {
+    return item >= 0 && item < std::ssize(m_store.items) ? std::optional(m_store.items[item]) : std::nullopt;
+}
+
+bool BusAnalyser::GetItemAcqRecords(int acquisition, int item, int packet, QList<EVAcqMark>& marks) {
+    const auto ref = FindItem(item);
+    // The file of a trimmed acquisition, or of an earlier run, may still be there.
+    const bool hasRecords = ref && m_store.Slot(*ref).acquisitions.contains(acquisition);
+    const auto records = hasRecords ? ReadSpillFile(acquisition, *ref) : std::nullopt;
+    marks.clear();
+    for (const EVAcqRecord& record : records.value_or(Records())) {
+        if (packet == -1 || record.packetIndex == packet) {
+            marks.append(record.ToMark());
+        }
+    }
+    return !marks.isEmpty();
+}
+
+std::optional<ValueLocation> BusAnalyser::GetItemStatistics(Extreme extreme, int item) {
+    const auto ref = FindItem(item);
+    const ValueLocation location = ref ? m_store.Slot(*ref).extremes[static_cast<size_t>(extreme)] : ValueLocation();
+    return location.acquisition >= 0 && location.packet >= 0 ? std::optional(location) : std::nullopt;
+}
+
+std::optional<ItemHistogram> BusAnalyser::GetItemHistogram(int item, int bins) {
+    const auto ref = FindItem(item);
+    if (!ref || bins < 1) {
+        return std::nullopt;
+    }
+    const ItemSlot& slot = m_store.Slot(*ref);
+    const bool hasExclusions = IsDerivedItem(item);
+    std::vector<LocatedValue> values;
+    for (const auto& [acquisition, held] : slot.acquisitions) {
+        auto records = acquisition <= m_store.acqCount ? ReadSpillFile(acquisition, *ref) : Records();
+        if (!records) {
+            return std::nullopt;
+        }
+        std::erase_if(*records, [this](const EVAcqRecord& record) { return !m_store.Rules().Counts(record); });
+        std::ranges::copy_if(Locate(*records), std::back_inserter(values), [&](const LocatedValue& each) {
+            return !hasExclusions || !IsDerivedRecord(item, each.location);
+        });
+    }
+
+    ItemHistogram histogram{.maximum = static_cast<double>(slot.statistics.max),
+                            .minimum = static_cast<double>(slot.statistics.min)};
+    if (hasExclusions) {
+        const LocatedValue* highest = FindExtreme(values, Extreme::Maximum);
+        const LocatedValue* lowest = FindExtreme(values, Extreme::Minimum);
+        histogram.maximum = highest != nullptr ? highest->value : 0;
+        histogram.minimum = lowest != nullptr ? lowest->value : 0;
+        StoreAggregate(item, values.empty() ? ItemAggregate() : ItemAggregate{highest->location, lowest->location});
+    }
+    histogram.counts = CountIntoBins(values, histogram.minimum, histogram.maximum, bins);
+    if (const EVTestItem* limits = slot.Limits(); limits != nullptr && !values.empty()) {
+        histogram.drawable = true;
+        histogram.upperLimit = limits->hasMax ? std::optional<double>(limits->maxLimit) : std::nullopt;
+        histogram.lowerLimit = limits->hasMin ? std::optional<double>(limits->minLimit) : std::nullopt;
+    }
+    return histogram;
+}
+
+bool BusAnalyser::WriteSpillFile(const ResultStore& store, int acquisition) const {
+    return WriteFileWithRetry(SpillFilePath(acquisition),
+                              EncodeSpill(store.RecordsOf(acquisition), store.GroupCount()));
+}
+
+std::optional<Records> BusAnalyser::ReadSpillFile(int acquisition, ItemRef item) const {
+    // Mapped, only the pages of the one item are read.
+    QFile file(SpillFilePath(acquisition));
+    const bool mappable = file.open(QIODevice::ReadOnly) && file.size() > 0 && file.size() < INT32_MAX;
+    QByteArray bytes;
+    if (const uchar* mapped = mappable ? file.map(0, file.size()) : nullptr) {
+        bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), static_cast<int>(file.size()));
+    } else if (!ReadFileWithRetry(file.fileName(), bytes)) {
+        return Records();
+    }
+    return DecodeSpill(bytes, m_store.GroupCount(), item, acquisition);
+}
+
+QByteArray BusAnalyser::SaveState() {
+    return EncodeState(m_store, m_traits.state, [this](int acquisition) {
+        const QString path = SpillFilePath(acquisition);
+        QByteArray bytes;
+        return QFile::exists(path) && ReadFileWithRetry(path, bytes) ? bytes : QByteArray();
+    });
+}
+
+bool BusAnalyser::LoadState(const QByteArray& state) {
+    std::optional<DecodedState> decoded = DecodeState(state, m_traits.state, m_store);
+    if (!decoded) {
+        return false;
+    }
+    std::set<int> acquisitions;
+    for (int acquisition = 1; acquisition <= decoded->spillFileCount; ++acquisition) {
+        acquisitions.insert(acquisition);
+    }
+    for (const ItemSlot& slot : decoded->store.Slots()) {
+        for (const auto& [acquisition, values] : slot.acquisitions) {
+            acquisitions.insert(acquisition);
+        }
+    }
+    if (!std::ranges::all_of(acquisitions, [&](int each) { return WriteSpillFile(decoded->store, each); })) {
+        return false;
+    }
+    m_store = std::move(decoded->store);
+    m_items = {};
+    ClearAggregates();
+    return true;
+}
+
+bool BusAnalyser::ClearResult() {
+    m_store.Clear();
+    ClearAggregates();
+    RemoveTempFolder();
+    return false;
+}
+
+bool BusAnalyser::TrimAcquisitions(int count) {
+    ClearAggregates();
+    return m_store.Trim(count);
+}
+
+void BusAnalyser::TrimRecords(ItemRef item, size_t count) {
+    ClearAggregates();
+    m_store.TrimRecords(item, count);
+}
+
+}  // namespace ev

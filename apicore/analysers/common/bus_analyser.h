@@ -1,0 +1,118 @@
+#pragma once
+
+#include "apicore/analysers/common/decoder_runner.h"
+#include "apicore/analysers/common/edge_tracker.h"
+#include "apicore/analysers/common/item_table.h"
+#include "apicore/analysers/common/reports.h"
+#include "apicore/analysers/common/scope_setup.h"
+#include "apicore/analysers/common/state_codec.h"
+#include "apicore/base/virtual_ev.h"
+
+namespace ev {
+
+/// What is constant for a bus.
+struct BusTraits {
+    EvAnalyserType type;
+    const LimitLayout& limitLayout;
+    std::span<const ItemRow> itemTable;
+    int groupCount = 3;
+    StatisticsRules statistics;
+    StateFormat state;
+};
+
+/// What the core keeps of a bus's general settings.
+struct BusParameters {
+    int64_t workingUv = 0;
+    int modeIndex = 0;
+};
+
+struct BusLevels {
+    std::vector<int> rolesMv;  ///< by `RolePoint::level`
+    Hysteresis digitiser;      ///< the edges that the decoder sees
+    Hysteresis engine;         ///< the edges that are measured
+};
+
+/// What an engine works on while one frame is judged.
+struct EngineInput {
+    std::span<const EVTestItem> definitions;
+    std::span<const int> channels;  ///< of each line
+    const BusItems& items;
+    const EdgeTracker& tracker;
+    FrameRecords& records;  ///< the engine's output
+};
+
+/// All that the analysers of the serial buses have in common. README.md says what a bus adds.
+class BusAnalyser : public VirtualEV {
+public:
+    /// Refuses lines that are unassigned, share an input or lie beyond input 15, and then keeps the earlier settings.
+    bool SetSettings(const EV_SETTINGS& settings) final;
+    bool ApplyToCtrlPanelParam(CtrlPanelParam& panel) final;
+    std::unique_ptr<WFM_LIST> PrepareWaves(const WAVE_DATA& frame, const CtrlPanelParam& panel) final;
+    /// False without the decoder plug-in; a frame without traffic is a success.
+    bool DecodeBus(const WFM_LIST& waves, const CtrlPanelParam& panel, const StopFlag& stop) final;
+    bool Evaluate(const WAVE_DATA& frame, const CtrlPanelParam& panel, bool freeRun) final;
+
+    int GetTestCount() const final { return m_store.TestCount(); }
+    int GetTestFailCount() const final { return m_store.FailCount(); }
+    std::unique_ptr<QAbstractItemModel> GetOverviewReport() final;
+    std::unique_ptr<QAbstractItemModel> GetDetailReport(int item) final;
+    bool GetItemAcqRecords(int acquisition, int item, int packet, QList<EVAcqMark>& marks) final;
+    std::optional<ValueLocation> GetItemStatistics(Extreme extreme, int item) final;
+    std::optional<ItemHistogram> GetItemHistogram(int item, int bins) final;
+    QList<LaDecodeHandler*> GetResultList() final { return m_decoders.HandOver(); }
+
+    QByteArray SaveState() final;
+    bool LoadState(const QByteArray& state) final;
+    bool ClearResult() final;
+    void SetAcquisitionIdx(int acquisition) final { m_store.acqCount = acquisition; }
+    void ResetDerivedAggregates() final { m_store.ResetDerived(); }
+    bool TrimAcquisitions(int count) final;
+
+    const ResultStore& Results() const { return m_store; }
+    /// Of the last frame.
+    const BusItems& DecodedItems() const { return m_items; }
+    /// For the present settings.
+    virtual BusLevels Levels() const = 0;
+
+protected:
+    BusAnalyser(const BusTraits& traits, const QString& workingDirectory);
+
+    /// Puts an older or out-of-range record right; nothing refuses it.
+    virtual std::optional<BusParameters> Accept(EV_SETTINGS& settings) const = 0;
+    /// The engine reads the items of the last decode entry.
+    virtual CapturePlan Plan() const = 0;
+    /// May change the edges of the lines before the decoders see them.
+    virtual void RefineEdges(std::span<LineEdges> /*lines*/, int64_t /*psPerSample*/) const {}
+    virtual std::unique_ptr<BusEngine> MakeEngine(const EngineInput& input) const = 0;
+    /// The names and units of the items, for `Results().modeIndex`.
+    virtual EvSpecRows SpecRows() const = 0;
+    virtual PacketTable DescribePackets(const BusItems& items) const = 0;
+    /// The first column of a detail report.
+    virtual QString AcquisitionText(bool /*freeRun*/) const { return QString::number(m_store.acqCount); }
+
+    /// The input of each line; empty until settings have been accepted.
+    const std::vector<int>& Channels() const { return m_channels; }
+    void TrimRecords(ItemRef item, size_t count);
+
+private:
+    /// Empty unless the frame has all lines.
+    std::vector<LineSamples> LinesOf(const WAVE_DATA& frame) const;
+    FrameRecords Measure(std::span<const LineSamples> lines, int64_t psPerSample) const;
+    std::optional<ItemRef> FindItem(int item) const;
+    bool WriteSpillFile(const ResultStore& store, int acquisition) const;
+    /// No records when the file cannot be read, and nothing when it is damaged.
+    std::optional<Records> ReadSpillFile(int acquisition, ItemRef item) const;
+
+    const BusTraits& m_traits;
+    std::vector<int> m_channels;
+    ScopeSetup m_scope;
+    DecoderRunner m_decoders;
+    ResultStore m_store;
+
+    // Of the last frame
+    int64_t m_sampleRate = 0;
+    BusItems m_items;
+    bool m_freeRun = true;
+};
+
+}  // namespace ev

@@ -1,0 +1,67 @@
+#include "apicore/analysers/common/decoder_runner.h"
+
+#include <QCoreApplication>
+
+#include "analysis/decode/la_decode_handler.h"
+#include "analysis/decode/la_decode_info_loader.h"
+
+namespace ev {
+
+DecoderRunner::DecoderRunner(QString workFolder) : m_workFolder(std::move(workFolder)) {}
+
+DecoderRunner::~DecoderRunner() = default;
+
+QString DecoderRunner::PluginFile(const QString& decoderName) {
+    // A plug-in that was missing may have been installed since.
+    if (!m_catalogue || m_catalogue->GetDLLNameFromDecodeName(decoderName).isEmpty()) {
+        m_catalogue = std::make_unique<LaDecodeInfoLoader>(m_workFolder);
+    }
+    return m_catalogue->GetDLLNameFromDecodeName(decoderName);
+}
+
+std::optional<BusItems> DecoderRunner::Run(const QList<_BUS_DECODE_CFG>& entries, const WFM_LIST& waves,
+                                           int64_t sampleRate, const StopFlag& stop) {
+    m_current.clear();
+    Handlers handlers;
+    for (const _BUS_DECODE_CFG& entry : entries) {
+        // It is not given the catalogue, which it may outlive.
+        auto handler = std::make_unique<LaDecodeHandler>(m_workFolder, m_workFolder + "Temp/", nullptr);
+        handler->SetDecodeName(entry.ReportName(), PluginFile(entry.DecoderName()), entry.DecoderName());
+        handler->SetDecodeData(entry.optionFlags, entry.sampleRate, entry.pluginSettings, entry.channelMap,
+                               entry.channelCount, entry.analogSource != 0);
+        handler->SetWaveData(&waves, false, sampleRate, 0);
+        handler->SetMaxCh(WFM_LIST::kChannelBits);
+        handler->SetTrigPos(0);
+        handler->StartDecode(stop.Word(), true);
+        handler->ReleaseWave();
+        if (const QCoreApplication* application = QCoreApplication::instance()) {
+            handler->moveToThread(application->thread());
+        }
+        handlers.push_back(std::move(handler));
+    }
+    if (handlers.empty() || !handlers.back()->IsBound() || stop) {
+        return std::nullopt;
+    }
+    m_current = std::move(handlers);
+    const LaDecodeHandler& source = *m_current.back();
+    const uint32_t count = source.GetEVPSize();
+    return BusItems{{source.GetEVPBoundary(), source.GetEVPBoundary() + count},
+                    {source.GetEVPData(), source.GetEVPData() + count},
+                    PicosecondsPerSample(sampleRate)};
+}
+
+void DecoderRunner::Commit() {
+    if (!m_current.empty()) {
+        m_kept = std::exchange(m_current, {});
+    }
+}
+
+QList<LaDecodeHandler*> DecoderRunner::HandOver() {
+    QList<LaDecodeHandler*> handlers;
+    for (auto& handler : std::exchange(m_kept, {})) {
+        handlers.append(handler.release());
+    }
+    return handlers;
+}
+
+}  // namespace ev

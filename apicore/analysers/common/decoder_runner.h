@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QList>
+
+#include "apicore/base/stop_flag.h"
+#include "common/decode/bus_decode_cfg.h"
+#include "common/decode/wfm_list.h"
+
+class LaDecodeHandler;
+class LaDecodeInfoLoader;
+
+namespace ev {
+
+/// What a decoder has found in a frame.
+struct BusItems {
+    std::vector<int64_t> positions;  ///< samples, not descending
+    std::vector<uint32_t> codes;
+    int64_t psPerSample = 1;
+};
+
+/// Runs an analyser's decoder plug-ins, and keeps their handlers until the caller takes them for display.
+class DecoderRunner {
+public:
+    explicit DecoderRunner(QString workFolder);
+    ~DecoderRunner();
+
+    /// Decodes with each entry and returns a copy of the last one's items. Nothing when that one's plug-in is missing
+    /// or `stop` was raised.
+    std::optional<BusItems> Run(const QList<_BUS_DECODE_CFG>& entries, const WFM_LIST& waves, int64_t sampleRate,
+                                const StopFlag& stop);
+    /// Keeps the handlers of the last run in place of the earlier ones, if there was a run since.
+    void Commit();
+    /// The kept handlers, which live in the application's thread and which the caller then owns.
+    QList<LaDecodeHandler*> HandOver();
+
+private:
+    using Handlers = std::vector<std::unique_ptr<LaDecodeHandler>>;
+
+    QString PluginFile(const QString& decoderName);
+
+    const QString m_workFolder;
+    std::unique_ptr<LaDecodeInfoLoader> m_catalogue;
+    Handlers m_current;
+    Handlers m_kept;
+};
+
+}  // namespace ev

@@ -1,0 +1,134 @@
+#include "apicore/analysers/common/edge_tracker.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ev {
+namespace {
+
+constexpr double kPsPerSecond = 1e12;
+constexpr double kUvPerMv = 1000;
+
+}  // namespace
+
+EdgeTracker::EdgeTracker(std::span<const LineSamples> lines, const Hysteresis& band, std::vector<int32_t> levelsMv,
+                         int64_t psPerSample)
+    : m_levelsMv(std::move(levelsMv)),
+      m_psPerSample(static_cast<double>(psPerSample)),
+      m_sampleCount(lines.front().Count()) {
+    for (const LineSamples& samples : lines) {
+        Line& line = m_lines.emplace_back(Line{.samples = &samples, .edges = samples.FindEdges(band)});
+        line.high = line.edges.startsHigh;
+        line.latches.resize(m_levelsMv.size());
+    }
+}
+
+void EdgeTracker::Walk(std::span<const int64_t> itemPositions, BusEngine& engine) {
+    size_t item = 0;
+    int64_t earliestItemSample = 0;
+    for (;;) {
+        const int64_t edgeSample = NextEdgeSample();
+        const int64_t itemSample =
+            item < itemPositions.size() ? std::max(itemPositions[item], earliestItemSample) : m_sampleCount;
+        if (std::min(edgeSample, itemSample) >= m_sampleCount) {
+            break;
+        }
+        m_sample = std::min(edgeSample, itemSample);
+        if (itemSample == m_sample) {
+            engine.OnItem(item++);
+            earliestItemSample = m_sample + 1;
+        }
+        if (edgeSample == m_sample) {
+            for (Line& line : m_lines) {
+                TakeEdge(line);
+            }
+            engine.OnEdges();
+        }
+    }
+    m_sample = m_sampleCount - 1;
+    engine.Finish();
+}
+
+int64_t EdgeTracker::NextEdgeSample() const {
+    int64_t next = m_sampleCount;
+    for (const Line& line : m_lines) {
+        if (line.nextEdge < line.edges.samples.size()) {
+            next = std::min(next, line.edges.samples[line.nextEdge]);
+        }
+    }
+    return next;
+}
+
+void EdgeTracker::TakeEdge(Line& line) {
+    if (line.nextEdge == line.edges.samples.size() || line.edges.samples[line.nextEdge] != m_sample) {
+        return;
+    }
+    const Edge edge = line.edges.DirectionOf(line.nextEdge++);
+    line.high = edge == Edge::Rising;
+    line.ended = {line.ended.end, m_sample};
+    for (size_t level = 0; level < m_levelsMv.size(); ++level) {
+        const auto crossing = line.samples->LastCrossing(m_levelsMv[level], line.ended.first, m_sample);
+        Latch& latch = line.latches[level][static_cast<size_t>(edge)];
+        latch.previous = latch.latest;
+        latch.latest = crossing ? crossing : line.latches[level][static_cast<size_t>(Opposite(edge))].latest;
+    }
+}
+
+const EdgeTracker::Line& EdgeTracker::Find(int channel) const {
+    return *std::ranges::find(m_lines, channel, [](const Line& line) { return line.samples->Channel(); });
+}
+
+const EdgeTracker::Latch& EdgeTracker::LatchOf(const CrossingPoint& point) const {
+    const auto level = std::ranges::find(m_levelsMv, point.levelMv) - m_levelsMv.begin();
+    return Find(point.channel).latches[level][static_cast<size_t>(point.edge)];
+}
+
+std::optional<Edge> EdgeTracker::EdgeOf(int channel) const {
+    const Line& line = Find(channel);
+    if (line.nextEdge == 0 || line.ended.end != m_sample) {
+        return std::nullopt;
+    }
+    return line.high ? Edge::Rising : Edge::Falling;
+}
+
+std::optional<EVAcqRecord> EdgeTracker::Between(const EVTestItem& definition, std::optional<double> start) const {
+    const std::optional<double> end = LatchOf(definition.end).latest;
+    if (!start || !end) {
+        return std::nullopt;
+    }
+    return EVAcqRecord{.anchor = *start * m_psPerSample,
+                       .value = std::round((*end - *start) * m_psPerSample),
+                       .startChannel = definition.start.channel,
+                       .endChannel = definition.end.channel,
+                       .startSample = *start,
+                       .endSample = *end,
+                       .startLevel = definition.start.levelMv * kUvPerMv,
+                       .endLevel = definition.end.levelMv * kUvPerMv};
+}
+
+std::optional<EVAcqRecord> EdgeTracker::Interval(const EVTestItem& definition) const {
+    return Between(definition, LatchOf(definition.start).latest);
+}
+
+std::optional<EVAcqRecord> EdgeTracker::Frequency(const EVTestItem& definition) const {
+    auto record = Between(definition, LatchOf(definition.end).previous);
+    if (!record || record->value <= 0) {
+        return std::nullopt;
+    }
+    record->anchor = record->startSample;
+    record->value = kPsPerSecond / record->value;
+    return record;
+}
+
+bool EdgeTracker::StartsInSameCycle(const EVTestItem& definition) const {
+    const CrossingPoint& end = definition.end;
+    return LatchOf(definition.start).latest > LatchOf({end.channel, Opposite(end.edge), end.levelMv}).latest;
+}
+
+void SetLevels(EVAcqRecord& record, const LevelSummary& levels) {
+    record.minValue = levels.lowestMv * kUvPerMv;
+    record.value = record.typValue = levels.MeanMv() * kUvPerMv;
+    record.maxValue = levels.highestMv * kUvPerMv;
+}
+
+}  // namespace ev

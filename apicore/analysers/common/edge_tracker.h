@@ -1,0 +1,84 @@
+#pragma once
+
+#include <span>
+
+#include "apicore/analysers/common/line_samples.h"
+
+namespace ev {
+
+/// A bus's rules for what is measured when. The tracker calls it in the order of time.
+class BusEngine {
+public:
+    virtual ~BusEngine() = default;
+
+    /// A decoded item begins at the tracker's sample, ahead of that sample's edges.
+    virtual void OnItem(size_t index) = 0;
+    /// At least one line has completed an edge at the tracker's sample.
+    virtual void OnEdges() = 0;
+    /// The frame has ended.
+    virtual void Finish() {}
+};
+
+/// Walks the edges of a frame's lines, remembers where the latest ones crossed each level, and measures between them.
+///
+/// A channel argument is one of the lines'. A measurement is nothing when one of its crossings lies before the frame;
+/// otherwise it has its positions, channels, levels and value, and is not judged yet.
+class EdgeTracker {
+public:
+    EdgeTracker(std::span<const LineSamples> lines, const Hysteresis& band, std::vector<int32_t> levelsMv,
+                int64_t psPerSample);
+
+    /// Items that share a position begin on successive samples.
+    void Walk(std::span<const int64_t> itemPositions, BusEngine& engine);
+
+    int64_t Sample() const { return m_sample; }
+    const LineSamples& Samples(int channel) const { return *Find(channel).samples; }
+    bool IsHigh(int channel) const { return Find(channel).high; }
+    /// The edge that the line completes at this sample.
+    std::optional<Edge> EdgeOf(int channel) const;
+    bool Completes(const CrossingPoint& point) const { return EdgeOf(point.channel) == point.edge; }
+    /// The high or low time that the line's latest edge has ended; the first one starts with the frame.
+    Stretch EndedStretch(int channel) const { return Find(channel).ended; }
+    /// Whether that stretch started with an edge.
+    bool SawWholeStretch(int channel) const { return Find(channel).nextEdge > 1; }
+
+    /// From the latest start crossing to the latest end crossing, in whole picoseconds.
+    std::optional<EVAcqRecord> Interval(const EVTestItem& definition) const;
+    /// From the end crossing before the latest to the latest, in hertz.
+    std::optional<EVAcqRecord> Frequency(const EVTestItem& definition) const;
+    /// Whether the start crossing came after the end line's last edge in the other direction, so that both crossings
+    /// belong to one cycle.
+    bool StartsInSameCycle(const EVTestItem& definition) const;
+
+private:
+    /// Fractional samples, of the latest edge in one direction and of the one before.
+    struct Latch {
+        std::optional<double> latest;
+        std::optional<double> previous;
+    };
+    struct Line {
+        const LineSamples* samples;
+        LineEdges edges;
+        bool high;
+        size_t nextEdge = 0;
+        Stretch ended;
+        std::vector<std::array<Latch, 2>> latches;  ///< by level and `Edge`
+    };
+
+    const Line& Find(int channel) const;
+    const Latch& LatchOf(const CrossingPoint& point) const;
+    int64_t NextEdgeSample() const;
+    void TakeEdge(Line& line);
+    std::optional<EVAcqRecord> Between(const EVTestItem& definition, std::optional<double> start) const;
+
+    std::vector<Line> m_lines;
+    const std::vector<int32_t> m_levelsMv;
+    const double m_psPerSample;
+    const int64_t m_sampleCount;
+    int64_t m_sample = 0;
+};
+
+/// Puts the lowest, mean and highest sample into a record, with the mean as its value.
+void SetLevels(EVAcqRecord& record, const LevelSummary& levels);
+
+}  // namespace ev

@@ -1,0 +1,50 @@
+#include "apicore/analysers/common/item_table.h"
+
+#include <algorithm>
+
+namespace ev {
+
+std::vector<EVTestItem> ExpandItems(std::span<const ItemRow> table, const LimitBlock& limits,
+                                    std::span<const int> channels, std::span<const int> levelsMv) {
+    const auto resolve = [&](const RolePoint& point) {
+        return CrossingPoint{channels[point.line], point.edge, levelsMv[point.level]};
+    };
+    std::vector<EVTestItem> definitions;
+    for (const ItemRow& row : table) {
+        const EvLimit limit = limits.Get(row.item.group, row.item.index);
+        if (!limit.enabled) {
+            continue;
+        }
+        EVTestItem definition{.ref = row.item,
+                              .stateCount = row.match == StateMatch::Sequence ? int32_t(row.states.size()) : 1,
+                              .conditionMask = row.conditionMask,
+                              .gates = row.gates,
+                              .hasMin = limit.hasMin,
+                              .hasMax = limit.hasMax,
+                              .minLimit = limit.hasMin ? limit.min : EVTestItem::kNoLimit,
+                              .maxLimit = limit.hasMax ? limit.max : EVTestItem::kNoLimit};
+        for (auto state = row.states.begin(); state != row.states.end(); state += definition.stateCount) {
+            std::copy_n(state, definition.stateCount, definition.states.begin());
+            for (const RoleSpan& span : row.spans) {
+                definition.start = resolve(span.start);
+                definition.end = resolve(span.end);
+                definitions.push_back(definition);
+            }
+        }
+    }
+    return definitions;
+}
+
+std::vector<int32_t> LevelsOf(std::span<const EVTestItem> definitions) {
+    std::vector<int32_t> levels;
+    for (const EVTestItem& definition : definitions) {
+        for (const int32_t level : {definition.start.levelMv, definition.end.levelMv}) {
+            if (std::ranges::find(levels, level) == levels.end()) {
+                levels.push_back(level);
+            }
+        }
+    }
+    return levels;
+}
+
+}  // namespace ev

@@ -1,0 +1,142 @@
+#include "apicore/analysers/common/line_samples.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ranges>
+
+#include "common/wave/wave_factory.h"
+
+namespace ev {
+namespace {
+
+constexpr int kChunkSamples = 2048;
+/// Samples that are tested for an edge at once, which the compiler does with vector instructions.
+constexpr int kBlockSamples = 64;
+/// Codes are signed or unsigned and have 16 bits at most.
+constexpr int kCodeLimit = 1 << 16;
+
+/// The first code for which `reached`, which turns true once, is true.
+template <typename Predicate>
+int FirstCodeThat(Predicate reached) {
+    const auto codes = std::views::iota(-kCodeLimit, kCodeLimit);
+    return *std::ranges::partition_point(codes, [&](int code) { return !reached(code); });
+}
+
+bool AnyOutside(const int32_t* block, int32_t lowest, int32_t highest) {
+    int32_t margins = 0;
+    for (int i = 0; i < kBlockSamples; ++i) {
+        margins |= (block[i] - lowest) | (highest - block[i]);
+    }
+    return margins < 0;
+}
+
+}  // namespace
+
+void LevelSummary::Add(const LevelSummary& other) {
+    count += other.count;
+    sumMv += other.sumMv;
+    lowestMv = std::min(lowestMv, other.lowestMv);
+    highestMv = std::max(highestMv, other.highestMv);
+}
+
+LineSamples::LineSamples(const WAVE_DATA& frame, int channel) : m_channel(channel) {
+    const CH_SCALE scale = frame.chScale.value(channel);
+    const double gainMv = scale.probeRatio * scale.gain * 1000;
+    const double offsetMv = (scale.gain * scale.zero - scale.offset) * scale.probeRatio * 1000;
+    if (gainMv > 0 && gainMv * kCodeLimit + std::abs(offsetMv) < kUnboundedMv) {
+        m_samples = CreateWave(frame, channel)->Samples();
+        m_gainMv = gainMv;
+        m_offsetMv = offsetMv;
+    }
+}
+
+int LineSamples::FirstCodeFrom(double levelMv) const {
+    return FirstCodeThat([&](int code) { return Millivolts(code) >= levelMv; });
+}
+
+int LineSamples::LastCodeUpTo(double levelMv) const {
+    return FirstCodeThat([&](int code) { return Millivolts(code) > levelMv; }) - 1;
+}
+
+template <typename Visit>
+void LineSamples::ForEachChunk(Stretch stretch, Visit visit) const {
+    int32_t buffer[kChunkSamples];
+    for (int64_t first = stretch.first; first < stretch.end; first += kChunkSamples) {
+        const std::span codes(buffer, std::min<int64_t>(kChunkSamples, stretch.end - first));
+        m_samples.Read(first, codes);
+        if (!visit(first, std::span<const int32_t>(codes))) {
+            return;
+        }
+    }
+}
+
+LineEdges LineSamples::FindEdges(const Hysteresis& band) const {
+    LineEdges edges{.startsHigh = MillivoltsAt(0) >= band.middleMv};
+    const int lowCode = LastCodeUpTo(band.lowMv);
+    const int highCode = std::max(FirstCodeFrom(band.highMv), lowCode + 1);
+    bool high = edges.startsHigh;
+    ForEachChunk({0, Count()}, [&](int64_t first, std::span<const int32_t> codes) {
+        for (size_t block = 0; block < codes.size(); block += kBlockSamples) {
+            const size_t end = std::min(block + kBlockSamples, codes.size());
+            if (end - block == kBlockSamples &&
+                !AnyOutside(&codes[block], high ? lowCode + 1 : -kCodeLimit, high ? kCodeLimit : highCode - 1)) {
+                continue;
+            }
+            for (size_t i = block; i < end; ++i) {
+                if (high ? codes[i] <= lowCode : codes[i] >= highCode) {
+                    high = !high;
+                    edges.samples.push_back(first + static_cast<int64_t>(i));
+                }
+            }
+        }
+        return true;
+    });
+    return edges;
+}
+
+std::optional<double> LineSamples::LastCrossing(double levelMv, int64_t first, int64_t last) const {
+    double after = MillivoltsAt(last);
+    for (int64_t sample = last - 1; sample >= first; --sample) {
+        const double before = MillivoltsAt(sample);
+        if ((before < levelMv && levelMv <= after) || (before > levelMv && levelMv >= after)) {
+            return static_cast<double>(sample) + (levelMv - before) / (after - before);
+        }
+        after = before;
+    }
+    return std::nullopt;
+}
+
+LevelSummary LineSamples::Summarise(Stretch stretch, double floorMv, double ceilingMv) const {
+    const int floorCode = FirstCodeFrom(floorMv);
+    const int ceilingCode = LastCodeUpTo(ceilingMv);
+    LevelSummary summary;
+    ForEachChunk(stretch, [&](int64_t, std::span<const int32_t> codes) {
+        LevelSummary part;
+        for (const int32_t code : codes) {
+            if (code >= floorCode && code <= ceilingCode) {
+                const int millivolts = static_cast<int>(Millivolts(code));
+                ++part.count;
+                part.sumMv += millivolts;
+                part.lowestMv = std::min(part.lowestMv, millivolts);
+                part.highestMv = std::max(part.highestMv, millivolts);
+            }
+        }
+        summary.Add(part);
+        return true;
+    });
+    return summary;
+}
+
+int64_t LineSamples::FindPeak(Stretch stretch, Extreme extreme) const {
+    const CodeRange range = m_samples.MinMax(stretch.first, stretch.end);
+    const int peakCode = extreme == Extreme::Maximum ? range.max : range.min;
+    int64_t peak = stretch.first;
+    ForEachChunk(stretch, [&](int64_t first, std::span<const int32_t> codes) {
+        const auto found = std::find(codes.begin(), codes.end(), peakCode);
+        peak = first + (found - codes.begin());
+        return found == codes.end();
+    });
+    return peak;
+}
+
+}  // namespace ev

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <climits>
+#include <optional>
+#include <vector>
+
+#include "apicore/analysers/common/records.h"
+#include "common/frame/wave_data.h"
+#include "common/wave/sample_view.h"
+
+namespace ev {
+
+/// A line falls when it reaches `lowMv` and rises when it reaches `highMv`. It starts high from `middleMv` on.
+struct Hysteresis {
+    double lowMv = 0;
+    double middleMv = 0;
+    double highMv = 0;
+};
+
+/// The samples at which a line completes an edge. Rising and falling ones alternate.
+struct LineEdges {
+    Edge DirectionOf(size_t edge) const { return (edge % 2 == 0) == startsHigh ? Edge::Falling : Edge::Rising; }
+
+    bool startsHigh = false;
+    std::vector<int64_t> samples;
+};
+
+/// The samples [first, end).
+struct Stretch {
+    int64_t Length() const { return end - first; }
+    bool operator==(const Stretch&) const = default;
+
+    int64_t first = 0;
+    int64_t end = 0;
+};
+
+/// Over samples that are each cut to whole millivolts.
+struct LevelSummary {
+    double MeanMv() const { return static_cast<double>(sumMv) / static_cast<double>(count); }
+    void Add(const LevelSummary& other);
+
+    int64_t count = 0;
+    int64_t sumMv = 0;
+    int lowestMv = INT_MAX;
+    int highestMv = INT_MIN;
+};
+
+/// One channel of a frame, which it borrows, in millivolts at the probe tip.
+class LineSamples {
+public:
+    /// Has no samples when the frame lacks the channel or a usable scale for it.
+    LineSamples(const WAVE_DATA& frame, int channel);
+
+    int Channel() const { return m_channel; }
+    int64_t Count() const { return m_samples.Count(); }
+    double MillivoltsAt(int64_t sample) const { return Millivolts(m_samples.At(sample)); }
+
+    LineEdges FindEdges(const Hysteresis& band) const;
+    /// The last passage through a level between the samples `first` and `last`, as a fractional sample.
+    std::optional<double> LastCrossing(double levelMv, int64_t first, int64_t last) const;
+    /// Leaves out the samples outside [floorMv, ceilingMv].
+    LevelSummary Summarise(Stretch stretch, double floorMv = -kUnboundedMv, double ceilingMv = kUnboundedMv) const;
+    /// The first sample that holds the extreme of a stretch, which is not empty.
+    int64_t FindPeak(Stretch stretch, Extreme extreme) const;
+
+    static constexpr double kUnboundedMv = 1e9;
+
+private:
+    double Millivolts(int code) const { return code * m_gainMv - m_offsetMv; }
+    int FirstCodeFrom(double levelMv) const;
+    int LastCodeUpTo(double levelMv) const;
+    /// Calls `visit(firstSample, codes)` for piece after piece, until it returns false.
+    template <typename Visit>
+    void ForEachChunk(Stretch stretch, Visit visit) const;
+
+    int m_channel;
+    SampleView m_samples;
+    double m_gainMv = 1;
+    double m_offsetMv = 0;
+};
+
+}  // namespace ev

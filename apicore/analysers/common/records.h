@@ -1,0 +1,121 @@
+#pragma once
+
+#include <array>
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <type_traits>
+#include <vector>
+
+#include "common/validation/ev_results.h"
+
+// Spill files and saved states hold these records as little-endian memory images, so their layouts are fixed.
+
+namespace ev {
+
+/// The rows that a group can have.
+constexpr int kGroupRows = 128;
+
+/// A test item: a row of one of the bus's limit tables.
+struct ItemRef {
+    /// Its place in files, which list every row of every group.
+    int Slot() const { return group * kGroupRows + index; }
+    static ItemRef OfSlot(int slot) { return {slot / kGroupRows, slot % kGroupRows}; }
+
+    auto operator<=>(const ItemRef&) const = default;
+
+    int32_t group = 0;  ///< an `EvGroup`
+    int32_t index = 0;
+};
+
+enum class Edge : int32_t { Falling, Rising };
+
+constexpr Edge Opposite(Edge edge) {
+    return edge == Edge::Rising ? Edge::Falling : Edge::Rising;
+}
+
+/// Where an edge of a line passes a level.
+struct CrossingPoint {
+    int32_t channel = 0;
+    Edge edge = Edge::Falling;
+    int32_t levelMv = 0;
+};
+
+/// Counts of edges since the bus entered its state; each engine says which edges it counts.
+struct EdgeGates {
+    int32_t minEdgeCount = 0;
+    int32_t minEdgeCountInState = 0;
+    int32_t spareCount = 0;  ///< only stored
+};
+
+/// One way of measuring an item: between which crossings, in which bus states and against which limits.
+struct EVTestItem {
+    static constexpr int kMaxStates = 7;
+    static constexpr int64_t kNoLimit = -1;
+
+    /// Values on a limit pass.
+    bool Admits(double lowest, double highest) const;
+
+    ItemRef ref;
+    int32_t stateCount = 0;
+    std::array<int32_t, kMaxStates> states{};  ///< the latest states of the bus, oldest first
+    uint32_t conditionMask = 0;                ///< for engines that have a condition word
+    EdgeGates gates;
+    uint8_t strictEdgeOrder = 0;
+    std::array<uint8_t, 7> padding57{};
+    CrossingPoint start;
+    CrossingPoint end;
+    uint8_t hasMin = 0;
+    uint8_t hasMax = 0;
+    std::array<uint8_t, 6> padding90{};
+    int64_t minLimit = kNoLimit;  ///< Hz, ps or µV
+    int64_t maxLimit = kNoLimit;
+};
+static_assert(sizeof(EVTestItem) == 112 && std::has_unique_object_representations_v<EVTestItem>);
+static_assert(offsetof(EVTestItem, conditionMask) == 40 && offsetof(EVTestItem, gates) == 44);
+static_assert(offsetof(EVTestItem, start) == 64 && offsetof(EVTestItem, hasMin) == 88);
+static_assert(offsetof(EVTestItem, minLimit) == 96);
+
+/// One measured value.
+struct EVAcqRecord {
+    EVAcqMark ToMark() const;
+
+    double anchor = 0;        ///< where it starts: ps, or samples for a frequency or a peak
+    double value = 0;         ///< Hz, ps or µV
+    int64_t acqNumber = 0;    ///< from 1
+    int32_t packetIndex = 0;  ///< from 0; a value with a negative one fails no test
+    int32_t startChannel = 0;
+    int32_t endChannel = 0;
+    int32_t padding36 = 0;
+    double startSample = 0;
+    double endSample = 0;
+    double startLevel = 0;  ///< µV
+    double endLevel = 0;
+    double minValue = 0;  ///< of a voltage level: its lowest, mean and highest sample, µV
+    double typValue = 0;
+    double maxValue = 0;
+    uint8_t pass = 0;
+    std::array<uint8_t, 7> padding97{};
+};
+static_assert(sizeof(EVAcqRecord) == 104 && std::is_trivially_copyable_v<EVAcqRecord>);
+static_assert(offsetof(EVAcqRecord, packetIndex) == 24 && offsetof(EVAcqRecord, startSample) == 40);
+static_assert(offsetof(EVAcqRecord, minValue) == 72 && offsetof(EVAcqRecord, pass) == 96);
+static_assert(sizeof(EVAcqMark) == 48 && offsetof(EVAcqMark, markKind) == 40);
+
+/// One item in one packet.
+struct PacketSummary {
+    int64_t min = 0;
+    int64_t mean = 0;
+    int64_t max = 0;
+};
+static_assert(sizeof(PacketSummary) == 24);
+
+using Records = std::vector<EVAcqRecord>;
+/// What one acquisition has yielded.
+using FrameRecords = std::map<ItemRef, Records>;
+
+/// Towards zero. Defined for any double, since a loaded state can hold any.
+int64_t Truncated(double value);
+
+}  // namespace ev

@@ -1,0 +1,179 @@
+#include "apicore/analysers/common/reports.h"
+
+#include <QCoreApplication>
+#include <QStandardItemModel>
+
+#include "apicore/base/value_texts.h"
+
+namespace ev {
+namespace {
+
+class ReportTexts {
+    Q_DECLARE_TR_FUNCTIONS(ReportTexts)
+
+public:
+    static QStringList OverviewTitles() {
+        return {tr("Name"), tr("Description"), tr("Limit Min"),          tr("Limit Max"), tr("Min"),
+                tr("Mean"), tr("Max"),         tr("Standard Deviation"), tr("Count"),     tr("Result")};
+    }
+
+    static QStringList DetailTitles(const QStringList& packetTitles) {
+        return QStringList{tr("Waveform No.")} + packetTitles +
+               QStringList{tr("Limit Min"), tr("Limit Max"), tr("Min"),   tr("Mean"),
+                           tr("Max"),       tr("Count"),     tr("Result")};
+    }
+
+    static QString Verdict(bool pass) { return pass ? tr("Pass") : tr("Fail"); }
+};
+
+/// The cells that show one item.
+class ItemCells {
+public:
+    ItemCells(const ResultStore& store, const EvSpecRows& names, ItemRef item)
+        : m_row(item.group < std::ssize(names) ? names[item.group].value(item.index) : EVSpecRow()),
+          m_limits(store.Slot(item).Limits()) {}
+
+    QVariantList Names() const { return {m_row.symbol, m_row.description}; }
+
+    QVariantList Limits() const {
+        return {m_limits != nullptr && m_limits->hasMin ? Value(m_limits->minLimit) : kMissingText,
+                m_limits != nullptr && m_limits->hasMax ? Value(m_limits->maxLimit) : kMissingText};
+    }
+
+    QVariantList Range(const ItemStatistics& statistics) const {
+        return {Value(statistics.min), Value(statistics.mean), Value(statistics.max)};
+    }
+
+    QString Verdict(const ItemStatistics& statistics) const {
+        return m_limits == nullptr ? kMissingText
+                                   : ReportTexts::Verdict(m_limits->Admits(static_cast<double>(statistics.min),
+                                                                           static_cast<double>(statistics.max)));
+    }
+
+    QString Value(int64_t value) const { return FormatValueByKind(Kind(), static_cast<double>(value)); }
+
+private:
+    ValueKind Kind() const {
+        switch (m_row.valueKind) {
+        case EVValueKind::Frequency: return ValueKind::Hertz;
+        case EVValueKind::Voltage: return ValueKind::Microvolts;
+        case EVValueKind::Percent: return ValueKind::TenthsOfPercent;
+        default: return ValueKind::Picoseconds;
+        }
+    }
+
+    EVSpecRow m_row;
+    const EVTestItem* m_limits;
+};
+
+QVariantList Missing(int cells) {
+    return QVector<QVariant>(cells, kMissingText).toList();
+}
+
+std::unique_ptr<QStandardItemModel> MakeModel(int rows, const QStringList& titles) {
+    auto model = std::make_unique<QStandardItemModel>(rows, titles.size());
+    model->setHorizontalHeaderLabels(titles);
+    return model;
+}
+
+void SetRow(QStandardItemModel& model, int row, const QVariantList& cells) {
+    for (int column = 0; column < cells.size(); ++column) {
+        if (!cells[column].isNull()) {
+            model.setData(model.index(row, column), cells[column]);
+        }
+    }
+}
+
+/// The item's statistics in each packet of the shown acquisition.
+std::vector<ItemStatistics> SummarisePackets(ResultStore& store, ItemRef item, int packetCount) {
+    ItemSlot& slot = store.Slot(item);
+    std::vector<ValueSums> sums(packetCount);
+    std::vector<int> occurrences(packetCount);
+    const bool spansLevels = store.Rules().spansLevels(item);
+    const auto note = [&](Extreme extreme, const ValueLocation& here) {
+        // Of equal values the first one in a packet counts.
+        ValueLocation& known = slot.extremes[static_cast<size_t>(extreme)];
+        if (known.acquisition != here.acquisition || known.packet != here.packet ||
+            known.occurrence > here.occurrence) {
+            known = here;
+        }
+    };
+    if (const auto shown = slot.acquisitions.find(store.acqCount); shown != slot.acquisitions.end()) {
+        for (const EVAcqRecord& record : shown->second.records) {
+            const int packet = record.packetIndex;
+            if (packet < 0 || packet >= packetCount) {
+                continue;
+            }
+            const ValueLocation here{store.acqCount, packet, occurrences[packet]++};
+            if (Truncated(spansLevels ? record.minValue : record.value) == slot.statistics.min) {
+                note(Extreme::Minimum, here);
+            }
+            if (Truncated(spansLevels ? record.maxValue : record.value) == slot.statistics.max) {
+                note(Extreme::Maximum, here);
+            }
+            sums[packet].Add(record, spansLevels);
+        }
+    }
+    std::vector<ItemStatistics> statistics;
+    std::ranges::transform(sums, std::back_inserter(statistics), &ValueSums::Statistics);
+    return statistics;
+}
+
+}  // namespace
+
+QString VerdictText(bool pass) {
+    return ReportTexts::Verdict(pass);
+}
+
+std::unique_ptr<QAbstractItemModel> BuildOverview(ResultStore& store, const EvSpecRows& names) {
+    store.RefreshStatistics();
+    store.overviewRows.clear();
+    auto model = MakeModel(static_cast<int>(store.items.size()), ReportTexts::OverviewTitles());
+    for (const ItemRef item : store.items) {
+        if (!store.Slot(item).enabled) {
+            continue;
+        }
+        const ItemStatistics& statistics = store.Slot(item).statistics;
+        const ItemCells cells(store, names, item);
+        const QVariant count = static_cast<qint64>(statistics.count);
+        QVariantList row = cells.Names();
+        if (statistics.count > 0) {
+            row << cells.Limits() << cells.Range(statistics) << cells.Value(statistics.deviation) << count
+                << cells.Verdict(statistics);
+        } else {
+            row << Missing(6) << count << kMissingText;
+        }
+        SetRow(*model, static_cast<int>(store.overviewRows.size()), row);
+        store.overviewRows.push_back(item);
+    }
+    return model;
+}
+
+std::unique_ptr<QAbstractItemModel> BuildDetail(ResultStore& store, const EvSpecRows& names, int overviewRow,
+                                                const QString& acquisitionText, const PacketTable& packets) {
+    const QStringList titles = ReportTexts::DetailTitles(packets.titles);
+    if (overviewRow < 0 || overviewRow >= std::ssize(store.overviewRows)) {
+        return std::make_unique<QStandardItemModel>(0, titles.size());
+    }
+    store.detailCount += overviewRow == 0 && store.detailCount < INT32_MAX ? 1 : 0;
+    const ItemRef item = store.overviewRows[overviewRow];
+    const ItemCells cells(store, names, item);
+    const std::vector<ItemStatistics> perPacket = SummarisePackets(store, item, packets.rows.size());
+
+    auto model = MakeModel(packets.rows.size(), titles);
+    for (int packet = 0; packet < packets.rows.size(); ++packet) {
+        QVariantList row{acquisitionText};
+        std::ranges::copy(packets.rows[packet], std::back_inserter(row));
+        row << cells.Limits();
+        if (const ItemStatistics& statistics = perPacket[packet]; statistics.count > 0) {
+            row << cells.Range(statistics) << static_cast<int>(statistics.count) << cells.Verdict(statistics);
+            store.Slot(item).packetSummaries.push_back({statistics.min, statistics.mean, statistics.max});
+        } else {
+            row << Missing(5);
+        }
+        SetRow(*model, packet, row);
+    }
+    return model;
+}
+
+}  // namespace ev

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include <QAbstractItemModel>
+#include <QStringList>
+
+#include "apicore/analysers/common/result_store.h"
+#include "common/validation/limits/ev_spec_row.h"
+
+namespace ev {
+
+/// Stands for a value that there is not.
+inline const QString kMissingText = QStringLiteral("---");
+
+/// "Pass" or "Fail".
+QString VerdictText(bool pass);
+
+/// The bus's own columns of a detail report. Row n describes packet n; a null text leaves its cell empty.
+struct PacketTable {
+    QStringList titles;
+    QList<QStringList> rows;
+};
+
+/// Statistics and verdict of each enabled item over all acquisitions. An item without values has no verdict.
+/// Refreshes the store's statistics and overview rows.
+std::unique_ptr<QAbstractItemModel> BuildOverview(ResultStore& store, const EvSpecRows& names);
+
+/// The item of an overview row in each packet of acquisition `store.acqCount`, which `acquisitionText` names. Notes in
+/// the store where it meets the extremes of the last overview. An unknown row gives columns without titles or rows.
+std::unique_ptr<QAbstractItemModel> BuildDetail(ResultStore& store, const EvSpecRows& names, int overviewRow,
+                                                const QString& acquisitionText, const PacketTable& packets);
+
+}  // namespace ev

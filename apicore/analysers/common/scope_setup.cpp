@@ -1,0 +1,89 @@
+#include "apicore/analysers/common/scope_setup.h"
+
+#include <algorithm>
+
+#include "common/clause/trig_buffer.h"
+#include "common/decode/wfm_list.h"
+
+namespace ev {
+namespace {
+
+/// The tables count at the instrument's input; a bus is probed with the default probe.
+constexpr int64_t kProbeRatio = 10;
+constexpr int64_t kFallbackVoltDivUv = 1'000'000;
+
+int64_t RateFor(int linesOnOneUnit, const CapturePlan& plan) {
+    switch (linesOnOneUnit) {
+    case 1: return plan.rateAcrossUnits.value_or(1'000'000'000);
+    case 2: return 500'000'000;
+    default: return 250'000'000;
+    }
+}
+
+/// The finest scale on which the working voltage spans the wanted number of divisions.
+int64_t VoltDivFor(const CtrlPanelParam& panel, const EvCommonSettings& common, int64_t workingUv) {
+    const int64_t inputUv = workingUv / kProbeRatio;
+    int64_t voltDivUv = kFallbackVoltDivUv;
+    for (const qint64 step : panel.voltDivTable) {
+        if (common.vScaleMinDivs * step < inputUv && inputUv < common.vScaleMaxDivs * step) {
+            voltDivUv = step * kProbeRatio;
+        }
+    }
+    return voltDivUv;
+}
+
+void ApplyTimeBase(CtrlPanelParam& panel, const EvCommonSettings& common, int64_t rate) {
+    const int64_t psPerSample = PicosecondsPerSample(rate);
+    const long double points = static_cast<long double>(common.clockCount) * common.clockPeriod / psPerSample;
+    panel.SetRecordLength(static_cast<qint64>(std::clamp<long double>(points, 1, INT32_MAX)));
+    panel.SetSampleRate(rate);
+    // The panel limits the length to the memory, and the position to the screen.
+    const int64_t durationPs = panel.recordLength * psPerSample;
+    panel.timeDiv = durationPs / kHorzDivisions;
+    panel.SetHorzPosition(durationPs / 100 * std::clamp(common.triggerPosition, -100, 100), false);
+}
+
+}  // namespace
+
+bool ScopeSetup::Apply(CtrlPanelParam& panel, const std::vector<int>& channels, const EvCommonSettings& common,
+                       const CapturePlan& plan) {
+    if (panel.ChannelsPerUnit() == 0 || std::ranges::max(channels) >= panel.channelCount) {
+        return false;
+    }
+    panel.LoadDefaults();
+    const int64_t voltDivUv = VoltDivFor(panel, common, plan.workingUv);
+    for (int channel = 0; channel < panel.channelCount; ++channel) {
+        panel.SetChannelOn(channel, std::ranges::count(channels, channel) > 0);
+        panel.SetVoltDivValue(channel, voltDivUv);
+        panel.SetVoltOffset(common.verticalPosition, channel);
+        panel.channelWord[channel] &= ~ChannelBit::kSinX;
+    }
+    panel.UpdateRateTables();
+    const int64_t rate = RateFor(panel.MaxChannelsPerAdc(), plan);
+    if (!panel.sampleRateTable.contains(rate)) {
+        return false;
+    }
+    ApplyTimeBase(panel, common, rate);
+    ApplyTrigger(panel, channels, plan);
+    panel.decodeList = plan.decodeEntries;
+    return true;
+}
+
+void ScopeSetup::ApplyTrigger(CtrlPanelParam& panel, const std::vector<int>& channels, const CapturePlan& plan) {
+    // Only the first unit's trigger engine can follow a bus.
+    const bool followsBus = std::ranges::max(channels) < panel.ChannelsPerUnit();
+    TrigParam* trigger = &m_edgeTrigger;
+    if (followsBus) {
+        m_protocolTrigger.SetRawData(plan.triggerType, QByteArray(kTrigBufferHeaderBytes, '\0') +
+                                                           DefaultClauseStateSection() + plan.triggerBytes);
+        trigger = &m_protocolTrigger;
+    }
+    for (int line = 0; line < (followsBus ? std::ssize(channels) : 1); ++line) {
+        trigger->SetSource(line, channels[line]);
+        trigger->SetLevel(line, plan.workingUv / 2);
+    }
+    panel.trigType = trigger->TypeId();
+    panel.AdoptTrigParams({trigger->TypeId()}, {trigger});
+}
+
+}  // namespace ev

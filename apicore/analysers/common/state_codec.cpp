@@ -1,0 +1,227 @@
+#include "apicore/analysers/common/state_codec.h"
+
+#include <algorithm>
+
+#include "apicore/analysers/common/item_table.h"
+#include "common/io/bounded_reader.h"
+
+namespace ev {
+namespace {
+
+constexpr qint32 kTag = 0x493243;
+/// It has five numbers in each section that nothing reads.
+constexpr int64_t kOldestVersion = 20230201;
+constexpr int64_t kFirstVersionWithExtremes = 20230320;
+constexpr int64_t kLargestStateBytes = 1'000'000'000;
+
+constexpr int32_t ValueLocation::*kLocationFields[] = {&ValueLocation::acquisition, &ValueLocation::packet,
+                                                       &ValueLocation::occurrence};
+constexpr int64_t ItemStatistics::*kStatisticsFields[] = {
+    &ItemStatistics::min, &ItemStatistics::max, &ItemStatistics::sum, &ItemStatistics::mean, &ItemStatistics::count};
+
+template <typename Element>
+void WriteImages(QDataStream& out, const std::vector<Element>& list) {
+    out.writeRawData(reinterpret_cast<const char*>(list.data()), static_cast<int>(list.size() * sizeof(Element)));
+}
+
+template <typename Element>
+void WriteList(QDataStream& out, const std::vector<Element>& list) {
+    out << static_cast<qint32>(list.size());
+    WriteImages(out, list);
+}
+
+template <typename Element>
+std::vector<Element> ReadList(BoundedReader& in) {
+    std::vector<Element> list(in.ReadCount(sizeof(Element)));
+    if (!list.empty()) {
+        in.ReadRaw(list.data(), std::ssize(list) * sizeof(Element));
+    }
+    return list;
+}
+
+void WriteSlot(QDataStream& out, const ItemSlot& slot) {
+    for (const auto field : kStatisticsFields) {
+        out << static_cast<qint64>(slot.statistics.*field);
+    }
+    out << slot.enabled;
+    for (const auto field : kLocationFields) {
+        out << slot.extremes[0].*field << slot.extremes[1].*field;
+    }
+    WriteList(out, slot.definitions);
+    out << static_cast<qint32>(slot.RecordCount());
+    for (const auto& [number, values] : slot.acquisitions) {
+        WriteImages(out, values.records);
+    }
+    WriteList(out, Records());  // a cache of the last spill file that was read
+    WriteList(out, slot.packetSummaries);
+}
+
+class StateReader {
+public:
+    StateReader(BoundedReader& in, int64_t version, StateQuirks quirks, ResultStore& store)
+        : m_in(in), m_version(version), m_quirks(quirks), m_store(store) {}
+
+    void ReadItems() {
+        ReadList<int32_t>(m_in);  // the levels and, after the definitions, their items: both follow from those
+        m_store.definitions = ReadDefinitions();
+        ReadItemList();
+        m_store.items = ReadItemList();
+        m_store.overviewRows = ReadItemList();
+    }
+
+    void ReadSlot(ItemRef item) {
+        ItemSlot& slot = m_store.Slot(item);
+        for (const auto field : kStatisticsFields) {
+            slot.statistics.*field = m_in.Read<int64_t>();
+        }
+        SkipOldestNumbers(1);
+        slot.enabled = m_in.Read<bool>();
+        SkipOldestNumbers(4);
+        if (m_version >= kFirstVersionWithExtremes) {
+            ReadExtremes(slot);
+        }
+        slot.definitions = ReadDefinitions();
+        ReadRecords(item);
+        ReadList<EVAcqRecord>(m_in);
+        slot.packetSummaries = ReadList<PacketSummary>(m_in);
+    }
+
+private:
+    void Require(bool condition) {
+        if (!condition) {
+            m_in.Fail();
+        }
+    }
+
+    bool IsItem(ItemRef item) const {
+        return item.group >= 0 && item.group < m_quirks.groupCount && item.index >= 0 && item.index < kGroupRows;
+    }
+
+    int32_t Renumbered(int32_t packet) const { return packet < 0 ? packet : packet - m_quirks.firstPacket; }
+
+    void SkipOldestNumbers(int count) { m_in.Skip(m_version == kOldestVersion ? count * sizeof(int64_t) : 0); }
+
+    std::vector<ItemRef> ReadItemList() {
+        auto items = ReadList<ItemRef>(m_in);
+        Require(std::ranges::all_of(items, [this](ItemRef item) { return IsItem(item); }));
+        return items;
+    }
+
+    std::vector<EVTestItem> ReadDefinitions() {
+        const auto isEdge = [](Edge edge) { return edge == Edge::Falling || edge == Edge::Rising; };
+        auto definitions = ReadList<EVTestItem>(m_in);
+        for (const EVTestItem& each : definitions) {
+            Require(IsItem(each.ref) && each.stateCount >= 0 && each.stateCount <= EVTestItem::kMaxStates &&
+                    isEdge(each.start.edge) && isEdge(each.end.edge));
+        }
+        return definitions;
+    }
+
+    void ReadExtremes(ItemSlot& slot) {
+        for (const auto field : kLocationFields) {
+            for (ValueLocation& extreme : slot.extremes) {
+                extreme.*field = m_in.Read<int32_t>();
+            }
+        }
+        for (ValueLocation& extreme : slot.extremes) {
+            extreme.packet = Renumbered(extreme.packet);
+        }
+    }
+
+    void ReadRecords(ItemRef item) {
+        std::map<int, Records> byAcquisition;
+        for (EVAcqRecord& record : ReadList<EVAcqRecord>(m_in)) {
+            Require(record.acqNumber >= 0 && record.acqNumber < INT32_MAX);
+            record.packetIndex = Renumbered(record.packetIndex);
+            byAcquisition[static_cast<int>(record.acqNumber)].push_back(record);
+        }
+        for (auto& [number, records] : byAcquisition) {
+            m_store.Append(item, number, std::move(records));
+        }
+    }
+
+    BoundedReader& m_in;
+    const int64_t m_version;
+    const StateQuirks m_quirks;
+    ResultStore& m_store;
+};
+
+}  // namespace
+
+QByteArray EncodeState(const ResultStore& store, const StateFormat& format,
+                       const std::function<QByteArray(int)>& spillFile) {
+    const int fileCount = std::max(store.acqCount, 0);
+    int64_t neededBytes = int64_t{fileCount} * sizeof(qint32);
+    for (const ItemSlot& slot : store.Slots()) {
+        neededBytes += slot.RecordCount() * sizeof(EVAcqRecord) + slot.packetSummaries.size() * sizeof(PacketSummary);
+    }
+    if (neededBytes > 2 * kLargestStateBytes) {
+        return {};
+    }
+
+    QByteArray state;
+    state.reserve(static_cast<int>(neededBytes));
+    QDataStream out(&state, QIODevice::WriteOnly);
+    out.setVersion(kStreamVersion);
+    out << kTag << static_cast<qint64>(format.version) << store.workingMv << store.workingMv;
+    if (format.modeCount > 0) {
+        out << store.modeIndex;
+    }
+    out << fileCount << store.detailCount;
+
+    std::vector<ItemRef> itemOfDefinition;
+    std::ranges::transform(store.definitions, std::back_inserter(itemOfDefinition), &EVTestItem::ref);
+    WriteList(out, LevelsOf(store.definitions));
+    WriteList(out, store.definitions);
+    WriteList(out, itemOfDefinition);
+    WriteList(out, store.items);
+    WriteList(out, store.overviewRows);
+    for (const ItemSlot& slot : store.Slots()) {
+        WriteSlot(out, slot);
+    }
+    for (int acquisition = 1; acquisition <= fileCount; ++acquisition) {
+        out << (state.size() < kLargestStateBytes ? spillFile(acquisition) : QByteArray());
+    }
+    return state;
+}
+
+std::optional<DecodedState> DecodeState(const QByteArray& state, const StateFormat& format, const ResultStore& model) {
+    BoundedReader in(state);
+    const auto tag = in.Read<qint32>();
+    const auto version = in.Read<int64_t>();
+    if (tag != kTag || version < kOldestVersion || version > format.version) {
+        return std::nullopt;
+    }
+    const StateQuirks quirks = format.quirksOf != nullptr ? format.quirksOf(version) : StateQuirks{model.GroupCount()};
+
+    ResultStore store(model.GroupCount(), model.Rules());
+    in.Skip(sizeof(qint32));  // the working voltage stands twice
+    store.workingMv = in.Read<qint32>();
+    store.modeIndex = format.modeCount > 0 ? in.Read<qint32>() : 0;
+    store.acqCount = in.Read<qint32>();
+    store.detailCount = in.Read<qint32>();
+    if (store.modeIndex < 0 || store.modeIndex >= std::max(format.modeCount, 1) || store.acqCount < 0 ||
+        store.detailCount < 0) {
+        return std::nullopt;
+    }
+
+    StateReader reader(in, version, quirks, store);
+    reader.ReadItems();
+    for (int slot = 0; slot < quirks.groupCount * kGroupRows; ++slot) {
+        reader.ReadSlot(ItemRef::OfSlot(slot));
+    }
+    // The files repeat the records, from which they are written anew in the present form.
+    int fileCount = 0;
+    for (; !in.AtEnd(); ++fileCount) {
+        in.ReadByteArray();
+    }
+    const bool countedByDetails = quirks.countsByDetails && store.acqCount == 0;
+    if (!in.Ok() || (fileCount != store.acqCount && !countedByDetails)) {
+        return std::nullopt;
+    }
+    store.acqCount = countedByDetails ? store.detailCount : store.acqCount;
+    store.acqCount = store.TestCount();
+    return DecodedState{std::move(store), fileCount};
+}
+
+}  // namespace ev

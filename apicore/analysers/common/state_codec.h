@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QByteArray>
+
+#include "apicore/analysers/common/result_store.h"
+
+// A saved state: a tag that all buses share, the version, the counters and item lists, a section for every slot, and
+// the spill file of each acquisition. Numbers and counts are big-endian; list elements are memory images.
+
+namespace ev {
+
+/// The version that most buses write.
+constexpr int64_t kCommonStateVersion = 20230320;
+
+/// How the states of one version differ from the present form.
+struct StateQuirks {
+    int groupCount;
+    int firstPacket = 0;
+    /// An acquisition count of 0 stands for the number of detail reports.
+    bool countsByDetails = false;
+};
+
+struct StateFormat {
+    int64_t version = kCommonStateVersion;
+    /// The limit tables that the bus has; 0 when its states name none.
+    int modeCount = 0;
+    /// Null when all versions have the store's own groups and count packets from 0.
+    StateQuirks (*quirksOf)(int64_t version) = nullptr;
+};
+
+/// `spillFile` gives the bytes of an acquisition's file, or a null array. Files for which a byte array has no room are
+/// left out, as they only repeat the records; without room for those the state is empty.
+QByteArray EncodeState(const ResultStore& store, const StateFormat& format,
+                       const std::function<QByteArray(int acquisition)>& spillFile);
+
+struct DecodedState {
+    ResultStore store;
+    int spillFileCount;
+};
+
+/// Gives a store with the groups and rules of `model`; nothing for a foreign, cut or damaged state.
+std::optional<DecodedState> DecodeState(const QByteArray& state, const StateFormat& format, const ResultStore& model);
+
+}  // namespace ev

@@ -1,0 +1,153 @@
+// Validation through the exported functions, on the simulated instrument.
+
+#include <gmock/gmock.h>
+
+#include <QDir>
+#include <QJsonDocument>
+
+#include "analysis/decode/la_decode_handler.h"
+#include "apicore/OsqAPICore.h"
+#include "apicore/analysers/self_test/reference_capture.h"
+#include "apicore/base/ev_capture_log.h"
+#include "apicore/host_interface.h"
+#include "common/validation/models/ev_i2c_struct.h"
+#include "common/validation/models/ev_models.h"
+#include "tests/apicore/analysers/report_cells.h"
+#include "tests/support/sim/sim_bench.h"
+#include "tests/support/test_files.h"
+#include "tests/support/wait_until.h"
+
+namespace {
+
+using namespace OverviewColumn;
+using osq_api::GetReportModel;
+using osq_api::Report;
+
+class Validation : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(SetWorkingDirectory(qPrintable(work))); }
+    void TearDown() override { osq_api::ReleaseAPICore(); }
+
+    static void OpenUnit() {
+        char serial[32] = {};
+        ASSERT_EQ(ScanDeviceList(), 1);
+        ASSERT_TRUE(QueryDeviceSN(0, serial, sizeof serial) && InitDevice(serial) && SetOPMode(OSQ_MODE_VALIDATION));
+    }
+
+    void UseScenario(const QString& name) {
+        const auto scenario = QJsonDocument::fromJson(FileBytes(SourcePath("sim/scenarios/" + name + ".json")));
+        bench.Set("inputs", scenario["units"][0]["inputs"]);
+    }
+
+    static int Acquire(bool (*start)() = EV_StartAnalysis) {
+        EXPECT_TRUE(start());
+        EXPECT_TRUE(WaitUntil([] { return EV_GetAcquisitionStatus() >= OSQ_STATUS_FINISHED; }));
+        return EV_GetAcquisitionStatus();
+    }
+
+    static std::pair<int, int> Counts() { return {EV_GetTestCount(), EV_GetTestFailCount()}; }
+    static auto Overview() { return GetReportModel(Report::Overview, 0); }
+
+    static EV_SETTINGS ShortCapture(EvProtocolId bus) {
+        EV_SETTINGS settings = DefaultEvSettings(bus);
+        settings.common.clockCount = 250;
+        return settings;
+    }
+
+    const QString work = ScratchPath("work") + '/';
+    SimBench bench;
+};
+
+}  // namespace
+
+TEST_F(Validation, ReferenceSignalGivesItsKnownTimesAndFailsATightenedLimit) {
+    const ev::ReferenceCapture capture;
+    for (const int input : {0, 1}) {
+        // Followed by an idle bus, so that a frame holds the traffic once.
+        std::vector<float> volts(7'000'000, 3.3F);
+        std::ranges::transform(input == 0 ? capture.sclMv : capture.sdaMv, volts.begin(),
+                               [](int mv) { return mv / 1e3F; });
+        bench.SetInput(input, bench.Samples(volts, capture.kSampleRate));
+    }
+    OpenUnit();
+    EV_SETTINGS settings = DefaultEvSettings(EvProtocolId::I2c);
+    LimitBlock limits(settings.limitArea, I2cLimitLayout());
+    for (const int group : {EvGroup::Timing, EvGroup::Voltage}) {
+        for (int row = 0; row < limits.RowCount(group); ++row) {
+            using namespace I2cTiming;
+            EvLimit limit = limits.Get(group, row);
+            limit.enabled =
+                group == EvGroup::Timing && (row == Low || row == High || row == RiseClock || row == BusFree);
+            limits.Set(group, row, limit);
+        }
+    }
+    ASSERT_TRUE(EV_SetSettings("I2C", &settings));
+    ASSERT_EQ(Acquire(), OSQ_STATUS_FINISHED);
+    EXPECT_EQ(Counts(), std::pair(1, 0));
+    EXPECT_EQ(EV_GetWaveformCount(0), 6'000'000);
+
+    const auto first = Overview();
+    EXPECT_EQ(ItemsWith(*first, "Pass"), "fSCL tLOW tHIGH trCL tBUF");
+    EXPECT_EQ(ItemCell(*first, "fSCL", Mean).left(4), "99.0");
+    for (const auto& [name, ns] : {std::pair("tLOW", 4736), {"tHIGH", 5236}, {"trCL", 64}, {"tBUF", 5296}}) {
+        EXPECT_NEAR(Nanoseconds(ItemCell(*first, name, Min)), ns, 4) << name;
+        EXPECT_NEAR(Nanoseconds(ItemCell(*first, name, Max)), ns, 4) << name;
+    }
+    const auto detail = GetReportModel(Report::Detail, 0);
+    ASSERT_EQ(detail->rowCount(), 3);
+    EXPECT_EQ(RowCells(*detail, 0).mid(2, 3), QStringList({"START", "70(Wr)", "22 "}));
+    EXPECT_EQ(RowCells(*detail, 1).mid(2, 3), QStringList({"RESTART", "70(Wr)", ""}));
+    EXPECT_EQ(RowCells(*detail, 2).mid(2, 3), QStringList({"START", "70(Rd)", ""}));
+    EXPECT_NEAR(Nanoseconds(Cell(*detail, 0, 1)), 1'200'000, 2000) << "the trigger lies a tenth into the frame";
+
+    limits.Set(EvGroup::Timing, I2cTiming::Low, {.enabled = true, .hasMin = true, .min = 5'000'000});
+    ASSERT_TRUE(EV_SetSettings("I2C", &settings));
+    ASSERT_EQ(Acquire(), OSQ_STATUS_FINISHED);
+    EXPECT_EQ(Counts(), std::pair(2, 1));
+    const auto second = Overview();
+    EXPECT_EQ(ItemsWith(*second, "Fail"), "tLOW");
+    for (int row = 0; row < first->rowCount(); ++row) {
+        EXPECT_EQ(Cell(*second, row, Count).toInt(), 2 * Cell(*first, row, Count).toInt());
+    }
+
+    EV_TrimToAcqCount(1);
+    EXPECT_EQ(Counts(), std::pair(1, 0));
+    EXPECT_FALSE(EV_ClearResult());
+    EXPECT_EQ(Counts(), std::pair(0, 0));
+    EXPECT_TRUE(EV_Terminate(true) && ShutdownDevice());
+}
+
+TEST_F(Validation, ScenariosPassOrFailOnTheirItems) {
+    const struct {
+        const char* scenario;
+        EvProtocolId bus;
+        const char* failing;
+        int decoders;
+    } kCases[] = {{"i2c", EvProtocolId::I2c, "", 1},
+                  {"i2c-faulty", EvProtocolId::I2c, "tLOW trDA", 1},
+                  {"smbus", EvProtocolId::Smbus, "", 2}};
+    OpenUnit();
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(each.scenario);
+        UseScenario(each.scenario);
+        EV_ClearResult();
+        const EV_SETTINGS settings = ShortCapture(each.bus);
+        ASSERT_TRUE(EV_SetSettings(FindEvProtocol(each.bus)->name, &settings));
+        ASSERT_EQ(Acquire(), OSQ_STATUS_FINISHED);
+        EXPECT_EQ(Counts(), std::pair(1, *each.failing != 0 ? 1 : 0));
+        EXPECT_EQ(ItemsWith(*Overview(), "Fail"), each.failing);
+        EXPECT_EQ(ItemsWith(*Overview(), "---"), "");
+
+        const QList<LaDecodeHandler*> handlers = osq_api::GetResultList();
+        ASSERT_EQ(handlers.size(), each.decoders);
+        EXPECT_GT(handlers.first()->GetDecodeTable()->rowCount(), 0);
+        qDeleteAll(handlers);
+        EXPECT_TRUE(osq_api::GetResultList().isEmpty());
+        EXPECT_GT(GetReportModel(Report::Detail, 0)->rowCount(), 3);
+    }
+}
+
+TEST(SmbusSelfTest, PassesAndPrintsItsCounts) {
+    char text[8192];
+    EXPECT_TRUE(OsqAPI_RunSMBusAnalogSelfTest(qPrintable(ScratchPath()), text, sizeof text)) << text;
+}
