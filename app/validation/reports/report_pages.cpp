@@ -1,0 +1,158 @@
+#include "app/validation/reports/report_pages.h"
+
+#include <numeric>
+
+#include "app/validation/results/result_cells.h"
+#include "common/text/value_format.h"
+#include "report/html/html_report_writer.h"
+
+namespace {
+
+constexpr char kNoMargin[] = "---";
+
+/// Columns of a validation's overview.
+enum EvColumn { kName, kDescription, kLimitMin, kLimitMax, kMin, kMean, kMax, kDeviation, kCount, kResult };
+/// The columns of a power sequence's results are the same up to here.
+constexpr int kPsResult = 8;
+
+using Formatter = QString (*)(double);
+
+/// A histogram's values are in the analysers' units, of the kind that the limits are shown in.
+Formatter FormatterFor(const QStringList& limits) {
+    static constexpr std::pair<const char*, Formatter> kUnits[] = {
+        {"Hz", [](double value) { return FormatFrequency(value, 3, 1); }},
+        {"s", [](double value) { return FormatTime(value, 3, false); }},
+        {"V", [](double value) { return FormatVoltage(value, 1000, true); }},
+        {"%", [](double value) { return QString(QString::number(value / 10, 'g', 3) + '%'); }},
+        {"Byte", [](double value) { return QString(QString::number(value, 'f', 0) + "Byte"); }},
+    };
+    for (const QString& limit : limits) {
+        for (const auto& [suffix, format] : kUnits) {
+            if (limit.endsWith(suffix, Qt::CaseInsensitive)) {
+                return format;
+            }
+        }
+    }
+    return [](double value) { return QString::number(value); };
+}
+
+QList<HistogramBin> BinsOf(const HistogramInfo& info, Formatter format) {
+    if (!info.counts.isEmpty() && info.maximum == info.minimum) {
+        return {{format(info.minimum), std::accumulate(info.counts.begin(), info.counts.end(), 0)}};
+    }
+    const auto bound = [&](int bin) {
+        return format(std::lerp(info.minimum, info.maximum, static_cast<double>(bin) / info.counts.size()));
+    };
+    QList<HistogramBin> bins;
+    for (int bin = 0; bin < info.counts.size(); ++bin) {
+        bins.append({bound(bin) + " ~ " + bound(bin + 1), info.counts[bin]});
+    }
+    return bins;
+}
+
+QString Margin(const QString& valueText, const QString& limitText) {
+    const auto value = ParseQuantity(valueText);
+    const auto limit = ParseQuantity(limitText);
+    return value && limit && *limit != 0 ? QString::number((*value - *limit) / *limit * 100, 'f', 1) + '%'
+                                         : QString(kNoMargin);
+}
+
+QStringList RowTexts(const QAbstractItemModel& model, int row, int columns) {
+    QStringList texts;
+    for (int column = 0; column < columns; ++column) {
+        texts.append(CellText(model, row, column));
+    }
+    return texts;
+}
+
+ConfigFields Configuration(const ReportOrigin& origin, const QString& date) {
+    return {{"Test Instrument Model", origin.models},
+            {"Test Instruments Serial Number", origin.serials},
+            {"Test Date", date},
+            {"S/W Version", origin.softwareVersion}};
+}
+
+REPORT_PICTURE_ITEM BuildSection(const EvReportSource& source, int item, const QStringList& cells) {
+    const KEYED_TEXT_ITEM settings = source.items.value(item);
+    REPORT_PICTURE_ITEM section{.title = HtmlText::WithSubscripts(cells[kName]),
+                                .result = cells[kResult],
+                                .description = HtmlText::WithSubscripts(cells[kDescription]),
+                                .columnTitles = {"Limit Min", "Limit Max", "Min", "Mean", "Max", "Standard Deviation",
+                                                 "Count", "Margin Min", "Margin Max"},
+                                .values = cells.mid(kLimitMin, kResult - kLimitMin)};
+    if (!settings.userName.isEmpty()) {
+        section.title += QString(" (" + settings.userName + ')');
+    }
+    section.max = source.drawExtreme(item, Extreme::Maximum, settings.magMax);
+    section.min = source.drawExtreme(item, Extreme::Minimum, settings.magMin);
+
+    HistogramInfo info;
+    section.histogram =
+        source.drawHistogram(item, {cells[kMax], cells[kMin], cells[kLimitMax], cells[kLimitMin]}, info);
+    section.bins = BinsOf(info, FormatterFor({cells[kLimitMin], cells[kLimitMax], cells[kMin]}));
+    if (source.modified) {
+        section.values << Margin(cells[kMin], cells[kLimitMin]) << Margin(cells[kMax], cells[kLimitMax]);
+    } else {
+        for (const QString& margin : {info.lowerDeviation, info.upperDeviation}) {
+            section.values.append(margin.isEmpty() ? kNoMargin : margin);
+        }
+    }
+    return section;
+}
+
+}  // namespace
+
+EV_REPORT_DATA BuildEvReportData(const EvReportSource& source, const ReportOrigin& origin, const QString& protocol) {
+    EV_REPORT_DATA data{Configuration(origin, QDateTime::currentDateTime().toString("MM-dd-yyyy hh:mm:ss")), {}, {}};
+    data.configuration.append({"Protocol", protocol});
+    const QStringList header = HeaderTexts(source.overview);
+    data.table.header = header.mid(0, kResult) << "Margin Min"
+                                               << "Margin Max" << header.value(kResult);
+    for (int item = 0; item < source.overview.rowCount(); ++item) {
+        const QStringList cells = RowTexts(source.overview, item, kResult + 1);
+        const REPORT_PICTURE_ITEM section = BuildSection(source, item, cells);
+        HtmlText name = HtmlText::WithSubscripts(cells[kName]);
+        if (const QString userName = source.items.value(item).userName; !userName.isEmpty()) {
+            name += QString('(' + userName + ')');
+        }
+        data.table.rows.append(HtmlRow{name, section.description} +
+                               PlainRow(section.values + QStringList(section.result)));
+        data.sections.append(section);
+    }
+    return data;
+}
+
+bool WriteEvHtmlReport(const EV_REPORT_DATA& data, const HtmlPageOptions& options) {
+    HtmlReportWriter writer(options);
+    writer.AddConfigTable(data.configuration);
+    writer.BuildResultTables(data.table, kDescription);
+    for (int index = 0; index < data.sections.size(); ++index) {
+        writer.AddEvTestSection(index, data.sections[index]);
+    }
+    return writer.WriteEvPage();
+}
+
+bool WritePsHtmlReport(const PsReportSource& source, const ReportOrigin& origin, HtmlPageOptions options) {
+    const QString number = QString::number(source.acquisition + 1);
+    options.reportFolder += "/WFM_" + number;
+    options.pagePath = options.reportFolder + "/PowerSeq_" + source.time.toString("yyyy_MM_dd_hh_mm_ss") + ".html";
+    HtmlReportWriter writer(options);
+    writer.AddConfigTable(Configuration(origin, source.time.toString("yyyy-MM-dd hh:mm:ss.zzz")) +
+                          ConfigFields{{"Reference File Name", source.referenceFile}, {"Waveform Index", number}});
+
+    const auto valuesOf = [](const QStringList& row) {
+        return row.mid(kDescription + 1, kPsResult - kDescription - 1) + row.mid(kPsResult + 1);
+    };
+    const QStringList header = HeaderTexts(source.checks);
+    HtmlTable table{header.mid(0, kPsResult + 1), {}};
+    for (int check = 0; check < source.checks.rowCount(); ++check) {
+        table.rows.append(PlainRow(RowTexts(source.checks, check, kPsResult + 1)));
+    }
+    writer.BuildResultTables(table, kName);
+    for (int check = 0; check < source.checks.rowCount(); ++check) {
+        const QStringList cells = RowTexts(source.checks, check, header.size());
+        writer.AddPsSection(check, {cells.value(kName), cells.value(kPsResult), cells.value(kDescription),
+                                    valuesOf(header), valuesOf(cells), source.drawCheck(check)});
+    }
+    return writer.WritePsPage();
+}

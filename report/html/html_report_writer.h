@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+
+#include "report/html/html_report_content.h"
+#include "report/html/picture_sink.h"
+
+/// Builds one report page: add the configuration, the result table and the sections in this order, then write it as one
+/// of the three kinds of page. Row N of the result table links to section N.
+class HtmlReportWriter {
+public:
+    /// Creates the report folder and takes the head and the user's information from `options`. With `waveformBlocks` a
+    /// power-sequence page shows "Complete.png" and "Overlap.png" of that folder.
+    explicit HtmlReportWriter(const HtmlPageOptions& options, bool waveformBlocks = false);
+
+    void AddConfigTable(const ConfigFields& fields);
+    /// With `passFailColumn` the last cell of a row is its verdict.
+    void BuildResultTables(const HtmlTable& table, int linkColumn, bool passFailColumn = true);
+
+    void AddPsSection(int index, const PsSection& section);
+    void AddEvTestSection(int index, const REPORT_PICTURE_ITEM& item);
+    void AddEvDetailSection(int index, const EvDetailSection& section);
+
+    // False when the page or any of its pictures could not be written.
+    [[nodiscard]] bool WritePsPage();
+    [[nodiscard]] bool WriteEvPage();
+    [[nodiscard]] bool WriteDetailPage();
+
+private:
+    /// The choices of a power-sequence page's filter. Every result is in `kAll` and in one other.
+    enum ResultClass { kAll, kPass, kFail, kNone, kClassCount };
+
+    struct Selection {
+        QString rows;
+        int rowCount = 0;
+        QStringList divisionIds;
+    };
+
+    static ResultClass ClassOf(const HtmlText& result);
+    static QString RowOpening(int index);
+    static QString Cells(const char* opening, const HtmlRow& row, const char* closing);
+
+    QString Image(const QString& source) const;
+    QString Icon(ResultClass result) const;
+    QString VerdictCellOpening(ResultClass result) const;
+    QString ResultHeading(const HtmlText& name, const QString& result) const;
+    QString ExtremeTables(int index, const REPORT_PICTURE_ITEM& item);
+
+    void AddResultRow(const HtmlRow& cells, int index, int linkColumn);
+    QString ResultTable(ResultClass selection) const;
+    QString PageTop(const QString& waveformBlocks = {}) const;
+    QString BuildFilterScript() const;
+    bool Write(const QString& page) const;
+
+    const QString m_pagePath;
+    const bool m_waveformBlocks;
+    PictureSink m_pictures;
+    QString m_passIcon;
+    QString m_failIcon;
+    QString m_head;
+    QString m_configTable;
+    QString m_userInputTable;
+    QString m_headerRow;
+    bool m_passFailColumn = false;
+    std::array<Selection, kClassCount> m_selections;
+    QString m_sections;
+};

@@ -1,0 +1,155 @@
+#include "app/validation/reports/report_pages.h"
+
+#include <gmock/gmock.h>
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include "app/validation/reports/ov_ev_html_report_detail.h"
+#include "common/io/safe_file.h"
+#include "report/html/html_report_writer.h"
+#include "tests/app/reports/result_models.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+QImage Picture(int width = 700) {
+    QImage picture(width, 400, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    return picture;
+}
+
+QStringList Matches(const std::string& page, const QString& pattern) {
+    QStringList found;
+    for (auto matches = QRegularExpression(pattern).globalMatch(QString::fromStdString(page)); matches.hasNext();) {
+        found.append(matches.next().captured(1));
+    }
+    return found;
+}
+
+class ReportPages : public testing::Test {
+protected:
+    ReportPages() { SetEvReportPaths(options, ScratchPath("r")); }
+
+    /// The third item has no values.
+    EV_REPORT_DATA EvData(bool modified = false) {
+        const EvReportSource source{
+            overview,
+            modified,
+            {{.userName = "a\"%1<sub>"}},
+            [](int item, Extreme extreme, int) {
+                return item < 2 ? ExtremePicture{Picture(), extreme == Extreme::Minimum ? 0 : 4, 7} : ExtremePicture();
+            },
+            [](int item, const HistogramTexts&, HistogramInfo& info) {
+                const HistogramInfo infos[] = {{{1, 2, 3}, "", "33.3%", 3e6, 0}, {{3, 0}, "25.0%", "", 5e5, 5e5}, {}};
+                info = infos[item];
+                return Picture(600);
+            }};
+        return BuildEvReportData(source, {"M", "S<1>", "1.0"}, "I2C");
+    }
+
+    static std::string Page(const QString& path) { return ReadWholeFile(path).value_or(QByteArray()).toStdString(); }
+    static QStringList Files(const QString& folder) { return QDir(folder).entryList(QDir::Files, QDir::Name); }
+
+    const TextModel overview{kEvOverview};
+    EV_DETAIL_REPORT_OPTIONS options;
+};
+
+TEST_F(ReportPages, AValidationPageShowsTextsAsTheyAreAndLinksToItsSections) {
+    options.title = "<script>x</script>";
+    options.addUserInfo = true;
+    options.userInfoText = "R&D \"µ\"";
+    ASSERT_TRUE(WriteEvHtmlReport(EvData(), options));
+    EXPECT_THAT(Files(ScratchPath("r")),
+                ElementsAre("Fail.png", "Orveklogo.png", "Pass.png", "Pic_0_Hist.png", "Pic_0_Max.png", "Pic_0_Min.png",
+                            "Pic_1_Hist.png", "Pic_1_Max.png", "Pic_1_Min.png", "r.html"));
+    const std::string page = Page(ScratchPath("r/r.html"));
+    EXPECT_THAT(page, Not(HasSubstr("<script")));
+    for (const char* text :
+         {"R&amp;D &quot;µ&quot;", "S&lt;1&gt;", "<td>&lt;N/A&gt;</td>", "Set-up &lt;b&gt;time",
+          "<td>t<sub>SU</sub>(a&quot;%1&lt;sub&gt;)</td>", "<b>t<sub>SU</sub> (a&quot;%1&lt;sub&gt;) - Test Result",
+          "<td>6</td><td>33.3%</td><td>---</td><td class=\"passfail\"",
+          "<th style=\"background-color:grey;\">Count</th><th style=\"background-color:grey;\">Margin Min</th>",
+          "Row: 5, Test Index: 7"}) {
+        EXPECT_THAT(page, HasSubstr(text));
+    }
+    EXPECT_THAT(Matches(page, R"(:</b></td><td><b>(\d+))"), ElementsAre("3", "1", "1"));
+    EXPECT_EQ(Matches(page, R"(href="#Link(\d+))"), Matches(page, R"(name="Link(\d+))"));
+    EXPECT_THAT(Matches(page, R"(5px;">([^<]*[sV])</td><td)"),
+                ElementsAre("0 s ~ 1 μs", "1 μs ~ 2 μs", "2 μs ~ 3 μs", "500 mV"));
+}
+
+TEST_F(ReportPages, AModifiedReportTakesItsMarginsFromItsCells) {
+    const EV_REPORT_DATA data = EvData(true);
+    EXPECT_THAT(data.sections[0].values.mid(7), ElementsAre("20.0%", "---"));
+    EXPECT_THAT(data.sections[1].values.mid(7), ElementsAre("---", "25.0%"));
+}
+
+TEST_F(ReportPages, ACombinedPageIsOneFileAndLeavesOthersAlone) {
+    options.htmlType = HtmlPageOptions::kCombined;
+    options.useUserLogo = true;
+    options.logoPath = ScratchPath("logo.JPG");
+    ASSERT_TRUE(Picture().save(options.logoPath) && WriteEvHtmlReport(EvData(), options));
+    EXPECT_THAT(Files(options.reportFolder), ElementsAre("r.html"));
+    EXPECT_THAT(Matches(Page(options.pagePath), R"(src ?= ?"(?!data:image/png;base64,iVBOR)(.{27}))"),
+                ElementsAre("data:image/jpeg;base64,/9j/"));
+
+    ASSERT_TRUE(Picture().save(options.reportFolder + "Complete.png"));
+    for (const bool waveformBlocks : {false, true}) {
+        ASSERT_TRUE(HtmlReportWriter(options, waveformBlocks).WritePsPage());
+        EXPECT_EQ(Matches(Page(options.pagePath), "(<img )").size(), waveformBlocks ? 3 : 2);
+    }
+    EXPECT_THAT(Files(options.reportFolder), ElementsAre("Complete.png", "r.html"));
+}
+
+TEST_F(ReportPages, ALogoInTheReportFolderSurvivesAndFailuresAreReported) {
+    options.useUserLogo = true;
+    options.logoPath = options.reportFolder + "my #1.jpg";
+    ASSERT_TRUE(QDir().mkpath(options.reportFolder) && Picture().save(options.logoPath));
+    const std::string logo = Page(options.logoPath);
+    ASSERT_TRUE(WriteEvHtmlReport(EvData(), options));
+    EXPECT_EQ(Page(options.logoPath), logo);
+    EXPECT_THAT(Page(options.pagePath), HasSubstr("src = \"my%20%231.jpg\""));
+
+    for (const char* blocked : {"Pic_1_Max.png", "r.html"}) {
+        QDir folder(options.reportFolder);
+        ASSERT_TRUE(folder.remove(blocked) && folder.mkdir(blocked));
+        EXPECT_FALSE(WriteEvHtmlReport(EvData(), options)) << blocked;
+        folder.rmdir(blocked);
+    }
+}
+
+TEST_F(ReportPages, APowerSequencePageKeepsEachPictureWithItsCheck) {
+    const TextModel checks({"Name|Description|A|B|C|D|E|F|Result|G|H|I|J", "P/Q|<i>|2|3|4|5|6|7|Pass|9|10|11|12",
+                            "none||2|3|4|5|6|7|---|9|10|11|12", "P/Q||2|3|4|5|6|7|Fail|9|10|11|12"});
+    options.reportFolder = ScratchPath("ps");
+    const QDateTime time({2024, 3, 5}, {14, 7, 9, 123});
+    ASSERT_TRUE(WritePsHtmlReport(
+        {1, time, checks, {}, [](int check) { return check == 1 ? QImage() : Picture(100 + check); }}, {}, options));
+    EXPECT_EQ(QImage(ScratchPath("ps/WFM_2/P_Q_1.jpg")).width(), 102);
+
+    const std::string page = Page(ScratchPath("ps/WFM_2/PowerSeq_2024_03_05_14_07_09.html"));
+    EXPECT_THAT(page, testing::StartsWith("<script type=\"text/javascript\">\r\n\t\t/*! jQuery"));
+    EXPECT_THAT(Matches(page, R"re((?:id|src)="(Data_\d|P_Q[^"]*))re"),
+                ElementsAre("Data_0", "P_Q.jpg", "Data_1", "Data_2", "P_Q_1.jpg"));
+    for (const char* text : {"2024-03-05 14:07:09.123", "</b>&lt;i&gt;</p>", "<td>7</td><td>9</td>",
+                             "(\"Data_2\").style.display=\"block\"\nbreak;\ncase 3:"}) {
+        EXPECT_THAT(page, HasSubstr(text));
+    }
+}
+
+TEST_F(ReportPages, ADetailRowLinksToItsPicture) {
+    const HtmlTable rows{{"Value", "Result", "Picture"}, {PlainRow({"1", "Pass", ""}), PlainRow({"2", "FAIL", ""})}};
+    options.sections = {{QString("tSU"), "FAIL", rows, 2, 1, 2, 3, 5, {Picture(), Picture()}}};
+    ASSERT_TRUE(WriteEvDetailHtmlReport(options));
+    const std::string page = Page(options.pagePath);
+    EXPECT_THAT(page, HasSubstr(R"(#FFBFBF">FAIL<img src="Fail.png"></td><td><a href="#LinkPic_2_3_5_1">)"));
+    EXPECT_THAT(
+        page, HasSubstr(R"(<a name="LinkPic_2_3_5_1">Reference Index:&emsp;2</b></p><p><img src="Pic_2_3_5_1.png">)"));
+}
+
+}  // namespace
