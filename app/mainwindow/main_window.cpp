@@ -12,6 +12,7 @@
 #include "app/mainwindow/wave_tabs.h"
 #include "app/mainwindow/window_chrome.h"
 #include "app/trigger/protocol_trigger_controller.h"
+#include "app/validation/reports/validation_reports.h"
 #include "app/validation/run/validation.h"
 #include "common/settings/env_settings.h"
 #include "common/settings/folders.h"
@@ -36,6 +37,7 @@ struct MainWindow::Collaborators {
     AnalysisButtons analysisButtons{context, form, controls};
     ProtocolTriggerController protocolTriggers{context, form.trigger, controls.Trigger()};
     Validation validation{context, form, controls, tabs, chrome};
+    ValidationReports reports{validation.Session(), validation.Browser()};
 };
 
 MainWindow::MainWindow(OvSplashScreen* splash, const StartupOptions* options, QWidget* parent)

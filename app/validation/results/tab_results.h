@@ -33,8 +33,9 @@ public:
     OvEVDetailDialog* const detailDialog;
 
     ExclusionState exclusions;
-    QString captureLogPath;     ///< The log that holds these frames; empty for none.
-    bool replayLoaded = false;  ///< They come from a replay, whose settings the user may have changed since.
+    QString captureLogPath;      ///< The log that holds these frames; empty for none.
+    bool replayLoaded = false;   ///< They come from a replay, whose settings the user may have changed since.
+    QString definitionFileName;  ///< Of a power sequence, for its report; empty when it is not known.
     std::optional<Parked> parked;
 
 private:

@@ -142,6 +142,7 @@ void Validation::ImportPowerSequence(const QString& path) {
         m_session.Warn(tr("Error"), result.Message());
     } else if (m_run.OfferToSave()) {
         m_session.Tab().SetPSSettingRows(sections);
+        m_session.Results().definitionFileName = QFileInfo(path).fileName();
         m_run.Enter(ApiMode::PowerSequence);
     }
 }
