@@ -5,13 +5,15 @@
 
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/splash_screen.h"
+#include "app/remote/remote_control.h"
 #include "app/shell/ov_application.h"
 #include "app/theme/theme.h"
 #include "common/logging/logger.h"
 
 namespace {
 
-constexpr ImportSchemaRegistry::Entry kImportSchemas[] = {{1, "Electrical Validation"}, {2, "Power Sequence"}};
+constexpr ImportSchemaRegistry::Entry kImportSchemas[] = {{ImportSchemaRegistry::kValidation, "Electrical Validation"},
+                                                          {ImportSchemaRegistry::kPowerSequence, "Power Sequence"}};
 
 void SwitchLoggingOff() {
     OvLogger::setEnabled(false);
@@ -56,6 +58,7 @@ int main(int argc, char** argv) {
     splash.show();
     splash.raise();
 
+    StartRemoteHost(*application.GetVISA(), options.primary, options.host, options.port);
     MainWindow window(&splash, &options);
     if (const std::optional<int> exitCode = window.StartupExitCode()) {
         return *exitCode;
@@ -63,5 +66,6 @@ int main(int argc, char** argv) {
     window.show();
     window.raise();
     splash.finish(&window);
+    window.Remote().Serve(*application.GetVISA(), *application.GetImportSchemaRegistry());
     return QApplication::exec();
 }

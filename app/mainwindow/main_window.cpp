@@ -11,6 +11,7 @@
 #include "app/mainwindow/splash_screen.h"
 #include "app/mainwindow/wave_tabs.h"
 #include "app/mainwindow/window_chrome.h"
+#include "app/remote/remote_control.h"
 #include "app/trigger/protocol_trigger_controller.h"
 #include "app/validation/reports/validation_reports.h"
 #include "app/validation/run/validation.h"
@@ -38,6 +39,7 @@ struct MainWindow::Collaborators {
     ProtocolTriggerController protocolTriggers{context, form.trigger, controls.Trigger()};
     Validation validation{context, form, controls, tabs, chrome};
     ValidationReports reports{validation.Session(), validation.Browser()};
+    RemoteControl remote{context, form.ribbon.btnVISAMonitor};
 };
 
 MainWindow::MainWindow(OvSplashScreen* splash, const StartupOptions* options, QWidget* parent)
@@ -81,6 +83,13 @@ MainWindow::MainWindow(OvSplashScreen* splash, const StartupOptions* options, QW
 
 void MainWindow::CreateCollaborators() {
     m_parts.reset(new Collaborators{*m_context, *m_form});
+    RemoteHost& remoteHost = m_parts->remote.Host();
+    remoteHost.quit = [this] { QuitWithoutConfirm(); };
+    remoteHost.adoptValidationSettings = std::bind_front(&Validation::AdoptRemoteSettings, &m_parts->validation);
+}
+
+RemoteControl& MainWindow::Remote() {
+    return m_parts->remote;
 }
 
 MainWindow::~MainWindow() {

@@ -7,6 +7,7 @@
 
 class DeviceStartup;
 class OvSplashScreen;
+class RemoteControl;
 class ScopeContext;
 struct Ui_MainWindow;
 
@@ -31,6 +32,8 @@ public:
     std::optional<int> StartupExitCode() const { return m_startupExitCode; }
 
     ScopeContext& Context() { return *m_context; }
+    /// Only of a window that has started up.
+    RemoteControl& Remote();
     /// Closes the window without asking the user.
     void QuitWithoutConfirm();
 

@@ -2,6 +2,7 @@
 
 #include <QThread>
 
+#include "app/remote/server/ov_visa.h"
 #include "app/shell/shortcuts.h"
 #include "common/settings/folders.h"
 #include "common/widgets/ov_message_box.h"
@@ -22,7 +23,9 @@ void ShowFolderWarning(const QString& title, const QString& text) {
 }  // namespace
 
 OvApplication::OvApplication(int& argc, char** argv)
-    : SingleApplication(argc, argv, true, OptMachineWide | OptNoPathInKey, kGreetingTimeoutMs), m_marker(kInstanceKey) {
+    : SingleApplication(argc, argv, true, OptMachineWide | OptNoPathInKey, kGreetingTimeoutMs),
+      m_visa(std::make_unique<OvVISA>(kInstanceKey)),
+      m_marker(kInstanceKey) {
     // A marker that a killed process left behind goes away when its last user detaches.
     if (m_marker.attach(QSharedMemory::ReadOnly))
         m_marker.detach();
@@ -31,3 +34,5 @@ OvApplication::OvApplication(int& argc, char** argv)
     SetFolderWarningHandler(&ShowFolderWarning);
     LoadShortcuts();
 }
+
+OvApplication::~OvApplication() = default;

@@ -20,8 +20,8 @@ enum class RemoteFormat {
 };
 
 /// How a picture is to differ from the screen.
-struct REMOTE_EXPORT_OPTIONS {
-    bool operator==(const REMOTE_EXPORT_OPTIONS&) const = default;
+struct RemotePicture {
+    bool operator==(const RemotePicture&) const = default;
 
     int width = 0;  ///< Pixels; 0 for the usual size.
     int height = 0;
@@ -39,7 +39,7 @@ struct RemoteExportRequest {
     RemoteFormat format = RemoteFormat::Waveform;
     QString path;
     int channel = kAllChannels;  ///< Zero-based; of CSV and MATLAB.
-    REMOTE_EXPORT_OPTIONS picture;
+    RemotePicture picture;
 };
 
 /// Reads "format path options...".

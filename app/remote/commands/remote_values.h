@@ -61,3 +61,6 @@ QString RemoteNameOfCode(Code code, const RemoteWord<Code> (&words)[N], const ch
 }
 
 inline constexpr RemoteWord<bool> kSwitchWords[] = {{"ON", true}, {"OFF", false}, {"1", true}, {"0", false}};
+
+/// The longest side of a window or a picture that a command may ask for; it bounds the memory that one can claim.
+constexpr int kMaxRemotePixels = 8192;

@@ -31,6 +31,9 @@ enum class RemoteError : quint32 {
 
 /// The answer to one request. A RemoteError converts to it, so a handler can return either.
 struct RemoteReply {
+    /// What a QByteArray can hold.
+    static constexpr qint64 kMaxBlockBytes = (qint64{1} << 31) - 64;
+
     RemoteReply() = default;
     RemoteReply(RemoteError error)  // NOLINT(google-explicit-constructor)
         : kind(ReplyKind::Error), status(quint32(error)) {}

@@ -1,0 +1,138 @@
+#include "app/remote/commands/file_commands.h"
+
+#include <QFileInfo>
+
+#include "app/remote/commands/command_families.h"
+#include "app/remote/commands/panel_handlers.h"
+#include "common/io/safe_file.h"
+
+namespace {
+
+constexpr RemoteWord<RemoteFormat> kFormats[] = {
+    {"LYV", RemoteFormat::Waveform}, {"OSQ", RemoteFormat::Waveform},  {"TXT", RemoteFormat::Text},
+    {"CSV", RemoteFormat::Csv},      {"MATLAB", RemoteFormat::Matlab}, {"WORD", RemoteFormat::Document},
+    {"ODT", RemoteFormat::Document}, {"PDF", RemoteFormat::Pdf},       {"BMP", RemoteFormat::Bmp},
+    {"PNG", RemoteFormat::Png},      {"JPG", RemoteFormat::Jpg},
+};
+
+enum class PictureKey { None, Channel, Width, Height, Scale, Offset };
+
+constexpr RemoteWord<PictureKey> kPictureKeys[] = {{"-CH", PictureKey::Channel},
+                                                   {"-WIDTH", PictureKey::Width},
+                                                   {"-HEIGHT", PictureKey::Height},
+                                                   {"-VDIV", PictureKey::Scale},
+                                                   {"-VOFS", PictureKey::Offset}};
+
+bool ReadPictureValue(PictureKey key, const QString& text, int channelCount, RemotePicture& options) {
+    const int number = RemoteParseInteger(text).value_or(0);
+    switch (key) {
+    case PictureKey::Channel:
+        options.channels.append(std::max(number, 0) - 1);
+        return number >= 1 && number <= channelCount;
+    case PictureKey::Width:
+    case PictureKey::Height:
+        (key == PictureKey::Width ? options.width : options.height) = number;
+        return number >= 1 && number <= kMaxRemotePixels;
+    case PictureKey::Scale: options.scales.append(number); return number >= 1;
+    case PictureKey::Offset:
+        options.offsets.append(RemoteParseReal(text).value_or(0));
+        return RemoteParseReal(text).has_value();
+    default: return false;
+    }
+}
+
+bool ReadPictureOptions(const QStringList& words, int channelCount, RemotePicture& options) {
+    PictureKey key = PictureKey::None;
+    for (const QString& word : words) {
+        if (IsWord(word, "WAVEFORMONLY")) {
+            options.waveformOnly = true;
+        } else if (const std::optional<PictureKey> next = RemoteCodeOfName(word, kPictureKeys)) {
+            key = *next;
+        } else if (!ReadPictureValue(key, word, channelCount, options)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+RemoteReply Outcome(bool succeeded) {
+    return succeeded ? RemoteReply::Done() : RemoteError::FileFailed;
+}
+
+RemoteReply ReadFile(const RemoteRequest& request) {
+    const QString& path = request.arguments[0];
+    if (!QFileInfo::exists(path)) {
+        return RemoteError::NoSuchFile;
+    }
+    const std::optional<QByteArray> bytes = ReadWholeFile(path, RemoteReply::kMaxBlockBytes);
+    return bytes ? RemoteReply::Block(*bytes) : RemoteError::FileFailed;
+}
+
+RemoteReply DeleteFile(const RemoteRequest& request) {
+    const QFileInfo file(request.arguments[0]);
+    if (!file.exists()) {
+        return RemoteError::NoSuchFile;
+    }
+    return Outcome(!file.isDir() && QFile::remove(file.filePath()));
+}
+
+}  // namespace
+
+std::variant<RemoteExportRequest, RemoteError> ParseExportArguments(const QStringList& arguments, int channelCount) {
+    if (arguments.size() < 2) {
+        return RemoteError::BadArgument;
+    }
+    const std::optional<RemoteFormat> format = RemoteCodeOfName(arguments[0], kFormats);
+    if (!format) {
+        return RemoteError::FileFailed;
+    }
+    RemoteExportRequest request{*format, arguments[1]};
+    const QStringList options = arguments.mid(2);
+    bool valid = true;
+    if ((format == RemoteFormat::Csv || format == RemoteFormat::Matlab) && !options.isEmpty()) {
+        request.channel = options[0].toInt();
+        valid = request.channel >= RemoteExportRequest::kAllChannels && request.channel < channelCount;
+    } else if (format == RemoteFormat::Bmp || format == RemoteFormat::Png || format == RemoteFormat::Jpg) {
+        valid = ReadPictureOptions(options, channelCount, request.picture);
+    }
+    if (!valid) {
+        return RemoteError::BadArgument;
+    }
+    return request;
+}
+
+RemoteReply RemoteExport(RemoteHost& host, const QStringList& arguments) {
+    const auto parsed = ParseExportArguments(arguments, host.context.CurrentCtrlPanelParam().channelCount);
+    if (const auto* error = std::get_if<RemoteError>(&parsed)) {
+        return *error;
+    }
+    const auto& request = std::get<RemoteExportRequest>(parsed);
+    // Opening a pipe or a device could wait for ever.
+    if (const QFileInfo target(request.path); request.path.isEmpty() || (target.exists() && !target.isFile())) {
+        return RemoteError::FileFailed;
+    }
+    return host.exportFile ? Outcome(host.exportFile(request)) : RemoteError::NotAvailable;
+}
+
+RemoteReply RemoteImport(RemoteHost& host, const QStringList& arguments) {
+    if (arguments.size() < 2) {
+        return RemoteError::BadArgument;
+    }
+    if (!IsWord(arguments[0], "LYV")) {
+        return RemoteError::NotSupported;
+    }
+    const QFileInfo file(arguments[1]);
+    if (!file.exists()) {
+        return RemoteError::NoSuchFile;
+    }
+    return host.openFile ? Outcome(file.isFile() && host.openFile(file.filePath())) : RemoteError::NotAvailable;
+}
+
+void AddFileCommands(CommandTable& table, RemoteHost& host) {
+    table.Add({"EXPORT", nullptr, 1010, [&](auto& request) { return RemoteExport(host, request.arguments); }});
+    for (const char* keyword : {"IMPORT", "RECALL"}) {
+        table.Add({keyword, nullptr, 1011, [&](auto& request) { return RemoteImport(host, request.arguments); }});
+    }
+    table.Add(Branch("FILESYSTEM", "FILES",
+                     {{"READFILE", "READF", 5001, ReadFile, 1}, {"DELETE", "DELE", 5002, DeleteFile, 1}}));
+}

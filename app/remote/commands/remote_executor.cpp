@@ -1,0 +1,61 @@
+#include "app/remote/commands/remote_executor.h"
+
+#include "app/mainwindow/scope_context.h"
+#include "app/remote/commands/command_families.h"
+#include "app/remote/server/ov_visa.h"
+#include "app/shell/import_schema_registry.h"
+#include "common/validation/models/json_ev_settings.h"
+
+RemoteExecutor::RemoteExecutor(ScopeContext& context) : m_host{context} {
+    for (const auto add :
+         {AddSystemCommands, AddAcquireCommands, AddChannelCommands, AddCursorCommands, AddDisplayCommands,
+          AddFileCommands, AddHorizontalCommands, AddMeasurementCommands, AddTriggerCommands, AddWaveformCommands}) {
+        add(m_commands, m_host);
+    }
+    AddReservedCommands(m_commands);
+}
+
+void RemoteExecutor::Serve(OvVISA& server, const ImportSchemaRegistry& schemas) {
+    const auto answerJson = [&server](uint job, const QString& schema, const RemoteReply& reply) {
+        server.storeJSONResponse(job, uint(reply.kind), reply.status, schema, reply.data);
+    };
+    connect(&server, &OvVISA::receivedCommand, this,
+            [this, &server](uint job, uint id, uint, const QStringList& arguments, const QStringList& numbered) {
+                const RemoteReply reply = m_commands.Run(id, {arguments, numbered});
+                server.storeResponse(job, uint(reply.kind), reply.status, reply.data);
+            });
+    connect(&server, &OvVISA::receivedJSONFile, this, [this, &schemas, answerJson](uint job, const QByteArray& json) {
+        QString schema;
+        const bool isValidation = schemas.SchemaOfJson(json, &schema) == ImportSchemaRegistry::kValidation;
+        answerJson(job, schema, isValidation ? ApplyEvSettingsJson(json) : RemoteError::NotAvailable);
+    });
+    connect(&server, &OvVISA::requestJSONFile, this, [this, &schemas, answerJson](uint job, int type, qint64 capacity) {
+        const bool isValidation = type == ImportSchemaRegistry::kValidation;
+        answerJson(job, schemas.NameOfType(type),
+                   isValidation ? CurrentEvSettingsJson(capacity) : RemoteError::NotAvailable);
+    });
+    connect(&m_host.context, &ScopeContext::sig_Closing, &server, [&server] { server.SetExecutorReady(false); });
+
+    server.setCommandTable(m_commands.Nodes());
+    server.SetExecutorReady(!m_host.context.HasStateFlag(ScopeState::kClosing));
+}
+
+RemoteReply RemoteExecutor::ApplyEvSettingsJson(const QByteArray& json) {
+    const WfmSubWnd* tab = m_host.context.CurrentWfmSubWnd();
+    if (!tab || !m_host.context.opened.validationAllowed || !m_host.adoptValidationSettings) {
+        return RemoteError::NotAvailable;
+    }
+    if (const CtrlPanelParam panel = tab->GetCtrlParam(); panel.IsValidationMode() && !panel.IsApiFreeRun()) {
+        return RemoteError::ValidationRunning;
+    }
+    EV_SETTINGS settings = tab->GetEVConfig();
+    const bool adopted = evSettingsFromJson(json, settings) && m_host.adoptValidationSettings(settings);
+    return adopted ? RemoteReply::Done() : RemoteError::BadValidationSettings;
+}
+
+RemoteReply RemoteExecutor::CurrentEvSettingsJson(qint64 capacity) const {
+    const WfmSubWnd* tab = m_host.context.CurrentWfmSubWnd();
+    const QByteArray json =
+        tab && m_host.context.opened.validationAllowed ? evSettingsToJson(tab->GetEVConfig(), capacity) : QByteArray();
+    return json.isEmpty() ? RemoteError::NotAvailable : RemoteReply(ReplyKind::Text, 0, json);
+}

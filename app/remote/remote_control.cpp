@@ -1,0 +1,55 @@
+#include "app/remote/remote_control.h"
+
+#include <QAbstractButton>
+
+#include "app/mainwindow/remote_host_config.h"
+#include "app/mainwindow/scope_context.h"
+#include "app/remote/ov_visa_monitor_dlg.h"
+
+static_assert(RemoteHostConfig::kTcp == int(HostType::Tcp) && RemoteHostConfig::kGrpc == int(HostType::Grpc));
+
+void StartRemoteHost(OvVISA& server, bool primary, const QString& host, quint16 port) {
+    if (!primary) {
+        server.markSecondary();
+    } else if (host.compare(QLatin1String("grpc"), Qt::CaseInsensitive) == 0 && server.startRpc(port)) {
+        WriteRemoteHostConfig({RemoteHostConfig::kGrpc, rpc::kAnyAddress, port});
+    } else {
+        server.startLocal();
+    }
+}
+
+RemoteControl::RemoteControl(ScopeContext& context, QAbstractButton* managerButton) : m_executor(context) {
+    connect(managerButton, &QAbstractButton::clicked, this, &RemoteControl::on_btnVISAMonitor_clicked);
+}
+
+RemoteControl::~RemoteControl() {
+    delete m_manager;
+    if (m_server) {
+        m_server->SetExecutorReady(false);
+        m_server->StopAllHosts();
+    }
+}
+
+void RemoteControl::Serve(OvVISA& server, const ImportSchemaRegistry& schemas) {
+    m_server = &server;
+    m_executor.Serve(server, schemas);
+}
+
+void RemoteControl::on_btnVISAMonitor_clicked() {
+    if (!m_server) {
+        return;
+    }
+    if (!m_manager) {
+        m_manager = new OvVISAMonitorDlg(*m_server, Host().context.Window());
+        const RemoteHostConfig config = ReadRemoteHostConfig();
+        m_manager->setHostConfig(config.hostType, config.address, config.port);
+        m_manager->addCommands(ReadRemoteCommandList());
+        connect(m_manager, &OvVISAMonitorDlg::saveConfig, [](uint type, const QString& address, ushort port) {
+            WriteRemoteHostConfig({int(type), address, port});
+        });
+        connect(m_manager, &OvVISAMonitorDlg::saveCommand, &WriteRemoteCommandList);
+    }
+    m_manager->show();
+    m_manager->raise();
+    m_manager->activateWindow();
+}
