@@ -100,6 +100,11 @@ bool EVCaptureLog::NeedsHeader(const QString& workingDirectory) {
     return !State().suppressed && (State().freshStart || QFileInfo(DefaultLogPath(workingDirectory)).size() == 0);
 }
 
+void EVCaptureLog::NoteTestCount(int count) {
+    const std::scoped_lock lock(State().mutex);
+    State().lastLoggedCount = std::min(State().lastLoggedCount, count);
+}
+
 void EVCaptureLog::AppendIfEnabled(VirtualEV& analyser, const WAVE_DATA& frame, const CtrlPanelParam& panel,
                                    const QString& workingDirectory, const QByteArray& stateBefore) {
     LogState& state = State();

@@ -35,6 +35,9 @@ public:
 
     /// Whether the next append starts a new file, and so needs the analyser's state from before its frame.
     static bool NeedsHeader(const QString& workingDirectory);
+    /// To be called before a frame is counted, so that one which takes the number of a cleared or trimmed frame is not
+    /// mistaken for it.
+    static void NoteTestCount(int count);
     /// Appends the frame that the analyser has just counted. The first append of a process replaces an older log. A
     /// record that cannot be written whole leaves nothing behind.
     static void AppendIfEnabled(VirtualEV& analyser, const WAVE_DATA& frame, const CtrlPanelParam& panel,

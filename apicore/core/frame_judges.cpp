@@ -26,6 +26,7 @@ bool ValidateFrame(VirtualEV& analyser, const WAVE_DATA& frame, const CtrlPanelP
     // The state grows with the run, so it is taken only for a new log.
     const bool startsLog = !freeAcquisition && EVCaptureLog::NeedsHeader(workingDirectory);
     const QByteArray stateBefore = startsLog ? analyser.SaveState() : QByteArray();
+    EVCaptureLog::NoteTestCount(analyser.GetTestCount());
 
     const auto waves = analyser.PrepareWaves(frame, panel);
     if (!waves || !analyser.DecodeBus(*waves, panel, stop) || stop ||

@@ -162,7 +162,7 @@ CycleOutcome OsqAPICore::RunCycle(bool freeAcquisition, const StopFlag& stop) {
     SetLastFrame({});
     const int mode = m_mode;
     if (!PrepareSettings(mode, freeAcquisition)) {
-        return {OSQ_STATUS_FAILED};
+        return {OSQ_STATUS_FAILED, m_judges.Serves(mode) ? OSQ_ERROR_SETTINGS_REJECTED : OSQ_ERROR_NONE};
     }
     const CtrlPanelParam panel = m_settings.Get();
     OsqHwCtrl& hardware = m_devices.Hardware();

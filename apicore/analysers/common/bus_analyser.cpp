@@ -103,7 +103,8 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
     if (freeRun) {
         return true;
     }
-    const int acquisition = ++m_store.acqCount;
+    m_store.acqCount = std::max(m_store.acqCount, 0) + 1;
+    const int acquisition = m_store.acqCount;
     for (auto& [item, records] : Measure(lines, PicosecondsPerSample(frame.sampleRate))) {
         m_store.Append(item, acquisition, std::move(records));
     }

@@ -10,6 +10,7 @@
 #include "apicore/analysers/self_test/reference_capture.h"
 #include "apicore/base/ev_capture_log.h"
 #include "apicore/host_interface.h"
+#include "common/frame/wave_data_stream.h"
 #include "common/validation/models/ev_i2c_struct.h"
 #include "common/validation/models/ev_models.h"
 #include "tests/apicore/analysers/report_cells.h"
@@ -147,7 +148,112 @@ TEST_F(Validation, ScenariosPassOrFailOnTheirItems) {
     }
 }
 
+TEST_F(Validation, RefusedSettingsGiveTheirCodes) {
+    EV_SETTINGS settings = ShortCapture(EvProtocolId::I2c);
+    const auto errorOf = [&](const char* name) { return EV_SetSettings(name, &settings) ? 0 : GetErrorCode(); };
+    EXPECT_EQ(errorOf("I2C"), OSQ_ERROR_SETTINGS_REJECTED) << "no unit is open";
+    OpenUnit();
+    EXPECT_EQ(errorOf("UART"), OSQ_ERROR_NO_ANALYSER);
+    EXPECT_EQ(errorOf("I2C"), 0);
+    for (const int16_t input : {-1, 4}) {
+        settings.channelItems[1].sourceIndex = input;
+        EXPECT_EQ(errorOf("I2C"), OSQ_ERROR_SETTINGS_REJECTED);
+    }
+    EXPECT_EQ(Acquire(), OSQ_STATUS_FAILED);
+    EXPECT_EQ(GetErrorCode(), OSQ_ERROR_SETTINGS_REJECTED);
+}
+
+TEST_F(Validation, WithoutItsDecoderAFrameIsNoTest) {
+    UseScenario("i2c");
+    OpenUnit();
+    const EV_SETTINGS settings = ShortCapture(EvProtocolId::I2c);
+    ASSERT_TRUE(EV_SetSettings("I2C", &settings));
+    // A plug-in folder in the current one comes first.
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir().mkpath(work + "plugin/x64") && QDir::setCurrent(work));
+    EXPECT_EQ(Acquire(), OSQ_STATUS_FAILED);
+    EXPECT_EQ(GetErrorCode(), OSQ_ERROR_NOT_FINISHED);
+    ASSERT_TRUE(QDir::setCurrent(current));
+    ASSERT_EQ(Acquire(), OSQ_STATUS_FINISHED);
+    EXPECT_EQ(Counts(), std::pair(1, 0));
+}
+
+TEST_F(Validation, AnIdleBusIsShownButNeverTriggers) {
+    bench.Set("inputs", QJsonArray{simspec::Dc(3.3), simspec::Dc(3.3)});
+    OpenUnit();
+    const EV_SETTINGS settings = ShortCapture(EvProtocolId::Smbus);
+    ASSERT_TRUE(EV_SetSettings("SMBus", &settings) && EV_StartAnalysis());
+    ASSERT_TRUE(WaitUntil([] { return EV_GetAcquisitionStatus() == OSQ_STATUS_WAITING_FOR_TRIGGER; }));
+    EXPECT_TRUE(EV_ForceStop());
+    EXPECT_EQ(EV_GetAcquisitionStatus(), OSQ_STATUS_STOPPED);
+    ASSERT_EQ(Acquire(EV_StartFreeAcquisition), OSQ_STATUS_FINISHED);
+    EXPECT_EQ(Counts(), std::pair(0, 0));
+}
+
+TEST_F(Validation, TheCaptureLogReplaysToTheSameResults) {
+    OpenUnit();
+    EVCaptureLog::DeleteLogFile(work);
+    const EV_SETTINGS settings = ShortCapture(EvProtocolId::I2c);
+    ASSERT_TRUE(EV_SetSettings("I2C", &settings));
+    for (const char* scenario : {"i2c", "i2c-faulty"}) {
+        UseScenario(scenario);
+        ASSERT_EQ(Acquire(EV_StartFreeAcquisition), OSQ_STATUS_FINISHED);
+        ASSERT_EQ(Acquire(), OSQ_STATUS_FINISHED);
+    }
+    const auto overview = AllCells(*Overview());
+    const auto detail = AllCells(*GetReportModel(Report::Detail, 0));
+
+    QFile log(EVCaptureLog::DefaultLogPath(work));
+    QByteArray state;
+    QByteArray settingsForm;
+    EV_SETTINGS logged;
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(EVCaptureLog::ReadFileHeader(&log, nullptr, nullptr, nullptr, nullptr, &state, &settingsForm));
+    ASSERT_TRUE(logged.Load(settingsForm) && osq_api::SelectAnalyser(EvAnalyserType::Smbus));
+    ASSERT_TRUE(EV_SetSettings("I2C", &logged) && osq_api::LoadAnalyserState(state));
+    WAVE_DATA frame;
+    for (EVCaptureLog::LoadedRecord record; EVCaptureLog::ReadNextRecord(&log, &record);) {
+        frame = {};
+        CompressedDataStream stream(record.frame);
+        ASSERT_TRUE(ReadWaveData(frame, stream));
+        ASSERT_TRUE(osq_api::AnalyseWaveData(frame, true, true, -1));
+    }
+    EXPECT_EQ(Counts(), std::pair(2, 1));
+    EXPECT_EQ(AllCells(*Overview()), overview);
+
+    ASSERT_TRUE(osq_api::LoadAnalyserState(osq_api::SaveAnalyserState()));
+    ASSERT_TRUE(osq_api::AnalyseWaveData(frame, true, false, 2));
+    EXPECT_EQ(Counts(), std::pair(2, 1));
+    EXPECT_EQ(AllCells(*GetReportModel(Report::Detail, 0)), detail);
+
+    const qint64 loggedBytes = log.size();
+    EV_TrimToAcqCount(1);
+    ASSERT_EQ(Acquire(), OSQ_STATUS_FINISHED);
+    EXPECT_GT(log.size(), loggedBytes) << "a frame that takes the number of a trimmed one is logged too";
+}
+
 TEST(SmbusSelfTest, PassesAndPrintsItsCounts) {
-    char text[8192];
-    EXPECT_TRUE(OsqAPI_RunSMBusAnalogSelfTest(qPrintable(ScratchPath()), text, sizeof text)) << text;
+    const QByteArray folder = ScratchPath().toLocal8Bit();
+    char text[8192] = "#";
+    EXPECT_FALSE(OsqAPI_RunSMBusAnalogSelfTest(nullptr, text, sizeof text));
+    EXPECT_FALSE(OsqAPI_RunSMBusAnalogSelfTest(folder, text, 1));
+    EXPECT_STREQ(text, "#");
+    EXPECT_TRUE(OsqAPI_RunSMBusAnalogSelfTest(folder, text, 7));
+    EXPECT_STREQ(text, "config");
+
+    EXPECT_TRUE(OsqAPI_RunSMBusAnalogSelfTest(folder, text, sizeof text)) << text;
+    const QStringList lines = QString(text).split('\n');
+    ASSERT_EQ(lines.size(), 4 + 3 * 18);
+    EXPECT_EQ(lines[2],
+              "config-version=2 ok=1 speed=0 tHD_min_ps=0 timing_mV=650..1500 edge_mV=650..1500 dc_mV=800..1350");
+    EXPECT_EQ(lines[40],
+              "scenario=strict-fail spec=3 samples=199260 decode_fields=18 counts_ok=1 numeric_ok=1 result_ok=1");
+    for (const int first : {5, 23, 41}) {
+        QStringList counts;
+        for (const QString& line : lines.mid(first, 15)) {
+            counts << line.section(' ', 1, 1).remove("count=");
+        }
+        EXPECT_EQ(counts.join(' '), "3 1 10 14 2 35 34 36 36 6 8 1 32 42 43");
+        EXPECT_EQ(lines[first + 16], "reports_ok=1 overview_rows=15 detail_items=15 detail_start_rows=3");
+    }
 }

@@ -1,0 +1,76 @@
+// The frame is a default I2C acquisition: 6,000,000 samples a line of a busy 94 kHz bus, with all items on.
+//
+// validate: digitising, decoding and evaluating it, spill file included, against one plain hysteresis pass over the
+// codes of both lines. At most 8.
+// validate-long: the same at the end of a run of 200 acquisitions against its start, each the best of five in a row
+// (the 196th to 200th, and the 2nd to 6th). At most 1.5. The program fails unless the spill files grow linearly.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "bench/benchmark.h"
+#include "common/wave/wave_factory.h"
+#include "tests/apicore/analysers/bus_bench.h"
+
+namespace {
+
+constexpr int kRunLength = 200;
+constexpr int kTimedAcquisitions = 5;
+
+int64_t CountEdges(const WAVE_DATA& frame, int channel) {
+    constexpr int kLowCode = 90;
+    constexpr int kHighCode = 156;
+    const auto wave = CreateWave(frame, channel);
+    std::array<uint16_t, 4000> codes;
+    int64_t edges = 0;
+    bool high = true;
+    for (int64_t first = 0; first < wave->GetCount(); first += std::ssize(codes)) {
+        wave->Read(first, codes);
+        for (const uint16_t code : codes) {
+            if (high ? code <= kLowCode : code >= kHighCode) {
+                high = !high;
+                ++edges;
+            }
+        }
+    }
+    return edges;
+}
+
+qint64 SpillBytes(const QTemporaryDir& work) {
+    qint64 bytes = 0;
+    for (const QFileInfo& file : QDir(work.filePath("Temp/EV")).entryInfoList(QDir::Files)) {
+        bytes += file.size();
+    }
+    return bytes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    const QTemporaryDir work;
+    const WAVE_DATA frame = BusFrame({.pause = 20e-6}, {.seconds = 12e-3, .sampleRate = 500'000'000});
+    BusBench run(EvProtocolId::I2c, work.path());
+    run.EnableAllItems();
+    const auto judge = [&] { run.Judge(frame); };
+
+    const double startMs = bench::BestMs(judge, kTimedAcquisitions);
+    const double plainMs = bench::BestMs([&] { bench::Keep(CountEdges(frame, 0) + CountEdges(frame, 1)); });
+    if (run.PacketsOf({EvGroup::Frequency, 0}).empty()) {
+        std::fputs("nothing was measured\n", stderr);
+        return 1;
+    }
+    if (argc < 2 || argv[1] != QLatin1String("validate-long")) {
+        bench::PrintRow("validate", startMs, plainMs);
+        return 0;
+    }
+
+    const qint64 bytesEach = SpillBytes(work) / run->GetTestCount();
+    while (run->GetTestCount() < kRunLength - kTimedAcquisitions - 1) {
+        judge();
+    }
+    const double endMs = bench::BestMs(judge, kTimedAcquisitions);
+    bench::PrintRow("validate-long", endMs, startMs);
+    return SpillBytes(work) == bytesEach * kRunLength ? 0 : 1;
+}

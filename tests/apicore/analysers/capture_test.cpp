@@ -1,0 +1,120 @@
+// From settings to test items and to the instrument's set-up.
+
+#include <gmock/gmock.h>
+
+#include "apicore/analysers/i2c/i2c_capture.h"
+#include "apicore/analysers/i2c/i2c_items.h"
+#include "apicore/analysers/smbus/smbus_ev.h"
+#include "tests/apicore/analysers/bus_bench.h"
+#include "tests/support/panel_builder.h"
+#include "tests/support/test_files.h"
+
+using namespace ev::i2c_terms;
+using testing::ElementsAre;
+
+TEST(AnalyserSettings, EachCallBuildsTheDefinitionsAnew) {
+    for (const auto& [bus, count, items] : {std::tuple(EvProtocolId::I2c, 118, 39), {EvProtocolId::Smbus, 84, 15}}) {
+        BusBench bench(bus, ScratchPath());
+        bench.EnableAllItems();
+        EXPECT_EQ(bench->Results().definitions.size(), count);
+        EXPECT_EQ(bench->Results().items.size(), items);
+        const QByteArray state = bench->SaveState();
+        ASSERT_TRUE(bench->SetSettings(bench.settings));
+        EXPECT_EQ(bench->SaveState(), state);
+    }
+}
+
+TEST(AnalyserSettings, BadLinesAndModesAreRefusedAndFurtherLinesIgnored) {
+    BusBench bench(EvProtocolId::I2c, ScratchPath());
+    const EV_SETTINGS accepted = bench->Settings();
+    for (const int16_t input : {-1, 0, 16}) {
+        EV_SETTINGS settings = accepted;
+        settings.channelItems[1].sourceIndex = input;
+        EXPECT_FALSE(bench->SetSettings(settings)) << input;
+    }
+    EXPECT_FALSE(bench.SetGeneral(EVI2C_GeneralBlock{.speedMode = static_cast<I2cSpeedMode>(6)}));
+    EXPECT_FALSE(bench.SetGeneral(EVI2C_GeneralBlock{.workingVoltage = 0}));
+    EXPECT_EQ(bench->Settings(), accepted);
+
+    bench.settings.channelItems[2].sourceIndex = 3;
+    ASSERT_TRUE(bench.SetGeneral(EVI2C_GeneralBlock()));
+    CtrlPanelParam panel = MakePanel(1);
+    ASSERT_TRUE(bench->ApplyToCtrlPanelParam(panel));
+    EXPECT_THAT(panel.OnChannelList(), ElementsAre(0, 1));
+    EXPECT_TRUE(bench.Judge(BusFrame()));
+}
+
+TEST(AnalyserSettings, SmbusTakesTheLimitsOfItsVersionUnlessTheyAreCustom) {
+    BusBench bench(EvProtocolId::Smbus, ScratchPath());
+    const auto limits = [&](ev::ItemRef item) { return *bench->Results().Slot(item).Limits(); };
+    bench.SetGeneral(EVSMBUS_GeneralBlock{.workingVoltage = 3'333'333, .speedMode = SmbusSpeedMode::HighSpeed});
+    EXPECT_EQ(limits(kFrequency).maxLimit, 1'000'000);
+    EXPECT_EQ(limits(Voltage(SmbusVoltage::High)).maxLimit, 3'333'333);
+
+    bench.SetGeneral(EVSMBUS_GeneralBlock{.speedMode = SmbusSpeedMode::Fast, .version = SmbusVersion::V2_0});
+    EXPECT_EQ(limits(kFrequency).maxLimit, 100'000);
+    EXPECT_EQ(limits(Timing(I2cTiming::HoldData)).minLimit, 300'000);
+    EXPECT_THAT(ev::LevelsOf(bench->Results().definitions), ElementsAre(800, 2100, 650, 2250));
+
+    bench.SetLimit(kFrequency, {.enabled = true, .hasMax = true, .min = 5, .max = 7});
+    EXPECT_EQ(std::pair(limits(kFrequency).minLimit, limits(kFrequency).maxLimit), std::pair(-1L, 7L));
+}
+
+TEST(ScopeSetup, FollowsTheLines) {
+    BusBench bench(EvProtocolId::I2c, ScratchPath());
+    bench.settings.channelItems[0].sourceIndex = 2;
+    bench->SetSettings(bench.settings);
+    CtrlPanelParam panel = MakePanel(2);
+    ASSERT_TRUE(bench->ApplyToCtrlPanelParam(panel));
+    EXPECT_THAT(panel.OnChannelList(), ElementsAre(1, 2));
+    EXPECT_THAT((std::array{panel.sampleRate, panel.recordLength, panel.timeDiv, panel.horzPosition, panel.voltDiv[2]}),
+                ElementsAre(500'000'000, 6'000'000, 1'200'000'000, -4'800'000'000, 500'000));
+    EXPECT_EQ(panel.vertOffset[1], -3.5);
+    EXPECT_EQ(panel.trigType, 0x1008);
+    EXPECT_EQ(panel.CurrentTrigParam()->GetLevel(1), 1'650'000);
+    const QByteArray buffer = panel.CurrentTrigParam()->ChannelBytes(false, 0);
+    EXPECT_EQ(buffer.left(48), Hex("00000000 00000000 0201").leftJustified(48, '\0'));
+    EXPECT_EQ(buffer.mid(137), QByteArray(26, '\0') + Hex("01").leftJustified(144, '\0'));
+    ASSERT_EQ(panel.decodeList.size(), 1);
+    const _BUS_DECODE_CFG& entry = panel.decodeList[0];
+    EXPECT_THAT((std::array{entry.channelMap[0], entry.channelMap[1], entry.thresholdMv[15]}), ElementsAre(2, 1, 1650));
+
+    bench.settings.channelItems[0].sourceIndex = 5;
+    bench->SetSettings(bench.settings);
+    ASSERT_TRUE(bench->ApplyToCtrlPanelParam(panel));
+    EXPECT_EQ(panel.sampleRate, 1'000'000'000);
+    EXPECT_EQ(panel.trigType, TrigType::Edge);
+    EXPECT_EQ(panel.CurrentTrigParam()->GetSource(0), 5);
+    CtrlPanelParam oneUnit = MakePanel(1);
+    EXPECT_FALSE(bench->ApplyToCtrlPanelParam(oneUnit));
+}
+
+TEST(ScopeSetup, SmbusHasTwoDecodesAndItsOwnRateAcrossUnits) {
+    BusBench bench(EvProtocolId::Smbus, ScratchPath());
+    CtrlPanelParam panel = MakePanel(2);
+    ASSERT_TRUE(bench->ApplyToCtrlPanelParam(panel));
+    EXPECT_EQ(panel.CurrentTrigParam()->ChannelBytes(false, 0).mid(137),
+              Hex("00000000 00000020").leftJustified(170, '\0'));
+    ASSERT_EQ(panel.decodeList.size(), 2);
+    EXPECT_EQ(panel.decodeList[0].DecoderName() + panel.decodeList[1].ReportName(), "SMBusI2C");
+    EXPECT_EQ(panel.decodeList[1].hostFlags, 16);
+    EXPECT_EQ(panel.decodeList[0].thresholdMv[0], 1075);
+
+    bench.settings.channelItems[1].sourceIndex = 4;
+    for (const int64_t rate : {250'000'000, 0}) {
+        bench.settings.common.sampleRate = rate;
+        bench->SetSettings(bench.settings);
+        EXPECT_EQ(bench->ApplyToCtrlPanelParam(panel), rate > 0);
+        EXPECT_TRUE(rate == 0 || panel.sampleRate == rate);
+    }
+}
+
+TEST(I2cTriggerCondition, ComparedBytesMoveToTheEnd) {
+    EVI2C_TriggerBlock trigger{
+        .addressValue = {0xA0}, .addressMask = {0xFF}, .dataValue = {0x12, 0x34, 0x56}, .dataMask = {0xF0}};
+    trigger.SetAddressAck(BitCondition::High);
+    trigger.SetDataAck(1, BitCondition::High);
+    trigger.SetFixedOffset(3);
+    trigger.triggerFlags &= ~trigger.kDataEqual;
+    EXPECT_EQ(ev::EncodeI2cCondition(trigger).left(19), Hex("89 A00000 FF0000 11 05 00001234 0000F000 11 00"));
+}
