@@ -1,0 +1,73 @@
+#include "app/files/auto_saver.h"
+
+#include <QPointer>
+
+#include "app/files/auto_save_setting_dlg.h"
+#include "app/files/tab_saver.h"
+#include "app/mainwindow/wave_tabs.h"
+
+namespace {
+
+constexpr int kPollMs = 100;
+
+}  // namespace
+
+AutoSaver::AutoSaver(ScopeContext& context, WaveTabs& tabs, const TabSaver& saver) : m_context(context), m_saver(saver) {
+    connect(&context, &ScopeContext::sig_FrameTaken, this, [this] { AutoSave(AutoSaveMode::OnTrigger); });
+    connect(&m_timer, &QTimer::timeout, this, [this] { AutoSave(AutoSaveMode::ByInterval); });
+    connect(&tabs, &WaveTabs::tabSelected, this, &AutoSaver::UpdateTimer);
+    connect(&context, &ScopeContext::sig_SubWindowAdded, this, [this](const WfmSubWnd* tab) {
+        m_plans[tab].setting = LoadAutoSaveSetting();
+        m_plans[tab].setting.wEnable = 0;
+        connect(tab, &QObject::destroyed, this, [this](const QObject* gone) { m_plans.remove(gone); });
+    });
+}
+
+AutoSaver::Plan AutoSaver::CurrentPlan() const {
+    return m_plans.value(m_context.CurrentWfmSubWnd());
+}
+
+void AutoSaver::Configure() {
+    const QPointer<WfmSubWnd> tab = m_context.CurrentWfmSubWnd();
+    m_plans[tab].setting.wEnable = 0;
+    AutoSaveSettingDlg dialog(m_plans[tab].setting, tab, tab->GetCtrlParam().IsRollMode(), m_context.Window());
+    if (dialog.exec() == QDialog::Accepted && tab)
+        m_plans[tab] = {dialog.GetSetting(), dialog.GetItems()};
+    UpdateTimer();
+}
+
+void AutoSaver::UpdateTimer() {
+    const AUTO_SAVE_SETTING setting = CurrentPlan().setting;
+    if (setting.wEnable && setting.nSaveMode == AutoSaveMode::ByInterval && setting.IntervalMs() > 0)
+        m_timer.start(kPollMs);
+    else
+        m_timer.stop();
+}
+
+bool AutoSaver::IsDue(const AUTO_SAVE_SETTING& setting, AutoSaveMode occasion, qint64 nowMs) const {
+    if (!setting.wEnable || setting.nSaveMode != occasion || IsFileTaskRunning() || m_context.HasStateFlag(ScopeState::kClosing))
+        return false;
+    const CtrlPanelParam panel = m_context.CurrentCtrlPanelParam();
+    if (panel.IsRollMode() || (setting.wExcludeTimeout && m_context.GetCurrentWaveData().trailerFlag))
+        return false;
+    // A frame that has just come was acquired while running, also the one that ends a single run.
+    return occasion == AutoSaveMode::OnTrigger ||
+           (!panel.IsStopped() && static_cast<quint64>(nowMs - m_lastSaveMs) > setting.IntervalMs());
+}
+
+void AutoSaver::AutoSave(AutoSaveMode occasion) {
+    const Plan plan = CurrentPlan();
+    const QDateTime now = QDateTime::currentDateTime();
+    if (!IsDue(plan.setting, occasion, now.toMSecsSinceEpoch()))
+        return;
+    const ScopeContext::SuspendGuard suspended(m_context);
+    for (int kind = 0; kind < plan.items.size(); ++kind) {
+        if (!plan.setting.IsSelected(kind))
+            continue;
+        SAVEAS_SETTING item = plan.items[kind];
+        item.strFilePath = FreeAutoSavePath(item, plan.setting.Folder(), now);
+        TaskControl unwatched;
+        m_saver.Prepare(item)(unwatched);
+    }
+    m_lastSaveMs = now.toMSecsSinceEpoch();
+}

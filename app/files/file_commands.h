@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+
+#include <QObject>
+
+#include "app/files/auto_saver.h"
+#include "app/files/tab_saver.h"
+#include "app/mainwindow/last_environment.h"
+
+class WindowChrome;
+
+/// The main window's commands on files: Open, Save As, auto-save, and the settings of the last run.
+class FileCommands : public QObject {
+    Q_OBJECT
+public:
+    enum class Target { NewTab, CurrentTab };
+
+    FileCommands(ScopeContext& context, Ui_MainWindow& form, WaveTabs& tabs, WindowChrome& chrome);
+
+    /// These two show their progress and tell the user of a failure. A file that is refused changes nothing.
+    bool OpenFile(const QString& path, Target target = Target::NewTab);
+    bool Save(const SAVEAS_SETTING& setting, const REMOTE_EXPORT_OPTIONS& remote = {});
+
+    /// The options for an export that nobody is asked about: those of this run's last Save As, and before the first
+    /// one the entire record with header and times, in seconds and volts.
+    SAVEAS_SETTING LastSaveAs() const;
+
+    void RestoreLastEnvironment(OvSplashScreen* splash);
+    /// For when the libraries have been shut down.
+    void SaveLastEnvironment();
+
+    // Validation and power-sequence projects share the extension and the buttons. Their owner sets these.
+    std::function<bool(const QString& path)> isProjectFile;
+    std::function<bool(const QString& path)> openProject;
+    /// Asks for the path itself.
+    std::function<void()> saveProject;
+
+private:
+    void on_bnOpenFile_clicked();
+    void on_bnSaveAs_clicked();
+    bool IsProject(const QString& path) const { return isProjectFile && isProjectFile(path); }
+    WaveFileError Load(const QString& path, Target target);
+    void Show(const WaveFile& file, WfmSubWnd& tab);
+    std::optional<RefFileContent> ReadReference(const QString& path, bool withSamples) const;
+    static QString ErrorText(WaveFileError error);
+
+    ScopeContext& m_context;
+    WaveTabs& m_tabs;
+    TabSaver m_saver;
+    AutoSaver m_autoSaver;
+    LastEnvironment m_lastEnvironment;
+    std::optional<SAVEAS_SETTING> m_lastSaveAs;
+};
