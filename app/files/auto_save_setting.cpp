@@ -68,9 +68,20 @@ QList<SAVEAS_SETTING> LoadAutoSaveItems() {
     QList<SAVEAS_SETTING> items;
     for (int kind = 0; kind < kFileKindCount; ++kind) {
         const auto s = ReadBlock<StoredItem>(ItemKey(kind));
-        SAVEAS_SETTING item{{}, s.type, s.channels, s.range, s.timeColumn != 0, s.header != 0, s.unitText != 0,
-                            s.settingsOnly != 0, s.timeUnit, s.voltUnit, s.waveformsOnly != 0, s.inverted != 0,
-                            s.reportOption, s.reportIndex};
+        SAVEAS_SETTING item{{},
+                            s.type,
+                            s.channels,
+                            s.range,
+                            s.timeColumn != 0,
+                            s.header != 0,
+                            s.unitText != 0,
+                            s.settingsOnly != 0,
+                            s.timeUnit,
+                            s.voltUnit,
+                            s.waveformsOnly != 0,
+                            s.inverted != 0,
+                            s.reportOption,
+                            s.reportIndex};
         item.Repair();
         items.append(KindOf(item.nFileSel) == kind ? item : SAVEAS_SETTING{.nFileSel = FileType(kind)});
     }
@@ -78,9 +89,10 @@ QList<SAVEAS_SETTING> LoadAutoSaveItems() {
 }
 
 void SaveAutoSaveItem(int kind, const SAVEAS_SETTING& item) {
-    WriteBlock(ItemKey(kind), StoredItem{item.nFileSel, item.nChSel, item.nRange, item.bIncTimeCol, item.bIncHeader,
-                                         item.bUnitText, item.bSettingOnly, item.nTimeUnit, item.nVoltUnit,
-                                         item.bImgWfmOnly, item.bImgInverted, 0, item.nReportOption, item.nReportIdx, 0});
+    WriteBlock(ItemKey(kind),
+               StoredItem{item.nFileSel, item.nChSel, item.nRange, item.bIncTimeCol, item.bIncHeader, item.bUnitText,
+                          item.bSettingOnly, item.nTimeUnit, item.nVoltUnit, item.bImgWfmOnly, item.bImgInverted, 0,
+                          item.nReportOption, item.nReportIdx, 0});
 }
 
 QString FreeAutoSavePath(const SAVEAS_SETTING& item, const QString& folder, const QDateTime& time) {

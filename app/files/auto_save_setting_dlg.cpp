@@ -78,7 +78,9 @@ QWidget* AutoSaveSettingDlg::BuildSettings() {
     m_interval->setDecimals(1);
     m_interval->setRange(kShortestIntervalS, kLongestIntervalS);
     m_interval->setSuffix(" s");
-    m_intervalRow = IndentedRow("wdTimeIntvSetting", {new QLabel(tr("Interval:")), m_interval, new QLabel(tr("(Range: 0.1 s to 100000 s)"))}, 2);
+    m_intervalRow =
+        IndentedRow("wdTimeIntvSetting",
+                    {new QLabel(tr("Interval:")), m_interval, new QLabel(tr("(Range: 0.1 s to 100000 s)"))}, 2);
     m_excludeTimeout = MakeNamed<QCheckBox>("ckExcludeTimeout", tr("Excluding Timeout (Auto) Waveform"));
     m_folder = MakeNamed<QLineEdit>("edDir");
     QToolButton* browse = MakeIconButton("bnBrowse", ":/Pic/res/FileBrowse32.png", tr("Browse"));
@@ -88,9 +90,9 @@ QWidget* AutoSaveSettingDlg::BuildSettings() {
     auto* frame = MakeNamed<QFrame>("frAutoSave");
     auto* layout = new QVBoxLayout(frame);
     layout->setMargin(0);
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_onTrigger, m_byTime, m_intervalRow, m_excludeTimeout,
-                                                           new QLabel(tr("Save Directory")),
-                                                           IndentedRow("wdDirectory", {m_folder, browse}, 0), BuildFormatList()})
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             m_onTrigger, m_byTime, m_intervalRow, m_excludeTimeout, new QLabel(tr("Save Directory")),
+             IndentedRow("wdDirectory", {m_folder, browse}, 0), BuildFormatList()})
         layout->addWidget(widget);
     layout->addStretch();
     return frame;
@@ -103,7 +105,8 @@ QWidget* AutoSaveSettingDlg::BuildFormatList() {
     grid->setColumnStretch(0, 1);
     for (int kind = 0; kind < kFileKindCount; ++kind) {
         auto* box = MakeNamed<QCheckBox>(QString("ckFormat%1").arg(kind), KindText(kind));
-        QToolButton* options = MakeIconButton(QString("bnFormat%1").arg(kind), ":/Pic/res/OV_BN_ADV.png", tr("Options"));
+        QToolButton* options =
+            MakeIconButton(QString("bnFormat%1").arg(kind), ":/Pic/res/OV_BN_ADV.png", tr("Options"));
         connect(box, &QCheckBox::clicked, this, [this, box, kind](bool checked) {
             box->setChecked(checked && EditFormatOptions(kind));
             UpdateEnables();

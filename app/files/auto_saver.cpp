@@ -12,7 +12,8 @@ constexpr int kPollMs = 100;
 
 }  // namespace
 
-AutoSaver::AutoSaver(ScopeContext& context, WaveTabs& tabs, const TabSaver& saver) : m_context(context), m_saver(saver) {
+AutoSaver::AutoSaver(ScopeContext& context, WaveTabs& tabs, const TabSaver& saver)
+    : m_context(context), m_saver(saver) {
     connect(&context, &ScopeContext::sig_FrameTaken, this, [this] { AutoSave(AutoSaveMode::OnTrigger); });
     connect(&m_timer, &QTimer::timeout, this, [this] { AutoSave(AutoSaveMode::ByInterval); });
     connect(&tabs, &WaveTabs::tabSelected, this, &AutoSaver::UpdateTimer);
@@ -45,7 +46,8 @@ void AutoSaver::UpdateTimer() {
 }
 
 bool AutoSaver::IsDue(const AUTO_SAVE_SETTING& setting, AutoSaveMode occasion, qint64 nowMs) const {
-    if (!setting.wEnable || setting.nSaveMode != occasion || IsFileTaskRunning() || m_context.HasStateFlag(ScopeState::kClosing))
+    if (!setting.wEnable || setting.nSaveMode != occasion || IsFileTaskRunning() ||
+        m_context.HasStateFlag(ScopeState::kClosing))
         return false;
     const CtrlPanelParam panel = m_context.CurrentCtrlPanelParam();
     if (panel.IsRollMode() || (setting.wExcludeTimeout && m_context.GetCurrentWaveData().trailerFlag))

@@ -93,7 +93,8 @@ private:
 
 /// Quoted when it would otherwise be read as more than one cell.
 QString HeaderCell(QString text, char separator) {
-    const bool plain = std::ranges::none_of(text, [=](QChar c) { return c == separator || c == '"' || c == '\r' || c == '\n'; });
+    const bool plain =
+        std::ranges::none_of(text, [=](QChar c) { return c == separator || c == '"' || c == '\r' || c == '\n'; });
     return plain ? text : '"' + text.replace('"', "\"\"") + '"';
 }
 
@@ -143,7 +144,8 @@ public:
         if (withTime) {
             const TimeColumn time(m_frame, m_channels.first(), m_setting, false);
             names.append("Timestamp");
-            if (!WriteVector(names.last(), [&](char* out, SampleRun block, qint64 row) { return time.Put(out, block.first + row); }))
+            if (!WriteVector(names.last(),
+                             [&](char* out, SampleRun block, qint64 row) { return time.Put(out, block.first + row); }))
                 return false;
         }
         return std::ranges::all_of(m_channels, [&](int channel) {
@@ -281,10 +283,9 @@ bool WriteReportTabCsv(const QString& path, const TextTable& table, TaskControl&
 }
 
 QString MatlabName(const QString& label, int channel, const QStringList& taken) {
-    static const QStringList kKeywords = {"break",    "case",      "catch",  "classdef", "continue",
-                                          "else",     "elseif",    "end",    "for",      "function",
-                                          "global",   "if",        "otherwise", "parfor", "persistent",
-                                          "return",   "spmd",      "switch", "try",      "while"};
+    static const QStringList kKeywords = {
+        "break",  "case", "catch",     "classdef", "continue",   "else",   "elseif", "end",    "for", "function",
+        "global", "if",   "otherwise", "parfor",   "persistent", "return", "spmd",   "switch", "try", "while"};
     static const QRegularExpression kForeign("[^A-Za-z0-9_]");
     const QString number = QString::number(channel + 1);
     QString name = label.isEmpty() ? number : QString(label).replace(kForeign, "_");

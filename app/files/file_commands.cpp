@@ -57,8 +57,9 @@ FileCommands::FileCommands(ScopeContext& context, Ui_MainWindow& form, WaveTabs&
 void FileCommands::on_bnOpenFile_clicked() {
     QStringList recent;
     ReadRecentFiles(OSQ_WFM_FILE, recent);
-    const QString path = QFileDialog::getOpenFileName(m_context.Window(), tr("Open File"), recent.value(0, SettingsFolderPath()),
-                                                      KindText(KindOf(FileType::Waveform)));
+    const QString path =
+        QFileDialog::getOpenFileName(m_context.Window(), tr("Open File"), recent.value(0, SettingsFolderPath()),
+                                     KindText(KindOf(FileType::Waveform)));
     if (!path.isEmpty() && OpenFile(path))
         AddRecentFile(OSQ_WFM_FILE, NormalizePath(path));
 }
@@ -68,7 +69,8 @@ bool FileCommands::OpenFile(const QString& path, Target target) {
         return openProject(path);
     const WaveFileError error = Load(path, target);
     if (error != WaveFileError::None && error != WaveFileError::Cancelled)
-        ShowMessage(tr("File Load Error"), ErrorText(error), OvMessageBox::Warning, m_context.Window());
+        OvMessageBox(tr("File Load Error"), ErrorText(error), OvMessageBox::Warning, tr("OK"), {}, m_context.Window())
+            .exec();
     return error == WaveFileError::None;
 }
 
@@ -102,13 +104,15 @@ WaveFileError FileCommands::Load(const QString& path, Target target) {
 void FileCommands::Show(const WaveFile& file, WfmSubWnd& tab) {
     Adopt(file, tab);
     m_tabs.SelectTab(&tab);
-    m_context.validation = {.testCount = std::max<qint64>(file.testCount, 0)};
+    if (file.testCount > 0)
+        m_context.Engine().Automation().testCount = file.testCount;
     m_tabs.pendingLayout = file.layout;
     if (m_tabs.pendingLayout) {
         // The file may come from a larger screen, and a maximised window stays so.
         const QWidget& window = *m_context.Window();
         QSize& size = m_tabs.pendingLayout->windowSize;
-        size = window.isMaximized() || size.isEmpty() ? window.size() : size.boundedTo(window.screen()->availableSize());
+        size =
+            window.isMaximized() || size.isEmpty() ? window.size() : size.boundedTo(window.screen()->availableSize());
     }
     m_tabs.pendingDisplayState = file.displayState;
     m_tabs.ApplyPendingLayout();
@@ -116,7 +120,8 @@ void FileCommands::Show(const WaveFile& file, WfmSubWnd& tab) {
     m_context.RequestRedraw();
     // Queued behind the results of the analysis that selecting the tab has run.
     if (file.version <= WaveFileVersion::kMeasTable && file.measTable.Rows() > 0)
-        QMetaObject::invokeMethod(&tab, [table = file.measTable, &tab] { ShowMeasTable(table, tab); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &tab, [table = file.measTable, &tab] { ShowMeasTable(table, tab); }, Qt::QueuedConnection);
 }
 
 QString FileCommands::ErrorText(WaveFileError error) {
@@ -127,7 +132,8 @@ QString FileCommands::ErrorText(WaveFileError error) {
     case WaveFileError::NewerVersion:
         return tr("This file was saved by software with higher version, please update the software to open this file.");
     case WaveFileError::Damaged:
-        return tr("The file may be corrupted, truncated, or in an unexpected format, please contact your file provider.");
+        return tr(
+            "The file may be corrupted, truncated, or in an unexpected format, please contact your file provider.");
     case WaveFileError::TooManyTabs: return tr("Unable to open new file since there are too many subwindows.");
     default: return tr("Unknown Error!");
     }
@@ -138,7 +144,8 @@ std::optional<RefFileContent> FileCommands::ReadReference(const QString& path, b
         return RefFileContent{.projectFile = true};
     WaveFile file;
     TaskControl unwatched;
-    if (LoadWaveformFile(path, file, unwatched, withSamples ? WaveFilePart::Frame : WaveFilePart::FrameHeader) != WaveFileError::None ||
+    if (LoadWaveformFile(path, file, unwatched, withSamples ? WaveFilePart::Frame : WaveFilePart::FrameHeader) !=
+            WaveFileError::None ||
         !file.frame)
         return std::nullopt;
     return RefFileContent{.settings = file.panel, .frame = *file.frame};
@@ -165,15 +172,17 @@ bool FileCommands::Save(const SAVEAS_SETTING& setting, const REMOTE_EXPORT_OPTIO
         return RunFileTask(m_context, setting.strFilePath, FileDirection::Save, m_saver.Prepare(setting, remote));
     }();
     if (outcome == FileOutcome::Failed) {
-        ShowMessage(tr("Error"), tr("File saving failed. Please check your permission or close the opening file") + "!!",
-                    OvMessageBox::Warning, m_context.Window());
+        OvMessageBox(tr("Error"),
+                     tr("File saving failed. Please check your permission or close the opening file") + "!!",
+                     OvMessageBox::Warning, tr("OK"), {}, m_context.Window())
+            .exec();
     }
     return outcome == FileOutcome::Done;
 }
 
 SAVEAS_SETTING FileCommands::LastSaveAs() const {
-    return m_lastSaveAs.value_or(
-        SAVEAS_SETTING{.bIncTimeCol = true, .bIncHeader = true, .nTimeUnit = kExportSeconds, .nVoltUnit = kExportVolts});
+    return m_lastSaveAs.value_or(SAVEAS_SETTING{
+        .bIncTimeCol = true, .bIncHeader = true, .nTimeUnit = kExportSeconds, .nVoltUnit = kExportVolts});
 }
 
 void FileCommands::RestoreLastEnvironment(OvSplashScreen* splash) {

@@ -22,7 +22,8 @@ constexpr int kHeadingGap = 10;
 QWidget* Heading(const QString& text) {
     auto* label = new QLabel("<b>" + text.toHtmlEscaped() + "</b>");
     auto* rule = new QFrame;
-    rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
     auto* heading = new QWidget;
     auto* layout = new QHBoxLayout(heading);
     layout->setContentsMargins(0, kHeadingGap, 0, 0);
@@ -116,7 +117,8 @@ void SaveAsForm::BuildPages() {
     BuildDataPage();
     swSaveOptions->addWidget(Page("wdSaveImage", {Heading(tr("Save options")), ckWaveformOnly, ckInvertBackground}));
     swSaveOptions->addWidget(Page("wdSaveReport", {lbIncludeOptionHeader, ckIncludeMath, ckIncludeDecode}));
-    swSaveOptions->addWidget(Page("wdSaveReportCsv", {Heading(tr("Save options")), Row({new QLabel(tr("Select Report:")), cbReportIdx})}));
+    swSaveOptions->addWidget(
+        Page("wdSaveReportCsv", {Heading(tr("Save options")), Row({new QLabel(tr("Select Report:")), cbReportIdx})}));
     ckInvertBackground->hide();
 }
 
@@ -139,8 +141,8 @@ void SaveAsForm::BuildDataPage() {
     cbVoltageUnit = Combo("cbVoltageUnit", {"\u03BCV", "mV", "V"});
 
     swSaveOptions->addWidget(Page(
-        "wdSaveData", {Heading(tr("Waveform source")), Row({nullptr, bnDeselectAll, bnSelectAll}), channels,
-                       Heading(tr("Save range")), cbRange, Heading(tr("Save options")), ckIncludeTime, ckIncludeHeader,
-                       ckIncludeUnit, Heading(tr("Units")),
-                       Row({new QLabel(tr("Time")), cbTimeUnit, new QLabel(tr("Voltage")), cbVoltageUnit})}));
+        "wdSaveData",
+        {Heading(tr("Waveform source")), Row({nullptr, bnDeselectAll, bnSelectAll}), channels,
+         Heading(tr("Save range")), cbRange, Heading(tr("Save options")), ckIncludeTime, ckIncludeHeader, ckIncludeUnit,
+         Heading(tr("Units")), Row({new QLabel(tr("Time")), cbTimeUnit, new QLabel(tr("Voltage")), cbVoltageUnit})}));
 }

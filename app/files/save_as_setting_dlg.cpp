@@ -98,7 +98,8 @@ void SaveAsSettingDlg::ConnectOptions() {
         });
     }
     for (const auto& [box, bit] : kReportSwitches)
-        connect(m_form.*box, &QCheckBox::clicked, this, [this, bit = bit](bool on) { SetBits(m_setting.nReportOption, bit, on); });
+        connect(m_form.*box, &QCheckBox::clicked, this,
+                [this, bit = bit](bool on) { SetBits(m_setting.nReportOption, bit, on); });
     const auto bind = [this]<typename T>(QComboBox* box, T& field) {
         connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this, [this, &field](int index) {
             field = static_cast<T>(index);
@@ -109,7 +110,8 @@ void SaveAsSettingDlg::ConnectOptions() {
     bind(m_form.cbTimeUnit, m_setting.nTimeUnit);
     bind(m_form.cbVoltageUnit, m_setting.nVoltUnit);
     for (int channel = 0; channel < SaveAsForm::kChannelButtons; ++channel)
-        connect(m_form.bnCh[channel], &QPushButton::clicked, this, [this, channel](bool on) { SelectChannels(1 << channel, on); });
+        connect(m_form.bnCh[channel], &QPushButton::clicked, this,
+                [this, channel](bool on) { SelectChannels(1 << channel, on); });
     connect(m_form.bnSelectAll, &QPushButton::clicked, this, [this] { SelectChannels(AllChannels(m_panel), true); });
     connect(m_form.bnDeselectAll, &QPushButton::clicked, this, [this] { SelectChannels(AllChannels(m_panel), false); });
 }
@@ -139,7 +141,8 @@ void SaveAsSettingDlg::ChooseKind(int kind) {
 
 void SaveAsSettingDlg::ChoosePath(const QString& path) {
     m_setting.strFilePath = path;
-    const auto image = std::ranges::find_if(kImageFilters, [&](const ImageFilter& filter) { return HasExtension(path, filter.type); });
+    const auto image =
+        std::ranges::find_if(kImageFilters, [&](const ImageFilter& filter) { return HasExtension(path, filter.type); });
     if (image != std::end(kImageFilters)) {
         if (KindOf(m_setting.nFileSel) == KindOf(image->type))
             m_setting.nFileSel = image->type;
@@ -237,7 +240,8 @@ void SaveAsSettingDlg::Browse() {
 bool SaveAsSettingDlg::ConfirmOverwrite(const QString& path) {
     const QString question = path + ' ' + tr("already exists.") + "\r\n" + tr("Do you want to replace it") + '?';
     return !QFileInfo::exists(path) ||
-           OvMessageBox(tr("Confirm Save As"), question, OvMessageBox::Warning, tr("Yes"), tr("No"), this).exec() == Accepted;
+           OvMessageBox(tr("Confirm Save As"), question, OvMessageBox::Warning, tr("Yes"), tr("No"), this).exec() ==
+               Accepted;
 }
 
 void SaveAsSettingDlg::Finish() {
@@ -245,7 +249,9 @@ void SaveAsSettingDlg::Finish() {
     if (!HasExtension(path, m_setting.nFileSel))
         path += InfoOf(m_setting.nFileSel).extension;
     if (!FolderOfPathExists(path)) {
-        ShowMessage(tr("Save Path Error"), tr("The save path does not exist") + '!', OvMessageBox::Warning, this);
+        OvMessageBox(tr("Save Path Error"), tr("The save path does not exist") + '!', OvMessageBox::Warning, tr("OK"),
+                     {}, this)
+            .exec();
         return;
     }
     if (!ConfirmOverwrite(path))

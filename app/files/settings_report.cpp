@@ -35,10 +35,12 @@ ReportBlock HorizontalBlock(const CtrlPanelParam& panel) {
 
 ReportBlock AcquireBlock(const CtrlPanelParam& panel) {
     constexpr int kModeShift = 8;
-    static constexpr const char* kModes[] = {
-        "", QT_TRANSLATE_NOOP("WfmSubWnd", "Sample"), QT_TRANSLATE_NOOP("WfmSubWnd", "Average"),
-        QT_TRANSLATE_NOOP("WfmSubWnd", "Envelope"), QT_TRANSLATE_NOOP("WfmSubWnd", "Peak Detect"),
-        QT_TRANSLATE_NOOP("WfmSubWnd", "High Resolution")};
+    static constexpr const char* kModes[] = {"",
+                                             QT_TRANSLATE_NOOP("WfmSubWnd", "Sample"),
+                                             QT_TRANSLATE_NOOP("WfmSubWnd", "Average"),
+                                             QT_TRANSLATE_NOOP("WfmSubWnd", "Envelope"),
+                                             QT_TRANSLATE_NOOP("WfmSubWnd", "Peak Detect"),
+                                             QT_TRANSLATE_NOOP("WfmSubWnd", "High Resolution")};
     ReportBlock block{.title = "Acquire Settings", .columns = kSettingsColumns};
     AddField(block, "Mode", NameOf(kModes, static_cast<int>(panel.acqMode) >> kModeShift));
     if (panel.acqMode == AcqMode::Average)
@@ -55,20 +57,22 @@ ReportBlock TableBlock(const QString& title, const QStringList& names, const QSt
 }
 
 ReportBlock ChannelBlock(const CtrlPanelParam& panel) {
-    static constexpr const char* kCouplings[] = {QT_TRANSLATE_NOOP("WfmSubWnd", "DC"), QT_TRANSLATE_NOOP("WfmSubWnd", "AC")};
+    static constexpr const char* kCouplings[] = {QT_TRANSLATE_NOOP("WfmSubWnd", "DC"),
+                                                 QT_TRANSLATE_NOOP("WfmSubWnd", "AC")};
     static constexpr const char* kBandwidths[] = {QT_TRANSLATE_NOOP("WfmSubWnd", "Full BW"),
-                                           QT_TRANSLATE_NOOP("WfmSubWnd", "100 MHz"),
-                                           QT_TRANSLATE_NOOP("WfmSubWnd", "20 MHz")};
-    ReportBlock block = TableBlock("Channel Settings", {"Channel", "Volt/Div", "Probe", "Coupling", "BW Limit", "Offset"});
+                                                  QT_TRANSLATE_NOOP("WfmSubWnd", "100 MHz"),
+                                                  QT_TRANSLATE_NOOP("WfmSubWnd", "20 MHz")};
+    ReportBlock block =
+        TableBlock("Channel Settings", {"Channel", "Volt/Div", "Probe", "Coupling", "BW Limit", "Offset"});
     for (int channel = 0; channel < panel.channelCount; ++channel) {
         if (!panel.IsChannelOn(channel))
             continue;
         const QString label = panel.ChannelLabel(channel);
-        block.values << (label.isEmpty() ? ChannelText(channel) : label) << LevelText(panel.voltDiv[channel])
-                     << QString(panel.IsCurrentProbe(channel) ? "Current (x%1)" : "Voltage (x%1)")
-                            .arg(panel.probeRatio[channel])
-                     << NameOf(kCouplings, panel.Coupling(channel)) << NameOf(kBandwidths, panel.Bandwidth(channel))
-                     << OffsetText(panel.vertOffset[channel], panel.voltDiv[channel]);
+        block.values
+            << (label.isEmpty() ? ChannelText(channel) : label) << LevelText(panel.voltDiv[channel])
+            << QString(panel.IsCurrentProbe(channel) ? "Current (x%1)" : "Voltage (x%1)").arg(panel.probeRatio[channel])
+            << NameOf(kCouplings, panel.Coupling(channel)) << NameOf(kBandwidths, panel.Bandwidth(channel))
+            << OffsetText(panel.vertOffset[channel], panel.voltDiv[channel]);
     }
     return block;
 }
@@ -96,7 +100,8 @@ ReportBlock FftBlock(const _FFT_SETTINGS& settings) {
 }
 
 ReportBlock DecodeBlock(const DecodeTable& decode) {
-    ReportBlock block = TableBlock(QString("Decode (%1)").arg(decode.reportName), decode.table.header, decode.table.cells);
+    ReportBlock block =
+        TableBlock(QString("Decode (%1)").arg(decode.reportName), decode.table.header, decode.table.cells);
     while (block.values.size() < block.columns)
         block.values.append(QString());
     for (QString& value : block.values) {
@@ -112,7 +117,8 @@ void SetReportHeader(REPORT_SECTION& section, qint64 frameTimeMs, const QString&
     const QLocale locale = language == "zh_tw"   ? QLocale(QLocale::Chinese, QLocale::Taiwan)
                            : language == "zh_cn" ? QLocale(QLocale::Chinese, QLocale::China)
                                                  : QLocale(QLocale::English);
-    const QDateTime taken = frameTimeMs != 0 ? QDateTime::fromMSecsSinceEpoch(frameTimeMs) : QDateTime::currentDateTime();
+    const QDateTime taken =
+        frameTimeMs != 0 ? QDateTime::fromMSecsSinceEpoch(frameTimeMs) : QDateTime::currentDateTime();
     section.title = "OSQ Report";
     section.version = OSQ_VERSION;
     section.date = locale.toString(taken.date(), "MMM dd, yyyy");
@@ -120,7 +126,8 @@ void SetReportHeader(REPORT_SECTION& section, qint64 frameTimeMs, const QString&
 
 void AddSettingsBlocks(REPORT_SECTION& section, const CtrlPanelParam& panel,
                        const std::optional<TextTable>& measurements, const QList<DecodeTable>& decodes) {
-    for (const ReportBlock& block : {HorizontalBlock(panel), AcquireBlock(panel), TriggerBlock(panel), ChannelBlock(panel)})
+    for (const ReportBlock& block :
+         {HorizontalBlock(panel), AcquireBlock(panel), TriggerBlock(panel), ChannelBlock(panel)})
         section.Add(block);
     for (const ReportBlock& block : {MathBlock(panel.mathSettings), FftBlock(panel.fftSettings)})
         section.Add(block, !block.values.isEmpty());

@@ -93,8 +93,7 @@ WfmSubWnd& TabSaver::Tab() const {
 
 FileTask TabSaver::Prepare(const SAVEAS_SETTING& setting, const REMOTE_EXPORT_OPTIONS& remote) const {
     switch (InfoOf(setting.nFileSel).page) {
-    case OptionsPage::Data:
-        return std::bind_front(ExportDataFile, setting, Tab().GetFrame(), ScopeSettings(Tab()));
+    case OptionsPage::Data: return std::bind_front(ExportDataFile, setting, Tab().GetFrame(), ScopeSettings(Tab()));
     case OptionsPage::ReportCsv: return ExportReportTab(setting);
     case OptionsPage::Image: return ExportImage(setting, remote);
     case OptionsPage::Report: return ExportReportDocument(setting);
@@ -105,11 +104,13 @@ FileTask TabSaver::Prepare(const SAVEAS_SETTING& setting, const REMOTE_EXPORT_OP
 
 WaveFile TabSaver::Snapshot(bool settingsOnly) const {
     WfmSubWnd& tab = Tab();
-    WaveFile file{.panel = ScopeSettings(tab), .triggers = SaveTriggers(tab.Document().TrigParams()), .settingsOnly = settingsOnly};
+    WaveFile file{.panel = ScopeSettings(tab),
+                  .triggers = SaveTriggers(tab.Document().TrigParams()),
+                  .settingsOnly = settingsOnly};
     file.panel.measSettings = file.panel.measSettings.Committed();
     for (const _DEV_INFO& unit : m_context.opened.units) {
         qint64 modelCode = 0;
-        m_context.Hardware().GetParam(file.units.size(), HwParam::kModelCode, &modelCode);
+        m_context.Hardware().GetParam(file.units.size(), HwQuery::kModelCode, &modelCode);
         file.units.append({unit.serial, modelCode});
     }
     if (const WAVE_DATA frame = tab.GetFrame(); frame.complete)
@@ -121,7 +122,7 @@ WaveFile TabSaver::Snapshot(bool settingsOnly) const {
     file.layout = {m_context.Window()->size(), m_form.splitterVert->sizes(), m_form.splitterHorz->sizes(),
                    tab.IsMeasAreaVisible(), tab.GetSplitterSizes()};
     file.displayState = m_context.Display().Save();
-    file.testCount = m_context.validation.testCount;
+    file.testCount = m_context.Engine().GetTestCount();
     return file;
 }
 
@@ -137,8 +138,9 @@ FileTask TabSaver::ExportImage(const SAVEAS_SETTING& setting, const REMOTE_EXPOR
         Tab().SetCtrlParam(WithOnlyChannels(own, remote));
     QImage picture;
     if (setting.bImgWfmOnly) {
-        picture = RenderImage({PictureSide(remote.width, kPictureSize.width()), PictureSide(remote.height, kPictureSize.height())},
-                              PictureOption::kEverything, setting.bImgInverted);
+        picture = RenderImage(
+            {PictureSide(remote.width, kPictureSize.width()), PictureSide(remote.height, kPictureSize.height())},
+            PictureOption::kEverything, setting.bImgInverted);
     } else {
         m_context.Display().UpdateThDraw();
         picture = m_context.GrabScreen().toImage();
@@ -162,8 +164,10 @@ FileTask TabSaver::ExportReportDocument(const SAVEAS_SETTING& setting) const {
     REPORT_SECTION section;
     SetReportHeader(section, Tab().GetFrame().timeStamp, m_language);
     writer.sizePicture(page, section);
-    AddSettingsBlocks(section, ScopeSettings(Tab()), MeasurementsOf(Tab()), withDecodes ? DecodesOf(Tab()) : QList<DecodeTable>());
-    const int parts = PictureOption::kScreen | (withMath ? PictureOption::kMath : 0) | (withDecodes ? PictureOption::kDecode : 0);
+    AddSettingsBlocks(section, ScopeSettings(Tab()), MeasurementsOf(Tab()),
+                      withDecodes ? DecodesOf(Tab()) : QList<DecodeTable>());
+    const int parts =
+        PictureOption::kScreen | (withMath ? PictureOption::kMath : 0) | (withDecodes ? PictureOption::kDecode : 0);
     section.picture = RenderImage(section.picture.size(), parts, setting.bImgInverted);
     return [page, section, write = writer.write, path = setting.strFilePath](TaskControl& control) mutable {
         page.cancel = &control.cancel;
@@ -180,7 +184,8 @@ QImage TabSaver::RenderImage(QSize size, int parts, bool inverted) const {
     // Without a frame the display draws nothing, and not every format can be transparent.
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(inverted ? Qt::white : Qt::black);
-    QPainter(&picture).drawImage(0, 0, m_context.Display().GetImage(size.width(), size.height(), Tab().GetFrame(),
-                                                                    Tab().References().GetRefChInfoList(), paint));
+    QPainter(&picture).drawImage(0, 0,
+                                 m_context.Display().GetImage(size.width(), size.height(), Tab().GetFrame(),
+                                                              Tab().References().GetRefChInfoList(), paint));
     return picture;
 }

@@ -7,19 +7,41 @@ namespace {
 
 constexpr int kColumns = 4;
 
-constexpr const char* kSweeps[] = {QT_TRANSLATE_NOOP("WfmSubWnd", "Auto"), QT_TRANSLATE_NOOP("WfmSubWnd", "Normal"), QT_TRANSLATE_NOOP("WfmSubWnd", "Single")};
-constexpr const char* kCouplings[] = {QT_TRANSLATE_NOOP("WfmSubWnd", "DC"), QT_TRANSLATE_NOOP("WfmSubWnd", "HF Reject"), QT_TRANSLATE_NOOP("WfmSubWnd", "LF Reject"), QT_TRANSLATE_NOOP("WfmSubWnd", "Noise Reject")};
-constexpr const char* kSlopes[] = {QT_TRANSLATE_NOOP("WfmSubWnd", "Rising"), QT_TRANSLATE_NOOP("WfmSubWnd", "Falling"), QT_TRANSLATE_NOOP("WfmSubWnd", "Either")};
-constexpr const char* kPolarities[] = {QT_TRANSLATE_NOOP("WfmSubWnd", "Positive"), QT_TRANSLATE_NOOP("WfmSubWnd", "Negative"), QT_TRANSLATE_NOOP("WfmSubWnd", "Either")};
-constexpr const char* kLevelStates[] = {QT_TRANSLATE_NOOP("WfmSubWnd", "High"), QT_TRANSLATE_NOOP("WfmSubWnd", "Low"), QT_TRANSLATE_NOOP("WfmSubWnd", "Either")};
-constexpr const char* kVideoModes[] = {QT_TRANSLATE_NOOP("WfmSubWnd", "Scan Line"), QT_TRANSLATE_NOOP("WfmSubWnd", "Field"), QT_TRANSLATE_NOOP("WfmSubWnd", "Odd Field"), QT_TRANSLATE_NOOP("WfmSubWnd", "Even Field")};
-constexpr const char* kPatternStates[] = {QT_TRANSLATE_NOOP("WfmSubWnd", "1"), QT_TRANSLATE_NOOP("WfmSubWnd", "0"), QT_TRANSLATE_NOOP("WfmSubWnd", "Don't care"), QT_TRANSLATE_NOOP("WfmSubWnd", "Rising"), QT_TRANSLATE_NOOP("WfmSubWnd", "Falling"), QT_TRANSLATE_NOOP("WfmSubWnd", "Changing")};
-constexpr const char* kPatternConditions[] = {QT_TRANSLATE_NOOP("WfmSubWnd", "Entered"), QT_TRANSLATE_NOOP("WfmSubWnd", "Exited"), QT_TRANSLATE_NOOP("WfmSubWnd", "Present >"), QT_TRANSLATE_NOOP("WfmSubWnd", "Present <"), QT_TRANSLATE_NOOP("WfmSubWnd", "Range"), QT_TRANSLATE_NOOP("WfmSubWnd", "OR")};
-constexpr const char* kEdgeConditions[] = {QT_TRANSLATE_NOOP("WfmSubWnd", "And"), QT_TRANSLATE_NOOP("WfmSubWnd", "Nand")};
-constexpr const char* kTrigPoints[] = {QT_TRANSLATE_NOOP("WfmSubWnd", "Pattern exits"), QT_TRANSLATE_NOOP("WfmSubWnd", "Timeout")};
-constexpr const char* kWindowTypes[] = {QT_TRANSLATE_NOOP("WfmSubWnd", "Exit Window"), QT_TRANSLATE_NOOP("WfmSubWnd", "Enter Window")};
-constexpr const char* kSequences[] = {QT_TRANSLATE_NOOP("WfmSubWnd", "B rise %1after A rise"), QT_TRANSLATE_NOOP("WfmSubWnd", "B fall %1after A rise"), QT_TRANSLATE_NOOP("WfmSubWnd", "B rise %1after A fall"), QT_TRANSLATE_NOOP("WfmSubWnd", "B fall %1after A fall")};
-constexpr const char* kViolations[] = {QT_TRANSLATE_NOOP("WfmSubWnd", "Violation on clock rising edge"), QT_TRANSLATE_NOOP("WfmSubWnd", "Violation on clock falling edge"), QT_TRANSLATE_NOOP("WfmSubWnd", "Violation on clock changing edge")};
+constexpr const char* kSweeps[] = {QT_TRANSLATE_NOOP("WfmSubWnd", "Auto"), QT_TRANSLATE_NOOP("WfmSubWnd", "Normal"),
+                                   QT_TRANSLATE_NOOP("WfmSubWnd", "Single")};
+constexpr const char* kCouplings[] = {QT_TRANSLATE_NOOP("WfmSubWnd", "DC"), QT_TRANSLATE_NOOP("WfmSubWnd", "HF Reject"),
+                                      QT_TRANSLATE_NOOP("WfmSubWnd", "LF Reject"),
+                                      QT_TRANSLATE_NOOP("WfmSubWnd", "Noise Reject")};
+constexpr const char* kSlopes[] = {QT_TRANSLATE_NOOP("WfmSubWnd", "Rising"), QT_TRANSLATE_NOOP("WfmSubWnd", "Falling"),
+                                   QT_TRANSLATE_NOOP("WfmSubWnd", "Either")};
+constexpr const char* kPolarities[] = {QT_TRANSLATE_NOOP("WfmSubWnd", "Positive"),
+                                       QT_TRANSLATE_NOOP("WfmSubWnd", "Negative"),
+                                       QT_TRANSLATE_NOOP("WfmSubWnd", "Either")};
+constexpr const char* kLevelStates[] = {QT_TRANSLATE_NOOP("WfmSubWnd", "High"), QT_TRANSLATE_NOOP("WfmSubWnd", "Low"),
+                                        QT_TRANSLATE_NOOP("WfmSubWnd", "Either")};
+constexpr const char* kVideoModes[] = {
+    QT_TRANSLATE_NOOP("WfmSubWnd", "Scan Line"), QT_TRANSLATE_NOOP("WfmSubWnd", "Field"),
+    QT_TRANSLATE_NOOP("WfmSubWnd", "Odd Field"), QT_TRANSLATE_NOOP("WfmSubWnd", "Even Field")};
+constexpr const char* kPatternStates[] = {
+    QT_TRANSLATE_NOOP("WfmSubWnd", "1"),          QT_TRANSLATE_NOOP("WfmSubWnd", "0"),
+    QT_TRANSLATE_NOOP("WfmSubWnd", "Don't care"), QT_TRANSLATE_NOOP("WfmSubWnd", "Rising"),
+    QT_TRANSLATE_NOOP("WfmSubWnd", "Falling"),    QT_TRANSLATE_NOOP("WfmSubWnd", "Changing")};
+constexpr const char* kPatternConditions[] = {
+    QT_TRANSLATE_NOOP("WfmSubWnd", "Entered"),   QT_TRANSLATE_NOOP("WfmSubWnd", "Exited"),
+    QT_TRANSLATE_NOOP("WfmSubWnd", "Present >"), QT_TRANSLATE_NOOP("WfmSubWnd", "Present <"),
+    QT_TRANSLATE_NOOP("WfmSubWnd", "Range"),     QT_TRANSLATE_NOOP("WfmSubWnd", "OR")};
+constexpr const char* kEdgeConditions[] = {QT_TRANSLATE_NOOP("WfmSubWnd", "And"),
+                                           QT_TRANSLATE_NOOP("WfmSubWnd", "Nand")};
+constexpr const char* kTrigPoints[] = {QT_TRANSLATE_NOOP("WfmSubWnd", "Pattern exits"),
+                                       QT_TRANSLATE_NOOP("WfmSubWnd", "Timeout")};
+constexpr const char* kWindowTypes[] = {QT_TRANSLATE_NOOP("WfmSubWnd", "Exit Window"),
+                                        QT_TRANSLATE_NOOP("WfmSubWnd", "Enter Window")};
+constexpr const char* kSequences[] = {
+    QT_TRANSLATE_NOOP("WfmSubWnd", "B rise %1after A rise"), QT_TRANSLATE_NOOP("WfmSubWnd", "B fall %1after A rise"),
+    QT_TRANSLATE_NOOP("WfmSubWnd", "B rise %1after A fall"), QT_TRANSLATE_NOOP("WfmSubWnd", "B fall %1after A fall")};
+constexpr const char* kViolations[] = {QT_TRANSLATE_NOOP("WfmSubWnd", "Violation on clock rising edge"),
+                                       QT_TRANSLATE_NOOP("WfmSubWnd", "Violation on clock falling edge"),
+                                       QT_TRANSLATE_NOOP("WfmSubWnd", "Violation on clock changing edge")};
 constexpr const char* kComparisons[] = {"<", ">", "=", "!="};
 constexpr const char* kTimeUnitNames[] = {"ns", "us", "ms", "s"};
 
@@ -151,8 +173,9 @@ struct TriggerFields {
 
 template <typename Trigger>
 constexpr TriggerFields FieldsOf(AddFields inputs) {
-    return {Trigger::kTypeId, inputs,
-            [](ReportBlock& block, const TrigParam& trigger) { Condition(block, static_cast<const Trigger&>(trigger)); }};
+    return {Trigger::kTypeId, inputs, [](ReportBlock& block, const TrigParam& trigger) {
+                Condition(block, static_cast<const Trigger&>(trigger));
+            }};
 }
 
 constexpr TriggerFields kTriggerFields[] = {
@@ -172,7 +195,8 @@ ReportBlock TriggerBlock(const CtrlPanelParam& panel) {
     AddField(block, "Trigger Type", TrigTypeName(TrigTypeOf(panel.trigType)) + inputs);
     AddField(block, "Mode", NameOf(kSweeps, panel.runState == RunState::Running ? panel.trigSweep : TrigSweep::Single));
     AddField(block, "Hold Off",
-             panel.trigHoldoff < kMinHoldoffPs ? ReportWords::tr("Off") : FormatTime(panel.trigHoldoff, kReportDecimals, true));
+             panel.trigHoldoff < kMinHoldoffPs ? ReportWords::tr("Off")
+                                               : FormatTime(panel.trigHoldoff, kReportDecimals, true));
     AddField(block, "Coupling", NameOf(kCouplings, panel.trigCoupling));
 
     const TrigParam* trigger = panel.CurrentTrigParam();

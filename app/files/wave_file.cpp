@@ -204,9 +204,10 @@ WaveFileError LoadWaveformFile(const QString& path, WaveFile& file, TaskControl&
     if (const WaveFileError error = ReadWaveFileHeader(reader, device.size(), read); error != WaveFileError::None)
         return error;
 
-    const bool whole = upTo == WaveFilePart::Header ||
-                       (ReadSettingsBlock(reader, read) && ReadFrame(stream, read, control, upTo >= WaveFilePart::Frame) &&
-                        (upTo < WaveFilePart::Everything || ReadResultsAndLayout(reader, read)));
+    const bool whole =
+        upTo == WaveFilePart::Header ||
+        (ReadSettingsBlock(reader, read) && ReadFrame(stream, read, control, upTo >= WaveFilePart::Frame) &&
+         (upTo < WaveFilePart::Everything || ReadResultsAndLayout(reader, read)));
     if (control.cancel)
         return WaveFileError::Cancelled;
     if (!whole)

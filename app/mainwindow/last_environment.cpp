@@ -31,8 +31,10 @@ void CleanRestoredSettings(CtrlPanelParam& panel, const TrigCapability& capabili
 }
 
 QString LastEnvironment::GetEnvFilePath() const {
-    const QList<_DEV_INFO>& units = m_context.opened.units;
-    QString serial = units.isEmpty() ? "Demo" : units.first().serial;
+    QString serial = m_context.opened.units.isEmpty() ? "Demo" : "";
+    for (const _DEV_INFO& unit : qAsConst(m_context.opened.units)) {
+        serial += unit.serial;
+    }
     // The text comes from the instrument and must not lead out of the folder.
     serial.replace(QRegularExpression(R"([/\\])"), "_");
     return SettingsFilePath("Env_" + serial + ".LYV");
@@ -90,7 +92,7 @@ bool LastEnvironment::AskToRetry() const {
 }
 
 void LastEnvironment::Save(const FileTask& save) {
-    if (!m_context.CurrentCtrlPanelParam().IsApiMode()) {
+    if (!m_context.opened.demo) {
         save(GetEnvFilePath());
         SetEnvSetting(kEnvLoadLastEnv, kNoRestorePending);
     }

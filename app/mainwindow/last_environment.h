@@ -18,13 +18,13 @@ public:
 
     LastEnvironment(ScopeContext& context, WaveTabs& tabs) : m_context(context), m_tabs(tabs) {}
 
-    /// The full path of the first opened unit's file.
+    /// The full path of the file, which is named after all opened units.
     QString GetEnvFilePath() const;
 
     /// Does nothing on demo units, without a file, or when the user wants the defaults. Should the program die in
     /// `load`, the next start asks before it tries again.
     void Restore(const FileTask& load, OvSplashScreen* splash = nullptr);
-    /// Does nothing in validation and power-sequence mode.
+    /// Does nothing on demo units.
     void Save(const FileTask& save);
 
 private:

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QThreadPool>
 
+#include "app/files/file_commands.h"
 #include "app/mainwindow/analysis_buttons.h"
 #include "app/mainwindow/control_panel.h"
 #include "app/mainwindow/device_startup.h"
@@ -35,6 +36,7 @@ struct MainWindow::Collaborators {
     WaveTabs tabs{context, form, controls};
     RunController run{context, form.run, controls};
     WindowChrome chrome{context, form, controls, tabs};
+    FileCommands files{context, form, tabs, chrome};
     AnalysisButtons analysisButtons{context, form, controls};
     ProtocolTriggerController protocolTriggers{context, form.trigger, controls.Trigger()};
     Validation validation{context, form, controls, tabs, chrome};
@@ -73,6 +75,7 @@ MainWindow::MainWindow(OvSplashScreen* splash, const StartupOptions* options, QW
     m_parts->tabs.AddWfmSubWnd();
     m_parts->chrome.SwitchLanguage(GetEnvSetting(kEnvLanguage).toString());
     m_parts->chrome.ApplyCtrlPanelFonts();
+    m_parts->files.RestoreLastEnvironment(splash);
 
     m_context->Analysis().Run_Single(m_context->CurrentCtrlPanelParam(), nullptr, true);
     if (!m_filesToOpen.isEmpty()) {
@@ -83,6 +86,8 @@ MainWindow::MainWindow(OvSplashScreen* splash, const StartupOptions* options, QW
 
 void MainWindow::CreateCollaborators() {
     m_parts.reset(new Collaborators{*m_context, *m_form});
+    connect(this, &MainWindow::sig_OpenFile, &m_parts->files,
+            [this](const QString& path) { m_parts->files.OpenFile(path); });
     RemoteHost& remoteHost = m_parts->remote.Host();
     remoteHost.quit = [this] { QuitWithoutConfirm(); };
     remoteHost.adoptValidationSettings = std::bind_front(&Validation::AdoptRemoteSettings, &m_parts->validation);
@@ -112,6 +117,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->setAccepted(confirmed);
     if (confirmed) {
         m_context->ShutDown();
+        if (m_parts) {
+            m_parts->files.SaveLastEnvironment();
+        }
         QCoreApplication::quit();
     }
 }

@@ -3,15 +3,7 @@
 #include <optional>
 
 #include "app/mainwindow/control_panel.h"
-
-/// The arrangement of the window that a waveform file stores.
-struct LAYOUT_BACKUP {
-    QSize windowSize;
-    QList<int> splitterVertSizes;
-    QList<int> splitterHorzSizes;
-    int measAreaState = 0;  ///< As WfmSubWnd::ShowMeasArea takes it.
-    QList<int> subWindowSizes;
-};
+#include "app/mainwindow/layout_backup.h"
 
 /// The waveform tabs: adds and closes them, and hands the libraries over from one to the next.
 class WaveTabs : public QObject {

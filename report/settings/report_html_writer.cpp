@@ -75,7 +75,8 @@ QString HtmlNameValueTable(int columns, const QStringList& names, const QStringL
     QString html = AlignedDiv(tableAlign) + R"(<table width="100%" frame="void" style="table-layout:fixed"><tbody>)";
     if (names.size() == values.size() && columns > 0) {
         for (int first = 0; first < names.size(); first += columns)
-            html += Row(names.mid(first, columns), nameAlign, true) + Row(values.mid(first, columns), valueAlign, false);
+            html +=
+                Row(names.mid(first, columns), nameAlign, true) + Row(values.mid(first, columns), valueAlign, false);
     } else if (names.size() < values.size() && !names.isEmpty()) {
         html += Row(names, nameAlign, true);
         for (int first = 0; first < values.size(); first += names.size())

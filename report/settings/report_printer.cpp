@@ -46,7 +46,9 @@ public:
         : m_block(block), m_columns(std::min(block.columns, kMaxColumns)), m_repeat(repeatFirst && m_columns > 1) {}
 
     int Columns() const { return m_columns; }
-    int Count() const { return m_repeat ? std::max(1, GroupsFor(Names() - 1, m_columns - 1)) : GroupsFor(Names(), m_columns); }
+    int Count() const {
+        return m_repeat ? std::max(1, GroupsFor(Names() - 1, m_columns - 1)) : GroupsFor(Names(), m_columns);
+    }
     /// With the header, which is row 0.
     int Rows() const { return GroupsFor(m_block.values.size(), RecordLength()) + 1; }
     bool IsNamed(int band, int column) const { return Field(band, column) < Names(); }
@@ -162,7 +164,8 @@ private:
         const qreal needed = QFontMetricsF(font, &m_writer).horizontalAdvance(text) + kCellPadding;
         if (needed > area.width()) {
             QFont smaller = font;
-            smaller.setPixelSize(int(m_painter.fontInfo().pixelSize() * std::max(kSmallestScale, area.width() / needed)));
+            smaller.setPixelSize(
+                int(m_painter.fontInfo().pixelSize() * std::max(kSmallestScale, area.width() / needed)));
             m_painter.setFont(smaller);
         }
         m_painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);

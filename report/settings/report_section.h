@@ -16,8 +16,8 @@ struct ReportBlock {
 
 /// What a settings report shows of one tab.
 struct REPORT_SECTION {
-    /// The blocks before this one are the settings, each with a bit of `blockMask`. The others are long listings, set in
-    /// smaller type, and share this bit.
+    /// The blocks before this one are the settings, each with a bit of `blockMask`. The others are long listings, set
+    /// in smaller type, and share this bit.
     static constexpr int kFirstListing = 7;
 
     QString title;

@@ -1,0 +1,143 @@
+#include "app/files/wave_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QDataStream>
+#include <QtEndian>
+
+#include "common/analysis/meas_result_block.h"
+#include "common/trigger/plain_triggers.h"
+#include "common/trigger/trig_param_set.h"
+#include "tests/support/frames/frame_builder.h"
+#include "tests/support/panel_builder.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+WaveFile SampleFile() {
+    WaveFile file{.panel = MakePanel(), .triggers = SaveTriggers(TrigParamSet())};
+    file.frame = FrameBuilder(100'000, 10'000'000).Analog(0, sig::Sine(1e3, 2)).Build();
+    file.measTable = {{"Type", "Current"}, {"VMax", "2 V"}};
+    return file;
+}
+
+QByteArray BytesOf(const WaveFile& file) {
+    TaskControl control;
+    EXPECT_TRUE(SaveWaveformFile(ScratchPath("saved.LYV"), file, control));
+    return FileBytes(ScratchPath("saved.LYV"));
+}
+
+WaveFileError Load(const QByteArray& bytes, WaveFile& file) {
+    TaskControl control;
+    return LoadWaveformFile(PutFile(ScratchPath("loaded.LYV"), bytes), file, control);
+}
+
+QByteArray WithTrueSize(QByteArray bytes) {
+    qToLittleEndian<qint64>(bytes.size(), bytes.data() + 8);
+    return bytes;
+}
+
+TEST(WaveFile, KeepsWhatItWasGiven) {
+    WaveFile file = SampleFile();
+    TrigParamSet triggers;
+    TrigCast<TrigParam_B_Event>(triggers.Find(TrigType::BEvent))->eventCount = 7;
+    file.triggers = SaveTriggers(triggers);
+    file.triggers.append({0x777, "of a later model"});
+    file.panel.SetChannelLabel(0, "Ω1");
+    file.panel.measSettings.Append({.source1 = 0, .type = MeasType::EdgeCount, .level1 = {0.9, 0.1, 0.2}});
+    file.layout = {{900, 700}, {1, 2}, {3, 4}, 1, {5, 6}};
+    file.displayState = "pictures";
+    file.testCount = 12;
+
+    const QByteArray bytes = BytesOf(file);
+    EXPECT_EQ(bytes.left(8), Hex("00 00 00 16 16 17 8B 13"));
+    EXPECT_EQ(qFromLittleEndian<qint64>(bytes.constData() + 8), bytes.size());
+    EXPECT_EQ(bytes.mid(16, 4), Hex("00 02 02 09"));
+
+    WaveFile read;
+    TrigParamSet readTriggers;
+    ASSERT_EQ(Load(bytes, read), WaveFileError::None);
+    ASSERT_TRUE(LoadTriggers(read.triggers, readTriggers));
+    EXPECT_EQ(TrigCast<TrigParam_B_Event>(readTriggers.Find(TrigType::BEvent))->eventCount, 7);
+    EXPECT_EQ(read.panel.ChannelLabel(0), "Ω1");
+    EXPECT_EQ(read.panel.measSettings.items.value(0).level1[kMiddleLevel], 0.2);
+    EXPECT_TRUE(std::ranges::equal(read.frame->UnitBytes(0), file.frame->UnitBytes(0)));
+    EXPECT_EQ(read.measTable, file.measTable);
+    EXPECT_EQ(read.layout->subWindowSizes, (QList{5, 6}));
+    EXPECT_EQ(read.displayState, file.displayState);
+    EXPECT_EQ(read.testCount, 12);
+
+    file.settingsOnly = true;
+    ASSERT_EQ(Load(BytesOf(file), read), WaveFileError::None);
+    EXPECT_FALSE(read.frame);
+    EXPECT_EQ(read.measTable.cells, (QStringList{"VMax", "---"}));
+}
+
+TEST(WaveFile, RefusesDamageAndChangesNothing) {
+    const WaveFile good = SampleFile();
+    const QByteArray bytes = BytesOf(good);
+    const auto patched = [&](int offset, const char* hex) { return QByteArray(bytes).replace(offset, 4, Hex(hex)); };
+    const auto edited = [&](void (*edit)(WaveFile&)) {
+        WaveFile file = good;
+        edit(file);
+        return BytesOf(file);
+    };
+    const int triggerCount = 32 + good.panel.Save().size() + 4;
+    const std::pair<QByteArray, int> cases[] = {
+        {"", 256},
+        {patched(4, "16178B14"), 256},
+        {patched(4, "16118B03").replace(0, 4, Hex("00000063")), 257},
+        {patched(0, "00000017"), 258},
+        {bytes.chopped(1), 259},
+        {WithTrueSize(bytes.chopped(1)), 259},
+        {patched(triggerCount, "7FFFFFFF"), 259},
+        {WithTrueSize(bytes.left(bytes.size() - 50'000)), 259},
+        {edited([](WaveFile& f) { f.panel.channelCount = 257; }), 259},
+        {edited([](WaveFile& f) { f.triggers[0].bytes = "x"; }), 259},
+        {edited([](WaveFile& f) { f.frame->recordLength *= 2; }), 259},
+        {edited([](WaveFile& f) { f.frame->chScale.clear(); }), 259},
+        {edited([](WaveFile& f) { f.frame->chDataType.append(f.frame->chDataType[0]); }), 259},
+        {edited([](WaveFile& f) { f.frame->chDataType += QVector<int>(256).toList(); }), 259},
+    };
+    for (const auto& row : cases) {
+        WaveFile file{.testCount = 5};
+        EXPECT_EQ(static_cast<int>(Load(row.first, file)), row.second) << "case " << &row - cases;
+        EXPECT_TRUE(file.testCount == 5 && file.triggers.isEmpty());
+    }
+}
+
+TEST(WaveFile, RebuildsStatisticsFromTheTableOfAnOldFile) {
+    CtrlPanelParam panel = MakePanel();
+    panel.measSettings.Append({.source1 = 0, .type = MeasType::Period});
+    panel.measSettings.Append({.source1 = 0, .type = MeasType::VMax});
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << 15 << 0x16178B13 << qint64(0) << 0 << 0 << 1 << panel.Save() << QByteArray() << 0 << false << false;
+    out << true << 3 << 7;
+    for (const QString& text :
+         QString("a|b|c|d|e|f|g|Period|2 us|3 us|1 us|4 us|5 ns|6|VMax|500 mV|1 V|0|0|0|9").split('|'))
+        out << text;
+    out << QByteArray("dropped");
+
+    WaveFile file;
+    ASSERT_EQ(Load(WithTrueSize(bytes), file), WaveFileError::None);
+    EXPECT_FALSE(file.layout);
+    EXPECT_EQ(file.measTable.header.mid(6), (QStringList{"Ref. Count", "Acq. Count"}));
+    const std::vector<MeasureStaticData> items = DecodeMeasResultBlock(file.measResultBlock).value();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(std::tuple(items[0].current, items[0].minimum, items[0].maximum, items[0].deviation),
+              std::tuple(2000, 1000, 4000, 5));
+    EXPECT_EQ(std::tuple(items[1].current, items[1].valueCount, items[1].frameCount), std::tuple(0.5, 9, 9));
+}
+
+TEST(WaveFile, StepsOverExclusionMarks) {
+    const QByteArray head = BytesOf(SampleFile()).chopped(9);
+    const QByteArray marks = "MFLG" + Hex("00000001 00 00000001") + QByteArray(16, 'm') + Hex("00000001 41 FFFFFFFF");
+    for (const QByteArray& tagged : {marks, QByteArray("NONE")}) {
+        WaveFile file;
+        EXPECT_EQ(Load(WithTrueSize(head + '\1' + tagged + Hex("0000000000000003")), file), WaveFileError::None);
+        EXPECT_EQ(file.testCount, 3);
+    }
+}
+
+}  // namespace
