@@ -24,6 +24,7 @@ namespace {
 
 /// The least share of the height that the reports get when one appears.
 constexpr double kTableShare = 0.22;
+constexpr double kTestShare = 0.36;
 constexpr double kSpectrumShare = 0.42;
 
 /// The item that a row of the measurement table shows; -1 for none. Deleted items have no row.
@@ -183,7 +184,8 @@ void WfmSubWnd::SetSplitterSizes(const QList<int>& sizes) {
 
 void WfmSubWnd::MakeRoomFor(const QWidget* report) {
     const int total = m_ui->splitter->height();
-    const int wanted = static_cast<int>(total * (report == m_spectrum ? kSpectrumShare : kTableShare));
+    const double tableShare = m_document.GetWorkMode() == WorkMode::Oscilloscope ? kTableShare : kTestShare;
+    const int wanted = static_cast<int>(total * (report == m_spectrum ? kSpectrumShare : tableShare));
     if (m_reports->count() == 1 || GetSplitterSizes().value(1) < wanted)
         SetSplitterSizes({total - wanted, wanted});
 }

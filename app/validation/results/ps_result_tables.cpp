@@ -1,5 +1,7 @@
 #include "app/validation/results/ps_result_tables.h"
 
+#include <QIdentityProxyModel>
+
 #include "app/subwindow/report_tabs.h"
 #include "app/validation/results/ev_result_tables.h"
 
@@ -26,6 +28,18 @@ const ReportLook kLooks[PsResultTables::kReportCount] = {
      {100, 150, 120, 120, 190, 90, 90, 100, 80, 100, 100, 100, 100, 80}},
 };
 
+/// The library's user data are channel numbers and times, which a result table would take for flags.
+class WithoutUserData : public QIdentityProxyModel {
+public:
+    explicit WithoutUserData(const QAbstractItemModel& source) {
+        setSourceModel(const_cast<QAbstractItemModel*>(&source));
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        return role == Qt::UserRole ? QVariant() : QIdentityProxyModel::data(index, role);
+    }
+};
+
 }  // namespace
 
 PsResultTables::PsResultTables(ReportTabs& tabs) : m_tabs(tabs) {
@@ -40,7 +54,8 @@ PsResultTables::PsResultTables(ReportTabs& tabs) : m_tabs(tabs) {
             [this](const QModelIndex& cell) { emit checkClicked(cell.row()); });
 }
 
-void PsResultTables::Show(Report report, const QAbstractItemModel& cells) {
+void PsResultTables::Show(Report report, const QAbstractItemModel& source) {
+    const WithoutUserData cells(source);
     OvRichTextTable& table = Table(report);
     const ReportLook& look = kLooks[report];
     if (table.Cells().rowCount() == cells.rowCount() && table.Cells().columnCount() == cells.columnCount()) {
