@@ -122,7 +122,10 @@ bool OsqAPICore::SetPowerSequence(const PsSectionList& sections) {
     m_judges.EnsureProcessor();
     return m_judges.WithProcessor([&](PowerSeqProc& processor) {
         processor.SetSettings(sections);
-        return m_settings.Edit([&](CtrlPanelParam& panel) { return processor.ApplyToCtrlPanelParam(panel); });
+        return m_settings.Edit([&](CtrlPanelParam& panel) {
+            panel.apiModeSelector = ApiMode::PowerSequence;
+            return processor.ApplyToCtrlPanelParam(panel);
+        });
     });
 }
 

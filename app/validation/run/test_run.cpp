@@ -2,11 +2,9 @@
 
 #include <QMessageBox>
 
-#include "apicore/OsqAPICore.h"
 #include "apicore/base/ev_capture_log.h"
 #include "apicore/host_interface.h"
 #include "app/mainwindow/validation_page.h"
-#include "app/subwindow/report_tabs.h"
 #include "app/validation/results/ov_ev_detail_dialog.h"
 #include "app/validation/run/capture_log_files.h"
 #include "common/settings/user_fonts.h"
@@ -22,6 +20,7 @@ ChangeMask StopRun(CtrlPanelParam& panel) {
 TestRun::TestRun(TestSession& session, ResultBrowser& browser, WaveTabs& tabs, WindowChrome& chrome)
     : m_session(session),
       m_browser(browser),
+      m_tabs(tabs),
       m_chrome(chrome),
       m_context(session.context),
       m_core(session.context.Engine().Automation()) {
@@ -163,6 +162,11 @@ void TestRun::on_bnEVClear_clicked() {
     Halt();
     ClearResults();
     EVCaptureLog::DeleteLogFile(osq_api::GetCoreWorkingDirectory());
+    for (WfmSubWnd* tab : m_tabs.SubWindows()) {
+        if (QString& log = TabResults::Of(*tab).captureLogPath; log == LiveCaptureLogPath()) {
+            log.clear();
+        }
+    }
     m_context.Edit([](CtrlPanelParam& panel) { return Change::kReacquire | panel.SetApiSingle(false); });
     m_session.Refresh();
 }

@@ -16,6 +16,8 @@ public:
     void Start(bool prompt);
     /// False when the user wants to keep the unsaved results.
     bool OfferToSave();
+    /// Ends the cycle under way and takes what it brought. The engine must be suspended.
+    void Halt();
 
     /// Shows the signals without judging them.
     void on_bnFreeRunEV_clicked();
@@ -32,13 +34,12 @@ private:
     void Run(bool freely);
     void TakeCycle();
     bool StopConditionMet() const;
-    /// Ends the cycle under way and takes what it brought. The engine must be suspended.
-    void Halt();
     void ClearResults();
     void TakeTab(WfmSubWnd* tab);
 
     TestSession& m_session;
     ResultBrowser& m_browser;
+    WaveTabs& m_tabs;
     WindowChrome& m_chrome;
     ScopeContext& m_context;
     AutomationMode& m_core;

@@ -59,10 +59,7 @@ bool TestSession::ClaimCore(WfmSubWnd& tab) {
 void TestSession::Park(WfmSubWnd& tab) {
     const AcqEngine& engine = context.Engine();
     if (KindOf(tab) != ApiMode::Off && engine.GetTestCount() > 0) {
-        TabResults& results = TabResults::Of(tab);
-        results.parked = {osq_api::SaveAnalyserState(KindOf(tab)), engine.GetTestCount(), engine.GetFailCount()};
-        // The next owner's run overwrites the log.
-        results.captureLogPath.clear();
+        TabResults::Of(tab).parked = {osq_api::SaveAnalyserState(KindOf(tab)), engine.GetTestCount(), engine.GetFailCount()};
     }
 }
 
