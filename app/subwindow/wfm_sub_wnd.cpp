@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QListView>
 #include <QTableView>
+#include <QThread>
 
 #include "analysis/decode/la_decode_handler.h"
 #include "analysis/osq_analysis.h"
@@ -34,6 +35,14 @@ int ItemOfRow(const MEAS_SETTINGS& settings, int row) {
             return item;
     }
     return -1;
+}
+
+/// The draw thread may be the last to hold a decode, whose report is still connected to widgets.
+void DeleteInOwnThread(QObject* object) {
+    if (object && object->thread() != QThread::currentThread())
+        object->deleteLater();
+    else
+        delete object;
 }
 
 }  // namespace
@@ -130,7 +139,7 @@ const QAbstractItemModel* WfmSubWnd::GetMeasTable() const {
 void WfmSubWnd::SetDecodeHandlers(const QList<LaDecodeHandler*>& handlers) {
     DecodeList decodes;
     for (LaDecodeHandler* handler : handlers)
-        decodes.append(std::shared_ptr<LaDecodeHandler>(handler));
+        decodes.append(std::shared_ptr<LaDecodeHandler>(handler, DeleteInOwnThread));
     // Before the draw thread can reach them: a handler serves one thread at a time.
     m_decodeReports->Show(decodes);
     m_document.decodes.Set(decodes);

@@ -15,7 +15,8 @@ namespace {
 constexpr int kOverviewReportId = 4;
 constexpr int kDetailReportId = 5;
 constexpr int kMeasuredRows = 60;
-constexpr int kColumnPadding = 8;
+constexpr int kColumnPadding = 4;
+constexpr int kMaxColumnChars = 32;
 constexpr int kMinDetailBytes = 8;
 constexpr char kFailedTitleColor[] = "#ff8f8f";
 
@@ -29,6 +30,15 @@ QPixmap PartialMarker() {
     painter.setBrush(QColor(220, 0, 0));
     painter.drawPolygon(QPolygon({{kSize / 2, 1}, {kSize - 1, kSize - 2}, {1, kSize - 2}}));
     return marker;
+}
+
+/// Fits the columns to their header and first rows, so that the verdict in the last is in view on most screens.
+void FitColumns(QTableView& table) {
+    const int widest = table.fontMetrics().averageCharWidth() * kMaxColumnChars;
+    table.resizeColumnsToContents();
+    for (int column = 0; column < table.model()->columnCount() - 1; ++column) {
+        table.setColumnWidth(column, std::min(table.columnWidth(column) + kColumnPadding, widest));
+    }
 }
 
 void CopyTable(const OvRichTextTable& from, OvRichTextTable& to) {
@@ -48,14 +58,6 @@ void PrepareResultTable(OvRichTextTable& table, ReportTabs& tabs) {
     table.horizontalHeader()->setResizeContentsPrecision(kMeasuredRows);
     table.horizontalHeader()->setStretchLastSection(true);
     tabs.ApplyFont(&table);
-}
-
-void WidenColumnsToFit(QTableView& table) {
-    for (int column = 0; column < table.model()->columnCount() - 1; ++column) {
-        const int contents = static_cast<QAbstractItemView&>(table).sizeHintForColumn(column);
-        const int needed = std::max(contents, table.horizontalHeader()->sectionSizeHint(column)) + kColumnPadding;
-        table.setColumnWidth(column, std::max(table.columnWidth(column), needed));
-    }
 }
 
 std::optional<EvReportCells> EvReportCells::FromBytes(const QByteArray& bytes) {
@@ -126,7 +128,7 @@ OvRichTextTable& EvResultTables::AddDetailTable(const QString& title) {
 void EvResultTables::Add(const EvReportCells& cells) {
     if (const QAbstractItemModel& overview = *cells.overview; m_overview->Cells().columnCount() == 0) {
         m_overview->SetResultModel(overview, overview.columnCount() - 1, false);
-        WidenColumnsToFit(*m_overview);
+        FitColumns(*m_overview);
     } else {
         m_overview->SetOverviewModel(overview);
     }
@@ -135,7 +137,7 @@ void EvResultTables::Add(const EvReportCells& cells) {
         OvRichTextTable& table = item < DetailCount() ? *Detail(item) : AddDetailTable(title);
         if (rows && table.Cells().rowCount() == 0) {
             table.SetResultModel(*rows, rows->columnCount() - 1, true);
-            WidenColumnsToFit(table);
+            FitColumns(table);
         } else if (rows) {
             table.SetDetailModel(*rows);
         }

@@ -88,5 +88,3 @@ private:
 
 /// Makes a result table look like the other reports.
 void PrepareResultTable(OvRichTextTable& table, ReportTabs& tabs);
-/// Widens the columns that are too narrow for their header or their first rows.
-void WidenColumnsToFit(QTableView& table);

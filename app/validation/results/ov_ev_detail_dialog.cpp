@@ -20,6 +20,8 @@ constexpr int kMargin = 4;
 constexpr int kEmptyCaptionPoints = 12;
 constexpr int kCaptionPoints = 16;
 constexpr int kCloseWidth = 80;
+constexpr int kTitleBarHeight = 30;
+constexpr int kRowPadding = 8;
 
 QLabel* SummaryLabel(QFont font, bool header, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -64,6 +66,7 @@ OvEVDetailDialog::OvEVDetailDialog(const QFont& baseFont, QWidget* parent)
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
     m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->verticalHeader()->setDefaultSectionSize(QFontMetrics(baseFont).height() + kRowPadding);
     connect(m_table, &QTableView::doubleClicked, this, &OvEVDetailDialog::on_DetailReport_doubleClicked);
     connect(m_table, &QTableView::customContextMenuRequested, this,
             &OvEVDetailDialog::on_DetailReport_customContextMenuRequested);
@@ -100,6 +103,15 @@ void OvEVDetailDialog::ShowDetail(const QString& title, const QStringList& heade
     for (const QString& widest : {pair, single, pair, single, QStringLiteral(" Result ")}) {
         m_table->setColumnWidth(column++, QFontMetrics(m_baseFont).horizontalAdvance(widest));
     }
+}
+
+void OvEVDetailDialog::showEvent(QShowEvent* event) {
+    // In the middle of the window it would hide the very edges that it lists.
+    if (!std::exchange(m_placed, true) && parentWidget()) {
+        const QRect window = parentWidget()->window()->geometry();
+        move(window.right() - width(), window.bottom() - height() - kTitleBarHeight);
+    }
+    QDialog::showEvent(event);
 }
 
 void OvEVDetailDialog::ShowSummary(const QStringList& headers, const QStringList& values) {

@@ -43,6 +43,9 @@ signals:
     void sig_DetailReport_Locate_Waveform(double positionA, double positionB);
     void sig_DetailReport_MarkChanged(const EV_EXCLUSION_MARK& mark, bool marked);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void ShowSummary(const QStringList& headers, const QStringList& values);
     void on_DetailReport_doubleClicked(const QModelIndex& index);
@@ -57,6 +60,7 @@ private:
 
     QString m_title;
     bool m_modified = false;
+    bool m_placed = false;
     DetailKey m_row;
     QList<int> m_rowKeys;
 };

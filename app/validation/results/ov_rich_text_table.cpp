@@ -29,6 +29,14 @@ bool IsFlagged(const QModelIndex& cell) {
     return static_cast<quint8>(cell.data(Qt::UserRole).toInt()) != 0;
 }
 
+void LayOutSymbol(QTextDocument& symbol, const QModelIndex& cell) {
+    symbol.setDefaultFont(QFont(QStringLiteral("Arial"), kSymbolPoints));
+    // A subscript is drawn at two thirds of its size, and it is what tells the symbols apart.
+    symbol.setDefaultStyleSheet(QStringLiteral("sub { font-size: 12pt; }"));
+    symbol.setDocumentMargin(0);
+    symbol.setHtml(EscapeKeepingSubscripts(cell.data().toString()));
+}
+
 }  // namespace
 
 EVRowValue RowValueOf(const QAbstractItemModel& model, int row) {
@@ -42,9 +50,7 @@ void OvRichTextItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem
         return;
     }
     QTextDocument symbol;
-    symbol.setDefaultFont(QFont(QStringLiteral("Arial"), kSymbolPoints));
-    symbol.setDocumentMargin(0);
-    symbol.setHtml(EscapeKeepingSubscripts(index.data().toString()));
+    LayOutSymbol(symbol, index);
     QAbstractTextDocumentLayout::PaintContext look;
     look.palette = option.palette;
 
@@ -53,6 +59,15 @@ void OvRichTextItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem
                        option.rect.top() + std::max(option.rect.height() - qRound(symbol.size().height()), 0) / 2);
     symbol.documentLayout()->draw(painter, look);
     painter->restore();
+}
+
+QSize OvRichTextItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    if (index.column() != 0) {
+        return QItemDelegate::sizeHint(option, index);
+    }
+    QTextDocument symbol;
+    LayOutSymbol(symbol, index);
+    return symbol.size().toSize() + QSize(kSymbolIndent, 0);
 }
 
 OvRichTextTable::OvRichTextTable(const QFont& font, bool richText, int reportId, QWidget* parent)

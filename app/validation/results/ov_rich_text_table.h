@@ -24,6 +24,7 @@ class OvRichTextItemDelegate : public QItemDelegate {
 public:
     using QItemDelegate::QItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
 /// A table of test results. It keeps a copy of the texts that it is given, and colours each row by its verdict, in
