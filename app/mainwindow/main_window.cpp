@@ -14,6 +14,7 @@
 #include "app/mainwindow/window_chrome.h"
 #include "app/remote/remote_control.h"
 #include "app/trigger/protocol_trigger_controller.h"
+#include "app/validation/remote/validation_commands.h"
 #include "app/validation/reports/validation_reports.h"
 #include "app/validation/run/validation.h"
 #include "common/settings/env_settings.h"
@@ -91,6 +92,9 @@ void MainWindow::CreateCollaborators() {
     RemoteHost& remoteHost = m_parts->remote.Host();
     remoteHost.quit = [this] { QuitWithoutConfirm(); };
     remoteHost.adoptValidationSettings = std::bind_front(&Validation::AdoptRemoteSettings, &m_parts->validation);
+    m_parts->remote.Commands().Add(ValidationCommands(remoteHost, m_parts->validation, [this](const QString& page) {
+        return m_parts->reports.SaveEvReport(page) == ValidationReports::Outcome::Written;
+    }));
 }
 
 RemoteControl& MainWindow::Remote() {

@@ -260,7 +260,7 @@ int OvRichTextTable::FindRow(int waveform, int occurrence) const {
 }
 
 QByteArray OvRichTextTable::SaveToBytes() const {
-    QByteArray texts;
+    QByteArray texts("");
     CompressedDataStream textStream(&texts, QIODevice::WriteOnly);
     for (int row = 0; row < m_cells->rowCount(); ++row) {
         for (int column = 0; column < m_cells->columnCount(); ++column) {

@@ -59,7 +59,8 @@ bool TestSession::ClaimCore(WfmSubWnd& tab) {
 void TestSession::Park(WfmSubWnd& tab) {
     const AcqEngine& engine = context.Engine();
     if (KindOf(tab) != ApiMode::Off && engine.GetTestCount() > 0) {
-        TabResults::Of(tab).parked = {osq_api::SaveAnalyserState(KindOf(tab)), engine.GetTestCount(), engine.GetFailCount()};
+        TabResults::Of(tab).parked = {osq_api::SaveAnalyserState(KindOf(tab)), engine.GetTestCount(),
+                                      engine.GetFailCount()};
     }
 }
 

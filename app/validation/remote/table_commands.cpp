@@ -1,0 +1,54 @@
+#include "app/validation/remote/table_commands.h"
+
+#include "app/remote/commands/model_csv.h"
+#include "app/validation/results/result_cells.h"
+
+namespace {
+
+using Table = QAbstractItemModel;
+
+RemoteReply Cell(const Table& table, int row, int column, RemoteError outside) {
+    return table.hasIndex(row, column) ? RemoteReply::Text(CellText(table, row, column)) : outside;
+}
+
+}  // namespace
+
+RemoteHandler TableCommands::Reading(Reader reader) const {
+    return [source = m_source, reader = std::move(reader)](const RemoteRequest& request) {
+        const Table* table = source();
+        return table ? reader(*table, request.arguments) : RemoteError::NoSuchTable;
+    };
+}
+
+std::vector<RemoteCommand> TableCommands::Queries(uint firstId, const RemoteGate& gate) const {
+    const auto rows = [](const Table& table, const QStringList&) { return RemoteReply::Integer(table.rowCount()); };
+    const auto columns = [](const Table& table, const QStringList&) {
+        return RemoteReply::Integer(table.columnCount());
+    };
+    const auto name = [outside = m_outside](const Table& table, const QStringList& arguments) {
+        const int column = arguments[0].toInt();
+        return column >= 0 && column < table.columnCount() ? RemoteReply::Text(HeaderTexts(table)[column]) : outside;
+    };
+    const auto data = [outside = m_outside](const Table& table, const QStringList& arguments) {
+        return Cell(table, arguments[0].toInt(), arguments[1].toInt(), outside);
+    };
+    return {
+        {"ROWCOUNT?", nullptr, firstId, Reading(rows), 0, gate},
+        {"COLUMNCOUNT?", nullptr, firstId + 1, Reading(columns), 0, gate},
+        {"NAME?", nullptr, firstId + 2, Reading(name), 1, gate},
+        {"DATA?", nullptr, firstId + 3, Reading(data), 2, gate},
+    };
+}
+
+RemoteHandler TableCommands::CellFromEnd(int before) const {
+    return Reading([before](const Table& table, const QStringList& arguments) {
+        return Cell(table, arguments[0].toInt(), table.columnCount() - 1 - before, RemoteError::IndexOutOfRange);
+    });
+}
+
+RemoteHandler TableCommands::Export() const {
+    return Reading([](const Table& table, const QStringList& arguments) {
+        return WriteModelCsv(arguments[0], CopyModelAsPlainText(table).get()) ? RemoteReply::Done()
+                                                                              : RemoteError::FileFailed;
+    });
+}

@@ -1,0 +1,123 @@
+#include "app/validation/remote/validation_commands.h"
+#include "common/validation/models/json_ev_settings.h"
+#include "tests/app/validation/run/validation_fixture.h"
+
+namespace {
+
+using Exchange = std::pair<QString, QString>;
+
+class RemoteValidation : public ValidationFixture {
+protected:
+    explicit RemoteValidation(bool demo = false) : ValidationFixture(demo) {
+        table.Add(ValidationCommands(host, validation, [](const QString& page) { return page == "writable"; }));
+    }
+
+    /// Takes a command without its "EV:", and gives the text, "ok" or "E" and the error.
+    QString Ask(const QString& line) {
+        const QStringList header = ("EV:" + line.section(' ', 0, 0)).split(':');
+        QStringList path;
+        for (const OvVISACommandNode& node : table.Nodes()) {
+            path = path.mid(0, node.level - table.Nodes().front().level) << node.name;
+            if (path == header) {
+                const RemoteReply reply = table.Run(node.fnpIndex, {line.split(' ').mid(1)});
+                return reply.kind == ReplyKind::Error  ? 'E' + QString::number(reply.status)
+                       : reply.kind == ReplyKind::Done ? QString("ok")
+                                                       : QString::fromUtf8(reply.data);
+            }
+        }
+        return "unknown";
+    }
+
+    void Expect(std::initializer_list<Exchange> exchanges) {
+        for (const auto& [command, reply] : exchanges) {
+            EXPECT_EQ(Ask(command), reply) << qPrintable(command);
+        }
+    }
+
+    RemoteHost host{context};
+    CommandTable table;
+};
+
+TEST_F(RemoteValidation, ImportsRunsAndReadsTheTables) {
+    const QString json = ScratchPath("s.json");
+    const QString oev = ScratchPath("s.OEV");
+    const QString csv = ScratchPath("t.csv");
+    ASSERT_TRUE(writeEvSettingsJsonFile(json, ShortCapture(), false));
+    Expect({{"FAILCOUNT?", "E1025"},
+            {"DECODEREPORT:EXPORT", "E1015"},
+            {"DECODEREPORT:EXPORT " + csv, "E1025"},
+            {"IMPORT OEV " + json, "E1016"},
+            {"IMPORT PDF " + json, "E2"},
+            {"IMPORT json " + json, "ok"},
+            {"EXPORT OEV " + oev, "ok"},
+            {"IMPORT OEV " + oev, "ok"},
+            {"OVERVIEWREPORT:PASSFAIL?", "Pass"},
+            {"DETAILREPORT:NAME?", "E1026"},
+            {"DETAILREPORT:TESTCOUNT? 0", "E1025"},
+            {"STOPCONDITION:ACQUIRECOUNT 0", "ok"},
+            {"STOPCONDITION:ACQUIRECOUNT?", "1"},
+            {"STOPCONDITION:FAILCOUNT soon", "E1015"},
+            {"STOPCONDITION:FAILCOUNT 2", "ok"},
+            {"STOPCONDITION:FAILCOUNT enable", "ok"},
+            {"ANALYSIS", "ok"},
+            {"IMPORT JSON " + json, "E1004"}});
+    ASSERT_TRUE(WaitUntil([this] { return Panel().IsStopped(); }));
+
+    const QString low = QString::number(kLowPeriod);
+    const qint64 wholeTimeDiv = Panel().timeDiv;
+    Expect({{"ACQUISITIONCOUNT?", "2"},
+            {"FAILCOUNT?", "2"},
+            {"BROWSECOUNT?", "2"},
+            {"OVERVIEWREPORT:COLUMNCOUNT?", "10"},
+            {"OVERVIEWREPORT:NAME? 7", "Standard Deviation"},
+            {"OVERVIEWREPORT:DATA? " + low + " 0", "t<sub>LOW</sub>"},
+            {"OVERVIEWREPORT:DATA? 0 99", "E1013"},
+            {"OVERVIEWREPORT:PASSFAIL? 0", "Pass"},
+            {"OVERVIEWREPORT:PASSFAIL?", "Fail"},
+            {"OVERVIEWREPORT:TESTCOUNT? " + low, Overview()[kLowPeriod].section('|', 8, 8)},
+            {"OVERVIEWREPORT:EXPORT " + ScratchPath("missing/t.csv"), "E1017"},
+            {"OVERVIEWREPORT:EXPORT " + csv, "ok"},
+            {"DETAILREPORT:PASSFAIL?", "Pass"},
+            {"DETAILREPORT:PAGE 99", "E1014"},
+            {"DETAILREPORT:PAGE " + low, "ok"},
+            {"DETAILREPORT:PASSFAIL? 1", "Fail"},
+            {"DETAILREPORT:PASSFAIL? 9999", "---"},
+            {"DETAILREPORT:DATA? 1 0", "1-2"},
+            {"DETAILREPORT:DATA? 0 99", "E1014"},
+            {"DECODEREPORT:PAGECOUNT?", "2"},
+            {"DECODEREPORT:COLUMNCOUNT?", "12"},
+            {"DECODEREPORT:PAGE 0", "ok"},
+            {"DECODEREPORT:NAME? 0", "Name"},
+            {"VIEW 99 0 0", "E1014"},
+            {"VIEW 0 9999 0", "E1013"},
+            {"DETAILREPORT:VIEW 1", "E1015"},
+            {"DETAILREPORT:VIEW 1 9999", "E1013"},
+            {"DETAILREPORT:VIEW 1 0", "ok"},
+            {"EXPORT HTML writable", "ok"},
+            {"EXPORT HTML elsewhere", "E1017"},
+            {"EXPORT PDF x", "E2"}});
+    EXPECT_TRUE(FileBytes(csv).contains("\"t_LOW\""));
+    EXPECT_EQ(page.spEVBrowse->value(), 1);
+    EXPECT_LE(Panel().timeDiv, 1'000'000);
+
+    Expect({{"VIEW reset", "ok"}, {"BROWSE last", "ok"}, {"BROWSE x", "E1015"}});
+    EXPECT_EQ(Panel().timeDiv, wholeTimeDiv);
+    EXPECT_EQ(page.spEVBrowse->value(), 2);
+    // Unsaved results, and no question.
+    Expect({{"ANALYSIS", "ok"}, {"STOP", "ok"}, {"CLEAR", "ok"}, {"BROWSECOUNT?", "0"}, {"FREERUN", "ok"}});
+    EXPECT_TRUE(Panel().IsApiFreeRun());
+    EXPECT_EQ(messages.Take(), "");
+}
+
+class RemoteDemoValidation : public RemoteValidation {
+protected:
+    RemoteDemoValidation() : RemoteValidation(true) {}
+};
+
+TEST_F(RemoteDemoValidation, NeedsAnInstrumentThatCanValidate) {
+    Expect({{"IMPORT OEV x", "E9995"}, {"IMPORT LYV x", "E1010"}});
+    context.opened.validationAllowed = false;
+    Expect({{"IMPORT LYV x", "E9995"}, {"FAILCOUNT?", "E9995"}});
+}
+
+}  // namespace

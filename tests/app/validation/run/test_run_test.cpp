@@ -1,0 +1,164 @@
+#include "apicore/host_interface.h"
+#include "app/subwindow/record_time.h"
+#include "app/validation/results/ov_ev_detail_dialog.h"
+#include "app/validation/run/capture_log_files.h"
+#include "tests/app/validation/run/validation_fixture.h"
+
+namespace {
+
+using TestRunTest = ValidationFixture;
+
+TEST_F(TestRunTest, AFreeRunShowsFramesAndCountsNone) {
+    validation.ApplySettings(ShortCapture());
+    ASSERT_TRUE(WaitUntil([this] { return !Tab().GetDecodeHandlers().isEmpty(); }));
+    EXPECT_EQ(Tab().GetFrame().sampleRate, 500'000'000);
+    EXPECT_EQ(page.lbEVInfo->text(), "Acquisition Count: 0\nFail Count: 0");
+    EXPECT_EQ(validation.Session().FrameCount(), 0);
+
+    messages.button = "Exit";
+    page.bnExitEV->click();
+    EXPECT_FALSE(Panel().IsApiMode());
+    EXPECT_TRUE(WaitUntil([this] { return Tab().GetFrame().sampleRate == Panel().sampleRate; }));
+}
+
+TEST_F(TestRunTest, StopsAtItsCountsAndAsksBeforeDroppingResults) {
+    Validate(3);
+    EXPECT_EQ(page.lbEVInfo->text(), "Acquisition Count: 3\nFail Count: 3");
+    EXPECT_EQ(page.spEVBrowse->text(), "3 / 3");
+    EXPECT_TRUE(Overview()[kLowPeriod].startsWith("t<sub>LOW</sub>") && Overview()[kLowPeriod].endsWith("Fail"));
+    EXPECT_TRUE(Detail(kLowPeriod).first().startsWith("1-1|") && Detail(kLowPeriod).last().startsWith("3-"));
+
+    messages.button = "Cancel";
+    page.bnRunStopEV->click();
+    EXPECT_TRUE(messages.Take().contains("All unsaved result will be lost"));
+    EXPECT_EQ(validation.Session().FrameCount(), 3);
+
+    page.ckEVFailStop->setChecked(true);
+    page.spEVFailStopCount->setValue(2);
+    RunFor(100);
+    EXPECT_EQ(page.lbEVInfo->text(), "Acquisition Count: 2\nFail Count: 2");
+}
+
+TEST_F(TestRunTest, InterruptionsNeverPartFramesFromTheirResults) {
+    validation.ApplySettings(ShortCapture());
+    page.bnRunStopEV->click();
+    for (int frames = 1; frames <= 4; ++frames) {
+        ASSERT_TRUE(WaitUntil([&] { return validation.Session().FrameCount() >= frames; }));
+        // The core has the next frame, which the engine may not have seen yet.
+        ASSERT_TRUE(WaitUntil([] { return osq_api::GetCurrentWaveData().complete; }));
+        context.UpdateCtrlPanel(Change::kReacquire);
+    }
+    page.bnStopEV->click();
+    const int frames = validation.Session().FrameCount();
+    EXPECT_EQ(context.Engine().GetTestCount(), frames);
+    EXPECT_EQ(Results().original.WaveformCount(), frames);
+    FrameSpool logged;
+    EXPECT_TRUE(ReadLogIntoSpool(LiveCaptureLogPath(), frames, logged));
+}
+
+TEST_F(TestRunTest, AClickedResultIsShownInItsWaveform) {
+    Validate(2);
+    QList<EVAcqMark> records;
+    ASSERT_TRUE(osq_api::GetItemAcqRecords(1, kLowPeriod, 1, records));
+    const OvRichTextTable& table = *Results().original.Detail(kLowPeriod);
+    emit const_cast<OvRichTextTable&>(table).doubleClicked(table.Cells().index(1, 0));
+
+    EXPECT_EQ(page.spEVBrowse->value(), 1);
+    // The low period of 4.3 µs fits into ten divisions of 500 ns or, on the next step, of 1 µs.
+    EXPECT_TRUE(Panel().timeDiv >= 430'000 && Panel().timeDiv <= 1'000'000) << Panel().timeDiv;
+    const double centre =
+        RecordTimeRange(Tab().GetFrame()).start + 1000 * (records[0].startSample + records[0].endSample);
+    EXPECT_NEAR(-Panel().horzPosition, centre, 2000);
+    EXPECT_EQ(Tab().BuildPaintSetting().refPoints.size(), records.size());
+    EXPECT_EQ(Results().detailDialog->Context(), (DetailKey{kLowPeriod, 1, 1}));
+
+    Results().detailDialog->MarkRow(2, true);
+    EXPECT_EQ(Results().exclusions.marks, (ExclusionMarks{{{kLowPeriod, 1, 1}, 2}}));
+    EXPECT_TRUE(table.Cells().index(1, 0).data(Qt::DecorationRole).isValid());
+}
+
+TEST_F(TestRunTest, ExclusionsGiveAModifiedReportBesideTheOriginal) {
+    Validate(2);
+    const QStringList original = Overview();
+    ExcludeAllButOneRow(kLowPeriod);
+    EXPECT_EQ(page.bnRunStopEV->text(), "Re-Analysis");
+    EXPECT_FALSE(page.bnFreeRunEV->isEnabled());
+    page.btnEVMarkList->click();
+    EXPECT_TRUE(page.gbEVStopCond->isHidden());
+
+    page.bnRunStopEV->click();
+    EXPECT_EQ(Overview(), original);
+    EXPECT_TRUE(Results().original.Detail(kLowPeriod)->Cells().item(1, 0)->font().strikeOut());
+    const QStringList left = Detail(kLowPeriod).first().split('|');
+    const QStringList summed = TextRows(Results().modified.Overview().Cells())[kLowPeriod].split('|');
+    EXPECT_EQ(summed[4] + summed[6] + summed[8], left[7] + left[9] + left[10]);
+    EXPECT_TRUE(window.windowTitle().endsWith(" [Modified - not original]"));
+
+    page.bnEVClear->click();
+    EXPECT_FALSE(window.windowTitle().contains("Modified") || page.gbEVStopCond->isHidden());
+    EXPECT_EQ(page.bnRunStopEV->text(), "Start Test");
+}
+
+TEST_F(TestRunTest, NewSettingsDropTheMarksAndJudgeTheSameFramesAgain) {
+    Validate(1);
+    const QStringList original = Overview();
+    ExcludeAllButOneRow(kLowPeriod);
+    EV_SETTINGS otherLevel = ShortCapture();
+    std::swap(otherLevel.channelItems[0].sourceIndex, otherLevel.channelItems[1].sourceIndex);
+    validation.ApplySettings(otherLevel);
+    EXPECT_TRUE(messages.Take().contains("will clear ALL"));
+    ExcludeAllButOneRow(kLowPeriod);
+    EXPECT_TRUE(Results().exclusions.marks.isEmpty());
+
+    page.bnReAnalysisEV->click();
+    EXPECT_NE(Overview(), original);
+    EXPECT_TRUE(Results().exclusions.reportModified);
+}
+
+TEST_F(TestRunTest, EachTabKeepsItsResults) {
+    Validate(2);
+    WfmSubWnd& first = Tab();
+    QList<EVAcqMark> before;
+    ASSERT_TRUE(osq_api::GetItemAcqRecords(2, kLowPeriod, 0, before));
+
+    messages.button = "No";
+    tabs.SelectTab(tabs.AddWfmSubWnd());
+    TestPowerSequence(1);
+    tabs.SelectTab(&first);
+    EXPECT_EQ(page.lbEVInfo->text(), "Acquisition Count: 2\nFail Count: 2");
+    QList<EVAcqMark> after;
+    ASSERT_TRUE(osq_api::GetItemAcqRecords(2, kLowPeriod, 0, after));
+    EXPECT_EQ(after.first().startSample, before.first().startSample);
+}
+
+TEST_F(TestRunTest, TheExamplePowerSequenceFailsOnlyItsOvershoot) {
+    validation.ImportPowerSequence(PutFile(ScratchPath("bad.csv"), "[SampleRate]\n3Hz\n;\n"));
+    EXPECT_FALSE(messages.Take().isEmpty() || Panel().IsApiMode());
+
+    TestPowerSequence(2);
+    const PsResultTables& tables = Results().powerSequence;
+    EXPECT_EQ(TextRows(tables.Table(PsResultTables::kSpecOverview).Cells()),
+              (QStringList{"T1|2|0", "T2|2|0", "T3|2|0", "T4|2|0", "V1|0|2"}));
+    OvRichTextTable& checks = tables.Table(PsResultTables::kTestDetail);
+    // 3V3 is halfway up at 42 ms, 1V8 at 53.5 ms.
+    EXPECT_NEAR(ParseQuantity(CellText(checks.Cells(), 0, 7)).value_or(0), 11.5e-3, 0.2e-3);
+
+    page.bnEVBrowseFirst->click();
+    EXPECT_EQ(CellText(checks.Cells(), 0, 13), "1");
+    emit checks.clicked(checks.Cells().index(0, 0));
+    EXPECT_EQ(Panel().timeDiv, 2'000'000'000);
+    EXPECT_NEAR(-Panel().horzPosition, 5.75e9, 0.2e9);
+}
+
+class DemoValidation : public ValidationFixture {
+protected:
+    DemoValidation() : ValidationFixture(true) {}
+};
+
+TEST_F(DemoValidation, NeedsAnInstrument) {
+    form.ribbon.btnEV->click();
+    EXPECT_TRUE(messages.Take().startsWith("Device Required"));
+    EXPECT_FALSE(Panel().IsApiMode());
+}
+
+}  // namespace

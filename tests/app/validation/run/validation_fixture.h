@@ -1,0 +1,102 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+
+#include "app/mainwindow/run_controller.h"
+#include "app/validation/run/validation.h"
+#include "common/validation/models/ev_models.h"
+#include "tests/app/validation/results/message_log.h"
+#include "tests/app/validation/results/text_model.h"
+#include "tests/support/sim/sim_acquire.h"
+#include "tests/support/test_files.h"
+#include "tests/support/wait_until.h"
+
+/// The main window's form with its validation controllers, on a simulated unit whose I2C clock is low for too short.
+class ValidationFixture : public testing::Test {
+protected:
+    /// Its row in the overview.
+    static constexpr int kLowPeriod = 6;
+
+    explicit ValidationFixture(bool demo = false) : started(Start(demo)) {
+        tabs.AddWfmSubWnd();
+        context.UpdateCtrlPanel(Change::kAll, Refresh::kEverything);
+    }
+
+    ~ValidationFixture() override {
+        context.ShutDown();
+        context.SetCurrentWfmSubWnd(nullptr);
+        form.tbWaveWnd->disconnect();
+        delete form.tbWaveWnd;
+    }
+
+    bool Start(bool demo) {
+        UseScenario("i2c-faulty");
+        if (demo) {
+            context.Hardware().OpenDevices({context.Hardware().ScanDemoDevices().first().serial});
+        } else {
+            OpenAllUnits(context.Hardware(), bench);
+        }
+        context.opened = {{}, demo, true, true};
+        context.StartLibraries();
+        return true;
+    }
+
+    void UseScenario(const QString& name) {
+        const auto scenario = QJsonDocument::fromJson(FileBytes(SourcePath("sim/scenarios/" + name + ".json")));
+        bench.Set("inputs", scenario["units"][0]["inputs"]);
+    }
+
+    static EV_SETTINGS ShortCapture() {
+        EV_SETTINGS settings = DefaultEvSettings(EvProtocolId::I2c);
+        settings.common.clockCount = 150;
+        return settings;
+    }
+
+    /// Runs the current tab's test until it has stopped by itself.
+    void RunFor(int acquisitions) {
+        page.ckEVAcqStop->setChecked(true);
+        page.spEVAcqStop->setValue(acquisitions);
+        validation.RunOrReanalyzeEV(false, false);
+        ASSERT_TRUE(WaitUntil([this] { return Panel().IsStopped(); }));
+    }
+
+    void Validate(int acquisitions) {
+        validation.ApplySettings(ShortCapture());
+        RunFor(acquisitions);
+    }
+
+    void TestPowerSequence(int acquisitions) {
+        UseScenario("power-sequence");
+        validation.ImportPowerSequence(SourcePath("examples/power-sequence.csv"));
+        RunFor(acquisitions);
+    }
+
+    CtrlPanelParam Panel() const { return context.CurrentCtrlPanelParam(); }
+    WfmSubWnd& Tab() { return validation.Session().Tab(); }
+    TabResults& Results() { return validation.Session().Results(); }
+    QStringList Overview() { return TextRows(Results().original.Overview().Cells()); }
+    QStringList Detail(int item) { return TextRows(Results().original.Detail(item)->Cells()); }
+
+    /// Excludes every row of an item but the first.
+    void ExcludeAllButOneRow(int item) {
+        const OvRichTextTable& table = *Results().original.Detail(item);
+        for (int row = 1; row < table.Cells().rowCount(); ++row) {
+            validation.Exclusions().SetMarks({{{item, table.RowWaveform(row), table.RowOccurrence(row)}}}, true);
+        }
+    }
+
+    SimBench bench;
+    MessageLog messages;
+    QMainWindow window;
+    Ui_MainWindow form{&window};
+    ValidationPanelForm& page = form.validation;
+    ScopeContext context{&window};
+    const bool started;  ///< The controllers below expect running libraries.
+    ControlPanel controls{context, form};
+    WaveTabs tabs{context, form, controls};
+    RunController run{context, form.run, controls};
+    WindowChrome chrome{context, form, controls, tabs};
+    Validation validation{context, form, controls, tabs, chrome};
+};
