@@ -36,7 +36,7 @@ QString RunningProgram::Path() {
 }
 
 RunningProgram::RunningProgram(const VirtualScreen& screen, const QStringList& arguments,
-                               const QMap<QString, QString>& environment)
+                               const QMap<QString, QString>& environment, const QString& program)
     : m_screen(screen) {
     const QString socketPath = QDir::temp().filePath("probe-" + QUuid::createUuid().toString(QUuid::Id128).left(8));
     QProcessEnvironment variables = screen.Environment();
@@ -49,7 +49,7 @@ RunningProgram::RunningProgram(const VirtualScreen& screen, const QStringList& a
     m_process.setProcessEnvironment(variables);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
     m_process.setWorkingDirectory(ScratchPath());
-    m_process.start(Path(), arguments);
+    m_process.start(program, arguments);
 
     EXPECT_TRUE(WaitUntil([&] {
         m_probe.connectToServer(socketPath);

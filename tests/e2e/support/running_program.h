@@ -22,7 +22,7 @@ class RunningProgram {
 public:
     /// `environment` holds further variables, such as OSQ_SIM_SCENARIO. The program is killed with this object.
     explicit RunningProgram(const VirtualScreen& screen, const QStringList& arguments = {},
-                            const QMap<QString, QString>& environment = {});
+                            const QMap<QString, QString>& environment = {}, const QString& program = Path());
     ~RunningProgram();
 
     static QString Path();

@@ -1,0 +1,352 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <QSystemTrayIcon>
+#include <QtEndian>
+
+#include "app/remote/remote_control.h"
+#include "app/remote/server/ov_visa.h"
+#include "app/shell/import_schema_registry.h"
+#include "common/validation/models/ev_models.h"
+#include "common/validation/models/json_ev_settings.h"
+#include "tests/app/mainwindow/scope_fixture.h"
+#include "tests/support/remote/remote_client.h"
+
+namespace {
+
+constexpr ImportSchemaRegistry::Entry kSchemas[] = {{1, "Electrical Validation"}, {2, "Power Sequence"}};
+
+/// The executor behind the local socket, on a demo unit.
+class Commands : public ScopeFixture {
+protected:
+    void SetUp() override { remote.Serve(server, schemas); }
+
+    /// Each line is "command -> reply"; without an arrow the reply is "ok".
+    void Expect(const QString& script) {
+        for (const QString& line : script.split('\n')) {
+            if (const QStringList sides = line.trimmed().split(" ->"); !sides[0].isEmpty()) {
+                EXPECT_EQ(client.Ask(sides[0]), sides.value(1, "ok").trimmed()) << sides[0].toStdString();
+            }
+        }
+    }
+
+    void AcquireOneFrame() {
+        Expect("TRIGGER:A:MODE SINGLE");
+        ASSERT_TRUE(client.Awaits("*STB?", "132"));
+    }
+
+    OvVISA server{RemoteClient::kLocalName};
+    const bool listening = server.startLocal();
+    ImportSchemaRegistry schemas{kSchemas};
+    RemoteControl remote{context, form.ribbon.btnVISAMonitor};
+    RemoteClient client;
+};
+
+TEST_F(Commands, HeadersAreMatchedByLongOrShortFormAndNothingElse) {
+    Expect(R"(
+        *NUMCHS? -> 4
+        ch1:bwlimit? -> FULL
+        XCH2Y:BWL? -> FULL
+        CH1:BW? -> E9997
+        :CH1:BWL? -> E9997
+        CH1:BWL:X -> E9997
+        CHX:ON ON -> E9997
+        CH1 -> E1001
+        TRIG:A -> E1001
+        CH5:ON -> E1015
+        CH5:ON ON -> E1014
+        CH0:ON? -> E1014
+        LOCK
+        FORCETRIGGER
+        CALIBRATION:ALL -> E2
+        FFT:VER:SCA? -> E2
+        MATH:TYPE x -> E2
+        DIS:ZOOMWINDOW -> E2)");
+    EXPECT_EQ(client.Ask("*NUMCHS?\n"), "E9997");
+    EXPECT_THAT(client.Ask("*IDN?").toStdString(), testing::MatchesRegex("Model: .+, Serial No.: Demo 1"));
+}
+
+TEST_F(Commands, AcquisitionAndChannels) {
+    Expect(R"(
+        ACQUIRE:MODE average -> E1015
+        ACQUIRE:AVER 10 -> E1015
+        ACQUIRE:AVER 16
+        ACQUIRE:MODE? -> AVERAGE
+        ACQUIRE:AVERAGE? -> 16
+        ACQUIRE:HIRES 5 -> E1015
+        ACQUIRE:HIRES 3
+        ACQUIRE:HIRES? -> 3
+        ACQUIRE:MODE? -> HIRES
+        ACQUIRE:MODE PEAKDETECT
+        ACQUIRE:MODE? -> PEAKDETECT
+        ACQUIRE:RESOLUTION 13 -> E1015
+        ACQUIRE:RESOLUTION 14bits
+        ACQUIRE:RESOLUTION? -> 14bits
+        DIG:ON on -> E1015
+        DIG:ON 0
+        DIG:ON? -> 0
+        CH1:BWL 20mhz
+        CH1:BWL 50MHz -> E13
+        CH1:BWL? -> 20MHz
+        CH2:COUP ac
+        CH2:COUP? -> AC
+        CH1:COUP? -> DC
+        CH2:DISPLAYPOS 4 -> E1014
+        CH2:DISPLAYPOS 2
+        CH2:DISPLAYPOS? -> 2
+        CH2:ON 0
+        CH2:ON? -> OFF
+        CH2:DISPLAYPOS? ->
+        CH2:NAME "Takt μC"
+        CH2:NAME? -> Takt μC
+        CH1:PROBE 1
+        CH1:VOLTS 100mV
+        CH1:VOLTS 123mV
+        CH1:VOLTS tall -> E13
+        CH1:VOLTS? -> 100.000 mV
+        CH1:PROBE 0 -> E13
+        CH1:PROBE -10 -> E13
+        CH1:PROBEC nan -> E13
+        CH1:PROBE 10
+        CH1:PROBEC? -> 10
+        CH1:VOLTS? -> 1.000 V
+        CH1:PROBET CURRENT
+        CH1:PROBET? -> UNKNOWN
+        CH1:POS 1.5
+        CH1:POS? -> 1.5
+        CH1:OFFSET 1V
+        CH1:OFFSET? -> 0 uV
+        *RST
+        ACQUIRE:RESOLUTION? -> 8bits
+        ACQUIRE:MODE? -> SAMPLE
+        HOR:TRIG:POS? -> 50.00%)");
+    Expect("CH3:NAME " + QString(70, QChar(u'μ')) + "\nCH3:NAME? -> " + QString(31, QChar(u'μ')));
+}
+
+TEST_F(Commands, CursorsAndDisplay) {
+    Expect(R"(
+        CH1:PROBE 1
+        CH1:VOLTS 100mV
+        CH1:POS 1
+        CURS:FUNC sideways -> E1015
+        CURS:FUNC hor
+        CURS:FUNC? -> HORIZONTAL
+        CURS:HBA:UNI volt
+        CURS:HBA:UNI PERCENT -> E9996
+        CURS:HBA:POSITION1 100mV
+        CURS:HBA:POSITION2 -150mV
+        CURS:HBA:POSITION2 5
+        CURS:HBA:POSITION3 1V -> E1014
+        CURS:HBA:POSITION1? -> 100.000 mV
+        CURS:HBA:DELTA? -> 250.000 mV
+        CURS:HBA:MODE ind -> E9996
+        CURS:HBA:MODE INDEPENDENT
+        CURS:VBA:POSITION1 -250us
+        CURS:VBA:POSITION2 1kHz
+        CURS:VBA:POSITION2 0Hz -> E1015
+        CURS:VBA:POSITION2? -> 1 ms
+        CURS:VBA:DELTA? -> 1.25 ms
+        CURS:VBA:UNI freq
+        CURS:VBA:UNI? -> Frequency
+        DIS:PANELTYPE 5x5 -> E13
+        DIS:PANELTYPE 1X3
+        DIS:PANELTYPE? -> 1x3
+        DIS:PERS 2s
+        DIS:PERS reset
+        DIS:PERS? -> 2.000 s
+        DIS:PERS infinite
+        DIS:PERS soon -> E1015
+        DIS:PERS? -> Infinite
+        DIS:PANELSIZE 1400 -> E1015
+        DIS:PANELSIZE 0 0 -> E1015
+        DIS:PANELSIZE 100000 100000 -> E1015
+        DIS:PANELSIZE 1400 900)");
+    EXPECT_EQ(Panel().ampCursor1[0], 2);
+    EXPECT_EQ(Panel().RowCount(), 3);
+    EXPECT_EQ(window.size(), QSize(1400, 900));
+
+    Expect("WINDOW:SHOW\nWINDOWS:HIDE");
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(Choose(window.findChild<QSystemTrayIcon*>()->contextMenu(), "Show"));
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(Commands, TimeBase) {
+    Expect(R"(
+        HOR:SCA 3us
+        HOR:SCA? -> 4.000 us
+        HOR:SCA 4us
+        HOR:SCA 1000s -> E1015
+        HOR:SAMPLERATE 7MS/s -> E1015
+        HOR:SAMPLERATE 25MS/s
+        HOR:SAMPLERATE? -> 25.000 MHz
+        WFMPRE:XINCR? -> 40000
+        HOR:REC 12345 -> E1015
+        HOR:REC 50000
+        HOR:REC? -> 50000
+        HOR:ADJUST -RECORDLENGTH 12345 -> E1015
+        HOR:ADJUST -SCALE 1ms -SAMPLERATE -> E1015
+        HOR:ADJUST -SAMPLERATE 1MS/s -SCALE 2ms -> E1015
+        HOR:ADJUST -SAMPLERATE 1MS/s -SCALE 1ms
+        HOR:REC? -> 10000
+        HOR:SCA? -> 1.000 ms
+        HOR:TRIG:POS 100point
+        HOR:POSITION? -> 100.000 us
+        HOR:POSITION 30%
+        HOR:POSITION? -> -2.000 ms
+        HOR:TRIG:POS 1ms
+        HOR:TRIG:POS? -> 60.00%
+        TRIG:A:POS 25%
+        HOR:TRIG:POS? -> 25.00%
+        TRIG:A:POS? -> E2
+        HOR:POSITION left -> E1015)");
+}
+
+TEST_F(Commands, Trigger) {
+    Expect(R"(
+        TRIG:A:COUP noise
+        TRIG:A:COUP? -> NOISEREJ
+        TRIG:A:SOURCE CH5 -> E1014
+        TRIG:A:SOURCE ext
+        TRIG:A:SOURCE? -> EXT
+        TRIG:A:SOURCE CH2
+        TRIG:A:SOURCE? -> CH2
+        TRIG:A:MODE NORMAL
+        TRIG:A:MODE? -> 1
+        TRIG:A:MODE SINGLE
+        TRIG:A:MODE? -> 2
+        TRIG:A:MODE AUTO
+        TRIG:A:MODE? -> 0
+        TRIG:A:MET "LA EDGE" -> E1015
+        TRIG:A:MET VIDEO SCANLINE 17
+        TRIG:A:MET? -> VIDEO SCANLINE 17
+        TRIG:A:MET VIDEO "odd field"
+        TRIG:A:MET? -> VIDEO ODD FIELD
+        TRIG:A:MET TIMEOUT LOW 5000000
+        TRIG:A:MET? -> TIMEOUT LOW 5.000 us
+        TRIG:A:MET "mipi rffe 2.1"
+        TRIG:A:MET? -> MIPI RFFE 2.1
+        TRIG:A:MET WIDTH LOW G 2000000
+        TRIG:A:MET WIDTH HIGH sometimes -> E1015
+        TRIG:A:MET EDGE UP -> E1015
+        TRIG:A:MET? -> WIDTH LOW G 2.000 us
+        TRIG:A:MET RUNT EITHER NE
+        TRIG:A:MET? -> RUNT EITHER NE)");
+
+    ChangeMask announced = Change::kNone;
+    QObject receiver;
+    QObject::connect(&context, &ScopeContext::sig_UpdateCtrlPanel, &receiver, [&](int mask) { announced |= mask; });
+    Expect("TRIG:A:THRES 1.5 250mV 9\nTRIG:A:THRES? -> 1.5 V 250 mV");
+    EXPECT_EQ(announced, Change::kTrigParams | Change::kReacquire);
+}
+
+TEST_F(Commands, WaveformsAndMeasurementsAgreeWithTheGenerator) {
+    Expect("RUNSTOP");
+    ASSERT_TRUE(WaitUntil([&] { return AcqStatus::IsIdle(context.Engine().GetStatus()); }));
+    context.CurrentWfmSubWnd()->FreeFrame();
+    Expect("*STB? -> 4\nWFMREADY? -> 0\nWAV? -> E2\nWFMPRE:YMUL? -> E1024\nMEAS:VPP? -> ---");
+
+    context.Edit([](CtrlPanelParam& panel) {
+        panel.demoGenList[1] = {.function = GenFunction::Dc, .offset = 600'000};
+        panel.demoGenList[0] = {.function = GenFunction::Square, .frequency = 5000};
+        return Change::kDemoSignals;
+    });
+    Expect("CH2:ON ON\nCH2:PROBE 10\nCH2:VOLTS 500mV\nCH2:POS -1\nCH1:VOLTS 500mV\nTRIG:A:THRES 0\nDATA:SOURCE:CH2");
+    AcquireOneFrame();
+    Expect("WFMREADY? -> 1\nWFMP:ON? -> ON\nWFMP:POS? -> -1\nWFMP:VOLTS? -> 500.000 mV\nWFMP:XOFS? -> 0\nWAV? -> block");
+    ASSERT_EQ(client.block.size(), 20'000);
+    const auto number = [&](const char* query) { return client.Ask(query).toDouble(); };
+    const int code = qFromLittleEndian<quint16>(client.block.constData() + 10'000);
+    const double inputMv = (code - number("WFMP:YOFSA?")) * number("WFMP:YMUL?") + number("WFMP:YOFSB?");
+    EXPECT_NEAR(inputMv * number("WFMP:PROBE?"), 600, 60);
+
+    Expect(R"(
+        MEAS:FREQAVG?
+        MEAS:MEAS1:VALUE? -> E1019
+        MEAS:MEAS1:TYPE DELAY -> E1015
+        MEAS:MEAS2:TYPE VMAX -> E1014
+        MEAS:MEAS1:TYPE FALLDELAY
+        MEAS:MEAS1:TYPE VPP -SrcA -> E1015
+        MEAS:MEAS1:TYPE? -> RISEDELAY
+        MEAS:MEAS2:TYPE FREQ -SrcA CH1
+        MEAS:MEAS3:VALUE? -> E1014
+        DATA:SOURCE:CH1)");
+    EXPECT_NEAR(number("MEAS:MEAS2:VALUE? -VALUEONLY"), 5000, 25);
+    EXPECT_EQ(client.Ask("MEAS:MEAS2:VALUE? -ALL").count(','), 4);
+    EXPECT_EQ(client.Ask("MEAS:MEAS2:VALUE? -ALL -MIN"), client.Ask("MEAS:FREQ?"));
+    EXPECT_THAT(client.Ask("MEAS:DUTY?").toStdString(), testing::MatchesRegex("(199|200).* μs"));
+    Expect("*RST\nMEAS:MEAS1:TYPE? -> E1019");
+}
+
+TEST_F(Commands, ReadAndDeleteOnlyTakeFiles) {
+    const QByteArray bytes = Hex("00 FF 0A 00");
+    PutFile(ScratchPath("a b.bin"), bytes);
+    PutFile(ScratchPath("folder/empty"), {});
+    ASSERT_EQ(mkfifo(qPrintable(ScratchPath("pipe")), 0600), 0);
+    const auto inScratch = [](QString script) { return script.replace('@', QDir(ScratchPath()).path()); };
+    Expect(inScratch(R"(FILES:READF "@/a b.bin" -> block)"));
+    EXPECT_EQ(client.block, bytes);
+    Expect(inScratch(R"(
+        FILES:READF -> E1015
+        FILES:READF @/folder/empty -> block
+        FILES:READF @/pipe -> E1017
+        FILES:READF /dev/zero -> E1017
+        FILES:READF @/folder -> E1017
+        EXPORT CSV @/pipe -> E1017
+        FILES:DELE @/folder/empty
+        FILES:DELE @/folder/empty -> E1010
+        FILES:READF @/folder/empty -> E1010
+        FILES:DELE @/folder -> E1017
+        IMPORT LYV @/none.lyv -> E1010
+        RECALL OSQ @/none.lyv -> E2)"));
+
+    QFile sparse(ScratchPath("large"));
+    ASSERT_TRUE(sparse.open(QIODevice::WriteOnly) && sparse.resize((qint64{1} << 32) + 5));
+    Expect(inScratch("FILES:READF @/large -> E1017"));
+}
+
+TEST_F(Commands, JsonUploadsNeedTheRightSchemaAndAnIdleTest) {
+    int adopted = 0;
+    remote.Host().adoptValidationSettings = [&](const EV_SETTINGS&) { return ++adopted > 0; };
+    const auto upload = [&](const QByteArray& json) {
+        client.Send(RemoteClient::JsonFrame(json));
+        return client.NextReply();
+    };
+    const QByteArray good = evSettingsToJson(DefaultEvSettings(EvProtocolId::I2c), 1 << 20);
+    EXPECT_EQ(upload(good), "ok");
+    EXPECT_EQ(upload(R"({"importSchema": "Electrical Validation"})"), "E1016");
+    EXPECT_EQ(upload(QByteArray(1'000'000, '[')), "E9995");
+    EXPECT_EQ(upload(R"({"importSchema": "Power Sequence"})"), "E9995");
+    EXPECT_EQ(server.resultModel().index(3, 1).data().toString(), "JSON configuration: Power Sequence");
+
+    const ScopeContext::SuspendGuard atRest(context);
+    context.CurrentWfmSubWnd()->EditCtrlParam([](CtrlPanelParam& panel) {
+        panel.SetApiMode(ApiMode::Validation);
+        return panel.SetApiFreeRun(false);
+    });
+    EXPECT_EQ(upload(good), "E1004");
+    context.opened.validationAllowed = false;
+    EXPECT_EQ(upload(good), "E9995");
+    EXPECT_EQ(adopted, 1);
+}
+
+TEST_F(Commands, EveryOneHasAHandlerAndSurvivesWildArguments) {
+    AcquireOneFrame();
+    int commands = 0;
+    for (const CommandTemplate& entry : server.commandTree().Templates()) {
+        if (entry.command.endsWith(':')) {
+            continue;
+        }
+        ++commands;
+        const QString header = QString(entry.command).replace('x', '1').remove('\\');
+        for (const char* arguments : {"", " 1e300V -1e300s", " -9e18s", " 9e18%", " -2147483648 \"\""}) {
+            EXPECT_THAT(client.Ask(header + arguments).toStdString(),
+                        testing::Not(testing::AnyOf("E9997", "E9998", "E1001", "closed")))
+                << header.toStdString();
+        }
+    }
+    // All but the validation family, which belongs to another collaborator.
+    EXPECT_EQ(commands, 158);
+}
+
+}  // namespace

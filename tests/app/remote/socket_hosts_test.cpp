@@ -1,0 +1,202 @@
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <random>
+
+#include <QDir>
+#include <QTcpServer>
+
+#include "app/remote/server/wire_frames.h"
+#include "tests/app/remote/server_fixture.h"
+
+namespace {
+
+const QByteArray kMagic = Hex("00000000 05C74829");
+const QByteArray kTextHeader = kMagic + Hex("00000000 00003E27");
+const QByteArray kJsonHeader = kMagic + Hex("00000000 05C7482A");
+
+QByteArray Frames(const QStringList& commands) {
+    QByteArray bytes;
+    for (const QString& command : commands) {
+        bytes += RemoteClient::CommandFrame(command);
+    }
+    return bytes;
+}
+
+TEST(FrameDecoding, GivesTheSameFramesWhereverTheBytesAreCut) {
+    using Kind = ClientFrame::Kind;
+    const QByteArray bytes = kTextHeader + Hex("0000000A 002A 0049 0044 004E 003F") + kTextHeader + Hex("FFFFFFFF") +
+                             RemoteClient::JsonFrame({"{}\0x", 4}) + kJsonHeader + Hex("FFFFFFFF FFFFFFFF") + Frames({"B"});
+    const std::vector<ClientFrame> local = {
+        {Kind::Command, "*IDN?"}, {Kind::Command, ""}, {Kind::Json, {}, "{}"}, {Kind::Json}, {Kind::Command, "B"}};
+    for (const auto& [transport, expected] :
+         {std::pair(Transport::Local, local), std::pair(Transport::Tcp, std::vector{local[0], local[1], local[4]})}) {
+        for (int cut = 0; cut <= bytes.size(); ++cut) {
+            FrameDecoder decoder(transport);
+            std::vector<ClientFrame> frames = decoder.Feed(bytes.left(cut));
+            std::ranges::copy(decoder.Feed(bytes.mid(cut)), std::back_inserter(frames));
+            EXPECT_EQ(frames, expected) << cut;
+        }
+    }
+}
+
+TEST(FrameDecoding, DropsWhatIsNoFrameAndGoesOn) {
+    for (const QByteArray& noise : {QByteArray("*IDN?\n"), QByteArray(kMagic + Hex("00000000 00009497") + Frames({"A"}))}) {
+        FrameDecoder decoder(Transport::Local);
+        EXPECT_TRUE(decoder.Feed(noise).empty());
+        EXPECT_EQ(decoder.Feed(Frames({"B"})).size(), 1u);
+    }
+}
+
+class SocketHosts : public ServerFixture, public testing::WithParamInterface<Transport> {
+protected:
+    void SetUp() override { ASSERT_TRUE(IsLocal() ? server.startLocal() : server.startTcp("127.0.0.1", port)); }
+
+    bool IsLocal() const { return GetParam() == Transport::Local; }
+    RemoteClient Connect() const { return IsLocal() ? RemoteClient() : RemoteClient(port); }
+
+    const quint16 port = FreePort();
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, SocketHosts, testing::Values(Transport::Local, Transport::Tcp));
+
+TEST_P(SocketHosts, AnswerACommandSentByteByByteWithExactlyTheseBytes) {
+    RemoteClient client = Connect();
+    for (const char byte : Frames({"*NUMCHS?"})) {
+        client.Send({1, byte});
+        QCoreApplication::processEvents();
+    }
+    const QByteArray reply = kTextHeader + Hex("00000002 0034") + kMagic + Hex("00000000 03B4C96E 00000001 00000000");
+    EXPECT_EQ(client.NextBytes(reply.size()), reply);
+    EXPECT_EQ(client.Ask("BOGUS"), "E9997");
+}
+
+TEST_P(SocketHosts, AnswerInOrderAndOnlyWhoAsked) {
+    RemoteClient first = Connect();
+    RemoteClient second = Connect();
+    first.Send(Frames({"ECHO 1", "ECHO 2", "ECHO 3"}));
+    server.Write("ECHO dialog");
+    EXPECT_EQ(second.Ask("ECHO μ"), "μ");
+    for (const char* reply : {"1", "2", "3"}) {
+        EXPECT_EQ(first.NextReply(), reply);
+    }
+    EXPECT_EQ(first.Ask("ECHO 4"), "4");
+    EXPECT_EQ(second.Ask("ECHO 5"), "5");
+}
+
+TEST_P(SocketHosts, CloseOnlyTheConnectionThatSendsAnImpossibleLength) {
+    RemoteClient bystander = Connect();
+    for (const QByteArray& frame : QList<QByteArray>{kTextHeader + Hex("7FFFFFFE"), kTextHeader + Hex("00000003"),
+                                    kTextHeader + Hex("00010002"), kJsonHeader + Hex("00000000 01000001")}) {
+        RemoteClient client = Connect();
+        client.Send(Frames({"ECHO before"}) + frame);
+        EXPECT_EQ(client.NextReply(), "before");
+        EXPECT_EQ(client.NextReply(), "closed");
+        EXPECT_EQ(bystander.Ask("*NUMCHS?"), "4");
+    }
+}
+
+TEST_P(SocketHosts, SendLongTextsAsDataOnlyLocallyAndBlocksWhole) {
+    RemoteClient client = Connect();
+    EXPECT_EQ(client.Ask("TEXT 2048").size(), 2048);
+    EXPECT_EQ(client.block.size(), 0);
+    EXPECT_EQ(client.Ask("TEXT 2049").size(), 2049);
+    EXPECT_EQ(client.block.size(), IsLocal() ? 2049 : 0);
+    for (const int size : {3'000'001, 0}) {
+        EXPECT_EQ(client.Ask(QStringLiteral("BLOCK %1").arg(size)), "block");
+        EXPECT_TRUE(client.block == QByteArray(size, 'x'));
+    }
+}
+
+TEST_P(SocketHosts, TakeJsonOnlyLocally) {
+    RemoteClient client = Connect();
+    client.Send(RemoteClient::JsonFrame("{}") + Frames({"ECHO next"}));
+    EXPECT_EQ(client.NextReply(), IsLocal() ? "ok" : "next");
+    EXPECT_EQ(uploads.size(), IsLocal() ? 1 : 0);
+    if (IsLocal()) {
+        EXPECT_EQ(server.resultModel().index(0, 1).data().toString(), "JSON configuration: Unknown");
+    }
+}
+
+TEST_P(SocketHosts, HoldCommandsUntilTheExecutorIsReadyAndRunNoneInsideAnother) {
+    server.SetExecutorReady(false);
+    RemoteClient first = Connect();
+    RemoteClient second = Connect();
+    first.Send(Frames({"HOLD"}));
+    ASSERT_TRUE(WaitUntil([&] { return Received() == 1; }));
+    EXPECT_EQ(started, 0);
+
+    holdUntil = [&] {
+        second.Send(Frames({"ECHO later"}));
+        EXPECT_TRUE(WaitUntil([&] { return Received() == 2; }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(started, 1);
+        return true;
+    };
+    server.SetExecutorReady(true);
+    EXPECT_EQ(first.NextReply(), "released");
+    EXPECT_EQ(second.NextReply(), "later");
+}
+
+TEST_P(SocketHosts, MayBeStoppedWhileTheirCommandRuns) {
+    RemoteClient client = Connect();
+    holdUntil = [&] {
+        server.StopAllHosts();
+        return true;
+    };
+    EXPECT_EQ(client.Ask("HOLD"), "closed");
+}
+
+TEST_P(SocketHosts, RunWhatAClientSentBeforeItLeft) {
+    Connect().Send(Frames({"ECHO 1", "ECHO 2", "ECHO 3"}));
+    EXPECT_TRUE(WaitUntil([&] { return started == 3; }));
+}
+
+TEST_P(SocketHosts, SurviveDamagedFrames) {
+    RemoteClient bystander = Connect();
+    std::mt19937 random(1);
+    for (int round = 0; round < 100; ++round) {
+        QByteArray bytes = Frames({"ECHO \"a b\" c", "*NUMCHS?"}) + RemoteClient::JsonFrame("{}");
+        for (int hit = 0; hit < 3; ++hit) {
+            bytes[int(random() % uint(bytes.size()))] = char(random());
+        }
+        Connect().Send(bytes.left(int(random() % uint(bytes.size())) + 1));
+        ASSERT_EQ(bystander.Ask("ECHO alive"), "alive");
+    }
+}
+
+TEST_F(ServerFixture, AClientThatStopsReadingHoldsUpOnlyItself) {
+    ASSERT_TRUE(server.startLocal());
+    // A bare socket, since Qt's would read in the background.
+    const int deaf = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{AF_UNIX, {}};
+    qstrcpy(address.sun_path, qPrintable(QDir::temp().filePath(RemoteClient::kLocalName)));
+    ASSERT_EQ(connect(deaf, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    const QByteArray frames = Frames({"BLOCK 20000000", "BLOCK 20000000"});
+    ASSERT_EQ(write(deaf, frames.constData(), size_t(frames.size())), frames.size());
+    ASSERT_TRUE(WaitUntil([&] { return started == 1; }));
+
+    EXPECT_EQ(RemoteClient().Ask("*NUMCHS?"), "4");
+    EXPECT_EQ(started, 2);
+    close(deaf);
+}
+
+TEST_F(ServerFixture, TheLocalSocketIsItsOwnersAlone) {
+    ASSERT_TRUE(server.startLocal());
+    EXPECT_FALSE(server.startLocal());
+    const QFileInfo socket(QDir::temp().filePath(RemoteClient::kLocalName));
+    ASSERT_TRUE(socket.exists());
+    EXPECT_EQ(socket.permissions() & 0x77, 0);
+}
+
+TEST_F(ServerFixture, TcpNeedsAnAddressAndAFreePort) {
+    QTcpServer other;
+    ASSERT_TRUE(other.listen(QHostAddress::LocalHost));
+    EXPECT_FALSE(server.startTcp("127.0.0.1", other.serverPort()));
+    EXPECT_FALSE(server.startTcp("", FreePort()));
+    EXPECT_FALSE(server.startTcp("nonsense", FreePort()));
+    EXPECT_FALSE(server.isHostRunning(HostType::Tcp));
+}
+
+}  // namespace
