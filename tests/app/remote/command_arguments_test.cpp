@@ -10,11 +10,13 @@ std::optional<_OneMeasureSettings> Options(const QString& text) {
 }
 
 TEST(MeasurementOptions, LevelsGoToTheirRolesAndTheRestKeepsItsDefaults) {
-    EXPECT_EQ(Options(""), (_OneMeasureSettings{.source1 = 3, .type = MeasType::Delay, .useSource2 = true, .source2 = 0}));
+    EXPECT_EQ(Options(""),
+              (_OneMeasureSettings{.source1 = 3, .type = MeasType::Delay, .useSource2 = true, .source2 = 0}));
 
     const _OneMeasureSettings item =
-        Options("-SrcA CH1 -srcb 2 -ThresA1 25% -ThresA2 75% -ThresB1 500mV -ThresB2 1V -EdgeTypeB FALL "
-                "-EdgeDirection previous -EdgePassCount 2 -Name skew")
+        Options(
+            "-SrcA CH1 -srcb 2 -ThresA1 25% -ThresA2 75% -ThresB1 500mV -ThresB2 1V -EdgeTypeB FALL "
+            "-EdgeDirection previous -EdgePassCount 2 -Name skew")
             .value();
     constexpr auto kVolts = MeasLevelUnit::Volts;
     EXPECT_EQ(item, (_OneMeasureSettings{.name = "skew",
@@ -38,13 +40,14 @@ TEST(MeasurementOptions, LevelsGoToTheirRolesAndTheRestKeepsItsDefaults) {
 TEST(ExportArguments, AreCheckedWhole) {
     using Parsed = std::variant<RemoteExportRequest, RemoteError>;
     const auto parse = [](const QString& text) { return ParseExportArguments(text.split(' '), 4); };
-    EXPECT_EQ(parse("png p -CH 1 3 -VDIV 100000 200000 WaveformOnly -VOFS 0.5 -WIDTH 10 640 -HEIGHT 480"),
-              Parsed(RemoteExportRequest{RemoteFormat::Png, "p", -1, {640, 480, {0, 2}, {0.5}, {100000, 200000}, true}}));
+    EXPECT_EQ(
+        parse("png p -CH 1 3 -VDIV 100000 200000 WaveformOnly -VOFS 0.5 -WIDTH 10 640 -HEIGHT 480"),
+        Parsed(RemoteExportRequest{RemoteFormat::Png, "p", -1, {640, 480, {0, 2}, {0.5}, {100000, 200000}, true}}));
     EXPECT_EQ(parse("CSV p 0"), Parsed(RemoteExportRequest{RemoteFormat::Csv, "p", 0}));
     EXPECT_EQ(parse("WORD p 9"), Parsed(RemoteExportRequest{RemoteFormat::Document, "p"}));
     EXPECT_EQ(parse("XLS p"), Parsed(RemoteError::FileFailed));
-    for (const char* bad : {"LYV", "PNG p 1", "PNG p -CH x", "PNG p -CH 5", "PNG p -WIDTH 0", "PNG p -HEIGHT 2000000000",
-                            "PNG p -VDIV 0", "PNG p -VOFS nan", "CSV p 4", "MATLAB p -2"}) {
+    for (const char* bad : {"LYV", "PNG p 1", "PNG p -CH x", "PNG p -CH 5", "PNG p -WIDTH 0",
+                            "PNG p -HEIGHT 2000000000", "PNG p -VDIV 0", "PNG p -VOFS nan", "CSV p 4", "MATLAB p -2"}) {
         EXPECT_EQ(parse(bad), Parsed(RemoteError::BadArgument)) << bad;
     }
 }

@@ -253,7 +253,8 @@ TEST_F(Commands, WaveformsAndMeasurementsAgreeWithTheGenerator) {
     });
     Expect("CH2:ON ON\nCH2:PROBE 10\nCH2:VOLTS 500mV\nCH2:POS -1\nCH1:VOLTS 500mV\nTRIG:A:THRES 0\nDATA:SOURCE:CH2");
     AcquireOneFrame();
-    Expect("WFMREADY? -> 1\nWFMP:ON? -> ON\nWFMP:POS? -> -1\nWFMP:VOLTS? -> 500.000 mV\nWFMP:XOFS? -> 0\nWAV? -> block");
+    Expect(
+        "WFMREADY? -> 1\nWFMP:ON? -> ON\nWFMP:POS? -> -1\nWFMP:VOLTS? -> 500.000 mV\nWFMP:XOFS? -> 0\nWAV? -> block");
     ASSERT_EQ(client.block.size(), 20'000);
     const auto number = [&](const char* query) { return client.Ask(query).toDouble(); };
     const int code = qFromLittleEndian<quint16>(client.block.constData() + 10'000);
@@ -274,7 +275,7 @@ TEST_F(Commands, WaveformsAndMeasurementsAgreeWithTheGenerator) {
     EXPECT_NEAR(number("MEAS:MEAS2:VALUE? -VALUEONLY"), 5000, 25);
     EXPECT_EQ(client.Ask("MEAS:MEAS2:VALUE? -ALL").count(','), 4);
     EXPECT_EQ(client.Ask("MEAS:MEAS2:VALUE? -ALL -MIN"), client.Ask("MEAS:FREQ?"));
-    EXPECT_THAT(client.Ask("MEAS:DUTY?").toStdString(), testing::MatchesRegex("(199|200).* μs"));
+    EXPECT_THAT(client.Ask("MEAS:DUTY?").toStdString(), testing::MatchesRegex("(199|200).* us"));
     Expect("*RST\nMEAS:MEAS1:TYPE? -> E1019");
 }
 

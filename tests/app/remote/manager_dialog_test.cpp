@@ -43,7 +43,9 @@ TEST_F(ManagerDialog, SwitchesBetweenTheLocalHostAndTcp) {
     ChooseLoopback(port);
     QVariantList saved;
     QObject::connect(dialog.get(), &OvVISAMonitorDlg::saveConfig,
-                     [&](uint type, const QString& address, ushort number) { saved = {type, address, number}; });
+                     [&](uint type, const QString& address, ushort number) {
+                         saved = {type, address, number};
+                     });
     auto* button = Find<QPushButton>("btnStartStop");
     button->click();
     EXPECT_EQ(saved, (QVariantList{4, "127.0.0.1", port}));

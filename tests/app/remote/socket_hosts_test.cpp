@@ -27,7 +27,8 @@ QByteArray Frames(const QStringList& commands) {
 TEST(FrameDecoding, GivesTheSameFramesWhereverTheBytesAreCut) {
     using Kind = ClientFrame::Kind;
     const QByteArray bytes = kTextHeader + Hex("0000000A 002A 0049 0044 004E 003F") + kTextHeader + Hex("FFFFFFFF") +
-                             RemoteClient::JsonFrame({"{}\0x", 4}) + kJsonHeader + Hex("FFFFFFFF FFFFFFFF") + Frames({"B"});
+                             RemoteClient::JsonFrame({"{}\0x", 4}) + kJsonHeader + Hex("FFFFFFFF FFFFFFFF") +
+                             Frames({"B"});
     const std::vector<ClientFrame> local = {
         {Kind::Command, "*IDN?"}, {Kind::Command, ""}, {Kind::Json, {}, "{}"}, {Kind::Json}, {Kind::Command, "B"}};
     for (const auto& [transport, expected] :
@@ -42,7 +43,8 @@ TEST(FrameDecoding, GivesTheSameFramesWhereverTheBytesAreCut) {
 }
 
 TEST(FrameDecoding, DropsWhatIsNoFrameAndGoesOn) {
-    for (const QByteArray& noise : {QByteArray("*IDN?\n"), QByteArray(kMagic + Hex("00000000 00009497") + Frames({"A"}))}) {
+    for (const QByteArray& noise :
+         {QByteArray("*IDN?\n"), QByteArray(kMagic + Hex("00000000 00009497") + Frames({"A"}))}) {
         FrameDecoder decoder(Transport::Local);
         EXPECT_TRUE(decoder.Feed(noise).empty());
         EXPECT_EQ(decoder.Feed(Frames({"B"})).size(), 1u);
@@ -87,8 +89,9 @@ TEST_P(SocketHosts, AnswerInOrderAndOnlyWhoAsked) {
 
 TEST_P(SocketHosts, CloseOnlyTheConnectionThatSendsAnImpossibleLength) {
     RemoteClient bystander = Connect();
-    for (const QByteArray& frame : QList<QByteArray>{kTextHeader + Hex("7FFFFFFE"), kTextHeader + Hex("00000003"),
-                                    kTextHeader + Hex("00010002"), kJsonHeader + Hex("00000000 01000001")}) {
+    for (const QByteArray& frame :
+         QList<QByteArray>{kTextHeader + Hex("7FFFFFFE"), kTextHeader + Hex("00000003"), kTextHeader + Hex("00010002"),
+                           kJsonHeader + Hex("00000000 01000001")}) {
         RemoteClient client = Connect();
         client.Send(Frames({"ECHO before"}) + frame);
         EXPECT_EQ(client.NextReply(), "before");
