@@ -41,7 +41,7 @@ StartupOptions ReadCommandLine(const OvApplication& application) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_DEVICE_PIXEL_RATIO", "auto");
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setOrganizationName("orvek");
     QCoreApplication::setApplicationName("Orvek OSQ");
     QCoreApplication::setApplicationVersion(OSQ_VERSION);

@@ -58,6 +58,13 @@ QList<DerivedItem> DerivedItems(const ExclusionMarks& marks) {
     return items;
 }
 
+void ShowProgress(QProgressDialog& progress) {
+    PrepareDialog(&progress, ValidationReports::tr("Save as Html Report Process"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setFixedWidth(kProgressWidth);
+    progress.show();
+}
+
 QImage DrawHistogram(int item, const HistogramTexts& texts, HistogramInfo& info) {
     return osq_api::GetItemHistogramPixmap(item, kHistogramSize.width(), kHistogramSize.height(), texts, &info)
         .toImage();
@@ -102,7 +109,7 @@ ValidationReports::Outcome ValidationReports::SaveEvReport(const QString& pagePa
     options.title = OvEVHtmlReport::DefaultTitle();
     options.htmlType = HtmlPageOptions::kCombined;
     SetEvReportPaths(options, pagePath);
-    return WriteEvReport(options);
+    return WriteEvReport(options, [](int) {});
 }
 
 void ValidationReports::on_btnSaveHtml_clicked() {
@@ -130,7 +137,11 @@ void ValidationReports::SaveEvReport() {
         return;
     }
     TabReportItems::Of(m_session.Tab()) = dialog.GetItemList();
-    switch (WriteEvReport(dialog.GetOptions())) {
+    QProgressDialog progress({}, {}, 0, results.original.Overview().Cells().rowCount(), m_session.context.Window());
+    ShowProgress(progress);
+    const Outcome outcome = WriteEvReport(dialog.GetOptions(), [&](int item) { progress.setValue(item); });
+    progress.hide();
+    switch (outcome) {
     case Outcome::Written: platform::ShowInFileManager(dialog.GetOptions().pagePath); break;
     case Outcome::NoData: m_session.Warn(tr("Save EV Report"), tr("No EV report data to export.")); break;
     case Outcome::Failed: WarnOfFailure(); break;
@@ -163,10 +174,7 @@ void ValidationReports::SavePowerSeqHtmlReport() {
     {
         const PictureScope pictures(*this);
         QProgressDialog progress({}, {}, 0, selection.size(), m_session.context.Window());
-        PrepareDialog(&progress, tr("Save as Html Report Process"));
-        progress.setWindowModality(Qt::WindowModal);
-        progress.setFixedWidth(kProgressWidth);
-        progress.show();
+        ShowProgress(progress);
         for (int page = 0; written && page < selection.size(); ++page) {
             progress.setValue(page);
             written = writePage(selection[page]);
@@ -177,7 +185,8 @@ void ValidationReports::SavePowerSeqHtmlReport() {
     }
 }
 
-ValidationReports::Outcome ValidationReports::WriteEvReport(EV_REPORT_OPTIONS options) {
+ValidationReports::Outcome ValidationReports::WriteEvReport(EV_REPORT_OPTIONS options,
+                                                            const std::function<void(int item)>& onItem) {
     const TabResults& results = m_session.Results();
     const bool modified = options.exportModified && results.modified.Overview().Cells().rowCount() > 0;
     const QAbstractItemModel& overview = (modified ? results.modified : results.original).Overview().Cells();
@@ -189,8 +198,11 @@ ValidationReports::Outcome ValidationReports::WriteEvReport(EV_REPORT_OPTIONS op
     }
     const PictureScope pictures(*this);
     osq_api::SetDerivedItemList(modified ? DerivedItems(results.exclusions.marks) : QList<DerivedItem>());
-    const EvReportSource source{overview, modified, TabReportItems::Of(m_session.Tab()),
-                                std::bind_front(&ValidationReports::DrawExtreme, this), DrawHistogram};
+    const auto drawExtreme = [&](int item, Extreme extreme, int magnification) {
+        onItem(item);
+        return DrawExtreme(item, extreme, magnification);
+    };
+    const EvReportSource source{overview, modified, TabReportItems::Of(m_session.Tab()), drawExtreme, DrawHistogram};
     const EV_REPORT_DATA data =
         BuildEvReportData(source, Origin(), EvProtocolName(m_session.Tab().GetEVConfig().protocolId));
     osq_api::SetDerivedItemList({});

@@ -25,7 +25,7 @@ private:
     void SaveEvReport();
     void SavePowerSeqHtmlReport();
 
-    Outcome WriteEvReport(EV_REPORT_OPTIONS options);
+    Outcome WriteEvReport(EV_REPORT_OPTIONS options, const std::function<void(int item)>& onItem);
     ExtremePicture DrawExtreme(int item, Extreme extreme, int magnification);
     QImage DrawCheck(int acquisition, const QAbstractItemModel& checks, int check, int magnification);
     /// Shows only that one of the records; false when it or its waveform is missing.

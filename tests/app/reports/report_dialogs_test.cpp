@@ -10,6 +10,7 @@
 #include "app/validation/reports/ov_ev_html_report_detail.h"
 #include "app/validation/reports/ov_pwr_seq_html_report_dlg.h"
 #include "tests/app/reports/result_models.h"
+#include "tests/support/test_files.h"
 
 namespace {
 

@@ -167,6 +167,12 @@ void RunningProgram::Type(const QString& target, const QString& text) {
     m_screen.Xdotool({"type", "--", text});
 }
 
+void RunningProgram::ChooseFile(const QString& path) {
+    Type("fileNameEdit", path);
+    // The list of completions may cover the dialog by now, and passes the key on.
+    m_screen.Xdotool({"key", "Return"});
+}
+
 void RunningProgram::Answer(const QString& text, const QString& button) {
     (void)WaitUntil([&] { return DialogText().contains(text) || testing::Test::HasFailure(); });
     EXPECT_TRUE(DialogText().contains(text))

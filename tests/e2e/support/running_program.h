@@ -50,6 +50,8 @@ public:
     void Press(const QString& key, const QString& target = "MainWindow");
     /// Replaces the text of an editor.
     void Type(const QString& target, const QString& text);
+    /// Answers a file dialog.
+    void ChooseFile(const QString& path);
     /// Waits for a modal dialog whose title or labels contain `text`, and clicks one of its buttons.
     void Answer(const QString& text, const QString& button);
 

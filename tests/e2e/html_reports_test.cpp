@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+
+#include <QDir>
+#include <QDirIterator>
+
+#include "tests/e2e/support/running_program.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+/// The program on a shipped scenario, with a file manager that only leaves a mark.
+class HtmlReports : public testing::Test {
+protected:
+    RunningProgram& Start(const QString& scenario) {
+        QFile(PutFile(ScratchPath("bin/xdg-open"), "#!/bin/sh\n: >\"$1/shown\"\n"))
+            .setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+        m_osq.emplace(m_screen, QStringList(),
+                      QMap<QString, QString>{{"OSQ_SIM_SCENARIO", SourcePath("sim/scenarios/" + scenario + ".json")},
+                                             {"PATH", ScratchPath("bin")},
+                                             {"OSQ_HW_CLOCK_SPEED", "1000"}});
+        m_osq->AwaitMainWindow();
+        m_osq->Click("Validation");
+        return *m_osq;
+    }
+
+    /// Takes at least two acquisitions and opens the report dialog; returns the folder that it proposes.
+    QString TestAndAskForReport() {
+        m_osq->Click("bnRunStopEV");
+        EXPECT_TRUE(WaitUntil([this] { return m_osq->Property("spEVBrowse", "maximum").toInt() >= 2; }));
+        m_osq->Click("bnStopEV");
+        m_osq->Click("btnSaveHtml");
+        EXPECT_TRUE(WaitUntil([this] { return m_osq->IsVisible("lbPath"); }));
+        EXPECT_THAT(m_osq->Flaws(), testing::IsEmpty());
+        return m_osq->Text("lbPath");
+    }
+
+private:
+    VirtualScreen m_screen;
+    std::optional<RunningProgram> m_osq;
+};
+
+TEST_F(HtmlReports, AValidationReportHasItsPicturesAndTheUsersNames) {
+    RunningProgram& osq = Start("i2c-faulty");
+    osq.Click("btnEV");
+    for (int step = 0; step < 4; ++step) {
+        osq.Click("btnNext");
+    }
+    const QDir folder(TestAndAskForReport());
+    osq.Click("btnAdvance");
+    osq.Type("edDefinedName", "a%1<b>");
+    osq.Click("btnApply");
+    osq.Answer("Advance Settings", "OK");
+    osq.Answer("Save as Html", "OK");
+    ASSERT_TRUE(WaitUntil([&] { return folder.exists("shown"); }));
+
+    EXPECT_EQ(QImage(folder.filePath("Pic_0_Min.png")).size(), QSize(700, 400));
+    EXPECT_EQ(QImage(folder.filePath("Pic_0_Hist.png")).size(), QSize(600, 400));
+    EXPECT_NE(FileBytes(folder.filePath("Pic_0_Max.png")), FileBytes(folder.filePath("Pic_1_Max.png")));
+    EXPECT_THAT(FileBytes(folder.filePath("EV_Report.html")).toStdString(),
+                testing::AllOf(HasSubstr("</sub>(a%1&lt;b&gt;)"), HasSubstr("<td>I2C</td>"),
+                               HasSubstr("<td>t<sub>LOW</sub></td>")));
+}
+
+TEST_F(HtmlReports, APowerSequenceGetsAPageForEachChosenAcquisition) {
+    RunningProgram& osq = Start("power-sequence");
+    osq.Click("bnTimingSeq");
+    osq.ChooseFile(SourcePath("examples/power-sequence.csv"));
+    const QDir folder(TestAndAskForReport());
+    osq.Click("raSelectRange");
+    osq.Type("edRange", "9999");
+    osq.Answer("Save Power Sequence", "OK");
+    osq.Answer("Out of Range", "OK");
+    osq.Type("edRange", "2");
+    osq.Answer("Save Power Sequence", "OK");
+
+    const auto pages = [&] { return QDir(folder.filePath("WFM_2")).entryInfoList({"PowerSeq_*.html"}); };
+    ASSERT_TRUE(WaitUntil([&] { return !pages().isEmpty(); }));
+    EXPECT_FALSE(folder.exists("WFM_1"));
+    const QByteArray page = FileBytes(pages().first().filePath());
+    EXPECT_TRUE(page.contains("<td>power-sequence.csv</td>"));
+    EXPECT_EQ(page.count("</table><p> <img src = \"data:image/png"), 5);
+}
+
+}  // namespace
