@@ -21,18 +21,17 @@ bool IsDataEdgeRow(int row) {
     return IsOneOf(row, {RiseData, FallData, TargetRiseData, TargetFallData});
 }
 
-/// The part of a high or low time in which the line has settled. `endCrossing` is where it leaves that level.
+/// The part of a high or low time in which the line has settled. The time counts up to `endCrossing`, where the line
+/// leaves that level; up to the end of a slow edge, the part would reach into that edge.
 Stretch SettledPart(Stretch stretch, const EVTestItem& definition, double endCrossing) {
-    const bool inputLow = IsOneOf(definition.ref.index, {ClockLow, DataLow});
-    const int64_t length =
-        inputLow ? std::min(stretch.Length(), static_cast<int64_t>(endCrossing) - stretch.first + 1) : stretch.Length();
-    const auto at = [&](double share) {
-        return stretch.first + static_cast<int64_t>(share * static_cast<double>(length));
-    };
+    const auto length =
+        static_cast<double>(std::min(stretch.Length(), static_cast<int64_t>(endCrossing) - stretch.first + 1));
+    const auto at = [&](double share) { return stretch.first + static_cast<int64_t>(share * length); };
     if (definition.end.edge == Edge::Falling) {
         return {at(0.5), at(0.9)};
     }
-    return {at(0.15), inputLow ? std::max(at(0.8), std::min(at(1), at(0.15) + 1)) : at(0.8)};
+    const bool takesOneSample = IsOneOf(definition.ref.index, {ClockLow, DataLow});
+    return {at(0.15), takesOneSample ? std::max(at(0.8), std::min(at(1), at(0.15) + 1)) : at(0.8)};
 }
 
 }  // namespace

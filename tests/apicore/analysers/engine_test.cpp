@@ -48,6 +48,8 @@ TEST(Engines, ABrokenLimitFailsItsItem) {
         const char* onSmbus;
     } kCases[] = {
         {{}, "", ""},
+        // Edges that are only just fast enough do not spoil the levels before them.
+        {{.clockHigh = 5.6e-6, .startSetup = 6.6e-6, .rise = 2.2e-6, .fall = 0.7e-6}, "", ""},
         {{.clockLow = 4.9e-6, .clockHigh = 4.7e-6}, "fSCL", "fSMB"},
         {{.startHold = 3.8e-6}, "tHD,STA", "tHD,STA"},
         {{.startSetup = 4.6e-6}, "tSU,STA", "tSU,STA"},
