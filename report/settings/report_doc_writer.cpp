@@ -78,7 +78,7 @@ void DocNameValueTable(QTextCursor& cursor, const QTextCharFormat& nameType, con
         put(i / columns * rowStep + 1, i % columns, values[i], valueType);
 
     table->mergeCells(spacerRow, 0, 1, columns);
-    table->cellAt(spacerRow, 0).firstCursorPosition().insertImage(":/Pic/res/Blank.png");
+    table->cellAt(spacerRow, 0).firstCursorPosition().insertImage(QImage(":/Pic/res/Blank.png"), "spacer");
     cursor.movePosition(QTextCursor::End);
 }
 

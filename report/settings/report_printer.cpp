@@ -140,36 +140,35 @@ private:
         }
     }
 
+    /// A row is one line high, unless a text has to wrap.
     void TableRow(const Bands& bands, int band, int row, bool listing) {
         const int points = listing ? kListingPoints : kTextPoints;
-        const int height = RowHeight(points);
+        SetFont(points, row == 0 ? QFont::Bold : QFont::Normal);
+        QTextOption wrapping;
+        wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        const QMarginsF padding = QMarginsF() + kCellPadding;
+        const qreal columnWidth = qreal(m_width) / bands.Columns();
+        const int tallest = m_pageSize.height() / 2;
+
+        QList<std::pair<QRectF, QString>> cells;
+        int height = RowHeight(points);
+        for (int column = 0; column < bands.Columns() && (!listing || bands.IsNamed(band, column)); ++column) {
+            QRectF area(kSideMargin + column * columnWidth, 0, columnWidth, tallest);
+            if (listing && !bands.IsNamed(band, column + 1))
+                area.setRight(kSideMargin + m_width);
+            const QString text = bands.Text(band, row, column);
+            const qreal needed = (m_painter.boundingRect(area - padding, text, wrapping) + padding).height();
+            height = std::clamp(static_cast<int>(needed), height, tallest);
+            cells.append({area, text});
+        }
         if (!Fits(row == 0 ? 2 * height : height))
             NewPage();
-        SetFont(points, row == 0 ? QFont::Bold : QFont::Normal);
-        const qreal columnWidth = qreal(m_width) / bands.Columns();
-        for (int column = 0; column < bands.Columns() && (!listing || bands.IsNamed(band, column)); ++column) {
-            QRectF cell(kSideMargin + column * columnWidth, m_y, columnWidth, height);
-            if (listing && !bands.IsNamed(band, column + 1))
-                cell.setRight(kSideMargin + m_width);
+        for (const auto& [area, text] : qAsConst(cells)) {
+            const QRectF cell(area.left(), m_y, area.width(), height);
             m_painter.drawRect(cell);
-            CellText(cell - (QMarginsF() + kCellPadding), bands.Text(band, row, column));
+            m_painter.drawText(cell - padding, text, wrapping);
         }
         m_y += height;
-    }
-
-    /// A text that is too wide is set smaller: a cell has one line, and what wrapped would be lost.
-    void CellText(const QRectF& area, const QString& text) {
-        constexpr qreal kSmallestScale = 0.5;
-        const QFont font = m_painter.font();
-        const qreal needed = QFontMetricsF(font, &m_writer).horizontalAdvance(text) + kCellPadding;
-        if (needed > area.width()) {
-            QFont smaller = font;
-            smaller.setPixelSize(
-                int(m_painter.fontInfo().pixelSize() * std::max(kSmallestScale, area.width() / needed)));
-            m_painter.setFont(smaller);
-        }
-        m_painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
-        m_painter.setFont(font);
     }
 
     QPdfWriter& m_writer;

@@ -7,6 +7,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRandomGenerator>
 #include <QSemaphore>
 
 #include "app/files/auto_save_setting_dlg.h"
@@ -114,6 +115,36 @@ TEST_F(Files, ADemoCaptureExportsAlikeBeforeAndAfterReopening) {
     }
     EXPECT_FALSE(files.OpenFile(folder + "a.LYV"));
     EXPECT_TRUE(messages.contains("too many subwindows"));
+}
+
+TEST_F(Files, ScrambledBytesCrashNeitherTheViewNorAnExport) {
+    context.Edit([](CtrlPanelParam& p) {
+        p.measSettings.Append({.source1 = 0, .type = MeasType::Frequency});
+        p.mathSettings.items = {{.source1 = 0, .source2 = 1, .enabled = true}};
+        p.fftSettings.items = {{.source = 0, .enabled = true}};
+        return p.SetRecordLength(1000) | Change::kReacquire;
+    });
+    Capture();
+    ASSERT_TRUE(files.Save(SettingFor(FileType::Waveform)));
+    const QByteArray whole = FileBytes(folder + "a.LYV");
+    const int frameStart = whole.indexOf(Hex("20230831"));
+    const TabSaver saver(context, form, chrome.Language());
+    QRandomGenerator random(1);
+    for (int round = 0; round < 30; ++round) {
+        // Most of the file is channels that are off; the frame's header is where a wrong number does most harm.
+        QByteArray bytes = whole;
+        bytes[random.bounded(whole.size())] = static_cast<char>(random.generate());
+        for (int hit = 0; hit < 10; ++hit)
+            bytes[frameStart + random.bounded(1900)] = static_cast<char>(random.generate());
+        const QByteArray before = Panel().Save();
+        if (!files.OpenFile(PutFile(folder + "b.LYV", bytes), FileCommands::Target::CurrentTab)) {
+            EXPECT_TRUE(Panel().Save() == before);
+            continue;
+        }
+        context.Display().UpdateThDraw();
+        TaskControl control;
+        EXPECT_TRUE(saver.Prepare(SettingFor(FileType::Csv))(control));
+    }
 }
 
 TEST_F(Files, NeitherAFullDiskNorACancelHarmsAFile) {

@@ -109,7 +109,7 @@ TEST(SettingsReport, OtherProgramsReadThePdfAndTheDocument) {
     EXPECT_EQ(section.picture.size(), QSize(545, 420));
     ASSERT_TRUE(ReportDocWriter(page, ScratchPath("r.odt"), section));
     const QString xml = OutputOf("unzip", {"-p", ScratchPath("r.odt"), "content.xml"});
-    for (const char* text : {"OSQ Report", "&lt;b&gt;&amp;", "v479", "draw:image"})
+    for (const char* text : {"OSQ Report", "&lt;b&gt;&amp;", "v479", "Pictures/Picture2"})
         EXPECT_TRUE(xml.contains(text)) << text;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QtEndian>
 
@@ -10,6 +11,7 @@
 #include "common/trigger/trig_param_set.h"
 #include "tests/support/frames/frame_builder.h"
 #include "tests/support/panel_builder.h"
+#include "tests/support/sim/sim_acquire.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -71,6 +73,32 @@ TEST(WaveFile, KeepsWhatItWasGiven) {
     ASSERT_EQ(Load(BytesOf(file), read), WaveFileError::None);
     EXPECT_FALSE(read.frame);
     EXPECT_EQ(read.measTable.cells, (QStringList{"VMax", "---"}));
+}
+
+TEST(WaveFile, WhateverTheInstrumentDeliversCanBeOpenedAgain) {
+    const std::function<ChangeMask(CtrlPanelParam&)> modes[] = {
+        [](CtrlPanelParam& p) { return p.SetAcqMode(AcqMode::PeakDetect); },
+        [](CtrlPanelParam& p) { return p.SetAcqMode(AcqMode::Average); },
+        [](CtrlPanelParam& p) { return p.SetAcqMode(AcqMode::Envelope); },
+        [](CtrlPanelParam& p) { return p.SetAcqMode(AcqMode::HighResolution); },
+        [](CtrlPanelParam& p) { return p.SetAdcBits(12) | p.SetLaChannelsOn(true); },
+        [](CtrlPanelParam& p) { return p.SetAdcBits(16) | p.SetChannelOn(1, false) | p.SetChannelOn(5, false); },
+        [](CtrlPanelParam& p) { return p.SetTimeDiv(1000) | p.SetHorzPosition(-70'000, false); },
+        [](CtrlPanelParam& p) { return p.SetHurMode(1000, true); },
+        [](CtrlPanelParam& p) { return p.SetRollMode(true); },
+    };
+    const SimBench bench({simspec::Unit({simspec::Sine(10'000, 2.0)}), simspec::Unit({}, "SIM0002")});
+    OsqHwCtrl hardware(QCoreApplication::applicationDirPath() + '/');
+    OpenAllUnits(hardware, bench);
+    const TrigParamSet triggers;
+    for (const auto& mode : modes) {
+        WaveFile file{.panel = MakePanel(2)};
+        file.panel.AdoptTrigParams(triggers.Codes(), triggers.Objects());
+        mode(file.panel);
+        file.frame = AcquireFrame(hardware, file.panel);
+        ASSERT_TRUE(file.frame->complete) << "mode " << &mode - modes;
+        EXPECT_EQ(Load(BytesOf(file), file), WaveFileError::None) << "mode " << &mode - modes;
+    }
 }
 
 TEST(WaveFile, RefusesDamageAndChangesNothing) {
