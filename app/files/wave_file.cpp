@@ -86,7 +86,8 @@ bool ReadSettingsBlock(BoundedReader& reader, WaveFile& file) {
 
 /// Whether every channel that is on has a scale and a buffer, and that buffer could hold the record.
 bool FitsItsBuffers(const WAVE_DATA& frame) {
-    if (frame.chDataType.isEmpty() || std::max({frame.chDataType.size(), frame.chScale.size(), frame.channelsPerUnit}) > kMaxChannels)
+    if (frame.chDataType.isEmpty() ||
+        std::max({frame.chDataType.size(), frame.chScale.size(), frame.channelsPerUnit}) > kMaxChannels)
         return false;
     WAVE_DATA fromStart = frame;
     fromStart.trigOffset.fill(0);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QSemaphore>
+#include <QThread>
 
 #include "app/files/auto_save_setting_dlg.h"
 #include "app/files/save_as_setting_dlg.h"
@@ -170,6 +171,16 @@ TEST_F(Files, NeitherAFullDiskNorACancelHarmsAFile) {
         EXPECT_TRUE(files.Save(setting)) << type;
         QFile::remove(setting.strFilePath);
     }
+}
+
+TEST_F(Files, TheCancelButtonReachesTheTask) {
+    OnNextDialog([](QWidget& dialog) { Click(dialog, "bnCancel"); });
+    const FileTask endless = [](TaskControl& control) {
+        while (!control.cancel)
+            QThread::yieldCurrentThread();
+        return false;
+    };
+    EXPECT_EQ(RunFileTask(context, "a", FileDirection::Save, endless), FileOutcome::Cancelled);
 }
 
 TEST_F(Files, ARemotePictureLeavesTheSettingsAlone) {
