@@ -65,8 +65,6 @@ void FileCommands::on_bnOpenFile_clicked() {
 }
 
 bool FileCommands::OpenFile(const QString& path, Target target) {
-    if (IsProject(path))
-        return openProject(path);
     const WaveFileError error = Load(path, target);
     if (error != WaveFileError::None && error != WaveFileError::Cancelled)
         OvMessageBox(tr("File Load Error"), ErrorText(error), OvMessageBox::Warning, tr("OK"), {}, m_context.Window())
@@ -75,6 +73,8 @@ bool FileCommands::OpenFile(const QString& path, Target target) {
 }
 
 WaveFileError FileCommands::Load(const QString& path, Target target) {
+    if (IsProject(path))
+        return openProject(path);
     const CtrlPanelParam live = m_context.CurrentCtrlPanelParam();
     WaveFile file{.panel = live};
     TaskControl unwatched;
@@ -152,8 +152,9 @@ std::optional<RefFileContent> FileCommands::ReadReference(const QString& path, b
 }
 
 void FileCommands::on_bnSaveAs_clicked() {
-    if (m_context.CurrentCtrlPanelParam().IsApiMode() && saveProject) {
-        saveProject();
+    if (m_context.CurrentCtrlPanelParam().IsApiMode() && askProjectPath) {
+        if (const QString path = askProjectPath(); !path.isEmpty() && Save({.strFilePath = path}))
+            AddRecentFile(OSQ_WFM_FILE, NormalizePath(path));
         return;
     }
     SaveAsSettingDlg dialog(m_context.CurrentWfmSubWnd(), m_context.Window());
@@ -166,11 +167,15 @@ void FileCommands::on_bnSaveAs_clicked() {
         platform::ShowInFileManager(setting.strFilePath);
 }
 
+FileOutcome FileCommands::Write(const SAVEAS_SETTING& setting, const REMOTE_EXPORT_OPTIONS& remote) {
+    if (setting.nFileSel == FileType::Waveform && saveProject && m_context.CurrentCtrlPanelParam().IsApiMode())
+        return saveProject(setting.strFilePath);
+    const ScopeContext::SuspendGuard suspended(m_context);
+    return RunFileTask(m_context, setting.strFilePath, FileDirection::Save, m_saver.Prepare(setting, remote));
+}
+
 bool FileCommands::Save(const SAVEAS_SETTING& setting, const REMOTE_EXPORT_OPTIONS& remote) {
-    const FileOutcome outcome = [&] {
-        const ScopeContext::SuspendGuard suspended(m_context);
-        return RunFileTask(m_context, setting.strFilePath, FileDirection::Save, m_saver.Prepare(setting, remote));
-    }();
+    const FileOutcome outcome = Write(setting, remote);
     if (outcome == FileOutcome::Failed) {
         OvMessageBox(tr("Error"),
                      tr("File saving failed. Please check your permission or close the opening file") + "!!",

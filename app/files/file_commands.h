@@ -32,15 +32,19 @@ public:
 
     // Validation and power-sequence projects share the extension and the buttons. Their owner sets these.
     std::function<bool(const QString& path)> isProjectFile;
-    std::function<bool(const QString& path)> openProject;
-    /// Asks for the path itself.
-    std::function<void()> saveProject;
+    /// Always into a new tab. Neither this nor `saveProject` shows a message.
+    std::function<WaveFileError(const QString& path)> openProject;
+    std::function<FileOutcome(const QString& path)> saveProject;
+    /// Empty when the user cancels.
+    std::function<QString()> askProjectPath;
 
 private:
     void on_bnOpenFile_clicked();
     void on_bnSaveAs_clicked();
     bool IsProject(const QString& path) const { return isProjectFile && isProjectFile(path); }
     WaveFileError Load(const QString& path, Target target);
+    /// A waveform file of a tab that is in a test mode is a project.
+    FileOutcome Write(const SAVEAS_SETTING& setting, const REMOTE_EXPORT_OPTIONS& remote);
     void Show(const WaveFile& file, WfmSubWnd& tab);
     std::optional<RefFileContent> ReadReference(const QString& path, bool withSamples) const;
     static QString ErrorText(WaveFileError error);

@@ -108,11 +108,7 @@ WaveFile TabSaver::Snapshot(bool settingsOnly) const {
                   .triggers = SaveTriggers(tab.Document().TrigParams()),
                   .settingsOnly = settingsOnly};
     file.panel.measSettings = file.panel.measSettings.Committed();
-    for (const _DEV_INFO& unit : m_context.opened.units) {
-        qint64 modelCode = 0;
-        m_context.Hardware().GetParam(file.units.size(), HwQuery::kModelCode, &modelCode);
-        file.units.append({unit.serial, modelCode});
-    }
+    file.units = StoredUnits(m_context);
     if (const WAVE_DATA frame = tab.GetFrame(); frame.complete)
         file.frame = frame;
     if (const std::optional<TextTable> measurements = MeasurementsOf(tab)) {
@@ -188,4 +184,14 @@ QImage TabSaver::RenderImage(QSize size, int parts, bool inverted) const {
                                  m_context.Display().GetImage(size.width(), size.height(), Tab().GetFrame(),
                                                               Tab().References().GetRefChInfoList(), paint));
     return picture;
+}
+
+QList<StoredUnit> StoredUnits(const ScopeContext& context) {
+    QList<StoredUnit> units;
+    for (const _DEV_INFO& unit : context.opened.units) {
+        qint64 modelCode = 0;
+        context.Hardware().GetParam(units.size(), HwQuery::kModelCode, &modelCode);
+        units.append({unit.serial, modelCode});
+    }
+    return units;
 }

@@ -53,3 +53,6 @@ private:
     Ui_MainWindow& m_form;
     const QString& m_language;
 };
+
+/// The open units, as a file names them.
+QList<StoredUnit> StoredUnits(const ScopeContext& context);

@@ -216,3 +216,10 @@ WaveFileError LoadWaveformFile(const QString& path, WaveFile& file, TaskControl&
     file = std::move(read);
     return WaveFileError::None;
 }
+
+QByteArray WaveFileHeaderBytes(const QList<StoredUnit>& units) {
+    QByteArray bytes;
+    CompressedDataStream stream(&bytes, QIODevice::WriteOnly);
+    WriteWaveFileHeader({.units = units}, stream);
+    return bytes;
+}

@@ -79,3 +79,6 @@ enum class WaveFilePart { Header, FrameHeader, Frame, Everything };
 /// Changes `file` only on success. The settings are read over `file.panel`, which keeps its device tables.
 WaveFileError LoadWaveformFile(const QString& path, WaveFile& file, TaskControl& control,
                                WaveFilePart upTo = WaveFilePart::Everything);
+
+/// The header alone, with a size field of 0, as projects hold it.
+QByteArray WaveFileHeaderBytes(const QList<StoredUnit>& units);

@@ -16,6 +16,7 @@
 #include "app/trigger/protocol_trigger_controller.h"
 #include "app/validation/remote/validation_commands.h"
 #include "app/validation/reports/validation_reports.h"
+#include "app/validation/run/project_commands.h"
 #include "app/validation/run/validation.h"
 #include "common/settings/env_settings.h"
 #include "common/settings/folders.h"
@@ -41,6 +42,7 @@ struct MainWindow::Collaborators {
     AnalysisButtons analysisButtons{context, form, controls};
     ProtocolTriggerController protocolTriggers{context, form.trigger, controls.Trigger()};
     Validation validation{context, form, controls, tabs, chrome};
+    ProjectCommands projects{validation, tabs, files};
     ValidationReports reports{validation.Session(), validation.Browser()};
     RemoteControl remote{context, form.ribbon.btnVISAMonitor};
 };

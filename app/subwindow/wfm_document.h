@@ -53,6 +53,7 @@ public:
     EV_SETTINGS GetEVConfig() const { return m_validation.Get(); }
     /// Refuses one that names a channel that the instrument does not have.
     bool SetEVConfig(const EV_SETTINGS& config);
+    void SetEVConfigUnchecked(const EV_SETTINGS& config) { m_validation.Set(config); }
 
     QList<LaDecodeHandler*> GetDecodeHandlers() const;
 

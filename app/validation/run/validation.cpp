@@ -26,6 +26,7 @@ Validation::Validation(ScopeContext& context, Ui_MainWindow& form, ControlPanel&
     onClick(form.validation.bnImportPS, &Validation::on_bnTimingSeq_clicked);
     onClick(form.validation.bnRunStopEV, [this] { RunOrReanalyzeEV(false); });
     onClick(form.validation.bnReAnalysisEV, [this] { RunOrReanalyzeEV(true); });
+    onClick(form.validation.btnSaveEVPrj, [&chrome] { emit chrome.saveAsRequested(); });
     connect(&m_replay, &CaptureReplay::reanalysed, &m_exclusions, &ExclusionController::ReapplyAllExclusionVisuals);
     connect(&m_run, &TestRun::saveAsRequested, &chrome, &WindowChrome::saveAsRequested);
 }

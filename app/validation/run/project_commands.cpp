@@ -1,0 +1,122 @@
+#include "app/validation/run/project_commands.h"
+
+#include <QDateTime>
+#include <QFileDialog>
+
+#include "apicore/OsqAPICore.h"
+#include "apicore/host_interface.h"
+#include "app/validation/run/validation.h"
+#include "common/settings/folders.h"
+#include "common/settings/recent_files.h"
+
+ProjectCommands::ProjectCommands(Validation& validation, WaveTabs& tabs, FileCommands& files)
+    : m_validation(validation), m_context(validation.Session().context), m_tabs(tabs) {
+    files.isProjectFile = [](const QString& path) { return IsEVProjectFile(path) || IsPSProjectFile(path); };
+    files.openProject = std::bind_front(&ProjectCommands::Open, this);
+    files.saveProject = std::bind_front(&ProjectCommands::Save, this);
+    files.askProjectPath = std::bind_front(&ProjectCommands::AskForPath, this);
+}
+
+QString ProjectCommands::AskForPath() const {
+    QStringList recent;
+    ReadRecentFiles(OSQ_WFM_FILE, recent);
+    const QDir folder(recent.isEmpty() ? SettingsFolderPath() : QFileInfo(recent.first()).path());
+    const QString name = (m_context.CurrentCtrlPanelParam().IsValidationMode() ? "EV" : "TS") +
+                         QLocale::c().toString(QDateTime::currentDateTime(), "_yyyyMMdd_HHmmss");
+    QFileDialog dialog(m_context.Window(), tr("Save Project"), folder.filePath(name + ".LYV"),
+                       KindText(KindOf(FileType::Waveform)));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("LYV");
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+FileOutcome ProjectCommands::Save(const QString& path) {
+    const ScopeContext::SuspendGuard suspended(m_context);
+    m_validation.Run().Halt();
+    TestSession& session = m_validation.Session();
+    const FileTask write = [&, project = Snapshot(), &frames = session.Tab().Spool()](TaskControl& control) {
+        return SaveProjectFile(path, project, frames, control.progress, control.cancel) == ProjectError::None &&
+               !control.cancel;
+    };
+    const FileOutcome outcome = RunFileTask(m_context, path, FileDirection::Save, write);
+    if (outcome == FileOutcome::Done) {
+        m_context.SetStateFlag(ScopeState::kUnsavedResult, false);
+    }
+    return outcome;
+}
+
+ProjectData ProjectCommands::Snapshot() const {
+    WfmSubWnd& tab = m_validation.Session().Tab();
+    const TabResults& results = TabResults::Of(tab);
+    const CtrlPanelParam panel = tab.GetCtrlParam();
+    const AcqEngine& engine = m_context.Engine();
+    EV_TrimToAcqCount(static_cast<int>(engine.GetTestCount()));
+    return {.kind = panel.apiModeSelector,
+            .testCount = engine.GetTestCount(),
+            .failCount = engine.GetFailCount(),
+            .waveFileHeader = WaveFileHeaderBytes(StoredUnits(m_context)),
+            .panel = panel.Save(),
+            .validation = tab.GetEVConfig(),
+            .powerSequence = tab.GetPSSettingRows(),
+            .report = results.original.SaveToBytes(),
+            .reportModified = results.exclusions.reportModified,
+            .marks = results.exclusions.marks,
+            .analyserState = osq_api::SaveAnalyserState(panel.apiModeSelector)};
+}
+
+WaveFileError ProjectCommands::Open(const QString& path) {
+    const ScopeContext::SuspendGuard suspended(m_context);
+    m_validation.Run().Halt();
+    WfmSubWnd* tab = m_tabs.AddWfmSubWnd(QFileInfo(path).absoluteFilePath());
+    if (!tab) {
+        return WaveFileError::TooManyTabs;
+    }
+    ProjectData project;
+    ProjectError error = ProjectError::None;
+    const FileOutcome outcome = RunFileTask(m_context, path, FileDirection::Load, [&](TaskControl& control) {
+        error = LoadProjectFile(path, project, tab->Spool(), control.progress, control.cancel);
+        return error == ProjectError::None && !control.cancel;
+    });
+    if (outcome == FileOutcome::Done && Adopt(project, *tab)) {
+        m_tabs.SelectTab(tab);
+        m_validation.Exclusions().ReapplyAllExclusionVisuals();
+        return WaveFileError::None;
+    }
+    if (TestSession& session = m_validation.Session(); session.Tab().GetCtrlParam().IsApiMode()) {
+        session.ClaimCore(session.Tab());
+    }
+    m_tabs.CloseTab(tab);
+    return outcome == FileOutcome::Cancelled   ? WaveFileError::Cancelled
+           : error == ProjectError::CannotOpen ? WaveFileError::Unreadable
+                                               : WaveFileError::Damaged;
+}
+
+bool ProjectCommands::Adopt(const ProjectData& project, WfmSubWnd& tab) {
+    const bool validation = project.kind == ApiMode::Validation;
+    const std::optional<EvReportCells> report = validation ? EvReportCells::FromBytes(project.report) : std::nullopt;
+    CtrlPanelParam panel = tab.GetCtrlParam();
+    if (!panel.Load(project.panel) || (validation && !report)) {
+        return false;
+    }
+    panel.SetDataGenOn(m_context.opened.demo);
+    tab.Document().SetCtrlParam(panel, validation ? WorkMode::Validation : WorkMode::PowerSequence);
+    TestSession::SetMode(tab, project.kind, true);
+    tab.SetFileReview(true);
+    tab.SetPSSettingRows(project.powerSequence);
+    // A project of a larger stack can still be looked at, only not run again.
+    tab.Document().SetEVConfigUnchecked(project.validation);
+
+    TabResults& results = TabResults::Of(tab);
+    results.parked = {project.analyserState, project.testCount, project.failCount};
+    if (!m_validation.Session().ClaimCore(tab)) {
+        return false;
+    }
+    results.exclusions = {project.marks, project.reportModified, project.reportModified};
+    if (report) {
+        results.original.Add(*report);
+    }
+    if (report && project.reportModified) {
+        results.BuildModifiedReport();
+    }
+    return true;
+}
