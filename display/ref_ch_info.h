@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+
 #include <QColor>
 #include <QString>
 
@@ -33,4 +35,13 @@ struct REF_CH_INFO {
 
     bool IsLoaded() const { return (flags & kLoaded) != 0; }
     bool IsDrawnInRow(int row) const { return IsLoaded() && (flags & kShown) != 0 && (rowMask >> row & 1) != 0; }
+
+    /// The channels of `availableChannels`, ascending.
+    QList<int> AvailableChannelList() const {
+        QList<int> channels;
+        for (quint64 rest = availableChannels; rest != 0; rest &= rest - 1) {
+            channels.append(std::countr_zero(rest));
+        }
+        return channels;
+    }
 };

@@ -4,6 +4,9 @@
 #include <QScreen>
 #include <QThreadPool>
 
+#include "app/dialogs/channel_dialogs.h"
+#include "app/dialogs/instrument_dialogs.h"
+#include "app/dialogs/trigger_dialogs.h"
 #include "app/files/file_commands.h"
 #include "app/mainwindow/analysis_buttons.h"
 #include "app/mainwindow/control_panel.h"
@@ -39,6 +42,9 @@ struct MainWindow::Collaborators {
     RunController run{context, form.run, controls};
     WindowChrome chrome{context, form, controls, tabs};
     FileCommands files{context, form, tabs, chrome};
+    ChannelDialogs channelDialogs{context, form, controls.Channels()};
+    TriggerDialogs triggerDialogs{context, form.trigger, controls.Trigger()};
+    InstrumentDialogs instrumentDialogs{context, form.ribbon.btnDVM, chrome};
     AnalysisButtons analysisButtons{context, form, controls};
     ProtocolTriggerController protocolTriggers{context, form.trigger, controls.Trigger()};
     Validation validation{context, form, controls, tabs, chrome};

@@ -1,0 +1,52 @@
+#include "app/dialogs/trigger/trig_adv_setting_delay.h"
+
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLabel>
+
+#include "app/dialogs/form_parts.h"
+#include "app/mainwindow/form/form_builder.h"
+#include "app/mainwindow/standard_triggers.h"
+#include "common/widgets/dialog_look.h"
+
+namespace {
+
+constexpr double kMaxTypedCount = 50e9;
+
+}  // namespace
+
+TrigAdvSetting_Delay::TrigAdvSetting_Delay(QWidget* parent)
+    : QDialog(parent), m_count(Named<QDoubleSpinBox>("dsbTime")) {
+    PrepareDialog(this, tr("Event Count"));
+    setWindowIcon(PanelIcon("Edit_Btn"));
+    setStyleSheet(GreyDialogStyleSheet());
+    setMinimumWidth(476);
+    m_count->setLocale(QLocale::c());
+    m_count->setDecimals(0);
+    m_count->setRange(0, kMaxTypedCount);
+    QPushButton* reset = MakeDialogButton(DialogButton::Default, this);
+    reset->setObjectName("pbReset");
+    reset->setText(tr("Reset"));
+
+    auto* layout = new QFormLayout(this);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->setSpacing(8);
+    layout->addRow(tr("Event Count:"), m_count);
+    layout->addRow(new QLabel(tr("The Max. Event Count is %1.").arg(kMaxTrigEventCount)));
+    layout->addRow(MakeOkCancelRow(this, reset));
+    m_count->setFocus();
+
+    connect(m_count, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &TrigAdvSetting_Delay::sig_Update_TrigCount);
+    connect(reset, &QPushButton::clicked, this, [this] { m_count->setValue(1); });
+}
+
+void TrigAdvSetting_Delay::SetValue(double count) {
+    const QSignalBlocker quiet(m_count);
+    m_count->setValue(count);
+    m_count->selectAll();
+}
+
+double TrigAdvSetting_Delay::ReadValue() const {
+    return m_count->value();
+}
