@@ -6,7 +6,7 @@
 namespace {
 
 /// The edges that leave or reach the low plateau, timed at `threshold`.
-std::vector<double> PlateauEdges(const AnalogInput& input, Edge edge, double threshold) {
+std::vector<double> PlateauEdges(const AnalogInput& input, EdgeDirection edge, double threshold) {
     const EdgeLevels levels{input.Stats().AtFraction(0.9), input.Stats().AtFraction(0.1), threshold};
     return FindCrossings(input.trace.Codes(), input.window, edge, levels, threshold);
 }
@@ -16,7 +16,7 @@ EdgeLevels MarkedHalfway(double threshold1, double threshold2) {
 }
 
 /// The edges through the rule's band that remain after its pass count.
-std::vector<double> BandEdges(const AnalogInput& input, Edge edge) {
+std::vector<double> BandEdges(const AnalogInput& input, EdgeDirection edge) {
     const MidBand band = input.GetMidBand();
     auto edges =
         FindCrossings(input.trace.Codes(), input.window, edge, MarkedHalfway(band.topSide, band.baseSide), band.centre);
@@ -27,10 +27,10 @@ std::vector<double> BandEdges(const AnalogInput& input, Edge edge) {
 std::vector<double> RisingEdgesBetweenThresholds(const AnalogInput& input) {
     const ThresholdPair pair = input.GetThresholdPair();
     const EdgeLevels levels = MarkedHalfway(pair.topSide, pair.baseSide);
-    return FindCrossings(input.trace.Codes(), input.window, Edge::Rising, levels, levels.mark);
+    return FindCrossings(input.trace.Codes(), input.window, EdgeDirection::Rising, levels, levels.mark);
 }
 
-int64_t CountEdges(const AnalogInput& input, Edge edge, EdgeLevels levels) {
+int64_t CountEdges(const AnalogInput& input, EdgeDirection edge, EdgeLevels levels) {
     int64_t count = 0;
     SampleWindow rest = input.window;
     while (const auto hit = FindEdge(input.trace.Codes(), rest, edge, levels)) {
@@ -115,7 +115,7 @@ bool MeasStrapLevel(const AnalogInput& a, const AnalogInput& b, LA_RUNTIME_MEAS_
 
     SampleWindow rest = b.window;
     int toPass = b.side.passCount;
-    while (const auto hit = FindEdge(b.trace.Codes(), rest, rising ? Edge::Rising : Edge::Falling,
+    while (const auto hit = FindEdge(b.trace.Codes(), rest, rising ? EdgeDirection::Rising : EdgeDirection::Falling,
                                      MarkedHalfway(thresholdB, second))) {
         const int64_t event = rising ? hit->markIndex : hit->baseSideIndex;
         if (toPass <= 0) {
@@ -138,7 +138,7 @@ bool MeasEdgeCount(const AnalogInput& a, const AnalogInput& b, LA_RUNTIME_MEAS_V
     const EdgeLevels levels = MarkedHalfway(a.GetThresholdPair().topSide, b.GetThresholdPair().baseSide);
     int64_t total = 0;
     for (const auto& [edge, otherKindAlone] :
-         {std::pair(Edge::Rising, MeasId::BandFallCount), {Edge::Falling, MeasId::BandRiseCount}}) {
+         {std::pair(EdgeDirection::Rising, MeasId::BandFallCount), {EdgeDirection::Falling, MeasId::BandRiseCount}}) {
         if (record.measurementId == otherKindAlone) {
             continue;
         }

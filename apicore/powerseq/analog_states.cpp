@@ -58,11 +58,12 @@ bool MeasLevelCount(const AnalogInput& a, const AnalogInput&, LA_RUNTIME_MEAS_VA
     int64_t count = std::ssize(changes.times);
     bool zeroIsAResult = false;
     switch (record.measurementId) {
-    case MeasId::HighPulseCount: count = changes.PulseWidths(Edge::Rising).count; break;
-    case MeasId::LowPulseCount: count = changes.PulseWidths(Edge::Falling).count; break;
+    case MeasId::HighPulseCount: count = changes.PulseWidths(EdgeDirection::Rising).count; break;
+    case MeasId::LowPulseCount: count = changes.PulseWidths(EdgeDirection::Falling).count; break;
     case MeasId::RiseEdgeCount:
     case MeasId::FallEdgeCount:
-        count = changes.EdgeCount(record.measurementId == MeasId::RiseEdgeCount ? Edge::Rising : Edge::Falling);
+        count = changes.EdgeCount(record.measurementId == MeasId::RiseEdgeCount ? EdgeDirection::Rising
+                                                                                : EdgeDirection::Falling);
         zeroIsAResult = true;
         break;
     default: break;
@@ -93,11 +94,13 @@ bool MeasPeriod(const AnalogInput& a, const AnalogInput&, LA_RUNTIME_MEAS_VAR& r
 }
 
 bool MeasDuty(const AnalogInput& a, const AnalogInput&, LA_RUNTIME_MEAS_VAR& record) {
-    const Edge opening = record.measurementId == MeasId::HighDuty ? Edge::Rising : Edge::Falling;
+    const EdgeDirection opening =
+        record.measurementId == MeasId::HighDuty ? EdgeDirection::Rising : EdgeDirection::Falling;
     return a.HasLevels() && ReportRatios(ChangesThroughBand(a).Duty(opening), 3, a, record);
 }
 
 bool MeasPulseWidth(const AnalogInput& a, const AnalogInput&, LA_RUNTIME_MEAS_VAR& record) {
-    const Edge opening = record.measurementId == MeasId::HighWidth ? Edge::Rising : Edge::Falling;
+    const EdgeDirection opening =
+        record.measurementId == MeasId::HighWidth ? EdgeDirection::Rising : EdgeDirection::Falling;
     return a.HasLevels() && ReportTimes(ChangesThroughBand(a).PulseWidths(opening), a, a, record);
 }

@@ -20,16 +20,18 @@ TransitionLevels LevelsBetweenBands(const AnalogInput& a, const AnalogInput& b) 
     return {lower.centre, upper.centre, lower.baseSide, upper.topSide};
 }
 
-std::optional<Transition> TransitionAfterPassing(const AnalogInput& input, Edge edge, TransitionLevels levels) {
+std::optional<Transition> TransitionAfterPassing(const AnalogInput& input, EdgeDirection edge,
+                                                 TransitionLevels levels) {
     const auto transitions = FindTransitions(input.trace.Codes(), input.window, edge, levels);
     const int index = input.side.passCount;
     return index >= 0 && index < std::ssize(transitions) ? std::optional(transitions[index]) : std::nullopt;
 }
 
 /// Side A at the transition's low voltage, side B at its high one.
-void LocateTransition(const AnalogInput& input, Edge edge, const Transition& transition, LA_RUNTIME_MEAS_VAR& record) {
-    input.Locate(record.a, edge == Edge::Rising ? transition.start : transition.end);
-    input.Locate(record.b, edge == Edge::Rising ? transition.end : transition.start);
+void LocateTransition(const AnalogInput& input, EdgeDirection edge, const Transition& transition,
+                      LA_RUNTIME_MEAS_VAR& record) {
+    input.Locate(record.a, edge == EdgeDirection::Rising ? transition.start : transition.end);
+    input.Locate(record.b, edge == EdgeDirection::Rising ? transition.end : transition.start);
 }
 
 /// Follows the signal along one plateau and keeps its furthest excursion beyond it.
@@ -92,7 +94,8 @@ bool MeasTransitionDuration(const AnalogInput& a, const AnalogInput& b, LA_RUNTI
     if (!a.HasLevels() || !b.HasLevels()) {
         return false;
     }
-    const Edge edge = record.measurementId == MeasId::RiseDuration ? Edge::Rising : Edge::Falling;
+    const EdgeDirection edge =
+        record.measurementId == MeasId::RiseDuration ? EdgeDirection::Rising : EdgeDirection::Falling;
     const TransitionLevels levels = LevelsBetweenBands(a, b);
     record.a.levelText = a.trace.FormatLevel(levels.baseSide);
     record.b.levelText = a.trace.FormatLevel(levels.topSide);
@@ -113,7 +116,8 @@ bool MeasMeanTransitionTime(const AnalogInput& a, const AnalogInput& b, LA_RUNTI
     if (!a.HasLevels() || !b.HasLevels()) {
         return false;
     }
-    const Edge edge = record.measurementId == MeasId::MeanRiseTime ? Edge::Rising : Edge::Falling;
+    const EdgeDirection edge =
+        record.measurementId == MeasId::MeanRiseTime ? EdgeDirection::Rising : EdgeDirection::Falling;
     Statistics durations;
     for (const Transition& transition : FindTransitions(a.trace.Codes(), a.window, edge, LevelsBetweenBands(a, b))) {
         durations.Add(transition.duration,
@@ -129,7 +133,8 @@ bool MeasSlewRate(const AnalogInput& a, const AnalogInput& b, LA_RUNTIME_MEAS_VA
     // The edge runs from the levels of rule A to those of rule B.
     const ThresholdPair from = a.GetThresholdPair();
     const ThresholdPair to = b.GetThresholdPair();
-    const Edge edge = to.topSide + to.baseSide > from.topSide + from.baseSide ? Edge::Falling : Edge::Rising;
+    const EdgeDirection edge =
+        to.topSide + to.baseSide > from.topSide + from.baseSide ? EdgeDirection::Falling : EdgeDirection::Rising;
     TransitionLevels levels = LevelsBetweenBands(a, b);
     levels.baseSide = std::max({from.topSide, from.baseSide, to.topSide, to.baseSide});
     levels.topSide = std::min({from.topSide, from.baseSide, to.topSide, to.baseSide});
@@ -142,8 +147,8 @@ bool MeasSlewRate(const AnalogInput& a, const AnalogInput& b, LA_RUNTIME_MEAS_VA
     const double rate = microseconds != 0 ? std::abs(millivolts / microseconds) : 0;
     record.SetResult(rate, FormatSlewRate(rate));
     LocateTransition(a, edge, *transition, record);
-    record.a.levelText = a.trace.FormatLevel(edge == Edge::Rising ? levels.baseSide : levels.topSide);
-    record.b.levelText = a.trace.FormatLevel(edge == Edge::Rising ? levels.topSide : levels.baseSide);
+    record.a.levelText = a.trace.FormatLevel(edge == EdgeDirection::Rising ? levels.baseSide : levels.topSide);
+    record.b.levelText = a.trace.FormatLevel(edge == EdgeDirection::Rising ? levels.topSide : levels.baseSide);
     return true;
 }
 
@@ -156,7 +161,8 @@ bool MeasOvershoot(const AnalogInput& a, const AnalogInput& b, LA_RUNTIME_MEAS_V
     const ExcursionScan scan = ScanOf(a, rising, *levels);
     Statistics excursions;
     SampleWindow rest = a.window;
-    while (const auto hit = FindEdge(a.trace.Codes(), rest, rising ? Edge::Rising : Edge::Falling, *levels)) {
+    while (const auto hit =
+               FindEdge(a.trace.Codes(), rest, rising ? EdgeDirection::Rising : EdgeDirection::Falling, *levels)) {
         rest.first = scan.Run(std::max(hit->markIndex, hit->baseSideIndex), rest.end, excursions);
     }
     return ReportRatios(excursions, 2, a, record);
@@ -171,7 +177,8 @@ bool MeasPreshoot(const AnalogInput& a, const AnalogInput& b, LA_RUNTIME_MEAS_VA
     const ExcursionScan scan = ScanOf(a, !rising, *levels);
     Statistics excursions;
     SampleWindow rest = a.window;
-    while (const auto hit = FindEdge(a.trace.Codes(), rest, rising ? Edge::Rising : Edge::Falling, *levels)) {
+    while (const auto hit =
+               FindEdge(a.trace.Codes(), rest, rising ? EdgeDirection::Rising : EdgeDirection::Falling, *levels)) {
         // Look back from the edge's foot for half the time that the edge took to be recognised.
         const int64_t foot = rising ? hit->baseSideIndex : hit->topSideIndex;
         const int64_t recognised = std::max(hit->markIndex, hit->baseSideIndex);

@@ -20,7 +20,7 @@ bool LevelChanges::IsHighAt(int64_t time) const {
     return ((std::ranges::upper_bound(times, time) - times.begin()) % 2 == 0) == startsHigh;
 }
 
-std::vector<double> LevelChanges::Edges(Edge edge) const {
+std::vector<double> LevelChanges::Edges(EdgeDirection edge) const {
     std::vector<double> edges;
     for (size_t i = EdgeAt(0) == edge ? 0 : 1; i < times.size(); i += 2) {
         edges.push_back(static_cast<double>(times[i]));
@@ -28,7 +28,7 @@ std::vector<double> LevelChanges::Edges(Edge edge) const {
     return edges;
 }
 
-int64_t LevelChanges::EdgeCount(Edge edge) const {
+int64_t LevelChanges::EdgeCount(EdgeDirection edge) const {
     return (std::ssize(times) + (EdgeAt(0) == edge ? 1 : 0)) / 2;
 }
 
@@ -40,7 +40,7 @@ Statistics LevelChanges::Periods() const {
     return periods;
 }
 
-Statistics LevelChanges::PulseWidths(Edge opening) const {
+Statistics LevelChanges::PulseWidths(EdgeDirection opening) const {
     Statistics widths;
     for (size_t i = EdgeAt(0) == opening ? 0 : 1; i + 1 < times.size(); i += 2) {
         widths.Add(static_cast<double>(times[i + 1] - times[i]), times[i]);
@@ -48,7 +48,7 @@ Statistics LevelChanges::PulseWidths(Edge opening) const {
     return widths;
 }
 
-Statistics LevelChanges::Duty(Edge opening) const {
+Statistics LevelChanges::Duty(EdgeDirection opening) const {
     Statistics duty;
     for (size_t i = 0; i + 2 < times.size(); ++i) {
         const size_t wanted = EdgeAt(i) == opening ? i : i + 1;

@@ -21,20 +21,22 @@ struct Statistics {
 
 /// A two-level signal over a window, in any unit of time: logic channels and digitised analog ones alike.
 struct LevelChanges {
-    Edge EdgeAt(size_t index) const { return (index % 2 == 0) == startsHigh ? Edge::Falling : Edge::Rising; }
+    EdgeDirection EdgeAt(size_t index) const {
+        return (index % 2 == 0) == startsHigh ? EdgeDirection::Falling : EdgeDirection::Rising;
+    }
     bool IsHighAt(int64_t time) const;
 
-    std::vector<double> Edges(Edge edge) const;
-    int64_t EdgeCount(Edge edge) const;
+    std::vector<double> Edges(EdgeDirection edge) const;
+    int64_t EdgeCount(EdgeDirection edge) const;
 
     // A pulse or level is named by the edge that opens it.
 
     /// From each change to the next of its kind, located at the end.
     Statistics Periods() const;
     /// The whole pulses, located at their start.
-    Statistics PulseWidths(Edge opening) const;
+    Statistics PulseWidths(EdgeDirection opening) const;
     /// The level's share of every two neighbouring intervals, located at their start.
-    Statistics Duty(Edge opening) const;
+    Statistics Duty(EdgeDirection opening) const;
 
     bool startsHigh = false;
     int64_t start = 0;

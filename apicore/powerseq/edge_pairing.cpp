@@ -14,7 +14,7 @@ std::optional<double> EdgeBeforePassing(std::span<const double> edges, int passC
 }  // namespace
 
 std::optional<EdgeCheck> EdgeCheckOf(int measurementId) {
-    using enum Edge;
+    using enum EdgeDirection;
     constexpr std::pair<int, Partner> kFamilies[] = {
         {MeasId::FirstEdgeToEdge, Partner::First},
         {MeasId::FirstToNextEdge, Partner::Next},

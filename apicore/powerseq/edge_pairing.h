@@ -3,18 +3,18 @@
 #include <optional>
 #include <span>
 
-enum class Edge { Rising, Falling };
+enum class EdgeDirection { Rising, Falling };
 
-constexpr Edge Opposite(Edge edge) {
-    return edge == Edge::Rising ? Edge::Falling : Edge::Rising;
+constexpr EdgeDirection Opposite(EdgeDirection edge) {
+    return edge == EdgeDirection::Rising ? EdgeDirection::Falling : EdgeDirection::Rising;
 }
 
 /// Which edge of B goes with the chosen edge of A.
 enum class Partner { First, Next, Previous, Farthest };
 
 struct EdgeCheck {
-    Edge edgeA;
-    Edge edgeB;
+    EdgeDirection edgeA;
+    EdgeDirection edgeB;
     Partner partner;
 };
 

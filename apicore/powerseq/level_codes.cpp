@@ -54,8 +54,8 @@ int FindPlateau(const Histogram& counts, int outermost, int mean) {
 }
 
 /// Multiplying codes and levels by this turns either kind of edge into one on which they grow.
-int Direction(Edge edge) {
-    return edge == Edge::Falling ? 1 : -1;
+int Direction(EdgeDirection edge) {
+    return edge == EdgeDirection::Falling ? 1 : -1;
 }
 
 /// Remembers the pair at which growing values last passed a level, unless they have since come back over it.
@@ -99,7 +99,7 @@ ANALOG_LEVEL_STATS GetLevelStats(LevelCodes codes, SampleWindow window) {
     return stats;
 }
 
-std::optional<ANALOG_EDGE_HIT> FindEdge(LevelCodes codes, SampleWindow window, Edge edge, EdgeLevels levels) {
+std::optional<ANALOG_EDGE_HIT> FindEdge(LevelCodes codes, SampleWindow window, EdgeDirection edge, EdgeLevels levels) {
     const int direction = Direction(edge);
     LevelWatch baseSide{direction * WholeCode(std::max(levels.threshold1, levels.threshold2))};
     LevelWatch topSide{direction * WholeCode(std::min(levels.threshold1, levels.threshold2))};
@@ -117,7 +117,7 @@ std::optional<ANALOG_EDGE_HIT> FindEdge(LevelCodes codes, SampleWindow window, E
     return std::nullopt;
 }
 
-std::vector<double> FindCrossings(LevelCodes codes, SampleWindow window, Edge edge, EdgeLevels levels,
+std::vector<double> FindCrossings(LevelCodes codes, SampleWindow window, EdgeDirection edge, EdgeLevels levels,
                                   double crossingLevel) {
     std::vector<double> crossings;
     while (const auto hit = FindEdge(codes, window, edge, levels)) {
@@ -136,9 +136,10 @@ double InterpolateCrossing(LevelCodes codes, double level, int64_t index) {
     return index < 2 || before == after ? position : position + (level - before) / (after - before);
 }
 
-std::vector<Transition> FindTransitions(LevelCodes codes, SampleWindow window, Edge edge, TransitionLevels levels) {
+std::vector<Transition> FindTransitions(LevelCodes codes, SampleWindow window, EdgeDirection edge,
+                                        TransitionLevels levels) {
     const int direction = Direction(edge);
-    const bool rising = edge == Edge::Rising;
+    const bool rising = edge == EdgeDirection::Rising;
     const double origin = rising ? levels.baseSide : levels.topSide;
     const double target = rising ? levels.topSide : levels.baseSide;
     const double abandon = rising ? levels.baseSideAbandon : levels.topSideAbandon;

@@ -53,10 +53,10 @@ struct EdgeLevels {
 };
 
 /// The first edge after `window.first` that passes both the base-side threshold and the mark without turning back.
-std::optional<ANALOG_EDGE_HIT> FindEdge(LevelCodes codes, SampleWindow window, Edge edge, EdgeLevels levels);
+std::optional<ANALOG_EDGE_HIT> FindEdge(LevelCodes codes, SampleWindow window, EdgeDirection edge, EdgeLevels levels);
 
 /// The fractional positions at which all such edges cross `crossingLevel`.
-std::vector<double> FindCrossings(LevelCodes codes, SampleWindow window, Edge edge, EdgeLevels levels,
+std::vector<double> FindCrossings(LevelCodes codes, SampleWindow window, EdgeDirection edge, EdgeLevels levels,
                                   double crossingLevel);
 
 /// The fractional position of `level` on the line between samples `index - 1` and `index`; 0 for the record's first
@@ -78,7 +78,8 @@ struct Transition {
 };
 
 /// Every whole passage from one of the two levels to the other.
-std::vector<Transition> FindTransitions(LevelCodes codes, SampleWindow window, Edge edge, TransitionLevels levels);
+std::vector<Transition> FindTransitions(LevelCodes codes, SampleWindow window, EdgeDirection edge,
+                                        TransitionLevels levels);
 
 /// Follows the signal between high and low: it becomes low at `baseSide` and high at `topSide`.
 LevelChanges Digitise(LevelCodes codes, SampleWindow window, double centre, double topSide, double baseSide);

@@ -31,7 +31,7 @@ LevelChanges ChangesOf(const WFM_LIST& list, const Record& record, int channel,
     return changes;
 }
 
-std::vector<double> QualifyingEdges(const LevelChanges& changes, Edge edge, int64_t stableTimePs) {
+std::vector<double> QualifyingEdges(const LevelChanges& changes, EdgeDirection edge, int64_t stableTimePs) {
     std::vector<double> edges;
     const auto& times = changes.times;
     for (size_t i = 0; i < times.size(); ++i) {
@@ -57,7 +57,7 @@ void MeasureEdgeToEdge(const LevelChanges& a, const LevelChanges& b, EdgeCheck c
 }
 
 void MeasureLevelTime(const LevelChanges& changes, bool high, Record& record) {
-    double sum = changes.PulseWidths(high ? Edge::Rising : Edge::Falling).sum;
+    double sum = changes.PulseWidths(high ? EdgeDirection::Rising : EdgeDirection::Falling).sum;
     if (changes.startsHigh == high && !changes.times.empty()) {
         sum += static_cast<double>(changes.times.front() - changes.start);
     }
@@ -101,13 +101,13 @@ void MeasurePeriods(const WFM_LIST& list, const LevelChanges& changes, Record& r
 }
 
 void MeasurePhase(const LevelChanges& a, const LevelChanges& b, Record& record) {
-    const std::vector<double> rises = a.Edges(Edge::Rising);
+    const std::vector<double> rises = a.Edges(EdgeDirection::Rising);
     if (rises.size() < 2) {
         return;
     }
     const double periodPs = (rises.back() - rises.front()) / static_cast<double>(rises.size() - 1);
     const auto text = [=](double ps) { return PercentText(ps / periodPs, 'f', 3); };
-    ReportStatistics(PairDelays(rises, b.Edges(Edge::Rising)), text, {}, record);
+    ReportStatistics(PairDelays(rises, b.Edges(EdgeDirection::Rising)), text, {}, record);
 }
 
 std::optional<int64_t> FirstMoment(const LevelChanges& changes, PsCondition condition) {
@@ -135,7 +135,7 @@ void MeasureLogic(const WFM_LIST& list, int64_t stableTimePs, Record& record) {
     const LevelChanges a = ChangesOf(list, record, record.a.channel);
     const auto b = [&] { return ChangesOf(list, record, record.b.channel); };
     const auto counted = [&] { return ChangesOf(list, record, record.a.channel, StartChange::Counted); };
-    const auto edgeIf = [id](int risingId) { return id == risingId ? Edge::Rising : Edge::Falling; };
+    const auto edgeIf = [id](int risingId) { return id == risingId ? EdgeDirection::Rising : EdgeDirection::Falling; };
     const auto check = EdgeCheckOf(id);
 
     if (id >= MeasId::FirstEdgeToEdge && id <= MeasId::LastToFarthestEdge && check) {
@@ -158,9 +158,11 @@ void MeasureLogic(const WFM_LIST& list, int64_t stableTimePs, Record& record) {
     case MeasId::LogicEdgeCount:
     case MeasId::EdgeCount: return ReportCountAboveZero(std::ssize(counted().times), record);
     case MeasId::LogicHighPulseCount:
-    case MeasId::HighPulseCount: return ReportCountAboveZero(counted().PulseWidths(Edge::Rising).count, record);
+    case MeasId::HighPulseCount:
+        return ReportCountAboveZero(counted().PulseWidths(EdgeDirection::Rising).count, record);
     case MeasId::LogicLowPulseCount:
-    case MeasId::LowPulseCount: return ReportCountAboveZero(counted().PulseWidths(Edge::Falling).count, record);
+    case MeasId::LowPulseCount:
+        return ReportCountAboveZero(counted().PulseWidths(EdgeDirection::Falling).count, record);
     case MeasId::RiseEdgeCount:
     case MeasId::FallEdgeCount: return ReportCount(a.EdgeCount(edgeIf(MeasId::RiseEdgeCount)), record);
     case MeasId::LogicCycleCount:

@@ -68,8 +68,8 @@ bool IsSparseEnoughToInterpolate(const CtrlPanelParam& panel, int64_t periodPs) 
            std::floor(TimeWindow(panel).Span() / static_cast<double>(periodPs)) <= SinX_Helper::kMaxScreenSamples;
 }
 
-std::vector<ChannelTrace> TraceRow(RenderJob& job, const CtrlPanelParam& panel, int row, QSize size, TraceUse use) {
-    std::vector<ChannelTrace> traces;
+std::vector<ChannelShape> TraceRow(RenderJob& job, const CtrlPanelParam& panel, int row, QSize size, TraceUse use) {
+    std::vector<ChannelShape> traces;
     for (const int channel : DrawOrder(panel)) {
         const auto wave = panel.IsShownInRow(channel, row) ? DrawableWave(job.frame, channel) : nullptr;
         if (!wave || size.isEmpty()) {
@@ -88,8 +88,8 @@ std::vector<ChannelTrace> TraceRow(RenderJob& job, const CtrlPanelParam& panel, 
     return traces;
 }
 
-void PaintTraces(QImage& picture, const std::vector<ChannelTrace>& traces, const Theme& theme) {
-    for (const ChannelTrace& trace : traces) {
+void PaintTraces(QImage& picture, const std::vector<ChannelShape>& traces, const Theme& theme) {
+    for (const ChannelShape& trace : traces) {
         if (picture.isNull()) {
             picture = TransparentImage(trace.shape.Size());
         }

@@ -4,7 +4,7 @@
 #include "display/render/render_job.h"
 #include "display/render/trace_shape.h"
 
-struct ChannelTrace {
+struct ChannelShape {
     int channel;
     TraceShape shape;
 };
@@ -16,10 +16,10 @@ enum class TraceUse { Standard, Persistence };
 bool IsSparseEnoughToInterpolate(const CtrlPanelParam& panel, int64_t periodPs);
 
 /// The traces that `panel` shows in a row of that size, in drawing order.
-std::vector<ChannelTrace> TraceRow(RenderJob& job, const CtrlPanelParam& panel, int row, QSize size, TraceUse use);
+std::vector<ChannelShape> TraceRow(RenderJob& job, const CtrlPanelParam& panel, int row, QSize size, TraceUse use);
 
 /// Paints traces over `picture`, which is made when it is null.
-void PaintTraces(QImage& picture, const std::vector<ChannelTrace>& traces, const Theme& theme);
+void PaintTraces(QImage& picture, const std::vector<ChannelShape>& traces, const Theme& theme);
 
 /// The whole record of every shown channel, shaded where the rows do not show it.
 QImage ConvertZoomWaveToPixmap(RenderJob& job);

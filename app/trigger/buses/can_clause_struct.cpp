@@ -38,12 +38,12 @@ void TransferId(BlockCodec& record, Can::Condition& condition) {
     const int width = condition.IdBits();
     const bool extended = width > kBaseBits;
     if (!record.IsEncoding()) {
-        condition.id = PatternField::From({GetId(record, kIdValue, extended), GetId(record, kIdMask, extended)}, width);
+        condition.id = TypedPattern::From({GetId(record, kIdValue, extended), GetId(record, kIdMask, extended)}, width);
         return;
     }
     // The engine has always been sent an 11-bit identifier as its text reads in 29 bits: the bits beyond compare with
     // 0.
-    const PatternField written{PatternField::From(condition.id.Bits(width), width).Shown(width)};
+    const TypedPattern written{TypedPattern::From(condition.id.Bits(width), width).Shown(width)};
     const ValueMask bits = condition.ComparesId() ? written.Bits(kBaseBits + kExtensionBits) : ValueMask();
     PutId(record, kIdValue, bits.value, extended);
     PutId(record, kIdMask, bits.mask, extended);

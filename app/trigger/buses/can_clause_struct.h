@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/clause/clause_program.h"
-#include "common/clause/pattern_field.h"
 #include "common/clause/trig_buffer.h"
+#include "common/clause/typed_pattern.h"
 
 struct CAN_ClauseStruct {
     static constexpr TrigBufferLayout kLayout{329, 1, 333, 364};
@@ -40,9 +40,9 @@ struct CAN_ClauseStruct {
         int IdBits() const { return kind == kExtendedId || kind == kExtendedIdAndData ? 29 : 11; }
 
         int kind = kBaseId;
-        PatternField id;
+        TypedPattern id;
         int dataOffset = 0;  ///< bytes
-        std::array<PatternField, kDataBytes> data;
+        std::array<TypedPattern, kDataBytes> data;
     };
 
     /// "33.3 k", or all the digits where that form would lose some.

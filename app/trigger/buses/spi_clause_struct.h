@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/clause/clause_program.h"
-#include "common/clause/pattern_field.h"
 #include "common/clause/trig_buffer.h"
+#include "common/clause/typed_pattern.h"
 
 struct SPI_ClauseStruct {
     static constexpr TrigBufferLayout kLayout{328, 4, 344, 424};
@@ -40,7 +40,7 @@ struct SPI_ClauseStruct {
         int dataLine = 0;  ///< bit 0: sampled after the output delay; bit 1: on both lines
         bool fixedOffset = false;
         int offset = 0;  ///< words
-        std::array<PatternField, kMaxWords> words;
+        std::array<TypedPattern, kMaxWords> words;
     };
 
     static void TransferBusSettings(BlockCodec& io, Settings& settings);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/clause/clause_program.h"
-#include "common/clause/pattern_field.h"
 #include "common/clause/trig_buffer.h"
+#include "common/clause/typed_pattern.h"
 
 struct UART_ClauseStruct {
     static constexpr TrigBufferLayout kLayout{329, 2, 337, 416};
@@ -38,7 +38,7 @@ struct UART_ClauseStruct {
         bool bypass = false;
         int bypassCount = 0;  ///< data words after a break
         int lastWord = 7;     ///< of `words`
-        std::array<PatternField, kMaxWords> words;
+        std::array<TypedPattern, kMaxWords> words;
         QString text;
     };
 

@@ -180,7 +180,7 @@ FormRow BoundForm::Text(const char* name, QString& text, int maxLength) {
     return Add(name, {}, edit);
 }
 
-FormRow BoundForm::Pattern(const char* name, const QString& label, PatternField& field, IntSource width) {
+FormRow BoundForm::Pattern(const char* name, const QString& label, TypedPattern& field, IntSource width) {
     auto* edit = new QLineEdit;
     edit->setAlignment(Qt::AlignCenter);
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance("XXXXXh"));

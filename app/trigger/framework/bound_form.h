@@ -5,7 +5,7 @@
 
 #include <QGridLayout>
 
-#include "common/clause/pattern_field.h"
+#include "common/clause/typed_pattern.h"
 #include "common/widgets/edit_value_checker.h"
 
 /// Keeps the widgets of a dialog in step with the structs that they are bound to: after any edit, all are shown anew.
@@ -74,7 +74,7 @@ public:
     FormRow Slider(const char* name, int& member, int minimum, int maximum);
     FormRow Label(const char* name, std::function<QString()> text);
     FormRow Text(const char* name, QString& text, int maxLength);
-    FormRow Pattern(const char* name, const QString& label, PatternField& field, IntSource width);
+    FormRow Pattern(const char* name, const QString& label, TypedPattern& field, IntSource width);
     /// A control that the caller binds itself.
     FormRow Add(const char* name, const QString& label, QWidget* control, const QString& suffix = {});
 

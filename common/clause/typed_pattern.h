@@ -13,8 +13,8 @@ struct ValueMask {
 };
 
 /// A field of a trigger condition as the user has typed it. Its width is not part of it, since that may change later.
-struct PatternField {
-    static PatternField From(ValueMask bits, int width);
+struct TypedPattern {
+    static TypedPattern From(ValueMask bits, int width);
 
     /// Don't care when the text is empty or no valid pattern of that width.
     ValueMask Bits(int width) const;
@@ -26,4 +26,4 @@ struct PatternField {
 };
 
 /// Moves a field to or from its value and mask in a block. It is as wide as they are.
-void TransferPattern(BlockCodec& io, PatternField& field, BitField value, BitField mask);
+void TransferPattern(BlockCodec& io, TypedPattern& field, BitField value, BitField mask);
