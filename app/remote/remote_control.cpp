@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 
+#include "app/files/file_commands.h"
+#include "app/remote/commands/file_commands.h"
 #include "app/mainwindow/remote_host_config.h"
 #include "app/mainwindow/scope_context.h"
 #include "app/remote/ov_visa_monitor_dlg.h"
@@ -28,6 +30,15 @@ RemoteControl::~RemoteControl() {
         m_server->SetExecutorReady(false);
         m_server->StopAllHosts();
     }
+}
+
+void RemoteControl::UseFiles(FileCommands& files) {
+    Host().exportFile = [&files](const RemoteExportRequest& request) {
+        return files.Write(SaveSettingFor(request, files.LastSaveAs()), request.picture) == FileOutcome::Done;
+    };
+    Host().openFile = [&files](const QString& path) {
+        return files.Load(path, FileCommands::Target::CurrentTab) == WaveFileError::None;
+    };
 }
 
 void RemoteControl::Serve(OvVISA& server, const ImportSchemaRegistry& schemas) {

@@ -4,6 +4,7 @@
 
 #include "app/remote/commands/remote_executor.h"
 
+class FileCommands;
 class OvVISAMonitorDlg;
 class QAbstractButton;
 
@@ -21,6 +22,8 @@ public:
     RemoteHost& Host() { return m_executor.Host(); }
     CommandTable& Commands() { return m_executor.Commands(); }
 
+    /// Lets "EXPORT" and "IMPORT" work through `files`, which must outlive this object.
+    void UseFiles(FileCommands& files);
     /// Call it once the window is complete. Both must outlive this object.
     void Serve(OvVISA& server, const ImportSchemaRegistry& schemas);
 

@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr RemoteWord<RemoteFormat> kFormats[] = {
-    {"LYV", RemoteFormat::Waveform}, {"OSQ", RemoteFormat::Waveform},  {"TXT", RemoteFormat::Text},
-    {"CSV", RemoteFormat::Csv},      {"MATLAB", RemoteFormat::Matlab}, {"WORD", RemoteFormat::Document},
-    {"ODT", RemoteFormat::Document}, {"PDF", RemoteFormat::Pdf},       {"BMP", RemoteFormat::Bmp},
-    {"PNG", RemoteFormat::Png},      {"JPG", RemoteFormat::Jpg},
+constexpr RemoteWord<FileType> kFormats[] = {
+    {"LYV", FileType::Waveform}, {"OSQ", FileType::Waveform},  {"TXT", FileType::Text},
+    {"CSV", FileType::Csv},      {"MATLAB", FileType::Matlab}, {"WORD", FileType::Odt},
+    {"ODT", FileType::Odt}, {"PDF", FileType::Pdf},       {"BMP", FileType::Bmp},
+    {"PNG", FileType::Png},      {"JPG", FileType::Jpg},
 };
 
 enum class PictureKey { None, Channel, Width, Height, Scale, Offset };
@@ -23,7 +23,7 @@ constexpr RemoteWord<PictureKey> kPictureKeys[] = {{"-CH", PictureKey::Channel},
                                                    {"-VDIV", PictureKey::Scale},
                                                    {"-VOFS", PictureKey::Offset}};
 
-bool ReadPictureValue(PictureKey key, const QString& text, int channelCount, RemotePicture& options) {
+bool ReadPictureValue(PictureKey key, const QString& text, int channelCount, REMOTE_EXPORT_OPTIONS& options) {
     const int number = RemoteParseInteger(text).value_or(0);
     switch (key) {
     case PictureKey::Channel:
@@ -41,14 +41,14 @@ bool ReadPictureValue(PictureKey key, const QString& text, int channelCount, Rem
     }
 }
 
-bool ReadPictureOptions(const QStringList& words, int channelCount, RemotePicture& options) {
+bool ReadPictureOptions(const QStringList& words, int channelCount, RemoteExportRequest& request) {
     PictureKey key = PictureKey::None;
     for (const QString& word : words) {
         if (IsWord(word, "WAVEFORMONLY")) {
-            options.waveformOnly = true;
+            request.waveformOnly = true;
         } else if (const std::optional<PictureKey> next = RemoteCodeOfName(word, kPictureKeys)) {
             key = *next;
-        } else if (!ReadPictureValue(key, word, channelCount, options)) {
+        } else if (!ReadPictureValue(key, word, channelCount, request.picture)) {
             return false;
         }
     }
@@ -82,23 +82,35 @@ std::variant<RemoteExportRequest, RemoteError> ParseExportArguments(const QStrin
     if (arguments.size() < 2) {
         return RemoteError::BadArgument;
     }
-    const std::optional<RemoteFormat> format = RemoteCodeOfName(arguments[0], kFormats);
+    const std::optional<FileType> format = RemoteCodeOfName(arguments[0], kFormats);
     if (!format) {
         return RemoteError::FileFailed;
     }
     RemoteExportRequest request{*format, arguments[1]};
     const QStringList options = arguments.mid(2);
     bool valid = true;
-    if ((format == RemoteFormat::Csv || format == RemoteFormat::Matlab) && !options.isEmpty()) {
+    if ((format == FileType::Csv || format == FileType::Matlab) && !options.isEmpty()) {
         request.channel = options[0].toInt();
         valid = request.channel >= RemoteExportRequest::kAllChannels && request.channel < channelCount;
-    } else if (format == RemoteFormat::Bmp || format == RemoteFormat::Png || format == RemoteFormat::Jpg) {
-        valid = ReadPictureOptions(options, channelCount, request.picture);
+    } else if (format == FileType::Bmp || format == FileType::Png || format == FileType::Jpg) {
+        valid = ReadPictureOptions(options, channelCount, request);
     }
     if (!valid) {
         return RemoteError::BadArgument;
     }
     return request;
+}
+
+SAVEAS_SETTING SaveSettingFor(const RemoteExportRequest& request, SAVEAS_SETTING usual) {
+    constexpr int kSelectableChannels = std::numeric_limits<quint32>::digits;
+    usual.strFilePath = request.path;
+    usual.nFileSel = request.format;
+    usual.nChSel = request.channel == RemoteExportRequest::kAllChannels ? ~0
+                   : request.channel < kSelectableChannels              ? 1 << request.channel
+                                                                        : 0;
+    // The window has a size of its own; only the waveform area can be drawn at another.
+    usual.bImgWfmOnly = request.waveformOnly || request.picture.width > 0 || request.picture.height > 0;
+    return usual;
 }
 
 RemoteReply RemoteExport(RemoteHost& host, const QStringList& arguments) {
