@@ -25,7 +25,7 @@ constexpr int kLabelWidth = 100;
 constexpr int kButtonWidth = 80;
 constexpr int kVisibleItems = 30;
 constexpr int kKeptCommands = 10;
-constexpr int kResultColumnWidths[] = {150, 250, 250};
+constexpr int kResultColumnWidths[] = {175, 250, 250};
 constexpr int kScrollDelayMs = 50;
 
 QFont Arial(int points) {
