@@ -21,6 +21,10 @@ public:
     /// These two show their progress and tell the user of a failure. A file that is refused changes nothing.
     bool OpenFile(const QString& path, Target target = Target::NewTab);
     bool Save(const SAVEAS_SETTING& setting, const REMOTE_EXPORT_OPTIONS& remote = {});
+    /// The same two without a message.
+    WaveFileError Load(const QString& path, Target target);
+    /// A waveform file of a tab that is in a test mode is a project.
+    FileOutcome Write(const SAVEAS_SETTING& setting, const REMOTE_EXPORT_OPTIONS& remote);
 
     /// The options for an export that nobody is asked about: those of this run's last Save As, and before the first
     /// one the entire record with header and times, in seconds and volts.
@@ -42,9 +46,6 @@ private:
     void on_bnOpenFile_clicked();
     void on_bnSaveAs_clicked();
     bool IsProject(const QString& path) const { return isProjectFile && isProjectFile(path); }
-    WaveFileError Load(const QString& path, Target target);
-    /// A waveform file of a tab that is in a test mode is a project.
-    FileOutcome Write(const SAVEAS_SETTING& setting, const REMOTE_EXPORT_OPTIONS& remote);
     void Show(const WaveFile& file, WfmSubWnd& tab);
     std::optional<RefFileContent> ReadReference(const QString& path, bool withSamples) const;
     static QString ErrorText(WaveFileError error);

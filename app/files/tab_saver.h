@@ -19,6 +19,8 @@ struct REMOTE_EXPORT_OPTIONS {
     QList<double> offsets;  ///< Divisions, for the first of `channels`.
     QList<qint64> scales;   ///< µV per division, likewise.
 
+    bool operator==(const REMOTE_EXPORT_OPTIONS&) const = default;
+
     void Clear() { *this = {}; }
 };
 

@@ -97,6 +97,7 @@ void MainWindow::CreateCollaborators() {
     m_parts.reset(new Collaborators{*m_context, *m_form});
     connect(this, &MainWindow::sig_OpenFile, &m_parts->files,
             [this](const QString& path) { m_parts->files.OpenFile(path); });
+    m_parts->remote.UseFiles(m_parts->files);
     RemoteHost& remoteHost = m_parts->remote.Host();
     remoteHost.quit = [this] { QuitWithoutConfirm(); };
     remoteHost.adoptValidationSettings = std::bind_front(&Validation::AdoptRemoteSettings, &m_parts->validation);

@@ -65,7 +65,7 @@ TEST(RemoteStartup, ACommandWaitsForTheWindowAndAnotherEndsIt) {
     secondary.Answer("Another OSQ process detected", "OK");
     EXPECT_EQ(RemoteClient().Ask("*SHUTDOWN?"), "ok");
     EXPECT_EQ(osq.AwaitExit(), 0);
-    EXPECT_FALSE(RemoteClient::LocalSocketExists());
+    EXPECT_FALSE(RemoteClient::LocalSocketServes());
 }
 
 TEST_F(Remote, TheExampleClientWorksLocallyAndOverTheTcpHostOfTheManager) {
@@ -147,7 +147,7 @@ TEST_F(Remote, GrpcServesInPlaceOfTheLocalSocket) {
     EXPECT_EQ(client.WaitStatus(), 0);
     EXPECT_EQ(client.Read(), (Reply{0, "4"}));
     EXPECT_EQ(client.Read(0), Reply{9});
-    EXPECT_FALSE(RemoteClient::LocalSocketExists());
+    EXPECT_FALSE(RemoteClient::LocalSocketServes());
     client.Write("BOGUS");
     EXPECT_EQ(client.WaitStatus(), 9997);
 

@@ -4,6 +4,7 @@
 #include "app/remote/commands/command_families.h"
 #include "app/remote/server/ov_visa.h"
 #include "app/shell/import_schema_registry.h"
+#include "common/validation/models/ev_models.h"
 #include "common/validation/models/json_ev_settings.h"
 
 RemoteExecutor::RemoteExecutor(ScopeContext& context) : m_host{context} {
@@ -55,7 +56,11 @@ RemoteReply RemoteExecutor::ApplyEvSettingsJson(const QByteArray& json) {
 
 RemoteReply RemoteExecutor::CurrentEvSettingsJson(qint64 capacity) const {
     const WfmSubWnd* tab = m_host.context.CurrentWfmSubWnd();
-    const QByteArray json =
-        tab && m_host.context.opened.validationAllowed ? evSettingsToJson(tab->GetEVConfig(), capacity) : QByteArray();
+    if (!tab || !m_host.context.opened.validationAllowed) {
+        return RemoteError::NotAvailable;
+    }
+    // A record that nobody has filled in yet would make a document that cannot be uploaded again.
+    const EV_SETTINGS stored = tab->GetEVConfig();
+    const QByteArray json = evSettingsToJson(stored.isDefault ? DefaultEvSettings(stored.protocolId) : stored, capacity);
     return json.isEmpty() ? RemoteError::NotAvailable : RemoteReply(ReplyKind::Text, 0, json);
 }

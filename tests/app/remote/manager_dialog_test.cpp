@@ -51,7 +51,7 @@ TEST_F(ManagerDialog, SwitchesBetweenTheLocalHostAndTcp) {
     EXPECT_EQ(saved, (QVariantList{4, "127.0.0.1", port}));
     EXPECT_EQ(button->text(), "Stop");
     EXPECT_FALSE(addresses->isEnabled());
-    EXPECT_FALSE(RemoteClient::LocalSocketExists());
+    EXPECT_FALSE(RemoteClient::LocalSocketServes());
     EXPECT_EQ(RemoteClient(port).Ask("*NUMCHS?"), "4");
 
     button->click();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QDataStream>
-#include <QDir>
 #include <QLocalSocket>
 #include <QNetworkProxy>
 #include <QTcpServer>
@@ -59,8 +58,10 @@ QByteArray RemoteClient::JsonFrame(const QByteArray& json) {
     return Frame(kJson, qint64(json.size())) + json;
 }
 
-bool RemoteClient::LocalSocketExists() {
-    return QDir::temp().exists(kLocalName);
+bool RemoteClient::LocalSocketServes() {
+    QLocalSocket socket;
+    socket.connectToServer(kLocalName);
+    return socket.waitForConnected();
 }
 
 void RemoteClient::Send(const QByteArray& bytes) {

@@ -18,7 +18,7 @@ public:
 
     static QByteArray CommandFrame(const QString& command);
     static QByteArray JsonFrame(const QByteArray& json);
-    static bool LocalSocketExists();
+    static bool LocalSocketServes();
 
     QString Ask(const QString& command);
     void Send(const QByteArray& bytes);
