@@ -20,8 +20,6 @@ struct REMOTE_EXPORT_OPTIONS {
     QList<qint64> scales;   ///< µV per division, likewise.
 
     bool operator==(const REMOTE_EXPORT_OPTIONS&) const = default;
-
-    void Clear() { *this = {}; }
 };
 
 struct ReportTab {

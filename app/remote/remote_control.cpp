@@ -3,9 +3,9 @@
 #include <QAbstractButton>
 
 #include "app/files/file_commands.h"
-#include "app/remote/commands/file_commands.h"
 #include "app/mainwindow/remote_host_config.h"
 #include "app/mainwindow/scope_context.h"
+#include "app/remote/commands/file_commands.h"
 #include "app/remote/ov_visa_monitor_dlg.h"
 
 static_assert(RemoteHostConfig::kTcp == int(HostType::Tcp) && RemoteHostConfig::kGrpc == int(HostType::Grpc));

@@ -71,7 +71,8 @@ TEST(RemoteStartup, ACommandWaitsForTheWindowAndAnotherEndsIt) {
 TEST_F(Remote, TheExampleClientWorksLocallyAndOverTheTcpHostOfTheManager) {
     RunningProgram osq(screen);
     osq.AwaitMainWindow();
-    const auto readsTheSine = testing::ContainsRegex("10000 samples from -1\\.[78][0-9] V to 1\\.[78][0-9] V\nVpp: 3\\.[56]");
+    const auto readsTheSine =
+        testing::ContainsRegex("10000 samples from -1\\.[78][0-9] V to 1\\.[78][0-9] V\nVpp: 3\\.[56]");
     EXPECT_THAT(RunExampleClient({}), readsTheSine);
 
     // The dialog offers only a few ports, of which other programs may hold some.

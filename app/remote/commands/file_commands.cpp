@@ -9,10 +9,9 @@
 namespace {
 
 constexpr RemoteWord<FileType> kFormats[] = {
-    {"LYV", FileType::Waveform}, {"OSQ", FileType::Waveform},  {"TXT", FileType::Text},
-    {"CSV", FileType::Csv},      {"MATLAB", FileType::Matlab}, {"WORD", FileType::Odt},
-    {"ODT", FileType::Odt}, {"PDF", FileType::Pdf},       {"BMP", FileType::Bmp},
-    {"PNG", FileType::Png},      {"JPG", FileType::Jpg},
+    {"LYV", FileType::Waveform},  {"OSQ", FileType::Waveform}, {"TXT", FileType::Text}, {"CSV", FileType::Csv},
+    {"MATLAB", FileType::Matlab}, {"WORD", FileType::Odt},     {"ODT", FileType::Odt},  {"PDF", FileType::Pdf},
+    {"BMP", FileType::Bmp},       {"PNG", FileType::Png},      {"JPG", FileType::Jpg},
 };
 
 enum class PictureKey { None, Channel, Width, Height, Scale, Offset };

@@ -61,6 +61,7 @@ RemoteReply RemoteExecutor::CurrentEvSettingsJson(qint64 capacity) const {
     }
     // A record that nobody has filled in yet would make a document that cannot be uploaded again.
     const EV_SETTINGS stored = tab->GetEVConfig();
-    const QByteArray json = evSettingsToJson(stored.isDefault ? DefaultEvSettings(stored.protocolId) : stored, capacity);
+    const QByteArray json =
+        evSettingsToJson(stored.isDefault ? DefaultEvSettings(stored.protocolId) : stored, capacity);
     return json.isEmpty() ? RemoteError::NotAvailable : RemoteReply(ReplyKind::Text, 0, json);
 }

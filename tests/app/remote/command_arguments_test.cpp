@@ -40,9 +40,8 @@ TEST(MeasurementOptions, LevelsGoToTheirRolesAndTheRestKeepsItsDefaults) {
 TEST(ExportArguments, AreCheckedWhole) {
     using Parsed = std::variant<RemoteExportRequest, RemoteError>;
     const auto parse = [](const QString& text) { return ParseExportArguments(text.split(' '), 4); };
-    EXPECT_EQ(
-        parse("png p -CH 1 3 -VDIV 100000 200000 WaveformOnly -VOFS 0.5 -WIDTH 10 640 -HEIGHT 480"),
-        Parsed(RemoteExportRequest{FileType::Png, "p", -1, {640, 480, {0, 2}, {0.5}, {100000, 200000}}, true}));
+    EXPECT_EQ(parse("png p -CH 1 3 -VDIV 100000 200000 WaveformOnly -VOFS 0.5 -WIDTH 10 640 -HEIGHT 480"),
+              Parsed(RemoteExportRequest{FileType::Png, "p", -1, {640, 480, {0, 2}, {0.5}, {100000, 200000}}, true}));
     EXPECT_EQ(parse("CSV p 0"), Parsed(RemoteExportRequest{FileType::Csv, "p", 0}));
     EXPECT_EQ(parse("WORD p 9"), Parsed(RemoteExportRequest{FileType::Odt, "p"}));
     EXPECT_EQ(parse("XLS p"), Parsed(RemoteError::FileFailed));
