@@ -40,10 +40,15 @@ void OnFrameDrawn(ScopeContext& context) {
 
 /// The request is taken when the pass starts, so that one that comes in while it draws is not lost.
 bool LockFrameForDrawing(ScopeContext& context, bool lock) {
+    std::unique_lock<std::mutex> handOver;
     if (lock) {
+        handOver = LockFrameHandOver();
         context.SetStateFlag(ScopeState::kRepaintRequested, false);
     }
-    return OnCurrentTab(context, &WfmSubWnd::LockFrame)(lock);
+    // The results are pinned in the same moment as the frame; the pass's own locks on them nest.
+    return OnCurrentTab(context, [lock](WfmSubWnd& tab) {
+        return tab.LockFrame(lock) && tab.LockDecodeList(lock) && tab.LockMathResults(lock) && tab.LockFFTResults(lock);
+    })();
 }
 
 int OnAnalysisResultReady(int engine) {
@@ -64,6 +69,11 @@ int OnAnalysisResultReady(int engine) {
 }
 
 }  // namespace
+
+std::unique_lock<std::mutex> LockFrameHandOver() {
+    static std::mutex mutex;
+    return std::unique_lock(mutex);
+}
 
 DisplayCallbacks MakeDisplayCallbacks(ScopeContext& context) {
     return {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "analysis/analysis_host.h"
 #include "app/acq/acq_callbacks.h"
 #include "display/display_callbacks.h"
@@ -13,3 +15,7 @@ AcqCallbacks MakeAcqCallbacks(ScopeContext& context);
 
 /// Points the analysis library's plain functions at `context`; with null they give empty values from then on.
 AnalysisHost BindAnalysisHost(ScopeContext* context);
+
+/// Hold this while a frame and its results are stored in a tab. No draw pass starts meanwhile, so none shows the new
+/// traces with the decodes or math of the frame before. A running pass is not waited for.
+[[nodiscard]] std::unique_lock<std::mutex> LockFrameHandOver();

@@ -2,6 +2,7 @@
 
 #include <QStandardItemModel>
 
+#include "app/mainwindow/host_callbacks.h"
 #include "common/wave/wave_factory.h"
 #include "common/widgets/ov_message_box.h"
 
@@ -80,6 +81,7 @@ void RunController::onAcquisitionNotifyFinished() {
     const std::optional<WAVE_DATA> frame = m_context.Engine().PendingFrame();
     if (tab && frame) {
         bool lastFrame = false;
+        std::unique_lock handOver = LockFrameHandOver();
         tab->SetFrame(*frame);
         tab->SetFileReview(false);
         tab->EditCtrlParam([&](CtrlPanelParam& p) {
@@ -90,6 +92,7 @@ void RunController::onAcquisitionNotifyFinished() {
         });
         m_context.SetStateFlag(ScopeState::kFramePresent, true);
         TakeResults(true);
+        handOver.unlock();
         m_context.HeldFrameAnalysis().NoteFrame(lastFrame);
         emit m_context.sig_FrameTaken(tab);
         if (lastFrame) {
