@@ -62,6 +62,7 @@ CtrlPanelParam WithOnlyChannels(CtrlPanelParam panel, const REMOTE_EXPORT_OPTION
         const int place = remote.channels.indexOf(channel);
         if (place < 0) {
             panel.channelWord[channel] |= ChannelBit::kOff;
+            panel.channelVisible[channel] = 0;
             continue;
         }
         if (remote.scales.value(place) > 0)

@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <QTcpServer>
 
+#include "common/color/color_table.h"
 #include "platform/system.h"
 #include "tests/e2e/support/running_program.h"
 #include "tests/support/remote/grpc_client.h"
@@ -19,6 +20,13 @@ constexpr char kRpcLibrary[] = "libOvRPC64.so";
 
 QString Quoted(const QString& scratchName) {
     return '"' + ScratchPath(scratchName) + '"';
+}
+
+bool ShowsChannel(const QString& scratchName, int channel) {
+    const QImage picture = QImage(ScratchPath(scratchName)).convertToFormat(QImage::Format_RGB32);
+    const std::span pixels(reinterpret_cast<const QRgb*>(picture.constBits()),
+                           size_t(picture.width() * picture.height()));
+    return std::ranges::count(pixels, ChannelColor(channel).rgb()) > 0;
 }
 
 /// The program in a folder of the test's own, where the gRPC library is missing or listens on 127.0.0.1 only.
@@ -105,6 +113,10 @@ TEST_F(Remote, ExportsAndImportsWithoutAskingOrWarning) {
 
     EXPECT_EQ(client.Ask("EXPORT PNG " + Quoted("a b.png") + " -WIDTH 800 -HEIGHT 600"), "ok");
     EXPECT_EQ(QImageReader(ScratchPath("a b.png")).size(), QSize(800, 600));
+    EXPECT_EQ(client.Ask("EXPORT PNG " + Quoted("one.png") + " WAVEFORMONLY -CH 1"), "ok");
+    EXPECT_TRUE(ShowsChannel("a b.png", 1));
+    EXPECT_TRUE(ShowsChannel("one.png", 0));
+    EXPECT_FALSE(ShowsChannel("one.png", 1));
     EXPECT_EQ(client.Ask("EXPORT BMP " + Quoted("window.bmp") + " -CH 1 -VDIV 2000000"), "ok");
     EXPECT_EQ(QImageReader(ScratchPath("window.bmp")).size(), screen.Size());
     EXPECT_EQ(client.Ask("CH1:VOLTS?"), "500.000 mV");
