@@ -109,6 +109,11 @@ void OsqHwCtrl::SetSettingsProvider(SettingsProvider provider) {
     m->provider = std::move(provider);
 }
 
+void OsqHwCtrl::SetFirmwareFolder(const QString& folder) {
+    const std::scoped_lock lock(m->turn);
+    m->usb.SetFirmwareFolder(folder);
+}
+
 QList<_DEV_INFO> OsqHwCtrl::ScanDevices() {
     const std::scoped_lock lock(m->turn);
     const QString workFolder = m->provider ? m->provider(kWorkFolderSetting).toString() : QString();

@@ -38,6 +38,8 @@ public:
     ~OsqHwCtrl();
 
     void SetSettingsProvider(SettingsProvider provider);
+    /// Before the first scan: take firmware from this folder, which ends in "/", and never from the working directory.
+    void SetFirmwareFolder(const QString& folder);
 
     // Finding and opening
 

@@ -22,7 +22,8 @@ std::vector<ChannelSource> DeliveredChannels(const WAVE_DATA& frame, int unit, c
     return sources;
 }
 
-void CopyCodes(std::span<const ChannelSource> sources, int64_t first, int64_t count, int16_t* buffer, int64_t areaLength) {
+void CopyCodes(std::span<const ChannelSource> sources, int64_t first, int64_t count, int16_t* buffer,
+               int64_t areaLength) {
     for (int64_t done = 0; done < count; done += kTileSamples) {
         const int64_t length = std::min(kTileSamples, count - done);
         for (const auto& [area, samples] : sources) {

@@ -31,7 +31,8 @@ struct ChannelSource {
 std::vector<ChannelSource> DeliveredChannels(const WAVE_DATA& frame, int unit, const SdkContext& context);
 
 /// Copies `count` codes from `first` on to the start of each source's area, with zeros for those beyond its end.
-void CopyCodes(std::span<const ChannelSource> sources, int64_t first, int64_t count, int16_t* buffer, int64_t areaLength);
+void CopyCodes(std::span<const ChannelSource> sources, int64_t first, int64_t count, int16_t* buffer,
+               int64_t areaLength);
 
 /// Fills `values` with the codes' volts at the input, times `factor`.
 void CodesToValues(const int16_t* words, const CH_SCALE& scale, double factor, std::span<double> values);

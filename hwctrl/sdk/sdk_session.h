@@ -22,7 +22,7 @@ struct SdkSession {
     SdkContext context;
     Capture capture = Capture::None;
     std::array<SdkChannel, SdkContext::kMaxChannels> capturedChannels;  ///< as they were at that start
-    std::unique_ptr<OvSegRollHelper> segments;  ///< of the last segmented capture
+    std::unique_ptr<OvSegRollHelper> segments;                          ///< of the last segmented capture
     SdkRollEngine roll{hw};
     SdkMeasInput keptInput;
     OvSDKMeasurement measurement;

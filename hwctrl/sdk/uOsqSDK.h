@@ -124,21 +124,29 @@ OSQ_SDK bool uOsqSDKGetVoltPos(int32_t channel, int32_t* position);
  *   mode       0 scan line, 1 field, 2 odd field, 3 even field
  *   polarity   0 positive, 1 negative, 2 either
  *   condition  the pulse is 0 shorter than, 1 longer than, 2 as long as, 3 not as long as the time
- *   value      0 high, 1 low, 2 either, 3 rising, 4 falling, 5 changing; A is channel 0's and B channel 1's
- *   qualifier  1 "or", else "and"
- * `spare` is not used. A state trigger is a pattern trigger that keeps the time set before. */
+ *   value      0 high, 1 low, 2 either, 3 rising, 4 falling, 5 changing
+ * A pattern fires when channel 0 has value A, channel 1 has value B, and channels 2 and 3 are above 160 mV; these units
+ * make no use of its sources, qualifier and time. A state trigger is the same. `spare` is not used. */
 OSQ_SDK bool uOsqSDKSetEdgeTrig(int32_t source, int32_t slope, int64_t levelUv);
 OSQ_SDK bool uOsqSDKSetEdgeTrigEx(int32_t source, int32_t slope, int64_t levelUv);
 OSQ_SDK bool uOsqSDKSetVideoTrig(int32_t source, int32_t mode, int32_t line);
 OSQ_SDK bool uOsqSDKSetVideoTrigEx(int32_t source, int32_t mode, int32_t line);
-OSQ_SDK bool uOsqSDKSetWidthTrig(int32_t source, int32_t polarity, int32_t condition, int32_t spare, int64_t timePs, int64_t levelUv);
-OSQ_SDK bool uOsqSDKSetWidthTrigEx(int32_t source, int32_t polarity, int32_t condition, int32_t spare, int64_t timePs, int64_t levelUv);
-OSQ_SDK bool uOsqSDKSetRuntTrig(int32_t source, int32_t polarity, int32_t condition, int32_t spare, int64_t timePs, int64_t level0Uv, int64_t level1Uv);
-OSQ_SDK bool uOsqSDKSetRuntTrigEx(int32_t source, int32_t polarity, int32_t condition, int32_t spare, int64_t timePs, int64_t level0Uv, int64_t level1Uv);
-OSQ_SDK bool uOsqSDKSetPatternTrig(int32_t sourceA, int32_t sourceB, int32_t valueA, int32_t valueB, int32_t qualifier, int64_t timePs, int64_t levelAUv, int64_t levelBUv);
-OSQ_SDK bool uOsqSDKSetPatternTrigEx(int32_t sourceA, int32_t sourceB, int32_t valueA, int32_t valueB, int32_t qualifier, int64_t timePs, int64_t levelAUv, int64_t levelBUv);
-OSQ_SDK bool uOsqSDKSetStateTrig(int32_t sourceA, int32_t sourceB, int32_t valueA, int32_t valueB, int32_t qualifier, int64_t levelAUv, int64_t levelBUv);
-OSQ_SDK bool uOsqSDKSetStateTrigEx(int32_t sourceA, int32_t sourceB, int32_t valueA, int32_t valueB, int32_t qualifier, int64_t levelAUv, int64_t levelBUv);
+OSQ_SDK bool uOsqSDKSetWidthTrig(int32_t source, int32_t polarity, int32_t condition, int32_t spare, int64_t timePs,
+                                 int64_t levelUv);
+OSQ_SDK bool uOsqSDKSetWidthTrigEx(int32_t source, int32_t polarity, int32_t condition, int32_t spare, int64_t timePs,
+                                   int64_t levelUv);
+OSQ_SDK bool uOsqSDKSetRuntTrig(int32_t source, int32_t polarity, int32_t condition, int32_t spare, int64_t timePs,
+                                int64_t level0Uv, int64_t level1Uv);
+OSQ_SDK bool uOsqSDKSetRuntTrigEx(int32_t source, int32_t polarity, int32_t condition, int32_t spare, int64_t timePs,
+                                  int64_t level0Uv, int64_t level1Uv);
+OSQ_SDK bool uOsqSDKSetPatternTrig(int32_t sourceA, int32_t sourceB, int32_t valueA, int32_t valueB, int32_t qualifier,
+                                   int64_t timePs, int64_t levelAUv, int64_t levelBUv);
+OSQ_SDK bool uOsqSDKSetPatternTrigEx(int32_t sourceA, int32_t sourceB, int32_t valueA, int32_t valueB,
+                                     int32_t qualifier, int64_t timePs, int64_t levelAUv, int64_t levelBUv);
+OSQ_SDK bool uOsqSDKSetStateTrig(int32_t sourceA, int32_t sourceB, int32_t valueA, int32_t valueB, int32_t qualifier,
+                                 int64_t levelAUv, int64_t levelBUv);
+OSQ_SDK bool uOsqSDKSetStateTrigEx(int32_t sourceA, int32_t sourceB, int32_t valueA, int32_t valueB, int32_t qualifier,
+                                   int64_t levelAUv, int64_t levelBUv);
 
 /* Calls a setter for each line of a settings file (see docs/sdk.md) and stops at the first that fails. Error 30 when
  * the file cannot be opened. It does not itself clear the error code. */
@@ -196,16 +204,22 @@ enum { OSQ_SDK_MASK_AUTO_TRIGGERED = 0x8000 };
 
 /* volts = (code - zero code) * volts per code + offset, less what uOsqSDKSetVoltOfs added. `triggerTimePs` may be
  * null; it counts from the middle of the unit's memory block and is limited to the range of its type. */
-OSQ_SDK bool uOsqSDKReadExRaw(int32_t unit, int32_t* mask, int16_t* codes, double* zeroCodes, double* offsetsVolts, double* voltsPerCode, int32_t* triggerTimePs);
+OSQ_SDK bool uOsqSDKReadExRaw(int32_t unit, int32_t* mask, int16_t* codes, double* zeroCodes, double* offsetsVolts,
+                              double* voltsPerCode, int32_t* triggerTimePs);
 /* The signal in millivolts or microvolts, times each channel's multiplier. */
-OSQ_SDK bool uOsqSDKReadDbl_mvuv(int32_t unit, int32_t* mask, double* values, const int32_t* multipliers, bool millivolts);
+OSQ_SDK bool uOsqSDKReadDbl_mvuv(int32_t unit, int32_t* mask, double* values, const int32_t* multipliers,
+                                 bool millivolts);
 OSQ_SDK bool uOsqSDKReadDbl_mv(int32_t unit, int32_t* mask, double* values, const int32_t* multipliers);
 OSQ_SDK bool uOsqSDKReadDbl_uv(int32_t unit, int32_t* mask, double* values, const int32_t* multipliers);
 /* ((code - zeroCode) * voltsPerCode + offsetVolts + extraVolts) * multiplier in millivolts or microvolts. They work at
  * any time and do not clear the error code. A negative count is error 1. */
-OSQ_SDK bool uOsqSDKRawToDbl_mvuv(const int16_t* codes, double* values, int32_t count, double zeroCode, double offsetVolts, double voltsPerCode, double extraVolts, int32_t multiplier, bool millivolts);
-OSQ_SDK bool uOsqSDKRawToDbl_mv(const int16_t* codes, double* values, int32_t count, double zeroCode, double offsetVolts, double voltsPerCode, double extraVolts, int32_t multiplier);
-OSQ_SDK bool uOsqSDKRawToDbl_uv(const int16_t* codes, double* values, int32_t count, double zeroCode, double offsetVolts, double voltsPerCode, double extraVolts, int32_t multiplier);
+OSQ_SDK bool uOsqSDKRawToDbl_mvuv(const int16_t* codes, double* values, int32_t count, double zeroCode,
+                                  double offsetVolts, double voltsPerCode, double extraVolts, int32_t multiplier,
+                                  bool millivolts);
+OSQ_SDK bool uOsqSDKRawToDbl_mv(const int16_t* codes, double* values, int32_t count, double zeroCode,
+                                double offsetVolts, double voltsPerCode, double extraVolts, int32_t multiplier);
+OSQ_SDK bool uOsqSDKRawToDbl_uv(const int16_t* codes, double* values, int32_t count, double zeroCode,
+                                double offsetVolts, double voltsPerCode, double extraVolts, int32_t multiplier);
 /* One segment, into four areas of `length` codes (below 1: error 13). It waits for the segment, without limit if the
  * time-out is negative. False with error 0 when the time is up or the capture ended before the segment, 36 when the
  * unit failed before it, 49 or 50 when the log cannot be written or read.
@@ -333,11 +347,14 @@ typedef struct SdkMeasBlock {
 
 /* Measures the first 30 of the types, a list that ends with -1, in place of those requested before. Sets `valid` for
  * each type and `values` for each valid one. Errors 18, 19 and 20. */
-OSQ_SDK bool uOsqSDKMeasurement(const int32_t* types, int32_t start, int32_t end, const SdkMeasBlock* block, const volatile uint8_t* abort, uint8_t* valid, double* values);
+OSQ_SDK bool uOsqSDKMeasurement(const int32_t* types, int32_t start, int32_t end, const SdkMeasBlock* block,
+                                const volatile uint8_t* abort, uint8_t* valid, double* values);
 
 /* The same in steps. The channel is 0 to 11, and its codes must last until the final uOsqSDKMeasExStart. `tag` and
  * `spare` are not used. Only uOsqSDKMeasExInit and uOsqSDKMeasExStart clear the error code. */
-OSQ_SDK bool uOsqSDKMeasExInit(int32_t channel, int32_t tag, double offset, double zeroCode, double position, double voltsPerCode, int32_t probeFactor, int64_t sampleRate, int32_t spare, const int16_t* codes);
+OSQ_SDK bool uOsqSDKMeasExInit(int32_t channel, int32_t tag, double offset, double zeroCode, double position,
+                               double voltsPerCode, int32_t probeFactor, int64_t sampleRate, int32_t spare,
+                               const int16_t* codes);
 OSQ_SDK bool uOsqSDKMeasExAddType(int32_t type);
 OSQ_SDK bool uOsqSDKMeasExStart(int32_t start, int32_t end, const volatile uint8_t* abort);
 /* Whether the type has a value, and that value or 0. */

@@ -16,9 +16,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr char kManagerFile[] = "libOvUSBMng64.so";
-constexpr char kPackFile[] = "RV7KFwPack.bin";
-
 constexpr int kTestCodeModel = 24;
 constexpr int kTestCodeSerial = 25;
 constexpr int kSerialBytes = 32;
@@ -37,8 +34,9 @@ constexpr int kEepromRetries = 3;
 constexpr std::string_view kEepromRefusal = "EEP NG";
 
 QString PackPath() {
-    const QFileInfo inWorkingDirectory(kPackFile);
-    return inWorkingDirectory.isFile() ? inWorkingDirectory.absoluteFilePath() : platform::ModuleFolder() + kPackFile;
+    const QFileInfo inWorkingDirectory(kFirmwarePackFile);
+    return inWorkingDirectory.isFile() ? inWorkingDirectory.absoluteFilePath()
+                                       : platform::ModuleFolder() + kFirmwarePackFile;
 }
 
 quint32 FwImageChecksum(const QByteArray& image) {
@@ -56,8 +54,14 @@ ImageLoad LogFwLoadFailure(const QString& text) {
 
 }  // namespace
 
-cUSB3::cUSB3(int productId) : m_library(platform::ModuleFolder() + kManagerFile, productId), m_pack(PackPath()) {
+cUSB3::cUSB3(int productId)
+    : m_library(platform::ModuleFolder() + kUsbManagerFile, productId), m_pack(std::in_place, PackPath()) {
     hwclock::Configure();
+}
+
+void cUSB3::SetFirmwareFolder(const QString& folder) {
+    m_firmwareFolder = folder;
+    m_pack.emplace(folder + kFirmwarePackFile);
 }
 
 int cUSB3::GetDeviceCnt() {
@@ -196,10 +200,11 @@ ImageLoad cUSB3::LoadFpgaFw(int unit, const QByteArray& image, bool force) {
 }
 
 ImageLoad cUSB3::LoadFpgaImage(int unit, const QString& name, bool force) {
-    const std::optional<QByteArray> patch = ReadWholeFile(name, FwPackIndex::kMaxImageBytes);
-    const QByteArray image = patch ? *patch : m_pack.Lookup(name);
+    const std::optional<QByteArray> patch = ReadWholeFile(m_firmwareFolder + name, FwPackIndex::kMaxImageBytes);
+    const QByteArray image = patch ? *patch : m_pack->Lookup(name);
     if (image.isEmpty()) {
-        return LogFwLoadFailure(patch ? name + " (Patch): file is empty" : name + ": not found in " + kPackFile);
+        return LogFwLoadFailure(patch ? name + " (Patch): file is empty"
+                                      : name + ": not found in " + kFirmwarePackFile);
     }
     const ImageLoad result = LoadFpgaFw(unit, image, force);
     if (result == ImageLoad::Failed) {

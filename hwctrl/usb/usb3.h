@@ -2,11 +2,15 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <span>
 
 #include "hwctrl/usb/fw_pack_index.h"
 #include "hwctrl/usb/hw_clock.h"
 #include "hwctrl/usb/usb_mng_library.h"
+
+inline constexpr char kUsbManagerFile[] = "libOvUSBMng64.so";
+inline constexpr char kFirmwarePackFile[] = "RV7KFwPack.bin";
 
 /// The single-word commands of the FPGA.
 enum class FpgaCommand : int32_t {
@@ -38,6 +42,9 @@ class cUSB3 {
 public:
     /// The firmware pack is the one in the working directory, or else the one beside this library.
     explicit cUSB3(int productId);
+
+    /// The folder, ending in "/", of the firmware pack and of loose images. Set it before any unit is connected.
+    void SetFirmwareFolder(const QString& folder);
 
     int GetDeviceCnt();
     /// Also forgets which image the unit holds.
@@ -87,7 +94,8 @@ private:
     bool ReadEepromPiece(int unit, quint16 address, std::span<std::byte> piece);
 
     const UsbMngLibrary m_library;
-    const FwPackIndex m_pack;
+    QString m_firmwareFolder;  ///< empty for the working directory
+    std::optional<FwPackIndex> m_pack;
     hwclock::Watchdog m_watchdog;
     std::mutex m_imagesMutex;
     std::map<int, ImageIdentity> m_images;

@@ -13,14 +13,17 @@ constexpr int kMaxTypesPerCall = 30;
 SdkMeasInput InputOf(const SdkMeasBlock& block) {
     SdkMeasInput input{.sampleRate = block.sampleRate};
     for (size_t i = 0; i < std::size(block.codes); ++i) {
-        input.channels[i] = {block.codes[i], block.offset[i], block.zeroCode[i], block.position[i], block.voltsPerCode[i], block.probeFactor[i]};
+        input.channels[i] = {block.codes[i],    block.offset[i],       block.zeroCode[i],
+                             block.position[i], block.voltsPerCode[i], block.probeFactor[i]};
     }
     return input;
 }
 
 }  // namespace
 
-bool uOsqSDKMeasExInit(int32_t channel, int32_t /*tag*/, double offset, double zeroCode, double position, double voltsPerCode, int32_t probeFactor, int64_t sampleRate, int32_t /*spare*/, const int16_t* codes) {
+bool uOsqSDKMeasExInit(int32_t channel, int32_t /*tag*/, double offset, double zeroCode, double position,
+                       double voltsPerCode, int32_t probeFactor, int64_t sampleRate, int32_t /*spare*/,
+                       const int16_t* codes) {
     if (!Given(codes) || !Ready()) {
         return false;
     }
@@ -43,9 +46,13 @@ bool uOsqSDKMeasExStart(int32_t start, int32_t end, const volatile uint8_t* abor
            Report(session->measurement.Run(session->keptInput, {start, end}, abort));
 }
 
-bool uOsqSDKMeasExGetResult(int32_t type) { return Initialised() && Session()->measurement.GetResult(type); }
+bool uOsqSDKMeasExGetResult(int32_t type) {
+    return Initialised() && Session()->measurement.GetResult(type);
+}
 
-double uOsqSDKMeasExGetValue(int32_t type) { return Initialised() ? Session()->measurement.GetResult(type).value_or(0) : 0; }
+double uOsqSDKMeasExGetValue(int32_t type) {
+    return Initialised() ? Session()->measurement.GetResult(type).value_or(0) : 0;
+}
 
 bool uOsqSDKMeasExFreeResource() {
     SdkSession* session = Initialised();
@@ -55,7 +62,8 @@ bool uOsqSDKMeasExFreeResource() {
     return session;
 }
 
-bool uOsqSDKMeasurement(const int32_t* types, int32_t start, int32_t end, const SdkMeasBlock* block, const volatile uint8_t* abort, uint8_t* valid, double* values) {
+bool uOsqSDKMeasurement(const int32_t* types, int32_t start, int32_t end, const SdkMeasBlock* block,
+                        const volatile uint8_t* abort, uint8_t* valid, double* values) {
     if (!Given(block, types, valid, values) || !Ready() || !Given(block->codes[0])) {
         return false;
     }

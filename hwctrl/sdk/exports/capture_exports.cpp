@@ -67,7 +67,8 @@ bool StartCapture(SdkSession& session) {
     }
     if (context.IsSegmented()) {
         // Only now do the units report the size of a segment with these settings.
-        session.segments = std::make_unique<OvSegRollHelper>(session.hw, context.segmentCount, platform::ModuleFolder());
+        session.segments =
+            std::make_unique<OvSegRollHelper>(session.hw, context.segmentCount, platform::ModuleFolder());
         if (!session.segments->Start()) {
             return false;
         }
@@ -142,11 +143,17 @@ bool uOsqSDKCaptureEx() {
     return true;
 }
 
-bool uOsqSDKStop() { return Ready() && Session()->Stop(); }
+bool uOsqSDKStop() {
+    return Ready() && Session()->Stop();
+}
 
-bool uOsqSDKForceTrig() { return Ready() && Session()->hw.ForceTrigger(); }
+bool uOsqSDKForceTrig() {
+    return Ready() && Session()->hw.ForceTrigger();
+}
 
-bool uOsqSDKDataReady() { return Ready() && Session()->hw.GetStatus() == HwStatus::kFrameReady; }
+bool uOsqSDKDataReady() {
+    return Ready() && Session()->hw.GetStatus() == HwStatus::kFrameReady;
+}
 
 int32_t uOsqSDKGetStatus(int32_t unit) {
     SdkSession* session = ReadyForUnit(unit);
@@ -163,7 +170,8 @@ int32_t uOsqSDKGetStatus(int32_t unit) {
     }
 }
 
-bool uOsqSDKReadExRaw(int32_t unit, int32_t* mask, int16_t* codes, double* zeroCodes, double* offsetsVolts, double* voltsPerCode, int32_t* triggerTimePs) {
+bool uOsqSDKReadExRaw(int32_t unit, int32_t* mask, int16_t* codes, double* zeroCodes, double* offsetsVolts,
+                      double* voltsPerCode, int32_t* triggerTimePs) {
     SdkSession* session = ReadyForUnit(unit);
     const bool allowed = IsNotRolling(session) && Given(mask, codes, zeroCodes, offsetsVolts, voltsPerCode);
     const WAVE_DATA* frame = allowed ? ReadRecord(*session) : nullptr;
@@ -210,7 +218,8 @@ bool uOsqSDKReadDbl_uv(int32_t unit, int32_t* mask, double* values, const int32_
     return uOsqSDKReadDbl_mvuv(unit, mask, values, multipliers, false);
 }
 
-bool uOsqSDKRawToDbl_mvuv(const int16_t* codes, double* values, int32_t count, double zeroCode, double offsetVolts, double voltsPerCode, double extraVolts, int32_t multiplier, bool millivolts) {
+bool uOsqSDKRawToDbl_mvuv(const int16_t* codes, double* values, int32_t count, double zeroCode, double offsetVolts,
+                          double voltsPerCode, double extraVolts, int32_t multiplier, bool millivolts) {
     if (!codes || !values || count < 0) {
         return Report(OSQ_SDK_NULL_POINTER);
     }
@@ -219,12 +228,16 @@ bool uOsqSDKRawToDbl_mvuv(const int16_t* codes, double* values, int32_t count, d
     return true;
 }
 
-bool uOsqSDKRawToDbl_mv(const int16_t* codes, double* values, int32_t count, double zeroCode, double offsetVolts, double voltsPerCode, double extraVolts, int32_t multiplier) {
-    return uOsqSDKRawToDbl_mvuv(codes, values, count, zeroCode, offsetVolts, voltsPerCode, extraVolts, multiplier, true);
+bool uOsqSDKRawToDbl_mv(const int16_t* codes, double* values, int32_t count, double zeroCode, double offsetVolts,
+                        double voltsPerCode, double extraVolts, int32_t multiplier) {
+    return uOsqSDKRawToDbl_mvuv(codes, values, count, zeroCode, offsetVolts, voltsPerCode, extraVolts, multiplier,
+                                true);
 }
 
-bool uOsqSDKRawToDbl_uv(const int16_t* codes, double* values, int32_t count, double zeroCode, double offsetVolts, double voltsPerCode, double extraVolts, int32_t multiplier) {
-    return uOsqSDKRawToDbl_mvuv(codes, values, count, zeroCode, offsetVolts, voltsPerCode, extraVolts, multiplier, false);
+bool uOsqSDKRawToDbl_uv(const int16_t* codes, double* values, int32_t count, double zeroCode, double offsetVolts,
+                        double voltsPerCode, double extraVolts, int32_t multiplier) {
+    return uOsqSDKRawToDbl_mvuv(codes, values, count, zeroCode, offsetVolts, voltsPerCode, extraVolts, multiplier,
+                                false);
 }
 
 bool uOsqSDKFetchWaveform(int32_t unit, int32_t segment, int32_t length, int16_t* codes, int32_t timeoutMs) {

@@ -65,20 +65,38 @@ bool uOsqSDKGetHwInfo(int32_t unit, int32_t kind, void* out) {
     }
 }
 
-bool uOsqSDKGetVendorName(int32_t unit, char* text) { return uOsqSDKGetHwInfo(unit, OSQ_SDK_INFO_VENDOR, text); }
+bool uOsqSDKGetVendorName(int32_t unit, char* text) {
+    return uOsqSDKGetHwInfo(unit, OSQ_SDK_INFO_VENDOR, text);
+}
 
-bool uOsqSDKGetProductName(int32_t unit, char* text) { return uOsqSDKGetHwInfo(unit, OSQ_SDK_INFO_PRODUCT, text); }
+bool uOsqSDKGetProductName(int32_t unit, char* text) {
+    return uOsqSDKGetHwInfo(unit, OSQ_SDK_INFO_PRODUCT, text);
+}
 
-bool uOsqSDKGetSerialNum(int32_t unit, char* text) { return uOsqSDKGetHwInfo(unit, OSQ_SDK_INFO_SERIAL, text); }
+bool uOsqSDKGetSerialNum(int32_t unit, char* text) {
+    return uOsqSDKGetHwInfo(unit, OSQ_SDK_INFO_SERIAL, text);
+}
 
-bool uOsqSDKGetHwVer(int32_t unit, int32_t* version) { return uOsqSDKGetHwInfo(unit, OSQ_SDK_INFO_HARDWARE_VERSION, version); }
+bool uOsqSDKGetHwVer(int32_t unit, int32_t* version) {
+    return uOsqSDKGetHwInfo(unit, OSQ_SDK_INFO_HARDWARE_VERSION, version);
+}
 
-bool uOsqSDKGetFwVer(int32_t unit, int32_t* version) { return uOsqSDKGetHwInfo(unit, OSQ_SDK_INFO_FIRMWARE_VERSION, version); }
+bool uOsqSDKGetFwVer(int32_t unit, int32_t* version) {
+    return uOsqSDKGetHwInfo(unit, OSQ_SDK_INFO_FIRMWARE_VERSION, version);
+}
 
-bool uOsqSDKGetProductID(int32_t unit, int32_t* modelCode) { return uOsqSDKGetHwInfo(unit, OSQ_SDK_INFO_MODEL, modelCode); }
+bool uOsqSDKGetProductID(int32_t unit, int32_t* modelCode) {
+    return uOsqSDKGetHwInfo(unit, OSQ_SDK_INFO_MODEL, modelCode);
+}
 
-bool uOsqSDKGetCalibrationData(int32_t unit, SdkCalValues* values) { return uOsqSDKGetHwInfo(unit, OSQ_SDK_INFO_CALIBRATION, values); }
+bool uOsqSDKGetCalibrationData(int32_t unit, SdkCalValues* values) {
+    return uOsqSDKGetHwInfo(unit, OSQ_SDK_INFO_CALIBRATION, values);
+}
 
-bool uOsqSDKGetTemperature(int32_t unit, double* celsius) { return uOsqSDKGetHwInfo(unit, OSQ_SDK_INFO_TEMPERATURE, celsius); }
+bool uOsqSDKGetTemperature(int32_t unit, double* celsius) {
+    return uOsqSDKGetHwInfo(unit, OSQ_SDK_INFO_TEMPERATURE, celsius);
+}
 
-bool uOsqSDKGetSwVer(int32_t* version) { return Given(version) && Put(version, kSdkVersion); }
+bool uOsqSDKGetSwVer(int32_t* version) {
+    return Given(version) && Put(version, kSdkVersion);
+}

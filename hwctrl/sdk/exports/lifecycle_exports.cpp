@@ -77,19 +77,29 @@ bool uOsqSDKShutdown() {
     return true;
 }
 
-uint32_t uOsqSDKGetErrorCode() { return LastError(); }
+uint32_t uOsqSDKGetErrorCode() {
+    return LastError();
+}
 
-uint32_t uOsqSDKGetErrorCodeEx() { return LastError(); }
+uint32_t uOsqSDKGetErrorCodeEx() {
+    return LastError();
+}
 
-int32_t uOsqSDKGetDeviceCount() { return Session() ? Session()->units.size() : 0; }
+int32_t uOsqSDKGetDeviceCount() {
+    return Session() ? Session()->units.size() : 0;
+}
 
-bool uOsqSDKAutoset() { return Ready(); }
+bool uOsqSDKAutoset() {
+    return Ready();
+}
 
 bool uOsqSDKSetAcquireMode(int32_t channel, ...) {
     return ReadyChannel(channel) ? Unsupported(true) : Report(OSQ_SDK_CHANNEL);
 }
 
-bool uOsqSDKGetAcquireMode(int32_t channel, ...) { return uOsqSDKSetAcquireMode(channel); }
+bool uOsqSDKGetAcquireMode(int32_t channel, ...) {
+    return uOsqSDKSetAcquireMode(channel);
+}
 
 // clang-format off
 bool uOsqSDKSetEnv(...)             { return Unsupported(false); }

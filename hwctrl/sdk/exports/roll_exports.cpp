@@ -15,7 +15,8 @@ constexpr auto kSettlingTime = 1000ms;
 template <typename... Pointee>
 SdkRollEngine* RunningEngine(Pointee*... arguments) {
     SdkSession* session = Ready();
-    const bool running = session && Given(arguments...) && (session->roll.IsRunning() || Report(OSQ_SDK_ROLL_NOT_RUNNING));
+    const bool running =
+        session && Given(arguments...) && (session->roll.IsRunning() || Report(OSQ_SDK_ROLL_NOT_RUNNING));
     return running ? &session->roll : nullptr;
 }
 

@@ -16,7 +16,8 @@ template <typename... Arguments>
 bool CallWith(bool (*setter)(Arguments...), const Values& values) {
     return [&]<size_t... kIndex>(std::index_sequence<kIndex...>) {
         return setter(static_cast<Arguments>(values[kIndex])...);
-    }(std::index_sequence_for<Arguments...>());
+    }
+    (std::index_sequence_for<Arguments...>());
 }
 
 template <auto kSetter>
@@ -34,28 +35,17 @@ struct Key {
 };
 
 constexpr Key kKeys[] = {
-    {"SampleRate", Call<uOsqSDKSetSampleRate>},
-    {"RecordLength", Call<uOsqSDKSetRecordLength>},
-    {"BandWidth", Call<uOsqSDKSetBWL>},
-    {"Coupling", Call<uOsqSDKSetCoupling>},
-    {"ChOnOff", Call<uOsqSDKSetChOnOff>},
-    {"Acquire", Call<SetAcquireMode>},
-    {"VoltDiv", Call<uOsqSDKSetVoltDiv>},
-    {"VoltPos", Call<uOsqSDKSetVoltPos>},
-    {"VoltOfs", Call<uOsqSDKSetVoltOfs>},
-    {"WaitMode", Call<uOsqSDKSetWaitMode>},
-    {"TrigDelay", Call<uOsqSDKSetDelayTime>},
-    {"HoldOff", Call<uOsqSDKSetHoldoffTime>},
-    {"TrigPos", Call<uOsqSDKSetTrigPos>},
-    {"TrigCoupling", Call<uOsqSDKSetTrigCouple>},
-    {"TrigEdge", Call<uOsqSDKSetEdgeTrig>},
-    {"TrigVideo", Call<uOsqSDKSetVideoTrig>},
-    {"TrigRunt", Call<uOsqSDKSetRuntTrig>},
-    {"TrigWidth", Call<uOsqSDKSetWidthTrig>},
-    {"TrigPattern", Call<uOsqSDKSetPatternTrig>},
-    {"TrigState", Call<uOsqSDKSetStateTrig>},
-    {"VoltDivEx", Call<uOsqSDKSetVoltDivEx>},
-    {"HwBit", Call<uOsqSDKSetHwBit>},
+    {"SampleRate", Call<uOsqSDKSetSampleRate>},   {"RecordLength", Call<uOsqSDKSetRecordLength>},
+    {"BandWidth", Call<uOsqSDKSetBWL>},           {"Coupling", Call<uOsqSDKSetCoupling>},
+    {"ChOnOff", Call<uOsqSDKSetChOnOff>},         {"Acquire", Call<SetAcquireMode>},
+    {"VoltDiv", Call<uOsqSDKSetVoltDiv>},         {"VoltPos", Call<uOsqSDKSetVoltPos>},
+    {"VoltOfs", Call<uOsqSDKSetVoltOfs>},         {"WaitMode", Call<uOsqSDKSetWaitMode>},
+    {"TrigDelay", Call<uOsqSDKSetDelayTime>},     {"HoldOff", Call<uOsqSDKSetHoldoffTime>},
+    {"TrigPos", Call<uOsqSDKSetTrigPos>},         {"TrigCoupling", Call<uOsqSDKSetTrigCouple>},
+    {"TrigEdge", Call<uOsqSDKSetEdgeTrig>},       {"TrigVideo", Call<uOsqSDKSetVideoTrig>},
+    {"TrigRunt", Call<uOsqSDKSetRuntTrig>},       {"TrigWidth", Call<uOsqSDKSetWidthTrig>},
+    {"TrigPattern", Call<uOsqSDKSetPatternTrig>}, {"TrigState", Call<uOsqSDKSetStateTrig>},
+    {"VoltDivEx", Call<uOsqSDKSetVoltDivEx>},     {"HwBit", Call<uOsqSDKSetHwBit>},
 };
 
 /// The integer at the start of each field; 0 where there is none.

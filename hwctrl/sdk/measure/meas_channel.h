@@ -40,7 +40,12 @@ struct SdkMeasChannel {
     static constexpr int kMinSwing = 5;
 
     SdkMeasChannel(const SdkMeasSource& input, SdkMeasRange samples, double rate)
-        : source(input), codes(input.codes, input.zeroCode), range(samples), sampleRate(rate), rise(samples), fall(samples) {}
+        : source(input),
+          codes(input.codes, input.zeroCode),
+          range(samples),
+          sampleRate(rate),
+          rise(samples),
+          fall(samples) {}
 
     int Amplitude() const { return top - base; }
     /// The code at that fraction of the way from base to top.

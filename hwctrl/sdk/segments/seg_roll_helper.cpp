@@ -137,7 +137,8 @@ OvSegRollHelper::Fetched OvSegRollHelper::FetchSegment(int unit, qint64 segment,
         return {.error = m_logError};
     }
     if (segment >= m_logged) {
-        return {.error = m_unitFailed && segment >= m_acquired && segment < m_segmentCount ? OSQ_SDK_NO_DATA : OSQ_SDK_OK};
+        return {.error =
+                    m_unitFailed && segment >= m_acquired && segment < m_segmentCount ? OSQ_SDK_NO_DATA : OSQ_SDK_OK};
     }
     WAVE_DATA frame = m_description;
     lock.unlock();

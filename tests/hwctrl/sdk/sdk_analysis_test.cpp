@@ -1,0 +1,110 @@
+#include <numbers>
+
+#include "tests/hwctrl/sdk/sdk_fixture.h"
+
+namespace {
+
+using Codes = std::vector<int16_t>;
+/// Measurement types with their values; none for one that must be invalid.
+using Expected = std::vector<std::pair<int32_t, std::optional<double>>>;
+
+/// Runs of pairs of a code and its count.
+Codes Runs(std::initializer_list<std::pair<int, int>> runs, int repeats = 1, int bias = 0) {
+    Codes codes;
+    while (repeats-- > 0) {
+        for (const auto& [code, count] : runs) {
+            codes.insert(codes.end(), count, static_cast<int16_t>(code + bias));
+        }
+    }
+    return codes;
+}
+
+/// At a millivolt a code and a sample a second.
+void ExpectResults(const Codes& codes, const Expected& expected, const Codes& reference = {}, double zeroCode = 0) {
+    const SdkMeasBlock block{.sampleRate = 1,
+                             .zeroCode = {zeroCode, zeroCode},
+                             .voltsPerCode = {0.001, 0.001},
+                             .probeFactor = {1, 1},
+                             .codes = {codes.data(), reference.empty() ? nullptr : reference.data()}};
+    std::vector<int32_t> types;
+    std::ranges::transform(expected, std::back_inserter(types), &Expected::value_type::first);
+    types.push_back(-1);
+    uint8_t valid[32];
+    double values[32] = {};
+    ASSERT_TRUE(uOsqSDKMeasurement(types.data(), 0, codes.size(), &block, nullptr, valid, values));
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(valid[i], expected[i].second.has_value()) << "type " << types[i];
+        EXPECT_NEAR(values[i], expected[i].second.value_or(0), 1e-9) << "type " << types[i];
+    }
+}
+
+TEST_F(Sdk, MeasuresASquareWaveOfSignedAndOfUnsignedCodes) {
+    for (const int zero : {0, 32768}) {
+        ExpectResults(
+            Runs({{-200, 15}, {800, 5}}, 4, zero),
+            {{0, 0.05},   {1, 20},    {2, 0.8}, {2503, -0.2}, {4, 0.8},   {5, -0.2}, {6, 1},    {7, 1},  {8, 0.435},
+             {9, 0.05},   {10, 25},   {11, 75}, {12, 5},      {13, 15},   {14, 0.9}, {15, 0.9}, {16, 0}, {18, 0.3},
+             {19, 0.435}, {20, 0.05}, {21, {}}, {25, {}},     {26, 0.05}, {28, 3},   {29, 7},   {30, {}}},
+            {}, zero);
+    }
+}
+
+TEST_F(Sdk, MeasuresOnlyWhatTheSignalHas) {
+    ExpectResults(Runs({{500, 9}, {502, 1}}, 4),
+                  {{0, {}}, {4, 0.502}, {5, 0.5}, {6, {}}, {8, 0.5}, {14, {}}, {26, {}}, {27, {}}});
+    ExpectResults(Runs({{0, 20}, {1000, 7}, {0, 20}}),
+                  {{1, {}}, {10, {}}, {12, 7}, {13, {}}, {19, {}}, {20, {}}, {26, {}}});
+    ExpectResults(Runs({{0, 20}, {300, 1}, {600, 1}, {900, 1}, {1000, 20}}), {{14, 3 - 1.0 / 3}, {15, {}}});
+}
+
+TEST_F(Sdk, MeasuresOvershootAndPreshootOfBothEdges) {
+    ExpectResults(Runs({{0, 20}, {-30, 1}, {0, 1}, {1100, 1}, {1000, 20}, {1040, 1}, {1000, 1}, {-200, 1}, {0, 20}}),
+                  {{14, 900.0 / 1100}, {15, 0.75}, {16, 10}, {17, 20}, {23, 3}, {24, 4}});
+}
+
+TEST_F(Sdk, PhaseComputesTheDelayThatItNeeds) {
+    const Codes reference = Runs({{0, 10}, {1000, 10}}, 4);
+    ExpectResults(Runs({{0, 12}, {1000, 8}}, 4), {{1, 20}, {21, 2}, {22, 0}, {25, -36}}, reference);
+    const Codes earlier = Runs({{0, 5}, {1000, 10}, {0, 5}}, 4);
+    ExpectResults(earlier, {{1, 20}, {14, 0.9}, {15, 0.9}, {25, 90}}, reference);
+    ExpectResults(earlier, {{1, 20}, {25, {}}}, reference);
+}
+
+TEST_F(Sdk, MeasuresInStepsAndForgetsTheCodesAtShutdown) {
+    const Codes codes = Runs({{-3000, 5}, {100, 5}});
+    EXPECT_REFUSED(uOsqSDKMeasExInit(12, 0, 0, 0, 0, 1, 1, 1, 0, codes.data()), 3);
+    ASSERT_TRUE(uOsqSDKMeasExInit(0, 0, 0.001, 50, 3, 0.01, 5, 1, 0, codes.data()) && uOsqSDKMeasExAddType(2508));
+    EXPECT_REFUSED(uOsqSDKMeasExAddType(31), 18);
+    EXPECT_REFUSED(uOsqSDKMeasExStart(5, 4, nullptr), 19);
+    EXPECT_REFUSED(uOsqSDKMeasExStart(0, 10, nullptr), 20);
+    const uint8_t abort = 1;
+    EXPECT_REFUSED(uOsqSDKMeasExStart(5, 10, &abort), 20);
+    ASSERT_TRUE(uOsqSDKMeasExStart(5, 10, nullptr));
+    EXPECT_NEAR(uOsqSDKMeasExGetValue(2), 12.5, 1e-9);
+    EXPECT_NEAR(uOsqSDKMeasExGetValue(8), 12.5, 0.0011);
+    ASSERT_TRUE(uOsqSDKMeasExFreeResource() && uOsqSDKMeasExStart(5, 10, nullptr));
+    EXPECT_FALSE(uOsqSDKMeasExGetResult(8));
+    ASSERT_TRUE(uOsqSDKShutdown() && uOsqSDKInit());
+    EXPECT_REFUSED(uOsqSDKMeasExStart(5, 10, nullptr), 1);
+}
+
+TEST_F(Sdk, ScalesTheSpectrumOfASine) {
+    std::vector<double> in(3000), out(3000, -1);
+    for (size_t i = 0; i < in.size(); ++i) {
+        in[i] = 1000 * std::sin(2 * std::numbers::pi * 64 * i / 1024);
+    }
+    for (const auto& [kind, window, level] :
+         {std::tuple(0, 0, 707.107), {1, 0, -3.0103}, {2, 0, 10.0003}, {0, 2, 816.10}}) {
+        ASSERT_TRUE(uOsqSDKGetFFTData(in.data(), 1024, kind, window, out.data()));
+        EXPECT_NEAR(out[128], level, std::abs(level) * 2e-5);
+        EXPECT_EQ(out[129], out[128]);
+    }
+    ASSERT_TRUE(uOsqSDKGetFFTData(in.data(), 3000, 0, 2, out.data()));
+    EXPECT_NEAR(out[256], 816.3, 0.1);
+    EXPECT_EQ(out[2048], -1);
+    EXPECT_REFUSED(uOsqSDKGetFFTData(in.data(), 1024, 3, 0, out.data()), 2);
+    EXPECT_REFUSED(uOsqSDKGetFFTData(in.data(), 1024, 0, 9, out.data()), 2);
+    EXPECT_REFUSED(uOsqSDKGetFFTData(in.data(), 131072, 0, 0, out.data()), 0);
+}
+
+}  // namespace
