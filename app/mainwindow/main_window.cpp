@@ -100,6 +100,7 @@ void MainWindow::CreateCollaborators() {
     m_parts->remote.UseFiles(m_parts->files);
     RemoteHost& remoteHost = m_parts->remote.Host();
     remoteHost.quit = [this] { QuitWithoutConfirm(); };
+    remoteHost.leaveTestMode = [this] { m_parts->validation.Run().LeaveTestMode(); };
     remoteHost.adoptValidationSettings = std::bind_front(&Validation::AdoptRemoteSettings, &m_parts->validation);
     m_parts->remote.Commands().Add(ValidationCommands(remoteHost, m_parts->validation, [this](const QString& page) {
         return m_parts->reports.SaveEvReport(page) == ValidationReports::Outcome::Written;

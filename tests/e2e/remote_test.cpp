@@ -170,6 +170,10 @@ TEST_F(Remote, GrpcServesInPlaceOfTheLocalSocket) {
     EXPECT_EQ(client.JsonRequest(2, 1 << 20), Reply{9995});
     EXPECT_EQ(client.JsonUpload(settings.data), 0);
     EXPECT_EQ(client.WaitStatus(), 0);
+    // Validation mode has folded the ribbon away.
+    client.Write("*RST");
+    EXPECT_EQ(client.WaitStatus(), 0);
+    osq.Click("Measure");
 
     EXPECT_EQ(client.Write("*SHUTDOWN?"), 0);
     EXPECT_EQ(osq.AwaitExit(), 0);

@@ -22,6 +22,9 @@ struct RemoteHost {
     /// changed, when they do not fit the instrument.
     std::function<bool(const EV_SETTINGS&)> adoptValidationSettings = {};
 
+    /// Ends the current tab's validation or power-sequence mode without asking.
+    std::function<void()> leaveTestMode = {};
+
     /// Zero-based: the channel that "DATA:SOURCE" has chosen for waveforms and single measurements.
     int remoteSource = 0;
 };

@@ -48,7 +48,12 @@ RemoteReply Identify(const ScopeContext& context) {
     return RemoteReply::Text(units.join(';'));
 }
 
-RemoteReply Reset(ScopeContext& context) {
+RemoteReply Reset(const RemoteHost& host) {
+    ScopeContext& context = host.context;
+    // The defaults know no test mode, and the window must follow them out of it.
+    if (context.CurrentCtrlPanelParam().IsApiMode() && host.leaveTestMode) {
+        host.leaveTestMode();
+    }
     context.Edit(
         [](CtrlPanelParam& panel) {
             panel.LoadDefaults();
@@ -80,7 +85,7 @@ void AddSystemCommands(CommandTable& table, RemoteHost& host) {
     const RemoteCommand commands[] = {
         {"*IDN?", nullptr, 1001, [&](auto&) { return Identify(context); }},
         {"*NUMCHS?", nullptr, 1002, [&](auto&) { return RemoteReply::Integer(context.Hardware().ChannelCount()); }},
-        {"*RST", nullptr, 1003, [&](auto&) { return Reset(context); }},
+        {"*RST", nullptr, 1003, [&](auto&) { return Reset(host); }},
         {"*SHUTDOWN?", nullptr, 1004, [&](auto&) { return ShutDown(host); }},
         {"*STB?", nullptr, 1005, [&](auto&) { return RemoteReply::Integer(StatusOf(context)); }},
         {"FORCETRIGGER", nullptr, 1006, [&](auto&) { return ForceTrigger(context); }},

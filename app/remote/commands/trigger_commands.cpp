@@ -81,7 +81,7 @@ EditOutcome SetPosition(CtrlPanelParam& panel, const RemoteRequest& request) {
 
 void AddTriggerCommands(CommandTable& table, RemoteHost& host) {
     const PanelHandlers panel(host);
-    // The settings of a validation or power-sequence test have no trigger objects.
+    // Loaded settings can name a trigger type that has no object.
     const RemoteGate hasTrigger = [&host] {
         return host.context.CurrentCtrlPanelParam().CurrentTrigParam() ? std::nullopt
                                                                        : std::optional(RemoteError::NotAvailable);

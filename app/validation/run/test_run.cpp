@@ -172,9 +172,12 @@ void TestRun::on_bnEVClear_clicked() {
 }
 
 void TestRun::on_bnExitEV_clicked() {
-    if (!m_chrome.ConfirmExit(tr("Exit Electrical Validation"), m_context.HasStateFlag(ScopeState::kUnsavedResult))) {
-        return;
+    if (m_chrome.ConfirmExit(tr("Exit Electrical Validation"), m_context.HasStateFlag(ScopeState::kUnsavedResult))) {
+        LeaveTestMode();
     }
+}
+
+void TestRun::LeaveTestMode() {
     const ScopeContext::SuspendGuard suspended(m_context);
     Halt();
     // The log stays, so that it can be replayed.

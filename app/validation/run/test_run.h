@@ -24,6 +24,8 @@ public:
     void on_bnStopEV_clicked();
     void on_bnEVClear_clicked();
     void on_bnExitEV_clicked();
+    /// Makes the current tab an oscilloscope again and drops its results, without a question.
+    void LeaveTestMode();
 
 signals:
     /// A receiver that has saved clears ScopeState::kUnsavedResult.
