@@ -75,6 +75,9 @@ bool FileCommands::OpenFile(const QString& path, Target target) {
 WaveFileError FileCommands::Load(const QString& path, Target target) {
     if (IsProject(path))
         return openProject(path);
+    // A tab that is in a test mode would not show the file.
+    if (m_context.CurrentCtrlPanelParam().IsApiMode())
+        target = Target::NewTab;
     const CtrlPanelParam live = m_context.CurrentCtrlPanelParam();
     WaveFile file{.panel = live};
     TaskControl unwatched;

@@ -81,7 +81,7 @@ void CaptureReplay::ReplayEvCaptureLog(const QString& path, bool keepMarks) {
         const ScopeContext::SuspendGuard suspended(m_session.context);
         EVCaptureLog::SetSuppressCapture(true);
         const auto resumeCapture = qScopeGuard([] { EVCaptureLog::SetSuppressCapture(false); });
-        PrepareCore(header, useLogSettings);
+        const bool canJudge = PrepareCore(header, useLogSettings);
 
         QProgressDialog progress(tr("Replaying EV capture log..."), tr("Cancel"), 0, kDone, m_session.context.Window());
         PrepareDialog(&progress, tr("Processing..."));
@@ -90,7 +90,7 @@ void CaptureReplay::ReplayEvCaptureLog(const QString& path, bool keepMarks) {
         progress.setMinimumDuration(0);
         progress.setFixedWidth(kProgressWidth);
         progress.setValue(0);
-        tally = ReplayRecords(file, progress);
+        tally = ReplayRecords(file, progress, canJudge);
         progress.setCancelButton(nullptr);
         ShowResults(tally, progress);
     }
@@ -100,7 +100,7 @@ void CaptureReplay::ReplayEvCaptureLog(const QString& path, bool keepMarks) {
     }
 }
 
-void CaptureReplay::PrepareCore(const Header& header, bool useLogSettings) {
+bool CaptureReplay::PrepareCore(const Header& header, bool useLogSettings) {
     ScopeContext& context = m_session.context;
     WfmSubWnd& tab = m_session.Tab();
     emit context.sig_CloseChSetting();
@@ -120,7 +120,7 @@ void CaptureReplay::PrepareCore(const Header& header, bool useLogSettings) {
     const bool unsaved = context.HasStateFlag(ScopeState::kUnsavedResult);
     m_session.HandOverSettings(tab);
     m_session.DropResults();
-    m_session.HandOverSettings(tab);
+    const bool accepted = m_session.HandOverSettings(tab);
     context.SetStateFlag(ScopeState::kUnsavedResult, unsaved);
     if (useLogSettings && !header.state.isEmpty()) {
         osq_api::LoadAnalyserState(header.state);
@@ -132,9 +132,10 @@ void CaptureReplay::PrepareCore(const Header& header, bool useLogSettings) {
     m_session.controls.ApplyValidationLayout();
     m_browser.CountFrames();
     m_session.Refresh();
+    return accepted;
 }
 
-CaptureReplay::Tally CaptureReplay::ReplayRecords(QFile& file, QProgressDialog& progress) {
+CaptureReplay::Tally CaptureReplay::ReplayRecords(QFile& file, QProgressDialog& progress, bool canJudge) {
     Tally tally;
     while (!file.atEnd() && !tally.cancelled) {
         EVCaptureLog::LoadedRecord record;
@@ -148,7 +149,9 @@ CaptureReplay::Tally CaptureReplay::ReplayRecords(QFile& file, QProgressDialog& 
         const auto percent = static_cast<int>(file.pos() * kRecordsDone / file.size());
         Step(progress, tr("Decoding record %1 (%2%)...").arg(tally.read).arg(percent), percent);
         tally.cancelled = progress.wasCanceled() || m_session.context.HasStateFlag(ScopeState::kClosing);
-        if (!tally.cancelled) {
+        if (!canJudge) {
+            ++tally.skipped;
+        } else if (!tally.cancelled) {
             ReplayRecord(record, tally);
         }
     }

@@ -43,8 +43,9 @@ private:
         bool cancelled = false;
     };
 
-    void PrepareCore(const Header& header, bool useLogSettings);
-    Tally ReplayRecords(QFile& file, QProgressDialog& progress);
+    /// False when the core has no analyser for the log, or refuses its settings.
+    bool PrepareCore(const Header& header, bool useLogSettings);
+    Tally ReplayRecords(QFile& file, QProgressDialog& progress, bool canJudge);
     void ReplayRecord(const EVCaptureLog::LoadedRecord& record, Tally& tally);
     void ShowResults(const Tally& tally, QProgressDialog& progress);
     void ShowSummary(const Tally& tally) const;

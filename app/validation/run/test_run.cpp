@@ -36,6 +36,9 @@ TestRun::TestRun(TestSession& session, ResultBrowser& browser, WaveTabs& tabs, W
         if (tab && tab->GetCtrlParam().IsApiMode()) {
             Halt();
             tab->EditCtrlParam(StopRun);
+            if (tab == m_session.CoreOwner()) {
+                m_session.KeepCounts();
+            }
             TabResults::Of(*tab).detailDialog->hide();
         }
     });

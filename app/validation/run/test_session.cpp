@@ -30,11 +30,19 @@ void TestSession::Warn(const QString& title, const QString& text) const {
     ShowMessage(title, text, OvMessageBox::Warning, context.Window());
 }
 
+void TestSession::KeepCounts() {
+    m_keptCounts = {context.Engine().GetTestCount(), context.Engine().GetFailCount()};
+}
+
 bool TestSession::ClaimCore(WfmSubWnd& tab) {
+    AutomationMode& core = context.Engine().Automation();
+    if (const auto counts = std::exchange(m_keptCounts, std::nullopt)) {
+        core.testCount = counts->first;
+        core.failCount = counts->second;
+    }
     if (m_owner == &tab) {
         return true;
     }
-    AutomationMode& core = context.Engine().Automation();
     if (m_owner) {
         Park(*m_owner);
     }

@@ -24,6 +24,9 @@ public:
     bool CheckEVDevice() const;
     void Warn(const QString& title, const QString& text) const;
 
+    /// Sets the owner's counts aside until the next ClaimCore, as a file opened in another tab brings its own.
+    void KeepCounts();
+
     // These four need a suspended engine.
 
     /// Makes the core serve `tab`: it gets the tab's settings and parked results, and the earlier owner's are parked.
@@ -57,4 +60,5 @@ private:
 
     WindowChrome& m_chrome;
     QPointer<WfmSubWnd> m_owner;
+    std::optional<std::pair<qint64, qint64>> m_keptCounts;  ///< Of tests and of failures.
 };

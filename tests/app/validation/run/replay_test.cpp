@@ -66,6 +66,8 @@ TEST_F(Replay, ReproducesTheRunAndCountsWhatItCannotRead) {
         EXPECT_EQ(ReplayBytes(QByteArray(log).replace(damagedAt, 64, QByteArray(64, '\x7F'))),
                   "Replay Complete 3 2 2 1");
     }
+    // A bus without an analyser must not be judged by the last one's.
+    EXPECT_EQ(ReplayBytes(QByteArray(log).replace(32, 4, Hex("00000003"))), "Replay Complete 3 0 0 3");
     // A block that claims 255 MiB.
     EXPECT_EQ(ReplayBytes(QByteArray(log).replace(starts[1] + 32, 4, Hex("0FF00000"))), "Replay Complete 1 1 1 1");
 

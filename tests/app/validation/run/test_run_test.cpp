@@ -123,6 +123,7 @@ TEST_F(TestRunTest, EachTabKeepsItsResults) {
 
     messages.button = "No";
     tabs.SelectTab(tabs.AddWfmSubWnd());
+    context.Engine().Automation().testCount = 77;
     TestPowerSequence(1);
     tabs.SelectTab(&first);
     EXPECT_EQ(page.lbEVInfo->text(), "Acquisition Count: 2\nFail Count: 2");

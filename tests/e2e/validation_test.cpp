@@ -1,0 +1,112 @@
+// Electrical validation in the real program, on the simulated instrument.
+
+#include <QDirIterator>
+#include <QRegularExpression>
+
+#include "common/validation/models/ev_models.h"
+#include "common/validation/oev_file.h"
+#include "tests/e2e/support/running_program.h"
+#include "tests/support/remote/remote_client.h"
+
+namespace {
+
+class ValidationInTheProgram : public testing::Test {
+protected:
+    ValidationInTheProgram() {
+        EV_SETTINGS settings = DefaultEvSettings(EvProtocolId::I2c);
+        settings.common.clockCount = 150;
+        EXPECT_TRUE(SaveOevFile(settingsFile, settings));
+        osq.AwaitMainWindow();
+    }
+
+    void ChooseFile(const QString& path) {
+        osq.Type("fileNameEdit", path);
+        osq.Press("Return", "fileNameEdit");
+    }
+
+    QList<QStringList> Overview() {
+        osq.Click("Overview");
+        EXPECT_TRUE(WaitUntil([this] { return osq.IsVisible("EVOverview"); }));
+        return osq.Cells("EVOverview");
+    }
+
+    const QString settingsFile = ScratchPath("short.OEV");
+    VirtualScreen screen;
+    RunningProgram osq{screen,
+                       {},
+                       {{"OSQ_SIM_SCENARIO", SourcePath("sim/scenarios/i2c.json")}, {"OSQ_HW_CLOCK_SPEED", "1000"}}};
+};
+
+TEST_F(ValidationInTheProgram, ARunIsSavedReplayedAndReopened) {
+    const QString project = ScratchPath("run.LYV");
+    const QString counts = "Acquisition Count: 2\nFail Count: 0";
+    osq.Click("Validation");
+    osq.Click("bnOpenOEVFile");
+    ChooseFile(settingsFile);
+    osq.Click("ckEVAcqStop");
+    osq.Type("spEVAcqStop", "2");
+    osq.Click("bnRunStopEV");
+    ASSERT_TRUE(osq.Shows("lbEVInfo", counts));
+    const QList<QStringList> overview = Overview();
+    EXPECT_EQ(osq.Flaws(), QStringList());
+
+    osq.Click("btnSaveEVPrj");
+    ChooseFile(project.chopped(4));
+    ASSERT_TRUE(WaitUntil([&] { return QFile::exists(project); }));
+    osq.Click("bnExitEV");
+    osq.Answer("Exit Electrical Validation", "Exit");
+
+    osq.Click("btnReplayEVCaptureLog");
+    osq.Answer("Select EV Capture Log", "&Open");
+    osq.Answer("Records decoded: 2", "OK");
+    EXPECT_EQ(Overview(), overview);
+    osq.Click("bnExitEV");
+    osq.Answer("Exit Electrical Validation", "Exit");
+
+    osq.Click("File");
+    osq.Click("bnOpenFile");
+    ChooseFile(project);
+    ASSERT_TRUE(osq.Shows("lbEVInfo", counts));
+    EXPECT_EQ(Overview(), overview);
+    EXPECT_EQ(osq.Quit(), 0);
+}
+
+TEST_F(ValidationInTheProgram, ARemoteClientRunsItAndGetsOnePageThatHoldsEverything) {
+    RemoteClient client;
+    for (const QString& command :
+         QStringList{"EV:IMPORT OEV " + settingsFile, "EV:STOPCONDITION:ACQUIRECOUNT 2",
+                     "EV:STOPCONDITION:ACQUIRECOUNT ENABLE", "EV:ANALYSIS"}) {
+        ASSERT_EQ(client.Ask(command), "ok") << qPrintable(command);
+    }
+    ASSERT_TRUE(client.Awaits("EV:BROWSECOUNT?", "2"));
+    EXPECT_EQ(client.Ask("EV:EXPORT HTML " + settingsFile + "/r.html"), "E1017");
+    const QString folder = ScratchPath("reports");
+    ASSERT_EQ(client.Ask("EV:EXPORT HTML " + folder + "/r.html"), "ok");
+
+    QStringList files;
+    for (QDirIterator found(folder, QDir::Files, QDirIterator::Subdirectories); found.hasNext();) {
+        files.append(found.next());
+    }
+    ASSERT_EQ(files, QStringList{folder + "/r/r.html"});
+    const QString page = FileBytes(files.first());
+    const QString words = QString(page).replace(QRegularExpression("<[^>]*>|&nbsp;"), " ").simplified();
+    EXPECT_TRUE(page.contains("data:image/png;base64,") && !page.contains("<script"));
+    EXPECT_TRUE(words.contains("Index Name Description Limit Min Limit Max Min Mean Max Standard Deviation Count "
+                               "Margin Min Margin Max Result"));
+    EXPECT_EQ(QRegularExpression("Total: *(\\d+)").match(words).captured(1), client.Ask("EV:OVERVIEWREPORT:ROWCOUNT?"));
+    int links = 0;
+    for (auto found = QRegularExpression("#(Link\\d+)").globalMatch(page); found.hasNext(); ++links) {
+        const QString link = found.next().captured(1);
+        EXPECT_TRUE(page.contains(QRegularExpression("(name|id) ?= ?[\"']?" + link + "\\b"))) << qPrintable(link);
+    }
+    EXPECT_GT(links, 0);
+
+    const QString project = ScratchPath("run.LYV");
+    EXPECT_EQ(client.Ask("EV:EXPORT LYV " + project), "ok");
+    EXPECT_EQ(client.Ask("EV:FREERUN"), "ok");
+    EXPECT_EQ(client.Ask("EV:CLEAR"), "ok");
+    EXPECT_EQ(client.Ask("EV:IMPORT LYV " + project), "ok");
+    EXPECT_EQ(client.Ask("EV:ACQUISITIONCOUNT?"), "2");
+}
+
+}  // namespace
