@@ -19,11 +19,6 @@ protected:
         osq.AwaitMainWindow();
     }
 
-    void ChooseFile(const QString& path) {
-        osq.Type("fileNameEdit", path);
-        osq.Press("Return", "fileNameEdit");
-    }
-
     QList<QStringList> Overview() {
         osq.Click("Overview");
         EXPECT_TRUE(WaitUntil([this] { return osq.IsVisible("EVOverview"); }));
@@ -42,7 +37,7 @@ TEST_F(ValidationInTheProgram, ARunIsSavedReplayedAndReopened) {
     const QString counts = "Acquisition Count: 2\nFail Count: 0";
     osq.Click("Validation");
     osq.Click("bnOpenOEVFile");
-    ChooseFile(settingsFile);
+    osq.ChooseFile(settingsFile);
     osq.Click("ckEVAcqStop");
     osq.Type("spEVAcqStop", "2");
     osq.Click("bnRunStopEV");
@@ -51,13 +46,13 @@ TEST_F(ValidationInTheProgram, ARunIsSavedReplayedAndReopened) {
     EXPECT_EQ(osq.Flaws(), QStringList());
 
     osq.Click("btnSaveEVPrj");
-    ChooseFile(project.chopped(4));
+    osq.ChooseFile(project.chopped(4));
     ASSERT_TRUE(WaitUntil([&] { return QFile::exists(project); }));
     osq.Click("bnExitEV");
     osq.Answer("Exit Electrical Validation", "Exit");
 
     osq.Click("btnReplayEVCaptureLog");
-    osq.Answer("Select EV Capture Log", "&Open");
+    osq.ChooseFile("EVWorkFile.bin");
     osq.Answer("Records decoded: 2", "OK");
     EXPECT_EQ(Overview(), overview);
     osq.Click("bnExitEV");
@@ -65,7 +60,7 @@ TEST_F(ValidationInTheProgram, ARunIsSavedReplayedAndReopened) {
 
     osq.Click("File");
     osq.Click("bnOpenFile");
-    ChooseFile(project);
+    osq.ChooseFile(project);
     ASSERT_TRUE(osq.Shows("lbEVInfo", counts));
     EXPECT_EQ(Overview(), overview);
     EXPECT_EQ(osq.Quit(), 0);
