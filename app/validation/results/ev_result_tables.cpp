@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kOverviewReportId = 4;
 constexpr int kDetailReportId = 5;
+constexpr int kFirstValueColumn = 2;
 constexpr int kMeasuredRows = 60;
 constexpr int kColumnPadding = 4;
 constexpr int kMaxColumnChars = 32;
@@ -38,6 +39,14 @@ void FitColumns(QTableView& table) {
     table.resizeColumnsToContents();
     for (int column = 0; column < table.model()->columnCount() - 1; ++column) {
         table.setColumnWidth(column, std::min(table.columnWidth(column) + kColumnPadding, widest));
+    }
+}
+
+/// For a run that has gone on: counts grow, and values appear where there were none.
+void WidenColumns(QTableView& table) {
+    for (int column = kFirstValueColumn; column < table.model()->columnCount() - 1; ++column) {
+        const int needed = static_cast<QAbstractItemView&>(table).sizeHintForColumn(column);
+        table.setColumnWidth(column, std::max(table.columnWidth(column), needed));
     }
 }
 
@@ -131,6 +140,7 @@ void EvResultTables::Add(const EvReportCells& cells) {
         FitColumns(*m_overview);
     } else {
         m_overview->SetOverviewModel(overview);
+        WidenColumns(*m_overview);
     }
     for (int item = 0; item < std::ssize(cells.details); ++item) {
         const auto& [title, rows] = cells.details[item];
