@@ -27,9 +27,8 @@ protected:
 
     const QString settingsFile = ScratchPath("short.OEV");
     VirtualScreen screen;
-    RunningProgram osq{screen,
-                       {},
-                       {{"OSQ_SIM_SCENARIO", SourcePath("sim/scenarios/i2c.json")}, {"OSQ_HW_CLOCK_SPEED", "1000"}}};
+    RunningProgram osq{
+        screen, {}, {{"OSQ_SIM_SCENARIO", SourcePath("sim/scenarios/i2c.json")}, {"OSQ_HW_CLOCK_SPEED", "1000"}}};
 };
 
 TEST_F(ValidationInTheProgram, ARunIsSavedReplayedAndReopened) {
@@ -41,7 +40,7 @@ TEST_F(ValidationInTheProgram, ARunIsSavedReplayedAndReopened) {
     // The page has settled once the free run shows its first decode.
     ASSERT_TRUE(WaitUntil([this] { return osq.IsVisible("tbDecode"); }));
     osq.Click("ckEVAcqStop");
-    ASSERT_TRUE(WaitUntil([this] { return osq.Property("ckEVAcqStop", "checked").toBool(); }, std::chrono::seconds(8)));
+    ASSERT_TRUE(WaitUntil([this] { return osq.Property("ckEVAcqStop", "checked").toBool(); }));
     osq.Type("spEVAcqStop", "2");
     osq.Click("bnRunStopEV");
     ASSERT_TRUE(osq.Shows("lbEVInfo", counts));
@@ -70,9 +69,8 @@ TEST_F(ValidationInTheProgram, ARunIsSavedReplayedAndReopened) {
 
 TEST_F(ValidationInTheProgram, ARemoteClientRunsItAndGetsOnePageThatHoldsEverything) {
     RemoteClient client;
-    for (const QString& command :
-         QStringList{"EV:IMPORT OEV " + settingsFile, "EV:STOPCONDITION:ACQUIRECOUNT 2",
-                     "EV:STOPCONDITION:ACQUIRECOUNT ENABLE", "EV:ANALYSIS"}) {
+    for (const QString& command : QStringList{"EV:IMPORT OEV " + settingsFile, "EV:STOPCONDITION:ACQUIRECOUNT 2",
+                                              "EV:STOPCONDITION:ACQUIRECOUNT ENABLE", "EV:ANALYSIS"}) {
         ASSERT_EQ(client.Ask(command), "ok") << qPrintable(command);
     }
     ASSERT_TRUE(client.Awaits("EV:BROWSECOUNT?", "2"));
@@ -88,8 +86,9 @@ TEST_F(ValidationInTheProgram, ARemoteClientRunsItAndGetsOnePageThatHoldsEveryth
     const QString page = FileBytes(files.first());
     const QString words = QString(page).replace(QRegularExpression("<[^>]*>|&nbsp;"), " ").simplified();
     EXPECT_TRUE(page.contains("data:image/png;base64,") && !page.contains("<script"));
-    EXPECT_TRUE(words.contains("Index Name Description Limit Min Limit Max Min Mean Max Standard Deviation Count "
-                               "Margin Min Margin Max Result"));
+    EXPECT_TRUE(
+        words.contains("Index Name Description Limit Min Limit Max Min Mean Max Standard Deviation Count "
+                       "Margin Min Margin Max Result"));
     EXPECT_EQ(QRegularExpression("Total: *(\\d+)").match(words).captured(1), client.Ask("EV:OVERVIEWREPORT:ROWCOUNT?"));
     int links = 0;
     for (auto found = QRegularExpression("#(Link\\d+)").globalMatch(page); found.hasNext(); ++links) {

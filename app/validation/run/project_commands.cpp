@@ -27,7 +27,9 @@ QString ProjectCommands::AskForPath() const {
                        KindText(KindOf(FileType::Waveform)));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("LYV");
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    const QString path = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    // The dialog adds no suffix to a path with a dot anywhere in it.
+    return path.isEmpty() || path.endsWith(".LYV", Qt::CaseInsensitive) ? path : path + ".LYV";
 }
 
 FileOutcome ProjectCommands::Save(const QString& path) {
