@@ -14,7 +14,7 @@ install(FILES resources/osq.desktop DESTINATION "${CMAKE_INSTALL_DATADIR}/applic
 install(FILES resources/pictures/Pic/res/PX7K_APP.ico.svg RENAME osq.svg
     DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps" COMPONENT Program)
 
-install(FILES apicore/OsqAPICore.h DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/osq" COMPONENT Development)
+install(FILES apicore/OsqAPICore.h hwctrl/sdk/uOsqSDK.h DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/osq" COMPONENT Development)
 install(FILES rpc/remote_control.proto DESTINATION "${CMAKE_INSTALL_DATADIR}/osq" COMPONENT Development)
 install(DIRECTORY docs/ DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/osq" COMPONENT Development)
 

@@ -33,7 +33,9 @@ void CalStaticValue(MeasureStaticData& statistics, const Measurement& measuremen
         average += kNudge;
     }
     statistics.sumOfSquares += value * value;
-    statistics.deviation = std::sqrt(std::abs(statistics.sumOfSquares - average * average * n) / n);
+    // The nudge and rounding would give a value that never changes a spread of millivolts.
+    const bool constant = statistics.minimum == statistics.maximum;
+    statistics.deviation = constant ? 0 : std::sqrt(std::abs(statistics.sumOfSquares - average * average * n) / n);
 }
 
 void ClearStatistics(MeasureStaticData& statistics) {

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kRepaintPeriodMs = 33;
+constexpr int kShortestRepaintPeriodMs = 16;
 
 }  // namespace
 
@@ -59,16 +60,21 @@ RunController::RunController(ScopeContext& context, RunForm& form, ControlPanel&
     queue(&ScopeContext::sig_DecodeUpdate, &RunController::onDecodeUpdate);
     connect(&context.HeldFrameAnalysis(), &Reanalysis::finished, this, &RunController::TakeResults);
 
-    // New pictures are shown at once. The timer keeps the status box alive while none come.
+    // New pictures are shown as soon as a screen could show them, and no sooner: hundreds may come in a second, and
+    // painting them all would leave this thread no time for the user or a remote client. Without any, the timer keeps
+    // the status box alive.
     connect(&context, &ScopeContext::sig_UpdateRequired, this, [this] {
-        m_drawnSinceTick = true;
-        on_RefreshWaveformArea();
-    });
-    connect(&m_repaintTimer, &QTimer::timeout, this, [this] {
-        if (!std::exchange(m_drawnSinceTick, false)) {
-            on_RefreshWaveformArea();
+        const auto waitMs = static_cast<int>(std::max<qint64>(kShortestRepaintPeriodMs - m_sinceRepaint.elapsed(), 0));
+        if (waitMs < m_repaintTimer.remainingTime()) {
+            m_repaintTimer.start(waitMs);
         }
     });
+    connect(&m_repaintTimer, &QTimer::timeout, this, [this] {
+        on_RefreshWaveformArea();
+        m_sinceRepaint.start();
+        m_repaintTimer.start(kRepaintPeriodMs);
+    });
+    m_sinceRepaint.start();
     m_repaintTimer.start(kRepaintPeriodMs);
 }
 

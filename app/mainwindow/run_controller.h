@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include "app/mainwindow/control_panel.h"
@@ -31,5 +32,5 @@ private:
     ScopeContext& m_context;
     ControlPanel& m_controls;
     QTimer m_repaintTimer;
-    bool m_drawnSinceTick = false;
+    QElapsedTimer m_sinceRepaint;
 };

@@ -248,6 +248,11 @@ TEST(Statistics, NudgeTheAverageAndRestartAtTwoBillion) {
     EXPECT_EQ(statistics.frameCount, 1);
     EXPECT_NEAR(statistics.average, 3.000005, 1e-12);
     EXPECT_EQ(statistics.maximum, 9);
+
+    MeasureStaticData steady;
+    CalStaticValue(steady, measurement);
+    CalStaticValue(steady, measurement);
+    EXPECT_EQ(steady.deviation, 0);
 }
 
 }  // namespace
