@@ -119,11 +119,14 @@ void DeviceStartup::StartWatchDog() {
 }
 
 void DeviceStartup::onWatchDogTimer() {
-    if (m_reconnect.isRunning() || m_context.Engine().IsDeviceAlive()) {
+    if (m_reconnect.isRunning() || !m_context.Hardware().IsWatchDogExpired()) {
         return;
     }
-    // Setting a unit up again takes seconds.
+    // Even the question waits for a fetch or an FPGA load under way, and setting a unit up again takes seconds.
     m_reconnect = QtConcurrent::run([&engine = m_context.Engine(), &hardware = m_context.Hardware()] {
+        if (engine.IsDeviceAlive()) {
+            return;
+        }
         engine.Suspend(true);
         hardware.ReconnectDevice();
         engine.NotifyParamChanged();
