@@ -40,7 +40,7 @@ std::vector<AnalogPath> ChannelsInData(const SignalChain& chain) {
 
 /// How much later than the first unit a follower is triggered.
 double CableDelay(int hops, int places) {
-    return hops == 0 ? 0 : 216e-9 + 13.4e-9 * (hops - 1) + (places == 1 ? 1.25e-9 : 4e-9) * std::max(hops - 2, 0);
+    return 216e-9 + 13.4e-9 * (hops - 1) + (places == 1 ? 1.25e-9 : 4e-9) * std::max(hops - 2, 0);
 }
 
 /// Puts one channel's codes into its place in groups that begin at `groups`.
@@ -107,8 +107,9 @@ BlockWindow::BlockWindow(const SignalChain& chain)
 }
 
 double BlockWindow::Start(const Capture& capture) const {
+    // Only the first unit takes logic inputs, and holds its analog samples back for them.
+    const double seen = capture.time + (capture.hops == 0 ? -m_analogDelay : CableDelay(capture.hops, m_places));
     // The sample clock runs freely: the trigger's sample is the first one at or after it.
-    const double seen = capture.time + CableDelay(capture.hops, m_places) - m_analogDelay;
     return (std::ceil(seen / m_step) - m_triggerIndex) * m_step;
 }
 

@@ -44,7 +44,7 @@ std::optional<Crossing> FindCrossing(const WAVE_DATA& frame, const RegisterImage
     const auto codeAt = [&](qint64 index) { return samples.AtAbsolute(index) << (image.IsWide() ? 0 : 8); };
     const auto level = static_cast<int>(image.Get(Reg::TriggerLevel(0)));
     if (codeAt(near) == level) {
-        return std::nullopt;
+        return Crossing{near, 0};
     }
 
     const bool mayRise = image.Get(Reg::kEdge) != 0b10;

@@ -205,6 +205,22 @@ TEST_F(Acquisition, LinesUpTheUnitsOfAStack) {
     panel.SetAdcBits(12);
     SetRate(125'000'000);
     expectAligned("12 bits");
+
+    panel.SetLaChannelsOn(true);
+    expectAligned("logic on");
+}
+
+TEST_F(Acquisition, HoldsASlowEdgeStillWithLogicOn) {
+    // At half a code a sample, the unit's own trigger sample often has the very code of the level.
+    Open({Sine(2.5e6, 1.5, 1.6)});
+    Use<TrigParam_Edge>();
+    ShowOnly(0b0001);
+    panel.SetVoltOffset(0, 0);
+    panel.SetLaChannelsOn(true);
+    SetRate(1'000'000'000);
+    for (int count = 0; count < 20; ++count) {
+        EXPECT_NEAR(Volts(Acquire(), 0, 5000), 1.6, 0.15);
+    }
 }
 
 TEST_F(Acquisition, GivesTheProbeItsThresholdsBeforeTheFirstLogicFrame) {
