@@ -208,6 +208,8 @@ TEST_F(Connection, StackCheckShowsWhichCablesAreThere) {
 
 TEST_F(Connection, ServesOtherThreadsDuringAcquisition) {
     Open({Dc(1.5)});
+    // Until it has had its settings the input is AC-coupled, and the voltmeter would read 0 V.
+    ASSERT_TRUE(Acquire().complete);
     std::jthread acquisition([this](const std::stop_token& stop) {
         while (!stop.stop_requested()) {
             EXPECT_TRUE(Acquire().complete);
