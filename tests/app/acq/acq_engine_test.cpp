@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/osq_analysis.h"
 #include "common/trigger/trig_param_set.h"
 #include "common/wave/frame_samples.h"
 #include "tests/support/panel_builder.h"
@@ -72,6 +73,24 @@ TEST_F(Engine, NormalSweepWaitsAndForceGivesOneFrame) {
     ASSERT_TRUE(WaitUntil([&] { return IsArmed(); }));
     Linger();
     EXPECT_EQ(frames, 1);
+}
+
+TEST_F(Engine, MathAndSpectrumSwitchedOnWhileArmedApplyToThatShot) {
+    OsqAnalysis analysis{AnalysisHost()};
+    AcqEngine analysing{&hardware, nullptr, &analysis};
+    analysing.SetCallbacks({.settings = [this] { return Settings(); }});
+    panel.trigSweep = TrigSweep::Normal;
+    analysing.Start(0ms);
+    ASSERT_TRUE(WaitUntil([&] { return passes > 0; }));
+    {
+        const std::scoped_lock lock(mutex);
+        panel.mathSettings.items = {{.source1 = 0, .source2 = 1, .enabled = true}};
+        panel.fftSettings.items[0].source = 0;
+        panel.fftSettings.items[0].enabled = true;
+    }
+    ASSERT_TRUE(WaitUntil([&] { return analysing.RequestForceTrigger() && analysing.PendingFrame(); }));
+    EXPECT_TRUE(analysis.GetMathWaveResult().value(0).valid);
+    EXPECT_TRUE(analysis.GetFFTWaveResult().value(0).valid);
 }
 
 TEST_F(Engine, AutoSweepDeliversOneFrameForEachReleaseUntilStopped) {
