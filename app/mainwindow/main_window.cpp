@@ -27,6 +27,8 @@
 namespace {
 
 constexpr QSize kInitialSize(1280, 800);
+/// Left free for the title bar and borders, whose size is unknown until the window is shown.
+constexpr QSize kFrameRoom(16, 40);
 constexpr int kPoolThreads = 16;
 constexpr auto kOpenFilesEvent = QEvent::Type(QEvent::User + 1);
 
@@ -55,7 +57,7 @@ struct MainWindow::Collaborators {
 
 MainWindow::MainWindow(OvSplashScreen* splash, const StartupOptions* options, QWidget* parent)
     : QMainWindow(parent), m_form(std::make_unique<Ui_MainWindow>(this)), m_filesToOpen(options->files) {
-    resize(kInitialSize.boundedTo(screen()->availableSize()));
+    resize(kInitialSize.boundedTo(screen()->availableSize() - kFrameRoom));
     splash->ShowProgress(tr("Preparing Environment"));
     QThreadPool::globalInstance()->setMaxThreadCount(kPoolThreads);
 
