@@ -75,6 +75,11 @@ TEST_F(Math, MissingSourcesAndUnknownOperatorsAreInvalid) {
         EXPECT_TRUE(Trace(Absolute, 0, source).valid);
     }
     EXPECT_FALSE(Trace(static_cast<MathType>(11)).valid);
+
+    panel.channelWord[1] |= ChannelBit::kOff;
+    EXPECT_FALSE(Trace(Add).valid);
+    EXPECT_FALSE(Trace(Absolute, 1).valid);
+    EXPECT_TRUE(Trace(Absolute, 0).valid);
 }
 
 TEST_F(Math, ARecordTooLongForAListIsInvalid) {

@@ -238,6 +238,18 @@ TEST_F(Svi3Decoder, MarksBrokenPacketsAndResumesAfterAQuietLine) {
     EXPECT_THAT(run.Codes(), Not(Contains(SVI3_SVD_END | 2)));
 }
 
+TEST_F(Svi3Decoder, AStuckClockGivesNoPacket) {
+    for (const uint16_t clock : {0, 1}) {
+        BusBuilder stuck;
+        for (int bit = 0; bit < 200; ++bit)
+            stuck.Hold(uint16_t(clock | (bit % 3 ? 0b010 : 0b100) | (bit % 5 == 0 ? 0b110 : 0)), 10);
+        ASSERT_TRUE(run.Decode(stuck));
+        EXPECT_THAT(run.Rows(), ElementsAre("Protocol: SVI3")) << clock;
+        for (const uint32_t code : run.Codes())
+            EXPECT_TRUE(FindKind(code)) << std::hex << code;
+    }
+}
+
 TEST_F(Svi3Decoder, ACursorAsTheEndDecodesNothing) {
     Set(setting::kTo, 2);
     run.Decode(Svi3Bus(Command(kVidPayload)));
