@@ -211,10 +211,15 @@ void WindowChrome::OpenOptions() {
     m_options->raise();
 }
 
+// The dialog does not block the window, so a second click finds the open one.
 void WindowChrome::OpenFontSettings() {
-    auto* dialog = new FontSettingDlg(m_context.Window());
-    connect(dialog, &QDialog::accepted, this, &WindowChrome::ApplyCtrlPanelFonts);
-    dialog->open();
+    if (!m_fontSettings) {
+        m_fontSettings = new FontSettingDlg(m_context.Window());
+        connect(m_fontSettings, &QDialog::accepted, this, &WindowChrome::ApplyCtrlPanelFonts);
+    }
+    m_fontSettings->show();
+    m_fontSettings->raise();
+    m_fontSettings->activateWindow();
 }
 
 bool WindowChrome::ConfirmExit(const QString& title, bool unsavedChanges) {

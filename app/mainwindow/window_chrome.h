@@ -48,4 +48,5 @@ private:
     QString m_language;
     std::array<QShortcut*, kShortcutCount> m_shortcuts{};
     QPointer<QDialog> m_options;
+    QPointer<QDialog> m_fontSettings;
 };

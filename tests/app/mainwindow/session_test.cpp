@@ -164,6 +164,20 @@ TEST_F(Session, LeavingWithUnsavedResultsNeedsASaveThatSucceeds) {
     EXPECT_FALSE(chrome.ConfirmExit("Exit", false));
 }
 
+TEST_F(Session, FontSettingsLeaveTheWindowFreeAndOpenOnce) {
+    WindowChrome chrome(context, form, controls, tabs);
+    chrome.SwitchLanguage("en");
+    const auto fontDialogs = [this] {
+        return std::ranges::count_if(window.findChildren<QDialog*>(), [](const QDialog* dialog) {
+            return dialog->isVisible() && dialog->windowTitle() == "Font Settings";
+        });
+    };
+    form.ribbon.bnFontSetting->click();
+    form.ribbon.bnFontSetting->click();
+    EXPECT_EQ(fontDialogs(), 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 TEST(RemoteHostSettings, HaveDefaultsAndSurviveGaps) {
     EXPECT_EQ(ReadRemoteHostConfig(), (RemoteHostConfig{4, "0.0.0.0", 5025}));
     const RemoteHostConfig rpc{8, "127.0.0.1", 5555};
