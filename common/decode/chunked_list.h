@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <span>
@@ -41,9 +42,12 @@ public:
         m_count = 0;
     }
 
+    /// A forward search gives up, with -1, once this flag is set; null searches to the end.
+    void SetAbortFlag(const std::atomic<bool>* abort) { m_abort = abort; }
+
     /// The first index from `start` on that holds `value`, or -1.
     ptrdiff_t IndexOf(T value, size_t start = 0) const {
-        for (size_t i = start; i < m_count; ++i) {
+        for (size_t i = start; i < m_count && !(m_abort && m_abort->load(std::memory_order_relaxed)); ++i) {
             if (At(i) == value)
                 return ptrdiff_t(i);
         }
@@ -68,4 +72,5 @@ private:
 
     std::vector<std::unique_ptr<T[]>> m_chunks;
     size_t m_count = 0;
+    const std::atomic<bool>* m_abort = nullptr;
 };

@@ -35,6 +35,12 @@ TEST(ChunkedList, SearchesBothWays) {
     EXPECT_EQ(list.IndexOf(2, 2), -1);
     EXPECT_EQ(list.LastIndexOf(1), 2);
     EXPECT_EQ(list.LastIndexOf(1, 1), 0);
+
+    std::atomic<bool> abort = true;
+    list.SetAbortFlag(&abort);
+    EXPECT_EQ(list.IndexOf(3), -1);
+    abort = false;
+    EXPECT_EQ(list.IndexOf(3), 3);
 }
 
 TEST(WaveList, KeepsOnlyIncreasingTimesAndPadsShortEntries) {
