@@ -112,7 +112,7 @@ void ScreenPainter::PaintScreen() const {
     QRect lastRowRoom;
     for (int row = 0; row < setting.RowCount(); ++row) {
         if (setting.DrawingRegion(row).isValid()) {
-            lastRowRoom = DrawRow(row);
+            lastRowRoom = AboveLanes(m_canvas, row, DrawRow(row));
         }
     }
     DrawAcqTime(m_canvas, lastRowRoom);

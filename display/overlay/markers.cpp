@@ -1,6 +1,9 @@
 #include "display/overlay/markers.h"
 
+#include <algorithm>
+#include <functional>
 #include <ranges>
+#include <vector>
 
 #include "common/color/color_table.h"
 
@@ -196,4 +199,26 @@ void DrawDecodeLabel(const Canvas& canvas, int row) {
             }
         }
     });
+}
+
+QRect AboveLanes(const Canvas& canvas, int row, const QRect& room) {
+    const CtrlPanelParam& panel = canvas.panel;
+    std::vector<QRect> lanes;
+    if (panel.laOn && panel.laZone == row && !panel.laChannelList.isEmpty()) {
+        lanes.push_back(canvas.setting.Rect(row, AreaElement::kLogicLabels));
+    }
+    if (panel.decodeZone == row && !panel.decodeList.isEmpty()) {
+        lanes.push_back(canvas.setting.Rect(row, AreaElement::kDecodeLabels));
+    }
+    std::erase_if(lanes, [](const QRect& rect) { return !rect.isValid(); });
+    std::ranges::sort(lanes, std::greater{}, &QRect::bottom);
+
+    const int lineHeight = canvas.painter.fontMetrics().height();
+    QRect above = room;
+    for (const QRect& block : lanes) {
+        if (block.top() <= above.bottom() && block.bottom() > above.bottom() - lineHeight) {
+            above.setBottom(block.top() - 1);
+        }
+    }
+    return above.height() >= lineHeight ? above : room;
 }

@@ -17,3 +17,6 @@ void DrawTrigPos(const Canvas& canvas, int row);
 /// The names in the label columns.
 void DrawLaLabel(const Canvas& canvas, int row);
 void DrawDecodeLabel(const Canvas& canvas, int row);
+/// `room` less its bottom, up to the first logic or decode lanes that do not reach into its last line of text,
+/// so that a text at the bottom of the row covers no lane; `room` itself when that leaves no line.
+QRect AboveLanes(const Canvas& canvas, int row, const QRect& room);

@@ -135,6 +135,33 @@ TEST(Screens, AnOffScreenPictureHasItsOwnOptionsAndLeavesTheLiveOneAlone) {
     EXPECT_EQ(screen.Paint(), live);
 }
 
+TEST(Screens, TheAcquisitionTimeCoversNoLane) {
+    BusyScreen screen;
+    screen.scaleLabels = true;
+    screen.UseLiveLayout(kWindow);
+    PAINT_SETTING setting = screen.setting;
+    setting.pictureOptions = PictureOption::kRelayout | PictureOption::kEverything;
+    // Time labels of three lines push the time up to where the lanes at the bottom lie.
+    setting.fileReview = true;
+    const auto picture = [&](bool withTime) {
+        setting.showAcqTime = withTime;
+        return screen.display.GetImage(1000, 640, screen.frame, screen.references, setting);
+    };
+    const QImage with = picture(true), without = picture(false);
+    QRect time;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                time |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    const QRect lanes = setting.Rect(0, AreaElement::kLogicLabels);
+    ASSERT_TRUE(lanes.isValid());
+    EXPECT_GT(time.width(), 50);
+    EXPECT_LT(time.bottom(), lanes.top());
+}
+
 TEST(Screens, PersistenceSpreadsAJitteringTrace) {
     TestScreen screen(FourChannels().Build());
     screen.panel.hurWord = kPersistenceInfinite;
