@@ -33,7 +33,8 @@ struct Points {
 };
 
 /// Two stages in one pass over the memory: each four neighbouring transforms of `quarter` points become one.
-#ifdef __x86_64__
+// The resolver of a clone runs while the library is being loaded, before ThreadSanitizer's runtime is ready.
+#if defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
 [[gnu::target_clones("avx2", "default")]]
 #endif
 void JoinFours(Points points, size_t count, size_t quarter, Points twiddles) {
