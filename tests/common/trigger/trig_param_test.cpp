@@ -73,6 +73,30 @@ TEST(PlainTrigger, AppendedFieldsSurviveAndOlderFormsLeaveThem) {
     EXPECT_EQ(loaded.GetLevel(0), 0);
 }
 
+TEST(PlainTrigger, KeepsEveryTimeAndEdgeThatItsDialogsEdit) {
+    const auto reloaded = []<typename T>(const T& saved) {
+        T loaded;
+        EXPECT_TRUE(loaded.Load(saved.Save()));
+        return loaded;
+    };
+    TrigParam_Transition transition;
+    transition.time = {2.5, TrigTimeUnit::Us};
+    EXPECT_EQ(reloaded(transition).time, transition.time);
+
+    TrigParam_SetupHold setupHold;
+    setupHold.dataEdge = ClockViolation::FallingEdge;
+    setupHold.setupTime = {3.0, TrigTimeUnit::Ns};
+    setupHold.holdTime = {7.0, TrigTimeUnit::Ns};
+    const TrigParam_SetupHold readSetupHold = reloaded(setupHold);
+    EXPECT_EQ(readSetupHold.dataEdge, ClockViolation::FallingEdge);
+    EXPECT_EQ(readSetupHold.setupTime, setupHold.setupTime);
+    EXPECT_EQ(readSetupHold.holdTime, setupHold.holdTime);
+
+    TrigParam_B_Trig bTrig;
+    bTrig.delay = {4.5, TrigTimeUnit::Ms};
+    EXPECT_EQ(reloaded(bTrig).delay, bTrig.delay);
+}
+
 TEST(PlainTrigger, SourcesAndLevelsFollowTheTypesShape) {
     TrigParam_Runt runt;
     runt.SetSource(1, 2);
