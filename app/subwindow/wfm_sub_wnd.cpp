@@ -1,6 +1,7 @@
 #include "app/subwindow/wfm_sub_wnd.h"
 
 #include <cmath>
+#include <utility>
 
 #include <QEvent>
 #include <QListView>
@@ -205,8 +206,11 @@ void WfmSubWnd::SetStatusText(const QString& text) {
 }
 
 void WfmSubWnd::SetFileReview(bool on) {
-    m_screen.state.Update([&](ScreenState& screen) { screen.fileReview = on; });
-    UpdateWaveArea();
+    bool changed = false;
+    m_screen.state.Update([&](ScreenState& screen) { changed = std::exchange(screen.fileReview, on) != on; });
+    // Each acquired frame clears it, and hundreds may come in a second: the paced repaint shows them.
+    if (changed)
+        UpdateWaveArea();
 }
 
 void WfmSubWnd::SetHighlightZone(const std::optional<TimeRange>& zone) {
