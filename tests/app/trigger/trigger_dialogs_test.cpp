@@ -168,8 +168,9 @@ TEST(TriggerDialogs, AnyBytesOpenAndSettleAfterOneApply) {
         TrigParam_Protocol trigger(kClauseBuses[round % std::size(kClauseBuses)]);
         std::generate_n(reinterpret_cast<quint8*>(&trigger.block), sizeof trigger.block, std::ref(random));
         trigger.block.flags = ProtocolTrigBlock::kApplied;
+        // Half the rounds keep the buttons near sense, so that states and links are read too.
         for (quint32& button : trigger.block.clauseButtons) {
-            button &= 0x800F0FFF;
+            button &= round % 2 == 0 ? 0x800F0FFF : 0xFFFFFFFF;
         }
         Edit(trigger);
         for (const qint32 channel : trigger.channels.Get()) {
