@@ -5,12 +5,10 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include "bench/benchmark.h"
-#include "platform/system.h"
+#include "bench/simulated_program.h"
 #include "tests/support/remote/remote_client.h"
-#include "tests/support/test_files.h"
 #include "tests/support/wait_until.h"
 
 namespace {
@@ -61,28 +59,14 @@ int main(int argc, char** argv) {
     if (QCoreApplication::arguments().value(1) == kEchoName) {
         return ServeEcho();
     }
-    const QTemporaryDir folder;
-    for (const char* variable : {"HOME", "TMPDIR", "XDG_RUNTIME_DIR"}) {
-        qputenv(variable, folder.path().toLocal8Bit());
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("OSQ_SIM_SCENARIO", SourcePath("sim/scenarios/signals.json").toLocal8Bit());
-
-    QProcess program;
-    program.setWorkingDirectory(folder.path());
-    program.start(platform::ProgramFolder() + "OSQ64", QStringList());
+    bench::SimulatedProgram program;
+    // Started in the program's folders, where the client looks for a local server's name.
     QProcess echo;
     echo.start(QCoreApplication::applicationFilePath(), {kEchoName});
-
-    RemoteClient control;
-    if (!control.Awaits("WFMREADY?", "1")) {
-        qFatal("The program does not acquire");
-    }
     const QByteArray request = RemoteClient::CommandFrame("*NUMCHS?");
     const double oursMs = TimeRoundTrips(RemoteClient::kLocalName, request, kReplyBytes);
     // Ended first, so that the baseline does not compete with the acquisition.
-    control.Ask("*SHUTDOWN?");
-    program.waitForFinished();
+    program.ShutDown();
     bench::PrintRow("remote", oursMs, TimeRoundTrips(kEchoName, request, request.size()));
     echo.kill();
     echo.waitForFinished();

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "platform/system.h"
+#include "tests/support/remote/remote_client.h"
+#include "tests/support/test_files.h"
+
+namespace bench {
+
+/// The real program on the simulated unit of sim/scenarios/signals.json, off screen and in a folder of its own, once
+/// it acquires. `control` talks to it over the local socket.
+class SimulatedProgram {
+    QTemporaryDir m_folder;
+
+public:
+    SimulatedProgram() {
+        for (const char* variable : {"HOME", "TMPDIR", "XDG_RUNTIME_DIR"}) {
+            qputenv(variable, m_folder.path().toLocal8Bit());
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("OSQ_SIM_SCENARIO", SourcePath("sim/scenarios/signals.json").toLocal8Bit());
+        process.setWorkingDirectory(m_folder.path());
+        process.start(platform::ProgramFolder() + "OSQ64", QStringList());
+        control.emplace();
+        if (!control->Awaits("WFMREADY?", "1")) {
+            qFatal("The program does not acquire");
+        }
+    }
+
+    void ShutDown() {
+        control->Ask("*SHUTDOWN?");
+        process.waitForFinished();
+    }
+
+    QProcess process;
+    std::optional<RemoteClient> control;
+};
+
+}  // namespace bench
