@@ -53,6 +53,7 @@ protected:
 }  // namespace
 
 TEST(AutomationWithoutUnit, CallsOutOfOrderGiveTheirCodes) {
+    EXPECT_EQ(GetErrorCode(), OSQ_ERROR_NO_CORE);
     EXPECT_REFUSED(STD_StartAcquisition(), 1);
     EXPECT_TRUE(EV_Terminate(true));
     EXPECT_EQ(ScanDeviceList(), 0);

@@ -89,7 +89,7 @@ TEST_F(Validation, ReferenceSignalGivesItsKnownTimesAndFailsATightenedLimit) {
 
     const auto first = Overview();
     EXPECT_EQ(ItemsWith(*first, "Pass"), "fSCL tLOW tHIGH trCL tBUF");
-    EXPECT_EQ(ItemCell(*first, "fSCL", Mean).left(4), "99.0");
+    EXPECT_EQ(ItemCell(*first, "fSCL", Mean), "99.009 KHz");
     for (const auto& [name, ns] : {std::pair("tLOW", 4736), {"tHIGH", 5236}, {"trCL", 64}, {"tBUF", 5296}}) {
         EXPECT_NEAR(Nanoseconds(ItemCell(*first, name, Min)), ns, 4) << name;
         EXPECT_NEAR(Nanoseconds(ItemCell(*first, name, Max)), ns, 4) << name;
