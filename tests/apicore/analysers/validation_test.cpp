@@ -249,6 +249,7 @@ TEST(SmbusSelfTest, PassesAndPrintsItsCounts) {
     EXPECT_EQ(lines[40],
               "scenario=strict-fail spec=3 samples=199260 decode_fields=18 counts_ok=1 numeric_ok=1 result_ok=1");
     for (const int first : {5, 23, 41}) {
+        EXPECT_TRUE(lines[first - 1].contains(" samples=199260 decode_fields=18 ")) << qPrintable(lines[first - 1]);
         QStringList counts;
         for (const QString& line : lines.mid(first, 15)) {
             counts << line.section(' ', 1, 1).remove("count=");
