@@ -66,7 +66,7 @@ enum OsqApiError {
 
 /* The OsqApiError of the last call; after a status of OSQ_STATUS_FAILED, that of the acquisition. */
 OSQ_API int GetErrorCode(void);
-/* Where "Temp/" is made. By default the library's own folder. */
+/* Where "Temp/" and the calibration files of the units are kept. By default the library's own folder. */
 OSQ_API bool SetWorkingDirectory(const char* path);
 /* The number of USB units found. */
 OSQ_API int ScanDeviceList(void);

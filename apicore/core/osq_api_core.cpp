@@ -48,7 +48,10 @@ OsqAPICore::OsqAPICore(OsqHwCtrl* hardware, OsqDisplay* display, const QString& 
           return outcome;
       }) {
     SetWorkingDirectory(workingDirectory);
-    if (hardware != nullptr) {
+    if (hardware == nullptr) {
+        // The units keep their calibration files in the working directory, not in the caller's current one.
+        m_devices.Hardware().SetSettingsProvider([this](int) { return QVariant(WorkingDirectory()); });
+    } else {
         RefreshCapabilities();
     }
 }

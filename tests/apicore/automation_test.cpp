@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 
@@ -77,6 +78,7 @@ TEST_F(Automation, BadArgumentsGiveTheirCodes) {
     EXPECT_REFUSED(QueryDeviceSN(0, serial, 6), 4);
     EXPECT_TRUE(QueryDeviceSN(0, serial, 7));
     EXPECT_STREQ(serial, "SIM0001#");
+    EXPECT_TRUE(QFile::exists(ScratchPath("work/CabFileSIM0001.bin"))) << "and not in the current folder";
 
     SetUpStandard();
     EXPECT_REFUSED(STD_GetWaveformCount(0), 2001);
