@@ -11,6 +11,7 @@
 #include "app/mainwindow/analysis_buttons.h"
 #include "app/mainwindow/control_panel.h"
 #include "app/mainwindow/device_startup.h"
+#include "app/mainwindow/instrument_tasks.h"
 #include "app/mainwindow/run_controller.h"
 #include "app/mainwindow/splash_screen.h"
 #include "app/mainwindow/wave_tabs.h"
@@ -42,6 +43,7 @@ struct MainWindow::Collaborators {
     ControlPanel controls{context, form};
     WaveTabs tabs{context, form, controls};
     RunController run{context, form.run, controls};
+    InstrumentTasks instrumentTasks{context, form};
     WindowChrome chrome{context, form, controls, tabs};
     FileCommands files{context, form, tabs, chrome};
     ChannelDialogs channelDialogs{context, form, controls.Channels()};
