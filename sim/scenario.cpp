@@ -25,6 +25,10 @@ const std::map<QString, Fault>& FaultsByName() {
         {"shortRead", Fault::ShortRead},
         {"wrongChannels", Fault::WrongChannels},
         {"noEndTag", Fault::NoEndTag},
+        {"memoryCalibrationFails", Fault::MemoryCalibrationFails},
+        {"memoryQcFails", Fault::MemoryQcFails},
+        {"overFreqQcFails", Fault::OverFreqQcFails},
+        {"fastClockCalibrationFails", Fault::FastClockCalibrationFails},
     };
     return faults;
 }

@@ -26,6 +26,10 @@ enum class Fault {
     ShortRead,
     WrongChannels,
     NoEndTag,
+    MemoryCalibrationFails,
+    MemoryQcFails,
+    OverFreqQcFails,
+    FastClockCalibrationFails,
 };
 
 struct Input {
