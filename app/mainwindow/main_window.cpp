@@ -5,6 +5,7 @@
 #include <QThreadPool>
 
 #include "app/dialogs/channel_dialogs.h"
+#include "app/dialogs/instrument/multi_dev_dlg.h"
 #include "app/dialogs/instrument_dialogs.h"
 #include "app/dialogs/trigger_dialogs.h"
 #include "app/files/file_commands.h"
@@ -71,7 +72,10 @@ MainWindow::MainWindow(OvSplashScreen* splash, const StartupOptions* options, QW
 
     splash->ShowProgress(tr("Detecting H/W Connection"));
     m_context = std::make_unique<ScopeContext>(this);
-    m_devices = std::make_unique<DeviceStartup>(*m_context);
+    m_devices = std::make_unique<DeviceStartup>(*m_context, [this](const QList<_DEV_INFO>& found) {
+        cMultiDevDlg dialog(&m_context->Hardware(), found, true, this);
+        return dialog.exec() == QDialog::Accepted ? dialog.SelectedDeviceOrder() : QList<int>();
+    });
     const DeviceStartup::Outcome outcome = m_devices->OpenDevices(options->primary, *splash);
     if (outcome != DeviceStartup::Outcome::Opened) {
         m_startupExitCode = outcome == DeviceStartup::Outcome::Cancelled ? EXIT_SUCCESS : EXIT_FAILURE;
