@@ -130,10 +130,13 @@ qint64 AutosetTimeDiv(const QList<qint64>& timeDivTable, double frequencyHz) {
 }
 
 ChangeMask ApplyAutoset(CtrlPanelParam& panel, const AutosetResult& result) {
+    // The search judged each signal with the channels at their default positions.
+    static const CtrlPanelParam defaults;
     ChangeMask mask = Change::kNone;
     for (int channel = 0; channel < std::min(panel.channelCount, kMaxChannels); ++channel) {
         if (result.voltDivUv[channel] > 0) {
-            mask |= panel.SetVoltDivValue(channel, result.voltDivUv[channel]);
+            mask |= panel.SetVoltDivValue(channel, result.voltDivUv[channel]) |
+                    panel.SetVoltOffset(defaults.vertOffset[channel], channel);
         }
     }
     if (result.triggerLevelUv) {
