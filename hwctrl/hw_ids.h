@@ -57,6 +57,7 @@ enum : quint32 {
     kStackPosition = 0x62170010,              ///< 0 for the first unit
     kStackCheck = 0x62173000,                 ///< only for `OsqHwCtrl::SetParamEx`
     kLogicClockDebug = 0x62177020,            ///< not 0: load the clock-debug image
+    kMemoryTest = 0x62177021,                 ///< no value; true when the sample memory passed
     kStoredBlockTiming = 0x62177040,          ///< a `WAVE_DATA*` whose buffer holds one segment with its trailer
 };
 

@@ -18,7 +18,11 @@ struct FpgaImage {
     QString name;
 
     bool ChecksCables() const { return name == "RV7K_ChkStack"; }
-    bool Acquires() const { return !name.isEmpty() && !ChecksCables() && name != "PX7K_Dummy"; }
+    bool TestsMemory() const { return name.startsWith("DdrQc_"); }
+    bool OverclocksMemory() const {
+        return TestsMemory() && name.endsWith("_OverFreq") && !name.endsWith("NoOverFreq");
+    }
+    bool Acquires() const { return !name.isEmpty() && !ChecksCables() && !TestsMemory() && name != "PX7K_Dummy"; }
     bool HasLogic() const { return name.startsWith("LYR7K"); }
     bool IsWide() const { return name.contains("7K12"); }
     bool Rolls() const { return name == "LYR7K8R" || name == "LYR7K12R"; }

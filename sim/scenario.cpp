@@ -25,6 +25,10 @@ const std::map<QString, Fault>& FaultsByName() {
         {"shortRead", Fault::ShortRead},
         {"wrongChannels", Fault::WrongChannels},
         {"noEndTag", Fault::NoEndTag},
+        {"memoryCalibrationFails", Fault::MemoryCalibrationFails},
+        {"memoryQcFails", Fault::MemoryQcFails},
+        {"overFreqQcFails", Fault::OverFreqQcFails},
+        {"fastClockCalibrationFails", Fault::FastClockCalibrationFails},
     };
     return faults;
 }
@@ -92,6 +96,7 @@ UnitSpec ReadUnit(JsonFields fields, const Scenario& earlier, const QDir& folder
     unit.noiseCodes = fields.Number("noise", unit.noiseCodes, {0, 1000});
     unit.celsius = fields.Number("temperature", unit.celsius, {1, 99});
     unit.gainError = fields.Number("gainError", 0, {-0.5, 0.5});
+    unit.zeroDrift = fields.Number("zeroDrift", 0, {-4000, 4000});
     unit.speed = fields.Number("speed", 1, {1e-3, 1e6});
     unit.replay = fields.Flag("replay", false);
     unit.rollCounter = fields.Flag("rollCounter", false);

@@ -26,6 +26,10 @@ enum class Fault {
     ShortRead,
     WrongChannels,
     NoEndTag,
+    MemoryCalibrationFails,
+    MemoryQcFails,
+    OverFreqQcFails,
+    FastClockCalibrationFails,
 };
 
 struct Input {
@@ -52,6 +56,7 @@ struct UnitSpec {
     double noiseCodes = 0.5;
     double celsius = 40;
     double gainError = 0;
+    double zeroDrift = 0;  ///< offset DAC codes by which every true zero has moved from the stored calibration
     double speed = 1;
     bool replay = false;
     bool rollCounter = false;

@@ -29,7 +29,8 @@ AnalogPath SignalChain::Analog(int channel) const {
 
     const Input& input = spec->inputs[channel];
     const double blockedVolts = registers.DcCoupled(channel) ? 0 : input.signal.Mean() / input.probeRatio;
-    const double offsetVolts = (registers.OffsetCode(channel) - amplifier.zeroDac) * amplifier.voltsPerDac;
+    const double trueZeroDac = amplifier.zeroDac + spec->zeroDrift;
+    const double offsetVolts = (registers.OffsetCode(channel) - trueZeroDac) * amplifier.voltsPerDac;
     return {.signal = &input.signal,
             .codeAtZeroVolts = AnalogPath::kMidCode + (offsetVolts - blockedVolts) * codesPerInputVolt,
             .codesPerVolt = codesPerInputVolt / input.probeRatio};

@@ -79,6 +79,9 @@ bool Unit::LoadImage(const QByteArray& bytes) {
     m_chain.registers = {};
     m_ready = false;
     m_acquisition.Reset();
+    if (m_chain.image.TestsMemory()) {
+        m_memoryTester.Load(m_chain.image.OverclocksMemory(), *m_chain.spec);
+    }
     ChainChanged();
     return !m_chain.image.name.isEmpty();
 }
@@ -116,6 +119,19 @@ bool Unit::Command(int command) {
 }
 
 bool Unit::Write(std::span<const uint8_t> packet) {
+    if (const std::optional<int> command = MemoryTester::CommandNumber(packet)) {
+        const std::scoped_lock lock(m_mutex);
+        if (*command != 1) {
+            Log(QString("MemoryTest %1").arg(*command));
+        }
+        if (!m_connected || !m_chain.image.TestsMemory()) {
+            return false;
+        }
+        if (const std::optional<Bytes> answer = m_memoryTester.Command(*command, *m_chain.spec)) {
+            Answer(*answer);
+        }
+        return true;
+    }
     std::vector<uint32_t> words(packet.size() / sizeof(uint32_t));
     if (words.size() < kMinPacketWords) {
         return false;
@@ -158,6 +174,12 @@ bool Unit::WriteRegisters(std::span<const uint32_t> packet) {
     }
     ChainChanged();
     return true;
+}
+
+void Unit::Answer(const Bytes& bytes) {
+    m_answer = {std::make_shared<Bytes>(bytes)};
+    m_answerOffset = 0;
+    m_answerLeft = bytes.size();
 }
 
 void Unit::AnswerStatus(uint32_t words) {

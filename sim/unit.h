@@ -2,6 +2,7 @@
 
 #include "sim/acquisition.h"
 #include "sim/call_log.h"
+#include "sim/memory_tester.h"
 #include "sim/voltmeter.h"
 
 namespace sim {
@@ -33,6 +34,7 @@ private:
     void Log(const QString& call) { m_log->Write(m_chain.spec->serial, call); }
     void ChainChanged();
     bool WriteRegisters(std::span<const uint32_t> packet);
+    void Answer(const Bytes& bytes);
     void AnswerStatus(uint32_t words);
     void AnswerSamples(uint32_t words);
     StatusWords Status();
@@ -45,6 +47,7 @@ private:
     std::shared_ptr<CallLog> m_log;
     QByteArray m_eeprom;
     Acquisition m_acquisition;
+    MemoryTester m_memoryTester;
     Converter m_voltmeterConverter;
     std::optional<VoltmeterWords> m_voltmeter;
     bool m_connected = false;

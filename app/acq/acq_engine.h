@@ -7,6 +7,7 @@
 #include "app/acq/acq_status.h"
 #include "app/acq/acquisition_mode.h"
 #include "app/acq/automation_mode.h"
+#include "app/acq/autoset.h"
 #include "app/acq/streaming_mode.h"
 #include "app/acq/triggered_mode.h"
 
@@ -54,12 +55,44 @@ public:
     /// False when the instrument has stopped answering.
     bool IsDeviceAlive() const;
 
+    // One-shot tasks. Each borrows the hardware on a pool thread while the loop is parked, and reports through the
+    // getters; the GUI polls the idle flag.
+
+    /// Does nothing while an autoset runs.
+    void StartAutoset();
+    /// With `wait`, returns once the task has ended.
+    void AbortAutoset(bool wait);
+    bool IsAutosetIdle() const { return !m_autoset.running; }
+    /// False also when no signal was found.
+    bool AutosetSucceeded() const { return m_autoset.succeeded; }
+    /// What the last autoset found; nothing when it failed.
+    std::optional<AutosetResult> GetAutosetParam() const;
+    void SetAutosetPace(const AutosetPace& pace) { m_autosetPace = pace; }
+
+    enum class CalibrationKind { SignalPath = 1, AdcGain = 3 };
+    /// Does nothing while a calibration runs. The signal path compensation finds the offset zero codes of the
+    /// present resolution; the ADC gain compensation measures the lanes of the interleaved ADC.
+    void StartCalibration(CalibrationKind kind);
+    void AbortCalibration(bool wait);
+    bool IsCalibrationIdle() const { return !m_calibration.running; }
+    /// True only when the hardware reported success on every unit and nobody aborted.
+    bool CalibrationSucceeded() const { return m_calibration.succeeded; }
+
     /// Validation and power-sequence runs hand their frames over through this, not through PendingFrame.
     AutomationMode& Automation() { return m_automation; }
     qint64 GetTestCount() const { return m_automation.testCount; }
     qint64 GetFailCount() const { return m_automation.failCount; }
 
 private:
+    struct Task {
+        std::atomic_bool running = false;
+        AbortFlag abort = false;
+        std::atomic_bool succeeded = false;
+    };
+
+    /// Claims the task and runs `work` on the global pool with the loop parked; `work` returns the success.
+    void Launch(Task& task, std::function<bool()> work);
+    static void AbortTask(Task& task, bool wait);
     void MainLoop(std::chrono::milliseconds delay);
     /// Null when the settings leave the engine nothing to do.
     AcquisitionMode* ModeFor(const CtrlPanelParam& settings);
@@ -68,6 +101,11 @@ private:
     TriggeredMode m_triggered{m_context};
     StreamingMode m_streaming{m_context};
     AutomationMode m_automation{m_context};
+    Task m_autoset;
+    Task m_calibration;
+    AutosetPace m_autosetPace;
+    mutable std::mutex m_autosetMutex;
+    std::optional<AutosetResult> m_autosetResult;
     std::atomic_bool m_running = false;
     std::jthread m_thread;
 };

@@ -26,7 +26,8 @@ auto RunAndWait(Task task) {
 
 }  // namespace
 
-DeviceStartup::DeviceStartup(ScopeContext& context) : m_context(context) {
+DeviceStartup::DeviceStartup(ScopeContext& context, StackChooser chooser)
+    : m_context(context), m_chooser(std::move(chooser)) {
     connect(&m_watchDog, &QTimer::timeout, this, &DeviceStartup::onWatchDogTimer);
     connect(&context, &ScopeContext::sig_Closing, this, [this] {
         m_watchDog.stop();
@@ -81,8 +82,18 @@ QList<_DEV_INFO> DeviceStartup::FindUnits(bool primary) {
 }
 
 QList<_DEV_INFO> DeviceStartup::ChooseUnits(const QList<_DEV_INFO>& found) {
+    if (m_context.opened.demo || found.size() < 2) {
+        return found;
+    }
     // Units work as a stack only in the order of their cables, which a scan does not tell.
-    return m_context.opened.demo ? found : found.mid(0, 1);
+    if (!m_chooser) {
+        return found.mid(0, 1);
+    }
+    QList<_DEV_INFO> chosen;
+    for (const int index : m_chooser(found)) {
+        chosen.append(found.value(index));
+    }
+    return chosen;
 }
 
 void DeviceStartup::ShowOpenFailure(const char* ending) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QFuture>
 #include <QTimer>
 
@@ -13,8 +15,10 @@ class DeviceStartup : public QObject {
 
 public:
     enum class Outcome { Opened, Cancelled, Failed };
+    /// Asks the user which of several units to open, and in which stack order; none when the user gives up.
+    using StackChooser = std::function<QList<int>(const QList<_DEV_INFO>& found)>;
 
-    explicit DeviceStartup(ScopeContext& context);
+    explicit DeviceStartup(ScopeContext& context, StackChooser chooser = {});
 
     /// Fills ScopeContext::opened. It falls back to demo units when there is no instrument or when this process is not
     /// the `primary` one, and tells the user of whatever goes wrong. Events are processed meanwhile.
@@ -32,6 +36,7 @@ private:
     void onWatchDogTimer();
 
     ScopeContext& m_context;
+    const StackChooser m_chooser;
     QTimer m_watchDog;
     QFuture<void> m_reconnect;
 };

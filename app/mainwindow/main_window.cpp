@@ -5,12 +5,14 @@
 #include <QThreadPool>
 
 #include "app/dialogs/channel_dialogs.h"
+#include "app/dialogs/instrument/multi_dev_dlg.h"
 #include "app/dialogs/instrument_dialogs.h"
 #include "app/dialogs/trigger_dialogs.h"
 #include "app/files/file_commands.h"
 #include "app/mainwindow/analysis_buttons.h"
 #include "app/mainwindow/control_panel.h"
 #include "app/mainwindow/device_startup.h"
+#include "app/mainwindow/instrument_tasks.h"
 #include "app/mainwindow/run_controller.h"
 #include "app/mainwindow/splash_screen.h"
 #include "app/mainwindow/wave_tabs.h"
@@ -42,6 +44,7 @@ struct MainWindow::Collaborators {
     ControlPanel controls{context, form};
     WaveTabs tabs{context, form, controls};
     RunController run{context, form.run, controls};
+    InstrumentTasks instrumentTasks{context, form};
     WindowChrome chrome{context, form, controls, tabs};
     FileCommands files{context, form, tabs, chrome};
     ChannelDialogs channelDialogs{context, form, controls.Channels()};
@@ -69,7 +72,10 @@ MainWindow::MainWindow(OvSplashScreen* splash, const StartupOptions* options, QW
 
     splash->ShowProgress(tr("Detecting H/W Connection"));
     m_context = std::make_unique<ScopeContext>(this);
-    m_devices = std::make_unique<DeviceStartup>(*m_context);
+    m_devices = std::make_unique<DeviceStartup>(*m_context, [this](const QList<_DEV_INFO>& found) {
+        cMultiDevDlg dialog(&m_context->Hardware(), found, true, this);
+        return dialog.exec() == QDialog::Accepted ? dialog.SelectedDeviceOrder() : QList<int>();
+    });
     const DeviceStartup::Outcome outcome = m_devices->OpenDevices(options->primary, *splash);
     if (outcome != DeviceStartup::Outcome::Opened) {
         m_startupExitCode = outcome == DeviceStartup::Outcome::Cancelled ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -9,6 +9,8 @@
 #include "hwctrl/driver/run_image.h"
 #include "hwctrl/driver/unit_lists.h"
 #include "hwctrl/driver/voltmeter.h"
+#include "hwctrl/service/memory_test.h"
+#include "hwctrl/service/rezero_calibration.h"
 #include "hwctrl/service/threshold_sweep.h"
 
 using namespace std::chrono_literals;
@@ -220,6 +222,11 @@ std::optional<bool> RV7K_HW::RunService(quint32 id, const HwValue& value) {
     switch (id) {
     case HwParam::kThresholdSweep: ThresholdSweep(*this); return false;
     case HwParam::kRestoreFactoryCalibration: return RestoreFactoryCalibration();
+    case HwParam::kMemoryTest: return RunMemoryTest(*this);
+    case HwParam::kRezeroCalibration: {
+        const AbortFlag* const* abort = std::get_if<const AbortFlag*>(&value);
+        return RezeroCalibration(*this, abort ? *abort : nullptr);
+    }
     case HwParam::kStackPosition: return integer && SetStackPosition(*integer);
     case HwParam::kLogicClockDebug: {
         if (!integer) {

@@ -61,6 +61,8 @@ public:
     };
 
     UnitSettings& Settings() { return m_settings; }
+    UnitCalibration& Calibration() { return m_calibration; }
+    const CalibrationStore& Store() const { return m_calibrationStore; }
     UnitPort& Port() { return m_port; }
     /// Loads an FPGA image and sends it the settings. After a failure the next start or commit loads one again.
     bool LoadFpgaImageFor(const ImageRequest& request);

@@ -27,6 +27,21 @@ public:
     /// The same for data that nobody wants.
     bool DropSamples(qint64 bytes);
 
+    /// Raw transfers, for test images that speak in blocks of their own.
+    bool WriteData(std::span<const std::byte> bytes) { return m_usb && m_usb->WriteData(m_index, bytes); }
+    /// The number of bytes delivered, or -1.
+    int ReadData(std::span<std::byte> bytes) { return m_usb ? m_usb->ReadData(m_index, bytes) : -1; }
+    ImageLoad LoadImageBytes(const QByteArray& image) {
+        return m_usb ? m_usb->LoadFpgaFw(m_index, image, true) : ImageLoad::Failed;
+    }
+    void ForgetImage() {
+        if (m_usb) {
+            m_usb->InvalidateFpgaImage(m_index);
+        }
+    }
+    /// Where loose images lie, ending in "/".
+    QString FirmwareFolder() const { return m_usb ? m_usb->FirmwareFolder() : QString(); }
+
     ImageLoad LoadImage(const QString& name, bool force) {
         return m_usb ? m_usb->LoadFpgaImage(m_index, name, force) : ImageLoad::Failed;
     }

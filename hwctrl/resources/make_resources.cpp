@@ -1,7 +1,8 @@
-// Writes the two files that the hardware library embeds. Both are made up: the calibration table has the shape and the
-// spread of a typical unit's, but no instrument was measured for it.
+// Writes the files that the hardware library embeds. The calibration table and the memory test's command blocks are
+// made up: the table has the shape and the spread of a typical unit's, but no instrument was measured for it, and each
+// block only names its command.
 //
-//     make_hwctrl_resources CALIBRATION_FILE FEATURE_FILE
+//     make_hwctrl_resources CALIBRATION_FILE FEATURE_FILE MEMORY_TEST_FOLDER
 
 #include <cstring>
 
@@ -43,10 +44,28 @@ QByteArray TypicalTable() {
     return {reinterpret_cast<const char*>(&table), sizeof table};
 }
 
+constexpr int kMemoryTestBlocks = 6;
+constexpr int kMemoryTestBlockBytes = 1024;
+
+QByteArray MemoryTestBlock(int number) {
+    return QByteArray("Made-up memory test command " + QByteArray::number(number) + '\n')
+        .leftJustified(kMemoryTestBlockBytes, '\0');
+}
+
+bool WriteMemoryTestBlocks(const QString& folder) {
+    for (int number = 1; number <= kMemoryTestBlocks; ++number) {
+        if (!WriteFileSafely(folder + QString("DdrQc_M_Param%1.bin").arg(number), MemoryTestBlock(number))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool written = argc == 3 && WriteFileSafely(QString::fromLocal8Bit(argv[1]), TypicalTable()) &&
-                         WriteFileSafely(QString::fromLocal8Bit(argv[2]), TrigFeatureTableBytes());
+    const bool written = argc == 4 && WriteFileSafely(QString::fromLocal8Bit(argv[1]), TypicalTable()) &&
+                         WriteFileSafely(QString::fromLocal8Bit(argv[2]), TrigFeatureTableBytes()) &&
+                         WriteMemoryTestBlocks(QString::fromLocal8Bit(argv[3]));
     return written ? 0 : 1;
 }

@@ -64,6 +64,10 @@ void cUSB3::SetFirmwareFolder(const QString& folder) {
     m_pack.emplace(folder + kFirmwarePackFile);
 }
 
+QString cUSB3::FirmwareFolder() const {
+    return m_firmwareFolder.isEmpty() ? platform::ModuleFolder() : m_firmwareFolder;
+}
+
 int cUSB3::GetDeviceCnt() {
     const int count = m_library.Api() ? m_library.Api()->GetDeviceCnt() : 0;
     return Watched(count > 0) ? count : 0;

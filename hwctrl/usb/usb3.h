@@ -45,6 +45,8 @@ public:
 
     /// The folder, ending in "/", of the firmware pack and of loose images. Set it before any unit is connected.
     void SetFirmwareFolder(const QString& folder);
+    /// That folder, or else this library's own.
+    QString FirmwareFolder() const;
 
     int GetDeviceCnt();
     /// Also forgets which image the unit holds.

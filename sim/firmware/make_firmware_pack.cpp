@@ -1,7 +1,9 @@
 // Writes the firmware pack that the simulated instrument runs on. Its images are made up: each holds its own name and
 // nothing that a real FPGA could use.
 //
-//     make_firmware_pack PACK_FILE
+//     make_firmware_pack PACK_FILE MEMORY_TEST_FOLDER
+//
+// The second writes the two loose images of the memory test into the folder, which ends in "/".
 
 #include <QStringList>
 #include <QtEndian>
@@ -73,5 +75,15 @@ QByteArray Pack() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return argc == 2 && WriteFileSafely(QString::fromLocal8Bit(argv[1]), Pack()) ? 0 : 1;
+    if (argc != 3 || !WriteFileSafely(QString::fromLocal8Bit(argv[1]), Pack())) {
+        return 1;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[2]);
+    int number = 0;
+    for (const char* name : {"DdrQc_M_LYR7K_NoOverFreq", "DdrQc_M_LYR7K_OverFreq"}) {
+        if (!WriteFileSafely(folder + name + ".bin", Image(name, ++number))) {
+            return 1;
+        }
+    }
+    return 0;
 }

@@ -137,3 +137,37 @@ TEST(LaneTables, FollowTheNearestMeasuredTemperature) {
 }
 
 }  // namespace
+
+namespace {
+
+class Rezeroing : public Calibration {
+protected:
+    double ZeroVolts() { return MeanVolts(Acquire(), 0); }
+};
+
+TEST_F(Rezeroing, CentresTheTracesAgainAndKeepsTheTableAcrossAnOpening) {
+    OpenUnits({With(Unit({Dc(0)}), "zeroDrift", 300)});
+    panel.vertOffset[0] = 0;
+    // 10 mV/div at the input, where 300 codes of the offset DAC move the trace by more than two divisions.
+    panel.SetVoltDivValue(0, 100'000);
+    ASSERT_GT(std::abs(ZeroVolts()), 0.1);
+
+    const AbortFlag abort = false;
+    EXPECT_TRUE(hw->SetParam62170003(&abort));
+    EXPECT_NEAR(ZeroVolts(), 0, 0.005);
+    hw.reset();
+    Reopen();
+    EXPECT_NEAR(ZeroVolts(), 0, 0.005);
+}
+
+TEST_F(Rezeroing, AnAbortKeepsTheOldTable) {
+    OpenUnits({With(Unit({Dc(0)}), "zeroDrift", 300)});
+    panel.vertOffset[0] = 0;
+    panel.SetVoltDivValue(0, 100'000);
+    const double before = ZeroVolts();
+    const AbortFlag abort = true;
+    EXPECT_FALSE(hw->SetParam62170003(&abort));
+    EXPECT_NEAR(ZeroVolts(), before, 0.005);
+}
+
+}  // namespace
