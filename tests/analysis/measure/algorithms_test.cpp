@@ -267,6 +267,35 @@ TEST(Delay, OfOneSampleIsHalved) {
     EXPECT_EQ(Value(PatternFrame("LLHH", "LLHH"), Item(Delay)), 0);
 }
 
+TEST(TwoSources, InStepHaveNoDelayAndNoPhase) {
+    const auto square = [](int lag) { return [=](int64_t i) { return (i + 40 - lag) % 40 >= 20 ? 200 : 100; }; };
+    const Signal sine = sig::Sine(1e6, 2);
+    const WAVE_DATA frames[] = {FrameBuilder(400, kGigasample).Codes(0, square(0)).Codes(1, square(0)).Build(),
+                                FrameBuilder(20'000, kGigasample).Analog(0, sine).Analog(1, sine).Build()};
+    for (const WAVE_DATA& frame : frames) {
+        for (const MeasType type : {Delay, Phase}) {
+            for (const bool everyEdge : {false, true}) {
+                _OneMeasureSettings item = Item(type, everyEdge);
+                EXPECT_EQ(Value(frame, item), 0) << int(type) << " " << frame.recordLength;
+                item.source2 = 0;
+                EXPECT_EQ(Value(frame, item), 0) << int(type) << " " << frame.recordLength;
+            }
+        }
+    }
+    // A lag of one sample is taken as half of one: 0.5 ns, and 0.5 / 40 of a period.
+    const WAVE_DATA lagging = FrameBuilder(400, kGigasample).Codes(0, square(0)).Codes(1, square(1)).Build();
+    EXPECT_EQ(Value(lagging, Item(Delay)), 0.5);
+    EXPECT_EQ(Value(lagging, Item(Phase)), 4.5);
+
+    const Signal fast = sig::Sine(50e6, 3);
+    const WAVE_DATA frame = FrameBuilder(1000, kGigasample).Analog(0, fast).Analog(1, fast).Build();
+    CtrlPanelParam panel = PanelFor(frame);
+    panel.timeDiv = 60 * 100;
+    ASSERT_TRUE(IsInterpolatedScreen(panel, frame));
+    EXPECT_EQ(Measure(frame, Item(Delay), panel).Value(), 0);
+    EXPECT_EQ(Measure(frame, Item(Phase), panel).Value(), 0);
+}
+
 TEST(RiseTime, HasNoValueWhenALevelIsNeverCrossed) {
     _OneMeasureSettings item = Item(RiseTime);
     item.level1[kHighLevel] = 1.005;
