@@ -11,13 +11,10 @@ std::optional<MeasSource> SecondSignal(const MeasContext& context) {
     return second && !second->levels.IsFlat() ? second : std::nullopt;
 }
 
-/// Scans away from a point, which lies within the trace or just beyond its end.
-std::optional<Edge> EdgeFrom(const MeasSource& source, int64_t point, ScanDirection direction, MeasEdge kind,
-                             int skip = 0) {
-    const PointRange range = direction == ScanDirection::Forward
-                                 ? PointRange{point, source.range.end}
-                                 : PointRange{0, std::min(point + 1, source.trace.Count())};
-    return EdgeScanner(source.trace, source.Band(), range, direction).Next(kind, skip);
+/// The last edge that the trace completes at or before a point, which lies within the trace or just beyond its end.
+std::optional<Edge> EdgeBefore(const MeasSource& source, int64_t point, MeasEdge kind) {
+    const PointRange range{0, std::min(point + 1, source.trace.Count())};
+    return EdgeScanner(source.trace, source.Band(), range, ScanDirection::Backward).Next(kind);
 }
 
 /// Counts edges away from a point by their middles, so an edge that is under way at the point is not missed.
@@ -54,10 +51,9 @@ Measurement CalChDelay(const MeasContext& context) {
     if (!reference || !second || (!forward && item.edgeDirection != MeasDirection::Previous)) {
         return result;
     }
-    const auto search = second->trace.IsInterpolated() ? EdgeFrom : EdgeByMiddle;
     const std::optional<Edge> found =
-        search(*second, reference->Middle(), forward ? ScanDirection::Forward : ScanDirection::Backward, item.edge2,
-               std::max(item.edgePassCount, 0));
+        EdgeByMiddle(*second, reference->Middle(), forward ? ScanDirection::Forward : ScanDirection::Backward,
+                     item.edge2, std::max(item.edgePassCount, 0));
     if (found) {
         const int64_t points = (found->Middle() - reference->Middle()) * (forward ? 1 : -1);
         result.AddInstance(context.source.Nanoseconds(Distance(points, second->trace)), context.MarkAt(*reference),
@@ -77,11 +73,11 @@ Measurement CalPhase(const MeasContext& context) {
     const bool interpolated = second->trace.IsInterpolated();
     const Edge reference =
         interpolated ? *cycle.NearestEdge(MeasEdge::Any, (range.first + range.end) / 2) : cycle.edges.front();
-    const int64_t start = reference.Middle() + (interpolated ? 0 : 1);
-
-    std::optional<Edge> found = EdgeFrom(*second, start, ScanDirection::Forward, reference.kind);
+    // A scan that starts inside the second source's own edge would miss it, and signals in step would read 360°, so
+    // its edges are taken by their middles.
+    std::optional<Edge> found = EdgeByMiddle(*second, reference.Middle(), ScanDirection::Forward, reference.kind, 0);
     if (!found) {
-        found = EdgeFrom(*second, start, ScanDirection::Backward, reference.kind);
+        found = EdgeBefore(*second, reference.Middle(), reference.kind);
     }
     if (found) {
         const auto period = static_cast<double>(cycle.edges.back().Middle() - cycle.edges.front().Middle());

@@ -201,6 +201,39 @@ TEST(EveryEdge, StaysLinearOnAMillionCleanEdges) {
     EXPECT_EQ(period.Marks().size(), Measurement::kMaxMarks);
 }
 
+TEST(EdgeKinds, ChooseTheEdgesOfBothSources) {
+    // 10 MS/s: the first channel is high for 250 of every 1000 samples from 100 on, the second for 350 from 350 on,
+    // so that its rising edges come 250 samples after those of the first and its falling edges 350 after.
+    const auto high = [](int first, int count) {
+        return [=](int64_t i) { return i % 1000 >= first && i % 1000 < first + count ? 178 : 78; };
+    };
+    const WAVE_DATA frame = FrameBuilder(10'000, 10'000'000).Codes(0, high(100, 250)).Codes(1, high(350, 350)).Build();
+    using enum MeasEdge;
+    const struct {
+        MeasType type;
+        MeasEdge edge1, edge2;
+        double value;
+    } cases[] = {
+        {Period, Falling, Rising, 100'000}, {Frequency, Any, Rising, 10'000},      {HighDuty, Falling, Rising, 25},
+        {LowDuty, Falling, Rising, 75},     {HighPeriod, Falling, Rising, 25'000}, {Delay, Rising, Rising, 25'000},
+        {Delay, Falling, Falling, 35'000},  {Delay, Rising, Falling, 60'000},      {Phase, Falling, Rising, 126},
+        {EdgeCount, Falling, Rising, 10},   {EdgeCount, Any, Rising, 20}};
+    for (const bool everyEdge : {false, true}) {
+        for (const auto& [type, edge1, edge2, value] : cases) {
+            _OneMeasureSettings item = Item(type, everyEdge);
+            item.edge1 = edge1;
+            item.edge2 = edge2;
+            EXPECT_EQ(Value(frame, item), value) << int(type) << " " << int(edge1) << int(edge2) << " " << everyEdge;
+        }
+    }
+    // The reference is the falling edge at 5349; the second channel last fell before it at 4699.
+    _OneMeasureSettings back = Item(Delay);
+    back.edge1 = back.edge2 = Falling;
+    back.edgeDirection = MeasDirection::Previous;
+    back.edgePassCount = 0;
+    EXPECT_EQ(Value(frame, back), 65'000);
+}
+
 TEST(Delay, CountsEdgesFromTheReferenceInEitherDirection) {
     const WAVE_DATA frame = PatternFrame("LLLLLHHHHH", "LHLHLLHLLH");
     const struct {
@@ -232,6 +265,35 @@ TEST(Delay, WithNoEdgeAfterTheReferenceOnlyLooksBack) {
 TEST(Delay, OfOneSampleIsHalved) {
     EXPECT_EQ(Value(PatternFrame("LLHH", "LLvHH"), Item(Delay)), 0.5);
     EXPECT_EQ(Value(PatternFrame("LLHH", "LLHH"), Item(Delay)), 0);
+}
+
+TEST(TwoSources, InStepHaveNoDelayAndNoPhase) {
+    const auto square = [](int lag) { return [=](int64_t i) { return (i + 40 - lag) % 40 >= 20 ? 200 : 100; }; };
+    const Signal sine = sig::Sine(1e6, 2);
+    const WAVE_DATA frames[] = {FrameBuilder(400, kGigasample).Codes(0, square(0)).Codes(1, square(0)).Build(),
+                                FrameBuilder(20'000, kGigasample).Analog(0, sine).Analog(1, sine).Build()};
+    for (const WAVE_DATA& frame : frames) {
+        for (const MeasType type : {Delay, Phase}) {
+            for (const bool everyEdge : {false, true}) {
+                _OneMeasureSettings item = Item(type, everyEdge);
+                EXPECT_EQ(Value(frame, item), 0) << int(type) << " " << frame.recordLength;
+                item.source2 = 0;
+                EXPECT_EQ(Value(frame, item), 0) << int(type) << " " << frame.recordLength;
+            }
+        }
+    }
+    // A lag of one sample is taken as half of one: 0.5 ns, and 0.5 / 40 of a period.
+    const WAVE_DATA lagging = FrameBuilder(400, kGigasample).Codes(0, square(0)).Codes(1, square(1)).Build();
+    EXPECT_EQ(Value(lagging, Item(Delay)), 0.5);
+    EXPECT_EQ(Value(lagging, Item(Phase)), 4.5);
+
+    const Signal fast = sig::Sine(50e6, 3);
+    const WAVE_DATA frame = FrameBuilder(1000, kGigasample).Analog(0, fast).Analog(1, fast).Build();
+    CtrlPanelParam panel = PanelFor(frame);
+    panel.timeDiv = 60 * 100;
+    ASSERT_TRUE(IsInterpolatedScreen(panel, frame));
+    EXPECT_EQ(Measure(frame, Item(Delay), panel).Value(), 0);
+    EXPECT_EQ(Measure(frame, Item(Phase), panel).Value(), 0);
 }
 
 TEST(RiseTime, HasNoValueWhenALevelIsNeverCrossed) {
