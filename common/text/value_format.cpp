@@ -118,7 +118,11 @@ QString FormatCurrent(double microamperes, int step, bool blank) {
 
 QString FormatProbeRatioPerAmp(double millivoltsPerAmpere) {
     static constexpr const char* kUnits[] = {"uV/A", "mV/A", "V/A", "kV/A"};
-    return WithFittingUnit(millivoltsPerAmpere * kPrefixStep, 3, "", kUnits);
+    // Below 1 mV/A, negative ratios too, the text stays in microvolts.
+    if (millivoltsPerAmpere < 1) {
+        return TrimZeros(QString::number(millivoltsPerAmpere * kPrefixStep, 'f', 3)) + kUnits[0];
+    }
+    return WithFittingUnit(millivoltsPerAmpere, 3, "", std::span(kUnits).subspan(1));
 }
 
 QString FormatHz(int64_t millihertz, int decimals) {

@@ -1,6 +1,7 @@
 #include "common/text/value_parse.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -25,10 +26,20 @@ int PrefixOf(const QString& text, int smallest) {
 
 double ParseLeadingNumber(const QString& text) {
     const QByteArray bytes = text.trimmed().toLatin1();
-    const bool plus = bytes.startsWith('+') && !bytes.startsWith("+-");
+    const char* first = bytes.begin();
+    const bool negative = first != bytes.end() && *first == '-';
+    if (first != bytes.end() && (*first == '+' || *first == '-')) {
+        ++first;
+    }
+    // As the C library reads numbers, "0x" starts a hexadecimal one.
+    const bool hex = bytes.end() - first > 2 && first[0] == '0' && (first[1] == 'x' || first[1] == 'X') &&
+                     (std::isxdigit(static_cast<unsigned char>(first[2])) || first[2] == '.');
     double value = 0;
-    std::from_chars(bytes.begin() + (plus ? 1 : 0), bytes.end(), value);
-    return std::isfinite(value) ? value : 0;
+    if (first != bytes.end() && *first != '-') {
+        std::from_chars(hex ? first + 2 : first, bytes.end(), value,
+                        hex ? std::chars_format::hex : std::chars_format::general);
+    }
+    return std::isfinite(value) ? (negative ? -value : value) : 0;
 }
 
 double ParseSiValue(const QString& text, int prefix) {

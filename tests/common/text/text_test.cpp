@@ -27,6 +27,9 @@ TEST(ValueFormat, TimesTakeTheLargestPrefixAndRoundTheirFraction) {
                  {FormatTime(0.96, 1, true), "1 ps"},
                  {FormatTime(0.6, 0, true), "0 ps"},
                  {FormatTime(1950, 1, false), "2.0 ns"},
+                 {FormatTime(-1950, 1, false), "-2.0 ns"},
+                 {FormatTime(-0.96, 1, true), "-1 ps"},
+                 {FormatFrequency(999.9999, 3), "1000 Hz"},
                  {FormatTime(9.5 + 0.25, 1, true), "9.8 ps"},
                  {FormatTime(100, 2, true), "100 ps"}});
 }
@@ -56,12 +59,16 @@ TEST(ValueFormat, UnitsWithTablesOfTheirOwn) {
                  {FormatProbeRatioPerAmp(0.5), "500uV/A"},
                  {FormatProbeRatioPerAmp(30), "30mV/A"},
                  {FormatProbeRatioPerAmp(1000), "1V/A"},
+                 {FormatProbeRatioPerAmp(-5000), "-5000000uV/A"},
                  {FormatHz(1500, 3), "1.5Hz"},
                  {FormatHz(0, 3), "0Hz"},
                  {FormatHz(100000, 0), "100Hz"},
                  {FormatByteSize(999, 1), "< 1 KB"},
                  {FormatByteSize(1500, 2), "1.50 KB"},
-                 {FormatByteSize(1999999, 2), "2 MB"}});
+                 {FormatByteSize(1999999, 2), "2 MB"},
+                 {FormatByteSize(1960, 1), "2 KB"},
+                 {FormatByteSize(1049, 1), "1.0 KB"},
+                 {FormatByteSize(3e15, 0), "3000 TB"}});
 }
 
 TEST(ValueParse, PrefixesCountFromTheBaseUpwards) {
@@ -74,10 +81,14 @@ TEST(ValueParse, PrefixesCountFromTheBaseUpwards) {
     EXPECT_DOUBLE_EQ(ParseMicroValue("-1.5 mV"), -1500);
     EXPECT_EQ(ParseUnitValue("4.1M"), 4'100'000);
     EXPECT_EQ(ParseUnitValue("2m"), 2'000'000);
+    // Numbers are read as the C library reads them, hexadecimal ones included.
+    EXPECT_EQ(ParseUnitValue("0x10"), 16);
+    EXPECT_EQ(ParsePicoValue("-0x2ns"), -2000);
+    EXPECT_EQ(ParsePicoValue("1e-9"), 1000);
 }
 
 TEST(ValueParse, NonsenseIsZeroAndTooMuchIsTheLimit) {
-    for (const char* text : {"", "abc", "inf", "nan", "+-1"}) {
+    for (const char* text : {"", "abc", "inf", "nan", "+-1", "--1", "0x"}) {
         EXPECT_EQ(ParsePicoValue(text), 0) << text;
     }
     EXPECT_EQ(ParsePicoValue("1e30"), std::numeric_limits<int64_t>::max());
