@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/trigger/trig_param_set.h"
 #include "tests/support/panel_builder.h"
 
@@ -45,6 +47,79 @@ TEST(PanelRates, AreLoweredWhenTheTimeDivIsNotInTheTable) {
     EXPECT_EQ(moreBits.sampleRate, 100 * kMega);
     EXPECT_TRUE(NeedsReacquire(panel.SetChannelOn(1, true)));
     EXPECT_EQ(panel.sampleRate, 500 * kMega);
+}
+
+/// What a converter of `base` S/s offers, ascending: those of 10, 25, 50, 100, 250, ... that divide it, its half,
+/// itself and the interleaved rates `above` it.
+QList<qint64> ExpectedRates(qint64 base, const QList<qint64>& above = {}) {
+    QList<qint64> rates{base, base / 2};
+    for (qint64 decade = 10; decade < base; decade *= 10) {
+        for (const qint64 rate : {decade, decade * 5 / 2, decade * 5}) {
+            if (rate < base / 2 && base % rate == 0)
+                rates.append(rate);
+        }
+    }
+    rates << above;
+    std::sort(rates.begin(), rates.end());
+    return rates;
+}
+
+TEST(PanelRates, FollowTheConverterModeOfEveryLoad) {
+    // Expected rates: the series below the base rate, the base, and what interleaving adds on top of it.
+    // Memory: 2^32 bits a unit, 8 bits a sample at 8 bits and 16 above, shared by the channels of a unit.
+    struct Case {
+        int adcBits;
+        int channelsOn;
+        bool logicOn;
+        qint64 baseRate;
+        QList<qint64> above;
+        qint64 topLogicRate;
+        qint64 longestRecord;
+    };
+    const Case cases[] = {
+        {8, 1, false, 250 * kMega, {500 * kMega, 1000 * kMega}, 2000 * kMega, 512 * kMega},
+        {8, 2, false, 250 * kMega, {500 * kMega}, 2000 * kMega, 256 * kMega},
+        {8, 3, false, 250 * kMega, {}, 2000 * kMega, 128 * kMega},
+        {8, 2, true, 250 * kMega, {500 * kMega}, 2000 * kMega, 128 * kMega},
+        // 12 bits below 125 MS/s keep all four channels in memory, whichever are on.
+        {12, 1, false, 125 * kMega, {250 * kMega, 500 * kMega}, 2000 * kMega, 64 * kMega},
+        {12, 4, false, 125 * kMega, {}, 2000 * kMega, 64 * kMega},
+        {14, 1, false, 100 * kMega, {}, 200 * kMega, 64 * kMega},
+        {16, 4, true, 100 * kMega, {}, 200 * kMega, 32 * kMega},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.adcBits << " bits, " << c.channelsOn << " on, logic " << c.logicOn);
+        CtrlPanelParam panel = MakePanel();
+        for (int channel = c.channelsOn; channel < 4; ++channel)
+            panel.SetChannelOn(channel, false);
+        panel.SetLaChannelsOn(c.logicOn);
+        panel.SetAdcBits(c.adcBits);
+
+        EXPECT_EQ(panel.sampleRateTable, ExpectedRates(c.baseRate, c.above));
+        EXPECT_EQ(panel.laRateTable.last(), c.topLogicRate);
+        ASSERT_LT(panel.sampleRate, 125 * kMega);
+        EXPECT_EQ(panel.RecordLengthTable().last(), c.longestRecord);
+    }
+}
+
+TEST(PanelRates, TwelveBitsAtFullSpeedShareMemoryByLoad) {
+    CtrlPanelParam panel = OneChannelPanel();
+    panel.SetAdcBits(12);
+    panel.SetRecordLength(1000);
+    ASSERT_NE(panel.SetSampleRate(250 * kMega), 0);
+    // 2^32 bits / 16 bits a sample, one channel: 256 M points.
+    EXPECT_EQ(panel.RecordLengthTable().last(), 256 * kMega);
+    panel.SetChannelOn(1, true);
+    panel.SetSampleRate(250 * kMega);
+    EXPECT_EQ(panel.RecordLengthTable().last(), 128 * kMega);
+}
+
+TEST(PanelRates, RollOffersOnlyUpToOneMegasample) {
+    CtrlPanelParam panel = MakePanel();
+    panel.SetRollMode(true);
+    EXPECT_EQ(panel.sampleRateTable, ExpectedRates(kMega));
+    EXPECT_EQ(panel.laRateTable, ExpectedRates(kMega));
+    EXPECT_EQ(panel.RecordLengthTable().last(), 10 * kMega);
 }
 
 TEST(PanelHorizontal, RecordLengthKeepsTimeDivOrRateByMode) {
