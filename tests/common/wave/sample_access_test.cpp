@@ -60,6 +60,118 @@ TEST(SampleAccess, ReadsTheBytesThatTheInstrumentFormatsName) {
     EXPECT_EQ(CreateWave(bytes, 0)->GetInvSample(0x20), 223);
 }
 
+QList<int> Repeated(int count, int value) {
+    QList<int> list;
+    for (int i = 0; i < count; ++i)
+        list.append(value);
+    return list;
+}
+
+/// A frame of `units` units of four channels whose buffers hold the bytes 0, 1, 2, ... (unit 1 from 100 on).
+WAVE_DATA UnitsOfBytes(int units, int64_t recordLength, int64_t rate, int64_t logicRate, bool roll = false) {
+    WAVE_DATA frame;
+    frame.flags = roll ? kFrameFlagRoll : 0;
+    frame.recordLength = recordLength;
+    frame.sampleRate = rate;
+    frame.laSampleRate = logicRate;
+    frame.channelsPerUnit = 4;
+    for (int unit = 0; unit < units; ++unit) {
+        std::vector<uint8_t> bytes(64);
+        std::iota(bytes.begin(), bytes.end(), unit * 100);
+        frame.sampleBuffers.append(SampleBuffer::CopyOf(bytes));
+        frame.sampleBytes.append(64);
+    }
+    frame.chDataType = Repeated(units * 4, 0);
+    return frame;
+}
+
+TEST(SampleAccess, ReadsTwelveBitStackedAndRollFormatsAtTheirPlaces) {
+    // A sample is the word at o + (i / g) * B + (i % g) * s: per code g, B, s, o as the instrument lays them out.
+    const struct {
+        int code;
+        QList<int> on;
+        int channel;
+        std::vector<int> expected;
+    } triggered[] = {
+        {53, {0}, 0, {0x0100, 0x0302, 0x0504, 0x0706}},           // g 4, B 8, s 2
+        {55, {0, 1, 2, 3}, 2, {0x0504, 0x0D0C, 0x1514, 0x1D1C}},  // o = 2q
+        {64, {0, 2}, 2, {2, 10, 18, 26}},                         // B 8 with logic, o = q
+        {72, {1, 3}, 3, {0x0302, 0x0706, 0x1312, 0x1716}},        // o = 2p, p = 1
+        {51, {0, 4}, 4, {100, 102, 104, 106}},                    // p counts the channels of its own unit only
+    };
+    for (const auto& c : triggered) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code);
+        WAVE_DATA frame = UnitsOfBytes(2, 4, kRate, kRate);
+        for (const int channel : c.on)
+            frame.chDataType[channel] = c.code;
+        const auto wave = CreateWave(frame, c.channel);
+        ASSERT_EQ(wave->GetCount(), 4);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(wave->GetSample(i), c.expected[i]) << i;
+    }
+
+    // Roll: a bit stream of sample frames, 12-bit samples scaled to 16 bits. Code 53 packs two 12-bit frames in
+    // three bytes; code 93 has three channels and a logic word in 52 bits, so two frames in 13 bytes.
+    const struct {
+        int code;
+        QList<int> on;
+        int channel;
+        int64_t count;
+        std::vector<int> expected;
+    } roll[] = {
+        {53, {0}, 0, 64 * 8 / 12, {0x1000, 0x0200, 0x4030, 0x0500}},
+        {93, {0, 1, 2}, 1, 64 * 8 / 52, {0x0200, 0x9080, 0x0F00, 0x6150}},
+    };
+    for (const auto& c : roll) {
+        SCOPED_TRACE(testing::Message() << "roll code " << c.code);
+        WAVE_DATA frame = UnitsOfBytes(1, 1000, kRate, kRate, true);
+        for (const int channel : c.on)
+            frame.chDataType[channel] = c.code;
+        const auto wave = CreateWave(frame, c.channel);
+        ASSERT_EQ(wave->GetCount(), c.count);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(wave->GetSample(i), c.expected[i]) << i;
+    }
+}
+
+TEST(SampleAccess, LogicWordsLieInTheSecondHalfOfEachBlock) {
+    QList<int> allBits;
+    for (int bit = 0; bit < kLogicWordBits; ++bit)
+        allBits.append(bit);
+    const struct {
+        int code;
+        int64_t rate, logicRate, recordLength, logicOffset;
+        bool roll;
+        int64_t count;
+        std::vector<int> words;
+    } cases[] = {
+        // 64-bit blocks, logic from byte 4, one logic sample a block.
+        {56, kRate, kRate / 4, 16, 0, false, 4, {0x0504, 0x0D0C, 0x1514, 0x1D1C}},
+        // The buffer's logic starts at the block of the logic trigger offset.
+        {56, kRate, kRate / 4, 16, 1, false, 4, {0x0D0C, 0x1514, 0x1D1C, 0x2524}},
+        // 128-bit blocks, logic from byte 8: two samples a block from 250 MS/s on, else one.
+        {68, 2 * kRate, kRate, 16, 0, false, 8, {0x0908, 0x0D0C, 0x1918, 0x1D1C}},
+        {68, 4 * kRate / 2, kRate / 2, 16, 0, false, 4, {0x0908, 0x1918, 0x2928, 0x3938}},
+        // Roll: the logic word follows the three 12-bit samples of each 52-bit frame.
+        {93, kRate, kRate, 1000, 0, true, 64 * 8 / 52, {0x6050, 0x0C0B}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << " offset " << c.logicOffset);
+        WAVE_DATA frame = UnitsOfBytes(1, c.recordLength, c.rate, c.logicRate, c.roll);
+        frame.chDataType[0] = c.code;
+        frame.laDataType = Repeated(kLogicWordBits, c.code);
+        frame.trigFine[kTrigFineLogicOffset] = c.logicOffset;
+        const auto bus = createLaBusWave(frame, allBits);
+        const auto line = createLaChWave(frame, 4);
+        ASSERT_EQ(bus->GetCount(), c.count);
+        ASSERT_EQ(line->GetCount(), c.count);
+        for (size_t i = 0; i < c.words.size(); ++i) {
+            EXPECT_EQ(bus->GetSample(i), c.words[i]) << i;
+            EXPECT_EQ(line->GetSample(i), c.words[i] >> 4 & 1) << i;
+        }
+    }
+}
+
 void ExpectChannelReadsBack(const WAVE_DATA& frame, int channel, int adcBits, FoldCache& cache) {
     SCOPED_TRACE(testing::Message() << "code " << frame.chDataType[channel] << " channel " << channel);
     const auto wave = CreateWave(frame, channel);
