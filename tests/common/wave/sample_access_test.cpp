@@ -17,17 +17,36 @@ int Scrambled(int channel, int64_t index, int adcBits) {
     return adcBits == 12 ? code << 4 : code;
 }
 
-WAVE_DATA FrameOfBytes(int code, const QList<int>& channelsOn, int length = 64) {
-    std::vector<uint8_t> bytes(length);
-    std::iota(bytes.begin(), bytes.end(), 0);
+QList<int> Repeated(int count, int value) {
+    QList<int> list;
+    for (int i = 0; i < count; ++i)
+        list.append(value);
+    return list;
+}
+
+/// A frame of `units` units of four channels whose buffers hold the bytes 0, 1, 2, ... (unit 1 from 100 on).
+WAVE_DATA UnitsOfBytes(int units, int64_t recordLength, int64_t rate, int64_t logicRate, bool roll = false,
+                       int length = 64) {
     WAVE_DATA frame;
-    frame.recordLength = 4;
-    frame.sampleRate = frame.laSampleRate = kRate;
+    frame.flags = roll ? kFrameFlagRoll : 0;
+    frame.recordLength = recordLength;
+    frame.sampleRate = rate;
+    frame.laSampleRate = logicRate;
     frame.channelsPerUnit = 4;
-    frame.sampleBuffers = {SampleBuffer::CopyOf(bytes)};
-    frame.sampleBytes = {length};
-    for (int channel = 0; channel < 4; ++channel) {
-        frame.chDataType.append(channelsOn.contains(channel) ? code : 0);
+    for (int unit = 0; unit < units; ++unit) {
+        std::vector<uint8_t> bytes(length);
+        std::iota(bytes.begin(), bytes.end(), unit * 100);
+        frame.sampleBuffers.append(SampleBuffer::CopyOf(bytes));
+        frame.sampleBytes.append(length);
+    }
+    frame.chDataType = Repeated(units * 4, 0);
+    return frame;
+}
+
+WAVE_DATA FrameOfBytes(int code, const QList<int>& channelsOn, int length = 64) {
+    WAVE_DATA frame = UnitsOfBytes(1, 4, kRate, kRate, false, length);
+    for (const int channel : channelsOn) {
+        frame.chDataType[channel] = code;
     }
     return frame;
 }
@@ -58,31 +77,6 @@ TEST(SampleAccess, ReadsTheBytesThatTheInstrumentFormatsName) {
     EXPECT_EQ(CreateWave(FrameOfBytes(50, {0}), 0)->GetCount(), 4);
     const WAVE_DATA bytes = FrameOfBytes(50, {0});
     EXPECT_EQ(CreateWave(bytes, 0)->GetInvSample(0x20), 223);
-}
-
-QList<int> Repeated(int count, int value) {
-    QList<int> list;
-    for (int i = 0; i < count; ++i)
-        list.append(value);
-    return list;
-}
-
-/// A frame of `units` units of four channels whose buffers hold the bytes 0, 1, 2, ... (unit 1 from 100 on).
-WAVE_DATA UnitsOfBytes(int units, int64_t recordLength, int64_t rate, int64_t logicRate, bool roll = false) {
-    WAVE_DATA frame;
-    frame.flags = roll ? kFrameFlagRoll : 0;
-    frame.recordLength = recordLength;
-    frame.sampleRate = rate;
-    frame.laSampleRate = logicRate;
-    frame.channelsPerUnit = 4;
-    for (int unit = 0; unit < units; ++unit) {
-        std::vector<uint8_t> bytes(64);
-        std::iota(bytes.begin(), bytes.end(), unit * 100);
-        frame.sampleBuffers.append(SampleBuffer::CopyOf(bytes));
-        frame.sampleBytes.append(64);
-    }
-    frame.chDataType = Repeated(units * 4, 0);
-    return frame;
 }
 
 TEST(SampleAccess, ReadsTwelveBitStackedAndRollFormatsAtTheirPlaces) {
