@@ -115,6 +115,9 @@ TEST(SampleAccess, ReadsTwelveBitStackedAndRollFormatsAtTheirPlaces) {
     } roll[] = {
         {53, {0}, 0, 64 * 8 / 12, {0x1000, 0x0200, 0x4030, 0x0500}},
         {93, {0, 1, 2}, 1, 64 * 8 / 52, {0x0200, 0x9080, 0x0F00, 0x6150}},
+        {86, {0, 1, 2}, 1, 64 * 8 / 24, {1, 4, 7, 10}},
+        {89, {2, 3}, 3, 64 * 8 / 32, {0x0302, 0x0706, 0x0B0A, 0x0F0E}},
+        {90, {0, 1, 3}, 3, 64 * 8 / 48, {0x0504, 0x0B0A, 0x1110, 0x1716}},
     };
     for (const auto& c : roll) {
         SCOPED_TRACE(testing::Message() << "roll code " << c.code);
