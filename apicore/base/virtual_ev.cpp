@@ -38,6 +38,19 @@ QString VirtualEV::SpillFilePath(int acquisition) const {
     return QStringLiteral("%1EV_%2.tmp").arg(m_tempFolder, QString::number(acquisition));
 }
 
+std::set<int> VirtualEV::SpillFileAcquisitions() const {
+    std::set<int> acquisitions;
+    for (const QString& name : QDir(m_tempFolder).entryList({QStringLiteral("EV_*.tmp")}, QDir::Files)) {
+        bool isNumber = false;
+        const int acquisition = name.mid(3, name.size() - 7).toInt(&isNumber);
+        // Only the name that `SpillFilePath` gives, so "EV_007.tmp" is no file of acquisition 7.
+        if (isNumber && SpillFilePath(acquisition).endsWith(name)) {
+            acquisitions.insert(acquisition);
+        }
+    }
+    return acquisitions;
+}
+
 bool VirtualEV::RemoveTempFolder() const {
     return ResetSpillFolder(m_tempFolder);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include <QAbstractItemModel>
 #include <QMap>
@@ -98,6 +99,8 @@ protected:
     VirtualEV(EvAnalyserType type, const QString& workingDirectory);
 
     QString SpillFilePath(int acquisition) const;
+    /// The acquisitions that have a file in the spill folder, whatever made it.
+    std::set<int> SpillFileAcquisitions() const;
     /// Empties the spill folder.
     bool RemoveTempFolder() const;
 

@@ -220,7 +220,8 @@ std::optional<Records> BusAnalyser::ReadSpillFile(int acquisition, ItemRef item)
 }
 
 QByteArray BusAnalyser::SaveState() {
-    return EncodeState(m_store, m_traits.state, [this](int acquisition) {
+    // Listed once: a counter far beyond the acquisitions would otherwise be a look-up for every number.
+    return EncodeState(m_store, m_traits.state, SpillFileAcquisitions(), [this](int acquisition) {
         const QString path = SpillFilePath(acquisition);
         QByteArray bytes;
         return QFile::exists(path) && ReadFileWithRetry(path, bytes) ? bytes : QByteArray();
@@ -232,10 +233,9 @@ bool BusAnalyser::LoadState(const QByteArray& state) {
     if (!decoded) {
         return false;
     }
-    std::set<int> acquisitions;
-    for (int acquisition = 1; acquisition <= decoded->spillFileCount; ++acquisition) {
-        acquisitions.insert(acquisition);
-    }
+    // A file for each one that the state holds a file of or that has records; not one for each number, which a counter
+    // beyond the records would make millions of.
+    std::set<int> acquisitions = std::move(decoded->filed);
     for (const ItemSlot& slot : decoded->store.Slots()) {
         for (const auto& [acquisition, values] : slot.acquisitions) {
             acquisitions.insert(acquisition);
@@ -243,6 +243,12 @@ bool BusAnalyser::LoadState(const QByteArray& state) {
     }
     if (!std::ranges::all_of(acquisitions, [&](int each) { return WriteSpillFile(decoded->store, each); })) {
         return false;
+    }
+    // Files of an earlier run would stand for acquisitions of which the state holds none.
+    for (const int stale : SpillFileAcquisitions()) {
+        if (stale >= 1 && stale <= decoded->store.acqCount && !acquisitions.contains(stale)) {
+            QFile::remove(SpillFilePath(stale));
+        }
     }
     m_store = std::move(decoded->store);
     m_items = {};

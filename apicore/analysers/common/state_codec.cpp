@@ -39,6 +39,14 @@ std::vector<Element> ReadList(BoundedReader& in) {
     return list;
 }
 
+/// As `count` times `out << QByteArray()`: each is the length 0xFFFFFFFF.
+void WriteNullArrays(QDataStream& out, int64_t count) {
+    static const QByteArray kBlock(64 * 1024, '\xFF');
+    for (int64_t bytes = count * sizeof(quint32); bytes > 0; bytes -= kBlock.size()) {
+        out.writeRawData(kBlock.constData(), static_cast<int>(std::min<int64_t>(bytes, kBlock.size())));
+    }
+}
+
 void WriteSlot(QDataStream& out, const ItemSlot& slot) {
     for (const auto field : kStatisticsFields) {
         out << static_cast<qint64>(slot.statistics.*field);
@@ -148,7 +156,7 @@ private:
 
 }  // namespace
 
-QByteArray EncodeState(const ResultStore& store, const StateFormat& format,
+QByteArray EncodeState(const ResultStore& store, const StateFormat& format, const std::set<int>& filed,
                        const std::function<QByteArray(int)>& spillFile) {
     const int fileCount = std::max(store.acqCount, 0);
     int64_t neededBytes = int64_t{fileCount} * sizeof(qint32);
@@ -179,9 +187,14 @@ QByteArray EncodeState(const ResultStore& store, const StateFormat& format,
     for (const ItemSlot& slot : store.Slots()) {
         WriteSlot(out, slot);
     }
-    for (int acquisition = 1; acquisition <= fileCount; ++acquisition) {
-        out << (state.size() < kLargestStateBytes ? spillFile(acquisition) : QByteArray());
+    int unwritten = 1;
+    for (auto acquisition = filed.lower_bound(1); acquisition != filed.end() && *acquisition <= fileCount;
+         ++acquisition) {
+        WriteNullArrays(out, *acquisition - unwritten);
+        out << (state.size() < kLargestStateBytes ? spillFile(*acquisition) : QByteArray());
+        unwritten = *acquisition + 1;
     }
+    WriteNullArrays(out, fileCount + 1 - unwritten);
     return state;
 }
 
@@ -211,9 +224,13 @@ std::optional<DecodedState> DecodeState(const QByteArray& state, const StateForm
         reader.ReadSlot(ItemRef::OfSlot(slot));
     }
     // The files repeat the records, from which they are written anew in the present form.
+    std::set<int> filed;
     int fileCount = 0;
-    for (; !in.AtEnd(); ++fileCount) {
-        in.ReadByteArray();
+    while (!in.AtEnd()) {
+        ++fileCount;
+        if (!in.ReadByteArray().isNull()) {
+            filed.insert(fileCount);
+        }
     }
     const bool countedByDetails = quirks.countsByDetails && store.acqCount == 0;
     if (!in.Ok() || (fileCount != store.acqCount && !countedByDetails)) {
@@ -221,7 +238,7 @@ std::optional<DecodedState> DecodeState(const QByteArray& state, const StateForm
     }
     store.acqCount = countedByDetails ? store.detailCount : store.acqCount;
     store.acqCount = store.TestCount();
-    return DecodedState{std::move(store), fileCount};
+    return DecodedState{std::move(store), std::move(filed)};
 }
 
 }  // namespace ev

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 
 #include <QByteArray>
 
@@ -31,14 +32,17 @@ struct StateFormat {
     StateQuirks (*quirksOf)(int64_t version) = nullptr;
 };
 
-/// `spillFile` gives the bytes of an acquisition's file, or a null array. Files for which a byte array has no room are
-/// left out, as they only repeat the records; without room for those the state is empty.
-QByteArray EncodeState(const ResultStore& store, const StateFormat& format,
+/// `spillFile` gives the bytes of an acquisition's file, or a null array; it is asked only for the acquisitions in
+/// `filed`, and every other one is a null array. So a counter raised far beyond the files costs four bytes an
+/// acquisition and no look-up. Files for which a byte array has no room are left out, as they only repeat the records;
+/// without room for those the state is empty.
+QByteArray EncodeState(const ResultStore& store, const StateFormat& format, const std::set<int>& filed,
                        const std::function<QByteArray(int acquisition)>& spillFile);
 
 struct DecodedState {
     ResultStore store;
-    int spillFileCount;
+    /// The acquisitions whose file the state holds; for the others it holds a null array.
+    std::set<int> filed;
 };
 
 /// Gives a store with the groups and rules of `model`; nothing for a foreign, cut or damaged state.

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include <QDataStream>
+#include <QDir>
 #include <QFileInfo>
 
 #include "analysis/decode/la_decode_handler.h"
@@ -226,6 +229,55 @@ TEST_F(ThreeAcquisitions, ADamagedStateChangesNothing) {
     }
     EXPECT_EQ(other->SaveState(), before);
     EXPECT_FALSE(BusBench(EvProtocolId::Smbus, ScratchPath("other"))->LoadState(state));
+}
+
+TEST(SavedState, AsksOnlyForTheFilesThatThereAreAndGivesTheSameBytes) {
+    ev::ResultStore store = StoreOf({{.value = 1}});
+    store.acqCount = 1'000'000;
+    const std::set<int> filed = {-4, 0, 2, 7, 999'999, 1'000'000, 1'000'001};
+    int asked = 0;
+    const auto spillFile = [&](int acquisition) {
+        ++asked;
+        return filed.contains(acquisition) && acquisition % 2 == 0 ? QByteArray(acquisition % 5 + 1, 'x')
+                                                                   : QByteArray();
+    };
+    const QByteArray state = ev::EncodeState(store, {}, filed, spillFile);
+    EXPECT_EQ(asked, 4);
+
+    // Asked for every number, as the form reads.
+    std::set<int> everyNumber;
+    for (int acquisition = 1; acquisition <= store.acqCount; ++acquisition) {
+        everyNumber.insert(acquisition);
+    }
+    EXPECT_TRUE(ev::EncodeState(store, {}, everyNumber, spillFile) == state);
+    EXPECT_EQ(state.right(13), Hex("FFFFFFFF FFFFFFFF 00000001 78"));
+}
+
+TEST_F(ThreeAcquisitions, ACounterFarBeyondTheFilesMakesNoFileForEachNumber) {
+    const auto filesIn = [](const QString& work) {
+        return QDir(ScratchPath(work + "/Temp/EV")).entryList(QDir::Files);
+    };
+    bench->SetAcquisitionIdx(20'000);
+    ASSERT_TRUE(bench.Judge(BusFrame()));
+    bench->SetAcquisitionIdx(3);
+    const QByteArray state = bench->SaveState();
+
+    BusBench other(EvProtocolId::I2c, ScratchPath("other"));
+    ASSERT_TRUE(other->LoadState(state));
+    EXPECT_EQ(other->GetTestCount(), 20'001);
+    const QByteArray resaved = other->SaveState();
+    const QByteArray lastFile = FileBytes(ScratchPath("other/Temp/EV/EV_20001.tmp"));
+    EXPECT_TRUE(resaved.endsWith(QByteArray(19'997 * 4, '\xFF') +
+                                 QByteArray::fromHex(QByteArray::number(lastFile.size(), 16).rightJustified(8, '0')) +
+                                 lastFile));
+
+    BusBench third(EvProtocolId::I2c, ScratchPath("third"));
+    PutFile(ScratchPath("third/Temp/EV/EV_10.tmp"), "of an earlier run");
+    ASSERT_TRUE(third->LoadState(resaved));
+    EXPECT_THAT(filesIn("third"), testing::UnorderedElementsAre("EV_1.tmp", "EV_2.tmp", "EV_3.tmp", "EV_20001.tmp"));
+    EXPECT_TRUE(third->SaveState() == resaved);
+    QList<EVAcqMark> marks;
+    EXPECT_TRUE(third->GetItemAcqRecords(20'001, lowTime, -1, marks));
 }
 
 TEST(SavedState, OlderVersionsAreConverted) {
