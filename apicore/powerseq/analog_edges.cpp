@@ -56,11 +56,12 @@ bool MeasEdgeToEdge(const AnalogInput& a, const AnalogInput& b, LA_RUNTIME_MEAS_
     if (!timeA) {
         return false;
     }
-    const auto timeB =
-        FindPartnerEdge(PlateauEdges(b, check.edgeB, thresholdB), *timeA, check.partner, b.side.passCount);
+    auto timeB = FindPartnerEdge(PlateauEdges(b, check.edgeB, thresholdB), *timeA, check.partner, b.side.passCount);
     if (!timeB) {
         return false;
     }
+    // The farthest edge is kept as the sample before its crossing, not the crossing itself.
+    timeB = check.partner == Partner::Farthest ? std::trunc(*timeB) : *timeB;
     const double delayPs = a.Picoseconds(*timeB - *timeA);
     record.SetResult(delayPs, FormatMeasTime(delayPs));
     a.Locate(record.a, std::llround(*timeA));

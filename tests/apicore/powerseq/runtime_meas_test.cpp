@@ -129,6 +129,20 @@ TEST_P(AnalogMeas, ReadsLevelsTimesAndCounts) {
            {MeasId::HighWidth, Analog(1), none, 250 * kUs, 3 * kUs}});
 }
 
+TEST(AnalogEdges, TheFarthestEdgeIsTakenAtTheSampleBeforeItsCrossing) {
+    // Channel 1 crosses its middle half a sample after 2000 µs, whatever the threshold's fraction of a code.
+    const WAVE_DATA frame = FrameBuilder(10'000, 1'000'000)
+                                .ProbeRatio(10)
+                                .Analog(0, sig::Polyline({{-150e-6, 0}, {150e-6, 3}}))
+                                .Analog(1, sig::Polyline({{1999.5e-6, 0}, {2001.5e-6, 3}}))
+                                .Build();
+    const LA_RUNTIME_MEAS_VAR next = Measure(frame, kNext, Half(0), Half(1));
+    const LA_RUNTIME_MEAS_VAR farthest = Measure(frame, kFarthest, Half(0), Half(1));
+    ASSERT_TRUE(next.found && farthest.found);
+    EXPECT_NEAR(next.value, 2000 * kUs, kUs);
+    EXPECT_NEAR(next.value - farthest.value, 0.5 * kUs, 0.1 * kUs);
+}
+
 TEST(AnalogEdges, ShootsGlitchesAndStepsAreMeasuredWhereTheyAre) {
     const auto frame = [](std::vector<sig::Corner> corners) {
         return FrameBuilder(1000, 1'000'000).Analog(0, sig::Polyline(std::move(corners)), 0.5, 1).Build();
