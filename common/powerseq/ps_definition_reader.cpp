@@ -113,15 +113,18 @@ private:
     }
 
     Outcome AddRow(const QStringList& fields) {
+        // The label is the second column: it is refused before any later column is read.
+        const QString label = fields.value(PsChannelColumn::Label);
+        const bool labelled =
+            (m_open->id == PsSectionId::Channel || m_open->id == PsSectionId::AnalogChannel) && !label.isEmpty();
+        if (labelled && m_labels.contains(label) && m_open->columns.front()(fields.first())) {
+            return Outcome::DuplicateLabel;
+        }
         const auto row = ReadRow(*m_open, fields);
         if (!row) {
             return Outcome::Unreadable;
         }
-        const QString label = fields.value(PsChannelColumn::Label);
-        if ((m_open->id == PsSectionId::Channel || m_open->id == PsSectionId::AnalogChannel) && !label.isEmpty()) {
-            if (m_labels.contains(label)) {
-                return Outcome::DuplicateLabel;
-            }
+        if (labelled) {
             m_labels.append(label);
         }
         m_sections.last().values += *row;

@@ -59,6 +59,9 @@ TEST(PowerSeqReader, SaysWhatItCannotRead) {
         {"[RecordLength]\n2mb", "Unable to process settings at line 2!\n\"2mb\""},
         {"[Channel]\n0,A\n;\n[AnalogChannel]\n1,A",
          "Unable to process settings at line 5!\n\"1,A\"\r\nChannel name is duplicated!"},
+        {"[Channel]\n0,A\n;\n[AnalogChannel]\n1,A,junk",
+         "Unable to process settings at line 5!\n\"1,A,junk\"\r\nChannel name is duplicated!"},
+        {"[Channel]\n0,A\n;\n[AnalogChannel]\nCH(B)1,A", "Unable to process settings at line 5!\n\"CH(B)1,A\""},
     };
     for (const auto& [text, message] : cases) {
         EXPECT_EQ(ReadError(PutFile(ScratchPath("a.txt"), text)), message);
