@@ -217,6 +217,71 @@ TEST_F(Mapping, GetsAWholeProtocolBufferWhileADialogReplacesIt) {
     }
 }
 
+/// The simulated units place their triggers by the same latencies, so only worked figures can catch a wrong one.
+TEST(FrameTimingTest, PlacesTheTriggerByTheLatenciesOfStackLogicAndDecimation) {
+    struct Case {
+        const char* what;
+        int position;
+        unsigned mask;
+        int resolution;
+        bool logic;
+        qint64 rate;
+        qint64 logicRate;
+        int depthExponent;
+        qint64 recordLength;
+        qint64 horzPositionPs;
+        int finePosition;
+        qint64 trigIndex;
+        qint64 trigOffset;
+        qint64 logicOffset = 0;
+        qint64 logicIndex = 0;
+    };
+    // Worked by hand: capacity (2^32 >> depth) / 8 / bytes a sample time; start (capacity - record) / 2 - latency
+    // + fine; a follower adds its cable delay, -216 ns - 13.4 ns a unit beyond the second and 1.25 ns (one channel)
+    // or 4 ns (more) a unit beyond the third; with logic the analog samples lie 50 ns late, the logic ones 103 ns
+    // (8 bits) or 338 ns early.
+    const Case cases[] = {
+        // 8192 - 5000 = 3192 / 2 - 20 + 12 = 1588, delay -244050 ps is 244 samples, at 2500.
+        {"fourth unit, one channel", 3, 0b0001, 0, false, 1'000'000'000, 1, 16, 5000, 0, 12, 3844, 1344},
+        // 1596 - 5 + 0 = 1591, delay -264200 ps is 66 samples, and the position 500 samples left of the middle.
+        {"fifth unit, four channels", 4, 0b1111, 0, false, 250'000'000, 1, 14, 5000, -2'000'000, 0, 3525, 1525},
+        // 1596 - 20 / 16 + 36 / 16 = 1597 and 6.25 samples late; two logic samples to each analog one, 84.5 early.
+        {"12 bits with logic", 0, 0b1111, 1, true, 125'000'000, 250'000'000, 12, 5000, 0, 100, 4103, 1609, 3133, 8121},
+        // Decimating in pairs: no latency; 2.5 samples late; one logic sample to two analog ones, 5.15 early.
+        {"8 bits with logic, decimated", 0, 0b0011, 0, true, 50'000'000, 50'000'000, 13, 10000, 0, 64, 8194, 3196, 1592,
+         4091},
+    };
+    for (const Case& each : cases) {
+        UnitSettings sent;
+        sent.stackPosition = each.position;
+        sent.protocolCode = TrigType::Width;
+        sent.sampleRate = each.rate;
+        sent.laSampleRate = each.logicRate;
+        sent.recordLength = each.recordLength;
+        sent.horzPositionPs = each.horzPositionPs;
+        RegisterImage& image = sent.image;
+        image.Set(Reg::kChannelMask, each.mask);
+        image.Set(Reg::kResolution, each.resolution);
+        image.Set(Reg::kLogicOn, each.logic);
+        image.Set(Reg::kDepthExponent, each.depthExponent);
+        const qint64 adcRate = image.Traits().adcRate;
+        image.Set(Reg::kDecimating, each.rate <= adcRate);
+        image.Set(Reg::kDecimation, each.rate <= adcRate ? adcRate / each.rate - 1 : 0);
+
+        WAVE_DATA frame;
+        FrameTiming(frame, sent, each.finePosition);
+        EXPECT_THAT((std::array{frame.trigIndex[each.position], frame.trigOffset[each.position]}),
+                    ElementsAre(each.trigIndex, each.trigOffset))
+            << each.what;
+        if (each.logic) {
+            EXPECT_THAT((std::array{frame.trigFine[kTrigFineLogicOffset], frame.trigFine[kTrigFineLogicIndex],
+                                    frame.trigFine[kTrigFineLogicAdjustPs]}),
+                        ElementsAre(each.logicOffset, each.logicIndex, 1000))
+                << each.what;
+        }
+    }
+}
+
 TEST(FpgaImageChoice, FollowsResolutionLogicProtocolAndMode) {
     using enum Resolution;
     const UnitSettings first;
