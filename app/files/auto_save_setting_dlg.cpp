@@ -75,6 +75,8 @@ QWidget* AutoSaveSettingDlg::BuildSettings() {
     m_onTrigger = MakeNamed<QRadioButton>("raSaveOnTrig", tr("On Every Trigger"));
     m_byTime = MakeNamed<QRadioButton>("raSaveByTime", tr("By Time Interval"));
     m_interval = MakeNamed<QDoubleSpinBox>("spTimeIntv");
+    // As the range beside it is written: in a German locale "2.5" would otherwise be 25 s.
+    m_interval->setLocale(QLocale::c());
     m_interval->setDecimals(1);
     m_interval->setRange(kShortestIntervalS, kLongestIntervalS);
     m_interval->setSuffix(" s");

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -22,9 +23,7 @@ int PrefixOf(const QString& text, int smallest) {
     return std::max<int>(smallest, kNoPrefix);
 }
 
-}  // namespace
-
-double ParseLeadingNumber(const QString& text) {
+std::optional<double> LeadingNumber(const QString& text) {
     const QByteArray bytes = text.trimmed().toLatin1();
     const char* first = bytes.begin();
     const bool negative = first != bytes.end() && *first == '-';
@@ -35,11 +34,24 @@ double ParseLeadingNumber(const QString& text) {
     const bool hex = bytes.end() - first > 2 && first[0] == '0' && (first[1] == 'x' || first[1] == 'X') &&
                      (std::isxdigit(static_cast<unsigned char>(first[2])) || first[2] == '.');
     double value = 0;
-    if (first != bytes.end() && *first != '-') {
+    if (first == bytes.end() || *first == '-' ||
         std::from_chars(hex ? first + 2 : first, bytes.end(), value,
-                        hex ? std::chars_format::hex : std::chars_format::general);
+                        hex ? std::chars_format::hex : std::chars_format::general)
+                .ec != std::errc() ||
+        !std::isfinite(value)) {
+        return std::nullopt;
     }
-    return std::isfinite(value) ? (negative ? -value : value) : 0;
+    return negative ? -value : value;
+}
+
+}  // namespace
+
+double ParseLeadingNumber(const QString& text) {
+    return LeadingNumber(text).value_or(0);
+}
+
+bool StartsWithNumber(const QString& text) {
+    return LeadingNumber(text).has_value();
 }
 
 double ParseSiValue(const QString& text, int prefix) {

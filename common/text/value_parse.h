@@ -10,6 +10,8 @@
 
 /// The finite decimal number at the start of the text, after any white space.
 double ParseLeadingNumber(const QString& text);
+/// Whether there is such a number, so that the text can be read as a value at all.
+bool StartsWithNumber(const QString& text);
 
 /// The value in the unit of `prefix`. The first prefix from there upwards that occurs anywhere in the text, in either
 /// case, counts, and "u" is micro. So "2m" is milli up to kMilli and mega from kNoPrefix on.

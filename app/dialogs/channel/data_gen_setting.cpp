@@ -61,8 +61,11 @@ DataGenSetting::DataGenSetting(ParamSource currentParam, int channel, QWidget* p
 QPushButton* DataGenSetting::MakeValue(const QString& name, int64_t (*parse)(const QString&), Setter set,
                                        Stepper step) {
     QPushButton* button = WithWheelIcon(MakeValueButton(name));
+    // A text without a number is a slip, not a request for 0 Hz or 0 V.
     EditInPlace(button, [=, this](const QString& text) {
-        Edit([&](CtrlPanelParam& p) { return (p.*set)(parse(text), m_channel); });
+        if (StartsWithNumber(text)) {
+            Edit([&](CtrlPanelParam& p) { return (p.*set)(parse(text), m_channel); });
+        }
     });
     OnWheelStep(button, this,
                 [=, this](int direction) { Edit([&](CtrlPanelParam& p) { return (p.*step)(direction, m_channel); }); });

@@ -89,6 +89,14 @@ TEST_F(ChannelPopups, ADemoEditUndoesNothingThatWasChangedSince) {
     EXPECT_EQ(Panel().demoGenList[0].offset, -200'000);
     EXPECT_EQ(Panel().VoltDivIndex(0), 5);
     EXPECT_EQ(Panel().measSettings.items.size(), 1);
+    // What holds no number is refused, not read as 0.
+    for (const char* slip : {"kHz", "", "-"}) {
+        TypeInPlace(editor, "bnDemoFrequency", slip);
+        TypeInPlace(editor, "bnDemoOffset", slip);
+    }
+    EXPECT_EQ(editor.Text("bnDemoFrequency"), "2.5 kHz");
+    EXPECT_EQ(Panel().demoGenList[0].frequency, 2500);
+    EXPECT_EQ(Panel().demoGenList[0].offset, -200'000);
 
     editor.Wheel("bnDemoAmplitude", 120);
     editor.Choose("bnDemoFuncType", "DC Voltage");

@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSemaphore>
+#include <QTest>
 #include <QThread>
 
 #include "app/files/auto_save_setting_dlg.h"
@@ -230,12 +232,18 @@ TEST_F(Files, SaveAsAsksAboutTheFileThatItWillWrite) {
 
 TEST_F(Files, TheAutoSaveDialogKeepsEachKindsType) {
     SaveAutoSaveItem(KindOf(FileType::Png), {.nFileSel = FileType::Png, .bImgWfmOnly = true});
+    // The interval reads as its range is written, whatever the language.
+    const auto restore = qScopeGuard([before = QLocale()] { QLocale::setDefault(before); });
+    QLocale::setDefault(QLocale::German);
     AutoSaveSettingDlg dialog({}, context.CurrentWfmSubWnd(), false, nullptr);
     OnNextDialog([](QWidget& options) { Click(options, "bnOK"); });
     Click(dialog, "ckFormat8");
     OnNextDialog([](QWidget& options) { Click(options, "bnCancel"); });
     Click(dialog, "ckFormat7");
-    Child<QDoubleSpinBox>(dialog, "spTimeIntv").setValue(4.1);
+    Click(dialog, "raSaveByTime");
+    auto& interval = Child<QDoubleSpinBox>(dialog, "spTimeIntv");
+    interval.selectAll();
+    QTest::keyClicks(interval.findChild<QLineEdit*>(), "4.1");
     Child<QLineEdit>(dialog, "edDir").clear();
     Click(dialog, "bnApply");
     EXPECT_EQ(Child<QLabel>(dialog, "lbWarning").text(), "Save directory can't be empty!");
