@@ -24,6 +24,7 @@ void Acquisition::Configure(const SignalChain& chain, const Wiring& wiring) {
     m_searchStart.reset();
     m_capture.reset();
     m_replayed.reset();
+    m_steadyBlocks = {};
 }
 
 void Acquisition::Arm() {
@@ -124,7 +125,7 @@ bool Acquisition::CaptureNextBlock() {
         return false;
     }
     const Capture capture = *std::exchange(m_capture, std::nullopt);
-    m_blocks.push_back(std::make_shared<Bytes>(Render(capture)));
+    m_blocks.push_back(Render(capture));
     if (m_chain.spec->replay) {
         m_replayed = m_blocks.back();
     }
@@ -159,12 +160,35 @@ std::optional<Capture> Acquisition::FindTrigger() {
     return Capture{time + registers.TriggerDelay(), automatic};
 }
 
-/// Also moves the signals' time to the end of what it has rendered.
-Bytes Acquisition::Render(Capture capture) {
+bool Acquisition::IsSteady() const {
+    if (m_chain.HasLogic() || m_chain.image.MakesMaps()) {
+        return false;
+    }
+    for (int input = 0; input < kAnalogInputs; ++input) {
+        const std::optional<Waveform>& driven = m_chain.driven[input];
+        if (!(driven ? *driven : m_chain.spec->inputs[input].signal).IsConstant()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Also moves the signals' time to the end of what it has rendered. Constant signals are served from the last block,
+/// as a calibration takes hundreds of thousands of them.
+Acquisition::Block Acquisition::Render(Capture capture) {
     const BlockWindow window(m_chain);
     m_time = std::max(window.End(capture), capture.time);
     if (!m_chain.image.MakesMaps()) {
-        return RenderBlock(m_chain, m_converter, capture);
+        Block& cached = m_steadyBlocks[capture.automatic];
+        const bool steady = IsSteady();
+        if (steady && cached) {
+            return cached;
+        }
+        Block block = std::make_shared<Bytes>(RenderBlock(m_chain, m_converter, capture));
+        if (steady) {
+            cached = block;
+        }
+        return block;
     }
     std::vector captures{capture};
     for (const double until = m_time + kMapSeconds; m_trigger && captures.size() < kMapCaptures;) {
@@ -176,7 +200,7 @@ Bytes Acquisition::Render(Capture capture) {
         // The trace must be that of the trigger which the followers get, so that one stays last.
         m_time = window.End(*captures.insert(captures.begin(), {*found + m_chain.registers.TriggerDelay()}));
     }
-    return RenderMaps(m_chain, m_converter, captures);
+    return std::make_shared<Bytes>(RenderMaps(m_chain, m_converter, captures));
 }
 
 }  // namespace sim

@@ -50,7 +50,9 @@ private:
     void PollRoll();
     bool CaptureNextBlock();
     std::optional<Capture> FindTrigger();
-    Bytes Render(Capture capture);
+    Block Render(Capture capture);
+    /// Whether every block would be alike but for its noise.
+    bool IsSteady() const;
 
     const std::shared_ptr<Sockets> m_sockets;
     SignalChain m_chain;
@@ -65,6 +67,8 @@ private:
     std::optional<Capture> m_capture;
     std::deque<Block> m_blocks;
     Block m_replayed;
+    /// The last steady block, by whether it was triggered automatically.
+    std::array<Block, 2> m_steadyBlocks;
 
     double m_time = 0;  ///< where the last block ended, or the roll stream began
     double m_holdoffEnd = 0;

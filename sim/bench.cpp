@@ -20,6 +20,7 @@ void Bench::Close() {
     if (m_users > 0 && --m_users == 0) {
         m_path.clear();
         m_ports.clear();
+        m_generatorTo.clear();
     }
 }
 
@@ -39,6 +40,12 @@ Bench::Port Bench::At(int index) {
     Refresh();
     const auto port = m_ports.find(index);
     return port != m_ports.end() ? port->second : Port();
+}
+
+std::shared_ptr<Generator> Bench::FindGenerator() {
+    const std::scoped_lock lock(m_mutex);
+    Refresh();
+    return m_generatorTo.isEmpty() ? nullptr : m_generator;
 }
 
 void Bench::Refresh() {
@@ -62,6 +69,7 @@ void Bench::Refresh() {
 /// A unit keeps its state only if it has stayed plugged in where it was.
 void Bench::Arrange(const Scenario& scenario) {
     std::map<int, Port> before = std::exchange(m_ports, {});
+    m_generatorTo = scenario.generatorTo;
     for (const auto& spec : scenario.units) {
         if (spec->plugged) {
             const Port& old = before[spec->index];
@@ -86,6 +94,9 @@ Wiring Bench::WiringOf(const UnitSpec& spec) const {
     };
 
     Wiring wiring{socketsOf(spec.referenceFrom), socketsOf(spec.triggerFrom)};
+    if (spec.serial == m_generatorTo) {
+        wiring.generator = m_generator;
+    }
     for (const auto& [index, port] : m_ports) {
         // Cables may form a ring, so the walk up the chain is bounded.
         const Port* upstream = find(port.spec->triggerFrom);

@@ -8,7 +8,7 @@ namespace sim {
 
 /// The units of the scenario that OSQ_SIM_SCENARIO names. The file is read again whenever it has changed, which is how
 /// cables are pulled and signals changed while a program runs. Any thread may call it.
-class Bench {
+class OSQ_EXPORT Bench {
 public:
     struct Port {
         std::shared_ptr<const UnitSpec> spec;
@@ -24,6 +24,8 @@ public:
     int PortCount();
     /// Empty when nothing is plugged in there.
     Port At(int index);
+    /// Null when the scenario has none. It keeps its settings while the scenario changes.
+    std::shared_ptr<Generator> FindGenerator();
 
 private:
     /// Tells one state of the file from the next.
@@ -38,6 +40,11 @@ private:
     QByteArray m_path;
     std::optional<FileStamp> m_stamp;
     std::map<int, Port> m_ports;
+    QString m_generatorTo;
+    const std::shared_ptr<Generator> m_generator = std::make_shared<Generator>();
 };
+
+/// The one bench of the process, which the USB manager and the VISA library share.
+OSQ_EXPORT Bench& SharedBench();
 
 }  // namespace sim

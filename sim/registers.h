@@ -21,6 +21,8 @@ struct Registers {
 
     bool VoltmeterOn() const { return Bits(0, 2, 1); }
     bool WantsExternalClock() const { return Bits(0, 4, 1); }
+    /// The inputs see 0 V and the 8-bit ADC's lanes deliver their codes one by one.
+    bool CalibrationReference() const { return Bits(0, 5, 1); }
     bool WaitsForTrigger() const { return Bits(0, 10, 1); }
     int LogicRateExponent() const { return Bits(0, 11, 2); }
     bool LogicOn() const { return Bits(0, 13, 1); }

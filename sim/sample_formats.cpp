@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "sim/front_end.h"
+
 namespace sim {
 namespace {
 
@@ -22,6 +24,14 @@ constexpr int kTraceTriggerIndex = 510;
 constexpr int kMapLead = 3;
 
 using Chunk = std::array<uint16_t, Converter::kChunk>;
+
+/// The word that leads the lanes' samples, and where they begin.
+constexpr uint32_t kLaneMarker = 0xFF80FE01;
+constexpr size_t kLaneStart = 8;
+constexpr int kLanes = 8;
+constexpr size_t kTrailerBytes = 16;
+/// Of the 8-bit ADC's lanes, relative.
+constexpr double kLaneGainSpread = 0.006;
 
 int BytesPerSampleTime(const SignalChain& chain) {
     return chain.registers.ChannelSlots() * (chain.IsWide() ? 2 : 1) * (chain.HasLogic() ? 2 : 1);
@@ -113,7 +123,41 @@ double BlockWindow::Start(const Capture& capture) const {
     return (std::ceil(seen / m_step) - m_triggerIndex) * m_step;
 }
 
+namespace {
+
+/// Eight lanes of one byte each: the lanes of one channel, or split among the channels that are on.
+void RenderLanes(const SignalChain& chain, Converter& converter, Bytes& block) {
+    static const Waveform zero;
+    std::vector<AnalogPath> paths = ChannelsInData(chain);
+    const int lanesPerChannel = kLanes / static_cast<int>(paths.size());
+    const size_t groups = (block.size() - kLaneStart - kTrailerBytes) / kLanes;
+    std::memcpy(block.data(), &kLaneMarker, sizeof kLaneMarker);
+    Chunk chunk;
+    for (int lane = 0; lane < kLanes; ++lane) {
+        AnalogPath path = paths[lane / lanesPerChannel];
+        const double gain = 1 + kLaneGainSpread * Deviation(chain.spec->serial, 5000 + kLanes * lanesPerChannel + lane);
+        path.signal = &zero;
+        path.codeAtZeroVolts = AnalogPath::kMidCode + (path.codeAtZeroVolts - AnalogPath::kMidCode) * gain;
+        path.codesPerVolt *= gain;
+        for (size_t group = 0; group < groups; group += chunk.size()) {
+            const std::span codes = std::span(chunk).first(std::min(chunk.size(), groups - group));
+            converter.Analog(chain, path, 0, 1e-9, codes);
+            for (size_t index = 0; index < codes.size(); ++index) {
+                block[kLaneStart + (group + index) * kLanes + lane] = static_cast<uint8_t>(codes[index] >> 8);
+            }
+        }
+    }
+}
+
+}  // namespace
+
 Bytes RenderBlock(const SignalChain& chain, Converter& converter, const Capture& capture) {
+    if (chain.registers.CalibrationReference() && !chain.IsWide()) {
+        Bytes block(chain.registers.BlockBytes());
+        RenderLanes(chain, converter, block);
+        WriteTrailer(block, chain, capture);
+        return block;
+    }
     const BlockWindow window(chain);
     const std::vector<AnalogPath> paths = ChannelsInData(chain);
     const int places = chain.registers.ChannelSlots();
@@ -126,9 +170,18 @@ Bytes RenderBlock(const SignalChain& chain, Converter& converter, const Capture&
     // Even the smallest block is a whole number of these.
     constexpr size_t kGroupsPerChunk = 256;
 
+    // Constant inputs are rendered once and repeated; the noise repeats too, which no mean notices.
+    const bool steady = !chain.HasLogic() &&
+                        std::ranges::all_of(paths, [](const AnalogPath& path) { return path.signal->IsConstant(); });
     Bytes block(chain.registers.BlockBytes());
+    const size_t tileBytes = kGroupsPerChunk * groupBytes;
     Chunk chunk;
     for (size_t group = 0; group < block.size() / groupBytes; group += kGroupsPerChunk) {
+        if (steady && group > 0) {
+            const size_t at = group * groupBytes;
+            std::memcpy(&block[at], block.data(), std::min(tileBytes, block.size() - at));
+            continue;
+        }
         const double time = window.Start(capture) + group * groupTime;
         uint8_t* groups = &block[group * groupBytes];
         const std::span codes = std::span(chunk).first(kGroupsPerChunk * timesPerGroup);

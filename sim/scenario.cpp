@@ -95,6 +95,7 @@ UnitSpec ReadUnit(JsonFields fields, const Scenario& earlier, const QDir& folder
 
     unit.noiseCodes = fields.Number("noise", unit.noiseCodes, {0, 1000});
     unit.celsius = fields.Number("temperature", unit.celsius, {1, 99});
+    unit.heating = fields.Number("heating", 0, {0, 1000});
     unit.gainError = fields.Number("gainError", 0, {-0.5, 0.5});
     unit.zeroDrift = fields.Number("zeroDrift", 0, {-4000, 4000});
     unit.speed = fields.Number("speed", 1, {1e-3, 1e6});
@@ -117,6 +118,11 @@ Scenario ReadBench(JsonFields fields, const QDir& folder) {
     for (int position = 0; position < units.size(); ++position) {
         scenario.units.push_back(
             std::make_shared<UnitSpec>(ReadUnit(fields.Element("units", units, position), scenario, folder)));
+    }
+    scenario.generatorTo = fields.Text("generator");
+    if (!scenario.generatorTo.isEmpty() &&
+        std::ranges::find(scenario.units, scenario.generatorTo, &UnitSpec::serial) == scenario.units.end()) {
+        fields.Fail("generator", "names no unit");
     }
     for (const auto& unit : scenario.units) {
         for (const QString& source : {unit->triggerFrom, unit->referenceFrom}) {

@@ -14,6 +14,7 @@ namespace sim {
 
 inline constexpr int kAnalogInputs = 4;
 inline constexpr int kLogicInputs = 16;
+inline constexpr double kHottestCelsius = 50;
 
 /// Ways in which a unit can be broken; README.md describes them.
 enum class Fault {
@@ -54,7 +55,8 @@ struct UnitSpec {
     QString referenceFrom;
 
     double noiseCodes = 0.5;
-    double celsius = 40;
+    double celsius = 40;  ///< of the board at power-up
+    double heating = 0;   ///< °C by which the board warms with every thousand blocks read, up to `kHottestCelsius`
     double gainError = 0;
     double zeroDrift = 0;  ///< offset DAC codes by which every true zero has moved from the stored calibration
     double speed = 1;
@@ -69,6 +71,8 @@ struct UnitSpec {
 struct Scenario {
     std::vector<std::shared_ptr<const UnitSpec>> units;
     QString logPath;
+    /// The unit whose inputs the function generator drives; empty when there is no generator.
+    QString generatorTo;
 };
 
 /// Nothing, and one line in `error`, when the file or anything in it is wrong.

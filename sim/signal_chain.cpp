@@ -24,16 +24,19 @@ AnalogPath SignalChain::Analog(int channel) const {
     const int grouping = registers.Decimating() ? 2 : registers.ChannelSlots() / 2;
     const int range = RangeOf(registers, channel);
     const Amplifier amplifier = AmplifierOf(spec->serial, {family, channel, range, grouping});
-    const double gain = amplifier.gain * (1 + kGainPerCelsius * (kWarmCelsius - spec->celsius)) * (1 + spec->gainError);
+    const double gain = amplifier.gain * (1 + kGainPerCelsius * (kWarmCelsius - celsius)) * (1 + spec->gainError);
     const double codesPerInputVolt = (IsWide() ? 1 : 256) / (kRanges[range].voltsPerDiv * gain);
 
+    // The generator's cable goes straight into the input.
     const Input& input = spec->inputs[channel];
-    const double blockedVolts = registers.DcCoupled(channel) ? 0 : input.signal.Mean() / input.probeRatio;
+    const Waveform& signal = driven[channel] ? *driven[channel] : input.signal;
+    const double probeRatio = driven[channel] ? 1 : input.probeRatio;
+    const double blockedVolts = registers.DcCoupled(channel) ? 0 : signal.Mean() / probeRatio;
     const double trueZeroDac = amplifier.zeroDac + spec->zeroDrift;
     const double offsetVolts = (registers.OffsetCode(channel) - trueZeroDac) * amplifier.voltsPerDac;
-    return {.signal = &input.signal,
+    return {.signal = &signal,
             .codeAtZeroVolts = AnalogPath::kMidCode + (offsetVolts - blockedVolts) * codesPerInputVolt,
-            .codesPerVolt = codesPerInputVolt / input.probeRatio};
+            .codesPerVolt = codesPerInputVolt / probeRatio};
 }
 
 const Waveform* SignalChain::LogicSignal(int input) const {

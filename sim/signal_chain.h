@@ -24,6 +24,10 @@ struct SignalChain {
     FpgaImage image;
     Registers registers;
     LogicProbe probe;
+    double celsius = 40;  ///< of the board, in the steps that the status reports
+    /// What the generator gives at each input, in place of the scenario's signal at the probe's tip; empty where no
+    /// generator is cabled.
+    std::array<std::optional<Waveform>, kAnalogInputs> driven;
 
     // The registers can only select what the image offers.
     bool IsWide() const { return image.IsWide(); }

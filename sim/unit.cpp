@@ -22,7 +22,8 @@ constexpr uint32_t kControlMarker = 0x17629496;
 constexpr size_t kControlBlockWord = 91;
 
 constexpr double kFpgaWarmerThanBoard = 9;
-/// The host polls without a pause and relies on the bus to pace it.
+constexpr double kStatusStepsPerCelsius = 16;
+/// The host polls without a pause and relies on the bus to pace it. A faster unit has a faster bus.
 constexpr std::chrono::microseconds kStatusRoundTrip{300};
 
 QString HexOf(std::span<const uint8_t> bytes) {
@@ -42,9 +43,16 @@ void Unit::Place(std::shared_ptr<const UnitSpec> spec, Wiring wiring, std::share
     if (!m_chain.spec || m_chain.spec->faults != spec->faults) {
         m_eeprom = FactoryEeprom(*spec);
     }
+    if (!m_chain.spec || m_chain.spec->celsius != spec->celsius) {
+        m_celsius = spec->celsius;
+    }
     m_chain.spec = std::move(spec);
     m_wiring = std::move(wiring);
     m_log = std::move(log);
+    m_generatorRevision.reset();
+    m_chain.driven = {};
+    FollowGenerator();
+    m_chain.celsius = ReportedCelsius();
     ChainChanged();
 }
 
@@ -55,6 +63,32 @@ void Unit::ChainChanged() {
     const bool sending = m_chain.image.ChecksCables() && words[0] == 1;
     m_sockets->referenceOut = sending ? words[1] : 0;
     m_sockets->triggerOut = sending ? words[2] : 0;
+}
+
+/// The generator's level takes effect with the next block that the unit starts to take.
+bool Unit::FollowGenerator() {
+    const Generator* generator = m_wiring.generator.get();
+    if (!generator || m_generatorRevision == generator->Revision()) {
+        return false;
+    }
+    m_generatorRevision = generator->Revision();
+    for (int input = 0; input < kAnalogInputs; ++input) {
+        m_chain.driven[input].emplace(generator->InputVolts(input));
+    }
+    return true;
+}
+
+double Unit::ReportedCelsius() const {
+    return std::round(m_celsius * kStatusStepsPerCelsius) / kStatusStepsPerCelsius;
+}
+
+/// The board warms with the work of acquiring.
+void Unit::Warm(size_t blocks) {
+    m_celsius = std::min(kHottestCelsius, m_celsius + m_chain.spec->heating * static_cast<double>(blocks) / 1000);
+    if (ReportedCelsius() != m_chain.celsius) {
+        m_chain.celsius = ReportedCelsius();
+        ChainChanged();
+    }
 }
 
 void Unit::Connect(bool connected) {
@@ -139,7 +173,8 @@ bool Unit::Write(std::span<const uint8_t> packet) {
     std::memcpy(words.data(), packet.data(), words.size() * sizeof(uint32_t));
     const bool isRequest = words[0] == 0 && words[5] == kReadRequestTag;
     if (isRequest && words[6] == kStatusKind) {
-        std::this_thread::sleep_for(kStatusRoundTrip);
+        const std::shared_ptr<const UnitSpec> spec = Spec();
+        std::this_thread::sleep_for(kStatusRoundTrip / (spec ? spec->speed : 1.0));
     }
 
     const std::scoped_lock lock(m_mutex);
@@ -196,16 +231,20 @@ void Unit::AnswerSamples(uint32_t words) {
     Log(QString("ReadSamples %1").arg(words));
     const int64_t size = int64_t{words} * sizeof(uint32_t);
     m_answer = m_acquisition.Take(size);
+    Warm(m_answer.size());
     m_answerOffset = 0;
     m_answerLeft = m_chain.spec->Has(Fault::ShortRead) ? size / 2 : size;
 }
 
 Unit::StatusWords Unit::Status() {
+    if (FollowGenerator()) {
+        ChainChanged();
+    }
     m_acquisition.Poll();
     const UnitSpec& spec = *m_chain.spec;
     const Acquisition::State state = m_acquisition.GetState();
     const bool hasProbe = !spec.logicProbe.isEmpty();
-    const auto fpgaCode = static_cast<uint32_t>((spec.celsius + kFpgaWarmerThanBoard + 273.15) * 4096 / 503.975);
+    const auto fpgaCode = static_cast<uint32_t>((m_chain.celsius + kFpgaWarmerThanBoard + 273.15) * 4096 / 503.975);
 
     StatusWords status{};
     status[0] = fpgaCode | BitIf(hasProbe, 12) | BitIf(hasProbe, 13) | BitIf(m_ready, 14);
@@ -213,7 +252,7 @@ Unit::StatusWords Unit::Status() {
                 BitIf(m_chain.registers.WantsExternalClock() && m_wiring.referenceFrom, 24) |
                 BitIf(m_acquisition.HasRollEnded(), 28) | BitIf(state == Acquisition::State::Triggered, 29) |
                 BitIf(state == Acquisition::State::Waiting, 30);
-    status[3] = static_cast<uint32_t>(std::lround(spec.celsius * 16)) << 3;
+    status[3] = static_cast<uint32_t>(std::lround(m_chain.celsius * kStatusStepsPerCelsius)) << 3;
     status[7] = m_chain.Rolls() ? m_acquisition.RollBytes() / sizeof(uint32_t) : m_acquisition.ReadyBlocks();
     if (!m_voltmeter) {
         m_voltmeter = ReadVoltmeter(m_chain, m_voltmeterConverter);

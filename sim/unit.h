@@ -39,6 +39,14 @@ private:
     void AnswerSamples(uint32_t words);
     StatusWords Status();
     StatusWords CableCheckStatus() const;
+    /// True when the generator's level has changed since the chain last took it.
+    bool FollowGenerator();
+    double ReportedCelsius() const;
+    void Warm(size_t blocks);
+    std::shared_ptr<const UnitSpec> Spec() {
+        const std::scoped_lock lock(m_mutex);
+        return m_chain.spec;
+    }
 
     const std::shared_ptr<Sockets> m_sockets = std::make_shared<Sockets>();
     std::mutex m_mutex;
@@ -52,6 +60,8 @@ private:
     std::optional<VoltmeterWords> m_voltmeter;
     bool m_connected = false;
     bool m_ready = false;
+    double m_celsius = 0;
+    std::optional<int> m_generatorRevision;
 
     // The answer to the last read request.
     std::deque<Acquisition::Block> m_answer;

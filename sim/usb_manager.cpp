@@ -12,7 +12,7 @@ constexpr int kTestCodeModel = 24;
 constexpr int kTestCodeSerial = 25;
 constexpr int kTextBytes = 32;
 
-sim::Bench bench;
+sim::Bench& bench = sim::SharedBench();
 std::atomic<int> registeredProduct = 0;
 
 /// Runs a transfer of `size` bytes on the unit at that port, if there is one.
@@ -24,6 +24,15 @@ bool WithUnit(int index, const void* bytes, int size, Transfer transfer) {
 }
 
 }  // namespace
+
+namespace sim {
+
+OSQ_EXPORT Bench& SharedBench() {
+    static Bench shared;
+    return shared;
+}
+
+}  // namespace sim
 
 extern "C" {
 

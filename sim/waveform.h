@@ -25,6 +25,7 @@ public:
 
     double Period() const { return m_period; }
     double Mean() const { return m_mean; }
+    bool IsConstant() const { return SegmentCount() == 1; }
 
     /// Fills `out` with the voltages at `start`, `start + step`, and so on.
     void Sample(double start, double step, std::span<float> out) const;

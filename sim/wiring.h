@@ -4,6 +4,7 @@
 #include <deque>
 #include <mutex>
 
+#include "sim/generator.h"
 #include "sim/sample_formats.h"
 
 namespace sim {
@@ -57,6 +58,8 @@ struct Wiring {
     std::shared_ptr<Sockets> triggerFrom;
     /// All units that the trigger output reaches, directly or through others.
     std::vector<Follower> followers;
+    /// Null unless the generator's outputs reach the inputs.
+    std::shared_ptr<Generator> generator;
 };
 
 }  // namespace sim

@@ -98,6 +98,11 @@ void SimBench::SetInput(int channel, const QJsonObject& input, int unit) {
     Set("inputs", inputs, unit);
 }
 
+void SimBench::SetGenerator(int unit) {
+    m_generatorTo = unit < 0 ? QString() : m_units[unit]["serial"].toString();
+    WriteScenario();
+}
+
 void SimBench::Replug(int unit, int usbIndex) {
     if (usbIndex >= 0) {
         m_units[unit]["index"] = usbIndex;
@@ -151,6 +156,10 @@ void SimBench::WriteScenario() {
     for (const QJsonObject& unit : qAsConst(m_units)) {
         units.append(unit);
     }
-    const QByteArray json = QJsonDocument(QJsonObject{{"log", kLogFile}, {"units", units}}).toJson();
+    QJsonObject scenario{{"log", kLogFile}, {"units", units}};
+    if (!m_generatorTo.isEmpty()) {
+        scenario["generator"] = m_generatorTo;
+    }
+    const QByteArray json = QJsonDocument(scenario).toJson();
     Replace(m_folder.filePath(kScenarioFile), json.constData(), json.size(), ++m_revision);
 }

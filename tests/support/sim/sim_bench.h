@@ -52,6 +52,8 @@ public:
     void SetInput(int channel, const QJsonObject& input, int unit = 0);
     void SetFaults(const QStringList& faults, int unit = 0) { Set("faults", QJsonArray::fromStringList(faults), unit); }
     void Unplug(int unit = 0) { Set("plugged", false, unit); }
+    /// Cables the function generator to a unit's inputs; `-1` takes it away.
+    void SetGenerator(int unit);
     /// The unit comes back as after power-up, at another USB index if one is given.
     void Replug(int unit = 0, int usbIndex = -1);
 
@@ -68,6 +70,7 @@ private:
 
     QTemporaryDir m_folder;
     QList<QJsonObject> m_units;
+    QString m_generatorTo;
     int m_revision = 0;
     int m_sampleFiles = 0;
     qint64 m_logStart = 0;
