@@ -50,6 +50,7 @@ enum : quint32 {
     kDemoOffset = 4004,     ///< µV
 
     // Services. They run to their end on the caller's thread.
+    kFullCalibration = 0x62170000,            ///< a `GeneratorCallback`, or none for a generator on VISA
     kThresholdSweep = 0x62170001,             ///< * no value
     kRezeroCalibration = 0x62170003,          ///< an abort flag
     kRestoreFactoryCalibration = 0x62170004,  ///< no value; copies the EEPROM's tables to the calibration file

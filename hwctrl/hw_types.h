@@ -65,8 +65,14 @@ using AbortFlag = std::atomic<bool>;
 /// Grows from where it stands by 1 over the fetch of each unit; read by another thread.
 using FetchProgress = std::atomic<double>;
 
+/// Drives the two outputs of the function generator of a full calibration: (target, command, 0, 0, value). Target 0
+/// or 1 is an output, 2 a progress report. Command 6 sets a DC level, 7 switches the output off; command 0 to target 2
+/// reports the board's temperature. Levels and temperatures are doubles in volts and °C, passed as their bit patterns.
+using GeneratorCallback = void (*)(qint64 target, qint64 command, qint64, qint64, qint64 value);
+
 /// The value of a `HwParam`. Integers and bools convert to it as they are. A value of the wrong kind is refused.
-using HwValue = std::variant<std::monostate, qint64, double, const TrigParam*, WAVE_DATA*, const AbortFlag*>;
+using HwValue =
+    std::variant<std::monostate, qint64, double, const TrigParam*, WAVE_DATA*, const AbortFlag*, GeneratorCallback>;
 
 /// The record that a `HwData` query fills. A null pointer or a record of the wrong kind is refused.
 using HwRecord = std::variant<QList<AdcModeEntry>*, UnitScales*, VoltmeterResult*, _DEV_INFO*, QString*, QByteArray*,

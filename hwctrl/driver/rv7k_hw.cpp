@@ -11,6 +11,7 @@
 #include "hwctrl/driver/voltmeter.h"
 #include "hwctrl/service/memory_test.h"
 #include "hwctrl/service/rezero_calibration.h"
+#include "hwctrl/service/self_calibration.h"
 #include "hwctrl/service/threshold_sweep.h"
 
 using namespace std::chrono_literals;
@@ -51,6 +52,11 @@ bool Deliver(const HwRecord& out, const Record& value) {
         *record = value;
     }
     return record != nullptr;
+}
+
+const AbortFlag* AbortOf(const HwValue& value) {
+    const AbortFlag* const* abort = std::get_if<const AbortFlag*>(&value);
+    return abort ? *abort : nullptr;
 }
 
 bool Answer(qint64& out, std::optional<qint64> value) {
@@ -223,9 +229,11 @@ std::optional<bool> RV7K_HW::RunService(quint32 id, const HwValue& value) {
     case HwParam::kThresholdSweep: ThresholdSweep(*this); return false;
     case HwParam::kRestoreFactoryCalibration: return RestoreFactoryCalibration();
     case HwParam::kMemoryTest: return RunMemoryTest(*this);
-    case HwParam::kRezeroCalibration: {
-        const AbortFlag* const* abort = std::get_if<const AbortFlag*>(&value);
-        return RezeroCalibration(*this, abort ? *abort : nullptr);
+    case HwParam::kRezeroCalibration: return RezeroCalibration(*this, AbortOf(value));
+    case HwParam::kLaneCalibration: return NoteCalibration(LaneCalibration(*this, AbortOf(value)));
+    case HwParam::kFullCalibration: {
+        const GeneratorCallback* callback = std::get_if<GeneratorCallback>(&value);
+        return NoteCalibration(FullCalibration(*this, callback ? *callback : nullptr) == FullCalResult::Done);
     }
     case HwParam::kStackPosition: return integer && SetStackPosition(*integer);
     case HwParam::kLogicClockDebug: {
@@ -244,6 +252,11 @@ std::optional<bool> RV7K_HW::RunService(quint32 id, const HwValue& value) {
     }
 }
 
+bool RV7K_HW::NoteCalibration(bool changed) {
+    m_calibrationError = m_calibration.IsPlausible() ? HwError::kNone : HwError::kBadCalibration;
+    return changed;
+}
+
 bool RV7K_HW::SetStackPosition(qint64 position) {
     if (position < 0 || position >= kMaxFrameUnits) {
         return false;
@@ -258,9 +271,7 @@ bool RV7K_HW::SetStackPosition(qint64 position) {
 
 bool RV7K_HW::RestoreFactoryCalibration() {
     const BusyScope busy(*this);
-    const bool restored = m_port.HasUsb() && m_calibrationStore.RestoreFactoryTables(m_calibration.tables);
-    m_calibrationError = m_calibration.IsPlausible() ? HwError::kNone : HwError::kBadCalibration;
-    return restored;
+    return NoteCalibration(m_port.HasUsb() && m_calibrationStore.RestoreFactoryTables(m_calibration.tables));
 }
 
 void RV7K_HW::Commit() {

@@ -61,6 +61,8 @@ public:
     };
 
     UnitSettings& Settings() { return m_settings; }
+    /// The registers as the unit has them.
+    const RegisterImage& SentImage() const { return m_sent.image; }
     UnitCalibration& Calibration() { return m_calibration; }
     const CalibrationStore& Store() const { return m_calibrationStore; }
     UnitPort& Port() { return m_port; }
@@ -75,6 +77,8 @@ private:
     std::optional<bool> RunService(quint32 id, const HwValue& value);
     bool SetStackPosition(qint64 position);
     bool RestoreFactoryCalibration();
+    /// Checks the tables after a procedure has changed them, and passes on its result.
+    bool NoteCalibration(bool changed);
     void Commit();
 
     bool NeedsImageLoad() const;

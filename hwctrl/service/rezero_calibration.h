@@ -8,6 +8,3 @@ class RV7K_HW;
 /// channel and channel grouping of the present resolution, and keeps the table in the calibration file. The
 /// inputs must be at 0 V. The abort flag is read between volt/div steps; an aborted run keeps the old table.
 bool RezeroCalibration(RV7K_HW& unit, const AbortFlag* abort);
-
-/// The mean of the middle two of four block means of `channel`, less `mid`, in ADC codes.
-double MeanDeviation(RV7K_HW& unit, int channel, double mid);

@@ -1,6 +1,7 @@
 #include "hwctrl/calibration/calibration_store.h"
 #include "hwctrl/calibration/default_cal_table.h"
 #include "hwctrl/calibration/unit_calibration.h"
+#include "hwctrl/service/tek_afg.h"
 #include "tests/hwctrl/sim_unit_fixture.h"
 #include "tests/support/test_files.h"
 
@@ -168,6 +169,121 @@ TEST_F(Rezeroing, AnAbortKeepsTheOldTable) {
     const AbortFlag abort = true;
     EXPECT_FALSE(hw->SetParam62170003(&abort));
     EXPECT_NEAR(ZeroVolts(), before, 0.005);
+}
+
+}  // namespace
+
+namespace {
+
+/// A unit that reads 3 % low and warms from 36 °C as it works, with the generator's outputs at its inputs.
+class SelfCalibration : public Calibration {
+protected:
+    void OpenWarmingUnit(const QJsonArray& inputs) {
+        QJsonObject unit = With(With(Unit(inputs), "gainError", 0.03), "temperature", 36);
+        OpenUnits({With(With(unit, "heating", 0.2), "speed", 1000)});
+        panel.vertOffset[0] = 0;
+    }
+
+    double ThreeDivisions() { return MeanVolts(Acquire(), 0); }
+
+    std::optional<CalTable> StoredTable(int index) const {
+        UnitPort noUnit(nullptr, 0);
+        return CalibrationStore(noUnit, bench->Folder(), "SIM0001").ReadCalTable(CalibrationStore::Source::File, index);
+    }
+};
+
+TEST_F(SelfCalibration, MendsAGainErrorAtEightAndTwelveBitsAndKeepsItAcrossAnOpening) {
+    // Three divisions at 1 V/div.
+    OpenWarmingUnit({Dc(3)});
+    ASSERT_NEAR(ThreeDivisions(), 3 * 0.97, 0.02);
+
+    bench->SetGenerator(0);
+    EXPECT_TRUE(hw->SetParam(0, HwParam::kFullCalibration));
+    bench->SetGenerator(-1);
+    EXPECT_GE(Query(HwQuery::kBoardTemperature), 4900);
+    for (const bool reopened : {false, true}) {
+        if (reopened) {
+            hw.reset();
+            Reopen();
+        }
+        for (const int bits : {8, 12}) {
+            panel.SetAdcBits(bits);
+            EXPECT_NEAR(ThreeDivisions(), 3, 0.03) << bits << " bits, reopened " << reopened;
+        }
+    }
+    // The hot and the cold pass give each 8-bit entry the drift of the unit's amplifiers, 0.1 % a degree.
+    const CalEntry entry = StoredTable(0).value().Entry(3, 0, Grouping::One);
+    EXPECT_NEAR(entry.gainPerCelsius, 0.001, 0.0003);
+    EXPECT_LT(entry.firstCentiCelsius, 4600);
+    EXPECT_THAT(bench->Calls("WriteEeprom"), testing::IsEmpty());
+}
+
+void IgnoreGeneratorCommand(qint64, qint64, qint64, qint64, qint64) {}
+
+TEST_F(SelfCalibration, WithoutAGeneratorFailsAndChangesNothing) {
+    OpenWarmingUnit({Dc(3)});
+    const QByteArray file = FileBytes(FilePath());
+    const double before = ThreeDivisions();
+    // No instrument on VISA; then a caller's generator whose levels reach no input.
+    EXPECT_FALSE(hw->SetParam(0, HwParam::kFullCalibration));
+    EXPECT_FALSE(hw->SetParam(0, HwParam::kFullCalibration, &IgnoreGeneratorCommand));
+    EXPECT_EQ(FileBytes(FilePath()), file);
+    // The board has warmed by a fraction of a degree meanwhile.
+    EXPECT_NEAR(ThreeDivisions(), before, 0.002);
+}
+
+TEST_F(SelfCalibration, AnUnpluggedUnitEndsTheRunAndKeepsTheTables) {
+    OpenWarmingUnit({Dc(3)});
+    bench->SetGenerator(0);
+    const QByteArray file = FileBytes(FilePath());
+    bench->Unplug();
+    EXPECT_FALSE(hw->SetParam(0, HwParam::kFullCalibration));
+    EXPECT_EQ(FileBytes(FilePath()), file);
+}
+
+TEST_F(SelfCalibration, TheLanesOfTheEightBitConverterAreMeasuredAtTheBoardsTemperature) {
+    OpenUnits({Unit({Dc(3)})});
+    const int bin = TemperatureBin(40);
+    AbortFlag abort = true;
+    EXPECT_FALSE(hw->SetParam62170005(&abort));
+    EXPECT_EQ(StoredTable(0).value().lanes.Rows(Grouping::One)[bin], CalTable::LaneRow{});
+
+    abort = false;
+    EXPECT_TRUE(hw->SetParam62170005(&abort));
+    hw.reset();
+    Reopen();
+    for (const Grouping grouping : kGroupings) {
+        // On the reference, 4 divisions below the middle at 1 V/div: about 89 codes, with each channel's lanes within
+        // 0.7 % of their middle.
+        const CalTable::LaneRow row = StoredTable(0).value().lanes.Rows(grouping)[bin];
+        const int lanesPerChannel = CalTable::kLanes / ChannelsOf(grouping);
+        for (int first = 0; first < CalTable::kLanes; first += lanesPerChannel) {
+            const auto [lowest, highest] = std::ranges::minmax(std::span(row).subspan(first, lanesPerChannel));
+            EXPECT_GT(-lowest, 8900 * 0.97);
+            EXPECT_LT(-highest, 8900 * 1.03);
+            EXPECT_LT(highest - lowest, 8900 * 0.014);
+            EXPECT_LT(lowest, highest);
+        }
+    }
+    EXPECT_NE(StoredTable(1).value().lanes.trims[0][bin], 0U);
+    EXPECT_NEAR(MeanVolts(Acquire(), 0), 3, 0.03);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GeneratorCommands, SpellEachLevelAsTheGeneratorTakesIt) {
+    EXPECT_EQ(
+        TekAFG::CommandText(6, 0, 0, 1.234, 0),
+        "FUNC DC\nVOLTAGE:OFFSET 1.234\nOUTP:STAT ON\nSOUR2:FUNC DC\nSOUR2:VOLTAGE:OFFSET 1.234\nOUTP2:STAT ON\n");
+    EXPECT_TRUE(
+        TekAFG::CommandText(6, 0, 0, 3.0, 0).startsWith("FUNC USER4\nSOUR2:FUNC USER4\nVOLT:AMPLITUDE 1.000000\n"));
+    EXPECT_TRUE(
+        TekAFG::CommandText(6, 0, 0, -3.0, 0).startsWith("FUNC USER3\nSOUR2:FUNC USER3\nVOLT:AMPLITUDE 1.000000\n"));
+    EXPECT_TRUE(TekAFG::CommandText(8, 1e6, 1, 0, 0).contains("SOUR1:PULS:TRAN:LEAD 10ns\n"));
+    EXPECT_EQ(TekAFG::CommandText(999, 0, 0, 0, 0), "*RST\n");
+    EXPECT_EQ(TekAFG::CommandText(5, 0, 0, 0, 0), "");
 }
 
 }  // namespace
