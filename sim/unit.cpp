@@ -25,6 +25,7 @@ constexpr double kFpgaWarmerThanBoard = 9;
 constexpr double kStatusStepsPerCelsius = 16;
 /// The host polls without a pause and relies on the bus to pace it. A faster unit has a faster bus.
 constexpr std::chrono::microseconds kStatusRoundTrip{300};
+constexpr std::chrono::microseconds kTimerSlack{50};
 
 QString HexOf(std::span<const uint8_t> bytes) {
     return QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size())).toHex();
@@ -174,7 +175,11 @@ bool Unit::Write(std::span<const uint8_t> packet) {
     const bool isRequest = words[0] == 0 && words[5] == kReadRequestTag;
     if (isRequest && words[6] == kStatusKind) {
         const std::shared_ptr<const UnitSpec> spec = Spec();
-        std::this_thread::sleep_for(kStatusRoundTrip / (spec ? spec->speed : 1.0));
+        const auto roundTrip = std::chrono::duration<double, std::micro>(kStatusRoundTrip) / (spec ? spec->speed : 1.0);
+        // A sleep shorter than the timer's slack would last as long as that.
+        if (roundTrip >= kTimerSlack) {
+            std::this_thread::sleep_for(roundTrip);
+        }
     }
 
     const std::scoped_lock lock(m_mutex);

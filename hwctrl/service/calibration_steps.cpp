@@ -49,7 +49,20 @@ constexpr quint32 kLaneMarker = 0xFF80FE01;
 constexpr size_t kLaneStart = 8;
 constexpr double kNarrowMid = 128;
 
-/// Samples of one channel from a block in which the channels that are on take turns.
+template <typename Sample>
+double MeanOf(std::span<const uint8_t> block, size_t first, size_t cycle) {
+    const size_t samples = std::min<size_t>(block.size() / sizeof(Sample), first + cycle * kMostSamplesPerBlock);
+    qint64 sum = 0;
+    qint64 taken = 0;
+    for (size_t sample = first; sample < samples; sample += cycle, ++taken) {
+        Sample value;
+        std::memcpy(&value, &block[sample * sizeof(Sample)], sizeof value);
+        sum += value;
+    }
+    return taken > 0 ? static_cast<double>(sum) / static_cast<double>(taken) : std::nan("");
+}
+
+/// Samples of one channel from a block in which the channels that are on take turns, little-endian.
 double BlockMean(std::span<const uint8_t> block, const RegisterImage& image, int channel) {
     const unsigned mask = image.Get(Reg::kChannelMask);
     const int cycle = std::popcount(mask);
@@ -57,16 +70,7 @@ double BlockMean(std::span<const uint8_t> block, const RegisterImage& image, int
     if (cycle == 0 || !(mask >> channel & 1)) {
         return std::nan("");
     }
-    const size_t sampleBytes = image.IsWide() ? 2 : 1;
-    const size_t samples = block.size() / sampleBytes;
-    double sum = 0;
-    qint64 taken = 0;
-    for (size_t sample = position; sample < samples && taken < kMostSamplesPerBlock; sample += cycle) {
-        const uint8_t* at = &block[sample * sampleBytes];
-        sum += sampleBytes == 2 ? double(at[0] | at[1] << 8) : double(at[0]);
-        ++taken;
-    }
-    return taken > 0 ? sum / double(taken) : std::nan("");
+    return image.IsWide() ? MeanOf<uint16_t>(block, position, cycle) : MeanOf<uint8_t>(block, position, cycle);
 }
 
 quint32 ClampedDac(double code) {
@@ -166,7 +170,7 @@ bool Discard(RV7K_HW& unit, std::vector<uint8_t>& buffer, int blocks) {
 }
 
 double MeanDeviation(RV7K_HW& unit, int channel, double mid) {
-    std::vector<uint8_t> buffer;
+    thread_local std::vector<uint8_t> buffer;
     std::vector<double> means;
     // A block that fails is tried again; the limit only keeps a lost unit from holding the caller for ever.
     for (int tries = 0; means.size() < kMeasuredBlocks && tries < 4 * kMeasuredBlocks; ++tries) {

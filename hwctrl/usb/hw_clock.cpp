@@ -11,12 +11,18 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 std::atomic<int> speed = 1;
+/// Shorter sleeps last this long all the same, so they only yield.
+constexpr std::chrono::microseconds kTimerSlack{50};
 std::atomic<Clock::rep> skippedByAllThreads = 0;
 
 /// Returns the part of `time` that was not really waited.
 Clock::duration SleepShortened(Clock::duration time) {
     const Clock::duration waited = time / speed.load();
-    std::this_thread::sleep_for(waited);
+    if (waited < kTimerSlack) {
+        std::this_thread::yield();
+    } else {
+        std::this_thread::sleep_for(waited);
+    }
     skippedByAllThreads += (time - waited).count();
     return time - waited;
 }
