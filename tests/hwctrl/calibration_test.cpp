@@ -287,3 +287,35 @@ TEST(GeneratorCommands, SpellEachLevelAsTheGeneratorTakesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SelfCalibration, TheGeneratorOnVisaReachesAllFourInputs) {
+    OpenUnits({Unit({Dc(3), Dc(3), Dc(3), Dc(3)})});
+    for (int channel = 0; channel < 4; ++channel) {
+        panel.vertOffset[channel] = 0;
+        panel.SetVoltDivValue(channel, 5'000'000);
+    }
+    EXPECT_FALSE(TekAFG().IsOpen());
+    bench->SetGenerator(0);
+    TekAFG generator;
+    ASSERT_TRUE(generator.IsOpen());
+    // Straight into the inputs, which the panel takes for x10 probes.
+    const auto tipVolts = [&] {
+        const WAVE_DATA frame = Acquire();
+        std::array<double, 4> volts{};
+        for (int channel = 0; channel < 4; ++channel) {
+            volts[channel] = MeanVolts(frame, channel);
+        }
+        return volts;
+    };
+    for (const auto& [level, expected] : {std::pair(-1.5, -15.0), std::pair(2.5, 25.0), std::pair(0.0, 0.0)}) {
+        EXPECT_TRUE(generator.Command(6, 0, 0, level, 0));
+        EXPECT_THAT(tipVolts(), testing::Each(testing::DoubleNear(expected, 0.3))) << level;
+    }
+    generator.Command(6, 0, 0, 1.5, 0);
+    generator.Command(7, 0, 0, 0, 0);
+    EXPECT_THAT(tipVolts(), testing::Each(testing::DoubleNear(0, 0.3)));
+}
+
+}  // namespace

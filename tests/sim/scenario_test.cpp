@@ -27,6 +27,7 @@ TEST(Scenario, NamesWhatIsWrong) {
         {R"({"units": [{"serial": "A", "modle": 504}]})", "units[0].modle is not known"},
         {R"({"units": [{"serial": "A", "faults": ["smoke"]}]})", "unknown entry \"smoke\""},
         {R"({"units": [{"serial": "A", "triggerFrom": "B"}]})", "which is no unit"},
+        {R"({"units": [{"serial": "A"}], "generator": "B"})", "generator names no unit"},
         {WithInput("null, null, null, null, null"), "inputs has more than 4"},
         {WithInput(R"({"kind": "sinus"})"), "inputs[0].kind must be one of"},
         {WithInput(R"({"kind": "sine"})"), "inputs[0].hz is missing"},
