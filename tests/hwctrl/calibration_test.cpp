@@ -290,6 +290,15 @@ TEST(GeneratorCommands, SpellEachLevelAsTheGeneratorTakesIt) {
 
 namespace {
 
+TEST_F(SelfCalibration, AFailedStoreIsReported) {
+    OpenUnits({Unit({Dc(3)})});
+    // A folder where the file should be cannot be replaced by one.
+    QFile::remove(FilePath());
+    ASSERT_TRUE(QDir().mkpath(FilePath()));
+    const AbortFlag abort = false;
+    EXPECT_FALSE(hw->SetParam62170005(&abort));
+}
+
 TEST_F(SelfCalibration, TheGeneratorOnVisaReachesAllFourInputs) {
     OpenUnits({Unit({Dc(3), Dc(3), Dc(3), Dc(3)})});
     for (int channel = 0; channel < 4; ++channel) {
