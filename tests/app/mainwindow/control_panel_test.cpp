@@ -48,6 +48,66 @@ TEST_F(ControlPanelTest, CursorMenusEditTheCurrentGroup) {
     EXPECT_TRUE(ribbon.bnCursorTrack->isEnabled());
 }
 
+TEST_F(ControlPanelTest, CursorReadoutsAreOfferedOnlyForTheCursorsShown) {
+    RibbonForm& ribbon = form.ribbon;
+    struct Case {
+        const char* type;
+        bool amplitude;
+        bool time;
+    };
+    for (const Case& c :
+         {Case{"Vertical", false, true}, {"Horizontal", true, false}, {"All", true, true}, {"None", false, false}}) {
+        ASSERT_TRUE(Choose(ribbon.bnCursor->menu(), c.type));
+        EXPECT_EQ(ribbon.bnCursor->text(), c.type);
+        EXPECT_EQ(ribbon.bnHCursorInfo->isEnabled(), c.amplitude) << c.type;
+        EXPECT_EQ(ribbon.label_19->isEnabled(), c.amplitude) << c.type;
+        EXPECT_EQ(ribbon.bnVCursorInfo->isEnabled(), c.time) << c.type;
+        EXPECT_EQ(ribbon.label_20->isEnabled(), c.time) << c.type;
+        EXPECT_EQ(ribbon.bnCursorTrack->isEnabled(), c.amplitude || c.time) << c.type;
+        EXPECT_EQ(ribbon.bnCursorTargetCh->isEnabled(), c.amplitude || c.time) << c.type;
+    }
+}
+
+TEST_F(ControlPanelTest, DisplayMenusListTheirValues) {
+    RibbonForm& ribbon = form.ribbon;
+    EXPECT_EQ(Entries(ribbon.bnPersistence->menu()), (QStringList{"High Update Rate Mode (HUR)",
+                                                                  "",
+                                                                  "OFF",
+                                                                  "100 ms",
+                                                                  "200 ms",
+                                                                  "300 ms",
+                                                                  "400 ms",
+                                                                  "500 ms",
+                                                                  "600 ms",
+                                                                  "700 ms",
+                                                                  "800 ms",
+                                                                  "900 ms",
+                                                                  "1 s",
+                                                                  "2 s",
+                                                                  "3 s",
+                                                                  "4 s",
+                                                                  "5 s",
+                                                                  "6 s",
+                                                                  "7 s",
+                                                                  "8 s",
+                                                                  "9 s",
+                                                                  "10 s",
+                                                                  "Infinite"}));
+    // The menu entry has its blank inside the parenthesis, the button outside.
+    EXPECT_EQ(Entries(ribbon.bnZoomView->menu()), (QStringList{"OFF", "ON (Top)", "ON( Bottom)"}));
+    ASSERT_TRUE(Choose(ribbon.bnZoomView->menu(), "ON( Bottom)"));
+    EXPECT_EQ(ribbon.bnZoomView->text(), "ON (Bottom)");
+    EXPECT_EQ(Panel().zoomViewMode, ZoomView::Bottom);
+
+    ASSERT_TRUE(Choose(ribbon.bnPersistence->menu(), "Infinite"));
+    EXPECT_EQ(ribbon.bnPersistence->text(), "Infinite");
+    context.Edit([](CtrlPanelParam& p) { return p.SetAcqMode(AcqMode::Envelope); });
+    EXPECT_EQ(ribbon.bnAcquireMode->text(), "Envelope");
+    ASSERT_TRUE(Choose(form.horizontal.bnTimeOfs->menu(), "-5 Div (-500 μs)"));
+    EXPECT_EQ(form.horizontal.bnTimeOfs->text(), "-500 μs");
+    EXPECT_EQ(Panel().horzPosition, -500'000'000);
+}
+
 TEST_F(ControlPanelTest, HighUpdateRateSaysWhatItChangedAndLocksThat) {
     ASSERT_TRUE(Choose(form.ribbon.bnPersistence->menu(), "2 s"));
     QString message;
