@@ -1,6 +1,7 @@
 #include <numbers>
 
 #include "tests/hwctrl/sdk/sdk_fixture.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -86,6 +87,60 @@ TEST_F(Sdk, MeasuresInStepsAndForgetsTheCodesAtShutdown) {
     EXPECT_FALSE(uOsqSDKMeasExGetResult(8));
     ASSERT_TRUE(uOsqSDKShutdown() && uOsqSDKInit());
     EXPECT_REFUSED(uOsqSDKMeasExStart(5, 10, nullptr), 1);
+}
+
+/// The fixture's 200 mV, 10 kHz sine, captured at 10 MS/s around a rise through 0 V and measured from a crest
+/// (sample 250) to a trough 9.5 periods later, so that its mean is 0 V and its RMS 0.2 V / sqrt 2.
+TEST_F(Sdk, MeasuresTheUnitsSineAtEightAndSixteenBits) {
+    constexpr int kPoints = 10'000;
+    constexpr double kPeak = 0.2;
+    constexpr double kHz = 10'000;
+    for (const int bits : {8, 16}) {
+        SCOPED_TRACE(bits);
+        ASSERT_TRUE(uOsqSDKSetHwBit(bits) && uOsqSDKSetEdgeTrig(0, 0, 0) && uOsqSDKCaptureEx() &&
+                    WaitUntil(uOsqSDKDataReady));
+        std::vector<int16_t> codes(4 * kPoints);
+        int32_t mask = 0;
+        double zero[4], offset[4], gain[4];
+        ASSERT_TRUE(uOsqSDKReadExRaw(0, &mask, codes.data(), zero, offset, gain, nullptr));
+        const SdkMeasBlock block{.sampleRate = 10'000'000,
+                                 .zeroCode = {zero[0]},
+                                 .voltsPerCode = {gain[0]},
+                                 .probeFactor = {1},
+                                 .codes = {codes.data()}};
+        const int32_t types[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 19, 26, 27, 28, 29, -1};
+        uint8_t valid[std::size(types)] = {};
+        double v[std::size(types)] = {};
+        ASSERT_TRUE(uOsqSDKMeasurement(types, 250, 9750, &block, nullptr, valid, v));
+        EXPECT_EQ(std::count(valid, valid + std::size(types) - 1, 1), std::ssize(types) - 1);
+
+        const double code = gain[0];  // the error of one code, in volts
+        const double noise = bits == 8 ? 0.01 : 0.003;
+        EXPECT_NEAR(v[0], kHz, kHz * 0.005);
+        EXPECT_NEAR(v[1], 1 / kHz, 0.005 / kHz);
+        EXPECT_NEAR(v[2], kPeak, noise);
+        EXPECT_NEAR(v[3], -kPeak, noise);
+        EXPECT_NEAR(v[4], kPeak, noise);
+        EXPECT_NEAR(v[5], -kPeak, noise);
+        EXPECT_NEAR(v[6], v[2] - v[3], 1e-9);
+        EXPECT_NEAR(v[7], v[4] - v[5], 1e-9);
+        EXPECT_NEAR(v[8], kPeak / std::numbers::sqrt2, noise / 2);
+        EXPECT_NEAR(v[9], 0, std::max(code, 0.0005));  // the trigger point may be a few samples off
+        EXPECT_NEAR(v[10], 50, 1);
+        EXPECT_NEAR(v[11], 50, 1);
+        // From 10 % to 90 % of the levels found: the time between the arcsines of both, each way.
+        const double low = (v[5] + 0.1 * v[7]) / kPeak, high = (v[5] + 0.9 * v[7]) / kPeak;
+        const double edge = (std::asin(high) - std::asin(low)) / (2 * std::numbers::pi * kHz);
+        const double oneCode = code / kPeak / (0.6 * 2 * std::numbers::pi * kHz);  // at the 90 % slope
+        EXPECT_NEAR(v[12], edge, 3 * oneCode);
+        EXPECT_NEAR(v[13], edge, 3 * oneCode);
+        EXPECT_NEAR(v[14], kPeak / std::numbers::sqrt2, noise / 2);
+        EXPECT_NEAR(v[15], kHz, kHz * 0.005);
+        // A crest first: ten falls and nine rises.
+        EXPECT_EQ(v[16], 9);
+        EXPECT_EQ(v[17], 10);
+        EXPECT_EQ(v[18], 19);
+    }
 }
 
 TEST_F(Sdk, ScalesTheSpectrumOfASine) {
