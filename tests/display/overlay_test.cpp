@@ -45,6 +45,18 @@ TEST_F(Overlay, ScaleLabelsThinOutToFitAndEndUnderAPixelADivision) {
     EXPECT_TRUE(ValueLabels(panel, 0, {0, 0, 9, 7}, setting.font).empty());
 }
 
+TEST_F(Overlay, OnlyAChannelThatIsOnShowsItsTriggerLevel) {
+    panel.CurrentTrigParam()->SetSource(0, 1);
+    panel.SetChannelOn(1, true);
+    panel.channelVisible[1] = 1;
+    screen.UseLiveLayout({800, 480});
+    const QRect marker = setting.Rect(0, AreaElement::kTriggerLevels[0]);
+    ASSERT_TRUE(marker.isValid());
+    EXPECT_FALSE(BoundsOf(screen.Draw().copy(marker), kCyan).isNull());
+    panel.SetChannelOn(1, false);
+    EXPECT_TRUE(BoundsOf(screen.Draw().copy(marker), kCyan).isNull());
+}
+
 TEST_F(Overlay, AReviewedFrameIsLabelledWithTheTimeOfDay) {
     setting.fileReview = true;
     setting.acqTime = QDateTime({2024, 12, 12}, {10, 0, 1, 1}).toMSecsSinceEpoch();
