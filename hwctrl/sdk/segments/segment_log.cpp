@@ -14,7 +14,7 @@ SegmentLog::SegmentLog(const QString& folder, qint64 blockBytes, qint64 maxFileB
     : m_pathStart(QDir(folder).absoluteFilePath(
           "Log_" + QLocale::c().toString(QDateTime::currentDateTime(), "yyyyMMdd.HHmmss") + "_")),
       m_blockBytes(blockBytes),
-      m_blocksPerFile(std::max<qint64>(maxFileBytes / blockBytes, 1)) {}
+      m_blocksPerFile(blockBytes > 0 ? std::max<qint64>(maxFileBytes / blockBytes, 1) : 1) {}
 
 SegmentLog::~SegmentLog() {
     for (const QString& path : std::as_const(m_paths)) {

@@ -13,6 +13,10 @@ constexpr qint64 kMaxBytes = 256 << 20;
 
 SegmentRing::SegmentRing(const std::vector<qint64>& unitBytes, qint64 segmentCount) : m_unitOffsets{0} {
     std::partial_sum(unitBytes.begin(), unitBytes.end(), std::back_inserter(m_unitOffsets));
+    // A unit that could not tell the size of its segment, unplugged perhaps, leaves the ring without memory.
+    if (unitBytes.empty() || !std::ranges::all_of(unitBytes, [](qint64 bytes) { return bytes > 0; })) {
+        return;
+    }
     m_capacity = std::min(CapacityFor(BlockBytes()), segmentCount);
     m_bytes = SampleBuffer::Allocate(m_capacity * BlockBytes());
 }

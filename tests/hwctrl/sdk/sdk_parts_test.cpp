@@ -68,6 +68,14 @@ TEST(SegmentRing, IsCappedButHoldsTwoBlocks) {
     EXPECT_EQ(SegmentRing::CapacityFor(512 << 20), 2);
 }
 
+TEST(SegmentRing, HasNoMemoryWhenAUnitCannotTellItsSegmentSize) {
+    for (const std::vector<qint64>& unitBytes : {std::vector<qint64>{4096, 0}, {0}, {}}) {
+        const SegmentRing ring(unitBytes, 10);
+        EXPECT_FALSE(ring.IsAllocated());
+        const SegmentLog log(ScratchPath(), ring.BlockBytes());
+    }
+}
+
 TEST(SegmentLog, SpreadsWholeBlocksOverFiles) {
     std::vector<uint8_t> bytes(50), read(2);
     std::iota(bytes.begin(), bytes.end(), 0);
