@@ -134,7 +134,8 @@ void DrawThreshold(const Canvas& canvas, int row) {
         const int channel = trigger->GetSource(source);
         const QRect rect = canvas.setting.Rect(row, AreaElement::kTriggerLevels[source]);
         if (channel < 0 || channel >= std::min(canvas.panel.channelCount, kMaxChannels) ||
-            !canvas.panel.IsShownInRow(channel, row) || !rect.isValid() || !region.isValid()) {
+            !canvas.panel.IsChannelOn(channel) || !canvas.panel.IsShownInRow(channel, row) || !rect.isValid() ||
+            !region.isValid()) {
             continue;
         }
         // A level outside the row shows as half an arrow on the edge that it lies beyond.

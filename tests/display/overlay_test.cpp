@@ -53,7 +53,7 @@ TEST_F(Overlay, OnlyAChannelThatIsOnShowsItsTriggerLevel) {
     const QRect marker = setting.Rect(0, AreaElement::kTriggerLevels[0]);
     ASSERT_TRUE(marker.isValid());
     EXPECT_FALSE(BoundsOf(screen.Draw().copy(marker), kCyan).isNull());
-    panel.SetChannelOn(1, false);
+    panel.channelWord[1] |= ChannelBit::kOff;  // still shown in the row, as a loaded setting may have it
     EXPECT_TRUE(BoundsOf(screen.Draw().copy(marker), kCyan).isNull());
 }
 
