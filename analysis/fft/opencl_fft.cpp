@@ -35,7 +35,7 @@ kernel void gen_window(global double* weights, const int size, const int type) {
     const double sigmas = 2.5 * (i - size / 2) / (size / 2);
     double w = 0.0;
     switch (type) {
-    case 0: w = i >= size / 4 && i < size / 4 * 3 ? 1.0 : 0.0; break;
+    case 0: w = i >= size / 4 && i < 3 * size / 4 ? 1.0 : 0.0; break;
     case 1: w = 0.42 - 0.5 * cos(x) + 0.08 * cos(2.0 * x); break;
     case 2: w = 0.5 - 0.5 * cos(x); break;
     case 3: w = 0.54 - 0.46 * cos(x); break;

@@ -12,7 +12,7 @@ double Weight(FftWindow window, size_t i, size_t length) {
     const double position = static_cast<double>(i) / static_cast<double>(length - 1);
     const double x = 2 * pi * position;
     switch (window) {
-    case FftWindow::Rectangular: return i >= length / 4 && i < 3 * (length / 4) ? 1 : 0;
+    case FftWindow::Rectangular: return i >= length / 4 && i < 3 * length / 4 ? 1 : 0;
     case FftWindow::Blackman: return 0.42 - 0.5 * std::cos(x) + 0.08 * std::cos(2 * x);
     case FftWindow::Hann: return 0.5 - 0.5 * std::cos(x);
     case FftWindow::Hamming: return 0.54 - 0.46 * std::cos(x);

@@ -157,6 +157,12 @@ TEST_F(Sdk, ScalesTheSpectrumOfASine) {
     ASSERT_TRUE(uOsqSDKGetFFTData(in.data(), 3000, 0, 2, out.data()));
     EXPECT_NEAR(out[256], 816.3, 0.1);
     EXPECT_EQ(out[2048], -1);
+    // Half of the points weigh 1 in the rectangle, so a steady v has 2 v (N / 2) / N / sqrt(1 / 2) in bin 0.
+    for (const int32_t count : {2, 3, 4, 1024}) {
+        const std::vector<double> steady(count, 3);
+        ASSERT_TRUE(uOsqSDKGetFFTData(steady.data(), count, 0, 0, out.data()));
+        EXPECT_NEAR(out[0], 3 * std::numbers::sqrt2, 1e-9) << count;
+    }
     EXPECT_REFUSED(uOsqSDKGetFFTData(in.data(), 1024, 3, 0, out.data()), 2);
     EXPECT_REFUSED(uOsqSDKGetFFTData(in.data(), 1024, 0, 9, out.data()), 2);
     EXPECT_REFUSED(uOsqSDKGetFFTData(in.data(), 131072, 0, 0, out.data()), 0);
