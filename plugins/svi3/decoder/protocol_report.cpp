@@ -54,11 +54,12 @@ private:
     void AddSvt(Svi3Event event, Role role) {
         const bool beginsPacket = KindOf(event.code) == SVI3_SVT_PKT_TYPS;
         if (beginsPacket && !m_svdBusy && !m_svdBacklog.empty()) {
-            // A burst can be long, so a waiting command gets its turn between two packets.
+            // A burst can be long, so a waiting command gets its turn between two packets. The burst waits in turn
+            // only for a command that has not ended yet.
             m_rows.EndSvtRow();
+            m_svdBusy = FindKind(m_svdBacklog.back().code)->role != Role::End;
             WriteSvdBacklog();
             m_svtBusy = false;
-            m_svdBusy = true;
         }
         if (m_svdBusy)
             return m_svtBacklog.push_back(event);

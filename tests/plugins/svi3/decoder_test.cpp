@@ -175,6 +175,16 @@ TEST_F(Svi3Decoder, RowsOfOverlappingPacketsStayApart) {
     EXPECT_THAT(Rows(), ElementsAre("SVT|INC ACK(0)", "SVD|VID|03|Type1 VID:0A0h(1.045V)|5"));
 }
 
+TEST_F(Svi3Decoder, ACommandWithinABurstTakesItsPlaceBetweenTwoPackets) {
+    // The address packet lies within the first telemetry packet, the VID packet after the burst.
+    run.Decode(Svi3Bus(Idle(11) + Command("01 000010") + Idle(35) + Command(kVidPayload),
+                       "01" + WithCrc("11 000001 10 0 000 1111111111 10 0 001 0011001000 11 000000")));
+    EXPECT_THAT(Rows(), ElementsAre("SVT|Header Pkt(3)|01", "SVT|Telemetry(2)|Idx:0(Output Current)|Data: 3FFh",
+                                    "[9:0] Output Current(3FFh)", "      15.984375 A", "SVD|ADDR PKT|02|2",
+                                    "SVT|Telemetry(2)|Idx:1(Output Voltage)|Data: 0C8h", "[9:0] Output Voltage(0C8h)",
+                                    "      1.000 V", "SVT|Header Pkt(3)|00|3", "SVD|VID|03|Type1 VID:0A0h(1.045V)|5"));
+}
+
 TEST_F(Svi3Decoder, ChecksTheWaitsAndShowsErrorsThatNoStartFollows) {
     for (const auto field : {setting::kCheckAckWait, setting::kCheckTlmWait, setting::kCheckTargetAmount})
         Set(field, 1);

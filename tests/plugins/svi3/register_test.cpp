@@ -175,7 +175,8 @@ TEST_F(Svi3RegisterRows, DescribeEveryWrittenRegister) {
          ">Negative slew rate=Positive slew rate|[3:0] UP_SLEW_RATE(0h)|>Slew rate= 2.5 mV/us"},
         {Two, Type1, 0x20, 0xE0, "DECAY_CONDITIONS;DOWN_SLEW_RATE;UP_SLEW_RATE",
          "[7:5] DECAY_CONDITIONS(7h)|>Decay in PSI0, PSI1, PSI2=1|>Decay in PSI3, PSI4=1|>Decay in PSI6=1|"
-         "[4]   DOWN_SLEW_RATE(0h)|>Negative slew rate=Positive slew rate|[3:0] UP_SLEW_RATE(0h)|>Slew rate= 2.5 mV/us"},
+         "[4]   DOWN_SLEW_RATE(0h)|>Negative slew rate=Positive slew rate|[3:0] UP_SLEW_RATE(0h)|>Slew rate= 2.5 "
+         "mV/us"},
         {One, Type1, 0x21, 0xEA, "LL_ADJUST", "[4:0] LL_ADJUST(0Ah)|>Load-line=10"},
         {One, Type2, 0x21, 0xEA, "LL_ADJUST", ""},
         {Two, Type2, 0x22, 0x00, "VOUT_OFFSET", "[7:0] VOUT_OFFSET(00h)|>Offset=-500 mV"},
@@ -190,8 +191,7 @@ TEST_F(Svi3RegisterRows, DescribeEveryWrittenRegister) {
         // 32 A out and 4 A in before it.
         {Three20, Type1, 0x27, 0x40, "OCP_THRESH", "[7:0] OCP_THRESH(40h)|>OCP Threshold= 7.99218750 A"},
         {Three20, Type1, 0x27, 0x00, "OCP_THRESH", "[7:0] OCP_THRESH(00h)|>Over current protection disabled"},
-        {One, Type1, 0x28, 0x80, "OCP_WARN_THRESH",
-         "[7:0] OCP_WARN_THRESH(80h)|>OCP Warning Threshold= 31.96875000 A"},
+        {One, Type1, 0x28, 0x80, "OCP_WARN_THRESH", "[7:0] OCP_WARN_THRESH(80h)|>OCP Warning Threshold= 31.96875000 A"},
         {One, Type1, 0x28, 0x00, "OCP_WARN_THRESH", "[7:0] OCP_WARN_THRESH(00h)|>Over current warning disabled"},
         {One, Type2, 0x28, 0x80, "OCP_WARN_THRESH", ""},
         {Two, Type1, 0x29, 0x08, "OCP_WARN_MIN_PULSE",
@@ -223,7 +223,8 @@ TEST_F(Svi3RegisterRows, DescribeEveryWrittenRegister) {
         {Three20, Type1, 0x34, 0xFB, "OCL_SLOPE", "[2:0] OCL_SLOPE(3h)|>OCL negative slope= 1"},
         {Two, Type1, 0x34, 0xFB, "Reserved", ""},
         {One, Type1, 0x40, 0x55, "DEBUG_ENABLED",
-         "[7:0] DEBUG_ENABLED(55h)|>Extend timeout clock by factor of 1024 enabled|>Overwrite Temp 1 telemetry disabled|"
+         "[7:0] DEBUG_ENABLED(55h)|>Extend timeout clock by factor of 1024 enabled|>Overwrite Temp 1 telemetry "
+         "disabled|"
          ">Overwrite output voltage telemetry enabled|>Overwrite output current telemetry disabled|"
          ">Manually control PWRGD enabled|>Manually control VRHOT disabled|>Manually control OCP_WARN enabled"},
         {One, Type1, 0x41, 0x10, "DEBUG_TEMP1_OVERRIDE", "[7:0] DEBUG_TEMP1_OVERRIDE(10h)|>Data Payload for TEMP1"},
@@ -269,8 +270,8 @@ TEST_F(Svi3RegisterRows, DescribeTelemetryAndPowerStates) {
     };
     for (const Case& c : telemetry) {
         Set(setting::kRevision, uint32_t(c.revision));
-        run.Decode(Svi3Bus("", "01" + WithCrc("11 000001 10 0 " + Bits(c.offset, 3) + ' ' + Bits(c.value, 10) +
-                                              " 11 000000")));
+        run.Decode(Svi3Bus(
+            "", "01" + WithCrc("11 000001 10 0 " + Bits(c.offset, 3) + ' ' + Bits(c.value, 10) + " 11 000000")));
         const QString value = QString::number(c.value, 16).toUpper().rightJustified(3, '0');
         EXPECT_EQ(After(QString("SVT|Telemetry(2)|Idx:%1(%2)|Data: %3h").arg(c.offset).arg(c.names, value)), c.text)
             << c.offset << ' ' << c.value;
