@@ -101,6 +101,65 @@ TEST_F(Svi3Dialog, TheClockDialogReopensWithWhatItLastWrote) {
     EXPECT_EQ(setting::kTimeoutChoice.Get(run.context), 2u);
 }
 
+TEST_F(Svi3Dialog, ARevisionChangeShowsFactoryEntriesAndIsKeptEvenByCancel) {
+    VRTable table;
+    table.entries[0].outputCurrentAmperes = 7;
+    ASSERT_FALSE(SaveVRTable(table));
+    Set(setting::kRevision, 3);
+    EXPECT_FALSE(Drive([](QWidget& dialog) {
+        auto& revision = Child<QComboBox>(dialog, "m_cbRevision");
+        auto& enableCrc = Child<QCheckBox>(dialog, "m_ckEnableCRC");
+        auto& detectCrc = Child<QCheckBox>(dialog, "m_ckAutoDectCRC");
+        EXPECT_EQ(revision.currentText(), "Revision 3.20");
+        EXPECT_EQ(Cell<QLineEdit>(dialog, 0, 6).text(), "7.00000");
+        revision.setCurrentIndex(1);
+        EXPECT_TRUE(enableCrc.isEnabled() && enableCrc.isChecked() && detectCrc.isEnabled() && !detectCrc.isChecked());
+        EXPECT_EQ(Cell<QLineEdit>(dialog, 0, 6).text(), "32.00000");
+        Click(dialog, "m_bnCancel");
+    }));
+    EXPECT_EQ(setting::kRevision.Get(run.context), 1u);
+    EXPECT_EQ(LoadVRTableBinary().table, table);
+}
+
+TEST_F(Svi3Dialog, TheClockDialogFindsTheTimeoutWhereTheSettingsVersionKeepsIt) {
+    ASSERT_FALSE(SaveVRTable({}));
+    struct Case {
+        uint32_t version;
+        uint32_t choice;     ///< where the current version keeps it
+        uint32_t oldChoice;  ///< where older ones do
+        int shown;
+    };
+    for (const auto& [version, choice, oldChoice, shown] :
+         {Case{3, 2, 1, 2}, Case{2, 0, 1, 1}, Case{3, 3, 0, 2}, Case{1, 1, 3, 2}}) {
+        Set(setting::kVersion, version);
+        Set(setting::kTimeoutChoice, choice);
+        Set(setting::kOldTimeoutChoice, oldChoice);
+        Set(setting::kCheckSvcInit, 0);
+        const _PLUGINCFG before = run.context;
+        EXPECT_FALSE(Drive([&](QWidget& dialog) {
+            // Cancel writes nothing.
+            OnNextDialog([&](QWidget& clock) {
+                EXPECT_EQ(Child<QSlider>(clock, "m_SlTimeout").value(), shown);
+                Click(clock, "m_bnCancel");
+            });
+            Click(dialog, "m_BN_CHKCLKCYCLES");
+            EXPECT_EQ(run.context.optionFlags, before.optionFlags);
+            EXPECT_EQ(run.context.pluginSettings[3], before.pluginSettings[3]);
+
+            // The slider of an unchecked group cannot be moved, but OK keeps what it shows.
+            OnNextDialog([&](QWidget& clock) {
+                EXPECT_FALSE(Child<QSlider>(clock, "m_SlTimeout").isEnabled());
+                Click(clock, "m_bnOK");
+            });
+            Click(dialog, "m_BN_CHKCLKCYCLES");
+            Click(dialog, "m_bnCancel");
+        }));
+        EXPECT_EQ(setting::kTimeoutChoice.Get(run.context), uint32_t(shown)) << version << choice << oldChoice;
+        EXPECT_EQ(setting::kOldTimeoutChoice.Get(run.context), oldChoice);
+        EXPECT_TRUE(setting::kClockChecksConfirmed.Get(run.context));
+    }
+}
+
 TEST_F(Svi3Dialog, ReportsAFileThatCannotBeReadOrWritten) {
     QDir().mkpath(VRTablePath());
     QStringList messages;
