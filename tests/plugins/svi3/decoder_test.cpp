@@ -77,11 +77,52 @@ TEST_F(Svi3Decoder, DecodesEveryCommand) {
         {"00 111 110",
          "ADRSEL (0), GLOBAL CMDS(7), RTN VID/PSI to DEF(6)",
          {"SVD|GLOBAL CMDS(7)|RTN VID/PSI to DEF(6)"}},
+        {"00 100 111",
+         "ADRSEL (0), REG RESET(4), REG TYP (7)",
+         {"SVD|REG RS(4)|Type:7", "[2] Manufacturer Specific Registers", "[1] SVI3 Specific Registers",
+          "          excluding VID and PSI", "[0] VID and PSI", "REG RS(4)"}},
+        {"00 111 001", "ADRSEL (0), GLOBAL CMDS(7), TLM REQ(1)", {"SVD|GLOBAL CMDS(7)|TLM REQ(1)"}},
+        {"00 111 010", "ADRSEL (0), GLOBAL CMDS(7), ENABLE CRC(2)", {"SVD|GLOBAL CMDS(7)|ENB CRC(2)"}},
+        {"00 111 100", "ADRSEL (0), GLOBAL CMDS(7), Unknown(4)", {"SVD|GLOBAL CMDS(7)|RSRV(4)"}},
+        {"00 111 111",
+         "ADRSEL (0), GLOBAL CMDS(7), RTN All REG to DEF(7)",
+         {"SVD|GLOBAL CMDS(7)|RTN All REG to DEF(7)"}},
     };
     for (const auto& [payload, labels, rows] : cases) {
         run.Decode(Svi3Bus(Command(payload, false)));
         EXPECT_EQ(Labels(), QString("Start(SVD), VIDSEL (0), %1, End (SVD)").arg(labels));
         EXPECT_THAT(Rows(), testing::ElementsAreArray(rows));
+    }
+}
+
+TEST_F(Svi3Decoder, NamesEveryAckResponseAndVoltage) {
+    Set(setting::kDisplaySvd, 0);
+    const std::tuple<const char*, const char*, const char*> acks[] = {
+        {"00", "INC ACK(0)", "SVT|INC ACK(0)"},
+        {"01", "COMP ACK(1)", "SVT|COMP ACK(1)"},
+        {"10", "NACK:INV CMD(2)", "SVT|NACK: INV CMD(2)"},
+        {"11", "NACK:COMM. ERR(3)", "SVT|NACK:COMM. ERR(3)"}};
+    for (const auto& [response, label, row] : acks) {
+        run.Decode(Svi3Bus("", QString("00") + response));
+        EXPECT_THAT(run.Labels(), ElementsAre("ACK(0)", label));
+        EXPECT_THAT(Rows(), ElementsAre(row));
+    }
+
+    // Regulator 2 is of type 2.
+    Set(setting::kDisplaySvd, 1);
+    VRTable table;
+    table.entries[1].type = VrType::Type2;
+    ASSERT_FALSE(SaveVRTable(table));
+    const std::tuple<const char*, const char*, const char*> vids[] = {
+        {"000001 000000000", "VID (000): OFF", "Type1 VID:000h(OFF)"},
+        {"000001 000000001", "VID (001): 0.250 V", "Type1 VID:001h(0.250V)"},
+        {"000010 010100000", "VID (0A0): 2.090", "Type2 VID:0A0h(2.090V)"},
+        {"000111 111111111", "VID (1FF): 2.800 V", "Type1 VID:1FFh(2.800V)"},
+    };
+    for (const auto& [payload, label, text] : vids) {
+        run.Decode(Svi3Bus(Command(QString("1 ") + payload)));
+        EXPECT_EQ(run.Labels()[3], label);
+        EXPECT_EQ(Rows().first().section('|', 3, 3), text);
     }
 }
 
