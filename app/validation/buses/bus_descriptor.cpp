@@ -36,6 +36,7 @@ constexpr BusDescriptor kBuses[] = {
      .hasKnownMode = HasModeUpTo<EVSMBUS_GeneralBlock, SmbusSpeedMode::Customized>,
      .general = Create<EVSMBUS_General>,
      .decode = Create<EVSMBUS_Decode>,
+     .trigger = Create<EVSMBUS_Trigger>,
      .limits = Create<EVSMBUS_EVParam>},
 };
 

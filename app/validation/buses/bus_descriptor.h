@@ -14,7 +14,8 @@ struct BusDescriptor {
     /// Whether the pages have a choice for the speed mode of a record that comes from a file.
     bool (*hasKnownMode)(const EV_SETTINGS& record);
 
-    // Null for a step that the bus lacks.
+    // Null for a page that the bus lacks. A page whose step the model leaves out is made with the others, but never
+    // shown, loaded, saved or reset.
     PageFactory general = nullptr;
     PageFactory decode = nullptr;
     PageFactory trigger = nullptr;

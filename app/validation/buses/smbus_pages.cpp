@@ -1,6 +1,7 @@
 #include "app/validation/buses/smbus_pages.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 
 #include "app/validation/pages/speed_box.h"
 #include "common/validation/models/ev_smbus_struct.h"
@@ -9,6 +10,9 @@ namespace {
 
 using Model = EVSMBUS_Struct;
 using General = EVSMBUS_GeneralBlock;
+
+constexpr QSize kTriggerFormSize(643, 290);
+constexpr int kDirectionRowTopMargin = 10;
 
 template <typename Field>
 ModelNumber GeneralField(Field General::*field) {
@@ -74,4 +78,30 @@ QWidget* EVSMBUS_Decode::MakeOption(const QString& objectName, const QString& te
     auto* box = Named<QCheckBox>(objectName, text);
     m_fields.Add(box, BlockFlag(&Model::general, &General::options, option), {.affectsLimits = true});
     return box;
+}
+
+EVSMBUS_Trigger::EVSMBUS_Trigger(VirtualEVStruct* model, QWidget* parent)
+    : VirtualTriggerSettings_EV(model, parent), m_addressLabel(Named<QLabel>("lbAddress", tr("7-bit Address:"))) {
+    setObjectName("EVSMBUS_Trigger");
+    resize(kTriggerFormSize);
+    m_column->addWidget(MakeOverwriteBar());
+
+    QHBoxLayout* address = MakeRow({m_addressLabel, Named<QLineEdit>("edAddress")});
+    for (const auto& [index, stretch] : {std::pair{0, 1}, {1, 1}, {2, 5}}) {
+        address->setStretch(index, stretch);
+    }
+    QHBoxLayout* direction =
+        MakeRow({Named<QLabel>("label", tr("Write/Read:")), MakeCombo("cbWR", {tr("---"), tr("Rd"), tr("Wr")})});
+    direction->setContentsMargins(0, kDirectionRowTopMargin, 0, 0);
+    AddPacketTrigger({address, direction});
+}
+
+void EVSMBUS_Trigger::loadFromModel(VirtualEVStruct* model) {
+    VirtualTriggerSettings_EV::loadFromModel(model);
+    setEnabled(AllSourcesTriggerable(model->lines));
+    switch (static_cast<const Model*>(model)->general.addressMode) {
+    case I2cAddressMode::Bits7: m_addressLabel->setText(tr("7-bit Address")); break;
+    case I2cAddressMode::Bits8: m_addressLabel->setText(tr("8-bit Address(Include R/W)")); break;
+    default: break;
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/validation/pages/general_page.h"
+#include "app/validation/pages/trigger_page.h"
 
 class SpeedBox;
 
@@ -26,4 +27,19 @@ public:
 
 private:
     QWidget* MakeOption(const QString& objectName, const QString& text, uint8_t option);
+};
+
+/// The bus has no Trigger step, so the wizard never shows this page. It stores nothing, and Default leaves it alone.
+class EVSMBUS_Trigger : public VirtualTriggerSettings_EV {
+    Q_OBJECT
+
+public:
+    explicit EVSMBUS_Trigger(VirtualEVStruct* model, QWidget* parent = nullptr);
+
+    void loadFromModel(VirtualEVStruct* model) override;
+    void saveToModel(VirtualEVStruct* /*model*/) override {}
+    void setPageDefaults() override {}
+
+private:
+    QLabel* const m_addressLabel;
 };

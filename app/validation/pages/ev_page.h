@@ -28,6 +28,10 @@ signals:
 protected:
     EvWizardPage(VirtualEVStruct* model, QWidget* parent);
 
+    /// The question whether settings that an earlier step has made stale give way to the defaults, with the buttons
+    /// "btnOverwrite" and "btnCancel", which the page connects.
+    static QWidget* MakeOverwriteBar();
+
     VirtualEVStruct* m_model;  ///< the one last loaded
 };
 

@@ -6,7 +6,6 @@
 
 #include "app/validation/pages/form_rows.h"
 #include "app/validation/pages/limit_section.h"
-#include "common/widgets/dialog_look.h"
 
 namespace {
 
@@ -39,6 +38,10 @@ LimitPage::LimitPage(VirtualEVStruct* model, LimitPageTraits traits, QWidget* pa
       m_customEnable(Named<QCheckBox>("ckCustomEnable", tr("Customized EV Parameter:"))) {
     auto* column = new QVBoxLayout(this);
     column->addWidget(m_overwriteBar);
+    connect(m_overwriteBar->findChild<QPushButton*>("btnOverwrite"), &QPushButton::clicked, this,
+            &LimitPage::on_btnOverwrite_clicked);
+    connect(m_overwriteBar->findChild<QPushButton*>("btnCancel"), &QPushButton::clicked, this,
+            &LimitPage::on_btnCancel_clicked);
     column->addLayout(MakeRow({m_customEnable}));
     column->addWidget(MakeTableArea(), 1);
     connect(m_customEnable, &QCheckBox::toggled, this, &LimitPage::on_ckCustomEnable_clicked);
@@ -103,24 +106,6 @@ QList<LimitPageTraits::Section> LimitPage::UsualSections() {
     return {{tr("Frequency"), "Freq", EvGroup::Frequency},
             {tr("Time"), "Time", EvGroup::Timing},
             {tr("Voltage"), "Volt", EvGroup::Voltage}};
-}
-
-QWidget* LimitPage::MakeOverwriteBar() {
-    auto* question = Named<QLabel>(
-        "lbOverwrite",
-        tr("The previous settings have been changed. \nDo you want to overwrite the settings to default?"));
-    question->setStyleSheet(kInvalidTextStyle);
-    auto* overwrite = Named<QPushButton>("btnOverwrite", tr("Overwrite"));
-    auto* cancel = Named<QPushButton>("btnCancel", tr("Cancel"));
-    overwrite->setAutoDefault(false);
-    cancel->setAutoDefault(false);
-    connect(overwrite, &QPushButton::clicked, this, &LimitPage::on_btnOverwrite_clicked);
-    connect(cancel, &QPushButton::clicked, this, &LimitPage::on_btnCancel_clicked);
-
-    auto* bar = Named<QWidget>("wdOverwrite");
-    bar->setLayout(MakeRow({question, overwrite, cancel}));
-    bar->layout()->setContentsMargins({});
-    return bar;
 }
 
 QWidget* LimitPage::MakeTableArea() {

@@ -45,7 +45,6 @@ protected:
     virtual bool ShowsDefaults(const VirtualEVStruct& model) const { return model.isDefault; }
 
 private:
-    QWidget* MakeOverwriteBar();
     QWidget* MakeTableArea();
     void ShowRows(const EvSpecRows& rows);
     void on_ckCustomEnable_clicked(bool checked);

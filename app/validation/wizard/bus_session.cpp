@@ -14,8 +14,14 @@ BusSession::BusSession(const BusDescriptor& bus, EV_SETTINGS stored, int channel
                                        {EvPage::Decode, bus.decode},
                                        {EvPage::Trigger, bus.trigger},
                                        {EvPage::Validation, bus.limits}}) {
-        if (create != nullptr && m_model->GetGroupFlag(kind)) {
-            m_steps.push_back({kind, create(m_model.get(), channelCount)});
+        if (create == nullptr) {
+            continue;
+        }
+        std::unique_ptr<EvWizardPage> page = create(m_model.get(), channelCount);
+        if (m_model->GetGroupFlag(kind)) {
+            m_steps.push_back({kind, std::move(page)});
+        } else {
+            m_unshown.push_back(std::move(page));
         }
     }
 }

@@ -34,6 +34,8 @@ public:
 
 private:
     std::unique_ptr<VirtualEVStruct> m_model;
-    std::vector<Step> m_steps;  ///< destroyed before the model
+    // Destroyed before the model.
+    std::vector<Step> m_steps;
+    std::vector<std::unique_ptr<EvWizardPage>> m_unshown;  ///< the pages of steps that the model leaves out
     size_t m_stepIndex = 0;
 };

@@ -1,3 +1,5 @@
+#include "app/validation/buses/smbus_pages.h"
+
 #include "tests/app/validation/wizard/wizard_fixture.h"
 
 namespace {
@@ -61,6 +63,38 @@ TEST_F(SmbusPages, DecodeOptionsShareAByteWithABitOfAnothers) {
     const EV_SETTINGS applied = Apply();
     EXPECT_EQ(applied.generalArea[kOptions], 0x93);
     EXPECT_EQ(ReadArea<EVSMBUS_GeneralBlock>(applied.generalArea).addressMode, I2cAddressMode::Bits8);
+}
+
+// The wizard never shows this page, so it is loaded here by hand.
+TEST(SmbusTriggerPage, ShowsWhetherThePacketTriggerSeesTheLinesAndTheAddressWidth) {
+    EVSMBUS_Struct model;
+    model.SetDefaults();
+    EVSMBUS_Trigger page(&model);
+    const auto shows = [&](const char* name) { return page.findChild<QWidget*>(name)->isVisibleTo(&page); };
+    const auto addressLabel = [&] { return page.findChild<QLabel*>("lbAddress")->text(); };
+    EXPECT_EQ(addressLabel(), "7-bit Address:");
+
+    const struct {
+        int16_t clock, data;
+        I2cAddressMode mode;
+        bool triggerable;
+        const char* label;
+    } cases[] = {
+        {0, 3, I2cAddressMode::Bits8, true, "8-bit Address(Include R/W)"},
+        {4, 1, I2cAddressMode::Bits7, false, "7-bit Address"},
+        {-1, -1, I2cAddressMode::Bits10, true, "7-bit Address"},
+        {2, 5, I2cAddressMode::Bits8, false, "8-bit Address(Include R/W)"},
+        {3, -1, I2cAddressMode(7), true, "8-bit Address(Include R/W)"},
+    };
+    for (const auto& test : cases) {
+        model.lines[0].sourceIndex = test.clock;
+        model.lines[1].sourceIndex = test.data;
+        model.general.addressMode = test.mode;
+        page.loadFromModel(&model);
+        EXPECT_EQ(shows("lbTriggerOff"), !test.triggerable) << &test - cases;
+        EXPECT_EQ(page.isEnabled(), test.triggerable) << &test - cases;
+        EXPECT_EQ(addressLabel(), test.label) << &test - cases;
+    }
 }
 
 }  // namespace
