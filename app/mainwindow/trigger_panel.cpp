@@ -61,6 +61,8 @@ void FitToCurrentPage(QStackedWidget* stack) {
     page->invalidate();
     const int height = page->totalMinimumSize().height();
     stack->setFixedHeight(height);
+    // Without a fixed policy the stack still counts as growing, and its group takes the panel's spare room.
+    stack->setSizePolicy(stack->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     stack->setVisible(height > 0);
 }
 
