@@ -173,6 +173,8 @@ TEST_P(EveryPage, IsWholeAndHasItsPictures) {
     const VirtualScreen screen(GetParam());
     RunningProgram osq(screen);
     osq.EnterDemoMode();
+    // On a tall screen the spare room goes below the groups, not between the trigger's rows.
+    EXPECT_LT(osq.Rect("bnTrigWaitMode").top() - osq.Rect("bnTrigType").bottom(), 12);
     const auto flawless = [&] { return WaitUntil([&] { return osq.Flaws().isEmpty(); }, std::chrono::seconds(20)); };
     for (const auto& [title, page] : {std::pair("Display", "tabDisplay"),
                                       {"Cursor", "tabCursor"},

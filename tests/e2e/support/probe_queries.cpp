@@ -161,7 +161,8 @@ QString FlawOf(const QWidget& widget) {
         if (textWidth > 0 && textWidth + TrimWidth(*button) > button->width()) {
             return "clips its text";
         }
-    } else if (label && !label->wordWrap() && label->sizeHint().width() > label->width()) {
+    } else if (label && !label->wordWrap() && !label->hasScaledContents() &&
+               label->sizeHint().width() > label->width()) {
         return "clips its text";
     } else if (!label) {
         return {};
@@ -179,6 +180,46 @@ QJsonObject Flaws() {
         }
     }
     return {{"flaws", flaws}};
+}
+
+/// Every button, tab and menu entry that can take input now, for a walk that presses them all.
+QJsonObject Controls() {
+    QJsonArray controls;
+    const auto add = [&](const QWidget* widget, const QRect& part, bool enabled, const QString& name,
+                         const QString& text) {
+        QJsonObject control = Found(widget, part, enabled, text);
+        control["name"] = name;
+        controls.append(control);
+    };
+    for (const QWidget* widget : ReachableWidgets()) {
+        if (const auto* menu = qobject_cast<const QMenu*>(widget)) {
+            for (QAction* entry : menu->actions()) {
+                if (entry->isVisible() && !entry->isSeparator()) {
+                    add(menu, menu->actionGeometry(entry), entry->isEnabled(), entry->objectName(), entry->text());
+                }
+            }
+        } else if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                add(tabs, tabs->tabRect(i), tabs->isTabEnabled(i), tabs->objectName(), tabs->tabText(i));
+            }
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            add(button, button->rect(), true, button->objectName(), button->text());
+        }
+    }
+    return {{"controls", controls}};
+}
+
+/// The shown windows other than the main one, each by its object name and title.
+QJsonObject Windows() {
+    QJsonArray windows;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->objectName() != "MainWindow" && !qobject_cast<const QMenu*>(window)) {
+            windows.append(QJsonObject{{"name", window->objectName()},
+                                       {"title", window->windowTitle()},
+                                       {"class", window->metaObject()->className()}});
+        }
+    }
+    return {{"windows", windows}};
 }
 
 }  // namespace
@@ -204,12 +245,24 @@ QJsonObject AnswerProbeQuery(const QJsonObject& query) {
     if (kind == "flaws") {
         return Flaws();
     }
+    if (kind == "controls") {
+        return Controls();
+    }
+    if (kind == "windows") {
+        return Windows();
+    }
     if (kind == "screenshot") {
         return {{"saved", QGuiApplication::primaryScreen()->grabWindow(0).save(target, "BMP")}};
     }
     // There is no window manager whose close button could be pressed.
-    if (QWidget* window = kind == "close" ? FindNamed(target) : nullptr) {
-        QTimer::singleShot(0, window, &QWidget::close);
+    if (kind == "close") {
+        QWidget* window = FindNamed(target);
+        for (QWidget* shown : QApplication::topLevelWidgets()) {
+            window = window || !shown->isVisible() || shown->windowTitle() != target ? window : shown;
+        }
+        if (window) {
+            QTimer::singleShot(0, window, &QWidget::close);
+        }
     }
     return {};
 }
