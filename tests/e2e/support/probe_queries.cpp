@@ -167,6 +167,10 @@ QString FlawOf(const QWidget& widget) {
     } else if (!label) {
         return {};
     }
+    // Nothing of it shows in a folded pane, which the user cannot reach.
+    if (widget.visibleRegion().isEmpty()) {
+        return {};
+    }
     const bool whole = widget.visibleRegion().boundingRect() == widget.rect() &&
                        widget.screen()->geometry().contains(QRect(widget.mapToGlobal({0, 0}), widget.size()));
     return whole || widget.rect().isEmpty() ? QString() : "is cut off";

@@ -62,7 +62,7 @@ RunningProgram::~RunningProgram() {
     m_process.kill();
     m_process.waitForFinished();
     if (testing::Test::HasFailure()) {
-        std::cerr << "The program wrote:\n" << m_process.readAll().toStdString();
+        std::cerr << "The program wrote:\n" << Output().toStdString();
     }
 }
 
@@ -108,7 +108,7 @@ void RunningProgram::AwaitMainWindow() {
 }
 
 int RunningProgram::Quit() {
-    Ask("close", "MainWindow");
+    CloseWindow("MainWindow");
     Answer("Are you sure you want to exit", "Exit");
     return AwaitExit();
 }
@@ -222,6 +222,31 @@ QString RunningProgram::CursorReadout() {
 
 QStringList RunningProgram::Flaws() {
     return Ask("flaws")["flaws"].toVariant().toStringList();
+}
+
+QList<QJsonObject> RunningProgram::Controls() {
+    QList<QJsonObject> controls;
+    for (const QJsonValue& control : Ask("controls")["controls"].toArray()) {
+        controls.append(control.toObject());
+    }
+    return controls;
+}
+
+QStringList RunningProgram::Windows() {
+    QStringList titles;
+    for (const QJsonValue& window : Ask("windows")["windows"].toArray()) {
+        titles.append(window["title"].toString());
+    }
+    return titles;
+}
+
+void RunningProgram::CloseWindow(const QString& window) {
+    Ask("close", window);
+}
+
+QString RunningProgram::Output() {
+    m_output += m_process.readAll();
+    return QString::fromUtf8(m_output);
 }
 
 QImage RunningProgram::Screenshot() {

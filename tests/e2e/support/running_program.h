@@ -72,6 +72,14 @@ public:
     QString CursorReadout();
     /// One line for each reachable button or label that is blank, clipped or cut off.
     QStringList Flaws();
+    /// The buttons, tabs and menu entries that can take input, each with its "name", "text", "enabled" and "rect".
+    QList<QJsonObject> Controls();
+    /// The titles of the shown windows other than the main one.
+    QStringList Windows();
+    /// Closes a window, found by its object name or title, as its close button would.
+    void CloseWindow(const QString& window);
+    /// All that the program has written so far, on either stream.
+    QString Output();
     QImage Screenshot();
     qint64 ResidentBytes() const;
 
@@ -87,4 +95,5 @@ private:
     const VirtualScreen& m_screen;
     QProcess m_process;
     QLocalSocket m_probe;
+    QByteArray m_output;
 };
