@@ -3,6 +3,7 @@
 #include "common/color/color_table.h"
 #include "common/text/value_parse.h"
 #include "display/area_element.h"
+#include "tests/e2e/support/ribbon_pages.h"
 #include "tests/e2e/support/running_program.h"
 
 namespace {
@@ -176,13 +177,7 @@ TEST_P(EveryPage, IsWholeAndHasItsPictures) {
     // On a tall screen the spare room goes below the groups, not between the trigger's rows.
     EXPECT_LT(osq.Rect("bnTrigWaitMode").top() - osq.Rect("bnTrigType").bottom(), 12);
     const auto flawless = [&] { return WaitUntil([&] { return osq.Flaws().isEmpty(); }, std::chrono::seconds(20)); };
-    for (const auto& [title, page] : {std::pair("Display", "tabDisplay"),
-                                      {"Cursor", "tabCursor"},
-                                      {"Acquire", "tabAcquire"},
-                                      {"Measure", "tabMeas"},
-                                      {"Validation", "tabEV"},
-                                      {"Demo", "tabDemo"},
-                                      {"File", "tabFile"}}) {
+    for (const auto& [title, page] : kRibbonPages) {
         osq.Click(title);
         ASSERT_TRUE(WaitUntil([&, page = page] { return osq.IsVisible(page); })) << title;
         ASSERT_TRUE(flawless()) << title << ": " << osq.Flaws().join(", ").toStdString();
@@ -195,6 +190,7 @@ TEST_P(EveryPage, IsWholeAndHasItsPictures) {
     }
     osq.Choose("bnTrigWidthType", {"bnTrigWidthType_1"});
     EXPECT_TRUE(WaitUntil([&] { return osq.Property("bnTrigWidthType_1", "checked").toBool(); }));
+    osq.Click("File");
     osq.Choose("bnHelp", {"OSQ User Manual"});
     osq.Answer("not found", "OK");
 }

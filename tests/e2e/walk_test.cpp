@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 
+#include "tests/e2e/support/ribbon_pages.h"
 #include "tests/e2e/support/running_program.h"
 
 namespace {
@@ -64,13 +65,7 @@ TEST_P(EveryControl, OpensWholeAndWithoutAWarning) {
     // Rolling turns the triggered commands off, which the oscilloscope's own tests try.
     const QStringList notHere{"bnRollMode"};
     QStringList opened;
-    for (const auto& [title, page] : {std::pair("File", "tabFile"),
-                                      {"Display", "tabDisplay"},
-                                      {"Cursor", "tabCursor"},
-                                      {"Acquire", "tabAcquire"},
-                                      {"Measure", "tabMeas"},
-                                      {"Validation", "tabEV"},
-                                      {"Demo", "tabDemo"}}) {
+    for (const auto& [title, page] : kRibbonPages) {
         osq.Click(title);
         ASSERT_TRUE(WaitUntil([&, page = page] { return osq.IsVisible(page); })) << title;
         for (const QString& button : ButtonsOf(page)) {
