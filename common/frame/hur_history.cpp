@@ -98,9 +98,10 @@ HurHistory::Map& HurHistory::MapFor(int channel, qint64 timeStamp) {
 }
 
 void HurHistory::CollapseTimedLocked() {
-    const auto timed = std::ranges::stable_partition(m_maps, [](const Map& m) { return m.timeStamp == kAccumulated; });
-    const std::vector<Map> folded(std::make_move_iterator(timed.begin()), std::make_move_iterator(timed.end()));
-    m_maps.erase(timed.begin(), timed.end());
+    const auto timed =
+        std::stable_partition(m_maps.begin(), m_maps.end(), [](const Map& m) { return m.timeStamp == kAccumulated; });
+    const std::vector<Map> folded(std::make_move_iterator(timed), std::make_move_iterator(m_maps.end()));
+    m_maps.erase(timed, m_maps.end());
     for (const Map& map : folded)
         AddCounters<int32_t>(MapFor(map.channel, kAccumulated).counters, map.counters);
 }

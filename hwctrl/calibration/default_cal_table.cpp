@@ -1,6 +1,7 @@
 #include "hwctrl/calibration/default_cal_table.h"
 
 #include <cstring>
+#include <type_traits>
 
 #include <QDateTime>
 
@@ -32,7 +33,7 @@ CalTable Synthesize() {
     constexpr double kSlopeMvByAttenuator[] = {0.25, 2.5, 25.0};
     CalTable table{};
     table.sixteenthsCelsius = 32;
-    for (size_t index = 0; index < std::size(table.lanes.gainFactors); ++index) {
+    for (size_t index = 0; index < std::extent_v<decltype(table.lanes.gainFactors)>; ++index) {
         table.lanes.gainFactors[index] = 1.0;
     }
     ForEachEntry(table, [&](CalEntry& entry, int step, int, Grouping grouping) {

@@ -5,6 +5,7 @@
 //     make_hwctrl_resources CALIBRATION_FILE FEATURE_FILE MEMORY_TEST_FOLDER
 
 #include <cstring>
+#include <type_traits>
 
 #include "common/device/trig_feature_table.h"
 #include "common/io/safe_file.h"
@@ -37,7 +38,7 @@ QByteArray TypicalTable() {
             }
         }
     }
-    for (size_t index = 0; index < std::size(table.lanes.gainFactors); ++index) {
+    for (size_t index = 0; index < std::extent_v<decltype(table.lanes.gainFactors)>; ++index) {
         table.lanes.gainFactors[index] = 1.0;
     }
     table.checksum = table.Checksum();
