@@ -1,6 +1,7 @@
 # Compiler, linker and output settings of every target.
 
 set(OSQ_SANITIZE "" CACHE STRING "Sanitizers to build with, as given to -fsanitize=")
+option(OSQ_FUZZ "Build the fuzz targets of tests/fuzz; needs clang" OFF)
 
 if(NOT CMAKE_BUILD_TYPE)
     set(CMAKE_BUILD_TYPE Release CACHE STRING "" FORCE)
@@ -27,6 +28,14 @@ set(CMAKE_C_VISIBILITY_PRESET hidden)
 set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 
+if(OSQ_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "OSQ_FUZZ needs clang: configure with CC=clang CXX=clang++")
+    endif()
+    set(OSQ_SANITIZE address,undefined CACHE STRING "" FORCE)
+    # Coverage for the whole tree; only the fuzz targets link libFuzzer's main.
+    add_compile_options(-fsanitize=fuzzer-no-link "-fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/cmake/sanitize_ignore.txt")
+endif()
 if(OSQ_SANITIZE)
     add_compile_options(-O1 -fsanitize=${OSQ_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer -Wno-error)
     add_link_options(-fsanitize=${OSQ_SANITIZE})
