@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include <QDir>
 
@@ -96,4 +99,43 @@ TEST(SafeFile, AFullDiskLeavesTheOldFileAndNothingElse) {
     EXPECT_TRUE(WriteFileSafely(path, "new"));
     EXPECT_EQ(ReadWholeFile(path), "new");
     EXPECT_FALSE(ReadWholeFile(path, 2));
+}
+
+TEST(SafeFile, AWriterKilledHalfwayLeavesTheOldFileWhole) {
+    const QByteArray old(3 << 20, 'o');
+    const QString path = PutFile(ScratchPath("capture"), old);
+    int halfway[2];
+    ASSERT_EQ(pipe(halfway), 0);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        // Half of a new file is on the disk when the writer dies; it never commits.
+        SafeFileWriter file(path);
+        const char done = file.Write(QByteArray(2 << 20, 'n')) ? 1 : 0;
+        [[maybe_unused]] const auto sent = write(halfway[1], &done, 1);
+        pause();
+        _exit(0);
+    }
+    char done = 0;
+    ASSERT_EQ(read(halfway[0], &done, 1), 1);
+    // The new file may have no name until it is committed, so it is found among the writer's open files.
+    bool newFileWritten = false;
+    for (const auto& open : std::filesystem::directory_iterator("/proc/" + std::to_string(writer) + "/fd")) {
+        std::error_code error;
+        const std::string target = std::filesystem::read_symlink(open.path(), error).string();
+        newFileWritten |= target.starts_with(ScratchPath().toStdString()) &&
+                          std::filesystem::file_size(open.path(), error) == (2u << 20);
+    }
+    kill(writer, SIGKILL);
+    int status = 0;
+    waitpid(writer, &status, 0);
+    close(halfway[0]);
+    close(halfway[1]);
+
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(newFileWritten);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(ReadWholeFile(path), old);
+    EXPECT_TRUE(WriteFileSafely(path, "new"));
+    EXPECT_EQ(ReadWholeFile(path), "new");
 }
