@@ -15,3 +15,19 @@ QString PutInput(const char* name, const uint8_t* data, size_t size) {
     }
     return path;
 }
+
+namespace {
+
+/// Damaged input makes Qt complain on every run, which would bury libFuzzer's own report.
+void DropQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) {
+        qFatal("%s", qPrintable(message));
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    qInstallMessageHandler(DropQtMessages);
+    return 0;
+}
