@@ -1,5 +1,7 @@
 #include "analysis/decode/decoder_library.h"
 
+#include <mutex>
+
 #include <QFileInfo>
 #include <QLibrary>
 
@@ -9,6 +11,9 @@ DecoderLibrary::DecoderLibrary(const QString& file) : m_file(file) {
     const QFileInfo info(file);
     if (!info.isFile())
         return;
+    // Qt's store of loaded libraries loses the record of one that two threads load at once.
+    static std::mutex loading;
+    const std::scoped_lock lock(loading);
     QLibrary library;
     library.setFileName(info.absoluteFilePath());
     library.setLoadHints(QLibrary::PreventUnloadHint | QLibrary::ResolveAllSymbolsHint);
