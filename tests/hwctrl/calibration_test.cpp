@@ -265,7 +265,9 @@ TEST_F(SelfCalibration, TheLanesOfTheEightBitConverterAreMeasuredAtTheBoardsTemp
             EXPECT_LT(lowest, highest);
         }
     }
-    EXPECT_NE(StoredTable(1).value().lanes.trims[0][bin], 0U);
+    // A copy, since the assertion binds a reference and the packed table leaves the field unaligned.
+    const quint64 trim = StoredTable(1).value().lanes.trims[0][bin];
+    EXPECT_NE(trim, 0U);
     EXPECT_NEAR(MeanVolts(Acquire(), 0), 3, 0.03);
 }
 
