@@ -19,6 +19,8 @@ install(FILES rpc/remote_control.proto DESTINATION "${CMAKE_INSTALL_DATADIR}/osq
 install(DIRECTORY docs/ DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/osq" COMPONENT Development)
 
 # The made-up firmware must never reach a real instrument, so these are installed only with --component Simulator.
-install(TARGETS OvUSBMng64 DESTINATION "${home}" COMPONENT Simulator EXCLUDE_FROM_ALL)
-install(FILES "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/RV7KFwPack.bin" DESTINATION "${home}" COMPONENT Simulator EXCLUDE_FROM_ALL)
+install(TARGETS OvUSBMng64 VISA32 DESTINATION "${home}" COMPONENT Simulator EXCLUDE_FROM_ALL)
+install(FILES "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/RV7KFwPack.bin" "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/DdrQc_M_LYR7K_NoOverFreq.bin"
+              "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/DdrQc_M_LYR7K_OverFreq.bin"
+        DESTINATION "${home}" COMPONENT Simulator EXCLUDE_FROM_ALL)
 install(DIRECTORY sim/scenarios DESTINATION "${CMAKE_INSTALL_DATADIR}/osq" COMPONENT Simulator EXCLUDE_FROM_ALL)

@@ -8,6 +8,14 @@
 
 namespace {
 
+// The simulated instrument, its generator and the made-up firmware, which must never reach a real unit.
+constexpr const char* kStandIns[] = {"lib/osq/libOvUSBMng64.so",
+                                     "lib/osq/libVISA32.so",
+                                     "lib/osq/RV7KFwPack.bin",
+                                     "lib/osq/DdrQc_M_LYR7K_NoOverFreq.bin",
+                                     "lib/osq/DdrQc_M_LYR7K_OverFreq.bin",
+                                     "share/osq/scenarios"};
+
 /// Runs `cmake --install` of this build into a fresh prefix.
 QString Install(const QString& prefix, const QStringList& more = {}) {
     QProcess cmake;
@@ -30,7 +38,7 @@ TEST(Install, TheTreeRunsFromItsPrefixAndLeavesTheStandInsOut) {
         EXPECT_TRUE(Has(prefix, path)) << path;
     }
     EXPECT_FALSE(QDir(prefix + "/lib/osq/plugin/x64").isEmpty());
-    for (const char* standIn : {"lib/osq/libOvUSBMng64.so", "lib/osq/RV7KFwPack.bin", "share/osq/scenarios"}) {
+    for (const char* standIn : kStandIns) {
         EXPECT_FALSE(Has(prefix, standIn)) << standIn;
     }
 
@@ -49,7 +57,7 @@ TEST(Install, TheTreeRunsFromItsPrefixAndLeavesTheStandInsOut) {
 
 TEST(Install, TheStandInsAreAComponentOfTheirOwn) {
     const QString prefix = Install(ScratchPath("simulator"), {"--component", "Simulator"});
-    for (const char* standIn : {"lib/osq/libOvUSBMng64.so", "lib/osq/RV7KFwPack.bin", "share/osq/scenarios"}) {
+    for (const char* standIn : kStandIns) {
         EXPECT_TRUE(Has(prefix, standIn)) << standIn;
     }
     EXPECT_FALSE(Has(prefix, "lib/osq/OSQ64"));
