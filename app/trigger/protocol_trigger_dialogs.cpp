@@ -26,14 +26,13 @@ std::unique_ptr<QDialog> Create(ProtocolTrigBlock* block, int channelCount, QWid
 template <typename Dialog>
 constexpr DialogType ClauseBus(qint32 code) {
     using Bus = typename Dialog::Codec;
-    return {code, Create<Dialog>,
-            [](ProtocolTrigBlock& block, int channelCount) {
-                ClauseTrigger<Bus>::Decode(block, channelCount).Encode(block);
-            },
-            [](TrigParam_Protocol& trigger) {
-                trigger.channels = GetTrigChannels(trigger.block, Bus::kLayout);
-                trigger.buffer = BuildTrigBuffer(trigger.block, Bus::kLayout);
-            }};
+    return {
+        code, Create<Dialog>,
+        [](ProtocolTrigBlock& block, int channelCount) { ClauseTrigger<Bus>::Open(block, channelCount).Encode(block); },
+        [](TrigParam_Protocol& trigger) {
+            trigger.channels = GetTrigChannels(trigger.block, Bus::kLayout);
+            trigger.buffer = BuildTrigBuffer(trigger.block, Bus::kLayout);
+        }};
 }
 
 constexpr DialogType kDialogTypes[] = {

@@ -9,7 +9,8 @@ bool EditValueRule::IsValid(const QString& text) const {
         return true;
     }
     if (patternBits > 0) {
-        return patternBits > 1 && ParseExactPattern(text, patternBits);
+        // One bit may also be written with its radix, as "Xh" or "1b".
+        return ParseExactPattern(text, patternBits).has_value();
     }
     bool isNumber = false;
     const double value = text.toDouble(&isNumber);

@@ -2,10 +2,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTabWidget>
+#include <QToolBox>
+#include <QToolButton>
 
 #include "common/widgets/ov_spin_box.h"
 
@@ -13,6 +18,28 @@ namespace {
 
 /// A label, the control and a suffix.
 constexpr int kCellsPerControl = 3;
+constexpr int kSignificantDigits = 6;
+
+/// Runs an action when a watched widget takes the focus from the user.
+class FocusWatcher : public QObject {
+public:
+    FocusWatcher(QWidget* watched, std::function<void()> action) : QObject(watched), m_action(std::move(action)) {
+        watched->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+                m_action();
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_action;
+};
 
 }  // namespace
 
@@ -118,6 +145,27 @@ FormRow BoundForm::Choice(const char* name, const QString& label, const QStringL
     return Add(name, label, box);
 }
 
+FormRow BoundForm::Choice(const char* name, const QString& label, std::function<QStringList()> items, int& index,
+                          std::function<void()> onChange) {
+    FormRow row = Choice(name, label, QStringList(), index, std::move(onChange));
+    auto* box = static_cast<QComboBox*>(row.Control());
+    // Bound after the list's own view, so that on every refresh it settles the entries and the index last.
+    m_binder.Bind(box, [box, items, &index] {
+        const QStringList entries = items();
+        QStringList shown;
+        for (int entry = 0; entry < box->count(); ++entry) {
+            shown.append(box->itemText(entry));
+        }
+        if (shown != entries) {
+            box->clear();
+            box->addItems(entries);
+        }
+        index = std::clamp<int>(index, 0, std::max<int>(entries.size() - 1, 0));
+        box->setCurrentIndex(index);
+    });
+    return row;
+}
+
 FormRow BoundForm::Rate(const char* name, const QStringList& items, QString& text, const QString& suffix) {
     auto* box = new QComboBox;
     box->setEditable(true);
@@ -157,6 +205,67 @@ FormRow BoundForm::Spin(const char* name, const QString& label, int& member, Int
     return Add(name, label, box, suffix);
 }
 
+FormRow BoundForm::DoubleSpin(const char* name, const QString& label, double& member, double minimum, double maximum,
+                              int decimals, const QString& suffix) {
+    auto* box = new QDoubleSpinBox;
+    box->setDecimals(decimals);
+    box->setRange(minimum, maximum);
+    m_binder.Bind(box, [box, &member] {
+        box->setValue(member);
+        member = box->value();
+    });
+    OnEdit(box, qOverload<double>(&QDoubleSpinBox::valueChanged), [&member](double value) { member = value; });
+    return Add(name, label, box, suffix);
+}
+
+FormRow BoundForm::Number(const QString& label, double& value, int& unit, const UnitNumber& kind) {
+    BoundForm line = Panel("", 2);
+    auto* edit = new QLineEdit;
+    auto* button = new QToolButton;
+    const auto mark = [=, &value, &unit] {
+        bool isNumber = false;
+        QLocale::c().toDouble(edit->text(), &isNumber);
+        edit->setStyleSheet(isNumber && kind.valid(value, unit)
+                                ? QString()
+                                : QStringLiteral("QLineEdit { background: rgb(255, 0, 0); }"));
+    };
+    m_binder.Bind(edit, [=, &value] {
+        edit->setText(QLocale::c().toString(value, 'g', kSignificantDigits));
+        mark();
+    });
+    m_binder.OnRefresh(mark);
+    m_binder.Bind(button, [=, &unit] {
+        unit = std::clamp<int>(unit, kind.firstUnit, kind.units.size() - 1);
+        button->setText(kind.units.value(unit));
+    });
+    OnEdit(edit, &QLineEdit::textChanged, [&value](const QString& typed) {
+        bool isNumber = false;
+        const double number = QLocale::c().toDouble(typed.trimmed(), &isNumber);
+        value = isNumber ? number : 0;
+    });
+    OnClick(button, [&unit, kind] { unit = unit + 1 < kind.units.size() ? unit + 1 : kind.firstUnit; });
+    line.Add(kind.editName, label, edit);
+    line.Add(kind.buttonName, {}, button);
+    return line;
+}
+
+FormRow BoundForm::Cycle(const char* name, int& member, const QStringList& icons) {
+    auto* button = new QToolButton;
+    m_binder.Bind(button, [=, &member] {
+        member = std::clamp<int>(member, 0, icons.size() - 1);
+        button->setIcon(QIcon(icons[member]));
+    });
+    OnClick(button, [&member, count = icons.size()] { member = (member + 1) % count; });
+    return Add(name, {}, button);
+}
+
+FormRow BoundForm::Toggle(const char* name, bool& member, const QStringList& icons) {
+    auto* button = new QToolButton;
+    m_binder.Bind(button, [=, &member] { button->setIcon(QIcon(icons.value(member ? 1 : 0))); });
+    OnClick(button, [&member] { member = !member; });
+    return Add(name, {}, button);
+}
+
 FormRow BoundForm::Slider(const char* name, int& member, int minimum, int maximum) {
     auto* slider = new QSlider(Qt::Horizontal);
     slider->setRange(minimum, maximum);
@@ -181,7 +290,11 @@ FormRow BoundForm::Text(const char* name, QString& text, int maxLength) {
 }
 
 FormRow BoundForm::Pattern(const char* name, const QString& label, TypedPattern& field, IntSource width) {
-    auto* edit = new QLineEdit;
+    return AddPattern(name, label, field, std::move(width), new QLineEdit);
+}
+
+FormRow BoundForm::AddPattern(const char* name, const QString& label, TypedPattern& field, IntSource width,
+                              QLineEdit* edit) {
     edit->setAlignment(Qt::AlignCenter);
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance("XXXXXh"));
     m_binder.Bind(edit, [edit, width, &field, checker = &m_binder.Checker()] {
@@ -191,6 +304,46 @@ FormRow BoundForm::Pattern(const char* name, const QString& label, TypedPattern&
     });
     OnEdit(edit, &QLineEdit::textChanged, [width, &field](const QString& typed) { field.SetTyped(typed, width()); });
     return Add(name, label, edit);
+}
+
+FormRow BoundForm::Pattern(const char* name, const QString& label, TypedPattern& field, IntSource width,
+                           std::function<QStringList()> values) {
+    auto* edit = new QLineEdit;
+    const FormRow row = AddPattern(name, label, field, width, edit);
+    auto* menu = new QMenu(edit);
+    new FocusWatcher(edit, [=] {
+        menu->clear();
+        for (const QString& text : values()) {
+            menu->addAction(text);
+        }
+        if (!menu->isEmpty()) {
+            menu->popup(edit->mapToGlobal(edit->rect().bottomLeft()));
+        }
+    });
+    QObject::connect(menu, &QMenu::triggered, edit, [edit, width](QAction* action) {
+        // Typed as the user would, so that the field and the checker follow. A one-bit box takes one digit.
+        const QString value = action->text().section(' ', 0, 0);
+        edit->setText(width() == 1 ? value.left(1) : value);
+    });
+    return row;
+}
+
+PagedForm BoundForm::Pages(const char* name, PageKind kind) {
+    QWidget* pages = kind == PageKind::Tabs ? static_cast<QWidget*>(new QTabWidget) : new QToolBox;
+    pages->setObjectName(name);
+    AddLine(pages);
+    return {m_binder, pages};
+}
+
+BoundForm PagedForm::Page(const char* name, const QString& title, int columns) {
+    auto* page = new QWidget;
+    page->setObjectName(name);
+    if (auto* tabs = qobject_cast<QTabWidget*>(m_pages)) {
+        tabs->addTab(page, title);
+    } else {
+        static_cast<QToolBox*>(m_pages)->addItem(page, title);
+    }
+    return {m_binder, page, columns};
 }
 
 FormRow BoundForm::Add(const char* name, const QString& label, QWidget* control, const QString& suffix) {
@@ -209,6 +362,14 @@ FormRow BoundForm::Add(const char* name, const QString& label, QWidget* control,
     m_column = (m_column + 1) % m_columns;
     m_line += m_column == 0 ? 1 : 0;
     return {m_binder, widgets};
+}
+
+void BoundForm::OnClick(QAbstractButton* button, std::function<void()> store) {
+    // The button shows what the click made of the value, so it is refreshed too.
+    QObject::connect(button, &QAbstractButton::clicked, &m_binder, [binder = &m_binder, store] {
+        store();
+        binder->Refresh();
+    });
 }
 
 void BoundForm::AddStretch() {

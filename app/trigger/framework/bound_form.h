@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QGridLayout>
 
 #include "common/clause/typed_pattern.h"
@@ -36,11 +37,15 @@ public:
 
     FormRow& EnabledIf(Predicate predicate);
     FormRow& VisibleIf(Predicate predicate);
+    /// The control, or the host of a group, panel or pages.
+    QWidget* Control() const { return m_widgets.first(); }
 
 private:
     FormBinder& m_binder;
     QList<QWidget*> m_widgets;
 };
+
+class PagedForm;
 
 /// Lays out controls in a widget, each bound to a member that must outlive it. `name` becomes the control's object
 /// name; an empty label or suffix takes no room.
@@ -52,6 +57,18 @@ public:
         const char* name;
         QString text;
     };
+
+    /// A number typed in one of several units, which a button beside it steps through.
+    struct UnitNumber {
+        const char* editName;
+        const char* buttonName;
+        QStringList units;
+        int firstUnit = 0;  ///< the button steps from here to the last unit and round again
+        /// The text is red while this is false, or while it is no number; neither blocks OK.
+        std::function<bool(double value, int unit)> valid;
+    };
+
+    enum class PageKind { Tabs, ToolBox };
 
     /// Gives `host` a layout with `columns` controls a line.
     BoundForm(FormBinder& binder, QWidget* host, int columns = 1);
@@ -66,15 +83,32 @@ public:
     FormRow Either(const Radio& whenFalse, const Radio& whenTrue, bool& member);
     FormRow Choice(const char* name, const QString& label, const QStringList& items, int& index,
                    std::function<void()> onChange = {});
+    /// A list whose entries follow the structs; it is refilled when they change, and `index` held within it.
+    FormRow Choice(const char* name, const QString& label, std::function<QStringList()> items, int& index,
+                   std::function<void()> onChange = {});
     /// A list that also takes typed text.
     FormRow Rate(const char* name, const QStringList& items, QString& text, const QString& suffix);
     FormRow Channel(const char* name, const QString& label, int& channel, int channelCount);
     /// From 0. A member above a maximum that has shrunk is lowered.
     FormRow Spin(const char* name, const QString& label, int& member, IntSource maximum, const QString& suffix = {});
+    FormRow DoubleSpin(const char* name, const QString& label, double& member, double minimum, double maximum,
+                       int decimals, const QString& suffix = {});
+    /// Text that is no number is taken as 0.
+    FormRow Number(const QString& label, double& value, int& unit, const UnitNumber& kind);
+    /// A tool button that steps `member` through the icons and round again.
+    FormRow Cycle(const char* name, int& member, const QStringList& icons);
+    /// The same for two icons: off and on.
+    FormRow Toggle(const char* name, bool& member, const QStringList& icons);
     FormRow Slider(const char* name, int& member, int minimum, int maximum);
     FormRow Label(const char* name, std::function<QString()> text);
     FormRow Text(const char* name, QString& text, int maxLength);
     FormRow Pattern(const char* name, const QString& label, TypedPattern& field, IntSource width);
+    /// With a menu of values, popped up under the box when the user moves the focus there; what an entry's text holds
+    /// up to its first blank becomes the box's text (its first character in a box of one bit).
+    FormRow Pattern(const char* name, const QString& label, TypedPattern& field, IntSource width,
+                    std::function<QStringList()> values);
+    /// Tabs or a tool box on a line of its own, to which pages are added.
+    PagedForm Pages(const char* name, PageKind kind);
     /// A control that the caller binds itself.
     FormRow Add(const char* name, const QString& label, QWidget* control, const QString& suffix = {});
 
@@ -84,6 +118,8 @@ public:
 
 private:
     void AddLine(QWidget* widget);
+    void OnClick(QAbstractButton* button, std::function<void()> store);
+    FormRow AddPattern(const char* name, const QString& label, TypedPattern& field, IntSource width, QLineEdit* edit);
 
     /// Calls `store` with the argument of the control's signal, then refreshes.
     template <typename Control, typename Sender, typename Argument, typename Store>
@@ -99,4 +135,16 @@ private:
     int m_columns;
     int m_line = 0;
     int m_column = 0;
+};
+
+/// The pages of a tab widget or a tool box, each a form of its own.
+class PagedForm : public FormRow {
+public:
+    PagedForm(FormBinder& binder, QWidget* pages) : FormRow(binder, {pages}), m_binder(binder), m_pages(pages) {}
+
+    BoundForm Page(const char* name, const QString& title, int columns = 1);
+
+private:
+    FormBinder& m_binder;
+    QWidget* m_pages;
 };

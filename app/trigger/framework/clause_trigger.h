@@ -7,14 +7,41 @@
 ///
 /// `Bus` supplies `Settings` (with an array `channels`) and `Condition`, whose initial values are the defaults,
 /// `kLayout`, `kConditionLimit`, and `TransferBusSettings` and `TransferCondition`, which serve both directions.
+/// It may also supply:
+/// - `kHeaderValue`, written to bytes 2-3 on every apply (100 when it does not);
+/// - `static bool IsApplied(const ProtocolTrigBlock&)`, for a bus that needs more than the applied bit;
+/// - `static void ConvertOldBlock(ProtocolTrigBlock&)`, which brings the block of an older layout up to date once, in
+///   place, before anything reads it.
 template <typename Bus>
 struct ClauseTrigger {
-    static constexpr quint16 kHeaderValue = 100;
+    static constexpr quint16 kHeaderValue = [] {
+        if constexpr (requires { Bus::kHeaderValue; }) {
+            return Bus::kHeaderValue;
+        } else {
+            return quint16{100};
+        }
+    }();
+
+    static bool IsApplied(const ProtocolTrigBlock& block) {
+        if constexpr (requires { Bus::IsApplied(block); }) {
+            return Bus::IsApplied(block);
+        } else {
+            return (block.flags & ProtocolTrigBlock::kApplied) != 0;
+        }
+    }
+
+    /// The caller's block is converted first, when its layout is an older one.
+    static ClauseTrigger Open(ProtocolTrigBlock& block, int channelCount) {
+        if constexpr (requires { Bus::ConvertOldBlock(block); }) {
+            Bus::ConvertOldBlock(block);
+        }
+        return Decode(block, channelCount);
+    }
 
     /// The defaults for a block that no dialog has applied. Channels are held below `channelCount`.
     static ClauseTrigger Decode(ProtocolTrigBlock block, int channelCount) {
         ClauseTrigger trigger;
-        if ((block.flags & ProtocolTrigBlock::kApplied) != 0) {
+        if (IsApplied(block)) {
             BlockCodec io(block, BlockCodec::Direction::Decode);
             trigger.program = ClauseProgram::Decode(io, Bus::kConditionLimit);
             trigger.Transfer(io);

@@ -15,6 +15,8 @@ protected:
 
     /// The left column.
     BoundForm& SettingsForm() { return m_settingsForm; }
+    /// Shows every struct anew, for a change that was made outside a row.
+    void Refresh() { m_binder.Refresh(); }
     /// Ends the construction. The editor is built at once for the first state's conditions.
     void BuildClauseTabs(ClauseProgram& program, ClauseEditor::Options options, ClauseEditor::BuildEditor buildEditor);
 
@@ -39,9 +41,14 @@ protected:
         : VirtualClauseTrig_UI(name, parent),
           m_block(*block),
           m_channelCount(channelCount),
-          m_trigger(ClauseTrigger<Bus>::Decode(*block, channelCount)) {}
+          m_trigger(ClauseTrigger<Bus>::Open(*block, channelCount)) {}
 
     typename Bus::Settings& Settings() { return m_trigger.settings; }
+    /// All of them, also those whose editor has not been built.
+    auto& Conditions() { return m_trigger.conditions; }
+    /// S/s, as the runner set it in the caller's block before the dialog opened.
+    qint64 SampleRate() const { return m_block.sampleRate; }
+    int ChannelCount() const { return m_channelCount; }
 
     FormRow AddChannel(BoundForm& form, const char* name, const QString& label, int signal) {
         return form.Channel(name, label, Settings().channels[signal], m_channelCount);
@@ -55,9 +62,16 @@ protected:
             [this, buildEditor](BoundForm& form, int index) { buildEditor(form, m_trigger.conditions[index]); });
     }
 
-private:
-    void CollectAndApply() override { m_trigger.Encode(m_block); }
+    /// After OK has written the caller's block, for a bus that changes it further.
+    virtual void AfterApply(ProtocolTrigBlock& /*block*/) {}
+    /// Default. A bus whose Default keeps some settings calls this and then puts them back.
     void ResetToDefaults() override { m_trigger = ClauseTrigger<Bus>::Decode({}, m_channelCount); }
+
+private:
+    void CollectAndApply() override {
+        m_trigger.Encode(m_block);
+        AfterApply(m_block);
+    }
 
     ProtocolTrigBlock& m_block;
     const int m_channelCount;

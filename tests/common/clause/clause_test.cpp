@@ -83,4 +83,48 @@ TEST(TrigBuffer, TheStateSectionLosesNothingAndLeavesItsGaps) {
                            QByteArray(2, 0));
 }
 
+struct WideFields {
+    bool operator==(const WideFields&) const = default;
+
+    int delay = 0;
+    int tooLow = 0;
+    double gap = 0;
+    quint64 frame = 0;
+    quint32 word = 0;
+};
+
+void Transfer(BlockCodec io, WideFields& fields) {
+    io.Signed(fields.delay, {214, 0, 32});
+    io.Signed(fields.tooLow, {300, 0, 12});
+    io.Double(fields.gap, 169);
+    io.Field(fields.frame, {400, 3, 10, BitOrder::MsbFirst});
+    io.Field(fields.word, BigEndian(410, 4));
+}
+
+TEST(BlockCodec, WritesSignedDoubleAndWireOrderFieldsAndReadsThemBack) {
+    ProtocolTrigBlock block;
+    // The frame has ten bits: 10 1010 0101.
+    WideFields written{.delay = -1200, .tooLow = -5000, .gap = 10.0, .frame = 0x2A5, .word = 0x12345678};
+    Transfer(BlockCodec(block, BlockCodec::Direction::Encode), written);
+    EXPECT_EQ(BytesOf(block, 214, 4), "50 fb ff ff");
+    EXPECT_EQ(BytesOf(block, 300, 2), "00 08");  // -2048, the least that twelve bits hold
+    EXPECT_EQ(BytesOf(block, 169, 8), "00 00 00 00 00 00 24 40");
+    // Wire positions 3-12: the first byte's bits 4-0, then bits 7-3 of the next.
+    EXPECT_EQ(BytesOf(block, 400, 2), "15 28");
+    EXPECT_EQ(BytesOf(block, 410, 4), "12 34 56 78");
+
+    WideFields read;
+    Transfer(BlockCodec(block, BlockCodec::Direction::Decode), read);
+    written.tooLow = -2048;
+    EXPECT_EQ(read, written);
+}
+
+TEST(BlockCodec, ADoubleThatIsNoNumberReadsAsZero) {
+    ProtocolTrigBlock block;
+    std::memset(reinterpret_cast<char*>(&block) + 169, 0xFF, 8);
+    double value = 3;
+    BlockCodec(block, BlockCodec::Direction::Decode).Double(value, 169);
+    EXPECT_EQ(value, 0);
+}
+
 }  // namespace
