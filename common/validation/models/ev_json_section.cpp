@@ -15,8 +15,14 @@ int64_t ToInteger(double value) {
     return static_cast<int64_t>(std::clamp(value, -kLargest, kLargest));
 }
 
-int64_t ReadScaled(JsonValue value) {
-    return ToInteger(std::round(value.Number() * kRealScale));
+constexpr double kPercentScale = 10;
+
+int64_t ReadScaled(JsonValue value, double scale = kRealScale) {
+    return ToInteger(std::round(value.Number() * scale));
+}
+
+double ScaleOf(const JsonLimitGroup& group, int row) {
+    return row == group.percentRow ? kPercentScale : kRealScale;
 }
 
 /// The row that the nth use of a name means; later uses mean its last row again.
@@ -78,7 +84,7 @@ void EvJsonReader::ReadJsonLimitItem(JsonValue item, const JsonLimitGroup& group
         earlierNames.append(name);
     }
     const auto read = [&](JsonValue value) {
-        return group.group == EvGroup::Frequency ? ToInteger(value.Number()) : ReadScaled(value);
+        return group.group == EvGroup::Frequency ? ToInteger(value.Number()) : ReadScaled(value, ScaleOf(group, *row));
     };
     const JsonValue minimum = item["minimum"];
     const JsonValue maximum = item["maximum"];
@@ -145,7 +151,7 @@ void EvJsonWriter::AddValidation(int64_t workingVoltageUv, const std::function<v
         for (const JsonLimitGroup& group : m_format.limitGroups) {
             m_out.AddArray(group.key, [&] {
                 for (const JsonWord& row : group.rows) {
-                    m_out.AddObject(nullptr, [&] { AddLimitItem(group.group, row); });
+                    m_out.AddObject(nullptr, [&] { AddLimitItem(group, row); });
                 }
             });
         }
@@ -162,12 +168,12 @@ void EvJsonWriter::AddValidation(int64_t workingVoltageUv, const std::function<v
     });
 }
 
-void EvJsonWriter::AddLimitItem(int group, const JsonWord& row) {
+void EvJsonWriter::AddLimitItem(const JsonLimitGroup& group, const JsonWord& row) {
     const auto add = [&](const char* key, int64_t value) {
-        group == EvGroup::Frequency ? m_out.AddInteger(key, value)
-                                    : m_out.AddReal(key, static_cast<double>(value) / kRealScale);
+        group.group == EvGroup::Frequency ? m_out.AddInteger(key, value)
+                                          : m_out.AddReal(key, static_cast<double>(value) / ScaleOf(group, row.code));
     };
-    const EvLimit limit = m_model.Limits().Get(group, row.code);
+    const EvLimit limit = m_model.Limits().Get(group.group, row.code);
     m_out.AddString("name", row.word);
     m_out.AddBool("enable", limit.enabled);
     if (limit.hasMin) {

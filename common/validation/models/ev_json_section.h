@@ -24,6 +24,7 @@ struct JsonLimitGroup {
     int group;
     JsonWords rows;
     JsonWords readOnlyRows = {};
+    int percentRow = -1;  ///< stored in tenths of a percent, and given in percent
 };
 
 /// How a bus names its lines and limits.
@@ -89,7 +90,7 @@ public:
     void AddValidation(int64_t workingVoltageUv, const std::function<void()>& addGeneral);
 
 private:
-    void AddLimitItem(int group, const JsonWord& row);
+    void AddLimitItem(const JsonLimitGroup& group, const JsonWord& row);
 
     VirtualEVStruct& m_model;
     JsonWriter& m_out;

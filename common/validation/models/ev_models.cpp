@@ -4,6 +4,7 @@
 
 #include "common/validation/models/ev_i2c_struct.h"
 #include "common/validation/models/ev_smbus_struct.h"
+#include "common/validation/models/ev_spi_struct.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ std::unique_ptr<VirtualEVStruct> Create() {
 
 constexpr EvModelType kModelTypes[] = {
     {EvProtocolId::I2c, "I2C", Create<EVI2C_Struct>},
+    {EvProtocolId::Spi, "4-wire SPI", Create<EVSPI_Struct>, "3-wire SPI"},
     {EvProtocolId::Smbus, "SMBUS", Create<EVSMBUS_Struct>},
 };
 

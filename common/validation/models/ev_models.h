@@ -10,6 +10,7 @@ struct EvModelType {
     EvProtocolId id;
     const char* jsonName;  ///< the document's "protocol", which is not always the analyser's name
     std::unique_ptr<VirtualEVStruct> (*create)();
+    const char* secondJsonName = nullptr;  ///< of a flavour of the bus
 };
 
 std::span<const EvModelType> EvModelTypes();

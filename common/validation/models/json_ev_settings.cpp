@@ -33,7 +33,7 @@ QByteArray JsonEVSettings::WriteText() {
     JsonWriter root;
     root.AddString("importSchema", kSchemaName);
     root.AddBool("reportModified", reportModified);
-    root.AddString("protocol", type->jsonName);
+    root.AddString("protocol", model->UsesSecondJsonName() ? type->secondJsonName : type->jsonName);
     return Conclude(model->WriteJson(root)) ? root.Finish() : QByteArray();
 }
 
@@ -54,8 +54,10 @@ EvJsonError JsonEVSettings::parseDocument(const QByteArray& text, EvJsonError if
         return ifNotJson;
     }
     const QString protocol = root["protocol"].String().value_or(QString());
-    const auto type = std::ranges::find_if(
-        EvModelTypes(), [&](const EvModelType& row) { return protocol == QLatin1String(row.jsonName); });
+    const auto type = std::ranges::find_if(EvModelTypes(), [&](const EvModelType& row) {
+        return protocol == QLatin1String(row.jsonName) ||
+               (row.secondJsonName != nullptr && protocol == QLatin1String(row.secondJsonName));
+    });
     if (type == EvModelTypes().end()) {
         return EvJsonError::Protocol;
     }

@@ -12,6 +12,7 @@
 /// Why a settings document could not be read or written.
 enum class EvJsonError {
     None = 0,
+    Unwritable = 1,  ///< the settings have no document form
     File = 3,
     NotJson = 4,
     Protocol = 5,
@@ -44,6 +45,8 @@ public:
     /// Puts a line on an input, with its threshold at half the working voltage.
     void SetLine(int line, int sourceIndex, EvProbeType probe, int64_t workingVoltageUv);
     virtual int64_t ClockHz() const = 0;
+    /// Whether the document names the bus by the model type's second "protocol".
+    virtual bool UsesSecondJsonName() const { return false; }
     /// The user has settled the limits: no earlier edit calls them into question any more.
     virtual void ClearChangeFlags() { changed = false; }
 
