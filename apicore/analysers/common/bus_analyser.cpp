@@ -56,7 +56,9 @@ bool BusAnalyser::SetSettings(const EV_SETTINGS& settings) {
 }
 
 bool BusAnalyser::ApplyToCtrlPanelParam(CtrlPanelParam& panel) {
-    return !m_channels.empty() && m_scope.Apply(panel, m_channels, m_settings.common, Plan());
+    return !m_channels.empty() &&
+           m_scope.Apply(panel, m_channels, std::span(m_settings.channelItems).first(m_channels.size()),
+                         m_settings.common, Plan());
 }
 
 std::vector<LineSamples> BusAnalyser::LinesOf(const WAVE_DATA& frame) const {

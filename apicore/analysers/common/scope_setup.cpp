@@ -1,6 +1,7 @@
 #include "apicore/analysers/common/scope_setup.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/clause/trig_buffer.h"
 #include "common/decode/wfm_list.h"
@@ -8,8 +9,8 @@
 namespace ev {
 namespace {
 
-/// The tables count at the instrument's input; a bus is probed with the default probe.
-constexpr int64_t kProbeRatio = 10;
+constexpr double kTimes10Ratio = 10;
+constexpr double kDirectRatio = 1;
 constexpr int64_t kFallbackVoltDivUv = 1'000'000;
 
 int64_t RateFor(int linesOnOneUnit, const CapturePlan& plan) {
@@ -20,13 +21,14 @@ int64_t RateFor(int linesOnOneUnit, const CapturePlan& plan) {
     }
 }
 
-/// The finest scale on which the working voltage spans the wanted number of divisions.
-int64_t VoltDivFor(const CtrlPanelParam& panel, const EvCommonSettings& common, int64_t workingUv) {
-    const int64_t inputUv = workingUv / kProbeRatio;
+/// The scale at the probe tip: the finest step of the table on which the working voltage, as it arrives at the input,
+/// spans the wanted number of divisions.
+int64_t VoltDivFor(const CtrlPanelParam& panel, const EvCommonSettings& common, int64_t workingUv, double ratio) {
+    const double inputUv = static_cast<double>(workingUv) / ratio;
     int64_t voltDivUv = kFallbackVoltDivUv;
     for (const qint64 step : panel.voltDivTable) {
         if (common.vScaleMinDivs * step < inputUv && inputUv < common.vScaleMaxDivs * step) {
-            voltDivUv = step * kProbeRatio;
+            voltDivUv = std::llround(static_cast<double>(step) * ratio);
         }
     }
     return voltDivUv;
@@ -45,16 +47,31 @@ void ApplyTimeBase(CtrlPanelParam& panel, const EvCommonSettings& common, int64_
 
 }  // namespace
 
-bool ScopeSetup::Apply(CtrlPanelParam& panel, const std::vector<int>& channels, const EvCommonSettings& common,
-                       const CapturePlan& plan) {
-    if (panel.ChannelsPerUnit() == 0 || std::ranges::max(channels) >= panel.channelCount) {
+double ProbeRatioOf(const EvPatternEntry& line) {
+    return line.probeType == EvProbeType::Direct ? kDirectRatio : kTimes10Ratio;
+}
+
+void ApplyLineScale(CtrlPanelParam& panel, int channel, const EvPatternEntry& line, const EvCommonSettings& common,
+                    int64_t workingUv) {
+    const double ratio = ProbeRatioOf(line);
+    panel.SetProbeRatio(channel, ProbeKind::Voltage, ratio);
+    panel.SetVoltDivValue(channel, VoltDivFor(panel, common, workingUv, ratio));
+}
+
+bool ScopeSetup::Apply(CtrlPanelParam& panel, const std::vector<int>& channels, std::span<const EvPatternEntry> lines,
+                       const EvCommonSettings& common, const CapturePlan& plan) {
+    if (panel.ChannelsPerUnit() == 0 || std::ranges::max(channels) >= panel.channelCount ||
+        lines.size() < channels.size()) {
         return false;
     }
     panel.LoadDefaults();
-    const int64_t voltDivUv = VoltDivFor(panel, common, plan.workingUv);
+    // Inputs without a line keep the default x10 probe and get the scale of an x10 line.
+    const EvPatternEntry unused;
     for (int channel = 0; channel < panel.channelCount; ++channel) {
-        panel.SetChannelOn(channel, std::ranges::count(channels, channel) > 0);
-        panel.SetVoltDivValue(channel, voltDivUv);
+        const auto line = std::ranges::find(channels, channel);
+        panel.SetChannelOn(channel, line != channels.end());
+        ApplyLineScale(panel, channel, line != channels.end() ? lines[line - channels.begin()] : unused, common,
+                       plan.workingUv);
         panel.SetVoltOffset(common.verticalPosition, channel);
         panel.channelWord[channel] &= ~ChannelBit::kSinX;
     }

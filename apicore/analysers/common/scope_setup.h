@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "apicore/base/trig_param_protocol_raw.h"
@@ -20,12 +21,21 @@ struct CapturePlan {
     QList<_BUS_DECODE_CFG> decodeEntries;
 };
 
+/// The attenuation of a line's probe: the x10 probe, or a cable straight into the input.
+double ProbeRatioOf(const EvPatternEntry& line);
+
+/// Gives the line's input the ratio of the line's probe and then the finest scale on which the working voltage, as it
+/// arrives at the input, spans the wanted number of divisions; every bus sets its lines up through this.
+void ApplyLineScale(CtrlPanelParam& panel, int channel, const EvPatternEntry& line, const EvCommonSettings& common,
+                    int64_t workingUv);
+
 /// Sets the instrument up for a bus, and owns the trigger objects that the panel then points to.
 class ScopeSetup {
 public:
-    /// `channels` has the input of each line. False when the open units lack one of them or the sample rate.
-    bool Apply(CtrlPanelParam& panel, const std::vector<int>& channels, const EvCommonSettings& common,
-               const CapturePlan& plan);
+    /// `channels` has the input of each line and `lines` the line items in the same order. False when the open units
+    /// lack one of the inputs or the sample rate.
+    bool Apply(CtrlPanelParam& panel, const std::vector<int>& channels, std::span<const EvPatternEntry> lines,
+               const EvCommonSettings& common, const CapturePlan& plan);
 
 private:
     void ApplyTrigger(CtrlPanelParam& panel, const std::vector<int>& channels, const CapturePlan& plan);

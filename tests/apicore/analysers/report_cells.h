@@ -62,3 +62,8 @@ inline QString ItemCell(const QAbstractItemModel& overview, const QString& name,
 inline double Nanoseconds(const QString& cell) {
     return ParseScaled(cell, kTimeUnits).value_or(-1e9) / 1000;
 }
+
+inline double Volts(const QString& cell) {
+    static constexpr UnitScale kVolts[] = {{"uV", 1e-6}, {"mV", 1e-3}, {"V", 1}};
+    return ParseScaled(cell, kVolts, Qt::CaseSensitive).value_or(-1e9);
+}

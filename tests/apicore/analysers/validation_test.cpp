@@ -148,6 +148,31 @@ TEST_F(Validation, ScenariosPassOrFailOnTheirItems) {
     }
 }
 
+TEST_F(Validation, ALineReadsItsTrueVoltsBehindEitherProbe) {
+    OpenUnit();
+    EV_SETTINGS settings = ShortCapture(EvProtocolId::I2c);
+    LimitBlock limits(settings.limitArea, I2cLimitLayout());
+    for (const int row : {I2cVoltage::ClockMax, I2cVoltage::DataMax}) {
+        limits.Set(EvGroup::Voltage, row, {.enabled = true});
+    }
+    // The simulated bus is high at 3.2 V at the tip.
+    for (const auto probe : {EvProbeType::Direct, EvProbeType::Times10}) {
+        const double ratio = probe == EvProbeType::Direct ? 1 : 10;
+        bench.Set("inputs", QJsonArray{simspec::With(QJsonObject{{"kind", "scl"}}, "probe", ratio),
+                                       simspec::With(QJsonObject{{"kind", "sda"}}, "probe", ratio)});
+        for (EvPatternEntry& line : std::span(settings.channelItems).first(2)) {
+            line.probeType = probe;
+            line.probeFactor = probe == EvProbeType::Direct ? 0 : 10;
+        }
+        EV_ClearResult();
+        ASSERT_TRUE(EV_SetSettings("I2C", &settings));
+        ASSERT_EQ(Acquire(), OSQ_STATUS_FINISHED);
+        for (const char* item : {"VCLK,Max", "VDAT,Max"}) {
+            EXPECT_NEAR(Volts(ItemCell(*Overview(), item, Mean)), 3.2, 0.1) << item << " behind x" << ratio;
+        }
+    }
+}
+
 TEST_F(Validation, RefusedSettingsGiveTheirCodes) {
     EV_SETTINGS settings = ShortCapture(EvProtocolId::I2c);
     const auto errorOf = [&](const char* name) { return EV_SetSettings(name, &settings) ? 0 : GetErrorCode(); };
