@@ -24,6 +24,10 @@ bool JsonValue::IsBool() const {
     return Of(m_value).IsBool();
 }
 
+bool JsonValue::IsArray() const {
+    return Of(m_value).IsArray();
+}
+
 bool JsonValue::IsNumber() const {
     return Of(m_value).IsNumber();
 }

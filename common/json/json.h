@@ -23,6 +23,7 @@ public:
     bool IsNumber() const;
     /// Spelled without a point or an exponent.
     bool IsInteger() const;
+    bool IsArray() const;
 
     int64_t Integer() const;
     double Number() const;

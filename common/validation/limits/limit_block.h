@@ -9,6 +9,9 @@ using EvLimitArea = std::array<uint8_t, 4096>;
 
 /// Where neighbouring rows of one group lie in the limit area: int64 minimum and maximum a row, and three little-endian
 /// masks with a bit a row.
+///
+/// A run with a tag extends an older layout: until its four tag bytes are written, its rows read as the rows from
+/// `fallbackRow` on, and the first write to one of them copies those rows in and writes the tag.
 struct LimitRun {
     int group;
     int firstRow;
@@ -18,11 +21,15 @@ struct LimitRun {
     int noMaxOffset;
     int enableOffset;
     int maskBytes;
+    const char* tag = nullptr;
+    int tagOffset = 0;
+    int fallbackRow = 0;
 };
 
 struct LimitLayout {
     std::span<const LimitRun> runs;
     int customFlagOffset;
+    uint8_t customFlagMask = UINT8_MAX;  ///< the bit of a flag that shares its byte
 };
 
 /// Reads and writes a limit area, which it only borrows, by a bus's layout.
@@ -31,8 +38,8 @@ public:
     LimitBlock(EvLimitArea& area, const LimitLayout& layout) : m_area(area), m_layout(layout) {}
 
     /// The limits are the user's own, not those of the standard.
-    bool IsCustom() const { return m_area[m_layout.customFlagOffset] != 0; }
-    void SetCustom(bool custom) { m_area[m_layout.customFlagOffset] = custom ? 1 : 0; }
+    bool IsCustom() const { return (m_area[m_layout.customFlagOffset] & m_layout.customFlagMask) != 0; }
+    void SetCustom(bool custom);
 
     int RowCount(int group) const;
     /// A row that the layout lacks is disabled, and cannot be set.
@@ -45,8 +52,16 @@ public:
     /// Leaves the rows of the group's first run disabled and without limits.
     void DisableFirstRun(int group);
 
+    /// Whether the tagged run that holds the row has its own rows; a row of an untagged run always has.
+    bool HasOwnRows(int group, int row) const;
+    /// Gives the tagged run its own rows, copied from those that it reads meanwhile.
+    void EnsureOwnRows(int group, int row);
+    /// Clears the tag: the run reads its fallback rows again.
+    void DropOwnRows(int group, int row);
+
 private:
     const LimitRun* FindRun(int group, int row) const;
+    bool HasOwnRows(const LimitRun& run) const;
 
     EvLimitArea& m_area;
     const LimitLayout& m_layout;

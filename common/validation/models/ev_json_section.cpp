@@ -64,8 +64,11 @@ int EvJsonReader::ReadCode(JsonValue value, JsonWords words, int fallback) {
 }
 
 void EvJsonReader::ReadLimits() {
+    // All first, since several keys may fill one group.
     for (const JsonLimitGroup& group : m_format.limitGroups) {
         m_model.Limits().DisableFirstRun(group.group);
+    }
+    for (const JsonLimitGroup& group : m_format.limitGroups) {
         QStringList names;
         for (const JsonValue item : m_root["validation"]["specification"][group.key].Elements()) {
             m_model.Limits().SetCustom(true);
@@ -76,6 +79,9 @@ void EvJsonReader::ReadLimits() {
 
 void EvJsonReader::ReadJsonLimitItem(JsonValue item, const JsonLimitGroup& group, QStringList& earlierNames) {
     const QString name = item["name"].String().value_or(QString());
+    if (FindJsonWord(group.skippedRows, name)) {
+        return;
+    }
     const auto row = FindRow(group, name, earlierNames.count(name));
     if (!row) {
         return Fail(EvJsonError::LimitName);

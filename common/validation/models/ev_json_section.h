@@ -25,6 +25,7 @@ struct JsonLimitGroup {
     JsonWords rows;
     JsonWords readOnlyRows = {};
     int percentRow = -1;  ///< stored in tenths of a percent, and given in percent
+    JsonWords skippedRows = {};  ///< names that another group of the same key reads
 };
 
 /// How a bus names its lines and limits.
