@@ -24,7 +24,7 @@ struct JsonLimitGroup {
     int group;
     JsonWords rows;
     JsonWords readOnlyRows = {};
-    int percentRow = -1;  ///< stored in tenths of a percent, and given in percent
+    int percentRow = -1;         ///< stored in tenths of a percent, and given in percent
     JsonWords skippedRows = {};  ///< names that another group of the same key reads
 };
 
