@@ -32,10 +32,16 @@ StartupOptions ReadCommandLine(const OvApplication& application) {
     const QCommandLineOption host("host", QCoreApplication::translate("main", "Select OvVISA server host <type>"),
                                   "type");
     const QCommandLineOption port("port", QCoreApplication::translate("main", "Select OvVISA host <port>"), "port");
-    parser.addOptions({host, port});
+    const QCommandLineOption address(
+        "address",
+        QCoreApplication::translate("main",
+                                    "Let the gRPC host listen on <ip> (anyone who can reach it can control the "
+                                    "instrument and its files; 127.0.0.1 when not given)"),
+        "ip");
+    parser.addOptions({host, port, address});
     parser.process(application);
     return {parser.positionalArguments(), application.IsFirstInstance(), parser.value(host),
-            parser.value(port).toUShort()};
+            parser.value(port).toUShort(), parser.value(address)};
 }
 
 }  // namespace
@@ -58,14 +64,15 @@ int main(int argc, char** argv) {
     splash.show();
     splash.raise();
 
-    StartRemoteHost(*application.GetVISA(), options.primary, options.host, options.port);
+    StartRemoteHost(*application.GetVISA(), options.primary, options.host, options.port, options.address);
     MainWindow window(&splash, &options);
     if (const std::optional<int> exitCode = window.StartupExitCode()) {
         return *exitCode;
     }
+    // Before the splash's finish turns the event loop, where the files named on the command line open.
+    window.Remote().Serve(*application.GetVISA(), *application.GetImportSchemaRegistry());
     window.show();
     window.raise();
     splash.finish(&window);
-    window.Remote().Serve(*application.GetVISA(), *application.GetImportSchemaRegistry());
     return QApplication::exec();
 }

@@ -24,7 +24,7 @@ enum StartError : int32_t { kNoError, kAlreadyServing, kBadAddress, kCannotListe
 
 struct Host {
     rpc::Handlers handlers;
-    std::string address = rpc::kAnyAddress;
+    std::string address = rpc::kLoopbackAddress;
     uint16_t port = 0;
     StartError error = kNoError;
     std::unique_ptr<HandlerService> service;
@@ -77,7 +77,7 @@ OSQ_EXPORT void SetHandler(int32_t index, void* function) {
     }
 }
 
-/// The IPv4 address that the next `Start` binds; at first that of all interfaces.
+/// The IPv4 address that the next `Start` binds; at first the loopback address.
 OSQ_EXPORT void SetAddress(const char* address) {
     g_host.address = address ? address : "";
 }

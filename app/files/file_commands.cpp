@@ -8,6 +8,7 @@
 #include "app/files/save_as_setting_dlg.h"
 #include "app/mainwindow/run_controller.h"
 #include "app/mainwindow/window_chrome.h"
+#include "common/io/safe_file.h"
 #include "common/settings/folders.h"
 #include "common/settings/recent_files.h"
 #include "common/text/path_text.h"
@@ -67,12 +68,14 @@ void FileCommands::on_bnOpenFile_clicked() {
 bool FileCommands::OpenFile(const QString& path, Target target) {
     const WaveFileError error = Load(path, target);
     if (error != WaveFileError::None && error != WaveFileError::Cancelled)
-        OvMessageBox(tr("File Load Error"), ErrorText(error), OvMessageBox::Warning, tr("OK"), {}, m_context.Window())
-            .exec();
+        OpenMessageBox(tr("File Load Error"), ErrorText(error), OvMessageBox::Warning, tr("OK"), m_context.Window());
     return error == WaveFileError::None;
 }
 
 WaveFileError FileCommands::Load(const QString& path, Target target) {
+    // Before anything opens it: opening a pipe waits for a writer that may never come.
+    if (!IsRegularFile(path))
+        return QFileInfo::exists(path) ? WaveFileError::NotAFile : WaveFileError::Unreadable;
     if (IsProject(path))
         return openProject(path);
     // A tab that is in a test mode would not show the file.
@@ -137,12 +140,15 @@ QString FileCommands::ErrorText(WaveFileError error) {
     case WaveFileError::Damaged:
         return tr(
             "The file may be corrupted, truncated, or in an unexpected format, please contact your file provider.");
+    case WaveFileError::NotAFile: return tr("This is not a regular file, so it cannot be opened.");
     case WaveFileError::TooManyTabs: return tr("Unable to open new file since there are too many subwindows.");
     default: return tr("Unknown Error!");
     }
 }
 
 std::optional<RefFileContent> FileCommands::ReadReference(const QString& path, bool withSamples) const {
+    if (!IsRegularFile(path))
+        return std::nullopt;
     if (IsProject(path))
         return RefFileContent{.projectFile = true};
     WaveFile file;

@@ -18,7 +18,8 @@ public:
 
     FileCommands(ScopeContext& context, Ui_MainWindow& form, WaveTabs& tabs, WindowChrome& chrome);
 
-    /// These two show their progress and tell the user of a failure. A file that is refused changes nothing.
+    /// These two show their progress and tell the user of a failure. A file that is refused changes nothing. The
+    /// message of a failed load does not wait for the user.
     bool OpenFile(const QString& path, Target target = Target::NewTab);
     bool Save(const SAVEAS_SETTING& setting, const REMOTE_EXPORT_OPTIONS& remote = {});
     /// The same two without a message.

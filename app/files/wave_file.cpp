@@ -197,7 +197,7 @@ bool SaveWaveformFile(const QString& path, const WaveFile& file, TaskControl& co
 WaveFileError LoadWaveformFile(const QString& path, WaveFile& file, TaskControl& control, WaveFilePart upTo) {
     QFile device(path);
     // Opening a pipe would wait for its writer.
-    if (!QFileInfo(path).isFile() || !device.open(QIODevice::ReadOnly))
+    if (!OpenRegularFile(device))
         return WaveFileError::Unreadable;
     CompressedDataStream stream(&device);
     BoundedReader& reader = stream.Reader();

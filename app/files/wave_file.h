@@ -34,6 +34,7 @@ enum class WaveFileError {
     None = 0,
     Unreadable = 1,
     Cancelled = 2,
+    NotAFile = 3,  ///< A folder, pipe, socket or device.
     NotAWaveFile = 256,
     LogicAnalyzerFile = 257,
     NewerVersion = 258,

@@ -17,6 +17,7 @@ struct StartupOptions {
     bool primary = true;
     QString host;  ///< Of the remote-control server.
     quint16 port = 0;
+    QString address;  ///< That the gRPC server binds; empty for this machine only.
 };
 
 /// The program's window. It keeps the order of start-up and shut-down; all the work is its collaborators'.

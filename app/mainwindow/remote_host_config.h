@@ -11,7 +11,7 @@ struct RemoteHostConfig {
     static constexpr int kGrpc = 8;
 
     int hostType = kTcp;
-    QString address = QStringLiteral("0.0.0.0");
+    QString address = QStringLiteral("127.0.0.1");
     quint16 port = 5025;
 
     bool operator==(const RemoteHostConfig&) const = default;

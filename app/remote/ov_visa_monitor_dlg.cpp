@@ -52,10 +52,11 @@ QPushButton* Button(const char* name, const QString& text) {
     return button;
 }
 
-/// The machine's IPv4 addresses; the one that only this machine can reach comes last.
+/// The machine's IPv4 addresses. The one that only this machine can reach comes first, and is taken when the stored
+/// address is none of them: there is no login, so reaching the instrument from elsewhere is the user's own choice.
 QStringList HostAddresses() {
     const QHostAddress loopback(QHostAddress::LocalHost);
-    QStringList addresses;
+    QStringList addresses{loopback.toString()};
     for (const QNetworkInterface& adapter : QNetworkInterface::allInterfaces()) {
         for (const QNetworkAddressEntry& entry : adapter.addressEntries()) {
             if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol && entry.ip() != loopback &&
@@ -64,7 +65,7 @@ QStringList HostAddresses() {
             }
         }
     }
-    return addresses << loopback.toString();
+    return addresses;
 }
 
 QTableView* MakeLogView(QAbstractItemModel& model) {
@@ -146,11 +147,18 @@ QGroupBox* OvVISAMonitorDlg::BuildHostGroup() {
     address->addWidget(FieldLabel("lbPort", tr("Port:")));
     address->addWidget(m_port, 1);
 
+    m_exposure = Named<QLabel>("lbExposure");
+    m_exposure->setWordWrap(true);
+    m_exposure->setStyleSheet(QStringLiteral("color: #c0392b;"));
+    connect(m_address, &QComboBox::currentTextChanged, this, &OvVISAMonitorDlg::updateExposure);
+
     auto* group = Named<QGroupBox>("gbHost", tr("Host"));
     auto* layout = new QVBoxLayout(group);
     layout->addLayout(choice);
     layout->addWidget(line);
     layout->addWidget(m_addressRow);
+    layout->addWidget(m_exposure);
+    updateExposure();
     return group;
 }
 
@@ -218,6 +226,14 @@ void OvVISAMonitorDlg::setHostConfig(int hostType, const QString& address, quint
     m_address->setCurrentIndex(std::max(m_address->findText(address), 0));
     m_port->setValue(port);
     updateHostControls();
+}
+
+void OvVISAMonitorDlg::updateExposure() {
+    const QString address = m_address->currentText();
+    m_exposure->setVisible(!QHostAddress(address).isLoopback());
+    m_exposure->setText(tr("Anyone who can reach %1 can control the instrument and read, write and delete its files: "
+                           "remote control has no login. Choose 127.0.0.1 unless another machine must connect.")
+                            .arg(address));
 }
 
 void OvVISAMonitorDlg::addCommands(const QStringList& commands) {

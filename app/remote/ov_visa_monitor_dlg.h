@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QRadioButton;
 class QSpinBox;
 
@@ -17,7 +18,7 @@ public:
     OvVISAMonitorDlg(OvVISA& server, QWidget* parent);
 
     /// What the user chose last time. A host that is running keeps its check mark; an address that the machine does
-    /// not have selects the first one.
+    /// not have selects the first one, which is this machine's own.
     void setHostConfig(int hostType, const QString& address, quint16 port);
     void addCommands(const QStringList& commands);
 
@@ -33,6 +34,8 @@ private:
     QWidget* BuildResultTabs();
     void fillTemplates();
     void updateHostControls();
+    /// Says plainly what listening beyond this machine means.
+    void updateExposure();
     void on_btnStartStop_clicked();
     void on_btnQuery_clicked();
 
@@ -42,6 +45,7 @@ private:
     QPushButton* m_startStop = nullptr;
     QWidget* m_addressRow = nullptr;
     QComboBox* m_address = nullptr;
+    QLabel* m_exposure = nullptr;
     QSpinBox* m_port = nullptr;
     QComboBox* m_template = nullptr;
     QComboBox* m_command = nullptr;

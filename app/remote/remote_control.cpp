@@ -10,11 +10,12 @@
 
 static_assert(RemoteHostConfig::kTcp == int(HostType::Tcp) && RemoteHostConfig::kGrpc == int(HostType::Grpc));
 
-void StartRemoteHost(OvVISA& server, bool primary, const QString& host, quint16 port) {
+void StartRemoteHost(OvVISA& server, bool primary, const QString& host, quint16 port, const QString& address) {
+    const QString bound = address.isEmpty() ? QString(rpc::kLoopbackAddress) : address;
     if (!primary) {
         server.markSecondary();
-    } else if (host.compare(QLatin1String("grpc"), Qt::CaseInsensitive) == 0 && server.startRpc(port)) {
-        WriteRemoteHostConfig({RemoteHostConfig::kGrpc, rpc::kAnyAddress, port});
+    } else if (host.compare(QLatin1String("grpc"), Qt::CaseInsensitive) == 0 && server.startRpc(port, bound)) {
+        WriteRemoteHostConfig({RemoteHostConfig::kGrpc, bound, port});
     } else {
         server.startLocal();
     }

@@ -9,8 +9,8 @@ class OvVISAMonitorDlg;
 class QAbstractButton;
 
 /// Starts the host that the command line asks for, or else the local socket; a secondary instance gets none. Requests
-/// then wait for RemoteControl::Serve.
-void StartRemoteHost(OvVISA& server, bool primary, const QString& host, quint16 port);
+/// then wait for RemoteControl::Serve. The gRPC host listens on `address`, and on this machine only when it is empty.
+void StartRemoteHost(OvVISA& server, bool primary, const QString& host, quint16 port, const QString& address = {});
 
 /// The main window's side of remote control: the executor, and the button that opens the manager dialog.
 class RemoteControl : public QObject {

@@ -2,7 +2,24 @@
 
 #include <QFileInfo>
 
+bool IsRegularOrAbsent(const QString& path) {
+    const QFileInfo target(path);
+    return !path.isEmpty() && (target.isFile() || !target.exists());
+}
+
+bool IsRegularFile(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+bool OpenRegularFile(QFile& file, QIODevice::OpenMode mode) {
+    return IsRegularFile(file.fileName()) && file.open(mode);
+}
+
 SafeFileWriter::SafeFileWriter(const QString& path) : m_file(path) {
+    if (!IsRegularOrAbsent(path)) {
+        m_refused = QStringLiteral("Not a regular file: %1").arg(path);
+        return;
+    }
     m_file.open(QIODevice::WriteOnly);
 }
 
@@ -29,7 +46,7 @@ bool WriteFileSafely(const QString& path, const QByteArray& bytes) {
 
 std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes) {
     QFile file(path);
-    if (!QFileInfo(path).isFile() || file.size() > maxBytes || !file.open(QIODevice::ReadOnly)) {
+    if (!IsRegularFile(path) || file.size() > maxBytes || !file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
     QByteArray bytes = file.readAll();

@@ -7,13 +7,16 @@
 
 /// Writes a file so that the old one stays until the new one is whole. Without a successful `Commit` nothing is left
 /// behind. Failures are remembered, those of writes through `Device` too, so checking `Commit` is enough.
+///
+/// Only a regular file is replaced: a target that is, after its links, a folder, a device, a pipe or a socket is
+/// refused before anything opens it, since the rename would put a file in its place.
 class SafeFileWriter {
 public:
     explicit SafeFileWriter(const QString& path);
 
     /// False once opening or any write has failed.
     bool Ok() const { return m_file.isOpen() && m_file.error() == QFileDevice::NoError; }
-    QString ErrorText() const { return m_file.errorString(); }
+    QString ErrorText() const { return m_refused.isEmpty() ? m_file.errorString() : m_refused; }
 
     /// For streams and image writers. It can seek.
     QIODevice* Device() { return &m_file; }
@@ -26,7 +29,18 @@ public:
 
 private:
     QSaveFile m_file;
+    QString m_refused;
 };
+
+/// True when `path`, after its links, names a regular file or nothing yet. Only these may be opened by name: opening a
+/// pipe or a device can wait for ever, and replacing one breaks whoever else uses it.
+bool IsRegularOrAbsent(const QString& path);
+
+/// True when `path`, after its links, names a regular file.
+bool IsRegularFile(const QString& path);
+
+/// Opens `file` by its name only when that is a regular file.
+bool OpenRegularFile(QFile& file, QIODevice::OpenMode mode = QIODevice::ReadOnly);
 
 /// Replaces the file by `bytes`, or leaves it as it is and returns false.
 [[nodiscard]] bool WriteFileSafely(const QString& path, const QByteArray& bytes);

@@ -29,5 +29,8 @@ struct Handlers {
 
 /// Every network interface.
 inline constexpr char kAnyAddress[] = "0.0.0.0";
+/// Only this machine. There is no login, and the commands read, write and delete files, so a server listens here unless
+/// the user names another address.
+inline constexpr char kLoopbackAddress[] = "127.0.0.1";
 
 }  // namespace rpc

@@ -82,6 +82,12 @@ OvMessageBox::OvMessageBox(const QString& title, const QString& text, int icon, 
     resize(kBoxWidth, layout->totalHeightForWidth(kBoxWidth));
 }
 
+void OpenMessageBox(const QString& title, const QString& text, int icon, const QString& acceptText, QWidget* parent) {
+    auto* box = new OvMessageBox(title, text, icon, acceptText, {}, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
 void ShowMessage(const QString& title, const QString& text, int icon, QWidget* parent) {
     QMessageBox box(parent);
     PrepareDialog(&box, title);

@@ -17,5 +17,9 @@ public:
                  const QString& rejectText = {}, QWidget* parent = nullptr, bool* dontRemind = nullptr);
 };
 
+/// Shows the box modal to its window and returns at once: the box deletes itself when closed. For messages that
+/// must not hold up the event loop, and remote control with it, until somebody clicks.
+void OpenMessageBox(const QString& title, const QString& text, int icon, const QString& acceptText, QWidget* parent);
+
 /// Shows a plain message with an "OK" button and waits for it. `icon` is an OvMessageBox::Icon.
 void ShowMessage(const QString& title, const QString& text, int icon, QWidget* parent = nullptr);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QImageReader>
 #include <QTcpServer>
+#include <QtEndian>
 
 #include "common/color/color_table.h"
 #include "platform/system.h"
@@ -43,6 +44,41 @@ QString InstallProgram(bool withRpcLibrary) {
         QFile::link(original.filePath("test-plugins/libosq_loopback_rpc.so"), folder.filePath(kRpcLibrary));
     }
     return folder.filePath("OSQ64");
+}
+
+/// The addresses on which something of this machine listens at `port`, as the kernel lists them.
+QStringList ListeningAddresses(quint16 port) {
+    constexpr char kListening[] = "0A";
+    QStringList addresses;
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        QFile file(table);
+        if (!file.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        file.readLine();
+        while (!file.atEnd()) {
+            // "sl local_address rem_address st ...", the local address as 32-bit words in the machine's order.
+            const QStringList fields = QString(file.readLine()).simplified().split(' ');
+            const QStringList local = fields.value(1).split(':');
+            if (fields.value(3) != kListening || local.value(1).toUShort(nullptr, 16) != port) {
+                continue;
+            }
+            const QByteArray raw = QByteArray::fromHex(local[0].toLatin1());
+            Q_IPV6ADDR bytes{};
+            for (int word = 0; word < raw.size() / 4; ++word) {
+                qToBigEndian(qFromLittleEndian<quint32>(raw.constData() + 4 * word), &bytes[4 * word]);
+            }
+            QHostAddress address =
+                raw.size() == 4 ? QHostAddress(qFromBigEndian<quint32>(bytes.c)) : QHostAddress(bytes);
+            // IPv4 that a dual-stack socket takes shows as ::ffff:a.b.c.d.
+            bool mapped = false;
+            if (const quint32 v4 = address.toIPv4Address(&mapped); mapped) {
+                address = QHostAddress(v4);
+            }
+            addresses << address.toString();
+        }
+    }
+    return addresses;
 }
 
 std::string RunExampleClient(const QStringList& arguments) {
@@ -88,12 +124,14 @@ TEST_F(Remote, TheExampleClientWorksLocallyAndOverTheTcpHostOfTheManager) {
     while (!QTcpServer().listen(QHostAddress::LocalHost, offered)) {
         offered = 5025 + FreePort() % 26;
     }
+    // A fresh start offers this machine alone, and says nothing of strangers.
     osq.Click("btnVISAMonitor");
-    osq.Choose("cbIP", {"127.0.0.1"});
-    osq.Type("spPort", QString::number(offered));
     ASSERT_EQ(osq.Property("cbIP", "currentText").toString(), "127.0.0.1");
+    EXPECT_FALSE(osq.IsVisible("lbExposure"));
+    osq.Type("spPort", QString::number(offered));
     osq.Click("btnStartStop");
     ASSERT_TRUE(osq.Shows("btnStartStop", "Stop"));
+    EXPECT_EQ(ListeningAddresses(offered), QStringList("127.0.0.1"));
     EXPECT_THAT(RunExampleClient({"127.0.0.1", QString::number(offered)}), readsTheSine);
 
     osq.Click("btnClearResult");
@@ -177,6 +215,14 @@ TEST_F(Remote, GrpcServesInPlaceOfTheLocalSocket) {
 
     EXPECT_EQ(client.Write("*SHUTDOWN?"), 0);
     EXPECT_EQ(osq.AwaitExit(), 0);
+}
+
+TEST_F(Remote, TheGrpcHostOfTheCommandLineListensOnThisMachineAlone) {
+    const RunningProgram osq(screen, grpcArguments);
+    GrpcClient client(port);
+    EXPECT_EQ(client.Write("*NUMCHS?"), 0);
+    EXPECT_EQ(client.WaitStatus(), 0);
+    EXPECT_EQ(ListeningAddresses(port), QStringList("127.0.0.1"));
 }
 
 TEST_F(Remote, TheLocalSocketServesWithoutTheGrpcLibrary) {

@@ -17,6 +17,13 @@ QByteArray FileBytes(const QString& path);
 /// Writes a file, making its folder first, and returns its path; fails the test when that cannot be done.
 QString PutFile(const QString& path, const QByteArray& bytes);
 
+/// Things in the scratch folder that are not files, each at `name`, and a symbolic link to each. A device is one
+/// like the null device, and needs the right to make one; without it the path is empty.
+enum class NonFile { Pipe, Socket, Device };
+QString MakeNonFile(NonFile kind, const QString& name);
+/// True while `path` (not following a link) is still what `MakeNonFile` made of that kind.
+bool IsNonFile(NonFile kind, const QString& path);
+
 /// Bytes written as in a hex dump: Hex("00 1F a0").
 inline QByteArray Hex(const char* dump) {
     return QByteArray::fromHex(dump);

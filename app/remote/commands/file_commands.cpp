@@ -72,7 +72,8 @@ RemoteReply DeleteFile(const RemoteRequest& request) {
     if (!file.exists()) {
         return RemoteError::NoSuchFile;
     }
-    return Outcome(!file.isDir() && QFile::remove(file.filePath()));
+    // Folders, devices, pipes and sockets, this server's own among them, belong to somebody else.
+    return Outcome(IsRegularFile(file.filePath()) && QFile::remove(file.filePath()));
 }
 
 }  // namespace
@@ -119,7 +120,7 @@ RemoteReply RemoteExport(RemoteHost& host, const QStringList& arguments) {
     }
     const auto& request = std::get<RemoteExportRequest>(parsed);
     // Opening a pipe or a device could wait for ever.
-    if (const QFileInfo target(request.path); request.path.isEmpty() || (target.exists() && !target.isFile())) {
+    if (!IsRegularOrAbsent(request.path)) {
         return RemoteError::FileFailed;
     }
     return host.exportFile ? Outcome(host.exportFile(request)) : RemoteError::NotAvailable;
@@ -136,7 +137,8 @@ RemoteReply RemoteImport(RemoteHost& host, const QStringList& arguments) {
     if (!file.exists()) {
         return RemoteError::NoSuchFile;
     }
-    return host.openFile ? Outcome(file.isFile() && host.openFile(file.filePath())) : RemoteError::NotAvailable;
+    return host.openFile ? Outcome(IsRegularFile(file.filePath()) && host.openFile(file.filePath()))
+                         : RemoteError::NotAvailable;
 }
 
 void AddFileCommands(CommandTable& table, RemoteHost& host) {

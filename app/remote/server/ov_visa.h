@@ -43,7 +43,7 @@ public:
 
     bool startLocal();
     bool startTcp(const QString& address, quint16 port);
-    bool startRpc(quint16 port, const QString& address = rpc::kAnyAddress);
+    bool startRpc(quint16 port, const QString& address = rpc::kLoopbackAddress);
     /// True when the mark is new.
     bool markSecondary() { return !std::exchange(m_secondary, true); }
     void stopHost(HostType type);

@@ -13,7 +13,7 @@ namespace {
 
 /// Leaves the file behind its header.
 bool OpenLog(QFile& file, QIODevice::OpenMode mode = QIODevice::ReadOnly) {
-    return file.exists() && file.open(mode) &&
+    return OpenRegularFile(file, mode) &&
            EVCaptureLog::ReadFileHeader(&file, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 

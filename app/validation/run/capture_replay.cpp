@@ -9,6 +9,7 @@
 #include "apicore/host_interface.h"
 #include "app/validation/run/capture_log_files.h"
 #include "common/frame/wave_data_stream.h"
+#include "common/io/safe_file.h"
 #include "common/widgets/dialog_look.h"
 #include "common/widgets/ov_message_box.h"
 
@@ -56,7 +57,7 @@ void CaptureReplay::ReplayEvCaptureLog(const QString& path, bool keepMarks) {
         return;
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!OpenRegularFile(file)) {
         m_session.Warn(tr("Error"), tr("Unable to open the selected file!"));
         return;
     }

@@ -48,7 +48,7 @@ constexpr double kFramesPercent = 30;
 
 bool StartsWith(const QString& path, const char* magic) {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(qstrlen(magic)) == magic;
+    return OpenRegularFile(file) && file.read(qstrlen(magic)) == magic;
 }
 
 QByteArray StateBlock(const ProjectData& project) {
@@ -217,7 +217,7 @@ ProjectError SaveProjectFile(const QString& path, const ProjectData& project, co
 ProjectError LoadProjectFile(const QString& path, ProjectData& project, FrameSpool& frames,
                              _FILE_SAVE_PROGRESS& progress, const std::atomic_bool& cancel) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!OpenRegularFile(file)) {
         return ProjectError::CannotOpen;
     }
     progress.total = 1;

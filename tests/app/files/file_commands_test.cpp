@@ -111,13 +111,13 @@ TEST_F(Files, ADemoCaptureExportsAlikeBeforeAndAfterReopening) {
     EXPECT_TRUE(references.LoadRefFromFile(0, 1, folder + "a.LYV"));
 
     EXPECT_FALSE(files.OpenFile(PutFile(folder + "cut.LYV", FileBytes(folder + "a.LYV").chopped(1))));
-    EXPECT_TRUE(messages.contains("may be corrupted"));
+    EXPECT_TRUE(WaitUntil([&] { return messages.contains("may be corrupted"); }));
     EXPECT_EQ(tabs.SubWindows().size(), 2);
     EXPECT_TRUE(files.OpenFile(folder + "a.LYV", FileCommands::Target::CurrentTab) && tabs.SubWindows().size() == 2);
     while (tabs.AddWfmSubWnd()) {
     }
     EXPECT_FALSE(files.OpenFile(folder + "a.LYV"));
-    EXPECT_TRUE(messages.contains("too many subwindows"));
+    EXPECT_TRUE(WaitUntil([&] { return messages.contains("too many subwindows"); }));
 }
 
 TEST_F(Files, ScrambledBytesCrashNeitherTheViewNorAnExport) {

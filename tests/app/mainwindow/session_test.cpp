@@ -179,7 +179,7 @@ TEST_F(Session, FontSettingsLeaveTheWindowFreeAndOpenOnce) {
 }
 
 TEST(RemoteHostSettings, HaveDefaultsAndSurviveGaps) {
-    EXPECT_EQ(ReadRemoteHostConfig(), (RemoteHostConfig{4, "0.0.0.0", 5025}));
+    EXPECT_EQ(ReadRemoteHostConfig(), (RemoteHostConfig{4, "127.0.0.1", 5025}));
     const RemoteHostConfig rpc{8, "127.0.0.1", 5555};
     ASSERT_TRUE(WriteRemoteHostConfig(rpc));
     EXPECT_FALSE(WriteRemoteHostConfig({2, "10.0.0.1", 1}));

@@ -306,6 +306,35 @@ TEST_F(Commands, ReadAndDeleteOnlyTakeFiles) {
     Expect(inScratch("FILES:READF @/large -> E1017"));
 }
 
+TEST_F(Commands, NeitherDeleteNorExportTouchesWhatIsNotARegularFile) {
+    for (const NonFile kind : {NonFile::Pipe, NonFile::Socket, NonFile::Device}) {
+        const QString path = MakeNonFile(kind, "thing");
+        ASSERT_FALSE(path.isEmpty()) << int(kind);
+        const QString link = ScratchPath("link.csv");
+        ASSERT_TRUE(QFile::link(path, link));
+        for (const QString& command : {"FILES:DELE " + path, "FILES:DELE " + link, "EXPORT CSV " + path,
+                                       "EXPORT CSV " + link, "EXPORT PNG " + link, "EXPORT LYV " + link}) {
+            EXPECT_EQ(client.Ask(command), "E1017") << int(kind) << ' ' << command.toStdString();
+        }
+        EXPECT_TRUE(IsNonFile(kind, path)) << int(kind);
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        ASSERT_TRUE(QFile::remove(link) && QFile::remove(path));
+    }
+    // The server's own name, which every later client needs.
+    const QString own = QDir::tempPath() + '/' + RemoteClient::kLocalName;
+    ASSERT_TRUE(IsNonFile(NonFile::Socket, own));
+    EXPECT_EQ(client.Ask("FILES:DELE " + own), "E1017");
+    EXPECT_EQ(RemoteClient().Ask("*NUMCHS?"), "4");
+
+    const QString regular = PutFile(ScratchPath("plain.txt"), "x");
+    const QString link = ScratchPath("plain.lnk");
+    ASSERT_TRUE(QFile::link(regular, link));
+    EXPECT_EQ(client.Ask("FILES:DELE " + link), "ok");
+    EXPECT_TRUE(QFileInfo::exists(regular));
+    EXPECT_EQ(client.Ask("FILES:DELE " + regular), "ok");
+    EXPECT_FALSE(QFileInfo::exists(regular));
+}
+
 TEST_F(Commands, JsonUploadsNeedTheRightSchemaAndAnIdleTest) {
     int adopted = 0;
     remote.Host().adoptValidationSettings = [&](const EV_SETTINGS&) { return ++adopted > 0; };

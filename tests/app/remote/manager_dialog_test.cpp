@@ -34,9 +34,9 @@ protected:
 TEST_F(ManagerDialog, SwitchesBetweenTheLocalHostAndTcp) {
     ASSERT_TRUE(server.startLocal());
     auto* addresses = Find<QComboBox>("cbIP");
-    EXPECT_EQ(addresses->itemText(addresses->count() - 1), "127.0.0.1");
-    dialog->setHostConfig(4, "203.0.113.9", 6000);
-    EXPECT_EQ(addresses->currentIndex(), 0);
+    // The old default, all interfaces, is in no list: what takes its place must be this machine alone.
+    dialog->setHostConfig(4, "0.0.0.0", 6000);
+    EXPECT_EQ(addresses->currentText(), "127.0.0.1");
     EXPECT_EQ(Find<QSpinBox>("spPort")->value(), 5050);
 
     const quint16 port = FreePort();
@@ -57,6 +57,21 @@ TEST_F(ManagerDialog, SwitchesBetweenTheLocalHostAndTcp) {
     button->click();
     EXPECT_FALSE(server.isHostRunning(HostType::Tcp));
     EXPECT_EQ(RemoteClient().Ask("*NUMCHS?"), "4");
+}
+
+TEST_F(ManagerDialog, WarnsOfEveryAddressThatOthersCanReach) {
+    auto* addresses = Find<QComboBox>("cbIP");
+    auto* exposure = Find<QLabel>("lbExposure");
+    EXPECT_TRUE(exposure->isHidden());
+    // A machine without a network has only its own address to offer.
+    for (int i = 1; i < addresses->count(); ++i) {
+        addresses->setCurrentIndex(i);
+        EXPECT_FALSE(exposure->isHidden()) << addresses->currentText().toStdString();
+        EXPECT_TRUE(exposure->text().contains(addresses->currentText()));
+        EXPECT_TRUE(exposure->text().contains("no login"));
+    }
+    addresses->setCurrentIndex(0);
+    EXPECT_TRUE(exposure->isHidden());
 }
 
 TEST_F(ManagerDialog, AFailedStartWarnsAndLeavesTheLocalHost) {

@@ -139,3 +139,34 @@ TEST(SafeFile, AWriterKilledHalfwayLeavesTheOldFileWhole) {
     EXPECT_TRUE(WriteFileSafely(path, "new"));
     EXPECT_EQ(ReadWholeFile(path), "new");
 }
+
+TEST(SafeFile, WritesOnlyARegularFileOrANewOneAndNeverThroughALinkOntoAnythingElse) {
+    for (const NonFile kind : {NonFile::Pipe, NonFile::Socket, NonFile::Device}) {
+        const QString path = MakeNonFile(kind, "thing");
+        ASSERT_FALSE(path.isEmpty()) << int(kind);
+        const QString link = ScratchPath("link");
+        ASSERT_TRUE(QFile::link(path, link));
+        for (const QString& target : {path, link}) {
+            SafeFileWriter writer(target);
+            EXPECT_FALSE(writer.Ok());
+            EXPECT_FALSE(writer.Write("x", 1) || writer.Commit());
+            EXPECT_TRUE(writer.ErrorText().contains("regular")) << writer.ErrorText().toStdString();
+            EXPECT_FALSE(WriteFileSafely(target, "x"));
+            QFile file(target);
+            EXPECT_FALSE(OpenRegularFile(file));
+            EXPECT_FALSE(ReadWholeFile(target));
+        }
+        EXPECT_TRUE(IsNonFile(kind, path)) << int(kind);
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        ASSERT_TRUE(QFile::remove(link) && QFile::remove(path));
+    }
+    EXPECT_FALSE(WriteFileSafely(ScratchPath(), "x"));
+
+    const QString file = ScratchPath("file");
+    const QString link = ScratchPath("to-file");
+    ASSERT_TRUE(QFile::link(file, link));
+    EXPECT_TRUE(WriteFileSafely(link, "new"));
+    ASSERT_TRUE(WriteFileSafely(file, "old"));
+    EXPECT_TRUE(WriteFileSafely(link, "new"));
+    EXPECT_EQ(ReadWholeFile(file), "new");
+}

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "common/widgets/ov_message_box.h"
+#include "tests/support/wait_until.h"
 
 /// Answers every message box for as long as it lives, and keeps what they said.
 class MessageLog {
@@ -18,6 +19,11 @@ public:
 
     /// The titles and texts since the last call, one after the other.
     QString Take() { return std::exchange(m_texts, {}); }
+    /// For a box that is shown without waiting: what has been said once `part` is among it.
+    QString TakeOnce(const QString& part) {
+        (void)WaitUntil([&] { return m_texts.contains(part); });
+        return Take();
+    }
 
     /// The button that is pressed when a box has it; otherwise the box is accepted.
     QString button;

@@ -70,7 +70,7 @@ TEST_F(Projects, ADamagedOneGivesItsMessageAndChangesNothing) {
         (damaged.*block).chop((damaged.*block).size() / 2);
         ASSERT_EQ(SaveProjectFile(path, damaged, frames, task.progress, task.cancel), ProjectError::None);
         EXPECT_FALSE(files.OpenFile(path));
-        EXPECT_TRUE(messages.Take().contains("The file may be corrupted"));
+        EXPECT_TRUE(messages.TakeOnce("The file may be corrupted").contains("The file may be corrupted"));
         EXPECT_EQ(tabs.SubWindows().size(), 1);
         EXPECT_EQ(context.Engine().GetTestCount(), 2);
         QList<EVAcqMark> records;

@@ -97,6 +97,17 @@ TEST_F(RemoteValidation, ImportsRunsAndReadsTheTables) {
             {"EXPORT HTML elsewhere", "E1017"},
             {"EXPORT PDF x", "E2"}});
     EXPECT_TRUE(FileBytes(csv).contains("\"t_LOW\""));
+    const QString device = MakeNonFile(NonFile::Device, "null");
+    ASSERT_FALSE(device.isEmpty());
+    const QString link = ScratchPath("link");
+    ASSERT_TRUE(QFile::link(device, link));
+    for (const QString& path : {device, link}) {
+        Expect({{"OVERVIEWREPORT:EXPORT " + path, "E1017"},
+                {"EXPORT OEV " + path, "E2"},
+                {"EXPORT LYV " + path, "E1017"},
+                {"DECODEREPORT:EXPORT " + path, "E1017"}});
+    }
+    EXPECT_TRUE(IsNonFile(NonFile::Device, device));
     EXPECT_EQ(page.spEVBrowse->value(), 1);
     EXPECT_LE(Panel().timeDiv, 1'000'000);
 
