@@ -2,6 +2,8 @@
 
 #include "app/trigger/buses/can_trigger.h"
 #include "app/trigger/buses/spi_trigger.h"
+#include "app/trigger/buses/spmi_trigger.h"
+#include "app/trigger/buses/svid_trigger.h"
 #include "app/trigger/buses/uart_trigger.h"
 #include "app/trigger/logic/la_pattern.h"
 #include "app/trigger/logic/la_trig_single.h"
@@ -39,6 +41,8 @@ constexpr DialogType kDialogTypes[] = {
     ClauseBus<CAN_Trigger>(TrigType::Can),
     ClauseBus<ModBus_Trigger>(TrigType::Modbus),
     ClauseBus<SPI_Trigger>(TrigType::Spi),
+    ClauseBus<SPMI_Trigger>(TrigType::Spmi),
+    ClauseBus<SVID_Trigger>(TrigType::Svid),
     ClauseBus<UART_Trigger>(TrigType::Uart),
     {TrigType::LaEdge, Create<LaTrigSingle>, [](ProtocolTrigBlock&, int) {},
      [](TrigParam_Protocol& trigger) { trigger.buffer = BuildLaSingleBuffer(trigger.block); }},

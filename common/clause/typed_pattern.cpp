@@ -37,3 +37,15 @@ void TransferPattern(BlockCodec& io, TypedPattern& field, BitField value, BitFie
         field = TypedPattern::From({io.Get(value), io.Get(mask)}, value.width);
     }
 }
+
+void TransferChoice(BlockCodec& io, int& index, BitField value, BitField mask, int entries) {
+    if (io.IsEncoding()) {
+        const bool chosen = index > 0;
+        io.Put(value, chosen ? index - 1 : 0);
+        io.Put(mask, chosen ? ~quint64{0} : 0);
+    } else {
+        const quint64 read = io.Get(value);
+        index =
+            io.Get(mask) != 0 && read + 1 < static_cast<quint64>(std::max(entries, 1)) ? static_cast<int>(read) + 1 : 0;
+    }
+}

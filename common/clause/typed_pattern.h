@@ -27,3 +27,7 @@ struct TypedPattern {
 
 /// Moves a field to or from its value and mask in a block. It is as wide as they are.
 void TransferPattern(BlockCodec& io, TypedPattern& field, BitField value, BitField mask);
+
+/// A list whose first entry is don't care: entry k > 0 is the value k - 1, compared in all of the field's bits. What is
+/// read is held within the list's `entries`; a value beyond them reads as don't care.
+void TransferChoice(BlockCodec& io, int& index, BitField value, BitField mask, int entries);

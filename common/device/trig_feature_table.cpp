@@ -50,10 +50,10 @@ constexpr Bus kBuses[] = {
     {0x1017, Sources::AnalogOrPod, Dialog::None},    // SMBus
     {0x1018, Sources::AnalogOrPod, Dialog::None},    // SoundWire
     {0x1019, Sources::AnalogOrPod, Dialog::Exists},  // SPI
-    {0x101A, Sources::AnalogOrPod, Dialog::None},    // MIPI SPMI
+    {0x101A, Sources::AnalogOrPod, Dialog::Exists},  // MIPI SPMI
     {0x101B, Sources::AnalogOrPod, Dialog::None},    // SVI2
     {0x101C, Sources::AnalogOrPod, Dialog::None},    // SVI3
-    {0x101D, Sources::AnalogOrPod, Dialog::None},    // SVID
+    {0x101D, Sources::AnalogOrPod, Dialog::Exists},  // SVID
     {0x101E, Sources::AnalogOrPod, Dialog::Exists},  // UART
     {0x101F, Sources::AnalogOrPod, Dialog::None},    // USB PD
     {0x1020, Sources::AnalogOrPod, Dialog::None},    // USB 1.1

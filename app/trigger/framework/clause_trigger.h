@@ -11,7 +11,9 @@
 /// - `kHeaderValue`, written to bytes 2-3 on every apply (100 when it does not);
 /// - `static bool IsApplied(const ProtocolTrigBlock&)`, for a bus that needs more than the applied bit;
 /// - `static void ConvertOldBlock(ProtocolTrigBlock&)`, which brings the block of an older layout up to date once, in
-///   place, before anything reads it.
+///   place, before anything reads it;
+/// - `static void TransferAfterConditions(BlockCodec&, Settings&)`, for bytes that follow from what the conditions
+///   have written.
 template <typename Bus>
 struct ClauseTrigger {
     static constexpr quint16 kHeaderValue = [] {
@@ -77,6 +79,9 @@ private:
         Bus::TransferBusSettings(io, settings);
         for (int i = 0; i < ClauseObject::kConditionCount; ++i) {
             Bus::TransferCondition(io, settings, conditions[i], i);
+        }
+        if constexpr (requires { Bus::TransferAfterConditions(io, settings); }) {
+            Bus::TransferAfterConditions(io, settings);
         }
     }
 };

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include "app/theme/theme.h"
 #include "app/trigger/logic/la_channel_trigger.h"
@@ -18,7 +19,8 @@
 namespace {
 
 constexpr int kChannels = 16;
-constexpr qint32 kClauseBuses[] = {TrigType::Spi, TrigType::Uart, TrigType::Modbus, TrigType::Can};
+constexpr qint32 kClauseBuses[] = {TrigType::Spi, TrigType::Uart, TrigType::Modbus,
+                                   TrigType::Can, TrigType::Spmi, TrigType::Svid};
 
 /// The open dialog, as its user works it.
 class User {
@@ -108,7 +110,9 @@ TEST(TriggerDialogs, AFreshBlockGivesTheOneStateProgramAndTheDefaults) {
     } cases[] = {{TrigType::Spi, 424, "00 00 10 27 00 08 00"},
                  {TrigType::Uart, 416, "00 00 BA 65 00 DD 32 00 04 00 00"},
                  {TrigType::Modbus, 416, "00 00 BA 65 00 DD 32 00 03 00 02"},
-                 {TrigType::Can, 364, "00 00 F4 01 90 01 F4 01 90 01 40"}};
+                 {TrigType::Can, 364, "00 00 F4 01 90 01 F4 01 90 01 40"},
+                 {TrigType::Spmi, 464, "00 00 00 4B 00 00 00"},
+                 {TrigType::Svid, 216, "80 00 00 FF FF 00 00 00 00 FF FF"}};
     for (const auto& [code, length, fields] : cases) {
         TrigParam_Protocol trigger(code);
         Edit(trigger);
@@ -310,6 +314,73 @@ TEST(CanTrigger, TimesBothPhasesAndMatchesDataAtItsOffset) {
         user.Find<QGroupBox>("m_cbCANFD").setChecked(false);
     });
     EXPECT_EQ(Hex(trigger.buffer.Get(), 139, 146), "54 1D 76 17 54 1D 76 17");
+}
+
+TEST(SpmiTrigger, PacksEventsTimeoutAndTypedFieldsAndSendsTheHiddenAux) {
+    TrigParam_Protocol trigger(TrigType::Spmi);
+    Edit(trigger, [](const User& user) {
+        user.Click("ckTrigSof");
+        user.Click("ckTrigBusTimeout");
+        user.Click("ckNonAck");
+        user.Set("slBusTimeout", 32767);
+        EXPECT_EQ(user.Text("lbBusTimeout"), QString::fromUtf8("131.068 \u03bcs"));
+        user.Type("edDevID", "1Xb");
+        user.Type("edData1", "A5h");
+        user.Type("edData16", "1FFh");
+        EXPECT_EQ(user.Find<QWidget>("edData16").palette().text().color(), Qt::red);
+    });
+    const QByteArray buffer = trigger.buffer.Get();
+    EXPECT_EQ(Hex(buffer, 8, 10), "00 01 02");
+    EXPECT_EQ(Hex(buffer, 137, 140), "28 02 FF 7F");
+    // Device address 001X: value 0010, mask 1110.
+    EXPECT_EQ(Hex(buffer, 144, 152), "00 E2 00 00 00 00 00 00 A5");
+    EXPECT_EQ(Hex(buffer, 168, 168), "FF");
+    EXPECT_TRUE(IsZero(buffer.mid(169, 15)));
+    EXPECT_EQ(trigger.channels.Get(), (QList<qint32>{0, 1, 2}));
+}
+
+TEST(SvidTrigger, ListsAndPayloadsFillTheRecordAndAuxMarksEveryOne) {
+    TrigParam_Protocol trigger(TrigType::Svid);
+    Edit(trigger, [](const User& user) {
+        user.Click("ckParity");
+        user.Click("ckAUX");
+        user.Choose("cbAddress", "0Fh All Call");
+        user.Choose("cbCommand", "05h SetRegADR");
+        user.Click("bnNotCmd");
+        user.Type("edMasterPayload", "1X0Xb");
+        user.Choose("cbAck", "0 Error on all call");
+        user.Choose("cbAlert", "1 High");
+    });
+    QByteArray buffer = trigger.buffer.Get();
+    EXPECT_EQ(Hex(buffer, 137, 137), "82");
+    // ACK 0 compared, alert high, AUX on; all call; command 5 negated; payload 00001X0X.
+    EXPECT_EQ(Hex(buffer, 152, 159), "FC FF 85 1F 08 FA 00 00");
+    for (int record = 1; record < 8; ++record) {
+        EXPECT_EQ(Hex(buffer, 152 + 8 * record, 152 + 8 * record), "C0");
+    }
+
+    Edit(trigger, [](const User& user) {
+        EXPECT_EQ(user.Text("edMasterPayload"), "00001X0Xb");
+        user.Click("ckAlert");
+        EXPECT_FALSE(user.Find<QWidget>("cbAlert").isEnabled());
+    });
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 152, 152), "CC");
+}
+
+TEST(SvidTrigger, ControlAtOkStoresTheFixedProgramAndAPlainOkTheEditedOne) {
+    TrigParam_Protocol trigger(TrigType::Svid);
+    QTimer::singleShot(0, [] {
+        const User user(*QApplication::activeModalWidget());
+        user.Click("bnAddState");
+        QTest::mouseClick(&user.Find<QPushButton>("bnOK"), Qt::LeftButton, Qt::ControlModifier);
+    });
+    EXPECT_TRUE(ExecProtocolTriggerDialog(trigger, kChannels, {}, nullptr));
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 48, 62), "01 01 20 00 00 00 00 00 02 10 00 04 30 02 02");
+    EXPECT_EQ(trigger.block.clauseButtons[1], 0x80010002u);
+    Edit(trigger);
+    const QByteArray edited = BufferAfter(TrigType::Svid, [](const User& user) { user.Click("bnAddState"); });
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 48, 136), Hex(edited, 48, 136));
+    EXPECT_NE(Hex(edited, 55, 62), "02 10 00 04 30 02 02");
 }
 
 TEST(LaTrigSingle, HasOneEdgeAtMostAndSendsItsMasks) {
