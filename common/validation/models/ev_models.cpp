@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/validation/models/ev_i2c_struct.h"
+#include "common/validation/models/ev_i2s_struct.h"
 #include "common/validation/models/ev_i3c_struct.h"
 #include "common/validation/models/ev_smbus_struct.h"
 #include "common/validation/models/ev_spi_struct.h"
@@ -18,6 +19,7 @@ constexpr EvModelType kModelTypes[] = {
     {EvProtocolId::I2c, "I2C", Create<EVI2C_Struct>},
     {EvProtocolId::I3c, "MIPI I3C", Create<EVI3C_Struct>},
     {EvProtocolId::Spi, "4-wire SPI", Create<EVSPI_Struct>, "3-wire SPI"},
+    {EvProtocolId::I2s, "I2S", Create<EVI2S_Struct>},
     {EvProtocolId::Smbus, "SMBUS", Create<EVSMBUS_Struct>},
 };
 
