@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include "sim/i2c_signal.h"
+#include "sim/i2s_signal.h"
 
 namespace sim {
 namespace {
@@ -139,14 +140,43 @@ Waveform I2c(JsonFields& fields, const QDir&) {
     return waveform.value_or(Waveform());
 }
 
+template <I2sLine kLine>
+Waveform I2s(JsonFields& fields, const QDir&) {
+    constexpr std::pair<const char*, double I2sShape::*> kTimes[] = {
+        {"dataDelay", &I2sShape::dataDelay}, {"rise", &I2sShape::rise}, {"fall", &I2sShape::fall}};
+    I2sShape shape;
+    for (const auto& [key, time] : kTimes) {
+        shape.*time = fields.Number(key, shape.*time, kSeconds);
+    }
+    shape.clockHz = fields.Number("hz", shape.clockHz, {1, 1e9});
+    shape.bits = static_cast<int>(fields.Number("bits", shape.bits, {1, 32}));
+    shape.lowVolts = fields.Number("low", shape.lowVolts, kVolts);
+    shape.highVolts = fields.Number("high", shape.highVolts, kVolts);
+    shape.words = fields.Text("words", shape.words);
+    const std::optional<Waveform> waveform = MakeI2sWaveform(shape, kLine);
+    if (!waveform) {
+        fields.Fail("words", "must be pairs of hexadecimal words of that many bits, with time for each edge to end");
+    }
+    return waveform.value_or(Waveform());
+}
+
 struct Kind {
     const char* name;
     Waveform (*read)(JsonFields&, const QDir&);
 };
 
-constexpr Kind kKinds[] = {
-    {"dc", Dc},         {"sine", Sine},       {"square", Square},           {"triangle", Triangle},     {"ramp", Ramp},
-    {"points", Points}, {"samples", Samples}, {"scl", I2c<I2cLine::Clock>}, {"sda", I2c<I2cLine::Data>}};
+constexpr Kind kKinds[] = {{"dc", Dc},
+                           {"sine", Sine},
+                           {"square", Square},
+                           {"triangle", Triangle},
+                           {"ramp", Ramp},
+                           {"points", Points},
+                           {"samples", Samples},
+                           {"scl", I2c<I2cLine::Clock>},
+                           {"sda", I2c<I2cLine::Data>},
+                           {"sck", I2s<I2sLine::Clock>},
+                           {"ws", I2s<I2sLine::WordSelect>},
+                           {"sd", I2s<I2sLine::Data>}};
 
 }  // namespace
 

@@ -1,0 +1,189 @@
+#include "plugins/i2s/i2s_bus.h"
+
+#include "plugins/kit/change_reader.h"
+
+namespace i2s {
+namespace {
+
+constexpr int kDefaultDataBits = 16;
+
+struct Format {
+    int dataBits;
+    Mode mode;
+    bool msbFirst;
+    bool leftIsLow;  ///< WS level of the left channel
+};
+
+Format FormatOf(const _PLUGINCFG& context) {
+    const auto mode = static_cast<Mode>(kMode.Get(context));
+    const bool usual = kUsualPolarity.Get(context) != 0;
+    const bool leftIsLowUsually = mode != Mode::LeftJustified;
+    return {DataBits(context), mode <= Mode::Tdm ? mode : Mode::I2s, kMsbFirst.Get(context) != 0,
+            usual == leftIsLowUsually};
+}
+
+/// Collects the bits of one word after another and appends them as items.
+class Words {
+public:
+    Words(kit::ItemList& items, const Format& format) : m_items(items), m_format(format) {}
+
+    /// A word begins with the bit of this clock.
+    void Begin(int64_t position, bool right) {
+        m_open = true;
+        m_start = position;
+        m_right = right;
+        m_bits = 0;
+        m_value = 0;
+    }
+
+    void AddBit(bool bit) {
+        if (!m_open) {
+            return;
+        }
+        if (m_bits < m_format.dataBits) {
+            const int place = m_format.msbFirst ? m_format.dataBits - 1 - m_bits : m_bits;
+            m_value |= uint32_t{bit} << place;
+        }
+        ++m_bits;
+    }
+
+    int Bits() const { return m_open ? m_bits : 0; }
+
+    void Abandon() { m_open = false; }
+
+    /// The word is whole; `position` is its last clock.
+    void End(int64_t position) {
+        if (!m_open || m_bits == 0) {
+            return;
+        }
+        m_open = false;
+        if (!m_synchronised) {
+            m_items.Append(m_syncPosition, kIdle);
+            m_synchronised = true;
+        }
+        const uint32_t channel = m_right ? kRightChannel : 0;
+        if (m_format.dataBits <= kNarrowBits) {
+            m_items.Append(m_start, kWord | channel | (m_value & kNarrowValueMask));
+        } else {
+            m_items.Append(m_start, kWideWord | channel);
+            m_items.Append(m_start, kWord | channel);
+            m_items.Append(m_start, m_value);
+        }
+        m_lastEnd = position;
+    }
+
+    /// Drops a word that the capture cuts, and ends the last one with an idle item.
+    void Finish() {
+        if (m_synchronised) {
+            m_items.Append(m_lastEnd, kIdle);
+        }
+    }
+
+    void NoteSync(int64_t position) {
+        if (!m_syncSeen) {
+            m_syncPosition = position;
+            m_syncSeen = true;
+        }
+    }
+
+private:
+    kit::ItemList& m_items;
+    const Format m_format;
+    bool m_synchronised = false;  ///< the first word has been appended
+    bool m_syncSeen = false;
+    int64_t m_syncPosition = 0;
+    bool m_open = false;
+    bool m_right = false;
+    int64_t m_start = 0;
+    int m_bits = 0;
+    uint32_t m_value = 0;
+    int64_t m_lastEnd = 0;
+};
+
+}  // namespace
+
+int DataBits(const _PLUGINCFG& context) {
+    const int bits = static_cast<int>(kDataBits.Get(context));
+    return bits >= 1 && bits <= kMaxDataBits ? bits : kDefaultDataBits;
+}
+
+bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output) {
+    const Format format = FormatOf(context);
+    const bool risingEdge = kRisingEdge.Get(context) != 0;
+    const bool framed = format.mode == Mode::Pcm || format.mode == Mode::Tdm;
+    kit::ChangeReader reader(context, kInputCount);
+    Words words(output.lane, format);
+
+    bool sck = reader.Level(kSck);
+    bool started = false;
+    bool lastWs = false;   // WS at the clock before
+    bool delayed = false;  // a word begins at the next clock
+    bool delayedRight = false;
+    bool beginNext = false;
+    int slot = 0;
+    while (reader.Next()) {
+        const bool clockMoved = reader.Level(kSck) != sck;
+        sck = reader.Level(kSck);
+        if (!clockMoved || sck != risingEdge) {
+            continue;
+        }
+        const int64_t position = reader.Position();
+        const bool ws = reader.Level(kWs);
+        const bool sd = reader.Level(kSd);
+        const bool wsMoved = started && ws != lastWs;
+        const bool frameStarts = framed ? wsMoved && ws : wsMoved;
+        lastWs = ws;
+        if (!started) {
+            started = true;
+            continue;
+        }
+        if (frameStarts) {
+            words.NoteSync(position);
+        }
+
+        if (framed) {
+            if (beginNext) {
+                words.Begin(position, slot % 2 != 0);
+                beginNext = false;
+            }
+            words.AddBit(sd);
+            if (words.Bits() == format.dataBits) {
+                words.End(position);
+                beginNext = true;
+                ++slot;
+            }
+            if (frameStarts) {
+                // The first slot starts one clock after the pulse; a slot that it cuts is no word.
+                words.Abandon();
+                beginNext = true;
+                slot = 0;
+            }
+            continue;
+        }
+
+        const bool right = (ws == format.leftIsLow);
+        if (format.mode == Mode::LeftJustified) {
+            if (wsMoved) {
+                words.End(position);
+                words.Begin(position, right);
+            }
+            words.AddBit(sd);
+            continue;
+        }
+        // I2S: the clock at which WS moves carries the last bit of the word before.
+        if (delayed) {
+            words.Begin(position, delayedRight);
+            delayed = false;
+        }
+        words.AddBit(sd);
+        if (wsMoved) {
+            words.End(position);
+            delayed = true;
+            delayedRight = right;
+        }
+    }
+    words.Finish();
+    return !reader.Stopped();
+}
+
+}  // namespace i2s

@@ -1,0 +1,88 @@
+#include "sim/i2s_signal.h"
+
+#include <QStringList>
+
+namespace sim {
+namespace {
+
+constexpr int kMaxBits = 32;
+
+/// The level of the line in each clock of one round of the frames.
+std::optional<std::vector<bool>> LevelsOf(const I2sShape& shape, I2sLine line) {
+    const QStringList words = shape.words.split(' ', Qt::SkipEmptyParts);
+    if (words.isEmpty() || words.size() % 2 != 0 || shape.bits < 1 || shape.bits > kMaxBits) {
+        return std::nullopt;
+    }
+    std::vector<bool> data;
+    std::vector<bool> right;
+    for (int word = 0; word < words.size(); ++word) {
+        bool isNumber = false;
+        const qulonglong value = words[word].toULongLong(&isNumber, 16);
+        if (!isNumber || value >> shape.bits != 0) {
+            return std::nullopt;
+        }
+        for (int bit = shape.bits - 1; bit >= 0; --bit) {
+            data.push_back((value >> bit & 1) != 0);
+            right.push_back(word % 2 != 0);
+        }
+    }
+    if (line == I2sLine::Data) {
+        return data;
+    }
+    // WS tells the channel of the bit in the next clock.
+    std::rotate(right.begin(), right.begin() + 1, right.end());
+    return right;
+}
+
+class Corners {
+public:
+    Corners(const I2sShape& shape) : m_shape(shape) {}
+
+    void Add(double time, bool high) {
+        m_times.push_back(time);
+        m_volts.push_back(static_cast<float>(high ? m_shape.highVolts : m_shape.lowVolts));
+    }
+    /// An edge that starts at `time`.
+    void Edge(double time, bool toHigh) {
+        Add(time, !toHigh);
+        Add(time + (toHigh ? m_shape.rise : m_shape.fall), toHigh);
+    }
+    Waveform Finish(double period) { return {std::move(m_times), std::move(m_volts), period, 0}; }
+
+private:
+    const I2sShape& m_shape;
+    std::vector<double> m_times;
+    std::vector<float> m_volts;
+};
+
+}  // namespace
+
+std::optional<Waveform> MakeI2sWaveform(const I2sShape& shape, I2sLine line) {
+    const std::optional<std::vector<bool>> levels = LevelsOf(shape, line);
+    const double period = shape.clockHz > 0 ? 1 / shape.clockHz : 0;
+    const double longestEdge = std::max(shape.rise, shape.fall);
+    if (!levels || period <= 0 || shape.rise <= 0 || shape.fall <= 0 || shape.dataDelay < 0 ||
+        shape.dataDelay + longestEdge >= period / 2 || longestEdge >= period / 2) {
+        return std::nullopt;
+    }
+    const size_t clocks = levels->size();
+    Corners corners(shape);
+    if (line == I2sLine::Clock) {
+        for (size_t clock = 0; clock < clocks; ++clock) {
+            corners.Edge(static_cast<double>(clock) * period, false);
+            corners.Edge((static_cast<double>(clock) + 0.5) * period, true);
+        }
+        return corners.Finish(static_cast<double>(clocks) * period);
+    }
+    bool level = levels->back();
+    corners.Add(0, level);
+    for (size_t clock = 0; clock < clocks; ++clock) {
+        if ((*levels)[clock] != level) {
+            level = (*levels)[clock];
+            corners.Edge(static_cast<double>(clock) * period + shape.dataDelay, level);
+        }
+    }
+    return corners.Finish(static_cast<double>(clocks) * period);
+}
+
+}  // namespace sim

@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "sim/i2s_signal.h"
+#include "tests/support/decode/decoder_run.h"
+#include "tests/support/test_files.h"
+
+using testing::ElementsAre;
+using Item = DecodedItem;
+
+namespace {
+
+constexpr uint16_t kSck = 1;
+constexpr uint16_t kWs = 2;
+constexpr uint16_t kSd = 4;
+constexpr int kHalfClock = 10;
+
+/// The format word of the validation set-ups: I2S, MSB first, sampled as SCK rises.
+constexpr uint32_t Format(int bits, int mode = 0) {
+    return 0x0031'0000 | static_cast<uint32_t>(mode) << 24 | static_cast<uint32_t>(bits);
+}
+
+/// One clock for each level of WS and SD: low for 10 samples, then high for 10.
+BusBuilder Clocks(const QString& ws, const QString& sd) {
+    BusBuilder bus;
+    bus.Hold(0, kHalfClock);
+    for (int clock = 0; clock < ws.size(); ++clock) {
+        const uint16_t lines = (ws[clock] == '1' ? kWs : 0) | (sd[clock] == '1' ? kSd : 0);
+        bus.Hold(lines, kHalfClock).Hold(lines | kSck, kHalfClock);
+    }
+    return bus;
+}
+
+class I2sDecoder : public testing::Test {
+protected:
+    std::vector<Item> Decode(const BusBuilder& bus, uint32_t format) {
+        run.context = {.channelCount = 3, .optionFlags = 1, .channelMap = {0, 1, 2}, .pluginSettings = {format}};
+        EXPECT_TRUE(run.Decode(bus));
+        return run.Items();
+    }
+
+    DecoderRun run{"I2S", ScratchPath() + '/'};
+};
+
+/// The words of an outside decoder, as "L:1234".
+QStringList OutsideWords(const std::vector<uint8_t>& levels) {
+    const QString path = ScratchPath("i2s.bin");
+    PutFile(path, QByteArray(reinterpret_cast<const char*>(levels.data()), static_cast<int>(levels.size())));
+    QProcess sigrok;
+    sigrok.start("sigrok-cli", {"-I", "binary:numchannels=3:samplerate=500000000", "-i", path, "-P",
+                                "i2s:sck=0:ws=1:sd=2", "-A", "i2s=left:right"});
+    EXPECT_TRUE(sigrok.waitForFinished(60'000)) << "sigrok-cli is in scripts/packages.txt";
+    QStringList words;
+    static const QRegularExpression kWord(R"((Left|Right) channel: ([0-9a-f]+))");
+    for (const QString& line : QString::fromLatin1(sigrok.readAllStandardOutput()).split('\n')) {
+        if (const auto match = kWord.match(line); match.hasMatch()) {
+            words << match.captured(1).left(1) + ':' + QString::number(match.captured(2).toUInt(nullptr, 16), 16);
+        }
+    }
+    return words;
+}
+
+}  // namespace
+
+TEST_F(I2sDecoder, GivesEachWordItsChannelAfterTheFirstChangeOfWs) {
+    // WS changes one clock before the first bit of a word, and the clock at which it changes carries the last bit of
+    // the word before. The leading word is cut by the capture.
+    // Clock k rises at sample 20 + 20 k.
+    const QString sd = "11" + Bits(0x1234, 16) + Bits(0xABCD, 16) + "0";
+    const QString ws = "1" + QString(16, '0') + QString(16, '1') + "00";
+    const auto items = Decode(Clocks(ws, sd), Format(16));
+    EXPECT_THAT(items, ElementsAre(Item{0x4000'0000, 40}, Item{0x2000'1234, 60}, Item{0x2001'ABCD, 380},
+                                   Item{0x4000'0000, 680}));
+    EXPECT_THAT(run.Labels(), ElementsAre("L: 1234", "R: ABCD"));
+    EXPECT_THAT(run.Rows(), ElementsAre("L: 1234", "R: ABCD"));
+}
+
+TEST_F(I2sDecoder, PutsALongWordIntoThreeItems) {
+    const QString sd = "11" + Bits(0xA5A5A5, 24) + Bits(0x123456, 24) + "0";
+    const QString ws = "1" + QString(24, '0') + QString(24, '1') + "00";
+    const auto items = Decode(Clocks(ws, sd), Format(24));
+    EXPECT_THAT(items, ElementsAre(Item{0x4000'0000, 40}, Item{0x3000'0000, 60}, Item{0x2000'0000, 60},
+                                   Item{0xA5A5A5, 60}, Item{0x3001'0000, 540}, Item{0x2001'0000, 540},
+                                   Item{0x123456, 540}, Item{0x4000'0000, 1000}));
+    EXPECT_THAT(run.Rows(), ElementsAre("L: A5A5A5", "R: 123456"));
+}
+
+TEST_F(I2sDecoder, FollowsTheOtherFormats) {
+    // Left-justified: the word begins with the change, and left is WS high.
+    const QString sd = "0" + Bits(0xC3, 8) + Bits(0x3C, 8) + "0";
+    const QString leftJustifiedWs = "0" + QString(8, '1') + QString(8, '0') + "1";
+    EXPECT_THAT(
+        Decode(Clocks(leftJustifiedWs, sd), Format(8, 1)),
+        ElementsAre(Item{0x4000'0000, 40}, Item{0x2000'00C3, 40}, Item{0x2001'003C, 200}, Item{0x4000'0000, 360}));
+    // PCM: slots of the word length begin one clock after a pulse of the frame sync.
+    const QString pcmWs = "01" + QString(16, '0') + "1";
+    const QString pcmSd = "00" + Bits(0xC3, 8) + Bits(0x3C, 8) + "0";
+    EXPECT_THAT(
+        Decode(Clocks(pcmWs, pcmSd), Format(8, 2)),
+        ElementsAre(Item{0x4000'0000, 40}, Item{0x2000'00C3, 60}, Item{0x2001'003C, 220}, Item{0x4000'0000, 360}));
+}
+
+TEST_F(I2sDecoder, AgreesWithAnOutsideDecoderOnTheSimulatedBus) {
+    const sim::I2sShape shape;
+    const auto sck = sim::MakeI2sWaveform(shape, sim::I2sLine::Clock);
+    const auto ws = sim::MakeI2sWaveform(shape, sim::I2sLine::WordSelect);
+    const auto sd = sim::MakeI2sWaveform(shape, sim::I2sLine::Data);
+    ASSERT_TRUE(sck && ws && sd);
+    // Three rounds of the frames at 500 MS/s, from within a word.
+    const double start = 5.3 / shape.clockHz;
+    const int64_t count = static_cast<int64_t>(3 * sck->Period() * BusBuilder::kSampleRate);
+    std::vector<float> volts[3];
+    for (auto* line : {&volts[0], &volts[1], &volts[2]}) {
+        line->resize(count);
+    }
+    const double step = 1.0 / BusBuilder::kSampleRate;
+    sck->Sample(start, step, volts[0]);
+    ws->Sample(start, step, volts[1]);
+    sd->Sample(start, step, volts[2]);
+    std::vector<uint8_t> levels(count);
+    BusBuilder bus;
+    for (int64_t sample = 0; sample < count; ++sample) {
+        for (int line = 0; line < 3; ++line) {
+            levels[sample] |= (volts[line][sample] > 1.65f ? 1 : 0) << line;
+        }
+        bus.Hold(levels[sample], 1);
+    }
+
+    Decode(bus, Format(16));
+    QStringList ours;
+    for (const QString& label : run.Labels()) {
+        ours << label.left(1) + ':' + QString::number(label.mid(3).toUInt(nullptr, 16), 16);
+    }
+    // The words that the capture cuts at both ends are left out.
+    const QStringList rounds =
+        QString("R:abcd L:f0f R:f0f0 L:5a5a R:a5a5 L:7fff R:8000 L:1234 ").repeated(3).split(' ', Qt::SkipEmptyParts);
+    EXPECT_EQ(ours, rounds.mid(0, 23));
+    // The outside decoder also gives the word that the capture cut, since it takes it to start with the capture.
+    EXPECT_EQ(ours, OutsideWords(levels).mid(1));
+}
