@@ -3,6 +3,7 @@
 #include <map>
 
 #include "apicore/analysers/i2c/i2c_ev.h"
+#include "apicore/analysers/i2s/i2s_ev.h"
 #include "apicore/analysers/smbus/smbus_ev.h"
 
 namespace {
@@ -19,6 +20,7 @@ std::unique_ptr<VirtualEV> Make(const QString& workingDirectory) {
 std::unique_ptr<VirtualEV> CreateEV(const QString& protocolName, const QString& workingDirectory) {
     static const std::map<EvAnalyserType, Factory> kFactories = {
         {EvAnalyserType::I2c, Make<ev::I2C_EV>},
+        {EvAnalyserType::I2s, Make<ev::I2S_EV>},
         {EvAnalyserType::Smbus, Make<ev::SMBUS_EV>},
     };
 

@@ -127,6 +127,27 @@ LevelSummary LineSamples::Summarise(Stretch stretch, double floorMv, double ceil
     return summary;
 }
 
+LevelSummary LineSamples::SummariseNearMean(Stretch stretch) const {
+    int64_t count = 0;
+    double sum = 0;
+    double squares = 0;
+    ForEachChunk(stretch, [&](int64_t, std::span<const int32_t> codes) {
+        for (const int32_t code : codes) {
+            const double millivolts = static_cast<int>(Millivolts(code));
+            sum += millivolts;
+            squares += millivolts * millivolts;
+        }
+        count += std::ssize(codes);
+        return true;
+    });
+    if (count == 0) {
+        return {};
+    }
+    const double mean = sum / static_cast<double>(count);
+    const double deviation = std::sqrt(std::max(0.0, squares / static_cast<double>(count) - mean * mean));
+    return Summarise(stretch, mean - deviation, mean + deviation);
+}
+
 int64_t LineSamples::FindPeak(Stretch stretch, Extreme extreme) const {
     const CodeRange range = m_samples.MinMax(stretch.first, stretch.end);
     const int peakCode = extreme == Extreme::Maximum ? range.max : range.min;

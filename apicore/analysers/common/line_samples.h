@@ -60,6 +60,8 @@ public:
     std::optional<double> LastCrossing(double levelMv, int64_t first, int64_t last) const;
     /// Leaves out the samples outside [floorMv, ceilingMv].
     LevelSummary Summarise(Stretch stretch, double floorMv = -kUnboundedMv, double ceilingMv = kUnboundedMv) const;
+    /// Of the samples within one standard deviation of the stretch's mean, bounds included.
+    LevelSummary SummariseNearMean(Stretch stretch) const;
     /// The first sample that holds the extreme of a stretch, which is not empty.
     int64_t FindPeak(Stretch stretch, Extreme extreme) const;
 

@@ -88,11 +88,14 @@ bool ScopeSetup::Apply(CtrlPanelParam& panel, const std::vector<int>& channels, 
 
 void ScopeSetup::ApplyTrigger(CtrlPanelParam& panel, const std::vector<int>& channels, const CapturePlan& plan) {
     // Only the first unit's trigger engine can follow a bus.
-    const bool followsBus = std::ranges::max(channels) < panel.ChannelsPerUnit();
+    const bool followsBus =
+        std::ranges::max(channels) < (plan.busTriggerOnAnyUnit ? panel.channelCount : panel.ChannelsPerUnit());
     TrigParam* trigger = &m_edgeTrigger;
     if (followsBus) {
-        m_protocolTrigger.SetRawData(plan.triggerType, QByteArray(kTrigBufferHeaderBytes, '\0') +
-                                                           DefaultClauseStateSection() + plan.triggerBytes);
+        m_protocolTrigger.SetRawData(plan.triggerType,
+                                     QByteArray(kTrigBufferHeaderBytes, '\0') +
+                                         (plan.clauseSection ? DefaultClauseStateSection() : QByteArray()) +
+                                         plan.triggerBytes);
         trigger = &m_protocolTrigger;
     }
     for (int line = 0; line < (followsBus ? std::ssize(channels) : 1); ++line) {

@@ -18,6 +18,10 @@ struct CapturePlan {
     qint32 triggerType = TrigType::Edge;
     /// The part of the trigger buffer behind the clause section, which triggers on its first condition.
     QByteArray triggerBytes;
+    /// Without it `triggerBytes` follow the header directly.
+    bool clauseSection = true;
+    /// The bus trigger is set up whenever the lines are on open inputs, even when they are not all on the first unit.
+    bool busTriggerOnAnyUnit = false;
     QList<_BUS_DECODE_CFG> decodeEntries;
 };
 

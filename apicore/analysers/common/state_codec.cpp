@@ -174,6 +174,8 @@ QByteArray EncodeState(const ResultStore& store, const StateFormat& format, cons
     out << kTag << static_cast<qint64>(format.version) << store.workingMv << store.workingMv;
     if (format.modeCount > 0) {
         out << store.modeIndex;
+    } else if (format.reservesModeWord) {
+        out << qint32{0};
     }
     out << fileCount << store.detailCount;
 
@@ -211,6 +213,7 @@ std::optional<DecodedState> DecodeState(const QByteArray& state, const StateForm
     in.Skip(sizeof(qint32));  // the working voltage stands twice
     store.workingMv = in.Read<qint32>();
     store.modeIndex = format.modeCount > 0 ? in.Read<qint32>() : 0;
+    in.Skip(format.modeCount == 0 && format.reservesModeWord ? sizeof(qint32) : 0);
     store.acqCount = in.Read<qint32>();
     store.detailCount = in.Read<qint32>();
     if (store.modeIndex < 0 || store.modeIndex >= std::max(format.modeCount, 1) || store.acqCount < 0 ||

@@ -30,6 +30,8 @@ struct StateFormat {
     int modeCount = 0;
     /// Null when all versions have the store's own groups and count packets from 0.
     StateQuirks (*quirksOf)(int64_t version) = nullptr;
+    /// A word in the place of the table's number that is written 0 and never read.
+    bool reservesModeWord = false;
 };
 
 /// `spillFile` gives the bytes of an acquisition's file, or a null array; it is asked only for the acquisitions in

@@ -2,6 +2,7 @@
 
 #include "apicore/analysers/create_ev.h"
 #include "common/validation/limits/i2c_limits.h"
+#include "common/validation/limits/i2s_limits.h"
 #include "common/validation/limits/smbus_limits.h"
 #include "common/validation/models/ev_models.h"
 #include "tests/support/frames/frame_builder.h"
@@ -31,7 +32,11 @@ BusBench::BusBench(EvProtocolId bus, const QString& workFolder)
 }
 
 LimitBlock BusBench::Limits() {
-    return {settings.limitArea, settings.protocolId == EvProtocolId::I2c ? I2cLimitLayout() : SmbusLimitLayout()};
+    switch (settings.protocolId) {
+    case EvProtocolId::I2c: return {settings.limitArea, I2cLimitLayout()};
+    case EvProtocolId::I2s: return {settings.limitArea, I2sLimitLayout()};
+    default: return {settings.limitArea, SmbusLimitLayout()};
+    }
 }
 
 void BusBench::EnableAllItems() {

@@ -1,0 +1,84 @@
+#include "apicore/analysers/i2s/i2s_engine.h"
+
+#include "common/validation/models/ev_i2s_struct.h"
+
+namespace ev {
+
+I2sEngine::I2sEngine(const EngineInput& input, bool wideWords)
+    : m_input(input),
+      m_tracker(input.tracker),
+      m_entries(ReadI2sEntries(input.items, wideWords)),
+      m_sck(input.channels[I2sLine::Sck]),
+      m_ws(input.channels[I2sLine::Ws]) {}
+
+void I2sEngine::OnItem(size_t index) {
+    // The decode begins with an item that stands for nothing.
+    if (index == 0 || m_entries[index].kind != I2sEntry::Kind::Word) {
+        return;
+    }
+    if (++m_word == 0) {
+        m_periodEdges = 0;
+    }
+}
+
+void I2sEngine::OnEdges() {
+    m_clockSeen = m_clockSeen || m_tracker.EdgeOf(m_sck) == Edge::Rising;
+    m_wsMoved = m_wsMoved || m_tracker.EdgeOf(m_ws).has_value();
+    for (const EVTestItem& definition : m_input.definitions) {
+        if (!Applies(definition)) {
+            continue;
+        }
+        switch (definition.ref.group) {
+        case EvGroup::Frequency: MeasureFrequency(definition); break;
+        case EvGroup::Timing: MeasureTiming(definition); break;
+        default: MeasureLevel(definition); break;
+        }
+    }
+}
+
+bool I2sEngine::Applies(const EVTestItem& definition) const {
+    return m_word >= 0 && (definition.ref.index != 0 || m_clockSeen) && m_tracker.Completes(definition.end);
+}
+
+void I2sEngine::MeasureFrequency(const EVTestItem& definition) {
+    if (const auto record = m_tracker.Frequency(definition); ++m_periodEdges > 1 && record) {
+        Record(definition, *record, record->value, record->value);
+    }
+}
+
+void I2sEngine::MeasureTiming(const EVTestItem& definition) {
+    const bool acrossLines = definition.start.channel != definition.end.channel;
+    if (acrossLines && !m_tracker.StartsInSameCycle(definition)) {
+        return;
+    }
+    const auto record = m_tracker.Interval(definition);
+    if (!record || (acrossLines && record->value < 0)) {
+        return;
+    }
+    if (definition.ref.index == I2sTiming::SetupWs && !std::exchange(m_wsMoved, false)) {
+        return;
+    }
+    Record(definition, *record, record->value, record->value);
+}
+
+void I2sEngine::MeasureLevel(const EVTestItem& definition) {
+    const int channel = definition.end.channel;
+    if (!m_tracker.SawWholeStretch(channel)) {
+        return;
+    }
+    const LevelSummary levels = m_tracker.Samples(channel).SummariseNearMean(m_tracker.EndedStretch(channel));
+    auto record = m_tracker.Interval(definition);
+    if (levels.count == 0 || !record) {
+        return;
+    }
+    SetLevels(*record, levels);
+    Record(definition, *record, record->minValue, record->maxValue);
+}
+
+void I2sEngine::Record(const EVTestItem& definition, EVAcqRecord record, double lowest, double highest) {
+    record.packetIndex = m_word;
+    record.pass = definition.Admits(lowest, highest);
+    m_input.records[definition.ref].push_back(record);
+}
+
+}  // namespace ev

@@ -1,0 +1,168 @@
+// The I2S analyser, on frames with straight edges that run through the real plug-in.
+
+#include <gmock/gmock.h>
+
+#include "apicore/analysers/i2s/i2s_ev.h"
+#include "tests/apicore/analysers/bus_bench.h"
+#include "tests/apicore/analysers/report_cells.h"
+#include "tests/support/frames/frame_builder.h"
+#include "tests/support/panel_builder.h"
+#include "tests/support/test_files.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int kLowCode = 128;   // 0 V at 0.1 V a code
+constexpr int kHighCode = 161;  // 3.3 V
+constexpr double kVoltsPerDiv = 2.56;
+
+struct I2sFrame {
+    std::vector<uint32_t> words = {0x1234, 0xABCD};  ///< left, right, and so on, played `rounds` times
+    int bits = 16;
+    int rounds = 4;
+    int64_t sampleRate = 250'000'000;
+    int halfClock = 50;   ///< samples
+    int dataShift = 1;    ///< samples by which WS and SD change after SCK falls
+    int leadClocks = 3;   ///< of the last word of a round, before the first round
+    int trailClocks = 2;  ///< after the last round, with WS low
+};
+
+/// SCK on channel 0, WS on 1 and SD on 2, each a code a sample.
+WAVE_DATA Build(const I2sFrame& shape) {
+    std::vector<int> bitStream;
+    std::vector<int> channelStream;
+    for (int round = 0; round < shape.rounds; ++round) {
+        for (size_t word = 0; word < shape.words.size(); ++word) {
+            for (int bit = shape.bits - 1; bit >= 0; --bit) {
+                bitStream.push_back(shape.words[word] >> bit & 1);
+                channelStream.push_back(word % 2 != 0);
+            }
+        }
+    }
+    const size_t lead = shape.leadClocks;
+    bitStream.insert(bitStream.begin(), lead, 0);
+    channelStream.insert(channelStream.begin(), lead, 1);
+    bitStream.insert(bitStream.end(), shape.trailClocks, 0);
+    channelStream.insert(channelStream.end(), shape.trailClocks, 0);
+    const int period = 2 * shape.halfClock;
+    const auto clocks = static_cast<int64_t>(bitStream.size());
+    std::vector<int> sck;
+    std::vector<int> ws;
+    std::vector<int> sd;
+    for (int64_t sample = 0; sample < clocks * period; ++sample) {
+        const int64_t shifted = std::max<int64_t>(0, (sample - shape.dataShift) / period);
+        sck.push_back(sample % period < shape.halfClock ? kLowCode : kHighCode);
+        // WS names the channel of the next clock's bit.
+        ws.push_back(channelStream[std::min<int64_t>(shifted + 1, clocks - 1)] ? kHighCode : kLowCode);
+        sd.push_back(bitStream[shifted] ? kHighCode : kLowCode);
+    }
+    FrameBuilder builder(clocks * period, shape.sampleRate);
+    builder.Codes(0, sck, kVoltsPerDiv).Codes(1, ws, kVoltsPerDiv).Codes(2, sd, kVoltsPerDiv);
+    return builder.Build();
+}
+
+QStringList Column(const QAbstractItemModel& report, int column) {
+    QStringList cells;
+    for (int row = 0; row < report.rowCount(); ++row) {
+        cells << Cell(report, row, column);
+    }
+    return cells;
+}
+
+}  // namespace
+
+TEST(I2sAnalyser, ASoundBusPassesEveryItem) {
+    BusBench bench(EvProtocolId::I2s, ScratchPath());
+    const auto overview = bench.OverviewOf(Build({}));
+    ASSERT_EQ(overview->rowCount(), 13);
+    EXPECT_EQ(ItemsWith(*overview, "Fail"), "");
+    EXPECT_EQ(ItemsWith(*overview, "---"), "");
+    const auto row = [&](const QString& name) {
+        for (int each = 0; each < overview->rowCount(); ++each) {
+            if (ItemName(*overview, each) == name) {
+                return RowCells(*overview, each);
+            }
+        }
+        return QStringList();
+    };
+    // A step from 0 V to 3.3 V passes 70 % 0.7 of a sample after it starts, and 30 % 0.3 after.
+    EXPECT_EQ(row("tHC").mid(OverviewColumn::Min, 3), QStringList({"198.400 ns", "198.400 ns", "198.400 ns"}));
+    EXPECT_EQ(row("fSCK")[OverviewColumn::Mean], "2.500 MHz");
+    EXPECT_EQ(row("ts,WS")[OverviewColumn::Result], "Pass");
+    EXPECT_EQ(row("ts,SD")[OverviewColumn::Result], "Pass");
+    EXPECT_EQ(row("ts,SD")[OverviewColumn::LimitMin], "80.000 ns");
+    EXPECT_EQ(row("ts,SD")[OverviewColumn::LimitMax], "---");
+
+    const auto detail = bench->GetDetailReport(0);
+    EXPECT_EQ(Column(*detail, 2), QString("L: 1234,R: ABCD,").repeated(4).split(',', Qt::SkipEmptyParts));
+    EXPECT_EQ(Cell(*detail, 0, 0), "1");
+    // The first word begins at its first bit's clock: the lead, one clock for WS and half a clock.
+    EXPECT_EQ(Cell(*detail, 0, 1), "1.400 us");
+}
+
+TEST(I2sAnalyser, LateChangesFailTheSetupTimes) {
+    BusBench bench(EvProtocolId::I2s, ScratchPath());
+    const auto overview = bench.OverviewOf(Build({.dataShift = 40}));
+    // Both follow from the same lateness, in a clock of which SCK is high for half.
+    EXPECT_EQ(ItemsWith(*overview, "Fail"), "td,SCKWS td,SCKSD ts,WS ts,SD");
+}
+
+TEST(I2sAnalyser, ReadsLongWordsAndEveryFormatOfTheDetail) {
+    BusBench bench(EvProtocolId::I2s, ScratchPath());
+    EVI2S_GeneralBlock general;
+    general.dataBitsLess1 = 23;
+    ASSERT_TRUE(bench.SetGeneral(general));
+    bench.OverviewOf(Build({.words = {0xA5A5A5, 0x00012F}, .bits = 24, .rounds = 2}));
+    const auto detail = bench->GetDetailReport(0);
+    EXPECT_THAT(Column(*detail, 2), ElementsAre("L: A5A5A5", "R: 00012F", "L: A5A5A5", "R: 00012F"));
+}
+
+TEST(I2sAnalyser, SetsTheInstrumentUp) {
+    BusBench bench(EvProtocolId::I2s, ScratchPath());
+    CtrlPanelParam panel = MakePanel(1);
+    ASSERT_TRUE(bench->ApplyToCtrlPanelParam(panel));
+    EXPECT_EQ(panel.sampleRate, 250'000'000);
+    EXPECT_EQ(panel.trigType, TrigType::I2s);
+    const QByteArray buffer = panel.CurrentTrigParam()->ChannelBytes(false, 0);
+    ASSERT_EQ(buffer.size(), 78);
+    EXPECT_EQ(buffer.left(8), QByteArray(8, '\0'));
+    // Data Match on both channels for 1 frame, with no bit compared.
+    EXPECT_EQ(buffer.mid(48), Hex("80 0000 0F 000000000000 20 0000 00").leftJustified(30, '\0'));
+    ASSERT_EQ(panel.decodeList.size(), 1);
+    const _BUS_DECODE_CFG& entry = panel.decodeList[0];
+    EXPECT_THAT((std::array<uint32_t, 6>{entry.optionFlags, entry.channelCount, entry.pluginSettings[0],
+                                         uint32_t(entry.channelMap[2]), uint32_t(entry.thresholdMv[15]),
+                                         uint32_t(entry.colourIndex & 0xFF)}),
+                ElementsAre(1, 3, 0x0031'0010, 2, 1650, 0xFF));
+
+    // A range of 24-bit words is left-aligned.
+    EVI2S_TriggerBlock trigger;
+    trigger.SetCompare(I2sCompare::InRange);
+    trigger.SetChannel(I2sAudioChannel::Right);
+    trigger.value = 0x123456;
+    trigger.mask = 0xFFFFFF;
+    trigger.durationLess1 = 0x0102;
+    EXPECT_EQ(ev::EncodeI2sTrigger(trigger, 24).mid(10), Hex("30 0201 04 00563412 00FFFFFF 00000000 00000000"));
+
+    // Lines that are not all on open inputs are followed by an edge trigger on SCK.
+    bench.settings.channelItems[2].sourceIndex = 5;
+    ASSERT_TRUE(bench->SetSettings(bench.settings));
+    CtrlPanelParam twoUnits = MakePanel(2);
+    ASSERT_TRUE(bench->ApplyToCtrlPanelParam(twoUnits));
+    EXPECT_EQ(twoUnits.trigType, TrigType::I2s);
+    EXPECT_EQ(twoUnits.sampleRate, 500'000'000);
+}
+
+TEST(I2sAnalyser, StatesRoundTripWithTheirReservedWord) {
+    BusBench bench(EvProtocolId::I2s, ScratchPath());
+    bench.OverviewOf(Build({}));
+    const QByteArray state = bench->SaveState();
+    // Tag, version, the working voltage twice, then the reserved word.
+    EXPECT_EQ(state.left(24), Hex("00493243 000000000134B0B0 00000CE4 00000CE4 00000000"));
+    BusBench other(EvProtocolId::I2s, ScratchPath("other"));
+    ASSERT_TRUE(other->LoadState(state));
+    EXPECT_EQ(other->SaveState(), state);
+    EXPECT_FALSE(other->LoadState(state.left(state.size() - 3)));
+    EXPECT_EQ(other->SaveState(), state);
+}
