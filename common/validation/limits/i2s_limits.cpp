@@ -12,7 +12,7 @@ constexpr LimitRun kRuns[] = {
     {EvGroup::Timing, 0, I2sTiming::Count, 24, 216, 220, 224, 4},
     {EvGroup::Voltage, 0, I2sVoltage::Count, 232, 264, 265, 266, 1},
 };
-constexpr LimitLayout kLayout{kRuns, 267};
+constexpr LimitLayout kLayout{kRuns, 267, 0x01};  // bit 0 of its byte
 
 constexpr double kPsPerSecond = 1e12;
 constexpr int kSignificantDigits = 3;
