@@ -3,6 +3,7 @@
 #include "app/trigger/buses/can_trigger.h"
 #include "app/trigger/buses/spi_trigger.h"
 #include "app/trigger/buses/spmi_trigger.h"
+#include "app/trigger/buses/svi2_trigger.h"
 #include "app/trigger/buses/svid_trigger.h"
 #include "app/trigger/buses/uart_trigger.h"
 #include "app/trigger/logic/la_pattern.h"
@@ -42,6 +43,7 @@ constexpr DialogType kDialogTypes[] = {
     ClauseBus<ModBus_Trigger>(TrigType::Modbus),
     ClauseBus<SPI_Trigger>(TrigType::Spi),
     ClauseBus<SPMI_Trigger>(TrigType::Spmi),
+    ClauseBus<SVI2_Trigger>(TrigType::Svi2),
     ClauseBus<SVID_Trigger>(TrigType::Svid),
     ClauseBus<UART_Trigger>(TrigType::Uart),
     {TrigType::LaEdge, Create<LaTrigSingle>, [](ProtocolTrigBlock&, int) {},
