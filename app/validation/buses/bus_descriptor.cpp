@@ -5,8 +5,12 @@
 #include "app/validation/buses/i2c_limits.h"
 #include "app/validation/buses/i2c_pages.h"
 #include "app/validation/buses/i2c_trigger_page.h"
+#include "app/validation/buses/i3c_limits.h"
+#include "app/validation/buses/i3c_pages.h"
+#include "app/validation/buses/i3c_trigger_page.h"
 #include "app/validation/buses/smbus_limits.h"
 #include "app/validation/buses/smbus_pages.h"
+#include "common/validation/models/ev_i3c_struct.h"
 #include "common/validation/models/ev_smbus_struct.h"
 
 namespace {
@@ -32,6 +36,12 @@ constexpr BusDescriptor kBuses[] = {
      .decode = Create<EVI2C_Decode>,
      .trigger = Create<EVI2C_Trigger>,
      .limits = Create<EVI2C_EVParam>},
+    {.id = EvProtocolId::I3c,
+     .hasKnownMode = HasModeUpTo<EVI3C_GeneralBlock, I3cSpeedMode::Customized>,
+     .general = Create<EVI3C_General>,
+     .decode = Create<EVI3C_Decode>,
+     .trigger = Create<EVI3C_Trigger>,
+     .limits = Create<EVI3C_EVParam>},
     {.id = EvProtocolId::Smbus,
      .hasKnownMode = HasModeUpTo<EVSMBUS_GeneralBlock, SmbusSpeedMode::Customized>,
      .general = Create<EVSMBUS_General>,

@@ -53,14 +53,15 @@ void LimitPage::saveToModel(VirtualEVStruct* model) {
     stored.SetCustom(m_customEnable->isChecked());
     stored.ClearMasks();
     for (int section = 0; section < m_sections.size(); ++section) {
-        const int group = m_traits.sections[section].group;
+        const LimitPageTraits::Section& traits = m_traits.sections[section];
         const EVTable& table = m_sections[section]->Table();
         const QList<uint16_t> listed = table.GetRowIndexList();
-        for (uint16_t index = 0; index < stored.RowCount(group); ++index) {
+        const int rowCount = traits.rowCount >= 0 ? traits.rowCount : stored.RowCount(traits.group) - traits.firstRow;
+        for (uint16_t index = 0; index < rowCount; ++index) {
             if (const int row = listed.indexOf(index); row >= 0) {
-                stored.Set(group, index, LimitOf(table, row));
+                stored.Set(traits.group, traits.firstRow + index, LimitOf(table, row));
             } else if (m_traits.unlisted == LimitPageTraits::Unlisted::NoLimits) {
-                stored.Set(group, index, {});
+                stored.Set(traits.group, traits.firstRow + index, {});
             }
         }
     }
@@ -75,6 +76,16 @@ void LimitPage::loadFromModel(VirtualEVStruct* model) {
     }
     m_overwriteBar->setVisible(showsStored && model->changed);
     m_customEnable->setChecked(model->Limits().IsCustom());
+    for (int section = 0; section < m_sections.size(); ++section) {
+        const bool shown = ShowsSection(section, *model);
+        if (!shown) {
+            m_sections[section]->Fold();
+        }
+        m_sections[section]->setVisible(shown);
+        if (section < m_linesAfter.size()) {
+            m_linesAfter[section]->setVisible(shown);
+        }
+    }
     ShowRows(rows);
 }
 
@@ -86,8 +97,9 @@ void LimitPage::setPageDefaults() {
     for (int section = 0; section < m_sections.size(); ++section) {
         EVTable& table = m_sections[section]->Table();
         const QList<uint16_t> listed = table.GetRowIndexList();
+        const LimitPageTraits::Section& traits = m_traits.sections[section];
         for (int row = 0; row < listed.size(); ++row) {
-            const EVSpecRow& standard = rows[m_traits.sections[section].group][listed[row]];
+            const EVSpecRow& standard = rows[traits.group][traits.firstRow + listed[row]];
             table.SetMinText(row, standard.minText);
             table.SetMaxText(row, standard.maxText);
         }
@@ -97,7 +109,7 @@ void LimitPage::setPageDefaults() {
 int LimitPage::ErrorCount() const {
     int count = 0;
     for (const LimitSection* section : m_sections) {
-        count += section->Table().ErrorTotal();
+        count += section->isHidden() ? 0 : section->Table().ErrorTotal();
     }
     return count;
 }
@@ -116,6 +128,7 @@ QWidget* LimitPage::MakeTableArea() {
             auto* line = new QFrame;
             line->setFrameStyle(int(QFrame::HLine) | QFrame::Sunken);
             column->addWidget(line);
+            m_linesAfter.append(line);
         }
         auto* section = new LimitSection(traits.title, traits.nameSuffix);
         connect(&section->Table(), &EVTable::sig_TableError_Changed, this, [this] { emit sig_Valid(ErrorCount()); });
@@ -135,8 +148,9 @@ QWidget* LimitPage::MakeTableArea() {
 void LimitPage::ShowRows(const EvSpecRows& rows) {
     const QStringList headers = {tr("Name"), tr("Description"), tr("Min"), tr("Max")};
     for (int section = 0; section < m_sections.size(); ++section) {
-        const int group = m_traits.sections[section].group;
-        m_sections[section]->Table().SetTable(headers, rows[group], group);
+        const LimitPageTraits::Section& traits = m_traits.sections[section];
+        m_sections[section]->Table().SetTable(headers, rows[traits.group].mid(traits.firstRow, traits.rowCount),
+                                              traits.group);
     }
 }
 

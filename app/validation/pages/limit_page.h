@@ -4,6 +4,7 @@
 
 class LimitSection;
 class QCheckBox;
+class QFrame;
 
 /// How one bus's limit page differs from another's.
 struct LimitPageTraits {
@@ -11,6 +12,8 @@ struct LimitPageTraits {
         QString title;
         const char* nameSuffix;
         int group;  ///< the `EvGroup` whose rows it lists
+        int firstRow = 0;
+        int rowCount = -1;  ///< all rows from the first
     };
 
     /// What is stored for a row that the page does not list. It is disabled either way.
@@ -43,6 +46,8 @@ protected:
     virtual EvSpecRows defaultRows(const VirtualEVStruct& model) const = 0;
     /// Whether the stored limits, if any, give way to the defaults without a question.
     virtual bool ShowsDefaults(const VirtualEVStruct& model) const { return model.isDefault; }
+    /// Whether the bus has the items of a section. A hidden section is folded, and its errors do not count.
+    virtual bool ShowsSection(int /*section*/, const VirtualEVStruct& /*model*/) const { return true; }
 
 private:
     QWidget* MakeTableArea();
@@ -55,4 +60,5 @@ private:
     QWidget* const m_overwriteBar;
     QCheckBox* const m_customEnable;
     QList<LimitSection*> m_sections;  ///< as in the traits
+    QList<QFrame*> m_linesAfter;      ///< of each section but the last
 };

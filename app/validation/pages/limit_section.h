@@ -18,6 +18,7 @@ public:
     EVTable& Table() const { return *m_table; }
     /// Folding stays possible.
     void SetEditable(bool editable);
+    void Fold() { Unfold(false); }
 
 private:
     QToolButton* MakeSelectButton(const QString& objectName, const char* icon, const QString& toolTip, bool checks);

@@ -5,15 +5,20 @@
 namespace {
 
 constexpr int64_t kHzPerKbit = 1000;
-constexpr int kLowestCustomKbit = 100;
-constexpr int kHighestCustomKbit = 5000;
+
+QList<RadioChoice> WithCustom(QList<RadioChoice> fixed) {
+    return fixed << RadioChoice{"raCustom", SpeedBox::tr("Customized Speed")};
+}
 
 }  // namespace
 
-SpeedBox::SpeedBox(int fixedModes)
-    : RadioBox("groupBox_3", tr("Speed Mode"), Choices(fixedModes)),
-      m_customMode(fixedModes),
-      m_customSpeed(MakeSpin("spCustomSpeed", kLowestCustomKbit, kHighestCustomKbit, tr(" Kbit/s"))) {
+SpeedBox::SpeedBox(int fixedModes) : SpeedBox(I2cModes(fixedModes)) {}
+
+SpeedBox::SpeedBox(const SpeedModes& modes)
+    : RadioBox("groupBox_3", tr("Speed Mode"), WithCustom(modes.fixed)),
+      m_modes(modes),
+      m_customMode(static_cast<int>(modes.fixed.size())),
+      m_customSpeed(MakeSpin("spCustomSpeed", modes.lowestCustomKbit, modes.highestCustomKbit, modes.customSuffix)) {
     AddBeside(m_customMode, {m_customSpeed});
     m_customSpeed->setEnabled(false);
     connect(Buttons()->button(m_customMode), &QAbstractButton::toggled, m_customSpeed, &QWidget::setEnabled);
@@ -21,17 +26,18 @@ SpeedBox::SpeedBox(int fixedModes)
 
 void SpeedBox::Bind(FieldSet& fields, ModelNumber mode, ModelNumber clockHz) {
     fields.Add(Buttons(), mode, {.affectsLimits = true});
-    const auto customHz = [mode, clockHz, custom = m_customMode](const VirtualEVStruct& model) {
-        return mode.get(model) == custom ? clockHz.get(model) : kLowestCustomKbit * kHzPerKbit;
+    const auto customHz = [mode, clockHz, custom = m_customMode,
+                           lowest = m_modes.lowestCustomKbit](const VirtualEVStruct& model) {
+        return mode.get(model) == custom ? clockHz.get(model) : lowest * kHzPerKbit;
     };
-    fields.Add(m_customSpeed, kHzPerKbit, {customHz, clockHz.set}, {.affectsLimits = true});
+    fields.Add(m_customSpeed, kHzPerKbit, {customHz, clockHz.set}, {.affectsLimits = m_modes.customAffectsLimits});
 }
 
-QList<RadioChoice> SpeedBox::Choices(int fixedModes) {
+SpeedModes SpeedBox::I2cModes(int fixedModes) {
     const QList<RadioChoice> fixed = {{"raStandardMode", tr("Standard Mode ( Max: 100Kbit/s )")},
                                       {"raFastMode", tr("Fast Mode ( Max: 400Kbit/s)")},
                                       {"raFastModePlus", tr("Fast Mode + ( Max: 1Mbit/s )")},
                                       {"raHSMode", tr("High Speed Mode ( Max: 3.4Mbit/s )")},
                                       {"raUltraFastMode", tr("Ultra Fast Mode ( Max 5Mbit/s )")}};
-    return fixed.mid(0, fixedModes) << RadioChoice{"raCustom", tr("Customized Speed")};
+    return {fixed.mid(0, fixedModes), 100, 5000, tr(" Kbit/s")};
 }

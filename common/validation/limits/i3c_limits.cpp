@@ -19,6 +19,7 @@ struct RowText {
     const char* description;
     const char* range;
     bool enabled = true;
+    bool listed = enabled;
 };
 
 constexpr RowText kFrequencyRows[] = {
@@ -59,7 +60,7 @@ constexpr RowText kTimingRows[] = {
     {Time, "t<sub>CAS</sub>", "Clock After START (S) Condition", "38.4 ns..X"},
     {Time, "t<sub>CBP</sub>", "Clock Before STOP (P) Condition", "19.2 ns..X"},
     {Time, "t<sub>CRHPOverlap</sub>", "Active Controller to Secondary Controller Overlap time during handoff",
-     "200 ns..X", false},
+     "200 ns..X", false, true},
     {Time, "t<sub>AVAL</sub>", "Bus Available Condition", "1 us..X"},
     {Time, "t<sub>IDLE</sub>", "Bus Idle Condition", "200 us..X"},
     {Time, "t<sub>NEWCRLock</sub>", "Time Internal Where New Controller Not Driving SDA Low", "1 us..X"},
@@ -102,7 +103,8 @@ QList<EVSpecRow> Rows(const RowText (&texts)[kCount]) {
     QList<EVSpecRow> rows;
     for (const RowText& text : texts) {
         rows.append(MakeSpecRow(text.kind, text.symbol, text.description, text.range));
-        rows.last().enabled = rows.last().listed = text.enabled;
+        rows.last().enabled = text.enabled;
+        rows.last().listed = text.listed;
     }
     return rows;
 }

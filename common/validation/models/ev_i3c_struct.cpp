@@ -79,7 +79,7 @@ void EVI3C_Struct::SetDefaults() {
     Limits().SetRows(I3cSpecRows(I3cSpeedMode::Sdr));
     general.workingVoltage = 1'800'000;
     general.SetSpeedMode(I3cSpeedMode::Sdr);
-    general.frameFilter = I3cFrameFilter::ReadOnly;
+    general.frameFilter = 0;
 }
 
 void EVI3C_Struct::StoreToSettings(EV_SETTINGS& record) const {

@@ -8,8 +8,6 @@ namespace I3cLine {
 enum : int { Scl, Sda };
 }
 
-enum class I3cFrameFilter : uint8_t { ReadOnly, WriteOnly, WriteAndRead };
-
 /// Whether the first 7E/W of a capture is sent in open drain although headers are optimised.
 enum class I3cHeaderOptimization : uint8_t { Off, On, OnFirstOfEachCapture, OnFirstOfFirstCapture };
 
@@ -26,7 +24,7 @@ struct EVI3C_GeneralBlock {
     int64_t bitRate = 0;                 ///< bit/s
     uint8_t reservedFlags = 0;           ///< only bit 0 is the model's
     I3cSpeedMode speedMode = I3cSpeedMode::Sdr;
-    I3cFrameFilter frameFilter = I3cFrameFilter::ReadOnly;
+    uint8_t frameFilter = 0;  ///< kept for the General page, which does not offer it
     uint8_t unused = 0;
     int32_t decodeOptions = 0;
     /// The decoder's settings: little-endian, the device word at 12 (bit 19 for any device, the count in its top

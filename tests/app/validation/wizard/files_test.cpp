@@ -99,6 +99,23 @@ TEST_F(WizardFiles, AnImportSwitchesTheBusButNotTheResult) {
     }
 }
 
+TEST_F(WizardFiles, AnI3cExportReadsBackIntoTheSameBytes) {
+    ChooseBus("MIPI I3C");
+    Press("raMixedBus");
+    GoToLimits();
+    EXPECT_EQ(Table("Time_LegacyI2C").RowCount(), 16);
+    EXPECT_EQ(UseFile("btnExport", ScratchPath("mixed.OEV")), "");
+    EV_SETTINGS file;
+    ASSERT_TRUE(LoadOevFile(ScratchPath("mixed.OEV"), file));
+    EXPECT_EQ(NumberAt<qint64>(file.limitArea, 136), 606'550);
+
+    Open(EV_SETTINGS());
+    EXPECT_EQ(UseFile("btnImport", ScratchPath("mixed.OEV")), "");
+    GoToLimits();
+    EXPECT_EQ(UseFile("btnExport", ScratchPath("again.OEV")), "");
+    EXPECT_EQ(FileBytes(ScratchPath("again.OEV")), FileBytes(ScratchPath("mixed.OEV")));
+}
+
 TEST_F(WizardFiles, FilesThatThePagesCannotShowChangeNothing) {
     const auto saved = [](const char* name, EvProtocolId id, uint8_t speedMode) {
         EV_SETTINGS settings = DefaultEvSettings(id);

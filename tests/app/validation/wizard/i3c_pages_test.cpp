@@ -1,0 +1,225 @@
+#include "app/validation/buses/i3c_pages.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTableView>
+
+#include "common/validation/models/ev_i3c_struct.h"
+#include "tests/app/validation/wizard/wizard_fixture.h"
+
+namespace {
+
+using namespace I3cTiming;
+
+class I3cPages : public Wizard {
+protected:
+    void SetUp() override { Open(DefaultEvSettings(EvProtocolId::I3c)); }
+
+    QList<int> I3cRowCounts() {
+        QList<int> counts;
+        for (const char* section : {"Freq", "Time_LegacyI2C", "Time_OD", "Time_PP", "Volt"}) {
+            counts.append(IsShown("btn" + QString(section)) ? Table(section).RowCount() : -1);
+        }
+        return counts;
+    }
+    /// The row of a table that shows a symbol, or -1.
+    int RowOf(const QString& section, const QString& symbol) {
+        for (int row = 0; row < Table(section).RowCount(); ++row) {
+            if (Symbol(section, row) == symbol) {
+                return row;
+            }
+        }
+        return -1;
+    }
+    QString RangeOf(const QString& section, const QString& symbol) {
+        const int row = RowOf(section, symbol);
+        return row >= 0 ? Range(section, row) : QString("none");
+    }
+};
+
+TEST_F(I3cPages, APureSdrBusListsItsOwnRows) {
+    GoToLimits();
+    EXPECT_EQ(I3cRowCounts(), QList<int>({1, -1, 13, 12, 4}));
+    EXPECT_EQ(RangeOf("Freq", "f<sub>SCL_PP</sub>"), "0.01 MHz..12.9 MHz");
+    const int overlap = RowOf("Time_OD", "t<sub>CRHPOverlap</sub>");
+    ASSERT_GE(overlap, 0);
+    EXPECT_FALSE(Table("Time_OD").IsChecked(overlap));
+    EXPECT_EQ(RowOf("Time_PP", "t<sub>HIGH_MIXED</sub>"), -1);
+    EXPECT_EQ(Symbol("Volt", 0), "V<sub>Low,SCL</sub>");
+    EXPECT_EQ(Symbol("Volt", 3), "V<sub>High,SDA</sub>");
+    EXPECT_EQ(Range("Volt", 1), "1.26 V..1.98 V");
+    EXPECT_EQ(Range("Volt", 3), "1.26 V..1.98 V");
+
+    const EV_SETTINGS applied = Apply();
+    EXPECT_EQ(applied.protocolId, EvProtocolId::I3c);
+    EXPECT_EQ(std::tuple(applied.common.clockPeriod, applied.common.triggerPosition, applied.channelItems[1].level),
+              std::tuple(int64_t(80'000), -30, int64_t(900'000)));
+    // Load and Apply again change no byte.
+    Open(applied);
+    const EV_SETTINGS again = Apply();
+    EXPECT_TRUE(again.limitArea == applied.limitArea && again.generalArea == applied.generalArea &&
+                again.triggerArea == applied.triggerArea);
+}
+
+TEST_F(I3cPages, AMixedBusAddsTheLegacyRowsOfItsI2cMode) {
+    Press("raMixedBus");
+    EXPECT_TRUE(IsEnabled("gbI2CMode"));
+    GoToLimits();
+    EXPECT_EQ(I3cRowCounts(), QList<int>({2, 16, 13, 12, 4}));
+    EXPECT_FALSE(Table("Time_LegacyI2C").isVisible());
+    EXPECT_EQ(RangeOf("Freq", "f<sub>SCL</sub>"), "0 MHz..0.4 MHz");
+    EXPECT_EQ(Range("Time_LegacyI2C", LegacyDigHigh), "606.55 ns..X");
+    EXPECT_EQ(Range("Time_LegacyI2C", FallClock), "6.55 ns..300 ns");
+    EXPECT_EQ(RangeOf("Time_OD", "t<sub>HIGH_OD_MIXED</sub>"), "X..41 ns");
+    EXPECT_EQ(RangeOf("Time_OD", "t<sub>HIGH_OD</sub>"), "none");
+    EXPECT_EQ(RangeOf("Time_PP", "t<sub>DIG_H_MIXED</sub>"), "32 ns..45 ns");
+    const EV_SETTINGS mixed = Apply();
+    EXPECT_EQ(NumberAt<qint64>(mixed.limitArea, 136), 606'550);
+
+    Open(mixed);
+    Press("raFastModePlus");
+    SetVoltage(3.3);
+    GoToLimits();
+    EXPECT_EQ(Range("Time_LegacyI2C", LegacyDigHigh), "606.55 ns..X");
+    ASSERT_TRUE(IsShown("btnOverwrite"));
+    Press("btnOverwrite");
+    EXPECT_EQ(RangeOf("Freq", "f<sub>SCL</sub>"), "0 MHz..1 MHz");
+    EXPECT_EQ(Range("Time_LegacyI2C", LegacyLow), "500 ns..X");
+    EXPECT_EQ(Range("Time_LegacyI2C", BusFree), "0.5 us..X");
+    EXPECT_EQ(Range("Time_LegacyI2C", RiseClock), "X..120 ns");
+    EXPECT_EQ(Range("Time_LegacyI2C", FallClock), "12 ns..120 ns");
+    EXPECT_EQ(Range("Volt", 0), "-0.33 V..0.99 V");
+    EXPECT_EQ(Range("Volt", 1), "2.31 V..3.63 V");
+
+    // Back on a pure bus the legacy rows are hidden, and their invalid texts no longer hold the wizard.
+    Press("ckCustomEnable");
+    Press("btnTime_LegacyI2C");
+    MinEdit("Time_LegacyI2C", 0).setText("junk");
+    EXPECT_FALSE(IsEnabled("btnNext"));
+    Press("btnPrev", 3);
+    Press("raPureBus");
+    GoToLimits();
+    EXPECT_FALSE(IsShown("btnTime_LegacyI2C"));
+    EXPECT_TRUE(IsEnabled("btnNext"));
+}
+
+TEST_F(I3cPages, SpeedModesSetTheRateAndTheRows) {
+    Press("raMixedBus");
+    Press("raHDRTSP");
+    EXPECT_TRUE(Find<QRadioButton>("raPureBus").isChecked());
+    EXPECT_FALSE(IsEnabled("groupBox") || IsEnabled("gbI2CMode"));
+    Press("raSDR");
+    EXPECT_TRUE(IsEnabled("groupBox") && !IsEnabled("gbI2CMode"));
+    Press("raHDRTSP");
+    GoToLimits();
+    EXPECT_EQ(I3cRowCounts(), QList<int>({1, -1, 13, 17, 4}));
+    EXPECT_EQ(Apply().common.clockPeriod, 25'316);
+
+    Open(DefaultEvSettings(EvProtocolId::I3c));
+    Press("raHDRBT");
+    GoToLimits();
+    EXPECT_EQ(Symbol("Freq", 0), "f<sub>BT_FREQ</sub>");
+    EXPECT_EQ(RangeOf("Time_PP", "t<sub>BT_DBD</sub>"), "X..1024 bytes");
+    EXPECT_EQ(RangeOf("Time_PP", "t<sub>BT_HO</sub>"), "X..10 us");
+    const EV_SETTINGS bulk = Apply();
+    Open(bulk);
+    GoToLimits();
+    EXPECT_EQ(RangeOf("Time_PP", "t<sub>BT_DBD</sub>"), "X..1024 bytes");
+
+    Open(DefaultEvSettings(EvProtocolId::I3c));
+    Press("raCustom");
+    Usable<QSpinBox>("spCustomSpeed").setValue(40000);
+    const EV_SETTINGS custom = Apply();
+    EXPECT_EQ(std::tuple(NumberAt<qint64>(custom.generalArea, 8), custom.common.clockPeriod),
+              std::tuple(qint64(40'000'000), int64_t(25'000)));
+}
+
+TEST_F(I3cPages, TheTriggerIsAnAddressPatternOrACommand) {
+    Press("btnNext", 2);
+    EXPECT_EQ(Text("leTrigAddress"), "XXh");
+    EXPECT_FALSE(IsEnabled("cbCCCCode"));
+    Type("leTrigAddress", "5Q");
+    EXPECT_FALSE(IsEnabled("btnNext"));
+    Press("raCCCCode");
+    EXPECT_EQ(Text("leTrigAddress"), "XXh");
+    EXPECT_TRUE(IsEnabled("btnNext") && !IsEnabled("leTrigAddress"));
+    Choose("cbCCCCode", "07h, ENTDAA (Broadcast)");
+    EV_SETTINGS applied = Apply();
+    EXPECT_EQ(BytesAt(applied.triggerArea, 0, 4), Hex("FC FF 07 02"));
+
+    Open(applied);
+    Press("btnNext", 2);
+    EXPECT_EQ(Text("leTrigAddress"), "7Eh");
+    EXPECT_EQ(Text("cbCCCCode"), "07h, ENTDAA (Broadcast)");
+    Choose("cbCCCCode", "XXh, Any");
+    Press("raTrigAddress");
+    Type("leTrigAddress", "50h");
+    applied = Apply();
+    EXPECT_EQ(BytesAt(applied.triggerArea, 0, 4), Hex("A0 FE 07 01"));
+
+    Open(applied);
+    Press("btnNext", 2);
+    Press("btnDefault");
+    EXPECT_EQ(BytesAt(Apply().triggerArea, 0, 4), Hex("00 00 07 01"));
+}
+
+TEST_F(I3cPages, LegacyDevicesAreListedThroughTheirDialog) {
+    Press("btnNext");
+    EXPECT_FALSE(IsEnabled("btnEditDevice") || IsEnabled("btnDeleteDevice"));
+    for (const char* address : {"50h", " 23 ", "7Fh"}) {
+        OnNextDialog([=](QWidget& dialog) {
+            Child<QLineEdit>(dialog, "leStaticAddr").setText(address);
+            if (QString(address) == "7Fh") {
+                OnNextDialog([](QWidget& warning) { static_cast<QDialog&>(warning).reject(); });
+                Click(dialog, "btnOK");
+                Click(dialog, "btnCancel");
+            } else {
+                Click(dialog, "btnOK");
+            }
+        });
+        Press("btnAddDevice");
+    }
+    auto& list = Find<QTableView>("tbList");
+    ASSERT_EQ(list.model()->rowCount(), 2);
+    EXPECT_EQ(list.model()->index(1, 0).data().toString(), "23h");
+    list.selectRow(0);
+    Press("btnDeleteDevice");
+    const EV_SETTINGS applied = Apply();
+    EXPECT_EQ(BytesAt(applied.generalArea, 20, 4), Hex("01100000"));
+    EXPECT_EQ(BytesAt(applied.generalArea, 36, 12), Hex("00 00 08 01 00000300 00002300"));
+}
+
+TEST(I3cDeviceDialog, RefusesWhatCannotBeAStaticAddress) {
+    const std::pair<const char*, QString> cases[] = {
+        {"50h", ""},
+        {" 50H ", ""},
+        {"3h", ""},
+        {"", "Enter a 7-bit hex address, for example 50h."},
+        {"G0h", "Enter a 7-bit hex address, for example 50h."},
+        {"80h", "Enter a 7-bit hex address, for example 50h."},
+        {"7e", "7Eh is reserved by the I3C specification and cannot be an I2C static address."},
+        {"2h", "02h is reserved by the I3C specification and cannot be an I2C static address."},
+        {"11h", "11h is already in the list."},
+    };
+    for (const auto& [text, problem] : cases) {
+        unsigned address = 0;
+        EXPECT_EQ(DeviceAddressProblem(text, {0x11}, address), problem) << text;
+    }
+}
+
+TEST_F(I3cPages, AnOlderBlockShowsSclLevelsForSdaUntilApplied) {
+    EV_SETTINGS older = DefaultEvSettings(EvProtocolId::I3c);
+    older.isDefault = 0;
+    std::fill_n(&older.limitArea[952], 4, 0);
+    older.limitArea[912] = 0x10;  // V_Low's minimum is -0.180208 V
+    Open(older);
+    GoToLimits();
+    EXPECT_EQ(Range("Volt", 2), Range("Volt", 0));
+    EXPECT_EQ(Range("Volt", 2), "-180.208 mV..540 mV");
+    const EV_SETTINGS applied = Apply();
+    EXPECT_EQ(BytesAt(applied.limitArea, 952, 4), "VSDA");
+    EXPECT_EQ(NumberAt<qint64>(applied.limitArea, 956), -180'208);
+}
+
+}  // namespace
