@@ -5,6 +5,7 @@
 #include "app/validation/buses/i2c_limits.h"
 #include "app/validation/buses/i2c_pages.h"
 #include "app/validation/buses/i2c_trigger_page.h"
+#include "app/validation/buses/i2s_pages.h"
 #include "app/validation/buses/i3c_limits.h"
 #include "app/validation/buses/i3c_pages.h"
 #include "app/validation/buses/i3c_trigger_page.h"
@@ -36,6 +37,12 @@ constexpr BusDescriptor kBuses[] = {
      .decode = Create<EVI2C_Decode>,
      .trigger = Create<EVI2C_Trigger>,
      .limits = Create<EVI2C_EVParam>},
+    {.id = EvProtocolId::I2s,
+     .hasKnownMode = [](const EV_SETTINGS&) { return true; },
+     .general = Create<EVI2S_General>,
+     .decode = Create<EVI2S_Decode>,
+     .trigger = Create<EVI2S_Trigger>,
+     .limits = Create<EVI2S_EVParam>},
     {.id = EvProtocolId::I3c,
      .hasKnownMode = HasModeUpTo<EVI3C_GeneralBlock, I3cSpeedMode::Customized>,
      .general = Create<EVI3C_General>,
