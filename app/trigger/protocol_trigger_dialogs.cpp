@@ -1,6 +1,8 @@
 #include "app/trigger/protocol_trigger_dialogs.h"
 
 #include "app/trigger/buses/can_trigger.h"
+#include "app/trigger/buses/dali_trigger.h"
+#include "app/trigger/buses/dp_aux_trigger.h"
 #include "app/trigger/buses/spi_trigger.h"
 #include "app/trigger/buses/spmi_trigger.h"
 #include "app/trigger/buses/svi2_trigger.h"
@@ -40,6 +42,8 @@ constexpr DialogType ClauseBus(qint32 code) {
 
 constexpr DialogType kDialogTypes[] = {
     ClauseBus<CAN_Trigger>(TrigType::Can),
+    ClauseBus<DALI_Trigger>(TrigType::Dali),
+    ClauseBus<DP_AUX_Trigger>(TrigType::DpAux),
     ClauseBus<ModBus_Trigger>(TrigType::Modbus),
     ClauseBus<SPI_Trigger>(TrigType::Spi),
     ClauseBus<SPMI_Trigger>(TrigType::Spmi),

@@ -27,8 +27,8 @@ struct Bus {
 constexpr Bus kBuses[] = {
     {0x1001, Sources::AnalogOrPod, Dialog::None},    // BiSS-C
     {0x1002, Sources::AnalogOrPod, Dialog::Exists},  // CAN, CAN FD
-    {0x1003, Sources::AnalogOrPod, Dialog::None},    // DALI
-    {0x1004, Sources::AnalogOrPod, Dialog::None},    // DisplayPort AUX
+    {0x1003, Sources::AnalogOrPod, Dialog::Exists},  // DALI
+    {0x1004, Sources::AnalogOrPod, Dialog::Exists},  // DisplayPort AUX
     {0x1005, Sources::PodOnly, Dialog::None},        // eMMC
     {0x1006, Sources::PodOnly, Dialog::None},        // eSPI
     {0x1007, Sources::AnalogOrPod, Dialog::None},    // HID over I2C

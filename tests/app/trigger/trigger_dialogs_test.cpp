@@ -20,7 +20,8 @@ namespace {
 
 constexpr int kChannels = 16;
 constexpr qint32 kClauseBuses[] = {TrigType::Spi, TrigType::Uart, TrigType::Modbus,
-                                   TrigType::Can, TrigType::Spmi, TrigType::Svid};
+                                   TrigType::Can, TrigType::Spmi, TrigType::Svid, TrigType::Dali,
+                                   TrigType::DpAux};
 
 /// The open dialog, as its user works it.
 class User {
@@ -113,7 +114,12 @@ TEST(TriggerDialogs, AFreshBlockGivesTheOneStateProgramAndTheDefaults) {
                  {TrigType::Can, 364, "00 00 F4 01 90 01 F4 01 90 01 40"},
                  {TrigType::Spmi, 464, "00 00 00 4B 00 00 00"},
                  {TrigType::Svid, 216, "80 00 00 FF FF 00 00 00 00 FF FF"},
-                 {TrigType::Svi2, 284, "22 00 00"}};
+                 {TrigType::Svi2, 284, "22 00 00"},
+
+                 // The engine's constant bytes; no simple trigger.
+                 {TrigType::Dali, 200, "95 6C 01 4B B6 00 00"},
+                 // Half and quarter of a 1 MHz bit, and 400 us, in 4 ns ticks.
+                 {TrigType::DpAux, 484, "7D 00 3F 00 86 01 00"}};
     for (const auto& [code, length, fields] : cases) {
         TrigParam_Protocol trigger(code);
         Edit(trigger);
@@ -432,6 +438,49 @@ TEST(Svi2Trigger, TheSvtBitsChooseTheTelemetryListsAndTheSvtLineClearsThem) {
     const QByteArray buffer = trigger.buffer.Get();
     EXPECT_EQ(Hex(buffer, 137, 137), "22");
     EXPECT_TRUE(IsZero(buffer.mid(140, 18)));
+}
+
+TEST(DaliTrigger, AnyEntryReopensAsItselfAndEveryByteOfARecordIsSent) {
+    TrigParam_Protocol trigger(TrigType::Dali);
+    Edit(trigger, [](const User& user) {
+        user.Choose("cbDALICMDType", "Group Address");
+        user.Choose("cbAddr", "Group Address = 3");
+        user.Choose("cbData", "Any command");
+        user.Click("cbTrigEnd");
+        user.Type("leDatRate", "2400");
+    });
+    // End of frame in bit 5; then group 3 (1000 0111b), any data byte, no opcode.
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 143, 150), "20 00 87 FF 00 00 00 00");
+    Edit(trigger, [](const User& user) {
+        EXPECT_EQ(user.Find<QComboBox>("cbData").currentText(), "Any command");
+        EXPECT_EQ(user.Text("leDatRate"), "2400");
+    });
+}
+
+TEST(DpAuxTrigger, ANativeWriteAfterANativeReadComparesAllItsData) {
+    TrigParam_Protocol trigger(TrigType::DpAux);
+    Edit(trigger, [](const User& user) {
+        user.Choose("cbCmd", "Native Read");
+        user.Choose("cbCmd", "Native Write");
+        user.Choose("cbAddr", "00100h LINK_BW_SET");
+        user.Choose("cbLen", "16 (0Fh)");
+        user.Type("editD0", "0a");
+        user.Type("editD15", "g7z");
+        EXPECT_EQ(user.Text("editD15"), "7");
+    });
+    const QByteArray buffer = trigger.buffer.Get();
+    // Count 20; write to 00100h, LEN 0Fh; data 0 and 15 compared, 1 to 14 typed as nothing.
+    EXPECT_EQ(Hex(buffer, 149, 155), "14 80 01 00 0F 0A 00");
+    EXPECT_EQ(Hex(buffer, 169, 169), "70");
+    EXPECT_EQ(Hex(buffer, 170, 175), "FF FF FF FF FF 00");
+    EXPECT_EQ(Hex(buffer, 189, 189), "FF");
+
+    Edit(trigger, [](const User& user) {
+        EXPECT_EQ(user.Find<QComboBox>("cbAddr").currentText(), "00100h LINK_BW_SET");
+        user.Type("leDatRate", "0.001");
+    });
+    // 2 Hz stored: a half bit is far more ticks than its field holds.
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 137, 140), "FF FF FF FF");
 }
 
 TEST(LaTrigSingle, HasOneEdgeAtMostAndSendsItsMasks) {
