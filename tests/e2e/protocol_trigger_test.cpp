@@ -5,25 +5,53 @@
 
 namespace {
 
+/// The control block that the unit was last armed with by that engine: the buffer, then 0xFFFFFFFF.
+QByteArray ArmedBlock(const SimBench& bench, int engine) {
+    const QString lastCall = bench.Calls(QStringLiteral("BusTrigger %1 ").arg(engine)).join(' ').section(' ', -1);
+    return QByteArray::fromHex(lastCall.toLatin1());
+}
+
+bool Holds(const QByteArray& block, int length, int offset, const char* bytes) {
+    return block.size() == length + 4 && block.endsWith(QByteArray::fromHex("FFFFFFFF")) &&
+           block.mid(offset).startsWith(QByteArray::fromHex(bytes));
+}
+
 TEST(ProtocolTrigger, ReachesTheUnitWithItsDefaultsAndAgainAfterOk) {
     const SimBench bench;
     const VirtualScreen screen;
     RunningProgram osq(screen);
-    const auto armedWith = [&](int offset, const char* bytes) {
-        const QString lastCall = bench.Calls("BusTrigger 5 ").join(' ').section(' ', -1);
-        const QByteArray block = QByteArray::fromHex(lastCall.toLatin1());
-        const bool onlyPaddingFollows = block.mid(423) == QByteArray::fromHex("00 FFFFFFFF");
-        return onlyPaddingFollows && block.mid(offset).startsWith(QByteArray::fromHex(bytes));
-    };
     osq.AwaitMainWindow();
     osq.Choose("bnTrigType", {"Protocol", "SPI", "Source From OSQ"});
-    ASSERT_TRUE(WaitUntil([&] { return armedWith(8, "01 00 02 03"); }));
+    ASSERT_TRUE(WaitUntil([&] { return Holds(ArmedBlock(bench, 5), 424, 8, "01 00 02 03"); }));
 
     osq.Click("bnTrigSetDlg");
     osq.Type("edData_Value1", "A5h");
     EXPECT_THAT(osq.Flaws(), testing::IsEmpty());
     osq.Click("bnOK");
-    EXPECT_TRUE(WaitUntil([&] { return armedWith(147, "A5"); }));
+    EXPECT_TRUE(WaitUntil([&] { return Holds(ArmedBlock(bench, 5), 424, 147, "A5"); }));
+    EXPECT_EQ(osq.Quit(), 0);
+}
+
+TEST(ProtocolTrigger, EveryBusReachesItsEngineWithItsDefaults) {
+    const struct {
+        const char* menu;
+        int engine;
+        int length;
+        const char* busBytes;  ///< from the end of the clause state section
+    } buses[] = {
+        {"DALI", 8, 200, "95 6C 01 4B B6 00 00"},
+        {"DP Aux", 12, 484, "7D 00 3F 00 86 01 00"},
+    };
+    const SimBench bench;
+    const VirtualScreen screen;
+    RunningProgram osq(screen);
+    osq.AwaitMainWindow();
+    for (const auto& bus : buses) {
+        SCOPED_TRACE(bus.menu);
+        osq.Choose("bnTrigType", {"Protocol", bus.menu, "Source From OSQ"});
+        EXPECT_TRUE(WaitUntil([&] { return Holds(ArmedBlock(bench, bus.engine), bus.length, 137, bus.busBytes); }));
+    }
+    EXPECT_THAT(osq.Flaws(), testing::IsEmpty());
     EXPECT_EQ(osq.Quit(), 0);
 }
 

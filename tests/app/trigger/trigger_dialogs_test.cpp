@@ -19,9 +19,8 @@
 namespace {
 
 constexpr int kChannels = 16;
-constexpr qint32 kClauseBuses[] = {TrigType::Spi, TrigType::Uart, TrigType::Modbus,
-                                   TrigType::Can, TrigType::Spmi, TrigType::Svid, TrigType::Dali,
-                                   TrigType::DpAux};
+constexpr qint32 kClauseBuses[] = {TrigType::Spi,  TrigType::Uart, TrigType::Modbus, TrigType::Can,
+                                   TrigType::Spmi, TrigType::Svid, TrigType::Dali,   TrigType::DpAux};
 
 /// The open dialog, as its user works it.
 class User {
