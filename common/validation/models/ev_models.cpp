@@ -5,8 +5,10 @@
 #include "common/validation/models/ev_i2c_struct.h"
 #include "common/validation/models/ev_i2s_struct.h"
 #include "common/validation/models/ev_i3c_struct.h"
+#include "common/validation/models/ev_rffe_struct.h"
 #include "common/validation/models/ev_smbus_struct.h"
 #include "common/validation/models/ev_spi_struct.h"
+#include "common/validation/models/ev_spmi_struct.h"
 
 namespace {
 
@@ -20,6 +22,8 @@ constexpr EvModelType kModelTypes[] = {
     {EvProtocolId::I3c, "MIPI I3C", Create<EVI3C_Struct>},
     {EvProtocolId::Spi, "4-wire SPI", Create<EVSPI_Struct>, "3-wire SPI"},
     {EvProtocolId::I2s, "I2S", Create<EVI2S_Struct>},
+    {EvProtocolId::Rffe, "MIPI RFFE", Create<EVRFFE_Struct>},
+    {EvProtocolId::Spmi, "MIPI SPMI", Create<EVSPMI_Struct>},
     {EvProtocolId::Smbus, "SMBUS", Create<EVSMBUS_Struct>},
 };
 
