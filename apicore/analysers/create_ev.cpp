@@ -4,7 +4,9 @@
 
 #include "apicore/analysers/i2c/i2c_ev.h"
 #include "apicore/analysers/i2s/i2s_ev.h"
+#include "apicore/analysers/rffe/rffe_ev.h"
 #include "apicore/analysers/smbus/smbus_ev.h"
+#include "apicore/analysers/spmi/spmi_ev.h"
 
 namespace {
 
@@ -21,6 +23,8 @@ std::unique_ptr<VirtualEV> CreateEV(const QString& protocolName, const QString& 
     static const std::map<EvAnalyserType, Factory> kFactories = {
         {EvAnalyserType::I2c, Make<ev::I2C_EV>},
         {EvAnalyserType::I2s, Make<ev::I2S_EV>},
+        {EvAnalyserType::Rffe, Make<ev::RFFE_EV>},
+        {EvAnalyserType::Spmi, Make<ev::SPMI_EV>},
         {EvAnalyserType::Smbus, Make<ev::SMBUS_EV>},
     };
 

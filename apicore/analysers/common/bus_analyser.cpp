@@ -16,12 +16,13 @@ namespace {
 constexpr int64_t kLowestWorkingUv = 10'000;
 constexpr int64_t kHighestWorkingUv = 1'000'000'000;
 
-/// Empty unless each line has an input of its own that a change list can hold.
-std::vector<int> AssignedChannels(const EV_SETTINGS& settings, int lineCount) {
+/// Empty unless each line has an input that a change list can hold, and of its own unless they may share one.
+std::vector<int> AssignedChannels(const EV_SETTINGS& settings, int lineCount, bool mayShare) {
     std::vector<int> channels;
     for (const EvPatternEntry& line : std::span(settings.channelItems).first(lineCount)) {
         const int channel = line.sourceIndex;
-        if (channel < 0 || channel >= WFM_LIST::kChannelBits || std::ranges::count(channels, channel) > 0) {
+        if (channel < 0 || channel >= WFM_LIST::kChannelBits ||
+            (!mayShare && std::ranges::count(channels, channel) > 0)) {
             return {};
         }
         channels.push_back(channel);
@@ -39,7 +40,8 @@ BusAnalyser::BusAnalyser(const BusTraits& traits, const QString& workingDirector
 
 bool BusAnalyser::SetSettings(const EV_SETTINGS& settings) {
     EV_SETTINGS own = settings;
-    std::vector<int> channels = AssignedChannels(own, static_cast<int>(FindEvProtocol(m_traits.type)->lineCount));
+    std::vector<int> channels =
+        AssignedChannels(own, static_cast<int>(FindEvProtocol(m_traits.type)->lineCount), m_traits.linesMayShareInput);
     const std::optional<BusParameters> bus = Accept(own);
     if (channels.empty() || !bus || bus->workingUv < kLowestWorkingUv || bus->workingUv > kHighestWorkingUv) {
         return false;
@@ -48,8 +50,10 @@ bool BusAnalyser::SetSettings(const EV_SETTINGS& settings) {
     m_channels = std::move(channels);
     m_store.workingMv = static_cast<int>(bus->workingUv / 1000);
     m_store.modeIndex = bus->modeIndex;
-    m_store.Register(
-        ExpandItems(m_traits.itemTable, {m_settings.limitArea, m_traits.limitLayout}, m_channels, Levels().rolesMv));
+    std::vector<EVTestItem> definitions =
+        ExpandItems(m_traits.itemTable, {m_settings.limitArea, m_traits.limitLayout}, m_channels, Levels().rolesMv);
+    std::erase_if(definitions, [this](const EVTestItem& each) { return !Measures(each); });
+    m_store.Register(std::move(definitions));
     // The cache goes by item numbers, which may now mean other items.
     ClearAggregates();
     return true;
@@ -58,7 +62,7 @@ bool BusAnalyser::SetSettings(const EV_SETTINGS& settings) {
 bool BusAnalyser::ApplyToCtrlPanelParam(CtrlPanelParam& panel) {
     return !m_channels.empty() &&
            m_scope.Apply(panel, m_channels, std::span(m_settings.channelItems).first(m_channels.size()),
-                         m_settings.common, Plan());
+                         m_settings.common, Plan(), m_traits.scope);
 }
 
 std::vector<LineSamples> BusAnalyser::LinesOf(const WAVE_DATA& frame) const {
@@ -155,6 +159,7 @@ bool BusAnalyser::GetItemAcqRecords(int acquisition, int item, int packet, QList
     for (const EVAcqRecord& record : records.value_or(Records())) {
         if (packet == -1 || record.packetIndex == packet) {
             marks.append(record.ToMark());
+            marks.last().markKind = ref->group == EvGroup::Frequency ? m_traits.frequencyMarkKind : 0;
         }
     }
     return !marks.isEmpty();

@@ -18,6 +18,11 @@ struct BusTraits {
     int groupCount = 3;
     StatisticsRules statistics;
     StateFormat state;
+    ScopeTraits scope = {};
+    /// Of the marks of frequency items; other items' marks are of kind 0.
+    int32_t frequencyMarkKind = 0;
+    /// Two lines may be probed at one input.
+    bool linesMayShareInput = false;
 };
 
 /// What the core keeps of a bus's general settings.
@@ -44,7 +49,8 @@ struct EngineInput {
 /// All that the analysers of the serial buses have in common. README.md says what a bus adds.
 class BusAnalyser : public VirtualEV {
 public:
-    /// Refuses lines that are unassigned, share an input or lie beyond input 15, and then keeps the earlier settings.
+    /// Refuses lines that are unassigned, share an input (unless the bus allows it) or lie beyond input 15, and then
+    /// keeps the earlier settings.
     bool SetSettings(const EV_SETTINGS& settings) final;
     bool ApplyToCtrlPanelParam(CtrlPanelParam& panel) final;
     std::unique_ptr<WFM_LIST> PrepareWaves(const WAVE_DATA& frame, const CtrlPanelParam& panel) final;
@@ -84,6 +90,8 @@ protected:
     /// May change the edges of the lines before the decoders see them.
     virtual void RefineEdges(std::span<LineEdges> /*lines*/, int64_t /*psPerSample*/) const {}
     virtual std::unique_ptr<BusEngine> MakeEngine(const EngineInput& input) const = 0;
+    /// Whether a definition of an enabled item is measured under the accepted settings.
+    virtual bool Measures(const EVTestItem& /*definition*/) const { return true; }
     /// The names and units of the items, for `Results().modeIndex`.
     virtual EvSpecRows SpecRows() const = 0;
     virtual PacketTable DescribePackets(const BusItems& items) const = 0;

@@ -125,6 +125,13 @@ bool EdgeTracker::StartsInSameCycle(const EVTestItem& definition) const {
     return LatchOf(definition.start).latest > LatchOf({end.channel, Opposite(end.edge), end.levelMv}).latest;
 }
 
+void AddRecord(FrameRecords& records, const EVTestItem& definition, EVAcqRecord record, int packet, double lowest,
+               double highest) {
+    record.packetIndex = packet;
+    record.pass = definition.Admits(lowest, highest);
+    records[definition.ref].push_back(record);
+}
+
 void SetLevels(EVAcqRecord& record, const LevelSummary& levels) {
     record.minValue = levels.lowestMv * kUvPerMv;
     record.value = record.typValue = levels.MeanMv() * kUvPerMv;

@@ -46,6 +46,9 @@ public:
     std::optional<EVAcqRecord> Interval(const EVTestItem& definition) const;
     /// From the end crossing before the latest to the latest, in hertz.
     std::optional<EVAcqRecord> Frequency(const EVTestItem& definition) const;
+    /// Of the latest edge in the point's direction, and of the one before, as fractional samples.
+    std::optional<double> LatestCrossing(const CrossingPoint& point) const { return LatchOf(point).latest; }
+    std::optional<double> PreviousCrossing(const CrossingPoint& point) const { return LatchOf(point).previous; }
     /// Whether the start crossing came after the end line's last edge in the other direction, so that both crossings
     /// belong to one cycle.
     bool StartsInSameCycle(const EVTestItem& definition) const;
@@ -77,6 +80,10 @@ private:
     const int64_t m_sampleCount;
     int64_t m_sample = 0;
 };
+
+/// Judges a record of the definition by the values from `lowest` to `highest`, and adds it in that packet.
+void AddRecord(FrameRecords& records, const EVTestItem& definition, EVAcqRecord record, int packet, double lowest,
+               double highest);
 
 /// Puts the lowest, mean and highest sample into a record, with the mean as its value.
 void SetLevels(EVAcqRecord& record, const LevelSummary& levels);

@@ -32,9 +32,15 @@ bool AnyOutside(const int32_t* block, int32_t lowest, int32_t highest) {
 
 }  // namespace
 
+double LevelSummary::DeviationMv() const {
+    const double mean = MeanMv();
+    return std::sqrt(std::max(0.0, static_cast<double>(sumSquaresMv) / static_cast<double>(count) - mean * mean));
+}
+
 void LevelSummary::Add(const LevelSummary& other) {
     count += other.count;
     sumMv += other.sumMv;
+    sumSquaresMv += other.sumSquaresMv;
     lowestMv = std::min(lowestMv, other.lowestMv);
     highestMv = std::max(highestMv, other.highestMv);
 }
@@ -117,6 +123,7 @@ LevelSummary LineSamples::Summarise(Stretch stretch, double floorMv, double ceil
                 const int millivolts = static_cast<int>(Millivolts(code));
                 ++part.count;
                 part.sumMv += millivolts;
+                part.sumSquaresMv += int64_t{millivolts} * millivolts;
                 part.lowestMv = std::min(part.lowestMv, millivolts);
                 part.highestMv = std::max(part.highestMv, millivolts);
             }
@@ -158,6 +165,16 @@ int64_t LineSamples::FindPeak(Stretch stretch, Extreme extreme) const {
         return found == codes.end();
     });
     return peak;
+}
+
+LevelSummary SettledLevel(const LineSamples& line, Stretch stretch, double floorMv, double ceilingMv) {
+    const LevelSummary all = line.Summarise(stretch, floorMv, ceilingMv);
+    if (all.count == 0) {
+        return all;
+    }
+    const double mean = all.MeanMv();
+    const double deviation = all.DeviationMv();
+    return line.Summarise(stretch, std::max(floorMv, mean - deviation), std::min(ceilingMv, mean + deviation));
 }
 
 }  // namespace ev

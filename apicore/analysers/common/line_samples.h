@@ -37,10 +37,13 @@ struct Stretch {
 /// Over samples that are each cut to whole millivolts.
 struct LevelSummary {
     double MeanMv() const { return static_cast<double>(sumMv) / static_cast<double>(count); }
+    /// Of the population.
+    double DeviationMv() const;
     void Add(const LevelSummary& other);
 
     int64_t count = 0;
     int64_t sumMv = 0;
+    int64_t sumSquaresMv = 0;
     int lowestMv = INT_MAX;
     int highestMv = INT_MIN;
 };
@@ -80,5 +83,10 @@ private:
     double m_gainMv = 1;
     double m_offsetMv = 0;
 };
+
+/// The samples of a level within [floorMv, ceilingMv] that lie within one deviation of their mean, which leaves out the
+/// tails of the edges around it.
+LevelSummary SettledLevel(const LineSamples& line, Stretch stretch, double floorMv = -LineSamples::kUnboundedMv,
+                          double ceilingMv = LineSamples::kUnboundedMv);
 
 }  // namespace ev

@@ -44,10 +44,10 @@ public:
         return {Value(statistics.min), Value(statistics.mean), Value(statistics.max)};
     }
 
-    QString Verdict(const ItemStatistics& statistics) const {
-        return m_limits == nullptr ? kMissingText
-                                   : ReportTexts::Verdict(m_limits->Admits(static_cast<double>(statistics.min),
-                                                                           static_cast<double>(statistics.max)));
+    QString Verdict(const ItemStatistics& statistics, bool byMean = false) const {
+        const auto lowest = static_cast<double>(byMean ? statistics.mean : statistics.min);
+        const auto highest = static_cast<double>(byMean ? statistics.mean : statistics.max);
+        return m_limits == nullptr ? kMissingText : ReportTexts::Verdict(m_limits->Admits(lowest, highest));
     }
 
     QString Value(int64_t value) const { return FormatValueByKind(Kind(), static_cast<double>(value)); }
@@ -136,10 +136,11 @@ std::unique_ptr<QAbstractItemModel> BuildOverview(ResultStore& store, const EvSp
         const ItemStatistics& statistics = store.Slot(item).statistics;
         const ItemCells cells(store, names, item);
         const QVariant count = static_cast<qint64>(statistics.count);
+        const bool byMean = store.Rules().judgedByMean != nullptr && store.Rules().judgedByMean(item);
         QVariantList row = cells.Names();
         if (statistics.count > 0) {
             row << cells.Limits() << cells.Range(statistics) << cells.Value(statistics.deviation) << count
-                << cells.Verdict(statistics);
+                << cells.Verdict(statistics, byMean);
         } else {
             row << Missing(6) << count << kMissingText;
         }
@@ -158,14 +159,16 @@ std::unique_ptr<QAbstractItemModel> BuildDetail(ResultStore& store, const EvSpec
     store.detailCount += overviewRow == 0 && store.detailCount < INT32_MAX ? 1 : 0;
     const ItemRef item = store.overviewRows[overviewRow];
     const ItemCells cells(store, names, item);
-    const std::vector<ItemStatistics> perPacket = SummarisePackets(store, item, packets.rows.size());
+    const auto packetOf = [&](int row) { return packets.packetOfRow.isEmpty() ? row : packets.packetOfRow[row]; };
+    const int packetCount = packets.rows.isEmpty() ? 0 : packetOf(packets.rows.size() - 1) + 1;
+    const std::vector<ItemStatistics> perPacket = SummarisePackets(store, item, packetCount);
 
     auto model = MakeModel(packets.rows.size(), titles);
     for (int packet = 0; packet < packets.rows.size(); ++packet) {
         QVariantList row{acquisitionText};
         std::ranges::copy(packets.rows[packet], std::back_inserter(row));
         row << cells.Limits();
-        if (const ItemStatistics& statistics = perPacket[packet]; statistics.count > 0) {
+        if (const ItemStatistics& statistics = perPacket[packetOf(packet)]; statistics.count > 0) {
             row << cells.Range(statistics) << static_cast<int>(statistics.count) << cells.Verdict(statistics);
             store.Slot(item).packetSummaries.push_back({statistics.min, statistics.mean, statistics.max});
         } else {

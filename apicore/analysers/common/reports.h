@@ -16,10 +16,12 @@ inline const QString kMissingText = QStringLiteral("---");
 /// "Pass" or "Fail".
 QString VerdictText(bool pass);
 
-/// The bus's own columns of a detail report. Row n describes packet n; a null text leaves its cell empty.
+/// The bus's own columns of a detail report. A null text leaves its cell empty.
 struct PacketTable {
     QStringList titles;
     QList<QStringList> rows;
+    /// The packet of each row, ascending; empty when row n describes packet n.
+    QList<int> packetOfRow = {};
 };
 
 /// Statistics and verdict of each enabled item over all acquisitions. An item without values has no verdict.

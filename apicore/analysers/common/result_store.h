@@ -13,6 +13,8 @@ struct StatisticsRules {
     bool countsRecordsWithoutPacket = false;
     /// Whether the item's extremes are those of its records' lowest and highest samples, not of their values.
     bool (*spansLevels)(ItemRef item) = nullptr;
+    /// Whether the overview judges the item by its mean, not by its extremes; null for none.
+    bool (*judgedByMean)(ItemRef item) = nullptr;
 };
 
 /// In whole Hz, ps or µV.

@@ -34,15 +34,22 @@ int64_t VoltDivFor(const CtrlPanelParam& panel, const EvCommonSettings& common, 
     return voltDivUv;
 }
 
-void ApplyTimeBase(CtrlPanelParam& panel, const EvCommonSettings& common, int64_t rate) {
+void ApplyTimeBase(CtrlPanelParam& panel, const EvCommonSettings& common, int64_t rate, const ScopeTraits& traits) {
     const int64_t psPerSample = PicosecondsPerSample(rate);
-    const long double points = static_cast<long double>(common.clockCount) * common.clockPeriod / psPerSample;
-    panel.SetRecordLength(static_cast<qint64>(std::clamp<long double>(points, 1, INT32_MAX)));
+    long double clocks = common.clockCount;
+    auto periodPs = static_cast<long double>(common.clockPeriod);
+    if (traits.floor) {
+        clocks = std::max<long double>(clocks, traits.floor->clocks);
+        periodPs = std::max<long double>(periodPs, static_cast<long double>(traits.floor->clockPeriodPs));
+    }
+    const auto points = static_cast<qint64>(std::clamp<long double>(clocks * periodPs / psPerSample, 1, INT32_MAX));
+    panel.SetRecordLength(points);
     panel.SetSampleRate(rate);
-    // The panel limits the length to the memory, and the position to the screen.
-    const int64_t durationPs = panel.recordLength * psPerSample;
+    // The panel limits the length to the memory, and the position to the screen; a floor asks for its own length.
+    const int64_t durationPs = (traits.floor ? points : panel.recordLength) * psPerSample;
     panel.timeDiv = durationPs / kHorzDivisions;
-    panel.SetHorzPosition(durationPs / 100 * std::clamp(common.triggerPosition, -100, 100), false);
+    const int position = traits.triggerPosition.value_or(common.triggerPosition);
+    panel.SetHorzPosition(durationPs / 100 * std::clamp(position, -100, 100), false);
 }
 
 }  // namespace
@@ -59,7 +66,7 @@ void ApplyLineScale(CtrlPanelParam& panel, int channel, const EvPatternEntry& li
 }
 
 bool ScopeSetup::Apply(CtrlPanelParam& panel, const std::vector<int>& channels, std::span<const EvPatternEntry> lines,
-                       const EvCommonSettings& common, const CapturePlan& plan) {
+                       const EvCommonSettings& common, const CapturePlan& plan, const ScopeTraits& traits) {
     if (panel.ChannelsPerUnit() == 0 || std::ranges::max(channels) >= panel.channelCount ||
         lines.size() < channels.size()) {
         return false;
@@ -80,13 +87,14 @@ bool ScopeSetup::Apply(CtrlPanelParam& panel, const std::vector<int>& channels, 
     if (!panel.sampleRateTable.contains(rate)) {
         return false;
     }
-    ApplyTimeBase(panel, common, rate);
-    ApplyTrigger(panel, channels, plan);
+    ApplyTimeBase(panel, common, rate, traits);
+    ApplyTrigger(panel, channels, plan, traits);
     panel.decodeList = plan.decodeEntries;
     return true;
 }
 
-void ScopeSetup::ApplyTrigger(CtrlPanelParam& panel, const std::vector<int>& channels, const CapturePlan& plan) {
+void ScopeSetup::ApplyTrigger(CtrlPanelParam& panel, const std::vector<int>& channels, const CapturePlan& plan,
+                              const ScopeTraits& traits) {
     // Only the first unit's trigger engine can follow a bus.
     const bool followsBus =
         std::ranges::max(channels) < (plan.busTriggerOnAnyUnit ? panel.channelCount : panel.ChannelsPerUnit());
@@ -101,6 +109,9 @@ void ScopeSetup::ApplyTrigger(CtrlPanelParam& panel, const std::vector<int>& cha
     for (int line = 0; line < (followsBus ? std::ssize(channels) : 1); ++line) {
         trigger->SetSource(line, channels[line]);
         trigger->SetLevel(line, plan.workingUv / 2);
+    }
+    if (followsBus && traits.extraTriggerSource) {
+        trigger->SetSource(static_cast<int>(channels.size()), *traits.extraTriggerSource);
     }
     panel.trigType = trigger->TypeId();
     panel.AdoptTrigParams({trigger->TypeId()}, {trigger});

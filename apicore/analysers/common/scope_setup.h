@@ -33,16 +33,32 @@ double ProbeRatioOf(const EvPatternEntry& line);
 void ApplyLineScale(CtrlPanelParam& panel, int channel, const EvPatternEntry& line, const EvCommonSettings& common,
                     int64_t workingUv);
 
+/// Where the set-ups of buses differ beyond their plans.
+struct ScopeTraits {
+    /// At least this many clocks of at least this period are captured.
+    struct CaptureFloor {
+        int32_t clocks;
+        int64_t clockPeriodPs;
+    };
+
+    std::optional<CaptureFloor> floor;
+    /// Percent of the capture time, in place of the settings'.
+    std::optional<int> triggerPosition;
+    /// An input that the packet trigger takes as its source behind the lines.
+    std::optional<int> extraTriggerSource;
+};
+
 /// Sets the instrument up for a bus, and owns the trigger objects that the panel then points to.
 class ScopeSetup {
 public:
     /// `channels` has the input of each line and `lines` the line items in the same order. False when the open units
     /// lack one of the inputs or the sample rate.
     bool Apply(CtrlPanelParam& panel, const std::vector<int>& channels, std::span<const EvPatternEntry> lines,
-               const EvCommonSettings& common, const CapturePlan& plan);
+               const EvCommonSettings& common, const CapturePlan& plan, const ScopeTraits& traits = {});
 
 private:
-    void ApplyTrigger(CtrlPanelParam& panel, const std::vector<int>& channels, const CapturePlan& plan);
+    void ApplyTrigger(CtrlPanelParam& panel, const std::vector<int>& channels, const CapturePlan& plan,
+                      const ScopeTraits& traits);
 
     TrigParam_Edge m_edgeTrigger;
     TrigParam_Protocol_RAW m_protocolTrigger;

@@ -93,9 +93,7 @@ void PhaseEngine::Record(const EVTestItem& definition, EVAcqRecord record) {
 }
 
 void PhaseEngine::Record(const EVTestItem& definition, EVAcqRecord record, double lowest, double highest) {
-    record.packetIndex = m_packet;
-    record.pass = definition.Admits(lowest, highest);
-    m_input.records[definition.ref].push_back(record);
+    AddRecord(m_input.records, definition, record, m_packet, lowest, highest);
 }
 
 }  // namespace ev

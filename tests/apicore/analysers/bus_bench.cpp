@@ -3,26 +3,44 @@
 #include "apicore/analysers/create_ev.h"
 #include "common/validation/limits/i2c_limits.h"
 #include "common/validation/limits/i2s_limits.h"
+#include "common/validation/limits/rffe_limits.h"
 #include "common/validation/limits/smbus_limits.h"
+#include "common/validation/limits/spmi_limits.h"
 #include "common/validation/models/ev_models.h"
 #include "tests/support/frames/frame_builder.h"
 
-WAVE_DATA BusFrame(const sim::I2cShape& shape, const BusCapture& capture) {
+namespace {
+
+/// Samples two lines into an 8-bit frame.
+WAVE_DATA TwoLineFrame(const std::array<sim::Waveform, 2>& lines, const BusCapture& capture, double voltsPerDiv,
+                       double centreVolts) {
     const auto rate = static_cast<double>(capture.sampleRate);
     const auto count = static_cast<int64_t>(capture.seconds * rate);
     FrameBuilder builder(count, capture.sampleRate);
     std::array<std::vector<float>, 2> volts;
     for (const int channel : {0, 1}) {
         volts[channel].resize(count);
-        sim::MakeI2cWaveform(shape, channel == 0 ? sim::I2cLine::Clock : sim::I2cLine::Data)
-            .value()
-            .Sample(capture.startSeconds, 1 / rate, volts[channel]);
+        lines[channel].Sample(capture.startSeconds, 1 / rate, volts[channel]);
         const auto signal = [&line = volts[channel], rate, count](double seconds) {
             return line[std::clamp<int64_t>(std::llround(seconds * rate) + count / 2, 0, count - 1)];
         };
-        builder.Analog(channel, signal, 0.5, 1.75);
+        builder.Analog(channel, signal, voltsPerDiv, centreVolts);
     }
     return builder.Build();
+}
+
+}  // namespace
+
+WAVE_DATA BusFrame(const sim::I2cShape& shape, const BusCapture& capture) {
+    return TwoLineFrame({sim::MakeI2cWaveform(shape, sim::I2cLine::Clock).value(),
+                         sim::MakeI2cWaveform(shape, sim::I2cLine::Data).value()},
+                        capture, 0.5, 1.75);
+}
+
+WAVE_DATA MipiFrame(const sim::MipiShape& shape, const BusCapture& capture) {
+    return TwoLineFrame({sim::MakeMipiWaveform(shape, sim::MipiLine::Clock).value(),
+                         sim::MakeMipiWaveform(shape, sim::MipiLine::Data).value()},
+                        capture, 0.2, 0.9);
 }
 
 BusBench::BusBench(EvProtocolId bus, const QString& workFolder)
@@ -35,6 +53,8 @@ LimitBlock BusBench::Limits() {
     switch (settings.protocolId) {
     case EvProtocolId::I2c: return {settings.limitArea, I2cLimitLayout()};
     case EvProtocolId::I2s: return {settings.limitArea, I2sLimitLayout()};
+    case EvProtocolId::Rffe: return {settings.limitArea, RffeLimitLayout()};
+    case EvProtocolId::Spmi: return {settings.limitArea, SpmiLimitLayout()};
     default: return {settings.limitArea, SmbusLimitLayout()};
     }
 }

@@ -5,6 +5,7 @@
 #include "apicore/analysers/common/bus_analyser.h"
 #include "common/validation/models/virtual_ev_struct.h"
 #include "sim/i2c_signal.h"
+#include "sim/mipi_signal.h"
 
 /// What of a bus's endless traffic a frame holds.
 struct BusCapture {
@@ -15,6 +16,9 @@ struct BusCapture {
 
 /// 8 bits at 0.5 V a division, with SCL on channel 0 and SDA on channel 1.
 WAVE_DATA BusFrame(const sim::I2cShape& shape = {}, const BusCapture& capture = {});
+
+/// 8 bits at 0.2 V a division, with SCLK on channel 0 and SDATA on channel 1.
+WAVE_DATA MipiFrame(const sim::MipiShape& shape, const BusCapture& capture);
 
 /// An analyser with its bus's default settings.
 struct BusBench {

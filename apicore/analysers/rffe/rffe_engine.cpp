@@ -1,0 +1,65 @@
+#include "apicore/analysers/rffe/rffe_engine.h"
+
+namespace ev {
+
+RffeEngine::RffeEngine(const EngineInput& input, RffeContext context)
+    : m_input(input), m_tracker(input.tracker), m_context(context) {}
+
+void RffeEngine::OnItem(size_t index) {
+    const uint32_t word = m_input.items.codes[index];
+    m_context.Advance(word);
+    m_word = m_context.Word();
+    if ((word & RffeItem::kSequenceStart) != 0) {
+        ++m_packet;
+        m_clockFalls = 0;
+        m_sequenceStart = static_cast<double>(m_tracker.Sample());
+    }
+}
+
+void RffeEngine::OnEdges() {
+    for (const EVTestItem& definition : m_input.definitions) {
+        if ((definition.conditionMask & m_word) != m_word || !m_tracker.Completes(definition.end)) {
+            continue;
+        }
+        switch (definition.ref.group) {
+        case EvGroup::Frequency: MeasureFrequency(definition); break;
+        case EvGroup::Timing: MeasureTiming(definition); break;
+        default: MeasureLevel(definition); break;
+        }
+    }
+}
+
+void RffeEngine::MeasureFrequency(const EVTestItem& definition) {
+    // The first clock fall of a sequence only starts the count.
+    if (++m_clockFalls < 2) {
+        return;
+    }
+    if (const auto record = m_tracker.Frequency(definition); record && SinceSequenceStart(record->startSample)) {
+        AddRecord(m_input.records, definition, *record, m_packet, record->value, record->value);
+    }
+}
+
+void RffeEngine::MeasureTiming(const EVTestItem& definition) {
+    if (definition.start.channel != definition.end.channel && !m_tracker.StartsInSameCycle(definition)) {
+        return;
+    }
+    if (const auto record = m_tracker.Interval(definition); record && SinceSequenceStart(record->startSample)) {
+        AddRecord(m_input.records, definition, *record, m_packet, record->value, record->value);
+    }
+}
+
+void RffeEngine::MeasureLevel(const EVTestItem& definition) {
+    auto record = m_tracker.Interval(definition);
+    if (definition.start.channel != definition.end.channel || !record || !SinceSequenceStart(record->startSample)) {
+        return;
+    }
+    const LevelSummary level =
+        SettledLevel(m_tracker.Samples(definition.end.channel), m_tracker.EndedStretch(definition.end.channel));
+    if (level.count == 0) {
+        return;
+    }
+    SetLevels(*record, level);
+    AddRecord(m_input.records, definition, *record, m_packet, record->minValue, record->maxValue);
+}
+
+}  // namespace ev

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "apicore/analysers/common/bus_analyser.h"
+#include "apicore/analysers/rffe/rffe_context.h"
+
+namespace ev {
+
+/// Measures one frame of an RFFE bus. A definition counts where its mask allows every bit of the bus's context; a
+/// sequence start begins a packet, and no measurement reaches back over it.
+class RffeEngine final : public BusEngine {
+public:
+    RffeEngine(const EngineInput& input, RffeContext context);
+
+    void OnItem(size_t index) override;
+    void OnEdges() override;
+
+private:
+    bool SinceSequenceStart(double sample) const { return sample >= m_sequenceStart; }
+    void MeasureFrequency(const EVTestItem& definition);
+    void MeasureTiming(const EVTestItem& definition);
+    void MeasureLevel(const EVTestItem& definition);
+
+    const EngineInput& m_input;
+    const EdgeTracker& m_tracker;
+    RffeContext m_context;
+    /// Without any item the context allows every definition.
+    uint32_t m_word = 0;
+    int m_packet = -1;
+    int m_clockFalls = 0;  ///< since the sequence start
+    double m_sequenceStart = 0;
+};
+
+}  // namespace ev

@@ -1,0 +1,134 @@
+#include "apicore/analysers/spmi/spmi_engine.h"
+
+#include "apicore/analysers/spmi/spmi_items.h"
+#include "common/validation/limits/spmi_limits.h"
+
+namespace ev {
+namespace {
+
+/// Items at least this far apart, in samples; the traffic ends this far behind its last item.
+constexpr int64_t kItemGapSamples = 16;
+/// A clock period this many times longer or shorter than the last is a glitch.
+constexpr double kGlitchRatio = 4;
+
+using namespace ::SpmiTiming;
+
+}  // namespace
+
+SpmiEngine::SpmiEngine(const EngineInput& input, std::vector<bool> shown, Hysteresis levels)
+    : m_input(input), m_tracker(input.tracker), m_shown(std::move(shown)), m_levels(levels) {
+    // Idle items behind the last of the traffic do not lengthen it.
+    const std::vector<int64_t>& positions = input.items.positions;
+    const std::vector<uint32_t>& codes = input.items.codes;
+    std::optional<size_t> last;
+    for (size_t item = 0; item < codes.size(); ++item) {
+        if (SpmiKindOf(codes[item]) != SpmiKind::Idle) {
+            last = item;
+        }
+    }
+    if (last) {
+        const int64_t gap =
+            *last > 0 ? std::max(positions[*last] - positions[*last - 1], kItemGapSamples) : kItemGapSamples;
+        const int64_t end = *last + 1 < positions.size() ? positions[*last + 1] : positions[*last] + gap;
+        m_endSample = end + kItemGapSamples;
+    }
+}
+
+void SpmiEngine::OnItem(size_t index) {
+    m_item = index;
+    const uint32_t word = m_input.items.codes[index];
+    m_phase = SpmiPhaseOf(word);
+    const uint32_t kind = SpmiKindOf(word);
+    m_sequence += kind == SpmiKind::SequenceStart ? 1 : 0;
+    if (kind == SpmiKind::SequenceStart || kind == SpmiKind::Segment || kind == SpmiKind::Idle) {
+        m_resetSample = static_cast<double>(m_tracker.Sample());
+        m_clockFalls = 0;
+        m_acceptedPeriod = 0;
+    }
+}
+
+void SpmiEngine::OnEdges() {
+    if (!m_item || m_sequence < 0 || !m_shown[*m_item] || m_tracker.Sample() >= m_endSample) {
+        return;
+    }
+    for (const EVTestItem& definition : m_input.definitions) {
+        if ((definition.conditionMask & m_phase) != m_phase || !m_tracker.Completes(definition.end)) {
+            continue;
+        }
+        switch (definition.ref.group) {
+        case EvGroup::Frequency: MeasureFrequency(definition); break;
+        case EvGroup::Timing: MeasureTiming(definition); break;
+        default: MeasureLevel(definition); break;
+        }
+    }
+}
+
+void SpmiEngine::MeasureFrequency(const EVTestItem& definition) {
+    if (++m_clockFalls < 2) {
+        return;
+    }
+    const auto record = m_tracker.Frequency(definition);
+    if (!record || record->startSample < m_resetSample) {
+        return;
+    }
+    const double period = record->endSample - record->startSample;
+    if (m_acceptedPeriod > 0 &&
+        (period > kGlitchRatio * m_acceptedPeriod || m_acceptedPeriod > kGlitchRatio * period)) {
+        m_clockFalls = 1;
+        m_acceptedPeriod = 0;
+        return;
+    }
+    m_acceptedPeriod = period;
+    AddRecord(m_input.records, definition, *record, m_sequence, record->value, record->value);
+}
+
+void SpmiEngine::MeasureTiming(const EVTestItem& definition) {
+    const auto record = m_tracker.Interval(definition);
+    if (!record || record->startSample < m_resetSample) {
+        return;
+    }
+    switch (definition.ref.index) {
+    case ClockHigh:
+    case ClockLow:
+        if (record->value <= 0) {
+            return;
+        }
+        break;
+    case Setup: {
+        // The data changed between the clock's fall before this one and this one.
+        const std::optional<double> previousFall = m_tracker.PreviousCrossing(definition.end);
+        if (!Since(previousFall) || !(*previousFall < record->startSample) || record->value <= 0) {
+            return;
+        }
+        break;
+    }
+    case DataValid:
+    case Hold:
+        if (!m_tracker.StartsInSameCycle(definition)) {
+            return;
+        }
+        break;
+    default: break;
+    }
+    AddRecord(m_input.records, definition, *record, m_sequence, record->value, record->value);
+}
+
+void SpmiEngine::MeasureLevel(const EVTestItem& definition) {
+    auto record = m_tracker.Interval(definition);
+    if (definition.start.channel != definition.end.channel || !record || record->startSample < m_resetSample) {
+        return;
+    }
+    // Only the samples of the phase that this edge ends, at the level of that phase and without the tails of its edges.
+    const LineSamples& line = m_tracker.Samples(definition.end.channel);
+    const Stretch phase = m_tracker.EndedStretch(definition.end.channel);
+    const LevelSummary level = definition.end.edge == Edge::Rising
+                                   ? SettledLevel(line, phase, -LineSamples::kUnboundedMv, m_levels.lowMv)
+                                   : SettledLevel(line, phase, m_levels.highMv);
+    if (level.count == 0) {
+        return;
+    }
+    SetLevels(*record, level);
+    AddRecord(m_input.records, definition, *record, m_sequence, record->minValue, record->maxValue);
+}
+
+}  // namespace ev

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "apicore/analysers/common/bus_analyser.h"
+
+namespace ev {
+
+/// Measures one frame of an SPMI bus, from its first sequence start on, in the items that the address filter shows.
+/// Sequence starts, segments and idle items begin the measurement afresh.
+class SpmiEngine final : public BusEngine {
+public:
+    /// `shown` is parallel to the items; `levels` are the lines' low and high output levels, in mV.
+    SpmiEngine(const EngineInput& input, std::vector<bool> shown, Hysteresis levels);
+
+    void OnItem(size_t index) override;
+    void OnEdges() override;
+
+private:
+    bool Since(std::optional<double> sample) const { return sample && *sample >= m_resetSample; }
+    void MeasureFrequency(const EVTestItem& definition);
+    void MeasureTiming(const EVTestItem& definition);
+    void MeasureLevel(const EVTestItem& definition);
+
+    const EngineInput& m_input;
+    const EdgeTracker& m_tracker;
+    const std::vector<bool> m_shown;
+    const Hysteresis m_levels;
+    /// Edges from here on are beyond the traffic.
+    int64_t m_endSample = 0;
+
+    std::optional<size_t> m_item;
+    uint32_t m_phase = 0;
+    int m_sequence = -1;
+    double m_resetSample = 0;
+    int m_clockFalls = 0;         ///< since the reset
+    double m_acceptedPeriod = 0;  ///< samples; 0 for none
+};
+
+}  // namespace ev

@@ -1,0 +1,189 @@
+#include "apicore/analysers/spmi/spmi_ev.h"
+
+#include <QtEndian>
+
+#include "apicore/analysers/spmi/spmi_engine.h"
+#include "apicore/base/value_texts.h"
+
+namespace ev {
+namespace {
+
+enum Line : int { kSclk = MipiLine::Sclk, kSdata = MipiLine::Sdata };
+enum Level : int { kLow, kHigh };  ///< 30 and 70 % of the working voltage
+
+constexpr int kBusSectionOffset = 137;
+constexpr int kTriggerBytes = 464 - kBusSectionOffset;
+/// A bus that stays idle for this many clocks of the slowest bus, little-endian at bytes 139-140.
+constexpr uint16_t kBusTimeout = 19'200;
+/// The definitions allow these phases.
+constexpr uint32_t kMeasuredPhases = SpmiPhase::Parity | SpmiPhase::Bits;
+
+constexpr RolePoint Point(int line, Edge edge, int level) {
+    return {line, edge, level};
+}
+
+ItemRow Row(ItemRef item, std::vector<RoleSpan> spans) {
+    return {.item = item, .states = {0}, .spans = std::move(spans), .conditionMask = kMeasuredPhases};
+}
+
+std::span<const ItemRow> ItemTable() {
+    using enum Edge;
+    using namespace SpmiTiming;
+    const auto timing = [](int row) { return ItemRef{EvGroup::Timing, row}; };
+    static const ItemRow kTable[] = {
+        Row({EvGroup::Frequency, 0}, {{Point(kSclk, Falling, kLow), Point(kSclk, Falling, kLow)}}),
+        Row(timing(ClockHigh), {{Point(kSclk, Rising, kHigh), Point(kSclk, Falling, kHigh)}}),
+        Row(timing(ClockLow), {{Point(kSclk, Falling, kLow), Point(kSclk, Rising, kLow)}}),
+        Row(timing(ClockTransition), {{Point(kSclk, Rising, kLow), Point(kSclk, Rising, kHigh)},
+                                      {Point(kSclk, Falling, kHigh), Point(kSclk, Falling, kLow)}}),
+        Row(timing(DataTransition), {{Point(kSdata, Rising, kLow), Point(kSdata, Rising, kHigh)},
+                                     {Point(kSdata, Falling, kHigh), Point(kSdata, Falling, kLow)}}),
+        Row(timing(DataValid), {{Point(kSclk, Rising, kHigh), Point(kSdata, Rising, kHigh)},
+                                {Point(kSclk, Rising, kHigh), Point(kSdata, Falling, kLow)}}),
+        Row(timing(Setup), {{Point(kSdata, Rising, kHigh), Point(kSclk, Falling, kHigh)},
+                            {Point(kSdata, Falling, kLow), Point(kSclk, Falling, kHigh)}}),
+        Row(timing(Hold), {{Point(kSclk, Falling, kLow), Point(kSdata, Falling, kHigh)},
+                           {Point(kSclk, Falling, kLow), Point(kSdata, Rising, kLow)}}),
+        Row({EvGroup::Voltage, SpmiVoltage::Low}, {{Point(kSclk, Falling, kLow), Point(kSclk, Rising, kLow)},
+                                                   {Point(kSdata, Falling, kLow), Point(kSdata, Rising, kLow)}}),
+        Row({EvGroup::Voltage, SpmiVoltage::High}, {{Point(kSclk, Rising, kHigh), Point(kSclk, Falling, kHigh)},
+                                                    {Point(kSdata, Rising, kHigh), Point(kSdata, Falling, kHigh)}}),
+    };
+    return kTable;
+}
+
+const BusTraits& Traits() {
+    static const BusTraits kTraits{
+        .type = EvAnalyserType::Spmi,
+        .limitLayout = SpmiLimitLayout(),
+        .itemTable = ItemTable(),
+        .statistics = {.spansLevels = [](ItemRef item) { return item.group == EvGroup::Voltage; }},
+        .state = {.modeCount = 2},
+        // The slowest clock is 32 kHz; the trigger takes its lines from any unit.
+        .scope = {.floor = ScopeTraits::CaptureFloor{1000, 31'250'000}, .triggerPosition = 40, .extraTriggerSource = 2},
+        .frequencyMarkKind = 2};
+    return kTraits;
+}
+
+}  // namespace
+
+QByteArray EncodeSpmiTrigger(const TriggerArea& trigger) {
+    QByteArray bytes(kTriggerBytes, '\0');
+    const auto put = [&](int bufferOffset, uint8_t value) {
+        bytes[bufferOffset - kBusSectionOffset] = static_cast<char>(value);
+    };
+    put(139, static_cast<uint8_t>(kBusTimeout));
+    put(140, static_cast<uint8_t>(kBusTimeout >> 8));
+    put(145, static_cast<uint8_t>((trigger[3] & 0xF) << 4 | (trigger[2] & 0xF)));
+    put(146, trigger[0]);
+    put(147, trigger[1]);
+    for (int byte = 0; byte < 4; ++byte) {
+        put(148 + byte, trigger[4 + byte]);
+    }
+    for (int index = 0; index < 16; ++index) {
+        put(152 + index, trigger[8 + index]);
+        put(168 + index, trigger[24 + index]);
+    }
+    return bytes;
+}
+
+SPMI_EV::SPMI_EV(const QString& workingDirectory) : BusAnalyser(Traits(), workingDirectory) {}
+
+std::optional<BusParameters> SPMI_EV::Accept(EV_SETTINGS& settings) const {
+    auto general = ReadArea<EVSPMI_GeneralBlock>(settings.generalArea);
+    const bool hadMarker = general.HasMarker();
+    const uint8_t testedLines = general.TestedLines();
+    general.Normalise();
+    if (!hadMarker) {
+        // A record of before the filter: no filter, both lines.
+        general.marker = 0;
+    }
+    general.testSignals = testedLines;
+    std::array<uint8_t, 1024> area = settings.generalArea;
+    std::memcpy(area.data(), &general, sizeof general);
+    settings.generalArea = area;
+    return BusParameters{general.workingVoltage, 0};
+}
+
+BusLevels SPMI_EV::Levels() const {
+    const int workingMv = Results().workingMv;
+    const auto percent = [workingMv](double share) { return static_cast<int>(workingMv * share); };
+    const Hysteresis band{static_cast<double>(percent(0.3)), static_cast<double>(percent(0.5)),
+                          static_cast<double>(percent(0.7))};
+    return {.rolesMv = {percent(0.3), percent(0.7)}, .digitiser = band, .engine = band};
+}
+
+bool SPMI_EV::Measures(const EVTestItem& definition) const {
+    const uint8_t lines = General().TestedLines();
+    const bool onClock =
+        definition.ref.group == EvGroup::Voltage
+            ? definition.start.channel == Channels()[kSclk]
+            : definition.ref.group == EvGroup::Frequency || definition.ref.index <= SpmiTiming::ClockTransition;
+    return (lines & (onClock ? EVSPMI_GeneralBlock::kTestsClock : EVSPMI_GeneralBlock::kTestsData)) != 0;
+}
+
+std::optional<SpmiAddressFilter> SPMI_EV::Filter() const {
+    const EVSPMI_GeneralBlock general = General();
+    if (!general.FilterOn()) {
+        return std::nullopt;
+    }
+    return SpmiAddressFilter{.type = general.filterType == SpmiFilterType::RegisterAddress
+                                         ? SpmiAddressFilter::Type::RegisterAddress
+                                         : SpmiAddressFilter::Type::SlaveAddress,
+                             .value = general.filterValue};
+}
+
+std::vector<bool> SPMI_EV::ShownItems() const {
+    return ev::ShownItems(DecodedItems().codes, Filter());
+}
+
+CapturePlan SPMI_EV::Plan() const {
+    const EVSPMI_GeneralBlock general = General();
+    const auto workingUv = static_cast<int32_t>(general.workingVoltage);
+    _BUS_DECODE_CFG entry{
+        .optionFlags = 1,
+        .channelCount = 2,
+        .pluginSettings = {static_cast<uint32_t>(general.version) << 8, kDecoderWords[0], kDecoderWords[1]},
+        .colourIndex = _BUS_DECODE_CFG::kDefaultColour};
+    std::ranges::copy(Channels(), entry.channelMap);
+    entry.SetDecoderName("MIPI SPMI");
+    entry.SetReportName("MIPI SPMI");
+    entry.SetAllThresholds(workingUv / 2 / 1000);
+    return {.workingUv = workingUv,
+            .triggerType = TrigType::Spmi,
+            .triggerBytes = EncodeSpmiTrigger(m_settings.triggerArea),
+            .busTriggerOnAnyUnit = true,
+            .decodeEntries = {entry}};
+}
+
+std::unique_ptr<BusEngine> SPMI_EV::MakeEngine(const EngineInput& input) const {
+    return std::make_unique<SpmiEngine>(input, ev::ShownItems(input.items.codes, Filter()), Levels().engine);
+}
+
+EvSpecRows SPMI_EV::SpecRows() const {
+    return SpmiSpecRows(SpmiDeviceType::HighSpeed);
+}
+
+PacketTable SPMI_EV::DescribePackets(const BusItems& items) const {
+    PacketTable table{.titles = {QStringLiteral("TimeStamp"), QStringLiteral("CMD")}};
+    const std::vector<bool> shown = ev::ShownItems(items.codes, Filter());
+    int sequence = -1;
+    bool rowOpen = false;
+    for (size_t item = 0; item < items.codes.size(); ++item) {
+        const uint32_t word = items.codes[item];
+        if (SpmiKindOf(word) == SpmiKind::SequenceStart) {
+            ++sequence;
+            rowOpen = shown[item];
+            if (rowOpen) {
+                const double timePs = static_cast<double>(items.positions[item] * items.psPerSample);
+                table.rows.append({FormatValueByKind(ValueKind::Picoseconds, timePs), QString()});
+                table.packetOfRow.append(sequence);
+            }
+        } else if (rowOpen && SpmiKindOf(word) == SpmiKind::Command) {
+            table.rows.last()[1] = QStringLiteral("%1h").arg(SpmiValueOf(word), 2, 16, QLatin1Char('0'));
+        }
+    }
+    return table;
+}
+
+}  // namespace ev

@@ -1,0 +1,94 @@
+#include "apicore/analysers/spmi/spmi_items.h"
+
+#include <algorithm>
+
+namespace ev {
+namespace {
+
+constexpr uint32_t kNoAddressCommand = 0x80;
+
+struct Segment {
+    size_t begin;
+    size_t end;
+};
+
+bool Matches(const std::vector<uint32_t>& words, Segment segment, const SpmiAddressFilter& filter) {
+    std::optional<uint32_t> slave;
+    bool commandSeen = false;
+    bool withoutAddress = false;
+    uint32_t address = 0;
+    int addressBytes = 0;
+    for (size_t item = segment.begin; item < segment.end; ++item) {
+        const uint32_t value = SpmiValueOf(words[item]);
+        switch (SpmiKindOf(words[item])) {
+        case SpmiKind::SlaveAddress: slave = slave.value_or(value & 0xF); break;
+        case SpmiKind::Command:
+            commandSeen = true;
+            withoutAddress = (value & kNoAddressCommand) != 0;
+            break;
+        case SpmiKind::RegisterByte:
+            address = (address << 8 | (value & 0xFF)) & 0xFFFF;
+            ++addressBytes;
+            break;
+        default: break;
+        }
+    }
+    if (filter.type == SpmiAddressFilter::Type::SlaveAddress) {
+        return commandSeen && slave && *slave == (filter.value & 0xFu);
+    }
+    return commandSeen && ((addressBytes > 0 && address == filter.value) ||
+                           (addressBytes == 0 && withoutAddress && filter.value == 0));
+}
+
+}  // namespace
+
+uint32_t SpmiPhaseOf(uint32_t word) {
+    switch (SpmiKindOf(word)) {
+    case SpmiKind::Idle: return SpmiPhase::Idle;
+    case SpmiKind::Parity: return SpmiPhase::Parity;
+    case SpmiKind::BusPark:
+    case SpmiKind::Acknowledge: return SpmiPhase::Handover;
+    default: return SpmiPhase::Bits;
+    }
+}
+
+std::vector<bool> ShownItems(const std::vector<uint32_t>& words, const std::optional<SpmiAddressFilter>& filter) {
+    std::vector<bool> shown(words.size(), !filter.has_value());
+    if (!filter) {
+        return shown;
+    }
+    const auto isStart = [&](size_t item) { return SpmiKindOf(words[item]) == SpmiKind::SequenceStart; };
+    for (size_t begin = 0; begin < words.size(); ++begin) {
+        if (!isStart(begin)) {
+            continue;
+        }
+        size_t end = begin + 1;
+        while (end < words.size() && !isStart(end)) {
+            ++end;
+        }
+        std::vector<size_t> starts;
+        for (size_t item = begin; item < end; ++item) {
+            if (SpmiKindOf(words[item]) == SpmiKind::Segment) {
+                starts.push_back(item);
+            }
+        }
+        const bool segmented = !starts.empty();
+        if (!segmented) {
+            starts.push_back(begin);
+        }
+        for (size_t segment = 0; segment < starts.size(); ++segment) {
+            const Segment part{starts[segment], segment + 1 < starts.size() ? starts[segment + 1] : end};
+            const bool match = Matches(words, part, *filter);
+            std::fill(shown.begin() + static_cast<ptrdiff_t>(part.begin),
+                      shown.begin() + static_cast<ptrdiff_t>(part.end), match);
+            if (segment == 0 && segmented && match) {
+                std::fill(shown.begin() + static_cast<ptrdiff_t>(begin),
+                          shown.begin() + static_cast<ptrdiff_t>(part.begin), true);
+            }
+        }
+        begin = end - 1;
+    }
+    return shown;
+}
+
+}  // namespace ev

@@ -1,0 +1,121 @@
+#include "sim/mipi_signal.h"
+
+#include <algorithm>
+#include <bit>
+
+#include <QStringList>
+
+namespace sim {
+namespace {
+
+/// Plays the bus and keeps the corners of one line.
+class Player {
+public:
+    Player(const MipiShape& shape, MipiLine line) : m_shape(shape), m_line(line), m_now(shape.pause / 2) {
+        AddCorner(0, shape.lowVolts);
+    }
+
+    bool Play(const QString& word) {
+        bool isByte = false;
+        const uint byte = word.toUInt(&isByte, 16);
+        if (word == "S") {
+            SequenceStart();
+        } else if (word == "P" || word == "N") {
+            Cell(false);
+        } else if (word == "A") {
+            Cell(true);
+        } else if (word == "H") {
+            m_rate = m_rate == 1 ? 2 : 1;
+        } else if (word.startsWith('C') && word.size() == 5 && word[2] == '.') {
+            bool slaveOk = false;
+            bool commandOk = false;
+            const uint frame = word.mid(1, 1).toUInt(&slaveOk, 16) << 8 | word.mid(3).toUInt(&commandOk, 16);
+            if (!slaveOk || !commandOk) {
+                return false;
+            }
+            Bits(frame, 12);
+        } else if (isByte && word.size() == 2) {
+            Bits(byte, 8);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    std::optional<Waveform> Finish() {
+        Drive(MipiLine::Data, false, m_now);
+        const double period = m_now + m_shape.pause / 2;
+        if (m_times.back() >= period || std::ranges::adjacent_find(m_times, std::greater_equal()) != m_times.end()) {
+            return std::nullopt;
+        }
+        return Waveform(std::move(m_times), std::move(m_volts), period, 0);
+    }
+
+private:
+    double Period() const { return m_shape.clockPeriod * m_rate; }
+
+    void SequenceStart() {
+        const double period = m_shape.clockPeriod;
+        Drive(MipiLine::Data, true, m_now);
+        Drive(MipiLine::Data, false, m_now + period);
+        m_now += 2 * period;
+    }
+
+    /// The bits and their odd parity.
+    void Bits(uint value, int count) {
+        for (int bit = count - 1; bit >= 0; --bit) {
+            Cell((value >> bit & 1) != 0);
+        }
+        Cell(std::popcount(value) % 2 == 0);
+    }
+
+    void Cell(bool data) {
+        const double high = m_shape.clockHigh * m_rate;
+        Drive(MipiLine::Clock, true, m_now);
+        Drive(MipiLine::Data, data, m_now + m_shape.dataDelay);
+        Drive(MipiLine::Clock, false, m_now + high);
+        m_now += Period();
+    }
+
+    void Drive(MipiLine line, bool high, double time) {
+        if (line != m_line || std::exchange(m_high, high) == high) {
+            return;
+        }
+        const double edge = line == MipiLine::Clock ? m_shape.clockEdge : m_shape.dataEdge;
+        AddCorner(time, high ? m_shape.lowVolts : m_shape.highVolts);
+        AddCorner(time + edge, high ? m_shape.highVolts : m_shape.lowVolts);
+    }
+
+    void AddCorner(double time, double volts) {
+        m_times.push_back(time);
+        m_volts.push_back(static_cast<float>(volts));
+    }
+
+    const MipiShape& m_shape;
+    const MipiLine m_line;
+    double m_now;
+    int m_rate = 1;
+    bool m_high = false;
+    std::vector<double> m_times;
+    std::vector<float> m_volts;
+};
+
+}  // namespace
+
+std::optional<Waveform> MakeMipiWaveform(const MipiShape& shape, MipiLine line) {
+    const QStringList words = shape.traffic.split(' ', Qt::SkipEmptyParts);
+    Player player(shape, line);
+    const bool played =
+        words.value(0) == "S" && std::ranges::all_of(words, [&](const QString& word) { return player.Play(word); });
+    return played ? player.Finish() : std::nullopt;
+}
+
+MipiShape SpmiShape() {
+    return {.traffic = "S C7.31 A1 40 12 34 P A P S C3.62 P 5A P S C7.00 33 44 P A P",
+            .clockPeriod = 40e-9,
+            .clockHigh = 20e-9,
+            .clockEdge = 8e-9,
+            .dataEdge = 8e-9};
+}
+
+}  // namespace sim

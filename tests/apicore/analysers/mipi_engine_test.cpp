@@ -1,0 +1,187 @@
+// What the RFFE and SPMI analysers measure, through their real decoders.
+
+#include <gmock/gmock.h>
+
+#include <QDir>
+
+#include "apicore/analysers/rffe/rffe_context.h"
+#include "apicore/analysers/spmi/spmi_ev.h"
+#include "common/validation/models/ev_rffe_struct.h"
+#include "common/validation/models/ev_spmi_struct.h"
+#include "tests/apicore/analysers/bus_bench.h"
+#include "tests/apicore/analysers/report_cells.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+using namespace OverviewColumn;
+using sim::MipiShape;
+
+/// One round of the traffic, and a little more.
+constexpr BusCapture kRffeCapture{.seconds = 7.6e-6, .sampleRate = 500'000'000};
+constexpr BusCapture kSpmiCapture{.seconds = 8e-6, .sampleRate = 500'000'000};
+
+/// All items, where the bus's master is probed and it reads with "Read".
+struct RffeBench : BusBench {
+    RffeBench() : BusBench(EvProtocolId::Rffe, ScratchPath()) {
+        EnableAllItems();
+        for (int row = 0; row < kRffeTimingRows; ++row) {
+            // Only items that this test point and read can meet have values, and the half-rate data is slow.
+            SetLimit({EvGroup::Timing, row}, {.enabled = true});
+        }
+        SetLimit({EvGroup::Timing, RffeTiming::ClockOutHigh}, {true, true, false, 10'800, 0});
+        SetLimit({EvGroup::Timing, RffeTiming::SkewMaster}, {true, true, true, 0, 10'000});
+        SetLimit({EvGroup::Timing, RffeTiming::DataOutTransitionMaster}, {true, true, true, 3'500, 6'500});
+    }
+};
+
+MipiShape SpmiBus() {
+    return sim::SpmiShape();
+}
+
+}  // namespace
+
+TEST(RffeContext, FollowsAReadFromItsCommandToTheSlavesData) {
+    using namespace ev;
+    RffeContext context(RffeFrequencyRange::StandardHalfRate, true, false);
+    EXPECT_EQ(context.Word(), 0x8000'0000u | 0x4'0000 | RffeContext::kReleased | RffeContext::kCommandPhase);
+    context.Advance(RffeItem::kSequenceStart);
+    EXPECT_EQ(context.Word(), 0x8000'0000u | 0x4'0000 | RffeContext::kReleased | RffeContext::kMasterDrives |
+                                  RffeContext::kCommandPhase);
+    context.Advance(RffeItem::kCommand | RffeCommand::Read);
+    context.Advance(RffeItem::kFrame | RffeItem::kBusPark);
+    EXPECT_EQ(context.Word(), 0x8000'0000u | 0x4'0000 | RffeContext::kReleased | RffeContext::kReadPhase);
+
+    RffeContext synchronous(RffeFrequencyRange::Standard, false, true);
+    synchronous.Advance(RffeItem::kCommand | RffeCommand::ExtendedRead);
+    synchronous.Advance(RffeItem::kFrame);  // a write's frame would be the address; a read's has no frame bit
+    EXPECT_EQ(synchronous.Word() & 0xE0'0000, RffeContext::kSReadPhase);
+    EXPECT_STREQ(RffeCommandText(RffeCommand::ContextTransferRead), "Master Cont. XEFR Rd");
+    EXPECT_STREQ(RffeCommandText(RffeCommand::Unknown), "Unknown");
+    EXPECT_STREQ(RffeCommandText(0x107), "");
+}
+
+TEST(RffeEngine, JudgesASoundBusAtItsMasterAndNamesEachSequence) {
+    const RffeBench bench;
+    const WAVE_DATA frame = MipiFrame({}, kRffeCapture);
+    const auto overview = bench.OverviewOf(frame);
+    // A clock of 50 ns. Straight edges of 10 ns between 0.05 and 1.75 V pass 30 % of 1.8 V 2.88 ns into a rise and
+    // 70 % 7.12 ns into it, and 50 % halfway.
+    EXPECT_EQ(ItemCell(*overview, "fSCLK", Max), "20.000 MHz");
+    EXPECT_NEAR(Nanoseconds(ItemCell(*overview, "tSCLKOTR", Max)), 4.24, 0.05);
+    EXPECT_NEAR(Nanoseconds(ItemCell(*overview, "tSDATAOTR_M", Min)), 4.24, 0.05);
+    // SDATA starts 4 ns after SCLK.
+    EXPECT_NEAR(Nanoseconds(ItemCell(*overview, "tSKEW_M", Max)), 4 + 7.12 - 5, 0.05);
+    EXPECT_EQ(ItemsWith(*overview, "Fail"), "");
+    // Items of a slave's probe, or of sRead, never meet a context at the master.
+    for (const char* unmet : {"tSCLKIH", "tSU_S", "tH_S", "tPD_S_sR", "tSU_M_sR_HSDR"}) {
+        EXPECT_EQ(ItemCell(*overview, unmet, Result), "---") << unmet;
+    }
+    // The slave's data come at half rate: high for 50 ns, from 70 % of the rise to 70 % of the fall.
+    EXPECT_NEAR(Nanoseconds(ItemCell(*overview, "tSCLKOH_HSDR", Min)), 50 - 7.12 + 2.88, 0.05);
+
+    const auto detail = bench->GetDetailReport(RowOf(*overview, "fSCLK"));
+    ASSERT_EQ(detail->rowCount(), 3);
+    QStringList commands;
+    for (int row = 0; row < 3; ++row) {
+        commands << Cell(*detail, row, 2);
+    }
+    EXPECT_EQ(commands.join(','), "Reg. Wr,Reg. Rd,Ext. Reg. Wr");
+    // The first start pulse comes after half the pause, 1 us, and reaches 70 % 7.12 ns later, at 2 ns a sample.
+    EXPECT_EQ(Cell(*detail, 0, 1), "1.008 us");
+}
+
+TEST(RffeEngine, ABrokenLimitFailsItsItemAndNoMeasurementReachesOverAnIdleGap) {
+    const struct {
+        MipiShape shape;
+        const char* fails;
+    } kCases[] = {
+        {{.pause = 20e-6}, ""},
+        {{.clockHigh = 14e-9}, "tSCLKOH"},
+        // A slow SDATA also reaches 70 % too late.
+        {{.dataEdge = 17e-9}, "tSKEW_M tSDATAOTR_M"},
+        {{.dataDelay = 9e-9}, "tSKEW_M"},
+    };
+    const RffeBench bench;
+    for (const auto& [shape, fails] : kCases) {
+        const BusCapture capture{.seconds = shape.pause + 5.6e-6, .sampleRate = 500'000'000};
+        EXPECT_EQ(ItemsWith(*bench.OverviewOf(MipiFrame(shape, capture)), "Fail"), fails) << fails;
+    }
+}
+
+TEST(RffeEngine, SettingsReplaceTheDefinitionsAndMayShareAnInput) {
+    RffeBench bench;
+    const size_t definitions = bench->Results().definitions.size();
+    ASSERT_TRUE(bench->SetSettings(bench.settings));
+    EXPECT_EQ(bench->Results().definitions.size(), definitions);
+    EXPECT_EQ(bench->Results().Slot({EvGroup::Timing, RffeTiming::SetupSlave}).definitions.size(), 4);
+
+    bench.settings.channelItems[MipiLine::Sdata].sourceIndex = 0;
+    EXPECT_TRUE(bench->SetSettings(bench.settings));
+}
+
+TEST(SpmiEngine, JudgesASoundBusAndListsTheSequencesOfOneSlave) {
+    BusBench bench(EvProtocolId::Spmi, ScratchPath());
+    const WAVE_DATA frame = MipiFrame(SpmiBus(), kSpmiCapture);
+    const auto overview = bench.OverviewOf(frame);
+    EXPECT_EQ(overview->rowCount(), 10);
+    EXPECT_EQ(ItemsWith(*overview, "Pass").split(QChar(32)).size(), 10)
+        << qPrintable(ItemsWith(*overview, "---") + " fail: " + ItemsWith(*overview, "Fail"));
+    EXPECT_EQ(ItemCell(*overview, "fSCLK", Mean), "25.000 MHz");
+    // A clock high for 20 ns, with edges of 8 ns, crosses 70 % 5.69 ns into its rise and 2.31 ns into its fall.
+    EXPECT_NEAR(Nanoseconds(ItemCell(*overview, "tSCLKOH", Min)), 20 - 5.69 + 2.31, 0.05);
+    EXPECT_NEAR(Nanoseconds(ItemCell(*overview, "tD", Max)), 4, 0.05);
+
+    auto general = ReadArea<EVSPMI_GeneralBlock>(bench.settings.generalArea);
+    general.filterEnabled = 1;
+    general.filterValue = 7;
+    ASSERT_TRUE(bench.SetGeneral(general));
+    const auto filtered = bench.OverviewOf(frame);
+    const auto detail = bench->GetDetailReport(RowOf(*filtered, "fSCLK"));
+    ASSERT_EQ(detail->rowCount(), 2);
+    EXPECT_EQ(Cell(*detail, 0, 2), "31h");
+    EXPECT_EQ(Cell(*detail, 1, 2), "00h");
+    // The hidden sequence keeps its number.
+    EXPECT_EQ(bench.PacketsOf({EvGroup::Frequency, 0}), (std::set<int>{0, 2}));
+
+    QList<EVAcqMark> marks;
+    ASSERT_TRUE(bench->GetItemAcqRecords(1, RowOf(*filtered, "fSCLK"), -1, marks));
+    EXPECT_EQ(marks.first().markKind, 2);
+    ASSERT_TRUE(bench->GetItemAcqRecords(1, RowOf(*filtered, "tSCLKOH"), -1, marks));
+    EXPECT_EQ(marks.first().markKind, 0);
+}
+
+TEST(SpmiEngine, TestsOnlyTheChosenLinesAndRefusesOneInputForBoth) {
+    BusBench bench(EvProtocolId::Spmi, ScratchPath());
+    auto general = ReadArea<EVSPMI_GeneralBlock>(bench.settings.generalArea);
+    general.testSignals = EVSPMI_GeneralBlock::kTestsClock;
+    ASSERT_TRUE(bench.SetGeneral(general));
+    QStringList items;
+    for (const ev::ItemRef item : bench->Results().items) {
+        items << QStringLiteral("%1.%2").arg(item.group).arg(item.index);
+    }
+    EXPECT_EQ(items.join(' '), "0.0 1.0 1.1 1.2 2.0 2.1");
+    for (const ev::ItemRef level : {ev::ItemRef{EvGroup::Voltage, 0}, ev::ItemRef{EvGroup::Voltage, 1}}) {
+        EXPECT_EQ(bench->Results().Slot(level).definitions.size(), 1);
+    }
+
+    bench.settings.channelItems[MipiLine::Sdata].sourceIndex = 0;
+    EXPECT_FALSE(bench->SetSettings(bench.settings));
+    EXPECT_EQ(bench->Results().items.size(), 6) << "a refused setting changes nothing";
+}
+
+TEST(MipiEngines, WithoutTheirDecodersAFrameIsNoTest) {
+    const QString current = QDir::currentPath();
+    const QString empty = ScratchPath("empty");
+    ASSERT_TRUE(QDir().mkpath(empty + "/plugin/x64") && QDir::setCurrent(empty));
+    for (const EvProtocolId bus : {EvProtocolId::Rffe, EvProtocolId::Spmi}) {
+        BusBench bench(bus, ScratchPath());
+        const WAVE_DATA frame = MipiFrame(bus == EvProtocolId::Spmi ? SpmiBus() : MipiShape(), kSpmiCapture);
+        const CtrlPanelParam panel;
+        const auto waves = bench->PrepareWaves(frame, panel);
+        ASSERT_TRUE(waves);
+        EXPECT_FALSE(bench->DecodeBus(*waves, panel, StopFlag()));
+        EXPECT_EQ(bench->GetTestCount(), 0);
+    }
+    ASSERT_TRUE(QDir::setCurrent(current));
+}
