@@ -152,6 +152,12 @@ OSQ_API bool EV_SaveWaveformPicture(const char* path, int width, int height);
  * which should not be the working directory of a run. It leaves the error code alone. */
 OSQ_API bool OsqAPI_RunSMBusAnalogSelfTest(const char* workFolder, char* text, int textBytes);
 
+/* Runs the SPMI analyser on a built-in signal of two frames, through the "MIPI SPMI" decoder plug-in, and writes the
+ * report as two HTML pages below `workFolder`. The text gives the sample count, the outcome of each stage, the decoded
+ * fields, the pages' figures and both tables; it is cut to fit and always terminated. The environment variable
+ * SPMI_ANALOG_PREIDLE_SAMPLES lengthens the idle bus at the start, to at least 100 samples. */
+OSQ_API bool OsqAPI_RunSPMIAnalogSelfTest(const char* workFolder, char* text, int textBytes);
+
 /* ---- Power sequence. Functions without a comment are as their EV_ namesakes. ---- */
 
 #ifdef __cplusplus

@@ -84,15 +84,19 @@ ReferenceCapture::ReferenceCapture() {
 }
 
 WAVE_DATA ReferenceCapture::ToFrame() const {
-    const auto lineBytes = static_cast<qint64>(sclMv.size() * sizeof(int16_t));
+    return MillivoltFrame(sclMv, sdaMv, kSampleRate);
+}
+
+WAVE_DATA MillivoltFrame(const std::vector<int16_t>& first, const std::vector<int16_t>& second, int64_t sampleRate) {
+    const auto lineBytes = static_cast<qint64>(first.size() * sizeof(int16_t));
     SampleBuffer buffer = SampleBuffer::Allocate(2 * lineBytes);
-    std::memcpy(buffer.MutableData(), sclMv.data(), lineBytes);
-    std::memcpy(buffer.MutableData() + lineBytes, sdaMv.data(), lineBytes);
+    std::memcpy(buffer.MutableData(), first.data(), lineBytes);
+    std::memcpy(buffer.MutableData() + lineBytes, second.data(), lineBytes);
 
     constexpr CH_SCALE kMillivoltCodes{.gain = 0.001, .probeRatio = 1};
     WAVE_DATA frame;
-    frame.recordLength = frame.samplesPerChannel = std::ssize(sclMv);
-    frame.sampleRate = kSampleRate;
+    frame.recordLength = frame.samplesPerChannel = std::ssize(first);
+    frame.sampleRate = sampleRate;
     frame.channelsPerUnit = 2;
     frame.sampleBuffers = {buffer};
     frame.sampleBytes = {2 * lineBytes};

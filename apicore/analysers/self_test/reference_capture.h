@@ -19,4 +19,7 @@ struct ReferenceCapture {
     std::vector<int16_t> sdaMv;
 };
 
+/// Two lines of millivolt codes on channels 0 and 1.
+WAVE_DATA MillivoltFrame(const std::vector<int16_t>& first, const std::vector<int16_t>& second, int64_t sampleRate);
+
 }  // namespace ev
