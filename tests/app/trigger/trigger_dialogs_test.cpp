@@ -175,13 +175,20 @@ TEST(TriggerDialogs, EditsOutliveAFileAReopeningAndACancelledDefault) {
 
 TEST(TriggerDialogs, AnyBytesOpenAndSettleAfterOneApply) {
     std::mt19937 random(1);
-    for (int round = 0; round < 40; ++round) {
-        TrigParam_Protocol trigger(kClauseBuses[round % std::size(kClauseBuses)]);
-        std::generate_n(reinterpret_cast<quint8*>(&trigger.block), sizeof trigger.block, std::ref(random));
+    const int buses = std::size(kClauseBuses);
+    for (int round = 0; round < 5 * buses; ++round) {
+        TrigParam_Protocol trigger(kClauseBuses[round % buses]);
+        auto* bytes = reinterpret_cast<quint8*>(&trigger.block);
+        // Each bus first meets a block of all ones, then random ones.
+        if (round < buses) {
+            std::fill_n(bytes, sizeof trigger.block, 0xFF);
+        } else {
+            std::generate_n(bytes, sizeof trigger.block, std::ref(random));
+        }
         trigger.block.flags = ProtocolTrigBlock::kApplied;
-        // Half the rounds keep the buttons near sense, so that states and links are read too.
+        // Every other pass over the buses keeps the buttons near sense, so that states and links are read too.
         for (quint32& button : trigger.block.clauseButtons) {
-            button &= round % 2 == 0 ? 0x800F0FFF : 0xFFFFFFFF;
+            button &= round / buses % 2 == 0 ? 0x800F0FFF : 0xFFFFFFFF;
         }
         Edit(trigger);
         for (const qint32 channel : trigger.channels.Get()) {
