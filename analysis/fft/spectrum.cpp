@@ -20,8 +20,8 @@ QVector<double> ConvertBins(std::span<const Bin> bins, Convert convert) {
 
 }  // namespace
 
-QVector<double> ScaleSpectrum(std::span<const Bin> bins, FftScale scale, double windowRms) {
-    const auto voltsSquared = [factor = std::pow(static_cast<double>(bins.size() - 1) * windowRms, -2)](Bin bin) {
+QVector<double> ScaleSpectrum(std::span<const Bin> bins, FftScale scale, double divisor) {
+    const auto voltsSquared = [factor = std::pow(static_cast<double>(bins.size() - 1) * divisor, -2)](Bin bin) {
         return (bin.real() * bin.real() + bin.imag() * bin.imag()) * factor;
     };
     switch (scale) {

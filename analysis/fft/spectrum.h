@@ -7,7 +7,7 @@
 #include "common/analysis/wave_cal_data.h"
 
 /// Bins 0 to N/2 of a transform of N values in a vertical scale; nothing for a number that is no scale.
-QVector<double> ScaleSpectrum(std::span<const std::complex<double>> bins, FftScale scale, double windowRms);
+QVector<double> ScaleSpectrum(std::span<const std::complex<double>> bins, FftScale scale, double divisor);
 
 /// Fills the peak lists of `spectrum` with its `maxPeaks` highest local maxima, leaving out bin 0.
 void FindPeaks(WAVE_CAL_DATA& spectrum, int maxPeaks);

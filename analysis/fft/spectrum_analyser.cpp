@@ -8,7 +8,7 @@
 namespace {
 
 /// Most windows of two points are zero but for rounding, and there is nothing to divide by.
-constexpr double kSmallestWindowRms = 1e-9;
+constexpr double kSmallestDivisor = 1e-9;
 
 }  // namespace
 
@@ -19,7 +19,7 @@ WAVE_CAL_DATA SpectrumAnalyser::CalFFT(const _OneFFTSettings& item, const Channe
         return spectrum;
     }
     PrepareWindow(item.window, length, device);
-    if (m_windowRms < kSmallestWindowRms) {
+    if (m_divisor < kSmallestDivisor) {
         return spectrum;
     }
 
@@ -28,7 +28,7 @@ WAVE_CAL_DATA SpectrumAnalyser::CalFFT(const _OneFFTSettings& item, const Channe
     std::ranges::transform(m_values, m_weights, m_values.begin(), std::multiplies());
 
     const auto deviceBins = device ? device->Transform(m_values) : std::nullopt;
-    spectrum.values = ScaleSpectrum(deviceBins ? *deviceBins : TransformOnProcessor(), item.scale, m_windowRms);
+    spectrum.values = ScaleSpectrum(deviceBins ? *deviceBins : TransformOnProcessor(), item.scale, m_divisor);
     if (item.peakOn) {
         FindPeaks(spectrum, item.peakCount);
     }
@@ -43,7 +43,7 @@ void SpectrumAnalyser::PrepareWindow(FftWindow window, size_t length, FftDevice*
     auto deviceWeights = device ? device->GenWindow(window, length) : std::nullopt;
     m_window = window;
     m_weights = deviceWeights ? std::move(*deviceWeights) : MakeWindow(window, length);
-    m_windowRms = WindowRms(window, m_weights);
+    m_divisor = SpectrumDivisor(m_weights);
 }
 
 std::span<const std::complex<double>> SpectrumAnalyser::TransformOnProcessor() {

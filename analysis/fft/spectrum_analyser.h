@@ -21,7 +21,7 @@ private:
 
     FftWindow m_window = FftWindow::Rectangular;
     std::vector<double> m_weights;
-    double m_windowRms = 0;
+    double m_divisor = 0;
     std::vector<double> m_values;
     std::optional<RealFft> m_fft;
 };

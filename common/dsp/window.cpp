@@ -44,9 +44,7 @@ std::vector<double> MakeWindow(FftWindow window, size_t length) {
     return weights;
 }
 
-double WindowRms(FftWindow window, std::span<const double> weights) {
-    const double sumOfSquares = window == FftWindow::Rectangular
-                                    ? static_cast<double>(weights.size() / 2)
-                                    : std::inner_product(weights.begin(), weights.end(), weights.begin(), 0.0);
-    return std::sqrt(sumOfSquares / static_cast<double>(weights.size()));
+double SpectrumDivisor(std::span<const double> weights) {
+    const double sum = std::accumulate(weights.begin(), weights.end(), 0.0);
+    return std::numbers::sqrt2 * sum / static_cast<double>(weights.size());
 }

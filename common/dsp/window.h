@@ -25,5 +25,6 @@ constexpr bool IsKnownWindow(FftWindow window) {
 /// The weights of a symmetric window of at least two points. Zeros for a number that is no window.
 std::vector<double> MakeWindow(FftWindow window, size_t length);
 
-/// The value by which spectrum levels are divided: the root of the weights' mean square.
-double WindowRms(FftWindow window, std::span<const double> weights);
+/// The value by which spectrum levels are divided: the square root of 2 times the weights' mean, their coherent gain.
+/// A sine on a bin centre then reads its RMS in every window.
+double SpectrumDivisor(std::span<const double> weights);

@@ -37,15 +37,15 @@ bool OvSDKFFT::Compute(SdkSpectrumKind kind, FftWindow window, std::span<const d
     if (m_weights.size() != size || m_window != window) {
         m_window = window;
         m_weights = MakeWindow(window, size);
-        m_windowRms = WindowRms(window, m_weights);
+        m_divisor = SpectrumDivisor(m_weights);
     }
-    if (m_windowRms == 0) {
+    if (m_divisor == 0) {
         return false;
     }
     std::ranges::transform(values, m_weights, m_weighted.begin(), std::multiplies());
     const std::span<const std::complex<double>> bins = m_fft->Transform(m_weighted);
     for (size_t bin = 0; bin < size / 2; ++bin) {
-        out[2 * bin] = out[2 * bin + 1] = Level(kind, std::sqrt(std::norm(bins[bin])) / size * 2 / m_windowRms);
+        out[2 * bin] = out[2 * bin + 1] = Level(kind, std::sqrt(std::norm(bins[bin])) / size * 2 / m_divisor);
     }
     return true;
 }

@@ -19,6 +19,6 @@ private:
     std::optional<RealFft> m_fft;
     FftWindow m_window = FftWindow::Rectangular;
     std::vector<double> m_weights;
-    double m_windowRms = 0;
+    double m_divisor = 0;
     std::vector<double> m_weighted;
 };

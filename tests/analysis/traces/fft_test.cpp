@@ -40,7 +40,12 @@ void ExpectKnownLevels(FftDevice* device) {
     EXPECT_NEAR(bin64(FftWindow::Rectangular, FftScale::DbvRms), -3.010, 1e-3);
     EXPECT_NEAR(bin64(FftWindow::Rectangular, FftScale::DbmRms), 10.00, 5e-3);
     EXPECT_NEAR(bin64(FftWindow::Rectangular, FftScale::DegreePhase), -90, 0.01);
-    EXPECT_NEAR(bin64(FftWindow::Hann, FftScale::LinearRms), 0.8161, 5e-5);
+    // A sine reads its RMS, 20 log10(0.5 / sqrt 2) dBV for 0.5 V, in every window.
+    const WAVE_DATA halfVolt = ToneFrame(sig::Sine(64e3, 0.5));
+    for (int window = 0; window < FftWindowNames().size(); ++window) {
+        const _OneFFTSettings item{.window = static_cast<FftWindow>(window), .scale = FftScale::DbvRms};
+        EXPECT_NEAR(Spectrum(halfVolt, item, device).values.value(64), -9.031, 0.02) << window;
+    }
 
     const WAVE_DATA twoTones = ToneFrame(sig::Sum(sig::Sine(64e3, 1), sig::Sine(200e3, 0.5)));
     EXPECT_THAT(Spectrum(twoTones, {.window = FftWindow::Hann, .peakOn = true, .peakCount = 2}, device).peakIndexes,
@@ -103,7 +108,7 @@ TEST(FftEngine, TransformsTheRecordItselfHoweverFewSamplesAreOnScreen) {
 
     OvFFT engine({[&] { return panel; }, [&] { return frame; }});
     engine.Start();
-    for (const auto& [window, volts] : {std::pair{FftWindow::Rectangular, 0.7071}, {FftWindow::Hann, 0.8161}}) {
+    for (const FftWindow window : {FftWindow::Rectangular, FftWindow::Hann}) {
         panel.fftSettings.items[2].window = window;
         engine.SetStartCal();
         engine.WaitIdle();
@@ -112,7 +117,7 @@ TEST(FftEngine, TransformsTheRecordItselfHoweverFewSamplesAreOnScreen) {
         EXPECT_FALSE(results[0].valid);
         EXPECT_FALSE(results[1].valid);
         ASSERT_EQ(results[2].values.size(), 513);
-        EXPECT_NEAR(results[2].values[64], volts, 5e-4);
+        EXPECT_NEAR(results[2].values[64], 0.7071, 5e-4);
     }
 }
 

@@ -34,13 +34,21 @@ TEST(Window, ShortWindowsHaveTheirKnownWeights) {
                 testing::Pointwise(testing::DoubleNear(1e-12), {0.0, 2.0 / 3, 2.0 / 3, 0.0}));
 }
 
-TEST(Window, MeanSquaresAreThoseOfTheContinuousShapes) {
+TEST(Window, DivisorsAreRootTwoTimesTheMeansOfTheContinuousShapes) {
+    // The means of the shapes over their span: the rectangle is one over half of it, sinc gives Si(pi) / pi and the
+    // Gaussian, 2.5 sigmas to either edge, erf(2.5 / sqrt 2) sqrt(2 pi) / 5.
     const std::pair<FftWindow, double> cases[] = {
-        {FftWindow::Rectangular, 0.5}, {FftWindow::Blackman, 0.3046}, {FftWindow::Hann, 0.375},
-        {FftWindow::Hamming, 0.3974},  {FftWindow::Harris, 0.25796},  {FftWindow::Triangular, 1.0 / 3},
-        {FftWindow::Cosine, 0.5},      {FftWindow::Lanczos, 0.45141}, {FftWindow::Gaussian, 0.35435}};
-    for (const auto& [window, meanSquare] : cases) {
-        EXPECT_NEAR(std::pow(WindowRms(window, MakeWindow(window, 65536)), 2), meanSquare, 2e-5) << int(window);
+        {FftWindow::Rectangular, 0.5},
+        {FftWindow::Blackman, 0.42},
+        {FftWindow::Hann, 0.5},
+        {FftWindow::Hamming, 0.54},
+        {FftWindow::Harris, 0.35875},
+        {FftWindow::Triangular, 0.5},
+        {FftWindow::Cosine, 2 / std::numbers::pi},
+        {FftWindow::Lanczos, 1.8519370 / std::numbers::pi},
+        {FftWindow::Gaussian, 0.98758067 * std::sqrt(2 * std::numbers::pi) / 5}};
+    for (const auto& [window, mean] : cases) {
+        EXPECT_NEAR(SpectrumDivisor(MakeWindow(window, 65536)), std::numbers::sqrt2 * mean, 3e-5) << int(window);
     }
 }
 

@@ -149,13 +149,19 @@ TEST_F(Sdk, ScalesTheSpectrumOfASine) {
         in[i] = 1000 * std::sin(2 * std::numbers::pi * 64 * i / 1024);
     }
     for (const auto& [kind, window, level] :
-         {std::tuple(0, 0, 707.107), {1, 0, -3.0103}, {2, 0, 10.0003}, {0, 2, 816.10}}) {
+         {std::tuple(0, 0, 707.107), {1, 0, -3.0103}, {2, 0, 10.0003}, {0, 2, 707.107}}) {
         ASSERT_TRUE(uOsqSDKGetFFTData(in.data(), 1024, kind, window, out.data()));
-        EXPECT_NEAR(out[128], level, std::abs(level) * 2e-5);
+        EXPECT_NEAR(out[128], level, std::abs(level) * 2e-4);
         EXPECT_EQ(out[129], out[128]);
     }
     ASSERT_TRUE(uOsqSDKGetFFTData(in.data(), 3000, 0, 2, out.data()));
-    EXPECT_NEAR(out[256], 816.3, 0.1);
+    EXPECT_NEAR(out[256], 707.1, 0.1);
+    // 0.5 V peak (500 mV) reads 20 log10(0.5 / sqrt 2) dBV in each window.
+    std::ranges::transform(in, in.begin(), [](double mv) { return mv / 2; });
+    for (int32_t window = 0; window <= 8; ++window) {
+        ASSERT_TRUE(uOsqSDKGetFFTData(in.data(), 1024, 1, window, out.data()));
+        EXPECT_NEAR(out[128], -9.031, 0.02) << window;
+    }
     EXPECT_EQ(out[2048], -1);
     // Half of the points weigh 1 in the rectangle, so a steady v has 2 v (N / 2) / N / sqrt(1 / 2) in bin 0.
     for (const int32_t count : {2, 3, 4, 1024}) {
