@@ -29,11 +29,15 @@ double RmsVolts(const MeasureLevelData& levels, const CH_SCALE& scale) {
 /// Looks at the top of a signal or, with the codes negated, at its base, so that one scan serves both.
 struct Side {
     Side(const MeasureLevelData& levels, bool isTop)
-        : sign(isTop ? 1 : -1), settled(isTop ? levels.top : -levels.base), mean(sign * levels.Mean()) {}
+        : sign(isTop ? 1 : -1),
+          settled(isTop ? levels.top : -levels.base),
+          mean(sign * levels.Mean()),
+          minSwing(levels.MinSwing()) {}
 
     int sign;
     int settled;
     int mean;
+    int minSwing;
 };
 
 /// The furthest point of a shoot, as its Side sees it.
@@ -61,8 +65,7 @@ std::optional<Peak> ScanOvershoot(const ChannelTrace& trace, PointRange range, S
             passedMean = true;
         } else if (passedMean) {
             settled = previous >= side.settled && side.settled >= height;
-            const bool fellBack =
-                previous > side.mean && side.mean > height && peak.height > side.mean + MeasureLevelData::kMinSwing;
+            const bool fellBack = previous > side.mean && side.mean > height && peak.height > side.mean + side.minSwing;
             if (settled || fellBack) {
                 return true;
             }
@@ -96,7 +99,7 @@ template <typename Scan>
 Measurement MeasureShoots(const MeasContext& context, MeasEdge kind, Side side, Scan scan) {
     const MeasureLevelData& levels = context.source.levels;
     Measurement result;
-    if (levels.Amplitude() < MeasureLevelData::kMinSwing || context.Cycle().edges.empty()) {
+    if (levels.Amplitude() < levels.MinSwing() || context.Cycle().edges.empty()) {
         return result;
     }
     context.ForEachEdge(kind, [&](const Edge& edge, PointRange reach) {

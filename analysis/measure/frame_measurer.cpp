@@ -1,8 +1,11 @@
 #include "analysis/measure/frame_measurer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/measure/algorithms.h"
+#include "common/panel/ctrl_panel_param.h"
+#include "common/wave/data_type.h"
 
 namespace {
 
@@ -63,7 +66,10 @@ std::optional<MeasSource> FrameMeasurer::Source(const _OneMeasureSettings& item,
 const MeasureLevelData& FrameMeasurer::Levels(const ChannelTrace& trace, PointRange range) {
     const auto [entry, isNew] = m_levels.try_emplace({trace.Channel(), range});
     if (isNew) {
-        entry->second = m_levelFinder.Find(trace, range);
+        // 12-bit and 14-bit samples come as 16-bit codes, which they step by 16 and 4.
+        const int codeBits = SampleWidthBits(m_frame.chDataType.value(trace.Channel())) <= 8 ? 8 : 16;
+        const int adcBits = codeBits == 8 ? 8 : std::clamp(m_panel.adcBits, 12, 16);
+        entry->second = m_levelFinder.Find(trace, range, CodeStepOf(adcBits, codeBits));
     }
     return entry->second;
 }

@@ -95,11 +95,15 @@ int FindTop(std::span<const Bin> bins, int mean, int64_t threshold) {
 
 }  // namespace
 
-MeasureLevelData LevelFinder::Find(const ChannelTrace& trace, PointRange range) {
+int CodeStepOf(int adcBits, int codeBits) {
+    return adcBits > 0 && adcBits < codeBits ? 1 << (codeBits - adcBits) : 1;
+}
+
+MeasureLevelData LevelFinder::Find(const ChannelTrace& trace, PointRange range, int codeStep) {
     const std::vector<Bin> bins = CountCodes(trace, range, m_counts);
     const auto points = static_cast<double>(range.Count());
 
-    MeasureLevelData levels{.maximum = bins.back().code, .minimum = bins.front().code};
+    MeasureLevelData levels{.maximum = bins.back().code, .minimum = bins.front().code, .codeStep = codeStep};
     int64_t sum = 0;
     for (const Bin& bin : bins) {
         sum += bin.code * bin.count;
@@ -114,7 +118,7 @@ MeasureLevelData LevelFinder::Find(const ChannelTrace& trace, PointRange range) 
     levels.top = FindTop(bins, levels.Mean(), threshold);
     levels.base = FindBase(bins, levels.Mean(), threshold);
     levels.middle = (levels.top + levels.base) / 2;
-    if (levels.Amplitude() < MeasureLevelData::kMinSwing) {
+    if (levels.Amplitude() < levels.MinSwing()) {
         levels.top = levels.maximum;
         levels.base = levels.minimum;
     }

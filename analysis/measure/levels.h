@@ -6,7 +6,7 @@
 
 /// The levels of a range of points, in sample codes.
 struct MeasureLevelData {
-    /// Codes that span less than this are noise, not a signal.
+    /// Codes of the unit's resolution that span less than this are noise, not a signal.
     static constexpr int kMinSwing = 5;
 
     int maximum = 0;
@@ -16,19 +16,25 @@ struct MeasureLevelData {
     int middle = 0;
     double exactMean = 0;
     double variance = 0;
+    int codeStep = 1;  ///< between neighbouring codes of the unit's resolution: 16 for 12-bit samples in 16-bit codes
+
+    int MinSwing() const { return kMinSwing * codeStep; }
 
     int Mean() const { return static_cast<int>(exactMean); }
     int Range() const { return maximum - minimum; }
     int Amplitude() const { return top - base; }
-    bool IsFlat() const { return Range() < kMinSwing; }
+    bool IsFlat() const { return Range() < MinSwing(); }
 };
 
 /// Finds levels from a histogram of the codes. It only keeps the histogram's memory from call to call.
 class LevelFinder {
 public:
-    /// `range` is not empty and lies within the trace.
-    MeasureLevelData Find(const ChannelTrace& trace, PointRange range);
+    /// `range` is not empty and lies within the trace; `codeStep` is that of `MeasureLevelData`.
+    MeasureLevelData Find(const ChannelTrace& trace, PointRange range, int codeStep = 1);
 
 private:
     std::vector<uint32_t> m_counts;
 };
+
+/// The distance between neighbouring codes of a resolution of `adcBits` in codes of `codeBits`.
+int CodeStepOf(int adcBits, int codeBits);

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 #include <deque>
 
@@ -11,19 +12,36 @@ std::optional<MeasSource> SecondSignal(const MeasContext& context) {
     return second && !second->levels.IsFlat() ? second : std::nullopt;
 }
 
+/// Where an edge crosses its source's middle level, in points: between points on an interpolated trace, else at the
+/// first sample at or beyond the level, which is how a slow edge such as that of an RC circuit keeps its true time. An
+/// edge whose band does not hold the level counts at its middle.
+double CrossingOf(const MeasSource& source, const Edge& edge) {
+    const PointRange bounds{std::max<int64_t>(edge.start - 1, 0), edge.end + 1};
+    const std::optional<double> crossing =
+        FindPrecisePt(source.trace, edge.start, bounds, source.referenceCodes[kMiddleLevel], edge.kind);
+    if (!crossing || *crossing < static_cast<double>(bounds.first) || *crossing > static_cast<double>(edge.end)) {
+        return static_cast<double>(edge.Middle());
+    }
+    return source.trace.IsInterpolated() ? *crossing : std::ceil(*crossing);
+}
+
+TraceMark MarkAt(const MeasSource& source, double point) {
+    return {source.trace, point, static_cast<double>(source.trace.At(std::llround(point)))};
+}
+
 /// The last edge that the trace completes at or before a point, which lies within the trace or just beyond its end.
-std::optional<Edge> EdgeBefore(const MeasSource& source, int64_t point, MeasEdge kind) {
-    const PointRange range{0, std::min(point + 1, source.trace.Count())};
+std::optional<Edge> EdgeBefore(const MeasSource& source, double point, MeasEdge kind) {
+    const PointRange range{0, std::min(static_cast<int64_t>(std::floor(point)) + 1, source.trace.Count())};
     return EdgeScanner(source.trace, source.Band(), range, ScanDirection::Backward).Next(kind);
 }
 
-/// Counts edges away from a point by their middles, so an edge that is under way at the point is not missed.
-std::optional<Edge> EdgeByMiddle(const MeasSource& source, int64_t point, ScanDirection direction, MeasEdge kind,
-                                 int skip) {
+/// Counts edges away from a point by their crossings, so an edge that is under way at the point is not missed.
+std::optional<Edge> EdgeByCrossing(const MeasSource& source, double point, ScanDirection direction, MeasEdge kind,
+                                   int skip) {
     EdgeScanner scanner = source.Edges();
     std::deque<Edge> before;
     std::optional<Edge> edge = scanner.Next(kind);
-    for (; edge && edge->Middle() < point; edge = scanner.Next(kind)) {
+    for (; edge && CrossingOf(source, *edge) < point; edge = scanner.Next(kind)) {
         before.push_back(*edge);
         if (std::ssize(before) - 1 > skip) {
             before.pop_front();
@@ -36,8 +54,8 @@ std::optional<Edge> EdgeByMiddle(const MeasSource& source, int64_t point, ScanDi
 }
 
 /// Edges in neighbouring sample slots are anything from 0 to 1 sample apart, so that distance counts as half.
-double Distance(int64_t points, const ChannelTrace& trace) {
-    return static_cast<double>(points) / (std::abs(points) == 1 && !trace.IsInterpolated() ? 2 : 1);
+double Distance(double points, const ChannelTrace& trace) {
+    return points / (std::abs(points) == 1 && !trace.IsInterpolated() ? 2 : 1);
 }
 
 }  // namespace
@@ -51,13 +69,14 @@ Measurement CalChDelay(const MeasContext& context) {
     if (!reference || !second || (!forward && item.edgeDirection != MeasDirection::Previous)) {
         return result;
     }
+    const double start = CrossingOf(context.source, *reference);
     const std::optional<Edge> found =
-        EdgeByMiddle(*second, reference->Middle(), forward ? ScanDirection::Forward : ScanDirection::Backward,
-                     item.edge2, std::max(item.edgePassCount, 0));
+        EdgeByCrossing(*second, start, forward ? ScanDirection::Forward : ScanDirection::Backward, item.edge2,
+                       std::max(item.edgePassCount, 0));
     if (found) {
-        const int64_t points = (found->Middle() - reference->Middle()) * (forward ? 1 : -1);
-        result.AddInstance(context.source.Nanoseconds(Distance(points, second->trace)), context.MarkAt(*reference),
-                           TraceMark::At(second->trace, found->Middle()));
+        const double end = CrossingOf(*second, *found);
+        result.AddInstance(context.source.Nanoseconds(Distance((end - start) * (forward ? 1 : -1), second->trace)),
+                           MarkAt(context.source, start), MarkAt(*second, end));
     }
     return result;
 }
@@ -74,15 +93,18 @@ Measurement CalPhase(const MeasContext& context) {
     const Edge reference =
         interpolated ? *cycle.NearestEdge(MeasEdge::Any, (range.first + range.end) / 2) : cycle.edges.front();
     // A scan that starts inside the second source's own edge would miss it, and signals in step would read 360°, so
-    // its edges are taken by their middles.
-    std::optional<Edge> found = EdgeByMiddle(*second, reference.Middle(), ScanDirection::Forward, reference.kind, 0);
+    // its edges are taken by their crossings.
+    const double start = CrossingOf(context.source, reference);
+    std::optional<Edge> found = EdgeByCrossing(*second, start, ScanDirection::Forward, reference.kind, 0);
     if (!found) {
-        found = EdgeBefore(*second, reference.Middle(), reference.kind);
+        found = EdgeBefore(*second, start, reference.kind);
     }
     if (found) {
-        const auto period = static_cast<double>(cycle.edges.back().Middle() - cycle.edges.front().Middle());
-        result.AddInstance(Distance(found->Middle() - reference.Middle(), second->trace) * 360 / period,
-                           context.MarkAt(reference), TraceMark::At(second->trace, found->Middle()));
+        const double end = CrossingOf(*second, *found);
+        const double period =
+            CrossingOf(context.source, cycle.edges.back()) - CrossingOf(context.source, cycle.edges.front());
+        result.AddInstance(Distance(end - start, second->trace) * 360 / period, MarkAt(context.source, start),
+                           MarkAt(*second, end));
     }
     return result;
 }

@@ -296,6 +296,53 @@ TEST(TwoSources, InStepHaveNoDelayAndNoPhase) {
     EXPECT_EQ(Measure(frame, Item(Phase), panel).Value(), 0);
 }
 
+/// A 10 kHz square of 0 to 3.3 V, and its copy 5 µs later behind an RC low-pass of 2 µs: each rising edge of the
+/// copy crosses the middle 5 µs + 2 µs ln 2 after the square's.
+Signal RcCopy(const Signal& square) {
+    constexpr double kDelay = 5e-6, kTau = 2e-6, kHalfPeriod = 50e-6, kHigh = 3.3;
+    return [=](double t) {
+        const double since = std::fmod(t - kDelay + 8 * kHalfPeriod, 2 * kHalfPeriod);
+        const bool high = square(t - kDelay) > kHigh / 2;
+        const double settling = std::exp(-(high ? since : since - kHalfPeriod) / kTau);
+        return high ? kHigh * (1 - settling) : kHigh * settling;
+    };
+}
+
+TEST(TwoSources, ASlowEdgeCountsWhereItCrossesTheMiddle) {
+    const Signal square = sig::Square(10e3, 0, 3.3);
+    const double delayNs = 5e3 + 2e3 * std::numbers::ln2;
+    for (const int bits : {8, 12}) {
+        const WAVE_DATA frame = FrameBuilder(40'000, 100'000'000)
+                                    .Bits(bits)
+                                    .Analog(0, square, 0.5, 1.65)
+                                    .Analog(1, RcCopy(square), 0.5, 1.65)
+                                    .Build();
+        EXPECT_NEAR(Value(frame, Item(Delay)), delayNs, 10) << bits;
+        EXPECT_NEAR(Value(frame, Item(Phase)), delayNs / 100e3 * 360, 0.04) << bits;
+    }
+}
+
+TEST(TwoSources, AnIdleSecondChannelHasNoEdgesAtAnyResolution) {
+    const Signal square = sig::Square(10e3, 0, 3.3);
+    for (const int bits : {8, 12, 14}) {
+        // A code of noise either way, at the resolution in use; 14-bit samples arrive as 16-bit codes.
+        FrameBuilder builder(40'000, 100'000'000);
+        builder.Bits(bits == 14 ? 16 : bits);
+        if (bits == 14) {
+            builder.Roll();
+        }
+        const WAVE_DATA frame =
+            builder.Analog(0, square, 0.5, 1.65).Analog(1, sig::Noise(5.0 / (1 << bits)), 0.5, 1.65).Build();
+        CtrlPanelParam panel = PanelFor(frame);
+        panel.SetSinX(false);
+        panel.adcBits = bits;
+        for (const MeasType type : {Delay, Phase}) {
+            EXPECT_FALSE(Measure(frame, Item(type), panel).IsValid()) << bits << " " << int(type);
+        }
+        EXPECT_TRUE(Measure(frame, Item(Frequency), panel).IsValid()) << bits;
+    }
+}
+
 TEST(RiseTime, HasNoValueWhenALevelIsNeverCrossed) {
     _OneMeasureSettings item = Item(RiseTime);
     item.level1[kHighLevel] = 1.005;
