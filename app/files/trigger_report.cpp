@@ -50,8 +50,13 @@ QString TimeText(const TrigTime& time) {
 }
 
 template <typename Trigger>
+QString WidthText(const Trigger& trigger, TrigCondition condition) {
+    return NameOf(kComparisons, condition) + ' ' + TimeText(trigger.time);
+}
+
+template <typename Trigger>
 QString WidthText(const Trigger& trigger) {
-    return NameOf(kComparisons, trigger.condition) + ' ' + TimeText(trigger.time);
+    return WidthText(trigger, trigger.condition);
 }
 
 QString SourceText(const TrigParam& trigger, int input) {
@@ -118,7 +123,7 @@ void Condition(ReportBlock& block, const TrigParam_Runt& runt) {
 
 void Condition(ReportBlock& block, const TrigParam_Timeout& timeout) {
     AddField(block, "Type", NameOf(kLevelStates, timeout.state));
-    AddField(block, "Width Time", WidthText(timeout));
+    AddField(block, "Width Time", WidthText(timeout, TrigParam_Timeout::kUnitCondition));
 }
 
 void Condition(ReportBlock& block, const TrigParam_Transition& transition) {

@@ -164,8 +164,8 @@ QString TrigConditionText(TrigParam* trigger, int which) {
     if (trigger->TypeId() == TrigType::Runt && time->value == 0) {
         return QCoreApplication::translate("MainWindow", "OFF");
     }
-    // The instrument times out only one way, whatever is stored.
-    const TrigCondition condition = trigger->TypeId() == TrigType::Timeout ? TrigCondition::Greater : *fields.condition;
+    const TrigCondition condition =
+        trigger->TypeId() == TrigType::Timeout ? TrigParam_Timeout::kUnitCondition : *fields.condition;
     if (condition == TrigCondition::InRange || condition == TrigCondition::OutOfRange) {
         const QString form = condition == TrigCondition::InRange ? "%1 < T <= %2" : "T<=%1 or T>%2";
         return form.arg(CompactText(*fields.time[0]), CompactText(*fields.time[1]));

@@ -140,8 +140,11 @@ private:
 
 class TrigParam_Timeout final : public BasicTrigParam<TrigType::Timeout, 1, 1> {
 public:
+    /// The unit times out only when the level lasts longer than `time`, whatever `condition` holds.
+    static constexpr TrigCondition kUnitCondition = TrigCondition::Greater;
+
     TrigLevelState state = TrigLevelState::High;
-    TrigCondition condition = TrigCondition::Less;
+    TrigCondition condition = TrigCondition::Less;  ///< stored and carried along; see kUnitCondition
     TrigTime time{1.0};
     TrigTime time2;
 

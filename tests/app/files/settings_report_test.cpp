@@ -65,7 +65,7 @@ TEST(SettingsReport, DescribesEachTrigger) {
         {TrigType::Runt, "CH1|1.6 V|2 V|Positive|Off"},
         {TrigType::Pattern, "1.6 V|Present > 0 ns|Pattern exits"},
         {TrigType::State, "Auto|Off|DC"},
-        {TrigType::Timeout, "DC|CH1|1.6 V|High|< 1 ns"},
+        {TrigType::Timeout, "DC|CH1|1.6 V|High|> 1 ns"},
         {TrigType::BTrig, "CH2|1.6 V|B rise after A rise|1 ns"},
         {TrigType::BEvent, "B rise 3 times after A rise"},
         {TrigType::I2c | kTrigFromLaPod, "I2C (LA)|Auto|Off|DC"},
@@ -76,6 +76,11 @@ TEST(SettingsReport, DescribesEachTrigger) {
         EXPECT_EQ(block.values.join('|').right(ending.size()), ending);
         EXPECT_EQ(block.names.size(), block.values.size());
     }
+    // The unit times out when the level lasts longer, as the window and the remote reply say, whatever is stored.
+    auto* timeout = TrigCast<TrigParam_Timeout>(set.Find(TrigType::Timeout));
+    timeout->time = TrigTime{1.0, TrigTimeUnit::Us};
+    panel.trigType = TrigType::Timeout;
+    EXPECT_EQ(TriggerBlock(panel).values.last(), "> 1 us");
 }
 
 TEST(SettingsReport, HtmlIsEscapedAndPairsNamesWithValues) {
