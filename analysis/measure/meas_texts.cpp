@@ -1,5 +1,6 @@
 #include "analysis/measure/meas_texts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/text/value_format.h"
@@ -61,13 +62,24 @@ QString TextWithUnit(const _OneMeasureData& item, double value) {
     return Fixed(std::trunc(value), 0);
 }
 
+/// Plain decimal, without an exponent, to as many significant digits as a measured value holds.
+QString PlainDecimal(double value) {
+    constexpr int kSignificantDigits = 10;
+    constexpr int kMostDecimals = 18;
+    if (value == 0 || !std::isfinite(value)) {
+        return Fixed(value, 0);
+    }
+    const int wholeDigits = static_cast<int>(std::floor(std::log10(std::abs(value)))) + 1;
+    return TrimZeros(Fixed(value, std::clamp(kSignificantDigits - wholeDigits, 0, kMostDecimals)));
+}
+
+/// In volts to the microvolt, seconds to the picosecond, or hertz, percent, degrees and the item's slew unit.
 QString PlainText(MeasUnit unit, double value) {
     switch (unit) {
     case MeasUnit::Level: return Fixed(value, 6);
-    case MeasUnit::Frequency: return Fixed(value, 0);
     case MeasUnit::Time: return Fixed(value / 1e9, 12);
     case MeasUnit::Count: return Fixed(std::trunc(value), 0);
-    default: return Fixed(value, 2);
+    default: return PlainDecimal(value);
     }
 }
 

@@ -240,6 +240,26 @@ TEST(MeasTexts, PrefixesAndRounding) {
     }
 }
 
+TEST(MeasTexts, ValueOnlyRepliesKeepTheDigitsOfTheValueInPlainDecimal) {
+    const struct {
+        MeasType type;
+        MeasUnit unit;
+        double value;
+        const char* text;
+    } cases[] = {{MeasType::Frequency, MeasUnit::Frequency, 12.346, "12.346"},
+                 {MeasType::Frequency, MeasUnit::Frequency, 1'234'567.5, "1234567.5"},
+                 {MeasType::Period, MeasUnit::Time, 1500.5, "0.000001500500"},
+                 {MeasType::VMax, MeasUnit::Level, -0.0123456, "-0.012346"},
+                 {MeasType::Phase, MeasUnit::Degrees, 22.987654321, "22.98765432"},
+                 {MeasType::EdgeCount, MeasUnit::Count, 7, "7"}};
+    for (const auto& [type, unit, value, text] : cases) {
+        const _OneMeasureData item{.settings = {.type = type},
+                                   .statistics = {.valid = true, .current = value, .unit = unit},
+                                   .sourceExists = true};
+        EXPECT_EQ(MeasQueryText(item, MeasColumn::Current, true).toStdString(), text);
+    }
+}
+
 TEST(Statistics, NudgeTheAverageAndRestartAtTwoBillion) {
     Measurement measurement;
     measurement.AddInstance(2.999995);
