@@ -1,0 +1,379 @@
+#include "plugins/i3c/i3c_bus.h"
+
+#include "plugins/kit/change_reader.h"
+
+namespace i3c {
+namespace {
+
+constexpr uint8_t kBroadcastAddress = 0x7E;
+constexpr uint8_t kHotJoinAddress = 0x02;
+constexpr uint8_t kEnterDynamicAddressing = 0x07;
+constexpr uint8_t kEnterHdrFirst = 0x20;
+constexpr uint8_t kEnterHdrLast = 0x27;
+constexpr uint8_t kFirstDirectCommand = 0x80;
+
+constexpr int kAddressBits = 7;
+constexpr int kByteBits = 8;
+constexpr int kEntdaaIdBytes = 8;  ///< the provisional ID, BCR and DCR
+
+// An HDR-DDR word: two preamble bits, sixteen payload bits and two parity bits. A CRC word has its preamble, a
+// four-bit token and a five-bit CRC.
+constexpr int kDdrWordBits = 20;
+constexpr int kDdrCrcBits = 11;
+constexpr uint32_t kDdrCrcPreamble = 0b01;
+constexpr int kDdrReadBit = 15;
+// SDA moving twice while SCL holds is a restart pattern, four falls are the exit pattern.
+constexpr int kRestartToggles = 2;
+constexpr int kExitFalls = 4;
+
+enum class Phase {
+    Ignore,
+    Address,
+    ReadWrite,
+    Ack,
+    Command,
+    CommandT,
+    Data,
+    DataT,
+    LegacyData,
+    LegacyAck,
+    EntdaaId,
+    DynamicAddress,
+    DynamicAck,
+};
+
+enum class Hdr { None, Ddr, Other };
+
+class Bus {
+public:
+    Bus(const _PLUGINCFG& context, kit::ItemList& lane)
+        : m_context(context), m_lane(lane), m_states(context.optionFlags == kStateWords) {}
+
+    void Begin() { Condition(0, kIdle); }
+    void End(int64_t position) { Condition(std::max(position, m_lastPosition), kIdle); }
+
+    void OnChange(int64_t position, bool sclMoved, bool sdaMoved, bool scl, bool sda) {
+        if (m_hdr != Hdr::None) {
+            return OnHdrChange(position, sclMoved, sdaMoved, scl, sda);
+        }
+        // When both lines move in one sample, SDA is taken to have moved while SCL was low.
+        if (sclMoved && scl) {
+            m_rise = position;
+            m_fallBeforeRise = m_fall;
+            m_bitPending = true;
+            m_pendingBit = sda;
+        } else if (sclMoved) {
+            if (m_bitPending) {
+                m_bitPending = false;
+                OnBit(m_pendingBit, m_fallBeforeRise);
+            }
+            m_fall = position;
+        } else if (sdaMoved && scl) {
+            m_bitPending = false;
+            sda ? OnStop(position) : OnStart(position);
+        }
+    }
+
+private:
+    void OnStart(int64_t position) {
+        if (m_inTransfer) {
+            Condition(m_rise, kRestart);
+        } else {
+            Condition(position, kStart);
+            m_entdaa = false;
+        }
+        m_inTransfer = true;
+        m_fall = position;
+        Expect(Phase::Address);
+    }
+
+    void OnStop(int64_t position) {
+        if (!m_inTransfer) {
+            return;
+        }
+        Condition(m_rise, kStop);
+        Condition(position + 1, kIdle);
+        m_inTransfer = false;
+        m_entdaa = false;
+        Expect(Phase::Ignore);
+    }
+
+    void Expect(Phase phase) {
+        m_phase = phase;
+        m_bits = 0;
+        m_value = 0;
+    }
+
+    /// A bit sampled at an SCL rise, known to be one at the fall after it. `opening` is the fall before that rise.
+    void OnBit(bool bit, int64_t opening) {
+        if (m_phase == Phase::Ignore) {
+            return;
+        }
+        if (m_bits == 0) {
+            m_opening = opening;
+        }
+        m_value = m_value << 1 | bit;
+        ++m_bits;
+        switch (m_phase) {
+        case Phase::Address:
+            if (m_bits == kAddressBits) {
+                m_address = static_cast<uint8_t>(m_value);
+                m_addressOpening = m_opening;
+                Expect(Phase::ReadWrite);
+            }
+            break;
+        case Phase::ReadWrite: OnReadWrite(bit, opening); break;
+        case Phase::Ack: OnAck(bit, opening); break;
+        case Phase::Command:
+            if (m_bits == kByteBits) {
+                m_command = static_cast<uint8_t>(m_value);
+                AddField(m_opening, kCommand, m_command, false);
+                Expect(Phase::CommandT);
+            }
+            break;
+        case Phase::CommandT: OnCommandT(bit, opening); break;
+        case Phase::Data:
+        case Phase::LegacyData:
+            if (m_bits == kByteBits) {
+                AddField(m_opening, m_read ? kReadData : kWriteData, m_value, m_read);
+                Expect(m_phase == Phase::Data ? Phase::DataT : Phase::LegacyAck);
+            }
+            break;
+        case Phase::DataT:
+            AddField(opening, kAck, bit, m_read);
+            Expect(Phase::Data);
+            break;
+        case Phase::LegacyAck:
+            AddField(opening, kAck, bit, !m_read);
+            Expect(Phase::LegacyData);
+            break;
+        case Phase::EntdaaId:
+            if (m_bits == kByteBits) {
+                const Field field = m_idBytes < 6    ? kProvisionalId
+                                    : m_idBytes == 6 ? kCharacteristics
+                                                     : kDeviceCharacteristics;
+                AddField(m_opening, field, m_value, true);
+                Expect(++m_idBytes < kEntdaaIdBytes ? Phase::EntdaaId : Phase::DynamicAddress);
+            }
+            break;
+        case Phase::DynamicAddress:
+            if (m_bits == kByteBits) {
+                AddField(m_opening, kDynamicAddress, m_value, false);
+                Expect(Phase::DynamicAck);
+            }
+            break;
+        case Phase::DynamicAck:
+            AddField(opening, kAck, bit, true);
+            Expect(Phase::Ignore);
+            break;
+        case Phase::Ignore: break;
+        }
+    }
+
+    void OnReadWrite(bool read, int64_t opening) {
+        m_read = read;
+        m_legacy = false;
+        Field field = kAddress;
+        if (m_address == kBroadcastAddress) {
+            field = kBroadcast;
+        } else if (m_address == kHotJoinAddress) {
+            field = kHotJoin;
+        } else if (IsLegacyDevice(m_context, m_address)) {
+            field = kLegacyAddress;
+            m_legacy = true;
+        }
+        AddField(m_addressOpening, field, static_cast<uint32_t>(m_address << 1 | read), false);
+        AddField(opening, kReadWrite, read, false);
+        Expect(Phase::Ack);
+    }
+
+    void OnAck(bool nack, int64_t opening) {
+        AddField(opening, kAck, nack, true);
+        if (nack) {
+            // A NACK on 7E/R ends the dynamic address assignment.
+            m_entdaa = m_entdaa && !(m_address == kBroadcastAddress && m_read);
+            return Expect(Phase::Ignore);
+        }
+        if (m_address == kBroadcastAddress) {
+            if (!m_read) {
+                return Expect(Phase::Command);
+            }
+            m_idBytes = 0;
+            return Expect(m_entdaa ? Phase::EntdaaId : Phase::Ignore);
+        }
+        Expect(m_legacy ? Phase::LegacyData : Phase::Data);
+    }
+
+    void OnCommandT(bool bit, int64_t opening) {
+        AddField(opening, kAck, bit, false);
+        if (m_command == kEnterDynamicAddressing) {
+            m_entdaa = true;
+            return Expect(Phase::Ignore);
+        }
+        if (m_command >= kEnterHdrFirst && m_command <= kEnterHdrLast) {
+            return EnterHdr(m_command - kEnterHdrFirst);
+        }
+        m_read = false;
+        Expect(m_command < kFirstDirectCommand ? Phase::Data : Phase::Ignore);
+    }
+
+    void EnterHdr(int mode) {
+        constexpr TransferKind kKinds[] = {kDdr, kTernaryPure, kTernaryLegacy, kBulk};
+        m_kind = mode < static_cast<int>(std::size(kKinds)) ? kKinds[mode] : kDdr;
+        m_hdr = mode == 0 ? Hdr::Ddr : Hdr::Other;
+        m_ddrWords = 0;
+        m_toggles = 0;
+        m_falls = 0;
+        Expect(Phase::Ignore);
+    }
+
+    void OnHdrChange(int64_t position, bool sclMoved, bool sdaMoved, bool scl, bool sda) {
+        if (sdaMoved && !sclMoved) {
+            ++m_toggles;
+            m_falls += !sda && !scl;
+            if (m_falls >= kExitFalls) {
+                LeaveHdr();
+            }
+            return;
+        }
+        if (!sclMoved) {
+            return;
+        }
+        const bool restart = m_toggles >= kRestartToggles;
+        m_toggles = 0;
+        m_falls = 0;
+        if (m_hdr != Hdr::Ddr) {
+            return;
+        }
+        if (restart) {
+            m_ddrWords = 0;
+            m_bits = 0;
+            m_value = 0;
+            return;
+        }
+        OnDdrBit(sda, position);
+    }
+
+    void OnDdrBit(bool bit, int64_t position) {
+        if (m_bits == 0) {
+            m_opening = position;
+        }
+        m_value = m_value << 1 | bit;
+        ++m_bits;
+        const bool crc = m_ddrWords > 0 && m_bits >= 2 && (m_value >> (m_bits - 2)) == kDdrCrcPreamble;
+        if (m_bits < (crc ? kDdrCrcBits : kDdrWordBits)) {
+            return;
+        }
+        if (crc) {
+            AddField(m_opening, kDdrCrc, m_value, m_ddrRead);
+        } else {
+            const uint32_t payload = m_value >> 2 & 0xFFFF;
+            if (m_ddrWords == 0) {
+                m_ddrRead = (payload >> kDdrReadBit & 1) != 0;
+                AddField(m_opening, kDdrCommand, payload, false);
+            } else {
+                AddField(m_opening, kDdrData, payload, m_ddrRead);
+            }
+        }
+        ++m_ddrWords;
+        m_bits = 0;
+        m_value = 0;
+    }
+
+    void LeaveHdr() {
+        m_hdr = Hdr::None;
+        m_kind = kSdr;
+        m_bitPending = false;
+        Expect(Phase::Ignore);
+    }
+
+    void Condition(int64_t position, Field field) {
+        m_lastPosition = std::max(m_lastPosition, position);
+        if (m_states) {
+            m_lane.Append(m_lastPosition, kOpenDrain | m_kind << kKindShift);
+        } else {
+            m_lane.Append(m_lastPosition, kContext | field);
+        }
+    }
+
+    void AddField(int64_t position, Field field, uint32_t value, bool targetDrives) {
+        m_lastPosition = std::max(m_lastPosition, position);
+        if (m_states) {
+            const bool openDrain = field == kAddress || field == kBroadcast || field == kHotJoin ||
+                                   field == kLegacyAddress || field == kReadWrite || m_legacy ||
+                                   (field >= kProvisionalId && field <= kDynamicAddress);
+            m_lane.Append(m_lastPosition, (openDrain ? kOpenDrain : kPushPull) | m_kind << kKindShift |
+                                              (targetDrives ? kTargetDrives : 0));
+            return;
+        }
+        m_lane.Append(m_lastPosition, kContext | field);
+        m_lane.Append(m_lastPosition, kBit | field << kFieldShift | (value & 0xFF));
+    }
+
+    const _PLUGINCFG& m_context;
+    kit::ItemList& m_lane;
+    const bool m_states;
+
+    bool m_inTransfer = false;
+    bool m_bitPending = false;
+    bool m_pendingBit = false;
+    int64_t m_rise = 0;
+    int64_t m_fall = 0;
+    int64_t m_fallBeforeRise = 0;
+    int64_t m_lastPosition = 0;
+
+    Phase m_phase = Phase::Ignore;
+    int m_bits = 0;
+    uint32_t m_value = 0;
+    int64_t m_opening = 0;
+    uint8_t m_address = 0;
+    int64_t m_addressOpening = 0;
+    bool m_read = false;
+    bool m_legacy = false;
+    bool m_entdaa = false;
+    uint8_t m_command = 0;
+    int m_idBytes = 0;
+
+    Hdr m_hdr = Hdr::None;
+    uint32_t m_kind = kSdr;
+    int m_ddrWords = 0;
+    bool m_ddrRead = false;
+    int m_toggles = 0;
+    int m_falls = 0;
+};
+
+}  // namespace
+
+bool IsLegacyDevice(const _PLUGINCFG& context, int address) {
+    constexpr int kCountWord = 3;
+    constexpr int kFirstAddressWord = 5;
+    constexpr int kMaxDevices = 8;
+    const int count = std::min<int>(context.pluginSettings[kCountWord] >> 24, kMaxDevices);
+    for (int device = 0; device < count; ++device) {
+        if (static_cast<int>(context.pluginSettings[kFirstAddressWord + 2 * device] >> 16 & 0x7F) == address) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output) {
+    kit::ChangeReader reader(context, kInputCount);
+    Bus bus(context, output.lane);
+    bus.Begin();
+    bool scl = reader.Level(kScl);
+    bool sda = reader.Level(kSda);
+    int64_t last = 0;
+    while (reader.Next()) {
+        const bool sclMoved = reader.Level(kScl) != scl;
+        const bool sdaMoved = reader.Level(kSda) != sda;
+        scl = reader.Level(kScl);
+        sda = reader.Level(kSda);
+        last = reader.Position();
+        bus.OnChange(last, sclMoved, sdaMoved, scl, sda);
+    }
+    bus.End(last);
+    return !reader.Stopped();
+}
+
+}  // namespace i3c

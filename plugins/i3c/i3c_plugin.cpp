@@ -1,0 +1,116 @@
+#include <algorithm>
+
+#include "plugins/i3c/i3c_bus.h"
+#include "plugins/kit/decoder_plugin.h"
+#include "plugins/kit/ui/settings_dialog.h"
+#include "plugins/kit/value_format.h"
+
+namespace i3c {
+namespace {
+
+/// Word 1 holds the colours, as the validation set-up writes it too; words 3 on hold the legacy devices.
+constexpr uint32_t kDefaultSettings[] = {0x6000'0000, 0x7654'3210, 8};
+
+enum Colour { kConditionColour, kAddressColour, kCommandColour, kWriteColour, kReadColour, kAckColour, kHdrColour };
+
+constexpr kit::SettingField ColourField(Colour colour) {
+    return {1, 4 * colour, 4};
+}
+
+constexpr kit::SettingRow ColourRow(const char* label, Colour colour) {
+    return {label, kit::SettingRow::Editor::Colour, ColourField(colour)};
+}
+
+constexpr const char* kInputNames[kInputCount] = {"SCL", "SDA"};
+
+constexpr kit::SettingRow kSettings[] = {
+    ColourRow("Start/Stop", kConditionColour),
+    ColourRow("Address", kAddressColour),
+    ColourRow("Command", kCommandColour),
+    ColourRow("Data Write", kWriteColour),
+    ColourRow("Data Read", kReadColour),
+    ColourRow("ACK/T", kAckColour),
+    ColourRow("HDR", kHdrColour),
+};
+
+struct FieldText {
+    Field field;
+    const char* text;
+    const char* shortText;
+    Colour colour;
+    int bits;
+};
+
+constexpr FieldText kFields[] = {
+    {kReadWrite, "R/W: ", "", kAddressColour, 1},
+    {kAck, "ACK/T: ", "", kAckColour, 1},
+    {kLegacyAddress, "I2C Address: ", "", kAddressColour, 8},
+    {kAddress, "Address: ", "", kAddressColour, 8},
+    {kBroadcast, "Broadcast: ", "", kAddressColour, 8},
+    {kHotJoin, "Hot-Join: ", "", kAddressColour, 8},
+    {kWriteData, "Data Write: ", "", kWriteColour, 8},
+    {kReadData, "Data Read: ", "", kReadColour, 8},
+    {kCommand, "CCC: ", "", kCommandColour, 8},
+    {kProvisionalId, "PID: ", "", kReadColour, 8},
+    {kCharacteristics, "BCR: ", "", kReadColour, 8},
+    {kDeviceCharacteristics, "DCR: ", "", kReadColour, 8},
+    {kDynamicAddress, "Dynamic Address: ", "", kWriteColour, 8},
+    {kDdrCommand, "HDR Command: ", "", kHdrColour, 8},
+    {kDdrData, "HDR Data: ", "", kHdrColour, 8},
+    {kDdrCrc, "HDR CRC: ", "", kHdrColour, 8},
+};
+
+void Defaults(_PLUGINCFG& context) {
+    std::ranges::copy(kDefaultSettings, context.pluginSettings);
+}
+
+kit::ItemLabel StateLabel(uint32_t code) {
+    constexpr const char* kKinds[] = {"SDR", "SDR", "HDR-DDR", "HDR-TSP", "HDR-TSL", "HDR-BT"};
+    const uint32_t kind = code >> kKindShift & 0x3F;
+    std::string text = kind < std::size(kKinds) ? kKinds[kind] : "HDR";
+    text += (code & 3) == kPushPull ? " Push-Pull" : " Open Drain";
+    if (code & kTargetDrives) {
+        text += " (Target)";
+    }
+    return {text, 0};
+}
+
+kit::ItemLabel Label(const _PLUGINCFG& context, uint32_t code) {
+    if (context.optionFlags == kStateWords) {
+        return StateLabel(code);
+    }
+    const bool brief = kit::WantsShortText(context);
+    const auto colour = [&](Colour which) { return static_cast<int>(ColourField(which).Get(context)); };
+    if (code & kContext) {
+        switch (code & 0xFFFFFF) {
+        case kStart: return {brief ? "S" : "Start", colour(kConditionColour)};
+        case kRestart: return {brief ? "Sr" : "Repeated Start", colour(kConditionColour)};
+        case kStop: return {brief ? "P" : "Stop", colour(kConditionColour)};
+        default: return {.text = "Idle", .idle = true};  // a field's text is on its bit item, at the same place
+        }
+    }
+    const auto field = static_cast<Field>(code >> kFieldShift & 0xFF);
+    const auto found = std::ranges::find(kFields, field, &FieldText::field);
+    if (!(code & kBit) || found == std::end(kFields)) {
+        return {.text = "Idle", .idle = true};
+    }
+    kit::ItemLabel label{brief ? found->shortText : found->text, colour(found->colour)};
+    label.text += kit::FormatValue(context.flags, uint8_t(code), kit::ValueMode(context.displayFormat), found->bits);
+    return label;
+}
+
+constexpr kit::DecoderDescriptor kDecoder{
+    .name = "I3C",
+    .inputNames = kInputNames,
+    .defaults = Defaults,
+    .decode = Decode,
+    .label = Label,
+    .configure = kit::RunSettingsDialog,
+    .settings = kSettings,
+};
+
+}  // namespace
+}  // namespace i3c
+
+OSQ_EXPORT_DECODER(i3c::kDecoder)
+OSQ_EXPORT_DELETE_NOTIFY()

@@ -1,0 +1,177 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/decode/decoder_run.h"
+#include "tests/support/test_files.h"
+
+using testing::ElementsAre;
+using Item = DecodedItem;
+
+namespace {
+
+constexpr uint16_t kScl = 1;
+constexpr uint16_t kSda = 2;
+
+constexpr uint32_t Context(uint32_t field) {
+    return 0x0100'0000 | field;
+}
+
+constexpr uint32_t Bit(uint32_t field, uint32_t byte) {
+    return 0x0800'0000 | field << 16 | byte;
+}
+
+/// SDR steps take 10 samples and a bit takes 20, its clock rising after 10. An HDR-DDR bit takes 10: SDA moves, then
+/// SCL toggles.
+struct I3c : BusBuilder {
+    I3c() { Hold(kScl | kSda, 10); }
+
+    I3c& Start() { return Steps({kScl}); }
+    I3c& Restart() { return Steps({kSda, kScl | kSda, kScl}); }
+    I3c& Stop() { return Steps({0, kScl, kScl | kSda}); }
+    /// A header: the address, the R/W bit and the ACK.
+    I3c& Header(uint8_t address, bool read, bool nack = false) {
+        return Send(Bits(address, 7) + Bits(read, 1) + Bits(nack, 1));
+    }
+    /// A byte and its T bit or ACK.
+    I3c& Byte(uint8_t value, bool ninth) { return Send(Bits(value, 8) + Bits(ninth, 1)); }
+    I3c& Send(const QString& bits) { return static_cast<I3c&>(Clocked({bits})); }
+    I3c& Steps(std::initializer_list<uint16_t> steps) {
+        for (const uint16_t levels : steps)
+            Hold(levels, 10);
+        return *this;
+    }
+    /// The clock falls after the T bit of ENTHDR0, which was 0.
+    I3c& EnterDdr() {
+        m_scl = m_sda = false;
+        return Steps({0});
+    }
+    I3c& Ddr(const QString& bits) {
+        for (const QChar bit : bits) {
+            m_sda = bit == '1';
+            Hold(Levels(), 5);
+            m_scl = !m_scl;
+            Hold(Levels(), 5);
+        }
+        return *this;
+    }
+    /// With SCL low, four SDA falls; then a STOP.
+    I3c& ExitDdr() {
+        m_scl = false;
+        for (int fall = 0; fall < 4; ++fall)
+            Steps({kSda, 0});
+        return Steps({kScl, kScl | kSda});
+    }
+    uint16_t Levels() const { return (m_scl ? kScl : 0) | (m_sda ? kSda : 0); }
+
+    bool m_scl = true;
+    bool m_sda = true;
+};
+
+class I3cDecoder : public testing::Test {
+protected:
+    void SetUp() override {
+        run.context = {.channelCount = 2,
+                       .optionFlags = 0x1001,
+                       .channelMap = {0, 1},
+                       .pluginSettings = {0x60000000, 0x76543210, 8}};
+    }
+    /// The field codes of the bit items, in order.
+    std::vector<uint32_t> Fields() const {
+        std::vector<uint32_t> fields;
+        for (const uint32_t code : run.Codes()) {
+            if (code & 0x0800'0000)
+                fields.push_back(code >> 16 & 0xFF);
+        }
+        return fields;
+    }
+
+    DecoderRun run{"I3C", ScratchPath() + '/'};
+};
+
+TEST_F(I3cDecoder, PlacesEachFieldAtTheClockFallThatOpensIt) {
+    I3c bus;
+    bus.Start().Header(0x7E, false).Byte(0x07, false).Restart().Header(0x7E, true, true).Stop();
+    ASSERT_TRUE(run.Decode(bus));
+    // The first fall comes 10 samples after the START; each bit then takes 20. The STOP's SDA rises at 790.
+    EXPECT_THAT(
+        run.Items(),
+        ElementsAre(Item{Context(1), 0}, Item{Context(2), 10}, Item{Context(12), 20}, Item{Bit(12, 0xFC), 20},
+                    Item{Context(7), 160}, Item{Bit(7, 0), 160}, Item{Context(8), 180}, Item{Bit(8, 0), 180},
+                    Item{Context(17), 200}, Item{Bit(17, 0x07), 200}, Item{Context(8), 360}, Item{Bit(8, 0), 360},
+                    Item{Context(3), 390}, Item{Context(12), 410}, Item{Bit(12, 0xFD), 410}, Item{Context(7), 550},
+                    Item{Bit(7, 1), 550}, Item{Context(8), 570}, Item{Bit(8, 1), 570}, Item{Context(4), 600},
+                    Item{Context(1), 611}, Item{Context(1), 611}));
+    EXPECT_EQ(run.Labels().join(", "),
+              "Start, Broadcast: FC, R/W: 0, ACK/T: 0, CCC: 07, ACK/T: 0, Repeated Start, Broadcast: FD, R/W: 1, "
+              "ACK/T: 1, Stop");
+}
+
+TEST_F(I3cDecoder, ReadsDynamicAddressingAndLegacyTransfers) {
+    I3c bus;
+    bus.Start().Header(0x7E, false).Byte(0x07, false).Restart().Header(0x7E, true);
+    for (const uint8_t idByte : {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0x26, 0xC3})
+        bus.Send(Bits(idByte, 8));
+    bus.Byte(0x11, false).Restart().Header(0x7E, true, true).Stop();
+    bus.Start().Header(0x50, false).Byte(0xA5, false).Restart().Header(0x33, true).Byte(0x5A, true).Stop();
+
+    run.context.pluginSettings[3] = 1u << 24 | 1u << 19;
+    run.context.pluginSettings[5] = 0x50u << 16;
+    ASSERT_TRUE(run.Decode(bus));
+    EXPECT_EQ(Fields(), (std::vector<uint32_t>{12, 7, 8,  17, 8, 12, 7, 8, 18, 18, 18, 18, 18, 18, 19, 20,
+                                               21, 8, 12, 7,  8, 10, 7, 8, 14, 8,  11, 7,  8,  15, 8}));
+    const QStringList labels = run.Labels();
+    EXPECT_TRUE(labels.contains("DCR: C3") && labels.contains("Dynamic Address: 11") &&
+                labels.contains("I2C Address: A0") && labels.contains("Data Read: 5A"))
+        << labels.join(", ").toStdString();
+
+    // The state words stand at the same places, with the target's fields marked.
+    std::vector<uint32_t> bitPositions;
+    for (const Item& item : run.Items()) {
+        if (item.code & 0x0800'0000)
+            bitPositions.push_back(uint32_t(item.position));
+    }
+    run.context.optionFlags = 0x0101;
+    ASSERT_TRUE(run.Decode(bus));
+    std::vector<uint32_t> targetPositions;
+    for (const Item& item : run.Items()) {
+        EXPECT_EQ(item.code >> 2 & 0x3F, 0u);
+        if (item.code & 0x100)
+            targetPositions.push_back(uint32_t(item.position));
+    }
+    // The ACKs of the five headers, the eight ID bytes, the dynamic address's ACK, the legacy data's ACK, and the read
+    // byte with its T bit.
+    EXPECT_EQ(targetPositions.size(), 5u + 8 + 1 + 1 + 2);
+    EXPECT_TRUE(std::ranges::includes(bitPositions, targetPositions));
+}
+
+TEST_F(I3cDecoder, ReadsHdrDdrWordsUntilTheExitPattern) {
+    I3c bus;
+    bus.Start().Header(0x7E, false).Byte(0x20, false);
+    const QString command = "01" + Bits(0x80A5, 16) + "00";  // a read of 52h
+    const QString data = "10" + Bits(0x1234, 16) + "11";
+    const QString crc = "01" + Bits(0xC, 4) + Bits(0x15, 5);
+    bus.EnterDdr().Ddr(command + data + crc).ExitDdr();
+    ASSERT_TRUE(run.Decode(bus));
+    EXPECT_EQ(Fields(), (std::vector<uint32_t>{12, 7, 8, 17, 8, 24, 25, 26}));
+    EXPECT_TRUE(run.Labels().contains("HDR Data: 34")) << run.Labels().join(", ").toStdString();
+    EXPECT_EQ(run.Codes()[run.Codes().size() - 3], Context(4));
+
+    run.context.optionFlags = 0x0101;
+    ASSERT_TRUE(run.Decode(bus));
+    std::vector<uint32_t> kinds;
+    for (const uint32_t code : run.Codes())
+        kinds.push_back(code >> 2 & 0x3F);
+    EXPECT_THAT(kinds, ElementsAre(0, 0, 0, 0, 0, 0, 0, 2, 2, 2, 0, 0, 0))
+        << "idle, S, 5 fields, 3 words, P, idle twice";
+    EXPECT_EQ(run.Codes()[9] & 0x100, 0x100u) << "the CRC of a read comes from the target";
+}
+
+TEST_F(I3cDecoder, StartsAndEndsIdleWhateverTheTraffic) {
+    ASSERT_TRUE(run.Decode(I3c()));
+    EXPECT_THAT(run.Codes(), ElementsAre(Context(1), Context(1)));
+    ASSERT_TRUE(run.Decode(I3c().Send("1010101").Stop().Start().Send("101")));
+    EXPECT_EQ(run.Codes().front(), Context(1));
+    EXPECT_EQ(run.Codes().back(), Context(1));
+    EXPECT_EQ(Fields(), std::vector<uint32_t>()) << "a capture cut before its START, and a header cut short";
+}
+
+}  // namespace
