@@ -23,11 +23,11 @@ enum Colour {
 };
 
 constexpr kit::SettingField ColourField(Colour colour) {
-    return {1, 4 * colour, 4};
+    return kit::ColourNibble(1, colour);
 }
 
 constexpr kit::SettingRow ColourRow(const char* label, Colour colour) {
-    return {label, kit::SettingRow::Editor::Colour, ColourField(colour)};
+    return kit::ColourRow(label, ColourField(colour));
 }
 
 constexpr const char* kInputNames[kInputCount] = {"SCL", "SDA"};

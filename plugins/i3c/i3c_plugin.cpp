@@ -14,11 +14,11 @@ constexpr uint32_t kDefaultSettings[] = {0x6000'0000, 0x7654'3210, 8};
 enum Colour { kConditionColour, kAddressColour, kCommandColour, kWriteColour, kReadColour, kAckColour, kHdrColour };
 
 constexpr kit::SettingField ColourField(Colour colour) {
-    return {1, 4 * colour, 4};
+    return kit::ColourNibble(1, colour);
 }
 
 constexpr kit::SettingRow ColourRow(const char* label, Colour colour) {
-    return {label, kit::SettingRow::Editor::Colour, ColourField(colour)};
+    return kit::ColourRow(label, ColourField(colour));
 }
 
 constexpr const char* kInputNames[kInputCount] = {"SCL", "SDA"};

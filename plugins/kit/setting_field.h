@@ -37,6 +37,11 @@ constexpr SettingField OptionBit(int bit) {
     return {SettingField::kOptionFlags, bit};
 }
 
+/// Colour `slot` of the palette indexes that a decoder keeps in one settings word, four bits each.
+constexpr SettingField ColourNibble(int word, int slot) {
+    return {word, 4 * slot, 4};
+}
+
 /// A new decode starts with all its settings 0. Defaults and dialogs set this bit.
 inline constexpr SettingField kInitialised = OptionBit(0);
 
@@ -51,5 +56,9 @@ struct SettingRow {
     int minimum = 0;                            ///< Number
     int maximum = 0;                            ///< Number
 };
+
+constexpr SettingRow ColourRow(const char* label, SettingField field) {
+    return {label, SettingRow::Editor::Colour, field};
+}
 
 }  // namespace kit
