@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -23,6 +24,10 @@ int64_t ReadScaled(JsonValue value, double scale = kRealScale) {
 
 double ScaleOf(const JsonLimitGroup& group, int row) {
     return row == group.percentRow ? kPercentScale : kRealScale;
+}
+
+bool HoldsIntegers(const JsonLimitGroup& group) {
+    return std::string_view(group.key) == "frequency";
 }
 
 /// The row that the nth use of a name means; later uses mean its last row again.
@@ -90,7 +95,7 @@ void EvJsonReader::ReadJsonLimitItem(JsonValue item, const JsonLimitGroup& group
         earlierNames.append(name);
     }
     const auto read = [&](JsonValue value) {
-        return group.group == EvGroup::Frequency ? ToInteger(value.Number()) : ReadScaled(value, ScaleOf(group, *row));
+        return HoldsIntegers(group) ? ToInteger(value.Number()) : ReadScaled(value, ScaleOf(group, *row));
     };
     const JsonValue minimum = item["minimum"];
     const JsonValue maximum = item["maximum"];
@@ -152,7 +157,7 @@ void EvJsonWriter::AddChannels() {
     });
 }
 
-void EvJsonWriter::AddValidation(int64_t workingVoltageUv, const std::function<void()>& addGeneral) {
+void EvJsonWriter::AddValidation(std::optional<int64_t> workingVoltageUv, const std::function<void()>& addGeneral) {
     const auto addGroups = [&] {
         for (const JsonLimitGroup& group : m_format.limitGroups) {
             m_out.AddArray(group.key, [&] {
@@ -164,7 +169,9 @@ void EvJsonWriter::AddValidation(int64_t workingVoltageUv, const std::function<v
     };
     m_out.AddObject("validation", [&] {
         m_out.AddObject("general", [&] {
-            m_out.AddReal("workingVoltage", static_cast<double>(workingVoltageUv) / kRealScale);
+            if (workingVoltageUv) {
+                m_out.AddReal("workingVoltage", static_cast<double>(*workingVoltageUv) / kRealScale);
+            }
             addGeneral();
         });
         if (m_model.common.autoCaptureLength == 0) {
@@ -176,8 +183,8 @@ void EvJsonWriter::AddValidation(int64_t workingVoltageUv, const std::function<v
 
 void EvJsonWriter::AddLimitItem(const JsonLimitGroup& group, const JsonWord& row) {
     const auto add = [&](const char* key, int64_t value) {
-        group.group == EvGroup::Frequency ? m_out.AddInteger(key, value)
-                                          : m_out.AddReal(key, static_cast<double>(value) / ScaleOf(group, row.code));
+        HoldsIntegers(group) ? m_out.AddInteger(key, value)
+                             : m_out.AddReal(key, static_cast<double>(value) / ScaleOf(group, row.code));
     };
     const EvLimit limit = m_model.Limits().Get(group.group, row.code);
     m_out.AddString("name", row.word);

@@ -17,8 +17,8 @@ struct JsonWord {
 };
 using JsonWords = std::span<const JsonWord>;
 
-/// An array of "specification". Its words name rows, in the order in which they are written; the nth use of a name that
-/// the list repeats means the nth of its rows.
+/// An array of "specification". The rows of "frequency" are integers, whatever group they fill. Its words name rows, in
+/// the order in which they are written; the nth use of a name that the list repeats means the nth of its rows.
 struct JsonLimitGroup {
     const char* key;
     int group;
@@ -87,8 +87,8 @@ public:
     QString WordOf(JsonWords words, int code);
 
     void AddChannels();
-    /// "validation", whose "general" has the working voltage and then what `addGeneral` adds.
-    void AddValidation(int64_t workingVoltageUv, const std::function<void()>& addGeneral);
+    /// "validation", whose "general" has the working voltage, when the bus has one, and then what `addGeneral` adds.
+    void AddValidation(std::optional<int64_t> workingVoltageUv, const std::function<void()>& addGeneral);
 
 private:
     void AddLimitItem(const JsonLimitGroup& group, const JsonWord& row);

@@ -9,6 +9,7 @@
 #include "common/validation/models/ev_smbus_struct.h"
 #include "common/validation/models/ev_spi_struct.h"
 #include "common/validation/models/ev_spmi_struct.h"
+#include "common/validation/models/ev_uart_struct.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ constexpr EvModelType kModelTypes[] = {
     {EvProtocolId::I2c, "I2C", Create<EVI2C_Struct>},
     {EvProtocolId::I3c, "MIPI I3C", Create<EVI3C_Struct>},
     {EvProtocolId::Spi, "4-wire SPI", Create<EVSPI_Struct>, "3-wire SPI"},
+    {EvProtocolId::Uart, "UART", Create<EVUART_Struct>},
     {EvProtocolId::I2s, "I2S", Create<EVI2S_Struct>},
     {EvProtocolId::Rffe, "MIPI RFFE", Create<EVRFFE_Struct>},
     {EvProtocolId::Spmi, "MIPI SPMI", Create<EVSPMI_Struct>},

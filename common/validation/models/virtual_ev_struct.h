@@ -41,7 +41,7 @@ public:
     /// The capture values of the protocol list. The clock period and the vertical position stay 0: see `SetCapture`.
     void InitCommon();
     /// Derives what a capture needs from the bus's clock, which is above 0, and rebuilds `sources`.
-    void SetCapture(int64_t clockHz);
+    virtual void SetCapture(int64_t clockHz);
     /// Puts a line on an input, with its threshold at half the working voltage.
     void SetLine(int line, int sourceIndex, EvProbeType probe, int64_t workingVoltageUv);
     virtual int64_t ClockHz() const = 0;
