@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include "apicore/analysers/common/digitiser.h"
@@ -109,6 +110,8 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
     if (freeRun) {
         return true;
     }
+    QElapsedTimer timer;
+    timer.start();
     m_store.acqCount = std::max(m_store.acqCount, 0) + 1;
     const int acquisition = m_store.acqCount;
     for (auto& [item, records] : Measure(lines, PicosecondsPerSample(frame.sampleRate))) {
@@ -117,6 +120,7 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
     ClearAggregates();
     // Without its file the acquisition lacks only its marks and its share of the histograms.
     WriteSpillFile(m_store, acquisition);
+    Judged(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     return true;
 }
 
@@ -139,11 +143,12 @@ FrameRecords BusAnalyser::Measure(std::span<const LineSamples> lines, int64_t ps
 }
 
 std::unique_ptr<QAbstractItemModel> BusAnalyser::GetOverviewReport() {
-    return BuildOverview(m_store, SpecRows());
+    return BuildOverview(m_store, SpecRows(), m_traits.reports);
 }
 
 std::unique_ptr<QAbstractItemModel> BusAnalyser::GetDetailReport(int item) {
-    return BuildDetail(m_store, SpecRows(), item, AcquisitionText(m_freeRun), DescribePackets(m_items));
+    return BuildDetail(m_store, SpecRows(), item, AcquisitionText(m_freeRun), DescribePackets(m_items),
+                       m_traits.reports);
 }
 
 std::optional<ItemRef> BusAnalyser::FindItem(int item) const {

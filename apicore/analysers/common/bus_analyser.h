@@ -23,6 +23,7 @@ struct BusTraits {
     int32_t frequencyMarkKind = 0;
     /// Two lines may be probed at one input.
     bool linesMayShareInput = false;
+    ReportRules reports;
 };
 
 /// What the core keeps of a bus's general settings.
@@ -97,6 +98,8 @@ protected:
     virtual PacketTable DescribePackets(const BusItems& items) const = 0;
     /// The first column of a detail report.
     virtual QString AcquisitionText(bool /*freeRun*/) const { return QString::number(m_store.acqCount); }
+    /// A frame has been measured and its file written, in this time.
+    virtual void Judged(double /*elapsedMs*/) const {}
 
     /// The input of each line; empty until settings have been accepted.
     const std::vector<int>& Channels() const { return m_channels; }

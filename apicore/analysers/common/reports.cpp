@@ -4,6 +4,7 @@
 #include <QStandardItemModel>
 
 #include "apicore/base/value_texts.h"
+#include "common/validation/limits/limit_text.h"
 
 namespace ev {
 namespace {
@@ -29,9 +30,11 @@ public:
 /// The cells that show one item.
 class ItemCells {
 public:
-    ItemCells(const ResultStore& store, const EvSpecRows& names, ItemRef item)
+    ItemCells(const ResultStore& store, const EvSpecRows& names, ItemRef item, const ReportRules& rules)
         : m_row(item.group < std::ssize(names) ? names[item.group].value(item.index) : EVSpecRow()),
-          m_limits(store.Slot(item).Limits()) {}
+          m_limits(store.Slot(item).Limits()),
+          m_bitRates(rules.bitRates),
+          m_byMean(rules.judgesPacketsByMean != nullptr && rules.judgesPacketsByMean(item)) {}
 
     QVariantList Names() const { return {m_row.symbol, m_row.description}; }
 
@@ -50,7 +53,18 @@ public:
         return m_limits == nullptr ? kMissingText : ReportTexts::Verdict(m_limits->Admits(lowest, highest));
     }
 
-    QString Value(int64_t value) const { return FormatValueByKind(Kind(), static_cast<double>(value)); }
+    QString PacketVerdict(const ItemStatistics& statistics) const {
+        if (!m_byMean || m_limits == nullptr) {
+            return Verdict(statistics);
+        }
+        const auto mean = static_cast<double>(statistics.mean);
+        return ReportTexts::Verdict(m_limits->Admits(mean, mean));
+    }
+
+    QString Value(int64_t value) const {
+        const QString text = FormatValueByKind(Kind(), static_cast<double>(value));
+        return m_bitRates && Kind() == ValueKind::Hertz ? InBitRateUnits(text) : text;
+    }
 
 private:
     ValueKind Kind() const {
@@ -64,6 +78,8 @@ private:
 
     EVSpecRow m_row;
     const EVTestItem* m_limits;
+    bool m_bitRates;
+    bool m_byMean;
 };
 
 QVariantList Missing(int cells) {
@@ -125,7 +141,8 @@ QString VerdictText(bool pass) {
     return ReportTexts::Verdict(pass);
 }
 
-std::unique_ptr<QAbstractItemModel> BuildOverview(ResultStore& store, const EvSpecRows& names) {
+std::unique_ptr<QAbstractItemModel> BuildOverview(ResultStore& store, const EvSpecRows& names,
+                                                  const ReportRules& rules) {
     store.RefreshStatistics();
     store.overviewRows.clear();
     auto model = MakeModel(static_cast<int>(store.items.size()), ReportTexts::OverviewTitles());
@@ -134,7 +151,7 @@ std::unique_ptr<QAbstractItemModel> BuildOverview(ResultStore& store, const EvSp
             continue;
         }
         const ItemStatistics& statistics = store.Slot(item).statistics;
-        const ItemCells cells(store, names, item);
+        const ItemCells cells(store, names, item, rules);
         const QVariant count = static_cast<qint64>(statistics.count);
         const bool byMean = store.Rules().judgedByMean != nullptr && store.Rules().judgedByMean(item);
         QVariantList row = cells.Names();
@@ -151,14 +168,15 @@ std::unique_ptr<QAbstractItemModel> BuildOverview(ResultStore& store, const EvSp
 }
 
 std::unique_ptr<QAbstractItemModel> BuildDetail(ResultStore& store, const EvSpecRows& names, int overviewRow,
-                                                const QString& acquisitionText, const PacketTable& packets) {
+                                                const QString& acquisitionText, const PacketTable& packets,
+                                                const ReportRules& rules) {
     const QStringList titles = ReportTexts::DetailTitles(packets.titles);
     if (overviewRow < 0 || overviewRow >= std::ssize(store.overviewRows)) {
         return std::make_unique<QStandardItemModel>(0, titles.size());
     }
     store.detailCount += overviewRow == 0 && store.detailCount < INT32_MAX ? 1 : 0;
     const ItemRef item = store.overviewRows[overviewRow];
-    const ItemCells cells(store, names, item);
+    const ItemCells cells(store, names, item, rules);
     const auto packetOf = [&](int row) { return packets.packetOfRow.isEmpty() ? row : packets.packetOfRow[row]; };
     const int packetCount = packets.rows.isEmpty() ? 0 : packetOf(packets.rows.size() - 1) + 1;
     const std::vector<ItemStatistics> perPacket = SummarisePackets(store, item, packetCount);
@@ -169,7 +187,7 @@ std::unique_ptr<QAbstractItemModel> BuildDetail(ResultStore& store, const EvSpec
         std::ranges::copy(packets.rows[packet], std::back_inserter(row));
         row << cells.Limits();
         if (const ItemStatistics& statistics = perPacket[packetOf(packet)]; statistics.count > 0) {
-            row << cells.Range(statistics) << static_cast<int>(statistics.count) << cells.Verdict(statistics);
+            row << cells.Range(statistics) << static_cast<int>(statistics.count) << cells.PacketVerdict(statistics);
             store.Slot(item).packetSummaries.push_back({statistics.min, statistics.mean, statistics.max});
         } else {
             row << Missing(5);

@@ -24,13 +24,23 @@ struct PacketTable {
     QList<int> packetOfRow = {};
 };
 
+/// Where the reports of buses differ.
+struct ReportRules {
+    /// Frequencies are bit rates: "bps" in place of "Hz".
+    bool bitRates = false;
+    /// Whether a packet's verdict goes by the item's mean there rather than by its extremes.
+    bool (*judgesPacketsByMean)(ItemRef item) = nullptr;
+};
+
 /// Statistics and verdict of each enabled item over all acquisitions. An item without values has no verdict.
 /// Refreshes the store's statistics and overview rows.
-std::unique_ptr<QAbstractItemModel> BuildOverview(ResultStore& store, const EvSpecRows& names);
+std::unique_ptr<QAbstractItemModel> BuildOverview(ResultStore& store, const EvSpecRows& names,
+                                                  const ReportRules& rules = {});
 
 /// The item of an overview row in each packet of acquisition `store.acqCount`, which `acquisitionText` names. Notes in
 /// the store where it meets the extremes of the last overview. An unknown row gives columns without titles or rows.
 std::unique_ptr<QAbstractItemModel> BuildDetail(ResultStore& store, const EvSpecRows& names, int overviewRow,
-                                                const QString& acquisitionText, const PacketTable& packets);
+                                                const QString& acquisitionText, const PacketTable& packets,
+                                                const ReportRules& rules = {});
 
 }  // namespace ev

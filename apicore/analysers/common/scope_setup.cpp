@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "common/clause/trig_buffer.h"
 #include "common/decode/wfm_list.h"
@@ -21,13 +22,13 @@ int64_t RateFor(int linesOnOneUnit, const CapturePlan& plan) {
     }
 }
 
-/// The scale at the probe tip: the finest step of the table on which the working voltage, as it arrives at the input,
-/// spans the wanted number of divisions.
-int64_t VoltDivFor(const CtrlPanelParam& panel, const EvCommonSettings& common, int64_t workingUv, double ratio) {
-    const double inputUv = static_cast<double>(workingUv) / ratio;
+/// The scale at the probe tip: the finest step of the table on which the span, as it arrives at the input, covers the
+/// wanted number of divisions.
+int64_t VoltDivFor(const CtrlPanelParam& panel, const VerticalPlacement& placement, double ratio) {
+    const double inputUv = static_cast<double>(placement.spanUv) / ratio;
     int64_t voltDivUv = kFallbackVoltDivUv;
     for (const qint64 step : panel.voltDivTable) {
-        if (common.vScaleMinDivs * step < inputUv && inputUv < common.vScaleMaxDivs * step) {
+        if (placement.minDivs * step < inputUv && inputUv < placement.maxDivs * step) {
             voltDivUv = std::llround(static_cast<double>(step) * ratio);
         }
     }
@@ -58,11 +59,11 @@ double ProbeRatioOf(const EvPatternEntry& line) {
     return line.probeType == EvProbeType::Direct ? kDirectRatio : kTimes10Ratio;
 }
 
-void ApplyLineScale(CtrlPanelParam& panel, int channel, const EvPatternEntry& line, const EvCommonSettings& common,
-                    int64_t workingUv) {
+void ApplyLineScale(CtrlPanelParam& panel, int channel, const EvPatternEntry& line,
+                    const VerticalPlacement& placement) {
     const double ratio = ProbeRatioOf(line);
     panel.SetProbeRatio(channel, ProbeKind::Voltage, ratio);
-    panel.SetVoltDivValue(channel, VoltDivFor(panel, common, workingUv, ratio));
+    panel.SetVoltDivValue(channel, VoltDivFor(panel, placement, ratio));
 }
 
 bool ScopeSetup::Apply(CtrlPanelParam& panel, const std::vector<int>& channels, std::span<const EvPatternEntry> lines,
@@ -72,18 +73,25 @@ bool ScopeSetup::Apply(CtrlPanelParam& panel, const std::vector<int>& channels, 
         return false;
     }
     panel.LoadDefaults();
+    const VerticalPlacement placement = plan.vertical.value_or(
+        VerticalPlacement{plan.workingUv, common.vScaleMinDivs, common.vScaleMaxDivs, common.verticalPosition});
     // Inputs without a line keep the default x10 probe and get the scale of an x10 line.
     const EvPatternEntry unused;
     for (int channel = 0; channel < panel.channelCount; ++channel) {
         const auto line = std::ranges::find(channels, channel);
         panel.SetChannelOn(channel, line != channels.end());
-        ApplyLineScale(panel, channel, line != channels.end() ? lines[line - channels.begin()] : unused, common,
-                       plan.workingUv);
-        panel.SetVoltOffset(common.verticalPosition, channel);
+        ApplyLineScale(panel, channel, line != channels.end() ? lines[line - channels.begin()] : unused, placement);
+        panel.SetVoltOffset(placement.positionDivs, channel);
         panel.channelWord[channel] &= ~ChannelBit::kSinX;
     }
     panel.UpdateRateTables();
-    const int64_t rate = RateFor(panel.MaxChannelsPerAdc(), plan);
+    int64_t rate = RateFor(panel.MaxChannelsPerAdc(), plan);
+    if (plan.takesSlowerRate && !panel.sampleRateTable.contains(rate)) {
+        // The table ascends.
+        const auto slower = std::ranges::find_if(panel.sampleRateTable | std::views::reverse,
+                                                 [rate](qint64 each) { return each < rate; });
+        rate = slower != std::ranges::end(panel.sampleRateTable | std::views::reverse) ? *slower : rate;
+    }
     if (!panel.sampleRateTable.contains(rate)) {
         return false;
     }
@@ -97,6 +105,7 @@ void ScopeSetup::ApplyTrigger(CtrlPanelParam& panel, const std::vector<int>& cha
                               const ScopeTraits& traits) {
     // Only the first unit's trigger engine can follow a bus.
     const bool followsBus =
+        !plan.edgeTriggerUv &&
         std::ranges::max(channels) < (plan.busTriggerOnAnyUnit ? panel.channelCount : panel.ChannelsPerUnit());
     TrigParam* trigger = &m_edgeTrigger;
     if (followsBus) {
@@ -108,7 +117,7 @@ void ScopeSetup::ApplyTrigger(CtrlPanelParam& panel, const std::vector<int>& cha
     }
     for (int line = 0; line < (followsBus ? std::ssize(channels) : 1); ++line) {
         trigger->SetSource(line, channels[line]);
-        trigger->SetLevel(line, plan.workingUv / 2);
+        trigger->SetLevel(line, plan.edgeTriggerUv.value_or(plan.workingUv / 2));
     }
     if (followsBus && traits.extraTriggerSource) {
         trigger->SetSource(static_cast<int>(channels.size()), *traits.extraTriggerSource);

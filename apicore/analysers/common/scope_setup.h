@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -10,11 +11,21 @@
 
 namespace ev {
 
+/// Where the lines go on the screen: by the common settings, or where a bus that places them itself puts them.
+struct VerticalPlacement {
+    int64_t spanUv;       ///< what has to fit, such as the working voltage or the swing between the bus's levels
+    int32_t minDivs = 3;  ///< the span covers more than this many divisions
+    int32_t maxDivs = 7;  ///< and fewer than this many
+    double positionDivs = 0;
+};
+
 /// What a bus asks of the instrument beyond the common capture settings.
 struct CapturePlan {
     int64_t workingUv = 0;
     /// For lines that are each on a unit of their own; without it the fastest rate.
     std::optional<int64_t> rateAcrossUnits;
+    /// A rate that the units lack gives way to the fastest that they have below it, instead of failing the set-up.
+    bool takesSlowerRate = false;
     qint32 triggerType = TrigType::Edge;
     /// The part of the trigger buffer behind the clause section, which triggers on its first condition.
     QByteArray triggerBytes;
@@ -23,15 +34,18 @@ struct CapturePlan {
     /// The bus trigger is set up whenever the lines are on open inputs, even when they are not all on the first unit.
     bool busTriggerOnAnyUnit = false;
     QList<_BUS_DECODE_CFG> decodeEntries;
+    /// Without it, by the common settings and the working voltage.
+    std::optional<VerticalPlacement> vertical;
+    /// A bus that the instrument cannot follow triggers on an edge of its first line at this level.
+    std::optional<int64_t> edgeTriggerUv;
 };
 
 /// The attenuation of a line's probe: the x10 probe, or a cable straight into the input.
 double ProbeRatioOf(const EvPatternEntry& line);
 
-/// Gives the line's input the ratio of the line's probe and then the finest scale on which the working voltage, as it
-/// arrives at the input, spans the wanted number of divisions; every bus sets its lines up through this.
-void ApplyLineScale(CtrlPanelParam& panel, int channel, const EvPatternEntry& line, const EvCommonSettings& common,
-                    int64_t workingUv);
+/// Gives the line's input the ratio of the line's probe and then the finest scale on which the span, as it arrives at
+/// the input, covers the wanted number of divisions; every bus sets its lines up through this.
+void ApplyLineScale(CtrlPanelParam& panel, int channel, const EvPatternEntry& line, const VerticalPlacement& placement);
 
 /// Where the set-ups of buses differ beyond their plans.
 struct ScopeTraits {
