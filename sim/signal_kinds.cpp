@@ -8,6 +8,7 @@
 
 #include "sim/i2c_signal.h"
 #include "sim/i2s_signal.h"
+#include "sim/uart_signal.h"
 
 namespace sim {
 namespace {
@@ -160,6 +161,29 @@ Waveform I2s(JsonFields& fields, const QDir&) {
     return waveform.value_or(Waveform());
 }
 
+Waveform Uart(JsonFields& fields, const QDir&) {
+    constexpr std::pair<const char*, double UartShape::*> kTimes[] = {{"bitTime", &UartShape::bitTime},
+                                                                      {"gap", &UartShape::gap},
+                                                                      {"pause", &UartShape::pause},
+                                                                      {"edge", &UartShape::edge}};
+    UartShape shape;
+    for (const auto& [key, time] : kTimes) {
+        shape.*time = fields.Number(key, shape.*time, {0, kSeconds.most});
+    }
+    shape.baud = fields.Number("baud", shape.baud, {1, 1e9});
+    shape.dataBits = static_cast<int>(fields.Number("dataBits", shape.dataBits, {4, 16}));
+    shape.stopBits = fields.Number("stopBits", shape.stopBits, {1, 4.5});
+    shape.parity = fields.Text("parity", shape.parity);
+    shape.lowVolts = fields.Number("low", shape.lowVolts, kVolts);
+    shape.highVolts = fields.Number("high", shape.highVolts, kVolts);
+    shape.traffic = fields.Text("traffic", shape.traffic);
+    const std::optional<Waveform> waveform = MakeUartWaveform(shape);
+    if (!waveform) {
+        fields.Fail("traffic", "must be bytes, each maybe with p or f, in a format with room for each edge");
+    }
+    return waveform.value_or(Waveform());
+}
+
 struct Kind {
     const char* name;
     Waveform (*read)(JsonFields&, const QDir&);
@@ -176,7 +200,8 @@ constexpr Kind kKinds[] = {{"dc", Dc},
                            {"sda", I2c<I2cLine::Data>},
                            {"sck", I2s<I2sLine::Clock>},
                            {"ws", I2s<I2sLine::WordSelect>},
-                           {"sd", I2s<I2sLine::Data>}};
+                           {"sd", I2s<I2sLine::Data>},
+                           {"uart", Uart}};
 
 }  // namespace
 

@@ -1,0 +1,155 @@
+#include "plugins/uart/uart_bus.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <optional>
+
+#include "plugins/kit/change_reader.h"
+
+namespace uart {
+namespace {
+
+/// A pulse this short is taken for a glitch by the rate detection.
+constexpr int64_t kShortestBitSamples = 3;
+
+/// The level of the line at any sample, read forwards.
+class Line {
+public:
+    explicit Line(std::span<const Change> changes) : m_changes(changes) {}
+
+    bool MarkAt(int64_t sample) {
+        while (m_next < m_changes.size() && m_changes[m_next].position <= sample)
+            ++m_next;
+        return m_next == 0 ? true : m_changes[m_next - 1].mark;
+    }
+
+    /// The first change to space after `sample`.
+    std::optional<int64_t> NextFallAfter(int64_t sample) const {
+        const auto after = std::ranges::upper_bound(m_changes, sample, {}, &Change::position);
+        const auto fall = std::find_if(after, m_changes.end(), [](const Change& change) { return !change.mark; });
+        return fall != m_changes.end() ? std::optional(fall->position) : std::nullopt;
+    }
+
+    /// Changes in (first, last).
+    std::span<const Change> Between(double first, double last) const {
+        const auto begin =
+            std::ranges::upper_bound(m_changes, first, {}, [](const Change& c) { return double(c.position); });
+        const auto end =
+            std::ranges::lower_bound(m_changes, last, {}, [](const Change& c) { return double(c.position); });
+        return begin < end ? std::span(begin, end) : std::span<const Change>();
+    }
+
+private:
+    std::span<const Change> m_changes;
+    size_t m_next = 0;
+};
+
+bool ParityHolds(Parity parity, uint32_t value, bool bit) {
+    const bool odd = (std::popcount(value) + (bit ? 1 : 0)) % 2 == 1;
+    switch (parity) {
+    case Parity::Odd: return odd;
+    case Parity::Even: return !odd;
+    case Parity::Mark: return bit;
+    case Parity::Space: return !bit;
+    default: return true;
+    }
+}
+
+/// Fits the time between the start edge and the frame's bit boundaries through the edges that lie near them.
+double FitBitSamples(std::span<const Change> edges, int64_t start, double nominal, int boundaries, double carried) {
+    double moments = 0;
+    double squares = 0;
+    for (const Change& edge : edges) {
+        const double offset = double(edge.position - start);
+        const double boundary = std::round(offset / nominal);
+        if (boundary >= 1 && boundary <= boundaries) {
+            moments += boundary * offset;
+            squares += boundary * boundary;
+        }
+    }
+    return squares > 0 ? moments / squares : carried;
+}
+
+}  // namespace
+
+double ShortestPulse(std::span<const Change> changes) {
+    // The first entry is the level at the first sample, not a change.
+    int64_t shortest = INT64_MAX;
+    for (size_t i = 2; i < changes.size(); ++i) {
+        const int64_t length = changes[i].position - changes[i - 1].position;
+        if (length >= kShortestBitSamples)
+            shortest = std::min(shortest, length);
+    }
+    return shortest == INT64_MAX ? 0 : double(shortest);
+}
+
+void DecodeFrames(std::span<const Change> changes, int64_t endSample, double sampleRate, const Format& format,
+                  kit::ItemList& items) {
+    const double rate = format.baudRate > 0 ? format.baudRate : sampleRate / std::max(ShortestPulse(changes), 1.0);
+    const double nominal = sampleRate / rate;
+    if (!(nominal >= 1) || format.dataBits < 1)
+        return;
+    const int bitsBeforeStop = format.BitsBeforeStop();
+    // Read like a receiver that counts from the first low sample.
+    const auto middleOf = [&](int64_t start, int bit) {
+        return int64_t(std::floor(double(start) + (nominal - 1) * 0.5 + bit * nominal + 0.5));
+    };
+
+    Line line(changes);
+    double fitted = nominal;
+    std::optional<int64_t> idleAt;
+    // A line that has rested for a whole frame before the first start bit is idle from the first sample on; otherwise
+    // the capture may have cut into a frame, whose remains would look like one.
+    if (const auto first = line.NextFallAfter(-1);
+        first && changes.front().mark && double(*first) >= (bitsBeforeStop + format.stopBits) * nominal)
+        idleAt = 0;
+    for (auto start = line.NextFallAfter(-1); start; start = line.NextFallAfter(*start)) {
+        if (middleOf(*start, bitsBeforeStop) >= endSample)
+            break;
+        if (idleAt && (*idleAt == 0 || *idleAt + nominal / 2 < double(*start)))
+            items.Append(*idleAt, kIdle);
+        idleAt.reset();
+        if (line.MarkAt(middleOf(*start, 0))) {
+            // Too short for a start bit: a receiver sees a broken frame.
+            items.Append(*start, kStop | kFrameError);
+            idleAt = middleOf(*start, 0);
+            start = idleAt;
+            continue;
+        }
+
+        uint32_t value = 0;
+        for (int bit = 0; bit < format.dataBits; ++bit) {
+            const bool mark = line.MarkAt(middleOf(*start, 1 + bit)) != format.invertData;
+            const int place = format.msbFirst ? format.dataBits - 1 - bit : bit;
+            value |= uint32_t(mark) << place;
+        }
+        const std::span<const Change> edges =
+            line.Between(double(*start), double(*start) + (bitsBeforeStop + 0.5) * nominal);
+        fitted = FitBitSamples(edges, *start, nominal, bitsBeforeStop, fitted);
+
+        items.Append(*start, kStart);
+        items.Append(int64_t(std::llround(double(*start) + fitted)), kData | value << kValueShift);
+        if (format.parity != Parity::None) {
+            const bool bit = line.MarkAt(middleOf(*start, 1 + format.dataBits));
+            const uint32_t parityValue = format.invertData ? value ^ ((1u << format.dataBits) - 1) : value;
+            const bool holds = ParityHolds(format.parity, parityValue, bit);
+            items.Append(int64_t(std::llround(double(*start) + fitted * (1 + format.dataBits))),
+                         kParity | (bit ? kParityBit : 0) | (holds ? 0 : kParityError));
+        }
+        double stop = double(*start) + fitted * bitsBeforeStop;
+        for (const Change& edge : edges) {
+            if (edge.mark && std::abs(double(edge.position) - stop) < nominal / 2)
+                stop = double(edge.position);
+        }
+        const int64_t stopMiddle = middleOf(*start, bitsBeforeStop);
+        items.Append(int64_t(std::llround(stop)), kStop | (line.MarkAt(stopMiddle) ? 0 : kFrameError));
+        idleAt = int64_t(std::llround(stop + fitted * format.stopBits));
+        // The next start bit is looked for from the middle of the stop bit on.
+        start = stopMiddle;
+    }
+    if (idleAt && *idleAt < endSample)
+        items.Append(*idleAt, kIdle);
+}
+
+}  // namespace uart

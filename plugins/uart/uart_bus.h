@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "plugins/kit/decoder_descriptor.h"
+
+namespace uart {
+
+enum Input { kRx, kInputCount };
+
+enum class Parity : uint32_t { None, Odd, Even, Mark, Space };
+
+/// The kind of an item is its top byte. The validation analyser reads these codes and relies on the positions.
+enum Kind : uint32_t {
+    kStart = 0x0100'0000,   ///< at the edge that begins the start bit
+    kParity = 0x0200'0000,  ///< bit 0 the parity bit, bit 1 set when it is wrong
+    /// Bit 0 set when the stop bit is missing, on the edge into it when there is one; alone for a start bit that is too
+    /// short, at its edge.
+    kStop = 0x0400'0000,
+    kData = 0x0800'0000,  ///< the data bits from bit 4 on, at the start of the first
+    /// Where the stop bits end and no frame follows at once, and at the first sample when the line rests there.
+    kIdle = 0x8000'0000,
+};
+inline constexpr uint32_t kKindMask = 0xFF00'0000;
+inline constexpr int kValueShift = 4;
+inline constexpr uint32_t kParityBit = 0x1;
+inline constexpr uint32_t kParityError = 0x2;
+inline constexpr uint32_t kFrameError = 0x1;
+
+struct Format {
+    /// The frame's bits from the start bit to the stop bits.
+    int BitsBeforeStop() const { return 1 + dataBits + (parity != Parity::None ? 1 : 0); }
+
+    double baudRate = 9600;  ///< 0: found from the shortest pulse
+    int dataBits = 8;
+    Parity parity = Parity::None;
+    double stopBits = 1;
+    bool idleLow = false;
+    bool msbFirst = false;
+    bool invertData = false;
+};
+
+/// A change of the line: the first sample at its new level, idle being 1.
+struct Change {
+    int64_t position;
+    bool mark;
+};
+
+/// Decodes frames from the changes of the line, which start with its level at sample 0. Each data bit is read in its
+/// middle at the nominal rate, as a receiver does; the items are placed at the bit time fitted to the frame's own
+/// edges, so that where the decoder puts START and STOP tells the true rate.
+void DecodeFrames(std::span<const Change> changes, int64_t endSample, double sampleRate, const Format& format,
+                  kit::ItemList& items);
+
+/// Samples a bit at the shortest pulse of the line; 0 without two changes.
+double ShortestPulse(std::span<const Change> changes);
+
+bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output);
+
+}  // namespace uart

@@ -1,0 +1,133 @@
+#include <algorithm>
+
+#include "plugins/kit/change_reader.h"
+#include "plugins/kit/decoder_plugin.h"
+#include "plugins/kit/ui/settings_dialog.h"
+#include "plugins/kit/value_format.h"
+#include "plugins/uart/uart_bus.h"
+
+namespace uart {
+namespace {
+
+// The words as the validation set-up writes them: the rate and the idle level; the frame; the colours with the
+// inversion of the data in bit 31.
+constexpr kit::SettingField kBaudRate{0, 0, 30};
+constexpr kit::SettingField kIdleLow{0, 30, 2};
+constexpr kit::SettingField kStopBits{1, 5, 3};  ///< index i: 1 + i / 2 stop bits
+constexpr kit::SettingField kParityField{1, 16, 3};
+constexpr kit::SettingField kDataBits{1, 19, 5};  ///< index i: 4 + i data bits
+constexpr kit::SettingField kFrameMarker{1, 24, 1};
+constexpr kit::SettingField kInvertData{2, 31, 1};
+constexpr kit::SettingField kMsbFirst = kit::OptionBit(1);
+/// Clear: the rate is found from the line.
+constexpr kit::SettingField kFixedRate = kit::OptionBit(5);
+constexpr uint16_t kHostOptions = 0x000C;
+constexpr uint32_t kDefaultColours = 0x6000'0A0A;
+constexpr int kDataBitsOffset = 4;
+constexpr int kMostDataBits = 16;
+
+enum Colour { kStartColour, kDataColour, kParityColour, kStopColour, kErrorColour };
+constexpr kit::SettingField ColourField(Colour colour) {
+    return {2, 4 * colour, 4};
+}
+
+constexpr const char* kInputNames[kInputCount] = {"RX"};
+constexpr const char* kPolarities[] = {"Idle high", "Idle low"};
+constexpr const char* kRateSources[] = {"Auto Detect", "Baud Rate"};
+constexpr const char* kDataBitChoices[] = {"4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16"};
+constexpr const char* kParities[] = {"None", "Odd", "Even", "Mark", "Space"};
+constexpr const char* kStopBitChoices[] = {"1", "1.5", "2", "2.5", "3", "3.5", "4", "4.5"};
+constexpr const char* kBitOrders[] = {"LSB first", "MSB first"};
+
+using Editor = kit::SettingRow::Editor;
+constexpr kit::SettingRow kSettings[] = {
+    {"Baud Rate Source", Editor::Choice, kFixedRate, kRateSources},
+    {"Baud Rate", Editor::Number, kBaudRate, {}, 50, 100'000'000},
+    {"Data Bits", Editor::Choice, kDataBits, kDataBitChoices},
+    {"Parity", Editor::Choice, kParityField, kParities},
+    {"Stop Bits", Editor::Choice, kStopBits, kStopBitChoices},
+    {"Polarity", Editor::Choice, kIdleLow, kPolarities},
+    {"Bit Order", Editor::Choice, kMsbFirst, kBitOrders},
+    {"Invert Bits", Editor::Check, kInvertData},
+    {"Start", Editor::Colour, ColourField(kStartColour)},
+    {"Data", Editor::Colour, ColourField(kDataColour)},
+    {"Parity", Editor::Colour, ColourField(kParityColour)},
+    {"Stop", Editor::Colour, ColourField(kStopColour)},
+    {"Error", Editor::Colour, ColourField(kErrorColour)},
+};
+
+void Defaults(_PLUGINCFG& context) {
+    context.pluginSettings[0] = 9600;
+    context.pluginSettings[1] = 0;
+    kDataBits.Set(context, 8 - kDataBitsOffset);
+    kFrameMarker.Set(context, 1);
+    context.pluginSettings[2] = kDefaultColours;
+    context.optionFlags = kHostOptions;
+    kFixedRate.Set(context, 1);
+}
+
+Format FormatOf(const _PLUGINCFG& context) {
+    return {.baudRate = kFixedRate.Get(context) != 0 ? double(kBaudRate.Get(context)) : 0,
+            .dataBits = std::min(int(kDataBits.Get(context)) + kDataBitsOffset, kMostDataBits),
+            .parity = Parity(std::min(kParityField.Get(context), uint32_t(Parity::Space))),
+            .stopBits = 1 + kStopBits.Get(context) / 2.0,
+            .idleLow = kIdleLow.Get(context) != 0,
+            .msbFirst = kMsbFirst.Get(context) != 0,
+            .invertData = kInvertData.Get(context) != 0};
+}
+
+kit::ItemLabel Label(const _PLUGINCFG& context, uint32_t code) {
+    const bool brief = kit::WantsShortText(context);
+    const auto word = [&](const char* text, const char* shortText, Colour colour) {
+        return kit::ItemLabel{brief ? shortText : text, int(ColourField(colour).Get(context))};
+    };
+    switch (code & kKindMask) {
+    case kStart: return word("Start", "S", kStartColour);
+    case kData: {
+        kit::ItemLabel label = word("Data: ", "", kDataColour);
+        const int bits = FormatOf(context).dataBits;
+        label.text += kit::FormatValue(context.flags, code >> kValueShift & ((1u << bits) - 1),
+                                       kit::ValueMode(context.displayFormat), bits);
+        return label;
+    }
+    case kParity:
+        return code & kParityError ? word("Parity error", "PE", kErrorColour) : word("Parity", "P", kParityColour);
+    case kStop: return code & kFrameError ? word("Frame error", "FE", kErrorColour) : word("Stop", "T", kStopColour);
+    default: return {.text = "Idle", .idle = true};
+    }
+}
+
+constexpr kit::DecoderDescriptor kDecoder{
+    .name = "UART(RS232)",
+    .inputNames = kInputNames,
+    .defaults = Defaults,
+    .decode = Decode,
+    .label = Label,
+    .configure = kit::RunSettingsDialog,
+    .settings = kSettings,
+};
+
+}  // namespace
+
+bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output) {
+    const Format format = FormatOf(context);
+    kit::ChangeReader reader(context, kInputCount);
+    std::vector<Change> changes{{0, reader.Level(kRx) != format.idleLow}};
+    int64_t end = 0;
+    while (reader.Next()) {
+        const bool mark = reader.Level(kRx) != format.idleLow;
+        end = reader.Position();
+        if (mark != changes.back().mark)
+            changes.push_back({reader.Position(), mark});
+    }
+    if (reader.Stopped())
+        return false;
+    // The last change need not be the end of the wave.
+    DecodeFrames(changes, std::max(end, context.lastSample) + 1, double(context.sampleRate), format, output.lane);
+    return true;
+}
+
+}  // namespace uart
+
+OSQ_EXPORT_DECODER(uart::kDecoder)
+OSQ_EXPORT_DELETE_NOTIFY()

@@ -1,0 +1,217 @@
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
+
+#include "sim/signal_kinds.h"
+#include "tests/support/decode/decoder_run.h"
+#include "tests/support/test_files.h"
+
+using testing::ElementsAre;
+using Item = DecodedItem;
+
+namespace {
+
+constexpr double kSampleRate = BusBuilder::kSampleRate;
+constexpr uint32_t kStart = 0x0100'0000;
+constexpr uint32_t kParity = 0x0200'0000;
+constexpr uint32_t kStop = 0x0400'0000;
+constexpr uint32_t kData = 0x0800'0000;
+constexpr uint32_t kIdle = 0x8000'0000;
+
+/// A line as one level a sample, 1 for mark.
+struct Line {
+    Line& Hold(bool mark, double samples) {
+        const auto end = static_cast<int64_t>(std::llround(position += samples));
+        levels.resize(static_cast<size_t>(end), mark);
+        return *this;
+    }
+    /// 8 data bits, least significant first, with a parity bit when one is given, and one stop bit.
+    Line& Frame(uint8_t value, double samplesPerBit, std::optional<bool> parity = {}, bool stop = true) {
+        Hold(false, samplesPerBit);
+        for (int bit = 0; bit < 8; ++bit) {
+            Hold((value >> bit & 1) != 0, samplesPerBit);
+        }
+        if (parity) {
+            Hold(*parity, samplesPerBit);
+        }
+        return Hold(stop, samplesPerBit);
+    }
+    BusBuilder Bus() const {
+        BusBuilder bus;
+        for (size_t first = 0; first < levels.size();) {
+            size_t end = first;
+            while (end < levels.size() && levels[end] == levels[first]) {
+                ++end;
+            }
+            bus.Hold(levels[first] ? 1 : 0, static_cast<int64_t>(end - first));
+            first = end;
+        }
+        return bus;
+    }
+
+    double position = 0;
+    std::vector<bool> levels;
+};
+
+class UartDecoder : public testing::Test {
+protected:
+    void SetFormat(int baud, int parity = 0) {
+        run.context.pluginSettings[0] = static_cast<uint32_t>(baud);
+        run.context.pluginSettings[1] = (4 | 0x20) << 19 | parity << 16;
+    }
+
+    /// "55", "Parity error", "Frame error", as an outside decoder writes them.
+    QStringList Texts() const {
+        QStringList texts;
+        for (const Item& item : run.Items()) {
+            if ((item.code & 0xFF00'0000) == kData) {
+                texts << QString::asprintf("%02X", item.code >> 4 & 0xFF);
+            } else if ((item.code & 0xFF00'0000) == kParity && (item.code & 2) != 0) {
+                texts << "Parity error";
+            } else if ((item.code & 0xFF00'0000) == kStop && (item.code & 1) != 0) {
+                texts << "Frame error";
+            }
+        }
+        return texts;
+    }
+
+    DecoderRun run{"UART(RS232)", ScratchPath() + '/'};
+};
+
+/// What sigrok-cli's decoder reads in the same samples.
+QStringList OutsideTexts(const Line& line, int baud, const char* parity) {
+    const QString path = ScratchPath("line.bin");
+    QFile file(path);
+    QByteArray bytes(static_cast<int>(line.levels.size()), '\0');
+    for (size_t i = 0; i < line.levels.size(); ++i) {
+        bytes[static_cast<int>(i)] = line.levels[i] ? 1 : 0;
+    }
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    QProcess sigrok;
+    sigrok.start("sigrok-cli", {"-I", QString("binary:samplerate=%1:numchannels=1").arg(kSampleRate, 0, 'f', 0), "-i",
+                                path, "-P", QString("uart:rx=0:baudrate=%1:parity=%2").arg(baud).arg(parity), "-A",
+                                "uart=rx-data:rx-parity-err:rx-warnings"});
+    EXPECT_TRUE(sigrok.waitForFinished(60'000) && sigrok.exitCode() == 0) << sigrok.readAllStandardError().constData();
+    QStringList texts;
+    for (const QString& text : QString::fromLatin1(sigrok.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        texts << text.section(": ", 1);
+    }
+    return texts;
+}
+
+}  // namespace
+
+TEST_F(UartDecoder, PutsStartAndStopOnTheFramesOwnEdges) {
+    // 96000 baud is 5208.3 samples a bit; the line runs 1.1 % fast.
+    SetFormat(96'000);
+    Line line;
+    line.Hold(true, 1000).Frame(0x55, 5150).Frame(0x55, 5150).Hold(true, 30'000);
+    ASSERT_TRUE(run.Decode(line.Bus()));
+    EXPECT_THAT(run.Items(),
+                ElementsAre(Item{kStart, 1000}, Item{kData | 0x550, 6150}, Item{kStop, 47'350}, Item{kStart, 52'500},
+                            Item{kData | 0x550, 57'650}, Item{kStop, 98'850}, Item{kIdle, 104'000}));
+    EXPECT_EQ(run.Labels().join(", "), "Start, Data: 55, Stop, Start, Data: 55, Stop");
+}
+
+TEST_F(UartDecoder, WithoutAnEdgeIntoTheStopBitPlacesItAtTheFittedBitTime) {
+    SetFormat(96'000, 2);
+    Line line;
+    line.Hold(true, 1000).Frame(0xAA, 5150, true).Hold(true, 30'000);
+    ASSERT_TRUE(run.Decode(line.Bus()));
+    // 0xAA ends with a 1, then a wrong parity bit of 1: no edge leads into STOP.
+    EXPECT_THAT(run.Items(), ElementsAre(Item{kStart, 1000}, Item{kData | 0xAA0, 6150}, Item{kParity | 3, 47'350},
+                                         Item{kStop, 52'500}, Item{kIdle, 57'650}));
+    run.context.pluginSettings[1] = (4 | 0x20) << 19 | 1 << 16;
+    Line flat;
+    flat.Hold(true, 1000).Frame(0xFF, 5150, true).Hold(true, 30'000);
+    ASSERT_TRUE(run.Decode(flat.Bus()));
+    EXPECT_EQ(run.Items()[3], (Item{kStop, 1000 + 10 * 5150})) << "the one edge fits the bit time";
+}
+
+TEST_F(UartDecoder, FindsTheRateAndReadsEitherOrderAndPolarity) {
+    Line line;
+    line.Hold(true, 1000).Frame(0x31, 4000).Hold(true, 9000).Frame(0x8C, 4000).Hold(true, 9000);
+    run.context.optionFlags &= ~0x20;  // detect the rate
+    ASSERT_TRUE(run.Decode(line.Bus()));
+    EXPECT_EQ(Texts(), (QStringList{"31", "8C"}));
+
+    run.context.optionFlags |= 0x20 | 0x02;
+    SetFormat(125'000);
+    ASSERT_TRUE(run.Decode(line.Bus()));
+    EXPECT_EQ(Texts(), (QStringList{"8C", "31"}));
+
+    Line inverted;
+    for (const bool level : line.levels) {
+        inverted.levels.push_back(!level);
+    }
+    run.context.pluginSettings[0] |= 1u << 30;
+    ASSERT_TRUE(run.Decode(inverted.Bus()));
+    EXPECT_EQ(Texts(), (QStringList{"8C", "31"}));
+}
+
+TEST_F(UartDecoder, TakesAGlitchForABrokenFrameAndIgnoresACutOne) {
+    SetFormat(96'000);
+    Line line;
+    line.Hold(true, 1000).Hold(false, 500).Hold(true, 20'000).Frame(0x42, 5208).Frame(0x43, 5208);
+    line.levels.resize(line.levels.size() - 5208 * 2);
+    ASSERT_TRUE(run.Decode(line.Bus()));
+    EXPECT_EQ(Texts(), (QStringList{"Frame error", "42"}));
+    EXPECT_EQ(Texts(), OutsideTexts(line, 96'000, "none"));
+}
+
+TEST_F(UartDecoder, ReadsTheBytesAndErrorsThatAnOutsideDecoderReads) {
+    std::mt19937 random(35);
+    for (const auto& [parity, parityBit] : {std::pair{"none", -1}, std::pair{"even", 0}, std::pair{"odd", 1}}) {
+        Line line;
+        line.Hold(true, 2000);
+        for (int frame = 0; frame < 60; ++frame) {
+            const auto value = static_cast<uint8_t>(random());
+            const double bit = 5208.33 * (0.98 + 0.04 * (random() % 1000) / 1000.0);
+            std::optional<bool> parityValue;
+            if (parityBit >= 0) {
+                parityValue = (std::popcount(value) + parityBit) % 2 == 1;
+                parityValue = random() % 5 == 0 ? !*parityValue : *parityValue;
+            }
+            // After a missing stop bit the line must rise, or no receiver finds the next frame.
+            const bool stop = random() % 7 != 0;
+            line.Frame(value, bit, parityValue, stop).Hold(true, stop && random() % 3 == 0 ? 0 : bit * 2);
+        }
+        line.Hold(true, 20'000);
+        SetFormat(96'000, parityBit < 0 ? 0 : parityBit == 0 ? 2 : 1);
+        ASSERT_TRUE(run.Decode(line.Bus()));
+        const QStringList outside = OutsideTexts(line, 96'000, parity);
+        EXPECT_GT(outside.count("Frame error"), 0);
+        EXPECT_EQ(Texts(), outside) << parity;
+    }
+}
+
+TEST_F(UartDecoder, ReadsTheFaultyScenarioAsAnOutsideDecoderDoes) {
+    QFile file(SourcePath("sim/scenarios/uart-faulty.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonValue input = QJsonDocument::fromJson(file.readAll())["units"][0]["inputs"][0];
+    QString error;
+    sim::Waveform waveform;
+    {
+        sim::JsonFields fields(input, "input", error);
+        waveform = sim::ReadSignal(fields, QDir());
+    }
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    // Two rounds of the traffic, cut where the outside decoder's 8-bit sample would see them.
+    std::vector<float> volts(static_cast<size_t>(2 * waveform.Period() * kSampleRate / 10));
+    waveform.Sample(0, 10 / kSampleRate, volts);
+    Line line;
+    for (const float each : volts) {
+        line.levels.push_back(each > 0);
+    }
+    // The bus builder's rate is ten times the one of these samples.
+    SetFormat(96'000);
+    ASSERT_TRUE(run.Decode(line.Bus()));
+    const QStringList outside = OutsideTexts(line, 96'000, "none");
+    EXPECT_TRUE(outside.contains("Frame error"));
+    EXPECT_EQ(Texts(), outside);
+}
