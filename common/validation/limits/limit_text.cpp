@@ -124,3 +124,12 @@ bool IsValidEvLimitText(const QString& text, EVValueKind kind) {
 QString DerivedLimitText(double value, const char* unit) {
     return QString::asprintf("%.3g %s", value, unit);
 }
+
+QString InBitRateUnits(QString hertzText) {
+    constexpr std::pair<const char*, const char*> kUnits[] = {
+        {"GHz", "Gbps"}, {"MHz", "Mbps"}, {"kHz", "Kbps"}, {" Hz", " bps"}};
+    for (const auto& [hertz, bits] : kUnits) {
+        hertzText.replace(hertz, bits, Qt::CaseInsensitive);
+    }
+    return hertzText;
+}

@@ -23,5 +23,8 @@ QString FormatEvLimitValue(int64_t value, EVValueKind kind);
 /// What an editor accepts: "X", or a plain number in the kind's range with one of its units.
 bool IsValidEvLimitText(const QString& text, EVValueKind kind);
 
+/// A frequency's text with the units of a bit rate: "9.6 kHz" as "9.6 Kbps", in any case of the prefix.
+QString InBitRateUnits(QString hertzText);
+
 /// Three significant digits and a unit, as the limits that follow from the working voltage are given.
 QString DerivedLimitText(double value, const char* unit);

@@ -6,6 +6,7 @@
 #include "common/validation/limits/rffe_limits.h"
 #include "common/validation/limits/smbus_limits.h"
 #include "common/validation/limits/spmi_limits.h"
+#include "common/validation/limits/uart_limits.h"
 #include "common/validation/models/ev_models.h"
 #include "tests/support/frames/frame_builder.h"
 
@@ -55,6 +56,7 @@ LimitBlock BusBench::Limits() {
     case EvProtocolId::I2s: return {settings.limitArea, I2sLimitLayout()};
     case EvProtocolId::Rffe: return {settings.limitArea, RffeLimitLayout()};
     case EvProtocolId::Spmi: return {settings.limitArea, SpmiLimitLayout()};
+    case EvProtocolId::Uart: return {settings.limitArea, UartLimitLayout()};
     default: return {settings.limitArea, SmbusLimitLayout()};
     }
 }

@@ -3,22 +3,13 @@
 #include "common/validation/models/ev_models.h"
 #include "common/validation/models/ev_uart_struct.h"
 #include "common/validation/models/json_ev_settings.h"
+#include "tests/common/validation/models/model_checks.h"
 #include "tests/support/test_files.h"
 
 namespace {
 
-QByteArray Bytes(std::span<const uint8_t> area, int offset, int count) {
-    return {reinterpret_cast<const char*>(&area[offset]), count};
-}
-
 EvLimit UartLimit(EV_SETTINGS settings, int group, int row) {
     return LimitBlock(settings.limitArea, UartLimitLayout()).Get(group, row);
-}
-
-EV_SETTINGS FromJson(const QByteArray& text) {
-    EV_SETTINGS settings;
-    EXPECT_TRUE(evSettingsFromJson(text, settings)) << text.constData();
-    return settings;
 }
 
 EVUART_GeneralBlock General(const EV_SETTINGS& settings) {

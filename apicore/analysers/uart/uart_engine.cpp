@@ -1,0 +1,151 @@
+#include "apicore/analysers/uart/uart_engine.h"
+
+#include "common/validation/limits/uart_limits.h"
+
+namespace ev {
+namespace {
+
+constexpr int64_t kPsPerSecond = 1'000'000'000'000;
+constexpr double kUvPerMv = 1000;
+constexpr double kTenthsOfPercent = 1000;
+
+constexpr ItemRef kTolerance{UartGroup::Tolerance, 0};
+constexpr ItemRef kBaud{UartGroup::Baud, 0};
+constexpr ItemRef kBitTime{UartGroup::Timing, UartTiming::Bit};
+
+bool IsFrameItem(ItemRef item) {
+    return item == kTolerance || item == kBaud || item == kBitTime;
+}
+
+}  // namespace
+
+int32_t UartFieldOf(uint32_t code) {
+    switch (code >> 24) {
+    case 0x01: return UartField::Start;
+    case 0x08: return UartField::Data;
+    case 0x02: return UartField::Parity;
+    case 0x04: return UartField::Stop;
+    case 0x40:
+    case 0x80: return UartField::Idle;
+    default: return UartField::Other;
+    }
+}
+
+UartEngine::UartEngine(const EngineInput& input, const UartFrameFormat& format)
+    : m_input(input), m_tracker(input.tracker), m_format(format), m_line(input.channels.front()) {
+    m_frameNumber = !input.items.codes.empty() && UartFieldOf(input.items.codes.front()) == UartField::Start ? 0 : -1;
+}
+
+void UartEngine::OnItem(size_t index) {
+    if (index == 0) {
+        return;
+    }
+    const int64_t position = m_input.items.positions[index];
+    m_previousField = std::exchange(m_field, UartFieldOf(m_input.items.codes[index]));
+    if (m_inFrame && m_previousField == UartField::Stop) {
+        m_frame.end = position;
+        MeasureFrame(m_frame);
+    }
+    switch (m_field) {
+    case UartField::Start:
+        m_inFrame = true;
+        m_frame.start = position;
+        m_frame.number = ++m_frameNumber;
+        break;
+    case UartField::Stop: m_frame.stop = m_previousField != UartField::Stop ? position : m_frame.stop; break;
+    case UartField::Idle:
+    case UartField::Other: m_inFrame = false; break;
+    default: break;
+    }
+    m_edgesInField = 0;
+}
+
+bool UartEngine::IsDue(const EVTestItem& definition) const {
+    // The first edges after a change of field may still belong to the field that has just ended.
+    const int32_t field = definition.states[0];
+    return m_field == field || (m_previousField == field && m_edgesInField <= definition.gates.minEdgeCount);
+}
+
+void UartEngine::OnEdges() {
+    if (!m_tracker.EdgeOf(m_line)) {
+        return;
+    }
+    ++m_edgesInField;
+    m_levelTaken.clear();
+    m_endedLevel.reset();
+    for (const EVTestItem& definition : m_input.definitions) {
+        if (IsFrameItem(definition.ref) || !m_tracker.Completes(definition.end) || !IsDue(definition)) {
+            continue;
+        }
+        if (definition.ref.group == UartGroup::Voltage) {
+            MeasureLevel(definition);
+        } else if (auto record = m_tracker.Interval(definition)) {
+            Record(definition, *record, record->value, record->value);
+        }
+    }
+}
+
+void UartEngine::MeasureLevel(const EVTestItem& definition) {
+    if (m_levelTaken.contains(definition.ref)) {
+        return;
+    }
+    auto record = m_tracker.Interval(definition);
+    if (!record) {
+        return;
+    }
+    if (!m_endedLevel) {
+        m_endedLevel = m_tracker.Samples(m_line).SummariseNearMean(m_tracker.EndedStretch(m_line));
+    }
+    // A level without samples is no level.
+    if (m_endedLevel->count == 0) {
+        return;
+    }
+    m_levelTaken.insert(definition.ref);
+    SetLevels(*record, *m_endedLevel);
+    switch (definition.ref.index) {
+    case UartVoltage::PeakHigh:
+        record->minValue = record->typValue = record->maxValue = record->value = record->maxValue;
+        break;
+    case UartVoltage::PeakLow: record->maxValue = record->typValue = record->value = record->minValue; break;
+    default: break;
+    }
+    Record(definition, *record, record->minValue, record->maxValue);
+}
+
+void UartEngine::MeasureFrame(const Frame& frame) {
+    const int64_t durationPs = (frame.stop - frame.start) * m_input.items.psPerSample;
+    const int64_t bits = m_format.bitsBeforeStop;
+    const int64_t baud = bits > 0 && durationPs > 0 ? bits * kPsPerSecond / durationPs : 0;
+    const double tolerance =
+        m_format.baudRate > 0
+            ? static_cast<double>(Truncated((static_cast<double>(baud) / static_cast<double>(m_format.baudRate) - 1) *
+                                            kTenthsOfPercent))
+            : 0;
+    for (const EVTestItem& definition : m_input.definitions) {
+        if (!IsFrameItem(definition.ref)) {
+            continue;
+        }
+        const double value = definition.ref == kTolerance ? tolerance
+                             : definition.ref == kBaud    ? static_cast<double>(baud)
+                                                          : static_cast<double>(bits > 0 ? durationPs / bits : 0);
+        EVAcqRecord record{.anchor = static_cast<double>(frame.start),
+                           .value = value,
+                           .packetIndex = frame.number,
+                           .startChannel = definition.start.channel,
+                           .endChannel = definition.end.channel,
+                           .startSample = static_cast<double>(frame.start),
+                           .endSample = static_cast<double>(frame.end),
+                           .startLevel = definition.start.levelMv * kUvPerMv,
+                           .endLevel = definition.end.levelMv * kUvPerMv};
+        record.pass = definition.Admits(value, value);
+        m_input.records[definition.ref].push_back(record);
+    }
+}
+
+void UartEngine::Record(const EVTestItem& definition, EVAcqRecord record, double lowest, double highest) {
+    record.packetIndex = m_frameNumber;
+    record.pass = definition.Admits(lowest, highest);
+    m_input.records[definition.ref].push_back(record);
+}
+
+}  // namespace ev

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <set>
+
+#include "apicore/analysers/common/bus_analyser.h"
+
+namespace ev {
+
+/// The fields of a UART frame, as the analyser's definitions name them.
+namespace UartField {
+enum : int32_t { Idle, Start, Data, Parity, Stop, Other };
+}
+
+/// The field that a code of the "UART(RS232)" decoder begins.
+int32_t UartFieldOf(uint32_t code);
+
+struct UartFrameFormat {
+    int bitsBeforeStop = 9;  ///< from the start of the START bit to the start of the STOP field
+    int64_t baudRate = 9600;
+};
+
+/// Measures one frame of a UART line. The rate, its tolerance and the bit time follow from where the decoder puts START
+/// and STOP; edges and levels are measured on the edges of each field. The first decoded item is never entered, since
+/// the frame may have cut into it.
+class UartEngine final : public BusEngine {
+public:
+    UartEngine(const EngineInput& input, const UartFrameFormat& format);
+
+    void OnItem(size_t index) override;
+    void OnEdges() override;
+
+private:
+    struct Frame {
+        int64_t start = 0;  ///< samples
+        int64_t stop = 0;
+        int64_t end = 0;
+        int32_t number = -1;
+    };
+
+    bool IsDue(const EVTestItem& definition) const;
+    void MeasureFrame(const Frame& frame);
+    void MeasureLevel(const EVTestItem& definition);
+    void Record(const EVTestItem& definition, EVAcqRecord record, double lowest, double highest);
+
+    const EngineInput m_input;
+    const EdgeTracker& m_tracker;
+    const UartFrameFormat m_format;
+    const int m_line;
+    int32_t m_field = UartField::Idle;
+    int32_t m_previousField = UartField::Idle;
+    int32_t m_frameNumber = -1;
+    /// Edges of the line since the field began.
+    int m_edgesInField = 0;
+    bool m_inFrame = false;
+    Frame m_frame;
+    /// The items that have taken the level that the present edge ended.
+    std::set<ItemRef> m_levelTaken;
+    std::optional<LevelSummary> m_endedLevel;
+};
+
+}  // namespace ev

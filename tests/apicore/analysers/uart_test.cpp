@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "apicore/analysers/create_ev.h"
+#include "apicore/analysers/uart/uart_ev.h"
+#include "tests/apicore/analysers/bus_bench.h"
+#include "tests/apicore/analysers/report_cells.h"
+#include "tests/support/frames/frame_builder.h"
+#include "tests/support/panel_builder.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+constexpr int64_t kSampleRate = 50'000'000;
+constexpr ev::ItemRef kBaud{UartGroup::Baud, 0};
+constexpr ev::ItemRef kTolerance{UartGroup::Tolerance, 0};
+constexpr ev::ItemRef kBitTime{UartGroup::Timing, UartTiming::Bit};
+constexpr ev::ItemRef kLow{UartGroup::Voltage, UartVoltage::Low};
+constexpr ev::ItemRef kPeakHigh{UartGroup::Voltage, UartVoltage::PeakHigh};
+
+/// Volts a sample of a ±5 V line, which rests high for two frames first.
+struct UartLine {
+    UartLine() { Hold(true, 2 * 10 * 5208); }
+
+    UartLine& Hold(bool high, int64_t samples) {
+        volts.insert(volts.end(), static_cast<size_t>(samples), high ? 5.0 : -5.0);
+        return *this;
+    }
+    /// 8 data bits, least significant first, then an optional parity bit and one stop bit.
+    UartLine& Frame(uint8_t value, int64_t samplesPerBit, std::optional<bool> parity = {}) {
+        Hold(false, samplesPerBit);
+        for (int bit = 0; bit < 8; ++bit) {
+            Hold((value >> bit & 1) != 0, samplesPerBit);
+        }
+        if (parity) {
+            Hold(*parity, samplesPerBit);
+        }
+        return Hold(true, samplesPerBit);
+    }
+    /// At 1.28 V a division 5 V is a whole code.
+    WAVE_DATA Build(int64_t sampleRate = kSampleRate) const {
+        const auto count = std::ssize(volts);
+        const auto at = [this, count, sampleRate](double seconds) {
+            return volts[std::clamp<int64_t>(std::llround(seconds * sampleRate) + count / 2, 0, count - 1)];
+        };
+        return FrameBuilder(count, sampleRate).Analog(0, at, 1.28).Build();
+    }
+
+    std::vector<double> volts;
+};
+
+class UartAnalyser : public testing::Test {
+protected:
+    void SetGeneral(const std::function<void(EVUART_GeneralBlock&)>& change) {
+        EVUART_GeneralBlock general = ReadArea<EVUART_GeneralBlock>(bench.settings.generalArea);
+        change(general);
+        ASSERT_TRUE(bench.SetGeneral(general));
+    }
+    QStringList Column(ev::ItemRef item, int column) {
+        const auto overview = bench->GetOverviewReport();
+        const auto row = std::ranges::find(bench->Results().overviewRows, item) - bench->Results().overviewRows.begin();
+        const auto detail = bench->GetDetailReport(static_cast<int>(row));
+        QStringList cells;
+        for (int each = 0; each < detail->rowCount(); ++each) {
+            cells << Cell(*detail, each, column);
+        }
+        return cells;
+    }
+    std::vector<double> Values(ev::ItemRef item) const {
+        std::vector<double> values;
+        ev::FrameRecords records = bench->Results().RecordsOf(bench->Results().acqCount);
+        for (const ev::EVAcqRecord& record : records[item]) {
+            values.push_back(record.value);
+        }
+        return values;
+    }
+
+    BusBench bench{EvProtocolId::Uart, ScratchPath()};
+};
+
+QStringList Repeated(const QString& text) {
+    return QVector<QString>(6, text).toList();
+}
+
+namespace Detail {
+enum : int { Acquisition, TimeStamp, Data, LimitMin, LimitMax, Min, Mean, Max, Count, Result };
+}
+
+}  // namespace
+
+TEST_F(UartAnalyser, JudgesTheRateFromWhereTheFramesStartAndStop) {
+    // 9600 8N1 at 50 MS/s is 5208.3 samples a bit; these frames have 5150, 1.1 % too few.
+    UartLine line;
+    for (int frame = 0; frame < 6; ++frame) {
+        line.Frame(0x55, 5150);
+    }
+    line.Hold(true, 30'000);
+    ASSERT_TRUE(bench.Judge(line.Build()));
+    EXPECT_EQ(Column(kBaud, Detail::Mean), Repeated("9.708 Kbps"));
+    EXPECT_EQ(Column(kBitTime, Detail::Mean), Repeated("103.000 us"));
+    EXPECT_EQ(Column(kTolerance, Detail::Mean), Repeated("1.1 %"));
+    EXPECT_EQ(Column(kTolerance, Detail::Result), Repeated("Fail"));
+    EXPECT_EQ(Column(kTolerance, Detail::Data), Repeated("55"));
+    EXPECT_EQ(Column(kLow, Detail::Mean).value(0), "-5.000 V");
+    EXPECT_EQ(Column(kLow, Detail::TimeStamp).value(1), FormatTimeValue((20 * 5208 + 10 * 5150) * 20'000.0));
+    EXPECT_EQ(Column(kLow, Detail::Acquisition).value(0), "1");
+    const auto overview = bench->GetOverviewReport();
+    EXPECT_EQ(Cell(*overview, 0, OverviewColumn::Result), "Fail");
+    EXPECT_EQ(Cell(*overview, 1, OverviewColumn::LimitMax), "3.686 Mbps");
+}
+
+TEST_F(UartAnalyser, MeasuresEachEnabledRowOfAFrameInTheFramesOwnPacket) {
+    SetGeneral([](EVUART_GeneralBlock& general) {
+        general.baudRate = 1200;
+        general.parity = UartParity::Mark;
+    });
+    bench.SetLimit(kTolerance, {});
+    // 1200 baud: a frame far longer than 2^31 ps. Mark parity adds a bit.
+    UartLine line;
+    line.Hold(true, 12 * 41'667).Frame(0x0F, 41'667, true).Frame(0x3C, 41'667, true).Hold(true, 100'000);
+    ASSERT_TRUE(bench.Judge(line.Build()));
+    EXPECT_TRUE(Values(kTolerance).empty());
+    EXPECT_EQ(Values(kBaud), (std::vector<double>{1199, 1199}));
+    EXPECT_EQ(bench.PacketsOf(kBaud), (std::set<int>{0, 1}));
+}
+
+TEST_F(UartAnalyser, TakesEachLowLevelOnceAndItsPeakFromTheSamplesNearItsMean) {
+    bench.SetLimit({UartGroup::Voltage, UartVoltage::High}, {});
+    UartLine line;
+    line.Frame(0x0F, 5208);                          // low for START and for the upper four bits
+    line.volts[line.volts.size() - 9 * 5208] = 5.5;  // a spike in the high level leaves its peak alone
+    line.Hold(true, 30'000);
+    ASSERT_TRUE(bench.Judge(line.Build()));
+    // The edge that ends START comes with DATA, yet gives one low level.
+    EXPECT_EQ(Values(kLow), (std::vector<double>{-5'000'000, -5'000'000}));
+    // The rest before the frame began with the capture, so only the high bits have a peak.
+    EXPECT_EQ(Values(kPeakHigh), (std::vector<double>{5'000'000}));
+}
+
+TEST_F(UartAnalyser, SetsTheInstrumentUpForTheLine) {
+    CtrlPanelParam panel = MakePanel();
+    ASSERT_TRUE(bench->ApplyToCtrlPanelParam(panel));
+    ASSERT_EQ(panel.decodeList.size(), 1);
+    const _BUS_DECODE_CFG& entry = panel.decodeList[0];
+    EXPECT_EQ(entry.DecoderName(), "UART(RS232)");
+    EXPECT_EQ(std::tuple(entry.optionFlags, entry.pluginSettings[0], entry.pluginSettings[1], entry.pluginSettings[2]),
+              std::tuple(0x2C, 9600u, (4u | 0x20) << 19, 0x6000'0A0Au));
+    EXPECT_EQ(panel.trigType, TrigType::Edge);
+    EXPECT_EQ(panel.sampleRate, 125'000'000) << "the fastest rate below the units' 250 MS/s";
+}
+
+TEST_F(UartAnalyser, RefusesALineWithoutRateOrSwing) {
+    for (const auto& change : std::vector<std::function<void(EVUART_GeneralBlock&)>>{
+             [](EVUART_GeneralBlock& general) { general.baudRate = 0; },
+             [](EVUART_GeneralBlock& general) { general.voltageLow = general.voltageHigh; }}) {
+        EV_SETTINGS settings = bench.settings;
+        EVUART_GeneralBlock general = ReadArea<EVUART_GeneralBlock>(settings.generalArea);
+        change(general);
+        WriteArea(settings.generalArea, general);
+        EXPECT_FALSE(bench->SetSettings(settings));
+    }
+    EXPECT_EQ(static_cast<ev::UART_EV*>(bench.analyser.get())->General().baudRate, 9600);
+}
+
+TEST_F(UartAnalyser, AStateOfFiveAcquisitionsLoadsToTheSameResults) {
+    EXPECT_EQ(CreateEV("UART(RS232)", ScratchPath("new") + '/')->SaveState().size(), 51'888);
+    UartLine line;
+    for (int frame = 0; frame < 4; ++frame) {
+        line.Frame(static_cast<uint8_t>(0x30 + frame), 5150);
+    }
+    line.Hold(true, 30'000);
+    const WAVE_DATA frame = line.Build();
+    for (int acquisition = 0; acquisition < 5; ++acquisition) {
+        ASSERT_TRUE(bench.Judge(frame));
+    }
+    const QByteArray state = bench->SaveState();
+    const auto overview = AllCells(*bench->GetOverviewReport());
+    const auto histogram = bench->GetItemHistogram(0, 10);
+
+    BusBench loaded(EvProtocolId::Uart, ScratchPath("loaded"));
+    EXPECT_FALSE(loaded->LoadState(state.left(state.size() / 2)));
+    EXPECT_EQ(loaded->GetTestCount(), 0);
+    ASSERT_TRUE(loaded->LoadState(state));
+    EXPECT_EQ(AllCells(*loaded->GetOverviewReport()), overview);
+    ASSERT_TRUE(histogram && loaded->GetItemHistogram(0, 10));
+    EXPECT_EQ(loaded->GetItemHistogram(0, 10)->counts, histogram->counts);
+    EXPECT_EQ(loaded->GetTestCount(), 5);
+}
