@@ -227,7 +227,7 @@ ProjectError LoadProjectFile(const QString& path, ProjectData& project, FrameSpo
     const bool validation = magic == kEvMagic;
     in.Require((validation || magic == kPsMagic) && header.fileId == Header().fileId &&
                header.formatId == Header().formatId && (header.fileSize == 0 || header.fileSize == file.size()) &&
-               header.testCount >= 0 && header.failCount >= 0);
+               header.testCount >= 0 && header.failCount >= 0 && header.failCount <= header.testCount);
     project.kind = validation ? ApiMode::Validation : ApiMode::PowerSequence;
     project.testCount = header.testCount;
     project.failCount = header.failCount;
@@ -238,7 +238,8 @@ ProjectError LoadProjectFile(const QString& path, ProjectData& project, FrameSpo
 
     in.Begin(kFrames, Tag::Frames);
     const auto count = in.Read<qint32>();
-    in.Require(count >= 0);
+    // Every judged acquisition keeps its waveform, so a count that the frames contradict is damage.
+    in.Require(count >= 0 && count == header.testCount);
     for (int index = 0; index < count && in.Ok() && !cancel; ++index) {
         progress.percent = kFramesStartPercent + kFramesPercent * index / count;
         if (const QByteArray frame = in.ReadCompressed(); in.Ok() && !frames.WriteTempWaveFile(frame)) {

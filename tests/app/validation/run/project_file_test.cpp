@@ -14,7 +14,11 @@ constexpr int kOffsetsAt = 112;
 
 class ProjectFile : public testing::Test {
 protected:
-    ProjectFile() { frames.WriteTempWaveFile("one frame"); }
+    ProjectFile() {
+        for (const char* frame : {"one frame", "2", "3", "4", "5"}) {
+            frames.WriteTempWaveFile(frame);
+        }
+    }
 
     QByteArray Saved() {
         EXPECT_EQ(SaveProjectFile(path, project, frames, progress, cancel), ProjectError::None);
@@ -77,7 +81,9 @@ TEST_F(ProjectFile, HasItsLayoutAndReadsBack) {
 
 TEST_F(ProjectFile, RefusesEveryCutAndEveryBadOffsetOrLength) {
     const QByteArray file = Saved();
-    QList<QByteArray> damaged{QByteArray(file).replace(80, 1, "\1"),
+    // The file size; the test count, one bit off, which the waveforms contradict; more failures than tests.
+    QList<QByteArray> damaged{QByteArray(file).replace(80, 1, "\1"), QByteArray(file).replace(89, 1, "\1"),
+                              QByteArray(file).replace(88, 1, "\4"), QByteArray(file).replace(96, 1, "\6"),
                               WithState(file, Hex("4D464C47 00000002 01 7FFFFFFF"))};
     for (int size = 0; size < file.size(); size += 7) {
         damaged.append(file.left(size));
