@@ -10,8 +10,10 @@ namespace {
 
 /// With this much waiting to run, further bytes stay in the system's buffers, which holds the client back.
 constexpr qint64 kMaxWaitingBytes = 1 << 20;
-/// The most that the socket buffers in either direction; a deep record is never copied whole.
+/// The most that the socket buffers for sending; a deep record is never copied whole.
 constexpr qint64 kSocketBufferBytes = 256 << 10;
+/// The most that one read takes, and that the socket buffers of what has come.
+constexpr qint64 kReadBufferBytes = 64 << 10;
 
 qint64 BytesOf(const ClientFrame& frame) {
     return qint64(sizeof(frame) + frame.command.size() * sizeof(QChar)) + frame.json.size();
@@ -19,12 +21,25 @@ qint64 BytesOf(const ClientFrame& frame) {
 
 }  // namespace
 
+void ReceiveBudget::Change(qint64 delta) {
+    const bool wasFull = m_held >= m_limit;
+    m_held += delta;
+    if (wasFull && m_held < m_limit) {
+        emit opened();
+    }
+}
+
 template <typename Socket>
 void ClientConnection::Adopt(Socket* socket) {
     m_socket = socket;
     m_flush = [socket] { socket->flush(); };
+    m_abort = [socket] { socket->abort(); };
     socket->setParent(this);
-    socket->setReadBufferSize(kSocketBufferBytes);
+    socket->setReadBufferSize(kReadBufferBytes);
+    m_quiet.start();
+    m_frameTimer.setSingleShot(true);
+    connect(&m_frameTimer, &QTimer::timeout, this, &ClientConnection::OnFrameTimeout);
+    connect(&m_budget, &ReceiveBudget::opened, this, &ClientConnection::Advance, Qt::QueuedConnection);
     connect(socket, &Socket::readyRead, this, &ClientConnection::Advance);
     connect(socket, &Socket::bytesWritten, this, &ClientConnection::Advance);
     connect(socket, &Socket::disconnected, this, [this] {
@@ -33,13 +48,17 @@ void ClientConnection::Adopt(Socket* socket) {
     });
 }
 
-ClientConnection::ClientConnection(QLocalSocket* socket, JobSink sink, QObject* parent)
-    : QObject(parent), m_transport(Transport::Local), m_sink(std::move(sink)) {
+ClientConnection::ClientConnection(QLocalSocket* socket, JobSink sink, ReceiveBudget& budget,
+                                   const ClientLimits& limits, QObject* parent)
+    : QObject(parent), m_transport(Transport::Local), m_sink(std::move(sink)), m_budget(budget) {
+    m_frameTimer.setInterval(limits.unfinishedFrame);
     Adopt(socket);
 }
 
-ClientConnection::ClientConnection(QTcpSocket* socket, JobSink sink, QObject* parent)
-    : QObject(parent), m_transport(Transport::Tcp), m_sink(std::move(sink)) {
+ClientConnection::ClientConnection(QTcpSocket* socket, JobSink sink, ReceiveBudget& budget, const ClientLimits& limits,
+                                   QObject* parent)
+    : QObject(parent), m_transport(Transport::Tcp), m_sink(std::move(sink)), m_budget(budget) {
+    m_frameTimer.setInterval(limits.unfinishedFrame);
     socket->setSocketOption(QAbstractSocket::LowDelayOption, true);
     Adopt(socket);
 }
@@ -47,9 +66,38 @@ ClientConnection::ClientConnection(QTcpSocket* socket, JobSink sink, QObject* pa
 ClientConnection::~ClientConnection() {
     // The socket reports its own end, which would find this object half destroyed.
     m_socket->disconnect(this);
+    m_budget.Change(-Held());
+}
+
+void ClientConnection::Close() {
+    if (std::exchange(m_closing, true)) {
+        return;
+    }
+    m_socket->disconnect(this);
+    m_budget.disconnect(this);
+    m_frameTimer.stop();
+    m_abort();
+    deleteLater();
+}
+
+void ClientConnection::OnFrameTimeout() {
+    // The event loop may have been held up while the rest of the frame came.
+    Receive();
+    if (!m_decoder.InFrame() || m_closing) {
+        return;
+    }
+    if (!IsIdle()) {
+        // The client waits for its own requests, which may take long; its time runs only while nothing of it does.
+        m_frameTimer.start();
+        return;
+    }
+    Close();
 }
 
 void ClientConnection::Advance() {
+    if (m_closing) {
+        return;
+    }
     Receive();
     Send();
     const bool drained = m_output.empty() && (!m_connected || m_socket->bytesToWrite() == 0);
@@ -67,9 +115,20 @@ void ClientConnection::Receive() {
     if (m_requestBytes >= kMaxWaitingBytes || !m_socket->isReadable() || m_socket->bytesAvailable() == 0) {
         return;
     }
-    for (ClientFrame& frame : m_decoder.Feed(m_socket->readAll())) {
+    const qint64 before = Held();
+    if (!m_budget.Admits(before)) {
+        return;
+    }
+    m_quiet.start();
+    for (ClientFrame& frame : m_decoder.Feed(m_socket->read(kReadBufferBytes))) {
         m_requestBytes += BytesOf(frame);
         m_requests.push_back(std::move(frame));
+    }
+    m_budget.Change(Held() - before);
+    if (!m_decoder.InFrame()) {
+        m_frameTimer.stop();
+    } else if (!m_frameTimer.isActive()) {
+        m_frameTimer.start();
     }
 }
 
@@ -97,6 +156,7 @@ void ClientConnection::StartNextRequest() {
     const ClientFrame frame = std::move(m_requests.front());
     m_requests.pop_front();
     m_requestBytes -= BytesOf(frame);
+    m_budget.Change(-BytesOf(frame));
     m_awaitingReply = true;
     m_sink({.kind = frame.kind == ClientFrame::Kind::Json ? RemoteJob::Kind::JsonUpload : RemoteJob::Kind::Command,
             .command = frame.command,

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 
 #include "app/remote/server/remote_job.h"
 #include "app/remote/server/wire_frames.h"
@@ -10,6 +13,39 @@
 class QIODevice;
 class QLocalSocket;
 class QTcpSocket;
+
+/// What the clients of one host may take of the program, so that neither idle nor half-sent connections lock the
+/// others out or fill the memory.
+struct ClientLimits {
+    /// At this many, a newcomer takes the place of the connection that has been quiet longest with nothing to run.
+    int clients = 256;
+    /// Unfinished frames and requests waiting to run, of all clients together.
+    qint64 heldBytes = qint64{64} << 20;
+    /// A frame that has begun must end within this, unless the client's own requests are running meanwhile.
+    std::chrono::milliseconds unfinishedFrame{30'000};
+};
+
+/// The bytes that a host's clients hold. A client that holds nothing may always take one read, so that a command
+/// gets through however many frames are unfinished; one that holds some reads on only while the total is below the
+/// limit, and otherwise leaves the bytes in the system's buffers, which holds the client back.
+class ReceiveBudget : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ReceiveBudget(qint64 limit) : m_limit(limit) {}
+
+    bool Admits(qint64 heldByClient) const { return heldByClient == 0 || m_held < m_limit; }
+    void Change(qint64 delta);
+    qint64 Held() const { return m_held; }
+
+signals:
+    /// The total has fallen below the limit again.
+    void opened();
+
+private:
+    const qint64 m_limit;
+    qint64 m_held = 0;
+};
 
 /// One client of a socket host. Its requests run in order, each once the reply before it has left, and nothing here
 /// ever waits: a client that stops reading only stops itself.
@@ -19,9 +55,19 @@ class ClientConnection : public QObject {
     Q_OBJECT
 
 public:
-    ClientConnection(QLocalSocket* socket, JobSink sink, QObject* parent);
-    ClientConnection(QTcpSocket* socket, JobSink sink, QObject* parent);
+    ClientConnection(QLocalSocket* socket, JobSink sink, ReceiveBudget& budget, const ClientLimits& limits,
+                     QObject* parent);
+    ClientConnection(QTcpSocket* socket, JobSink sink, ReceiveBudget& budget, const ClientLimits& limits,
+                     QObject* parent);
     ~ClientConnection() override;
+
+    /// Nothing of the client's is running, waiting or on its way back.
+    bool IsIdle() const { return !m_awaitingReply && m_requests.empty() && m_output.empty(); }
+    bool IsClosing() const { return m_closing; }
+    /// Since the client last sent anything.
+    qint64 QuietNs() const { return m_quiet.nsecsElapsed(); }
+    /// Drops the connection with whatever it has not yet run.
+    void Close();
 
 private:
     template <typename Socket>
@@ -32,12 +78,19 @@ private:
     void Send();
     void StartNextRequest();
     void Reply(const RemoteReply& reply);
+    qint64 Held() const { return m_decoder.HeldBytes() + m_requestBytes; }
+    void OnFrameTimeout();
 
     const Transport m_transport;
     const JobSink m_sink;
     QIODevice* m_socket = nullptr;
     std::function<void()> m_flush;
+    std::function<void()> m_abort;
     bool m_connected = true;
+    bool m_closing = false;
+    ReceiveBudget& m_budget;
+    QTimer m_frameTimer;
+    QElapsedTimer m_quiet;
 
     FrameDecoder m_decoder{m_transport};
     std::deque<ClientFrame> m_requests;

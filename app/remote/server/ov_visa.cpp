@@ -32,11 +32,15 @@ OvVISA::~OvVISA() {
     StopAllHosts();
 }
 
+qint64 OvVISA::heldClientBytes() const {
+    return (m_local ? m_local->heldBytes() : 0) + (m_tcp ? m_tcp->heldBytes() : 0);
+}
+
 bool OvVISA::startLocal() {
     if (isHostRunning(HostType::Local)) {
         return false;
     }
-    m_local = std::make_unique<OvVISALocal>(SinkForSockets());
+    m_local = std::make_unique<OvVISALocal>(SinkForSockets(), m_clientLimits);
     return m_local->listen(m_localName);
 }
 
@@ -44,7 +48,7 @@ bool OvVISA::startTcp(const QString& address, quint16 port) {
     if (isHostRunning(HostType::Tcp)) {
         return false;
     }
-    m_tcp = std::make_unique<OvVISATCP>(SinkForSockets());
+    m_tcp = std::make_unique<OvVISATCP>(SinkForSockets(), m_clientLimits);
     return m_tcp->listen(address, port);
 }
 

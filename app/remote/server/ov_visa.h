@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+#include "app/remote/server/client_connection.h"
 #include "app/remote/server/command_tree.h"
 #include "app/remote/server/remote_log_model.h"
 #include "app/remote/server/rpc_exchange.h"
@@ -52,6 +53,11 @@ public:
     /// Why the last start failed; empty for a host that is stopped.
     QString hostErrorString(HostType type) const;
 
+    /// For the socket hosts that start after this.
+    void setClientLimits(const ClientLimits& limits) { m_clientLimits = limits; }
+    /// What the clients of the socket hosts hold in unfinished frames and waiting requests.
+    qint64 heldClientBytes() const;
+
     /// Queues a command whose reply goes only into the result log.
     void Write(const QString& command);
 
@@ -96,4 +102,5 @@ private:
     std::unique_ptr<OvVISATCP> m_tcp;
     std::unique_ptr<OvVISARPC> m_rpc;
     bool m_secondary = false;
+    ClientLimits m_clientLimits;
 };

@@ -40,6 +40,11 @@ public:
     /// nothing follows a violation.
     std::vector<ClientFrame> Feed(const QByteArray& bytes);
 
+    /// True while a frame has begun and not ended.
+    bool InFrame() const { return !m_unfinished.isEmpty() || m_bytesToSkip > 0; }
+    /// What the unfinished frame holds in memory.
+    qint64 HeldBytes() const { return m_unfinished.size(); }
+
 private:
     /// Takes a frame from the start of `bytes` and returns the bytes used; 0 when more must come first.
     qint64 Take(const char* bytes, qint64 size, std::vector<ClientFrame>& frames);

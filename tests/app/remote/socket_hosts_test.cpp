@@ -5,6 +5,7 @@
 #include <random>
 
 #include <QDir>
+#include <QFile>
 #include <QTcpServer>
 
 #include "app/remote/server/wire_frames.h"
@@ -191,6 +192,114 @@ TEST_F(ServerFixture, TheLocalSocketIsItsOwnersAlone) {
     const QFileInfo socket(QDir::temp().filePath(RemoteClient::kLocalName));
     ASSERT_TRUE(socket.exists());
     EXPECT_EQ(socket.permissions() & 0x77, 0);
+}
+
+/// A client of the local socket that the test drives by hand; -1 when the connection was refused at once.
+int ConnectRaw() {
+    const int client = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    qstrcpy(address.sun_path, qPrintable(QDir::temp().filePath(RemoteClient::kLocalName)));
+    if (connect(client, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+        close(client);
+        return -1;
+    }
+    return client;
+}
+
+/// The memory that the process holds, from the kernel's count.
+qint64 ResidentBytes() {
+    QFile status("/proc/self/status");
+    EXPECT_TRUE(status.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() << 10;
+        }
+    }
+    return 0;
+}
+
+TEST_F(ServerFixture, BurstsOfClientsFindRoomWhileTheServerIsBusy) {
+    ASSERT_TRUE(server.startLocal());
+    constexpr int kBursts = 10;
+    constexpr int kBurst = 200;
+    for (int burst = 0; burst < kBursts; ++burst) {
+        // The event loop does not turn meanwhile, as during a long command.
+        int refused = 0;
+        for (int i = 0; i < kBurst; ++i) {
+            const int client = ConnectRaw();
+            refused += client < 0 ? 1 : 0;
+            close(client);
+        }
+        EXPECT_EQ(refused, 0) << burst;
+        EXPECT_EQ(RemoteClient().Ask("*NUMCHS?"), "4");
+    }
+    const int last = ConnectRaw();
+    EXPECT_GE(last, 0);
+    close(last);
+}
+
+TEST_F(ServerFixture, HalfSentFramesHoldNoMoreThanTheLimitAndShutNobodyOut) {
+    ClientLimits limits;
+    // A client that the server no longer reads from is seen to leave only when its frame's time is up.
+    limits.unfinishedFrame = std::chrono::seconds(3);
+    server.setClientLimits(limits);
+    ASSERT_TRUE(server.startLocal());
+    constexpr int kClients = 300;
+    constexpr qint64 kFrameBytes = kMaxJsonBytes;
+    const QByteArray half = kJsonHeader + Hex("00000000 01000000") + QByteArray(kFrameBytes / 2, ' ');
+    const qint64 before = ResidentBytes();
+    std::vector<std::pair<int, qint64>> clients;
+    for (int i = 0; i < kClients; ++i) {
+        clients.emplace_back(ConnectRaw(), 0);
+        ASSERT_GE(clients.back().first, 0);
+    }
+    // Each sends until the server stops reading it, or it has sent its half.
+    const auto pump = [&] {
+        for (auto& [client, sent] : clients) {
+            const ssize_t written = sent < half.size() ? send(client, half.constData() + sent,
+                                                              size_t(half.size() - sent), MSG_NOSIGNAL | MSG_DONTWAIT)
+                                                       : 0;
+            sent += std::max<ssize_t>(written, 0);
+        }
+        return server.heldClientBytes() >= limits.heldBytes;
+    };
+    ASSERT_TRUE(WaitUntil(pump));
+    for (int round = 0; round < 100; ++round) {
+        pump();
+        QCoreApplication::processEvents();
+    }
+    // The limit, and for each connection one read beyond it and the socket's buffer.
+    const qint64 bound = limits.heldBytes + 2 * qint64{limits.clients} * (64 << 10);
+    EXPECT_LE(server.heldClientBytes(), bound);
+    EXPECT_LE(ResidentBytes() - before, bound + (16 << 20));
+    EXPECT_EQ(RemoteClient().Ask("*NUMCHS?"), "4");
+    for (const auto& [client, sent] : clients) {
+        close(client);
+    }
+    EXPECT_TRUE(WaitUntil([&] { return server.heldClientBytes() == 0; }));
+}
+
+TEST_F(ServerFixture, AFrameThatStopsHalfwayEndsItsConnectionButIdlenessDoesNot) {
+    ClientLimits limits;
+    limits.unfinishedFrame = std::chrono::milliseconds(200);
+    limits.clients = 3;
+    server.setClientLimits(limits);
+    ASSERT_TRUE(server.startLocal());
+    RemoteClient idle;
+    RemoteClient halfway;
+    EXPECT_EQ(idle.Ask("*NUMCHS?"), "4");
+    halfway.Send(Frames({"*NUMCHS?"}).chopped(3));
+    EXPECT_EQ(halfway.NextReply(), "closed");
+    EXPECT_EQ(idle.Ask("*NUMCHS?"), "4");
+
+    // A newcomer takes the place of the connection that has been quiet longest.
+    RemoteClient second;
+    RemoteClient third;
+    EXPECT_EQ(second.Ask("*NUMCHS?"), "4");
+    EXPECT_EQ(third.Ask("*NUMCHS?"), "4");
+    EXPECT_EQ(RemoteClient().Ask("*NUMCHS?"), "4");
+    EXPECT_EQ(idle.NextReply(), "closed");
+    EXPECT_EQ(third.Ask("*NUMCHS?"), "4");
 }
 
 TEST_F(ServerFixture, TcpNeedsAnAddressAndAFreePort) {
