@@ -37,6 +37,9 @@ struct DecoderDescriptor {
     /// Runs on the host's draw thread during later decodes, so it may use nothing but its arguments. It gives the
     /// short text when `WantsShortText`.
     ItemLabel (*label)(const _PLUGINCFG& context, uint32_t code);
+    /// Optional: the text of all the items at one position, which are otherwise drawn and reported as the last of them.
+    /// Under the same rules as `label`.
+    ItemLabel (*groupLabel)(const _PLUGINCFG& context, std::span<const uint32_t> codes) = nullptr;
 
     /// The modal settings dialog: `RunSettingsDialog`, which shows `settings`, or one of the decoder's own.
     void (*configure)(_PLUGINCFG& context, const DecoderDescriptor& decoder);

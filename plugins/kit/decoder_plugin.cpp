@@ -23,11 +23,15 @@ void CopyText(std::string_view text, char* out, int size) {
 }
 
 /// A group is shown as its last item: the ones before it have no length.
-uint32_t CodeToLabel(const _PLUGINCFG& context, uint64_t value) {
-    if ((context.flags & kOvFlagGroup) == 0)
-        return uint32_t(value);
-    const auto* group = reinterpret_cast<const uint32_t*>(value);
-    return group[group[0]];
+/// The host passes a lone code as the value, and a group as a pointer to its size and codes.
+ItemLabel LabelOf(const _PLUGINCFG& context, const DecoderDescriptor& decoder, uint64_t value) {
+    const auto lone = uint32_t(value);
+    std::span codes(&lone, 1);
+    if ((context.flags & kOvFlagGroup) != 0) {
+        const auto* group = reinterpret_cast<const uint32_t*>(value);
+        codes = std::span(group + 1, group[0]);
+    }
+    return decoder.groupLabel ? decoder.groupLabel(context, codes) : decoder.label(context, codes.back());
 }
 
 }  // namespace
@@ -95,7 +99,7 @@ void DecoderPlugin::ConfigDialog(_PLUGINCFG& context) const {
 }
 
 int DecoderPlugin::DataConv(_PLUGINCFG& context, uint64_t value, char* text, int size) const {
-    const ItemLabel label = m_decoder.label(context, CodeToLabel(context, value));
+    const ItemLabel label = LabelOf(context, m_decoder, value);
     CopyText(label.text, text, size);
     context.textColour = CColorPicker::GetTextColor(label.colour);
     context.backColour = CColorPicker::GetBackColor(label.colour);

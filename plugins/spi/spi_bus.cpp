@@ -1,0 +1,151 @@
+#include "plugins/spi/spi_bus.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "plugins/kit/change_reader.h"
+
+namespace spi {
+namespace {
+
+/// Where each role is among the inputs that the format has; -1 for none.
+struct Inputs {
+    explicit Inputs(const Format& format) {
+        int next = 0;
+        cs = format.hasChipSelect ? next++ : -1;
+        in = next++;
+        out = format.hasDataOut ? next++ : -1;
+        clock = next;
+    }
+
+    int cs;
+    int in;
+    int out;
+    int clock;
+};
+
+bool Level(const kit::ChangeReader& reader, int input) {
+    return input >= 0 && reader.Level(input);
+}
+
+/// The clock edge, rising or not, after which the data changes less often.
+bool LatchesOnRise(_PLUGINCFG& context, const Format& format, const Inputs& inputs) {
+    kit::ChangeReader reader(context, format.InputCount(), {}, kOvProgressDone / 4);
+    bool clock = Level(reader, inputs.clock);
+    uint32_t data = reader.Levels() & ~(1u << inputs.clock);
+    std::optional<bool> lastEdgeRose;
+    std::array<int64_t, 2> changesAfter{};  // after a fall, after a rise
+    while (reader.Next()) {
+        const uint32_t nowData = reader.Levels() & ~(1u << inputs.clock);
+        const bool nowClock = Level(reader, inputs.clock);
+        // A change in the clock's own sample follows neither edge.
+        if (nowData != data && nowClock == clock && lastEdgeRose) {
+            ++changesAfter[*lastEdgeRose];
+        }
+        if (nowClock != clock) {
+            lastEdgeRose = nowClock;
+        }
+        data = nowData;
+        clock = nowClock;
+    }
+    return changesAfter[1] <= changesAfter[0];
+}
+
+class Frames {
+public:
+    Frames(kit::ItemList& items, const Format& format) : m_items(items), m_format(format) {}
+
+    void Open(int64_t position) {
+        m_open = true;
+        m_hadWord = false;
+        m_bits = 0;
+        m_start = position;
+    }
+
+    void Close(int64_t position) {
+        if (!m_open)
+            return;
+        if (!m_hadWord)
+            m_items.Append(m_start, kEmptyFrame);
+        m_items.Append(position, kIdle);
+        m_open = false;
+    }
+
+    void Latch(int64_t position, bool in, bool out) {
+        if (!m_open)
+            return;
+        if (m_bits == 0) {
+            m_wordStart = position;
+            m_in = m_out = 0;
+        }
+        const uint64_t weight = m_format.msbFirst ? 1 : uint64_t{1} << std::min(m_bits, kLongestWord - 1);
+        if (m_format.msbFirst) {
+            m_in <<= 1;
+            m_out <<= 1;
+        }
+        m_in |= in ? weight : 0;
+        m_out |= out ? weight : 0;
+        if (++m_bits < m_format.wordBits)
+            return;
+        m_items.Append(m_wordStart, kWord);
+        m_items.Append(m_wordStart, uint32_t(m_in));
+        m_items.Append(m_wordStart, uint32_t(m_out));
+        m_hadWord = true;
+        m_bits = 0;
+    }
+
+private:
+    kit::ItemList& m_items;
+    const Format& m_format;
+    bool m_open = false;
+    bool m_hadWord = false;
+    int m_bits = 0;
+    int64_t m_start = 0;
+    int64_t m_wordStart = 0;
+    uint64_t m_in = 0;
+    uint64_t m_out = 0;
+};
+
+}  // namespace
+
+Format FormatOf(const _PLUGINCFG& context) {
+    const uint32_t word = context.pluginSettings[1];
+    const int bits = kShortestWord + int(word & kWordSizeBits) + ((word & kLongWord) != 0 ? 32 : 0);
+    return {.hasChipSelect = (context.optionFlags & kHasChipSelect) != 0,
+            .csActiveLow = (context.optionFlags & kCsActiveLow) != 0,
+            .hasDataOut = (context.optionFlags & kHasDataOut) != 0,
+            .msbFirst = (context.optionFlags & kMsbFirst) != 0,
+            .wordBits = std::min(bits, kLongestWord)};
+}
+
+bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output) {
+    const Format format = FormatOf(context);
+    const Inputs inputs(format);
+    const bool latchOnRise = LatchesOnRise(context, format, inputs);
+    if (kit::StopRequested(context))
+        return false;
+
+    kit::ChangeReader reader(context, format.InputCount());
+    Frames frames(output.lane, format);
+    const auto asserted = [&] { return Level(reader, inputs.cs) != format.csActiveLow; };
+    bool selected = asserted();
+    bool clock = Level(reader, inputs.clock);
+    if (!format.hasChipSelect)
+        frames.Open(reader.Position());
+    while (reader.Next()) {
+        const bool nowSelected = asserted();
+        const bool nowClock = Level(reader, inputs.clock);
+        if (format.hasChipSelect && nowSelected && !selected)
+            frames.Open(reader.Position());
+        if (nowClock != clock && nowClock == latchOnRise)
+            frames.Latch(reader.Position(), Level(reader, inputs.in), Level(reader, inputs.out));
+        if (format.hasChipSelect && !nowSelected && selected)
+            frames.Close(reader.Position());
+        selected = nowSelected;
+        clock = nowClock;
+    }
+    return !reader.Stopped();
+}
+
+}  // namespace spi

@@ -1,0 +1,79 @@
+#include <algorithm>
+
+#include "plugins/kit/decoder_plugin.h"
+#include "plugins/kit/palette.h"
+#include "plugins/kit/ui/settings_dialog.h"
+#include "plugins/kit/value_format.h"
+#include "plugins/spi/spi_bus.h"
+
+namespace spi {
+namespace {
+
+/// Words 0 and 2 are what the validation set-ups store, and are not read; word 1 holds the word size.
+constexpr uint32_t kDefaultSettings[] = {0x5300, 0x23E40 + (8 - kShortestWord), 0x8008};
+constexpr uint16_t kDefaultOptions = kCsActiveLow | kMsbFirst | kHasChipSelect | kHasDataOut;
+
+constexpr int kWordColour = kit::CColorPicker::kCyan;
+constexpr int kEmptyFrameColour = kit::CColorPicker::kViolet;
+
+constexpr const char* kInputNames[kInputCount] = {"CS", "SDI", "SDO", "SCLK"};
+
+constexpr auto kWordSizes = [] {
+    std::array<const char*, kWordSizeBits + 1> sizes{};
+    constexpr const char* kTexts[] = {"4",  "5",  "6",  "7",  "8",  "9",  "10", "11", "12", "13", "14",
+                                      "15", "16", "17", "18", "19", "20", "21", "22", "23", "24", "25",
+                                      "26", "27", "28", "29", "30", "31", "32", "33", "34", "35"};
+    std::ranges::copy(kTexts, sizes.begin());
+    return sizes;
+}();
+
+constexpr kit::SettingRow kSettings[] = {
+    {"Chip Select", kit::SettingRow::Editor::Check, kit::OptionBit(8)},
+    {"CS Active Low", kit::SettingRow::Editor::Check, kit::OptionBit(1)},
+    {"SDO", kit::SettingRow::Editor::Check, kit::OptionBit(11)},
+    {"MSB First", kit::SettingRow::Editor::Check, kit::OptionBit(6)},
+    {"Word Size", kit::SettingRow::Editor::Choice, {.word = 1, .shift = 0, .bits = 5}, kWordSizes},
+};
+
+void Defaults(_PLUGINCFG& context) {
+    std::ranges::copy(kDefaultSettings, context.pluginSettings);
+    context.optionFlags |= kDefaultOptions;
+}
+
+kit::ItemLabel Label(const _PLUGINCFG& context, std::span<const uint32_t> codes) {
+    if (codes.front() == kEmptyFrame)
+        return {kit::WantsShortText(context) ? "E" : "Empty Frame", kEmptyFrameColour};
+    if (codes.size() < 3 || codes.front() != kWord)
+        return {.text = "Idle", .idle = true};
+    const Format format = FormatOf(context);
+    const auto value = [&](uint32_t word) {
+        return kit::FormatValue(context.flags, word, kit::ValueMode(context.displayFormat),
+                                std::min(format.wordBits, 32));
+    };
+    if (!format.hasDataOut)
+        return {value(codes[1]), kWordColour};
+    if (kit::WantsShortText(context))
+        return {value(codes[1]) + '/' + value(codes[2]), kWordColour};
+    return {"SDI: " + value(codes[1]) + " SDO: " + value(codes[2]), kWordColour};
+}
+
+kit::ItemLabel LoneLabel(const _PLUGINCFG& context, uint32_t code) {
+    return Label(context, std::span(&code, 1));
+}
+
+constexpr kit::DecoderDescriptor kDecoder{
+    .name = "SPI",
+    .inputNames = kInputNames,
+    .defaults = Defaults,
+    .decode = Decode,
+    .label = LoneLabel,
+    .groupLabel = Label,
+    .configure = kit::RunSettingsDialog,
+    .settings = kSettings,
+};
+
+}  // namespace
+}  // namespace spi
+
+OSQ_EXPORT_DECODER(spi::kDecoder)
+OSQ_EXPORT_DELETE_NOTIFY()
