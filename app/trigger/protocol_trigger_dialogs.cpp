@@ -6,6 +6,7 @@
 #include "app/trigger/buses/spi_trigger.h"
 #include "app/trigger/buses/spmi_trigger.h"
 #include "app/trigger/buses/svi2_trigger.h"
+#include "app/trigger/buses/svi3_trigger.h"
 #include "app/trigger/buses/svid_trigger.h"
 #include "app/trigger/buses/uart_trigger.h"
 #include "app/trigger/logic/la_pattern.h"
@@ -48,6 +49,7 @@ constexpr DialogType kDialogTypes[] = {
     ClauseBus<SPI_Trigger>(TrigType::Spi),
     ClauseBus<SPMI_Trigger>(TrigType::Spmi),
     ClauseBus<SVI2_Trigger>(TrigType::Svi2),
+    ClauseBus<SVI3_Trigger>(TrigType::Svi3),
     ClauseBus<SVID_Trigger>(TrigType::Svid),
     ClauseBus<UART_Trigger>(TrigType::Uart),
     {TrigType::LaEdge, Create<LaTrigSingle>, [](ProtocolTrigBlock&, int) {},

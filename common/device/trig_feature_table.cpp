@@ -52,7 +52,7 @@ constexpr Bus kBuses[] = {
     {0x1019, Sources::AnalogOrPod, Dialog::Exists},  // SPI
     {0x101A, Sources::AnalogOrPod, Dialog::Exists},  // MIPI SPMI
     {0x101B, Sources::AnalogOrPod, Dialog::Exists},  // SVI2
-    {0x101C, Sources::AnalogOrPod, Dialog::None},    // SVI3
+    {0x101C, Sources::AnalogOrPod, Dialog::Exists},  // SVI3
     {0x101D, Sources::AnalogOrPod, Dialog::Exists},  // SVID
     {0x101E, Sources::AnalogOrPod, Dialog::Exists},  // UART
     {0x101F, Sources::AnalogOrPod, Dialog::None},    // USB PD
