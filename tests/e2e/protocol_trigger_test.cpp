@@ -41,6 +41,10 @@ TEST(ProtocolTrigger, EveryBusReachesItsEngineWithItsDefaults) {
     } buses[] = {
         {"DALI", 8, 200, "95 6C 01 4B B6 00 00"},
         {"DP Aux", 12, 484, "7D 00 3F 00 86 01 00"},
+        {"MIPI SPMI 2.0", 18, 464, "00 00 00 4B 00 00 00"},
+        {"SVI2", 19, 284, "22 00 00"},
+        {"SVID", 25, 216, "80 00 00 FF FF 00 00 00 00 FF FF"},
+        {"SVI3", 28, 216, "20 05 64 01 00 00 00"},
     };
     const SimBench bench;
     const VirtualScreen screen;

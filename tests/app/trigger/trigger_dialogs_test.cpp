@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -173,7 +174,15 @@ TEST(TriggerDialogs, EditsOutliveAFileAReopeningAndACancelledDefault) {
         EXPECT_EQ(loaded.block, trigger.block);
         EXPECT_EQ(loaded.buffer.Get().toHex(), trigger.buffer.Get().toHex());
 
-        Edit(loaded, [](const User& user) { user.Click("bnDefault"); });
+        Edit(loaded, [](const User& user) {
+            user.Click("bnDefault");
+            // The one thing that a Default keeps: SVI3's simple trigger.
+            for (QCheckBox* box : user.Dialog().findChildren<QCheckBox*>(QRegularExpression("^ckSV[DT](Start|End)$"))) {
+                if (box->isChecked()) {
+                    box->click();
+                }
+            }
+        });
         EXPECT_EQ(loaded.buffer.Get().toHex(), BufferAfter(code, {}).toHex());
     }
 }
@@ -593,8 +602,13 @@ TEST(Svi3Trigger, TheClockCycleChecksReachTheBlockAndDefaultResetsThem) {
     // 600 ns in ticks of 4 ns; ACK and init checks.
     EXPECT_EQ(Hex(trigger.buffer.Get(), 137, 140), "00 2D 96 05");
     EXPECT_EQ(trigger.block.conditionArea[219 - 112], 2);
-    Edit(trigger, [](const User& user) { user.Click("bnDefault"); });
-    EXPECT_EQ(Hex(trigger.buffer.Get(), 137, 140), "20 05 64 01");
+    Edit(trigger, [](const User& user) {
+        user.Click("ckSVTEnd");
+        user.Click("raVoltType2");
+        user.Click("bnDefault");
+    });
+    // Checks, timeout and voltage type back to their defaults; the end of SVT packets kept.
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 137, 140), "10 07 64 01");
     EXPECT_EQ(trigger.block.conditionArea[219 - 112], 0);
 }
 
