@@ -34,11 +34,13 @@ SVI2_Trigger::SVI2_Trigger(ProtocolTrigBlock* block, int channelCount, QWidget* 
 }
 
 void SVI2_Trigger::BuildEditor(BoundForm& form, Codec::Condition& condition) {
+    // Buttons follow what they negate or compare.
     BoundForm svd = form.Group("gbSVDPacket", tr("SVD Packet"));
-    svd.Toggle("bnNotSVD", condition.svdNegated, kNegationIcons);
-    BoundForm bits = svd.Panel("", 2);
-    bits.Choice("cbVDD", tr("VDD"), Svi2Lists::PowerDomain("VDD"), condition.vdd);
-    bits.Choice("cbVDDNB", tr("VDDNB"), Svi2Lists::PowerDomain("VDDNB"), condition.vddnb);
+    BoundForm domains = svd.Panel("", 3);
+    domains.Choice("cbVDD", tr("VDD"), Svi2Lists::PowerDomain("VDD"), condition.vdd);
+    domains.Choice("cbVDDNB", tr("VDDNB"), Svi2Lists::PowerDomain("VDDNB"), condition.vddnb);
+    domains.Toggle("bnNotSVD", condition.svdNegated, kNegationIcons);
+    BoundForm bits = svd.Panel("", 3);
     bits.Choice("cbPSI0_L", tr("PSI0_L"), Svi2Lists::Bit(), condition.psi0);
     bits.Choice("cbPSI1_L", tr("PSI1_L"), Svi2Lists::Bit(), condition.psi1);
     bits.Choice("cbTFN", tr("TFN"), Svi2Lists::Bit(), condition.tfn);
@@ -46,8 +48,8 @@ void SVI2_Trigger::BuildEditor(BoundForm& form, Codec::Condition& condition) {
                condition.loadLineSlopeTrim);
     svd.Choice("cbOffsetTrim", tr("Offset Trim"), Svi2Lists::OffsetTrim(), condition.offsetTrim);
     BoundForm vid = svd.Panel("", 2);
-    vid.Cycle("bnOperSVID", condition.vidComparison, kComparisonIcons);
     vid.Choice("cbSVID", tr("SVID"), Svi2Lists::Vid(), condition.vid);
+    vid.Cycle("bnOperSVID", condition.vidComparison, kComparisonIcons);
 
     BoundForm svt = form.Group("gbSVTPacket", tr("SVT Packet"));
     svt.EnabledIf([this] { return Settings().svtOn; });
@@ -57,24 +59,24 @@ void SVI2_Trigger::BuildEditor(BoundForm& form, Codec::Condition& condition) {
 void SVI2_Trigger::AddSvtPacket(BoundForm& packet, Codec::Condition& condition) {
     // Other SVT bits give the telemetry codes another meaning, so a change drops them.
     const auto dropCodes = [&condition] { condition.ClearTelemetry(); };
-    packet.Toggle("bnNotSVT", condition.svtNegated, kNegationIcons);
-    BoundForm bits = packet.Panel("", 2);
+    BoundForm bits = packet.Panel("", 3);
     bits.Choice("cbSVT1", tr("SVT1"), Svi2Lists::Bit(), condition.svt1, dropCodes);
     bits.Choice("cbSVT0", tr("SVT0"), Svi2Lists::Bit(), condition.svt0, dropCodes);
+    bits.Toggle("bnNotSVT", condition.svtNegated, kNegationIcons);
     const auto telemetry = [&condition] { return Svi2Lists::TelemetryFor(condition.svt1, condition.svt0); };
 
-    BoundForm first = packet.Panel("", 2);
-    first.Cycle("bnOperVDD", condition.vddComparison, kComparisonIcons);
+    BoundForm first = packet.Panel("", 3);
     first.Label("lbVDDVolt", [telemetry] { return telemetry().firstLabel; });
-    packet.Choice("cbVDDVolt", {}, Svi2Lists::TelemetryVoltage(), condition.vddCode);
+    first.Choice("cbVDDVolt", {}, Svi2Lists::TelemetryVoltage(), condition.vddCode);
+    first.Cycle("bnOperVDD", condition.vddComparison, kComparisonIcons);
 
-    BoundForm second = packet.Panel("", 2);
-    second.Cycle("bnOperVDDNB", condition.vddnbComparison, kComparisonIcons);
+    BoundForm second = packet.Panel("", 3);
     second.Label("lbVDDNBVolt", [telemetry] { return telemetry().secondLabel; });
-    packet.Choice(
+    second.Choice(
         "cbVDDNBVolt", {},
         [telemetry] {
             return telemetry().secondIsCurrent ? Svi2Lists::TelemetryCurrent() : Svi2Lists::TelemetryVoltage();
         },
         condition.vddnbCode);
+    second.Cycle("bnOperVDDNB", condition.vddnbComparison, kComparisonIcons);
 }

@@ -64,12 +64,13 @@ void SVID_Trigger::AfterApply(ProtocolTrigBlock& block) {
 
 void SVID_Trigger::BuildEditor(BoundForm& form, Codec::Condition& condition) {
     form.Choice("cbAddress", tr("Address"), AddressItems(), condition.address);
+    // The negation buttons follow their fields.
     BoundForm command = form.Panel("", 2);
-    command.Toggle("bnNotCmd", condition.commandNegated, kNegationIcons);
     command.Choice("cbCommand", tr("Command"), CommandItems(), condition.command);
+    command.Toggle("bnNotCmd", condition.commandNegated, kNegationIcons);
     BoundForm master = form.Panel("", 2);
-    master.Toggle("bnNotMasterPayload", condition.masterPayloadNegated, kNegationIcons);
     master.Pattern("edMasterPayload", tr("Master Payload"), condition.masterPayload, [] { return 8; });
+    master.Toggle("bnNotMasterPayload", condition.masterPayloadNegated, kNegationIcons);
     form.Choice("cbAlert", tr("When Alert"), {tr("X Don't care"), tr("0 Low"), tr("1 High")}, condition.alertLevel)
         .EnabledIf([this] { return Settings().alertOn; });
     form.Choice("cbAck", tr("ACK"),
