@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/validation/buses/command_trigger_page.h"
 #include "app/validation/buses/i2c_limits.h"
 #include "app/validation/buses/i2c_pages.h"
 #include "app/validation/buses/i2c_trigger_page.h"
@@ -9,8 +10,11 @@
 #include "app/validation/buses/i3c_limits.h"
 #include "app/validation/buses/i3c_pages.h"
 #include "app/validation/buses/i3c_trigger_page.h"
+#include "app/validation/buses/mipi_limits.h"
+#include "app/validation/buses/mipi_pages.h"
 #include "app/validation/buses/smbus_limits.h"
 #include "app/validation/buses/smbus_pages.h"
+#include "common/validation/limits/rffe_limits.h"
 #include "common/validation/models/ev_i3c_struct.h"
 #include "common/validation/models/ev_smbus_struct.h"
 
@@ -49,6 +53,19 @@ constexpr BusDescriptor kBuses[] = {
      .decode = Create<EVI3C_Decode>,
      .trigger = Create<EVI3C_Trigger>,
      .limits = Create<EVI3C_EVParam>},
+    {.id = EvProtocolId::Rffe,
+     .hasKnownMode =
+         [](const EV_SETTINGS& record) { return record.limitArea[kRffeRangeOffset] < kRffeFrequencyRanges; },
+     .general = Create<EVRFFE_General>,
+     .decode = Create<EVRFFE_Decode>,
+     .trigger = Create<EVRFFE_Trigger>,
+     .limits = Create<EVRFFE_EVParam>},
+    {.id = EvProtocolId::Spmi,
+     .hasKnownMode = [](const EV_SETTINGS&) { return true; },
+     .general = Create<EVSPMI_General>,
+     .decode = Create<EVSPMI_Decode>,
+     .trigger = Create<EVSPMI_Trigger>,
+     .limits = Create<EVSPMI_EVParam>},
     {.id = EvProtocolId::Smbus,
      .hasKnownMode = HasModeUpTo<EVSMBUS_GeneralBlock, SmbusSpeedMode::Customized>,
      .general = Create<EVSMBUS_General>,

@@ -23,12 +23,18 @@ void PatternField::SetPattern(const BitPattern& pattern) {
     m_checker.AddEdit(this, m_bitCount);
 }
 
+void PatternField::SetBitCount(int bitCount) {
+    m_bitCount = bitCount;
+    m_checker.RemoveEdit(this);
+    m_checker.AddEdit(this, m_bitCount);
+}
+
 BitPattern PatternField::Pattern() const {
     return ParseExactPattern(text(), m_bitCount).value_or(BitPattern(m_bitCount));
 }
 
 bool PatternField::IsInvalid() const {
-    return isEnabled() && !EditValueRule{m_bitCount}.IsValid(text());
+    return isEnabled() && !isHidden() && !EditValueRule{m_bitCount}.IsValid(text());
 }
 
 void PatternField::Bind(FieldSet& fields, ModelValue<BitPattern> value) {

@@ -12,9 +12,11 @@ public:
     PatternField();
 
     void SetPattern(const BitPattern& pattern);
+    /// Judges and reads the text as a pattern of that width from now on, without changing it.
+    void SetBitCount(int bitCount);
     /// All don't care for an empty or invalid text.
     BitPattern Pattern() const;
-    /// Never while it is disabled.
+    /// Never while it is disabled or hidden.
     bool IsInvalid() const;
 
     void Bind(FieldSet& fields, ModelValue<BitPattern> value);

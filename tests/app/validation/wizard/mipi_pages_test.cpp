@@ -1,0 +1,103 @@
+#include "common/validation/models/ev_rffe_struct.h"
+#include "common/validation/models/ev_spmi_struct.h"
+#include "tests/app/validation/wizard/wizard_fixture.h"
+
+namespace {
+
+class RffePages : public Wizard {
+protected:
+    void SetUp() override { Open(DefaultEvSettings(EvProtocolId::Rffe)); }
+};
+
+class SpmiPages : public Wizard {
+protected:
+    void SetUp() override { Open(DefaultEvSettings(EvProtocolId::Spmi)); }
+};
+
+}  // namespace
+
+TEST_F(RffePages, ARegisterReadTriggerStoresItsCommandAndAddresses) {
+    Press("btnNext");
+    Choose("cbCmdType", "Register Read");
+    EXPECT_TRUE(IsEnabled("leRegAddrLower") && IsEnabled("leSlaveAddr") && IsEnabled("leData1"));
+    EXPECT_FALSE(IsEnabled("leRegAddrUpper") || IsEnabled("leData2"));
+    Type("leSlaveAddr", "Ah");
+    // The address inside a Register Read has 5 bits.
+    Type("leRegAddrLower", "1FFh");
+    EXPECT_TRUE(!IsEnabled("btnNext"));
+    Type("leRegAddrLower", "1Fh");
+    EXPECT_TRUE(IsEnabled("btnNext"));
+    const EV_SETTINGS applied = Apply();
+    EXPECT_EQ(BytesAt(applied.triggerArea, 0, 8), Hex("60 E0 0A 0F 00 00 1F FF"));
+}
+
+TEST_F(RffePages, DataFollowTheCommandsWidthAtOnceAndDisabledFieldsStoreNothing) {
+    Press("btnNext");
+    Choose("cbCmdType", "Register Write");
+    Type("leData1", "FFh");
+    // Register 0 Write carries 7 bits of data: FFh no longer fits.
+    Choose("cbCmdType", "Register 0 Write");
+    EXPECT_FALSE(IsEnabled("btnNext"));
+    Type("leData1", "7Fh");
+    Choose("cbCmdType", "Extended Register Write");
+    Type("leData3", "junk");
+    EXPECT_FALSE(IsEnabled("btnNext"));
+    // Masked Write has one data byte, and a disabled field holds nothing up.
+    Choose("cbCmdType", "Masked Write");
+    EXPECT_TRUE(IsEnabled("btnNext"));
+    Choose("cbCmdType", "Extended Register Write");
+    Type("leData3", "5h");
+    const EV_SETTINGS applied = Apply();
+    EXPECT_EQ(BytesAt(applied.triggerArea, 0, 2), Hex("00 F0"));
+    EXPECT_EQ(std::tuple(applied.triggerArea[8], applied.triggerArea[16], applied.triggerArea[10]),
+              std::tuple(0x7F, 0xFF, 0x05));
+    // The last data byte with a condition is the third.
+    EXPECT_EQ(applied.triggerArea[25], 2 << 1);
+}
+
+TEST_F(RffePages, TheLimitPageListsTheRowsOfTheTestPointAndRange) {
+    GoToLimits();
+    EXPECT_EQ(Table("Time_FS").RowCount(), 7);
+    EXPECT_EQ(Table("Time_HSDR").RowCount(), 5);
+    EXPECT_EQ(Range("Volt", 1), "1.44 V..1.8 V");
+    Press("btnPrev", 2);
+    Press("raSlave");
+    Press("raSFRSub");
+    SetVoltage(1.2);
+    GoToLimits();
+    EXPECT_EQ(Table("Time_FS").RowCount(), 7);
+    EXPECT_EQ(Table("Time_HSDR").RowCount(), 5);
+    EXPECT_EQ(Range("Volt", 0), "0 V..0.24 V");
+    const EV_SETTINGS applied = Apply();
+    EXPECT_EQ(std::tuple(applied.limitArea[kRffeRangeOffset], applied.limitArea[kRffeTestPointOffset] & 1,
+                         applied.common.clockPeriod),
+              std::tuple(1, 0, 40'000));
+}
+
+TEST_F(SpmiPages, OneInputForBothLinesHoldsNextAndTheVoltageLimitsFollowTheSupply) {
+    Choose("cbSDA", "OSQ Channel 1");
+    EXPECT_FALSE(IsEnabled("btnNext"));
+    Choose("cbSDA", "OSQ Channel 2");
+    SetVoltage(1.2);
+    Press("ckTestSCLK");
+    Press("ckTestSDATA");
+    Press("ckAddressFilter");
+    Usable<QSpinBox>("spAddressFilter").setValue(7);
+    Press("btnNext");
+    Choose("cbCmdType", "Register 0 Write");
+    Type("leData1", "FFh");
+    EXPECT_FALSE(IsEnabled("btnNext")) << "Register 0 Write has 7 bits of data";
+    Type("leData1", "7Fh");
+    Type("leRegAddr", "12X4h");
+    GoToLimits();
+    EXPECT_EQ(Range("Volt", 0), "0 V..0.24 V");
+    EXPECT_EQ(Range("Volt", 1), "0.96 V..1.2 V");
+    const EV_SETTINGS applied = Apply();
+    const auto general = ReadArea<EVSPMI_GeneralBlock>(applied.generalArea);
+    // Without either line both are tested.
+    EXPECT_EQ(std::tuple(general.testSignals, general.FilterOn(), general.filterValue, general.HasMarker()),
+              std::tuple(3, true, 7, true));
+    EXPECT_EQ(BytesAt(applied.triggerArea, 0, 8), Hex("80 80 00 00 0412 0FFF"));
+    EXPECT_EQ(std::tuple(applied.triggerArea[8], applied.triggerArea[24]), std::tuple(0x7F, 0x7F));
+    EXPECT_EQ(std::tuple(applied.common.triggerPosition, applied.common.clockPeriod), std::tuple(40, 38'461));
+}
