@@ -24,6 +24,7 @@ OvInputDialog::OvInputDialog(QWidget* parent)
     : QDialog(parent),
       m_lbText(new QLabel(this)),
       m_edInput(new QLineEdit(this)),
+      m_lbReason(new QLabel(this)),
       m_lbImage(new QLabel(this)),
       m_bnOK(MakeDialogButton(DialogButton::Ok, this)) {
     PrepareDialog(this, {});
@@ -35,6 +36,10 @@ OvInputDialog::OvInputDialog(QWidget* parent)
     m_lbText->setFont(font());
     m_edInput->setObjectName("edInput");
     m_edInput->setFont(font());
+    m_lbReason->setObjectName("lbReason");
+    m_lbReason->setFont(font());
+    m_lbReason->setStyleSheet(kInvalidTextStyle);
+    m_lbReason->hide();
     m_lbImage->setObjectName("lbImage");
     m_lbImage->setAlignment(Qt::AlignCenter);
 
@@ -51,6 +56,7 @@ OvInputDialog::OvInputDialog(QWidget* parent)
     layout->setContentsMargins(8, 8, 8, 12);
     layout->addWidget(m_lbText);
     layout->addWidget(m_edInput);
+    layout->addWidget(m_lbReason);
     layout->addWidget(m_lbImage);
     layout->addLayout(buttons);
 }
@@ -79,9 +85,14 @@ Value OvInputDialog::Ask(const Question& question, Value (*parse)(const QString&
 
     const auto check = [&](const QString& text) {
         const Value value = parse(text);
-        const bool valid = !text.isEmpty() && value >= minimum && value <= maximum;
-        dialog.m_bnOK->setEnabled(valid);
-        dialog.m_edInput->setStyleSheet(valid ? "" : kInvalidTextStyle);
+        const QString reason = !StartsWithNumber(text)              ? tr("This is not a number.")
+                               : value < minimum || value > maximum ? tr("The value is out of range.")
+                                                                    : QString();
+        dialog.m_bnOK->setEnabled(reason.isEmpty());
+        dialog.m_edInput->setStyleSheet(reason.isEmpty() ? "" : kInvalidTextStyle);
+        dialog.m_edInput->setToolTip(reason);
+        dialog.m_lbReason->setText(reason);
+        dialog.m_lbReason->setHidden(reason.isEmpty());
     };
     dialog.m_edInput->setText(question.initialText);
     dialog.m_edInput->selectAll();

@@ -6,7 +6,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-/// Asks for one value. While the text is empty or out of range it is red and "OK" is disabled.
+/// Asks for one value. While the text is no number or out of range it is red, "OK" is disabled and a line under it,
+/// also its tool tip, says why; the value in force then stays as it was.
 ///
 /// The static functions run the dialog. Their limits are inclusive and in the unit of the value.
 /// On "OK" they set `*ok` and return the value; otherwise they return 0 and leave `*ok` alone.
@@ -39,6 +40,7 @@ private:
 
     QLabel* m_lbText;
     QLineEdit* m_edInput;
+    QLabel* m_lbReason;
     QLabel* m_lbImage;
     QPushButton* m_bnOK;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -39,6 +40,19 @@ TEST(OvInputDialog, AcceptsOnlyValuesInRange) {
     });
     EXPECT_EQ(OvInputDialog::GetVoltage(nullptr, "", "", {}, 1.5, 0, 10, 2, &ok), 0);
     EXPECT_FALSE(ok);
+
+    // Text that is no number would read as 0, which lies in range; it is refused and the dialog says why.
+    for (const auto& [text, reason] :
+         {std::pair("abc", "This is not a number."), {"99", "The value is out of range."}}) {
+        AnswerInput([text, reason](QLineEdit& edit, QPushButton& button) {
+            edit.setText(text);
+            EXPECT_FALSE(button.isEnabled()) << text;
+            EXPECT_EQ(edit.toolTip(), reason);
+            EXPECT_EQ(edit.parentWidget()->findChild<QLabel*>("lbReason")->text(), reason);
+        });
+        EXPECT_EQ(OvInputDialog::GetVoltage(nullptr, "", "", {}, 1.5, -10, 10, 2, &ok), 0);
+        EXPECT_FALSE(ok) << text;
+    }
 
     AnswerInput([](QLineEdit& edit, QPushButton&) { edit.setText("10 ns"); });
     EXPECT_EQ(OvInputDialog::GetTime(nullptr, "", "", {}, 1, 0, 10'000, &ok), 10'000);
