@@ -59,5 +59,6 @@ bool ShutdownDevice() {
         return false;
     }
     core->Worker().Terminate(true);
+    core->ReleaseDecoders();
     return core->Devices().Hardware().CloseAll();
 }

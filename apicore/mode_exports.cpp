@@ -41,6 +41,9 @@ bool ForceStop(OsqApiMode mode) {
 bool Terminate(OsqApiMode mode, bool wait) {
     if (OsqAPICore* core = CoreInMode(mode)) {
         core->Worker().Terminate(wait);
+        if (mode == OSQ_MODE_VALIDATION) {
+            core->ReleaseDecoders();
+        }
     }
     return true;
 }

@@ -73,6 +73,8 @@ public:
     virtual std::optional<ItemHistogram> GetItemHistogram(int item, int bins) = 0;
     /// The decoders of the last frame. The caller owns them, so a second call gives none.
     virtual QList<LaDecodeHandler*> GetResultList() = 0;
+    /// Drops the decoders that it still holds, while their plug-ins are surely loaded.
+    virtual void ReleaseDecoders() {}
     /// Always false: the program writes the reports.
     bool SaveHtmlReport(const QString& /*path*/) const { return false; }
 

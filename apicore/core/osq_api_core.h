@@ -23,6 +23,10 @@ public:
     CoreSettings& Settings() { return m_settings; }
     FrameJudges& Judges() { return m_judges; }
     CycleWorker& Worker() { return m_worker; }
+    /// Drops the analyser's decoders now, while their plug-ins can still take the notice, rather than at exit.
+    void ReleaseDecoders() {
+        m_judges.WithAnalyser([](VirtualEV& analyser) { analyser.ReleaseDecoders(); });
+    }
 
     OsqApiError Error() const { return m_error; }
     /// Returns whether it is no error, for the caller to pass on.

@@ -46,9 +46,10 @@ void ApplyDefaults(_PLUGINCFG& context, const DecoderDescriptor& decoder);
 
 #define OSQ_PLUGIN_ENTRY extern "C" __attribute__((visibility("default")))
 
-/// Defines `thePlugin` and the entry points that every decoder has. Use it once in a plug-in, at global scope.
+/// Defines `thePlugin` and the entry points that every decoder has. Use it once in a plug-in, at global scope. The
+/// plug-in is never destroyed: a host may drop its last result at its own exit, after the plug-in's statics are gone.
 #define OSQ_EXPORT_DECODER(descriptor)                                                         \
-    static kit::DecoderPlugin thePlugin(descriptor);                                           \
+    static kit::DecoderPlugin& thePlugin = *new kit::DecoderPlugin(descriptor);                \
     OSQ_PLUGIN_ENTRY int GetPluginInfo(_OVPLUGIN* info) {                                      \
         return thePlugin.GetPluginInfo(info);                                                  \
     }                                                                                          \

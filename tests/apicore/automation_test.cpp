@@ -203,3 +203,14 @@ TEST(AutomationExample, RunsFromPlainCWithoutADisplay) {
     EXPECT_NEAR(words.value(4).toDouble(), 2, 0.15);
     EXPECT_EQ(QImage(ScratchPath("screen.png")).size(), QSize(1000, 600));
 }
+
+TEST(AutomationExample, ExitsCleanlyAfterAValidation) {
+    const SimBench bench({simspec::Unit({QJsonObject{{"kind", "scl"}}, QJsonObject{{"kind", "sda"}}})});
+    qunsetenv("QT_QPA_PLATFORM");
+    QProcess example;
+    example.start(platform::ProgramFolder() + "example_validate_i2c", {ScratchPath() + '/'});
+    ASSERT_TRUE(example.waitForFinished(120'000));
+    EXPECT_EQ(example.readAllStandardError(), "");
+    EXPECT_EQ(std::pair(example.exitStatus(), example.exitCode()), std::pair(QProcess::NormalExit, 0));
+    EXPECT_EQ(example.readAllStandardOutput(), "SIM0001: 1 tests, 0 failed\n");
+}

@@ -67,6 +67,7 @@ public:
     std::optional<ValueLocation> GetItemStatistics(Extreme extreme, int item) final;
     std::optional<ItemHistogram> GetItemHistogram(int item, int bins) final;
     QList<LaDecodeHandler*> GetResultList() final { return m_decoders.HandOver(); }
+    void ReleaseDecoders() final { m_decoders.Release(); }
 
     QByteArray SaveState() final;
     bool LoadState(const QByteArray& state) final;

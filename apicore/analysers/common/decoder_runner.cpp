@@ -56,6 +56,11 @@ void DecoderRunner::Commit() {
     }
 }
 
+void DecoderRunner::Release() {
+    m_current.clear();
+    m_kept.clear();
+}
+
 QList<LaDecodeHandler*> DecoderRunner::HandOver() {
     QList<LaDecodeHandler*> handlers;
     for (auto& handler : std::exchange(m_kept, {})) {

@@ -36,6 +36,8 @@ public:
     void Commit();
     /// The kept handlers, which live in the application's thread and which the caller then owns.
     QList<LaDecodeHandler*> HandOver();
+    /// Deletes the handlers that it holds.
+    void Release();
 
 private:
     using Handlers = std::vector<std::unique_ptr<LaDecodeHandler>>;
