@@ -14,6 +14,8 @@
 #include "app/validation/buses/mipi_pages.h"
 #include "app/validation/buses/smbus_limits.h"
 #include "app/validation/buses/smbus_pages.h"
+#include "app/validation/buses/uart_limits.h"
+#include "app/validation/buses/uart_pages.h"
 #include "common/validation/limits/rffe_limits.h"
 #include "common/validation/models/ev_i3c_struct.h"
 #include "common/validation/models/ev_smbus_struct.h"
@@ -72,6 +74,12 @@ constexpr BusDescriptor kBuses[] = {
      .decode = Create<EVSMBUS_Decode>,
      .trigger = Create<EVSMBUS_Trigger>,
      .limits = Create<EVSMBUS_EVParam>},
+    {.id = EvProtocolId::Uart,
+     .hasKnownMode = [](const EV_SETTINGS&) { return true; },
+     .general = Create<EVUART_General>,
+     .decode = Create<EVUART_Decode>,
+     .trigger = Create<EVUART_Trigger>,
+     .limits = Create<EVUART_EVParam>},
 };
 
 }  // namespace

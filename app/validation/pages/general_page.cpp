@@ -35,7 +35,7 @@ void ShowProbeHint(QLabel* label, int probeType) {
 }
 
 VirtualGeneralSettings_EV::VirtualGeneralSettings_EV(VirtualEVStruct* model, int channelCount, const QList<Line>& lines,
-                                                     ModelNumber workingVoltageUv, QWidget* parent)
+                                                     std::optional<ModelNumber> workingVoltageUv, QWidget* parent)
     : FieldPage(model, parent), m_channelCount(channelCount), m_workingVoltageUv(std::move(workingVoltageUv)) {
     auto* grid = new QGridLayout;
     m_column->addWidget(MakeGroup("groupBox_2", tr("Channel Settings"), {grid}));
@@ -43,14 +43,16 @@ VirtualGeneralSettings_EV::VirtualGeneralSettings_EV(VirtualEVStruct* model, int
         AddLine(grid, index, lines[index]);
     }
     grid->setColumnStretch(grid->columnCount() - 1, 1);
-    AddWorkingVoltage();
+    if (m_workingVoltageUv) {
+        AddWorkingVoltage();
+    }
 }
 
 void VirtualGeneralSettings_EV::saveToModel(VirtualEVStruct* model) {
     FieldPage::saveToModel(model);
     for (int index = 0; index < std::ssize(model->lines); ++index) {
         const EvPatternEntry& line = model->lines[index];
-        model->SetLine(index, line.sourceIndex, line.probeType, m_workingVoltageUv.get(*model));
+        model->SetLine(index, line.sourceIndex, line.probeType, LineVoltageUv(*model));
     }
     model->SetCapture(model->ClockHz());
 
@@ -121,5 +123,5 @@ void VirtualGeneralSettings_EV::AddWorkingVoltage() {
     voltage->setSuffix(tr(" V"));
     voltage->setMinimumWidth(kShortFieldWidth);
     m_column->addLayout(MakeRow({Named<QLabel>("lbVoltage", tr("Working Voltage(V<sub>DD</sub>):")), voltage}));
-    m_fields.Add(voltage, kUvPerVolt, m_workingVoltageUv, {.affectsLimits = true});
+    m_fields.Add(voltage, kUvPerVolt, *m_workingVoltageUv, {.affectsLimits = true});
 }

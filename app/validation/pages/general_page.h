@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/validation/pages/field_page.h"
 
 class QComboBox;
@@ -35,16 +37,21 @@ protected:
         QString label;
     };
 
-    /// `lines` are in the model's order; `workingVoltageUv` also gives their thresholds.
+    /// `lines` are in the model's order; `workingVoltageUv` also gives their thresholds. A bus without a working
+    /// voltage adds its own levels and gives the thresholds by `LineVoltageUv`.
     VirtualGeneralSettings_EV(VirtualEVStruct* model, int channelCount, const QList<Line>& lines,
-                              ModelNumber workingVoltageUv, QWidget* parent);
+                              std::optional<ModelNumber> workingVoltageUv, QWidget* parent);
 
     virtual GeneralCapture Capture() const { return {}; }
+    /// Twice the threshold of the lines.
+    virtual int64_t LineVoltageUv(const VirtualEVStruct& model) const {
+        return m_workingVoltageUv ? m_workingVoltageUv->get(model) : 0;
+    }
 
 private:
     void AddLine(QGridLayout* grid, int index, const Line& line);
     void AddWorkingVoltage();
 
     const int m_channelCount;
-    const ModelNumber m_workingVoltageUv;
+    const std::optional<ModelNumber> m_workingVoltageUv;
 };

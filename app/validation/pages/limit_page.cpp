@@ -52,16 +52,15 @@ void LimitPage::saveToModel(VirtualEVStruct* model) {
     LimitBlock stored = model->Limits();
     stored.SetCustom(m_customEnable->isChecked());
     stored.ClearMasks();
-    for (int section = 0; section < m_sections.size(); ++section) {
-        const LimitPageTraits::Section& traits = m_traits.sections[section];
-        const EVTable& table = m_sections[section]->Table();
-        const QList<uint16_t> listed = table.GetRowIndexList();
-        const int rowCount = traits.rowCount >= 0 ? traits.rowCount : stored.RowCount(traits.group) - traits.firstRow;
+    for (const Listing& listing : std::as_const(m_listings)) {
+        const QList<uint16_t> listed = listing.table->GetRowIndexList();
+        const int rowCount =
+            listing.rowCount >= 0 ? listing.rowCount : stored.RowCount(listing.group) - listing.firstRow;
         for (uint16_t index = 0; index < rowCount; ++index) {
             if (const int row = listed.indexOf(index); row >= 0) {
-                stored.Set(traits.group, traits.firstRow + index, LimitOf(table, row));
+                stored.Set(listing.group, listing.firstRow + index, LimitOf(*listing.table, row));
             } else if (m_traits.unlisted == LimitPageTraits::Unlisted::NoLimits) {
-                stored.Set(traits.group, traits.firstRow + index, {});
+                stored.Set(listing.group, listing.firstRow + index, {});
             }
         }
     }
@@ -94,24 +93,30 @@ void LimitPage::setPageDefaults() {
         m_overwriteBar->hide();
     }
     const EvSpecRows rows = defaultRows(*m_model);
-    for (int section = 0; section < m_sections.size(); ++section) {
-        EVTable& table = m_sections[section]->Table();
-        const QList<uint16_t> listed = table.GetRowIndexList();
-        const LimitPageTraits::Section& traits = m_traits.sections[section];
+    for (const Listing& listing : std::as_const(m_listings)) {
+        const QList<uint16_t> listed = listing.table->GetRowIndexList();
         for (int row = 0; row < listed.size(); ++row) {
-            const EVSpecRow& standard = rows[traits.group][traits.firstRow + listed[row]];
-            table.SetMinText(row, standard.minText);
-            table.SetMaxText(row, standard.maxText);
+            const EVSpecRow& standard = rows[listing.group][listing.firstRow + listed[row]];
+            listing.table->SetMinText(row, standard.minText);
+            listing.table->SetMaxText(row, standard.maxText);
         }
     }
 }
 
 int LimitPage::ErrorCount() const {
     int count = 0;
-    for (const LimitSection* section : m_sections) {
-        count += section->isHidden() ? 0 : section->Table().ErrorTotal();
+    for (const Listing& listing : m_listings) {
+        count += listing.section->isHidden() ? 0 : listing.table->ErrorTotal();
     }
     return count;
+}
+
+EVTable& LimitPage::TableOf(int group) const {
+    return *std::ranges::find(m_listings, group, &Listing::group)->table;
+}
+
+bool LimitPage::IsCustom() const {
+    return m_customEnable->isChecked();
 }
 
 QList<LimitPageTraits::Section> LimitPage::UsualSections() {
@@ -130,8 +135,15 @@ QWidget* LimitPage::MakeTableArea() {
             column->addWidget(line);
             m_linesAfter.append(line);
         }
-        auto* section = new LimitSection(traits.title, traits.nameSuffix);
-        connect(&section->Table(), &EVTable::sig_TableError_Changed, this, [this] { emit sig_Valid(ErrorCount()); });
+        auto* section = new LimitSection(traits.title, traits.nameSuffix, traits.secondGroup >= 0);
+        m_listings.append({section, &section->Table(), traits.group, traits.firstRow, traits.rowCount});
+        if (traits.secondGroup >= 0) {
+            m_listings.append({section, &section->Table(1), traits.secondGroup, 0, -1});
+        }
+        for (int table = 0; table < section->TableCount(); ++table) {
+            connect(&section->Table(table), &EVTable::sig_TableError_Changed, this,
+                    [this] { emit sig_Valid(ErrorCount()); });
+        }
         column->addWidget(section);
         m_sections.append(section);
     }
@@ -147,10 +159,11 @@ QWidget* LimitPage::MakeTableArea() {
 
 void LimitPage::ShowRows(const EvSpecRows& rows) {
     const QStringList headers = {tr("Name"), tr("Description"), tr("Min"), tr("Max")};
-    for (int section = 0; section < m_sections.size(); ++section) {
-        const LimitPageTraits::Section& traits = m_traits.sections[section];
-        m_sections[section]->Table().SetTable(headers, rows[traits.group].mid(traits.firstRow, traits.rowCount),
-                                              traits.group);
+    for (const Listing& listing : std::as_const(m_listings)) {
+        listing.table->SetTable(headers, rows[listing.group].mid(listing.firstRow, listing.rowCount), listing.group);
+    }
+    for (LimitSection* section : std::as_const(m_sections)) {
+        section->NumberRows();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/validation/pages/ev_page.h"
 
+class EVTable;
 class LimitSection;
 class QCheckBox;
 class QFrame;
@@ -13,7 +14,8 @@ struct LimitPageTraits {
         const char* nameSuffix;
         int group;  ///< the `EvGroup` whose rows it lists
         int firstRow = 0;
-        int rowCount = -1;  ///< all rows from the first
+        int rowCount = -1;     ///< all rows from the first
+        int secondGroup = -1;  ///< all rows of it in a second table under the first, such as a window that follows
     };
 
     /// What is stored for a row that the page does not list. It is disabled either way.
@@ -49,7 +51,20 @@ protected:
     /// Whether the bus has the items of a section. A hidden section is folded, and its errors do not count.
     virtual bool ShowsSection(int /*section*/, const VirtualEVStruct& /*model*/) const { return true; }
 
+    /// The table that lists the group's rows.
+    EVTable& TableOf(int group) const;
+    bool IsCustom() const;
+
 private:
+    /// The rows of a group that one table lists.
+    struct Listing {
+        LimitSection* section;
+        EVTable* table;
+        int group;
+        int firstRow;
+        int rowCount;  ///< -1 for all from the first
+    };
+
     QWidget* MakeTableArea();
     void ShowRows(const EvSpecRows& rows);
     void on_ckCustomEnable_clicked(bool checked);
@@ -59,6 +74,7 @@ private:
     const LimitPageTraits m_traits;
     QWidget* const m_overwriteBar;
     QCheckBox* const m_customEnable;
+    QList<Listing> m_listings;        ///< of all sections, in their order
     QList<LimitSection*> m_sections;  ///< as in the traits
     QList<QFrame*> m_linesAfter;      ///< of each section but the last
 };
