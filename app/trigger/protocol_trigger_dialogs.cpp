@@ -1,8 +1,12 @@
 #include "app/trigger/protocol_trigger_dialogs.h"
 
+#include "app/trigger/buses/bissc_trigger.h"
 #include "app/trigger/buses/can_trigger.h"
 #include "app/trigger/buses/dali_trigger.h"
 #include "app/trigger/buses/dp_aux_trigger.h"
+#include "app/trigger/buses/lin_trigger.h"
+#include "app/trigger/buses/profibus_trigger.h"
+#include "app/trigger/buses/sent_trigger.h"
 #include "app/trigger/buses/spi_trigger.h"
 #include "app/trigger/buses/spmi_trigger.h"
 #include "app/trigger/buses/svi2_trigger.h"
@@ -45,6 +49,10 @@ constexpr DialogType kDialogTypes[] = {
     ClauseBus<CAN_Trigger>(TrigType::Can),
     ClauseBus<DALI_Trigger>(TrigType::Dali),
     ClauseBus<DP_AUX_Trigger>(TrigType::DpAux),
+    ClauseBus<LIN_Trigger>(TrigType::Lin),
+    ClauseBus<SENT_Trigger>(TrigType::Sent),
+    ClauseBus<BissC_Trigger>(TrigType::BissC),
+    ClauseBus<ProfiBus_Trigger>(TrigType::Profibus),
     ClauseBus<ModBus_Trigger>(TrigType::Modbus),
     ClauseBus<SPI_Trigger>(TrigType::Spi),
     ClauseBus<SPMI_Trigger>(TrigType::Spmi),

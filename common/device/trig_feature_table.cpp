@@ -25,7 +25,7 @@ struct Bus {
 };
 
 constexpr Bus kBuses[] = {
-    {0x1001, Sources::AnalogOrPod, Dialog::None},    // BiSS-C
+    {0x1001, Sources::AnalogOrPod, Dialog::Exists},  // BiSS-C
     {0x1002, Sources::AnalogOrPod, Dialog::Exists},  // CAN, CAN FD
     {0x1003, Sources::AnalogOrPod, Dialog::Exists},  // DALI
     {0x1004, Sources::AnalogOrPod, Dialog::Exists},  // DisplayPort AUX
@@ -35,17 +35,17 @@ constexpr Bus kBuses[] = {
     {0x1008, Sources::AnalogOrPod, Dialog::None},    // I2C
     {0x1009, Sources::AnalogOrPod, Dialog::None},    // I2S
     {0x100A, Sources::AnalogOrPod, Dialog::None},    // MIPI I3C
-    {0x100B, Sources::AnalogOrPod, Dialog::None},    // LIN
+    {0x100B, Sources::AnalogOrPod, Dialog::Exists},  // LIN
     {0x100C, Sources::PodOnly, Dialog::None},        // LPC
     {0x100D, Sources::AnalogOrPod, Dialog::None},    // MDIO
     {0x100E, Sources::PodOnly, Dialog::None},        // MII, RMII, RGMII
     {0x100F, Sources::PodOnly, Dialog::None},        // mini-LED
     {0x1010, Sources::AnalogOrPod, Dialog::Exists},  // ModBus
     {0x1011, Sources::AnalogOrPod, Dialog::None},    // PMBus
-    {0x1012, Sources::AnalogOrPod, Dialog::None},    // ProfiBus
+    {0x1012, Sources::AnalogOrPod, Dialog::Exists},  // ProfiBus
     {0x1013, Sources::AnalogOrPod, Dialog::None},    // MIPI RFFE
     {0x1014, Sources::PodOnly, Dialog::None},        // SD, SDIO
-    {0x1015, Sources::AnalogOrPod, Dialog::None},    // SENT
+    {0x1015, Sources::AnalogOrPod, Dialog::Exists},  // SENT
     {0x1016, Sources::PodOnly, Dialog::None},        // serial flash
     {0x1017, Sources::AnalogOrPod, Dialog::None},    // SMBus
     {0x1018, Sources::AnalogOrPod, Dialog::None},    // SoundWire

@@ -5,14 +5,16 @@
 
 namespace {
 
-/// The control block that the unit was last armed with by that engine: the buffer, then 0xFFFFFFFF.
+/// The control block that the unit was last armed with by that engine: the buffer, then filler up to the next whole
+/// word after it.
 QByteArray ArmedBlock(const SimBench& bench, int engine) {
     const QString lastCall = bench.Calls(QStringLiteral("BusTrigger %1 ").arg(engine)).join(' ').section(' ', -1);
     return QByteArray::fromHex(lastCall.toLatin1());
 }
 
 bool Holds(const QByteArray& block, int length, int offset, const char* bytes) {
-    return block.size() == length + 4 && block.endsWith(QByteArray::fromHex("FFFFFFFF")) &&
+    const QByteArray filler = block.mid(length);
+    return block.size() == (length / 4 + 1) * 4 && filler.count('\xFF') == filler.size() &&
            block.mid(offset).startsWith(QByteArray::fromHex(bytes));
 }
 
@@ -45,6 +47,10 @@ TEST(ProtocolTrigger, EveryBusReachesItsEngineWithItsDefaults) {
         {"SVI2", 19, 284, "22 00 00"},
         {"SVID", 25, 216, "80 00 00 FF FF 00 00 00 00 FF FF"},
         {"SVI3", 28, 216, "20 05 64 01 00 00 00"},
+        {"LIN 2.2", 20, 297, "00 00 BA 65 00 DD 32 00"},
+        {"SENT", 15, 288, "EE 02 00 00 16 04 00"},
+        {"BiSS-C", 11, 344, "D0 07 F4 01 0C 00 80"},
+        {"Profibus", 10, 399, "BA 65 DD 32 00 00"},
     };
     const SimBench bench;
     const VirtualScreen screen;

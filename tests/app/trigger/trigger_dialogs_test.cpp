@@ -24,8 +24,9 @@
 namespace {
 
 constexpr int kChannels = 16;
-constexpr qint32 kClauseBuses[] = {TrigType::Spi,  TrigType::Uart, TrigType::Modbus, TrigType::Can,  TrigType::Spmi,
-                                   TrigType::Svid, TrigType::Svi2, TrigType::Svi3,   TrigType::Dali, TrigType::DpAux};
+constexpr qint32 kClauseBuses[] = {TrigType::Spi,  TrigType::Uart, TrigType::Modbus, TrigType::Can,     TrigType::Spmi,
+                                   TrigType::Svid, TrigType::Svi2, TrigType::Svi3,   TrigType::Dali,    TrigType::DpAux,
+                                   TrigType::Lin,  TrigType::Sent, TrigType::BissC,  TrigType::Profibus};
 
 /// The open dialog, as its user works it.
 class User {
@@ -124,7 +125,15 @@ TEST(TriggerDialogs, AFreshBlockGivesTheOneStateProgramAndTheDefaults) {
                  {TrigType::Dali, 200, "95 6C 01 4B B6 00 00"},
                  // Half and quarter of a 1 MHz bit, and 400 us, in 4 ns ticks.
                  {TrigType::DpAux, 484, "7D 00 3F 00 86 01 00"},
-                 {TrigType::Svi3, 216, "20 05 64 01 00 00 00"}};
+                 {TrigType::Svi3, 216, "20 05 64 01 00 00 00"},
+
+                 // 26042 and 13021 samples to a 9600 bit/s bit and its half.
+                 {TrigType::Lin, 297, "00 00 BA 65 00 DD 32 00"},
+                 // 750 samples in a 3 us tick; six nibbles, fast messages, the recommended CRC.
+                 {TrigType::Sent, 288, "EE 02 00 00 16 04 00"},
+                 // 2 us in samples, 12 bits of data.
+                 {TrigType::BissC, 344, "D0 07 F4 01 0C 00 80"},
+                 {TrigType::Profibus, 399, "BA 65 DD 32 00 00"}};
     for (const auto& [code, length, fields] : cases) {
         TrigParam_Protocol trigger(code);
         Edit(trigger);
@@ -183,7 +192,10 @@ TEST(TriggerDialogs, EditsOutliveAFileAReopeningAndACancelledDefault) {
                 }
             }
         });
-        EXPECT_EQ(loaded.buffer.Get().toHex(), BufferAfter(code, {}).toHex());
+        // LIN's Default keeps the version, which the edits above moved on by one.
+        const Steps keptByDefault =
+            code == TrigType::Lin ? Steps([](const User& user) { user.Choose("cbLinVersion", "LIN 2.2"); }) : Steps();
+        EXPECT_EQ(loaded.buffer.Get().toHex(), BufferAfter(code, keptByDefault).toHex());
     }
 }
 
@@ -631,6 +643,121 @@ TEST(Svi3Trigger, ConditionsSixAndSevenKeepTheirTypesOffTheEnableBytes) {
     const Trigger decoded = Trigger::Decode(block, kChannels);
     EXPECT_EQ(decoded.conditions[6].TypeCode(), 11);
     EXPECT_EQ(decoded.conditions[7].TypeCode(), 14);
+}
+
+TEST(LinTrigger, SplitsBitTimesAndPacksTheProtectedIdentifier) {
+    TrigParam_Protocol trigger(TrigType::Lin);
+    Edit(trigger, [](const User& user) {
+        user.Choose("cbDataRate", "600");
+        user.Choose("cbLinVersion", "LIN 2.2");
+        user.Type("edID_Value", "3Ch");
+        user.Type("edParity", "11b");
+        user.Set("spDataSize", 3);
+        EXPECT_FALSE(user.Find<QWidget>("edData_Value4").isEnabled());
+        user.Set("spDataSize", 8);
+        user.Type("edData_Value1", "A5h");
+    });
+    QByteArray buffer = trigger.buffer.Get();
+    // 416,667 samples a bit: 16 bits, then 3.
+    EXPECT_EQ(Hex(buffer, 139, 141), "9B 5B 06");
+    // Both compared, length 8; identifier 3Ch with both parity bits.
+    EXPECT_EQ(Hex(buffer, 145, 148), "1F FC FF A5");
+    EXPECT_EQ(Hex(buffer, 156, 157), "FF 00");
+
+    Edit(trigger, [](const User& user) {
+        EXPECT_EQ(user.Text("edParity"), "3h");
+        user.Choose("cbDataRate", "300");
+    });
+    // 833,333 samples do not fit: the bit time saturates, its half still fits.
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 139, 144), "FF FF 07 9B 5B 06");
+
+    Edit(trigger, [](const User& user) {
+        user.Choose("cbDataRate", "fast");
+        EXPECT_EQ(user.Find<QComboBox>("cbDataRate").lineEdit()->palette().text().color(), Qt::red);
+    });
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 139, 144), "00 00 00 00 00 00");
+}
+
+TEST(SentTrigger, PacksOnlyTheComparedNibblesAndDropsWhatThe2008EditionLacks) {
+    TrigParam_Protocol trigger(TrigType::Sent);
+    Edit(trigger, [](const User& user) {
+        user.Set("spNumOfNibbles", 6);
+        for (int nibble = 1; nibble <= 6; ++nibble) {
+            user.Type(QStringLiteral("edNumDat%1").arg(nibble), QStringLiteral("%1h").arg(nibble));
+        }
+        user.Choose("cbPause", "ON");
+        user.Click("ckTrigFastCrcErr");
+    });
+    QByteArray buffer = trigger.buffer.Get();
+    // The pause and the CRC errors; then four nibbles in the first group, two in the second, the first nibble highest.
+    EXPECT_EQ(Hex(buffer, 142, 143), "1C 80");
+    EXPECT_EQ(Hex(buffer, 152, 161), "04 34 12 FF FF 02 56 00 FF 00");
+
+    Edit(trigger, [](const User& user) {
+        EXPECT_EQ(user.Text("edNumDat6"), "6h");
+        user.Choose("cbVerSENT", "2008");
+        EXPECT_FALSE(user.Find<QWidget>("cbPause").isEnabled());
+    });
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 142, 143), "04 80");
+    Edit(trigger, [](const User& user) { EXPECT_EQ(user.Find<QComboBox>("cbPause").currentText(), "OFF"); });
+
+    buffer = BufferAfter(TrigType::Sent, [](const User& user) {
+        user.Choose("cbMsgFormat", "Enhanc.");
+        user.Type("edMsgID", "A5h");
+        user.Type("edDat", "1234h");
+    });
+    EXPECT_EQ(Hex(buffer, 141, 141), "56");
+    EXPECT_EQ(Hex(buffer, 145, 150), "A5 FF 34 12 FF FF");
+}
+
+TEST(BissCTrigger, LaysCommandsAndRegistersIntoTheControlField) {
+    const auto record = [](const Steps& steps) { return Hex(BufferAfter(TrigType::BissC, steps), 145, 168); };
+    const std::string command = record([](const User& user) {
+        user.Choose("cbCTS", "Commands(0h)");
+        user.Type("leIDS", "A5h");
+        user.Choose("cbCMD", "02h");
+    });
+    EXPECT_EQ(command.substr(0, 11), "96 02 FF 83");
+    const std::string registers = record([](const User& user) {
+        user.Choose("cbCTS", "Register Communication(1h)");
+        user.Type("leIDS", "7Fh");
+        user.Choose("cbCMD", "03h");
+        user.Choose("cbDataSize", "3");
+        user.Type("edData", "11h");
+        user.Type("edData_3", "3Xh");
+    });
+    EXPECT_EQ(registers.substr(0, 11), "FF 81 FF 83");
+    EXPECT_EQ(registers.substr(3 * 7), "03 11 00 30 00 00 00 00 00 FF 00 F0 00 00 00 00 00");
+
+    TrigParam_Protocol trigger(TrigType::BissC);
+    Edit(trigger, [](const User& user) { user.Set("leBitLength", 300); });
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 141, 141), "FF");
+}
+
+TEST(ProfiBusTrigger, EachDelimiterHasItsFieldsAndSlowRatesSaturate) {
+    TrigParam_Protocol trigger(TrigType::Profibus);
+    Edit(trigger, [](const User& user) {
+        user.Choose("cbDataRate", "1200");
+        user.Choose("cbSDSel", "SD3");
+        EXPECT_EQ(user.Text("lb_4") + user.Text("lb_11") + user.Text("ed_13"), "DU 0+DU 7+16h");
+        user.Type("ed_3", "12h");
+        user.Type("ed_4", "12h");
+        user.Type("ed_6", "34h");
+    });
+    QByteArray buffer = trigger.buffer.Get();
+    EXPECT_EQ(Hex(buffer, 137, 140), "FF 7F FF 7F");
+    // SD3 with three header fields; FC 12h; three data bytes, the middle one not compared.
+    EXPECT_EQ(Hex(buffer, 144, 146), "A2 FF 03");
+    EXPECT_EQ(Hex(buffer, 149, 149) + Hex(buffer, 154, 154), "12FF");
+    EXPECT_EQ(Hex(buffer, 158, 161), "03 12 00 34");
+    EXPECT_EQ(Hex(buffer, 167, 174), "FF 00 FF 00 00 00 00 00");
+
+    Edit(trigger, [](const User& user) {
+        user.Choose("cbSDSel", "SD4");
+        EXPECT_FALSE(user.Dialog().findChild<QWidget*>("ckAnyOfs")->isVisible());
+    });
+    // FC keeps its bytes; only the count says that SD4 has two header fields.
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 144, 146) + Hex(trigger.buffer.Get(), 149, 149), "DC FF 0212");
 }
 
 TEST(LaTrigSingle, HasOneEdgeAtMostAndSendsItsMasks) {

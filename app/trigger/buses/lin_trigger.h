@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/trigger/buses/lin_clause_struct.h"
+#include "app/trigger/framework/virtual_clause_trig_ui.h"
+
+class LIN_Trigger : public ClauseBusDialog<LIN_ClauseStruct> {
+    Q_DECLARE_TR_FUNCTIONS(LIN_Trigger)
+
+public:
+    LIN_Trigger(ProtocolTrigBlock* block, int channelCount, QWidget* parent);
+
+private:
+    /// The version stays.
+    void ResetToDefaults() override;
+    void BuildEditor(BoundForm& form, Codec::Condition& condition);
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "app/trigger/framework/bound_form.h"
+
+/// A bit rate picked from a list or typed; red while the text is no positive rate, which gives the engine no bit
+/// time.
+FormRow AddRate(BoundForm& form, const char* name, const QStringList& items, QString& text, const QString& suffix);
