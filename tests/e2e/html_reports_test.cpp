@@ -62,6 +62,22 @@ TEST_F(HtmlReports, AValidationReportHasItsPicturesAndTheUsersNames) {
                                HasSubstr("<td>t<sub>LOW</sub></td>")));
 }
 
+TEST_F(HtmlReports, AnI2sBusIsJudgedAndReported) {
+    RunningProgram& osq = Start("i2s");
+    osq.Click("btnEV");
+    osq.Click("I2S");
+    for (int step = 0; step < 4; ++step) {
+        osq.Click("btnNext");
+    }
+    const QDir folder(TestAndAskForReport());
+    osq.Answer("Save as Html", "OK");
+    ASSERT_TRUE(WaitUntil([&] { return folder.exists("shown"); }));
+    const std::string report = FileBytes(folder.filePath("EV_Report.html")).toStdString();
+    EXPECT_THAT(report, testing::AllOf(HasSubstr("<td>I2S</td>"), HasSubstr("<td>t<sub>s,WS</sub></td>"),
+                                       HasSubstr("<td><b>Total:</b></td><td><b>13</b></td>")));
+    EXPECT_THAT(report, testing::Not(HasSubstr("src=\"Fail.png\">Fail")));
+}
+
 TEST_F(HtmlReports, APowerSequenceGetsAPageForEachChosenAcquisition) {
     RunningProgram& osq = Start("power-sequence");
     osq.Click("bnTimingSeq");

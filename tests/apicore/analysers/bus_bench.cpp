@@ -44,6 +44,42 @@ WAVE_DATA MipiFrame(const sim::MipiShape& shape, const BusCapture& capture) {
                         capture, 0.2, 0.9);
 }
 
+WAVE_DATA I2sBusFrame(const I2sShape& shape) {
+    constexpr int kLowCode = 128;   // 0 V at 0.1 V a code
+    constexpr int kHighCode = 161;  // 3.3 V
+    constexpr double kVoltsPerDiv = 2.56;
+    std::vector<int> bitStream;
+    std::vector<int> channelStream;
+    for (int round = 0; round < shape.rounds; ++round) {
+        for (size_t word = 0; word < shape.words.size(); ++word) {
+            for (int bit = shape.bits - 1; bit >= 0; --bit) {
+                bitStream.push_back(shape.words[word] >> bit & 1);
+                channelStream.push_back(word % 2 != 0);
+            }
+        }
+    }
+    const size_t lead = shape.leadClocks;
+    bitStream.insert(bitStream.begin(), lead, 0);
+    channelStream.insert(channelStream.begin(), lead, 1);
+    bitStream.insert(bitStream.end(), shape.trailClocks, 0);
+    channelStream.insert(channelStream.end(), shape.trailClocks, 0);
+    const int period = 2 * shape.halfClock;
+    const auto clocks = static_cast<int64_t>(bitStream.size());
+    std::vector<int> sck;
+    std::vector<int> ws;
+    std::vector<int> sd;
+    for (int64_t sample = 0; sample < clocks * period; ++sample) {
+        const int64_t shifted = std::max<int64_t>(0, (sample - shape.dataShift) / period);
+        sck.push_back(sample % period < shape.halfClock ? kLowCode : kHighCode);
+        // WS names the channel of the next clock's bit.
+        ws.push_back(channelStream[std::min<int64_t>(shifted + 1, clocks - 1)] ? kHighCode : kLowCode);
+        sd.push_back(bitStream[shifted] ? kHighCode : kLowCode);
+    }
+    FrameBuilder builder(clocks * period, shape.sampleRate);
+    builder.Codes(0, sck, kVoltsPerDiv).Codes(1, ws, kVoltsPerDiv).Codes(2, sd, kVoltsPerDiv);
+    return builder.Build();
+}
+
 BusBench::BusBench(EvProtocolId bus, const QString& workFolder)
     : settings(DefaultEvSettings(bus)),
       analyser(static_cast<ev::BusAnalyser*>(CreateEV(FindEvProtocol(bus)->name, workFolder + '/').release())) {

@@ -20,6 +20,21 @@ WAVE_DATA BusFrame(const sim::I2cShape& shape = {}, const BusCapture& capture = 
 /// 8 bits at 0.2 V a division, with SCLK on channel 0 and SDATA on channel 1.
 WAVE_DATA MipiFrame(const sim::MipiShape& shape, const BusCapture& capture);
 
+/// The frames of an I2S bus with straight edges, from 0 V to 3.3 V within a sample.
+struct I2sShape {
+    std::vector<uint32_t> words = {0x1234, 0xABCD};  ///< left, right, and so on, played `rounds` times
+    int bits = 16;
+    int rounds = 4;
+    int64_t sampleRate = 250'000'000;
+    int halfClock = 50;   ///< samples
+    int dataShift = 1;    ///< samples by which WS and SD change after SCK falls
+    int leadClocks = 3;   ///< of the last word of a round, before the first round
+    int trailClocks = 2;  ///< after the last round, with WS low
+};
+
+/// SCK on channel 0, WS on 1 and SD on 2, each a code a sample.
+WAVE_DATA I2sBusFrame(const I2sShape& shape);
+
 /// An analyser with its bus's default settings.
 struct BusBench {
     BusBench(EvProtocolId bus, const QString& workFolder);

@@ -13,55 +13,6 @@ using testing::ElementsAre;
 
 namespace {
 
-constexpr int kLowCode = 128;   // 0 V at 0.1 V a code
-constexpr int kHighCode = 161;  // 3.3 V
-constexpr double kVoltsPerDiv = 2.56;
-
-struct I2sFrame {
-    std::vector<uint32_t> words = {0x1234, 0xABCD};  ///< left, right, and so on, played `rounds` times
-    int bits = 16;
-    int rounds = 4;
-    int64_t sampleRate = 250'000'000;
-    int halfClock = 50;   ///< samples
-    int dataShift = 1;    ///< samples by which WS and SD change after SCK falls
-    int leadClocks = 3;   ///< of the last word of a round, before the first round
-    int trailClocks = 2;  ///< after the last round, with WS low
-};
-
-/// SCK on channel 0, WS on 1 and SD on 2, each a code a sample.
-WAVE_DATA Build(const I2sFrame& shape) {
-    std::vector<int> bitStream;
-    std::vector<int> channelStream;
-    for (int round = 0; round < shape.rounds; ++round) {
-        for (size_t word = 0; word < shape.words.size(); ++word) {
-            for (int bit = shape.bits - 1; bit >= 0; --bit) {
-                bitStream.push_back(shape.words[word] >> bit & 1);
-                channelStream.push_back(word % 2 != 0);
-            }
-        }
-    }
-    const size_t lead = shape.leadClocks;
-    bitStream.insert(bitStream.begin(), lead, 0);
-    channelStream.insert(channelStream.begin(), lead, 1);
-    bitStream.insert(bitStream.end(), shape.trailClocks, 0);
-    channelStream.insert(channelStream.end(), shape.trailClocks, 0);
-    const int period = 2 * shape.halfClock;
-    const auto clocks = static_cast<int64_t>(bitStream.size());
-    std::vector<int> sck;
-    std::vector<int> ws;
-    std::vector<int> sd;
-    for (int64_t sample = 0; sample < clocks * period; ++sample) {
-        const int64_t shifted = std::max<int64_t>(0, (sample - shape.dataShift) / period);
-        sck.push_back(sample % period < shape.halfClock ? kLowCode : kHighCode);
-        // WS names the channel of the next clock's bit.
-        ws.push_back(channelStream[std::min<int64_t>(shifted + 1, clocks - 1)] ? kHighCode : kLowCode);
-        sd.push_back(bitStream[shifted] ? kHighCode : kLowCode);
-    }
-    FrameBuilder builder(clocks * period, shape.sampleRate);
-    builder.Codes(0, sck, kVoltsPerDiv).Codes(1, ws, kVoltsPerDiv).Codes(2, sd, kVoltsPerDiv);
-    return builder.Build();
-}
-
 QStringList Column(const QAbstractItemModel& report, int column) {
     QStringList cells;
     for (int row = 0; row < report.rowCount(); ++row) {
@@ -74,7 +25,7 @@ QStringList Column(const QAbstractItemModel& report, int column) {
 
 TEST(I2sAnalyser, ASoundBusPassesEveryItem) {
     BusBench bench(EvProtocolId::I2s, ScratchPath());
-    const auto overview = bench.OverviewOf(Build({}));
+    const auto overview = bench.OverviewOf(I2sBusFrame({}));
     ASSERT_EQ(overview->rowCount(), 13);
     EXPECT_EQ(ItemsWith(*overview, "Fail"), "");
     EXPECT_EQ(ItemsWith(*overview, "---"), "");
@@ -103,7 +54,7 @@ TEST(I2sAnalyser, ASoundBusPassesEveryItem) {
 
 TEST(I2sAnalyser, LateChangesFailTheSetupTimes) {
     BusBench bench(EvProtocolId::I2s, ScratchPath());
-    const auto overview = bench.OverviewOf(Build({.dataShift = 40}));
+    const auto overview = bench.OverviewOf(I2sBusFrame({.dataShift = 40}));
     // Both follow from the same lateness, in a clock of which SCK is high for half.
     EXPECT_EQ(ItemsWith(*overview, "Fail"), "td,SCKWS td,SCKSD ts,WS ts,SD");
 }
@@ -113,7 +64,7 @@ TEST(I2sAnalyser, ReadsLongWordsAndEveryFormatOfTheDetail) {
     EVI2S_GeneralBlock general;
     general.dataBitsLess1 = 23;
     ASSERT_TRUE(bench.SetGeneral(general));
-    bench.OverviewOf(Build({.words = {0xA5A5A5, 0x00012F}, .bits = 24, .rounds = 2}));
+    bench.OverviewOf(I2sBusFrame({.words = {0xA5A5A5, 0x00012F}, .bits = 24, .rounds = 2}));
     const auto detail = bench->GetDetailReport(0);
     EXPECT_THAT(Column(*detail, 2), ElementsAre("L: A5A5A5", "R: 00012F", "L: A5A5A5", "R: 00012F"));
 }
@@ -156,7 +107,7 @@ TEST(I2sAnalyser, SetsTheInstrumentUp) {
 
 TEST(I2sAnalyser, StatesRoundTripWithTheirReservedWord) {
     BusBench bench(EvProtocolId::I2s, ScratchPath());
-    bench.OverviewOf(Build({}));
+    bench.OverviewOf(I2sBusFrame({}));
     const QByteArray state = bench->SaveState();
     // Tag, version, the working voltage twice, then the reserved word.
     EXPECT_EQ(state.left(24), Hex("00493243 000000000134B0B0 00000CE4 00000CE4 00000000"));
