@@ -1,18 +1,27 @@
-// Writes the seed corpus of every fuzz target with the program's own writers:
+// Writes the seed corpus of every fuzz target with the program's own writers, and reads each seed back with the
+// target's reader, so that every seed is a file that the program accepts:
 //     make_seeds FOLDER        makes FOLDER/<target>/<seed>
+//
+// The buses come from the program's own lists, so a bus that gains a settings model or an analyser gains its seeds.
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
+#include "apicore/analysers/create_ev.h"
 #include "apicore/base/ev_capture_log.h"
+#include "apicore/base/virtual_ev.h"
 #include "app/files/wave_file.h"
+#include "app/remote/server/wire_frames.h"
 #include "app/subwindow/frame_spool.h"
 #include "app/validation/run/project_file.h"
 #include "common/frame/wave_data_stream.h"
 #include "common/io/compressed_data_stream.h"
+#include "common/powerseq/ps_definition_reader.h"
 #include "common/settings/settings_file.h"
 #include "common/trigger/trig_param_set.h"
+#include "common/validation/ev_protocol.h"
 #include "common/validation/models/ev_models.h"
 #include "common/validation/models/json_ev_settings.h"
 #include "common/validation/oev_file.h"
@@ -25,108 +34,271 @@ namespace {
 
 QDir root;
 
-QString SeedPath(const char* target, const char* seed) {
+QString SeedPath(const char* target, const QString& seed) {
     root.mkpath(target);
     return root.filePath(QString("%1/%2").arg(target, seed));
 }
 
-void Put(const char* target, const char* seed, const QByteArray& bytes) {
-    QFile file(SeedPath(target, seed));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        qFatal("cannot write the seed %s/%s", target, seed);
-    }
-}
-
-void Require(bool done, const char* what) {
+void Require(bool done, const QString& what) {
     if (!done) {
-        qFatal("cannot make %s", what);
+        qFatal("cannot make %s", qPrintable(what));
     }
 }
 
-/// A sine on the first of four channels, 64 samples long.
-WAVE_DATA SmallFrame() {
-    return FrameBuilder(64, 1'000'000).Analog(0, sig::Sine(1e5, 1.0)).Build();
+void Put(const char* target, const QString& seed, const QByteArray& bytes) {
+    QFile file(SeedPath(target, seed));
+    Require(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size(), QString("%1/%2").arg(target, seed));
 }
 
-QByteArray FrameBytes() {
+/// A seed's name for a bus, such as "uart-rs232-" for "UART(RS232)".
+QString Lower(const char* name) {
+    return QString(name).toLower().replace(QRegularExpression("[^a-z0-9]+"), "-");
+}
+
+// ---- Frames: every layout that a capture can have ----
+
+constexpr int kSamples = 64;
+constexpr int kRate = 1'000'000;
+
+struct FrameLayout {
+    const char* name;
+    WAVE_DATA (*build)();
+};
+
+constexpr FrameLayout kFrameLayouts[] = {
+    {"sine", [] { return FrameBuilder(kSamples, kRate).Analog(0, sig::Sine(1e5, 1.0)).Build(); }},
+    {"four-channels-12-bit",
+     [] {
+         FrameBuilder frame(kSamples, kRate);
+         for (int channel = 0; channel < 4; ++channel) {
+             frame.Analog(channel, sig::Sine(1e5 * (channel + 1), 0.5), 0.5, 0.1 * channel);
+         }
+         return frame.Bits(12).Build();
+     }},
+    {"roll-16-bit", [] { return FrameBuilder(kSamples, kRate).Roll().Bits(16).Analog(1, sig::Dc(0.3)).Build(); }},
+    {"logic",
+     [] {
+         return FrameBuilder(kSamples, kRate)
+             .Analog(0, sig::Square(2e5, 0, 3.3))
+             .Logic([](int64_t i) { return int(i % 256); }, 2)
+             .Build();
+     }},
+    {"two-units-probe",
+     [] {
+         return FrameBuilder(kSamples, kRate)
+             .Units(2)
+             .ProbeRatio(10)
+             .HorzPosition(-20'000'000)
+             .Analog(0, sig::Sine(1e5, 1.0))
+             .Analog(5, sig::Square(1e5, -1, 1))
+             .Build();
+     }},
+};
+
+QByteArray FrameBytes(const WAVE_DATA& frame) {
     QByteArray bytes;
     CompressedDataStream stream(&bytes, QIODevice::WriteOnly);
-    WriteWaveData(SmallFrame(), stream);
+    Require(WriteWaveData(frame, stream), "a frame");
     return bytes;
 }
 
 void WaveFiles() {
+    for (const FrameLayout& layout : kFrameLayouts) {
+        TaskControl control;
+        WaveFile file{.panel = MakePanel(2), .triggers = SaveTriggers(TrigParamSet())};
+        file.frame = layout.build();
+        file.measTable = {{"Type", "Current"}, {"VMax", "2 V"}};
+        file.layout = LAYOUT_BACKUP();
+        file.displayState = "state";
+        file.testCount = 3;
+        const QString path = SeedPath("wave_file", QString(layout.name) + ".LYV");
+        Require(SaveWaveformFile(path, file, control), path);
+        WaveFile read;
+        Require(LoadWaveformFile(path, read, control) == WaveFileError::None && read.frame, "reading " + path);
+    }
     TaskControl control;
-    WaveFile file{.panel = MakePanel(), .triggers = SaveTriggers(TrigParamSet())};
-    file.frame = SmallFrame();
-    file.measTable = {{"Type", "Current"}, {"VMax", "2 V"}};
-    file.layout = LAYOUT_BACKUP();
-    file.displayState = "state";
-    Require(SaveWaveformFile(SeedPath("wave_file", "frame.LYV"), file, control), "a waveform file");
-    file.settingsOnly = true;
-    file.frame.reset();
-    Require(SaveWaveformFile(SeedPath("wave_file", "settings.LYV"), file, control), "a set-up file");
+    WaveFile settings{.panel = MakePanel(), .triggers = SaveTriggers(TrigParamSet()), .settingsOnly = true};
+    const QString path = SeedPath("wave_file", "settings.LYV");
+    Require(SaveWaveformFile(path, settings, control), path);
+    WaveFile read;
+    Require(LoadWaveformFile(path, read, control) == WaveFileError::None, "reading " + path);
+}
+
+// ---- Validation: every bus that has a settings model ----
+
+void ValidationSettings() {
+    for (const EvModelType& type : EvModelTypes()) {
+        const EV_SETTINGS settings = DefaultEvSettings(type.id);
+        const QString name = Lower(type.jsonName);
+        Require(SaveOevFile(SeedPath("oev_file", name), settings), "the OEV file of " + name);
+        EV_SETTINGS read = settings;
+        Require(LoadOevFile(SeedPath("oev_file", name), read), "reading the OEV file of " + name);
+
+        const QByteArray json = evSettingsToJson(settings, 1 << 20);
+        Put("ev_json", name, json);
+        JsonEVSettings reader(DefaultEvSettings(type.id));
+        Require(reader.ReadText(json), "reading the JSON of " + name);
+    }
+}
+
+ProjectError ReadBack(const QString& path) {
+    ProjectData project;
+    FrameSpool frames;
+    _FILE_SAVE_PROGRESS progress;
+    const std::atomic_bool cancel = false;
+    return LoadProjectFile(path, project, frames, progress, cancel);
 }
 
 void ProjectFiles() {
     FrameSpool frames;
-    frames.WriteTempWaveFile(FrameBytes());
+    for (const FrameLayout& layout : kFrameLayouts) {
+        frames.WriteTempWaveFile(FrameBytes(layout.build()));
+    }
+    const int count = frames.GetTempWaveFileCount();
     _FILE_SAVE_PROGRESS progress;
     const std::atomic_bool cancel = false;
-    ProjectData validation{.testCount = 1,
-                           .waveFileHeader = WaveFileHeaderBytes({{"SIM0001", 504}}),
-                           .panel = MakePanel().Save(),
-                           .validation = DefaultEvSettings(EvProtocolId::I2c),
-                           .report = "report",
-                           .analyserState = "state"};
-    Require(SaveProjectFile(SeedPath("project_file", "validation.LYV"), validation, frames, progress, cancel) ==
-                ProjectError::None,
-            "a validation project");
-    ProjectData sequence = validation;
-    sequence.kind = ApiMode::PowerSequence;
-    sequence.powerSequence = {PS_SECTION(), PS_SECTION()};
-    Require(SaveProjectFile(SeedPath("project_file", "sequence.LYV"), sequence, frames, progress, cancel) ==
-                ProjectError::None,
-            "a power-sequence project");
+    const auto save = [&](const QString& name, const ProjectData& project) {
+        const QString path = SeedPath("project_file", name + ".LYV");
+        Require(SaveProjectFile(path, project, frames, progress, cancel) == ProjectError::None, path);
+        Require(ReadBack(path) == ProjectError::None, "reading " + path);
+    };
+    for (const EvModelType& type : EvModelTypes()) {
+        save("validation-" + Lower(type.jsonName), {.testCount = count,
+                                                    .failCount = 1,
+                                                    .waveFileHeader = WaveFileHeaderBytes({{"SIM0001", 504}}),
+                                                    .panel = MakePanel().Save(),
+                                                    .validation = DefaultEvSettings(type.id),
+                                                    .report = "report",
+                                                    .reportModified = true,
+                                                    .marks = {{{1, 2, 3}, -1}},
+                                                    .analyserState = "state"});
+    }
+    save("sequence", {.kind = ApiMode::PowerSequence,
+                      .testCount = count,
+                      .waveFileHeader = WaveFileHeaderBytes({{"SIM0001", 504}}),
+                      .panel = MakePanel().Save(),
+                      .powerSequence = {PS_SECTION(), PS_SECTION()}});
 }
 
-void ValidationSettings() {
-    for (const auto& [id, name] : {std::pair{EvProtocolId::I2c, "i2c"}, {EvProtocolId::Spi, "spi"}}) {
-        const EV_SETTINGS settings = DefaultEvSettings(id);
-        Require(SaveOevFile(SeedPath("oev_file", name), settings), "an OEV file");
-        Put("ev_json", name, evSettingsToJson(settings, 1 << 20));
+// ---- Capture logs: one with the header of every bus that has an analyser, and one of every frame layout ----
+
+int ReadLog(const QString& path) {
+    QFile file(path);
+    Require(file.open(QIODevice::ReadOnly) &&
+                EVCaptureLog::ReadFileHeader(&file, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
+            "reading " + path);
+    int records = 0;
+    for (EVCaptureLog::LoadedRecord record; EVCaptureLog::ReadNextRecord(&file, &record);) {
+        ++records;
     }
+    return records;
 }
 
 void CaptureLogs() {
+    const QString work = QDir::temp().filePath(QString("osq-seeds-%1").arg(QCoreApplication::applicationPid()));
+    CtrlPanelParam panel = MakePanel();
+    panel.apiModeSelector = ApiMode::Validation;
+    const WAVE_DATA frame = kFrameLayouts[0].build();
+    for (const EvProtocol& protocol : EvProtocols()) {
+        const std::unique_ptr<VirtualEV> analyser = CreateEV(protocol.name, work);
+        if (!analyser) {
+            continue;
+        }
+        QDir(work).removeRecursively();
+        QDir().mkpath(work + "/Temp");
+        // Each bus's log is a log of its own, which the writer must not take for one that it has written already.
+        EVCaptureLog::NoteTestCount(-1);
+        EVCaptureLog::AppendIfEnabled(*analyser, frame, panel, work, {});
+        EVCaptureLog::CloseLog();
+        const QString name = Lower(protocol.name);
+        const QString log = EVCaptureLog::DefaultLogPath(work);
+        Require(ReadLog(log) == 1, "the capture log of " + name);
+        QFile::remove(SeedPath("capture_log", name));
+        Require(QFile::copy(log, SeedPath("capture_log", name)), "the capture log of " + name);
+    }
+    QDir(work).removeRecursively();
+
     QByteArray log;
     QBuffer device(&log);
     device.open(QIODevice::WriteOnly);
-    const QByteArray frame = FrameBytes();
-    Require(EVCaptureLog::WriteFrames(&device, MakePanel().Save(), 2, [&frame](int) { return frame; }),
-            "a capture log");
-    Put("capture_log", "two-frames", log);
+    Require(EVCaptureLog::WriteFrames(&device, panel.Save(), std::ssize(kFrameLayouts),
+                                      [](int index) { return FrameBytes(kFrameLayouts[index].build()); }),
+            "a capture log of every layout");
+    Put("capture_log", "every-layout", log);
+    Require(ReadLog(SeedPath("capture_log", "every-layout")) == std::ssize(kFrameLayouts), "reading every-layout");
 }
 
+// ---- The rest ----
+
 void PowerSequences() {
-    const QString example = QStringLiteral(OSQ_SOURCE_FOLDER "/examples/power-sequence.csv");
-    QFile::remove(SeedPath("power_sequence", "example.csv"));
-    Require(QFile::copy(example, SeedPath("power_sequence", "example.csv")), "the power-sequence example");
+    // Users write these by hand; the program ships an example.
+    const QDir examples(QStringLiteral(OSQ_SOURCE_FOLDER "/examples"));
+    for (const QString& name : examples.entryList({"*.csv"}, QDir::Files)) {
+        QFile::remove(SeedPath("power_sequence", name));
+        Require(QFile::copy(examples.filePath(name), SeedPath("power_sequence", name)), name);
+        PS_PARSE_RESULT result;
+        PsSectionList sections;
+        Require(ReadPowerSeqCsv(result, SeedPath("power_sequence", name), sections), "reading " + name);
+    }
 }
 
 void SettingsFiles() {
-    SettingsFile file;
-    Require(file.Open(SeedPath("settings_file", "user.ovr")), "a settings file");
     const std::array<char, 20> block{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
-    Require(file.WriteString("Language", "English") && file.WriteInt("FontSize", 12) &&
-                file.WriteBytes("Colors", block.data(), static_cast<int>(block.size())),
-            "settings entries");
+    struct Entries {
+        const char* seed;
+        std::function<bool(SettingsFile&)> write;
+    };
+    const Entries kFiles[] = {
+        {"user.ovr",
+         [&](SettingsFile& file) {
+             return file.WriteString("Language", "English") && file.WriteInt("FontSize", 12) &&
+                    file.WriteBytes("Colors", block.data(), int(block.size()));
+         }},
+        {"many.ovr", [&](SettingsFile& file) {
+             bool written = true;
+             for (int i = 0; i < 20; ++i) {
+                 written = written && file.WriteString(QString("OSQ_OVVISA_CMD_ITEM#%1").arg(i), "CH1:VOLTS 500mV") &&
+                           file.WriteInt(QString("Count%1").arg(i), -i * 1000);
+             }
+             return written && file.WriteString("Path", QString::fromUtf8("/home/\xc3\xa9t\xc3\xa9/a b.LYV"));
+         }}};
+    for (const Entries& entries : kFiles) {
+        const QString path = SeedPath("settings_file", entries.seed);
+        QFile::remove(path);
+        SettingsFile file;
+        Require(file.Open(path) && entries.write(file), path);
+    }
 }
 
 void RemoteFrames() {
-    // The first byte is the harness's own: transport and piece size.
-    Put("remote_frames", "local", "\x40" + RemoteClient::CommandFrame("*IDN?") + RemoteClient::CommandFrame(":RUN"));
-    Put("remote_frames", "tcp", "\x41" + RemoteClient::JsonFrame(R"({"a": 1})") + RemoteClient::CommandFrame(":STOP"));
+    const QByteArray magic = QByteArray::fromHex("0000000005C74829");
+    const QByteArray nullText = magic + QByteArray::fromHex("0000000000003E27 FFFFFFFF");
+    const QByteArray command = RemoteClient::CommandFrame("*IDN?");
+    const QByteArray json = RemoteClient::JsonFrame(R"({"importSchema": "Electrical Validation", "a": [1, 2.5]})");
+    struct Seed {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Seed kSeeds[] = {
+        {"commands",
+         command + RemoteClient::CommandFrame(":RUN") + RemoteClient::CommandFrame("MEAS:MEAS1:VALUE? -ALL")},
+        {"null-text", nullText + command},
+        {"nul-inside", RemoteClient::CommandFrame(QString("CH1:ON ON") + QChar(0) + "tail")},
+        {"unicode", RemoteClient::CommandFrame(QString::fromUtf8("EXPORT CSV \"/tmp/\xc3\xa9t\xc3\xa9.csv\""))},
+        {"json", json + command},
+        {"noise-first", "*IDN?\n" + command},
+        {"odd-length", magic + QByteArray::fromHex("0000000000003E27 00000003 004100")},
+        {"huge-json", magic + QByteArray::fromHex("0000000005C7482A 7FFFFFFFFFFFFFFF")},
+    };
+    // The first byte is the harness's own: its lowest bit picks TCP, the rest the size of the pieces.
+    constexpr char kCuts[] = {'\x00', '\x01', '\x40', '\x41', '\x0e', '\xff'};
+    for (const Seed& seed : kSeeds) {
+        for (const char cut : kCuts) {
+            Put("remote_frames", QString("%1-%2").arg(seed.name).arg(quint8(cut), 2, 16, QChar('0')), cut + seed.bytes);
+        }
+        FrameDecoder decoder(Transport::Local);
+        Require(!decoder.Feed(seed.bytes).empty() || seed.bytes.startsWith("*"), seed.name);
+    }
 }
 
 }  // namespace
