@@ -8,6 +8,7 @@
 
 #include "sim/i2c_signal.h"
 #include "sim/i2s_signal.h"
+#include "sim/spi_signal.h"
 #include "sim/uart_signal.h"
 
 namespace sim {
@@ -184,6 +185,34 @@ Waveform Uart(JsonFields& fields, const QDir&) {
     return waveform.value_or(Waveform());
 }
 
+template <SpiLine kLine>
+Waveform Spi(JsonFields& fields, const QDir&) {
+    constexpr std::pair<const char*, double SpiShape::*> kTimes[] = {{"clockPeriod", &SpiShape::clockPeriod},
+                                                                     {"csSetup", &SpiShape::csSetup},
+                                                                     {"csHold", &SpiShape::csHold},
+                                                                     {"deselect", &SpiShape::deselect},
+                                                                     {"dataDelay", &SpiShape::dataDelay},
+                                                                     {"pause", &SpiShape::pause},
+                                                                     {"rise", &SpiShape::rise},
+                                                                     {"fall", &SpiShape::fall}};
+    SpiShape shape;
+    for (const auto& [key, time] : kTimes) {
+        shape.*time = fields.Number(key, shape.*time, kSeconds);
+    }
+    shape.lowVolts = fields.Number("low", shape.lowVolts, kVolts);
+    shape.highVolts = fields.Number("high", shape.highVolts, kVolts);
+    shape.mode = static_cast<int>(fields.Number("mode", shape.mode, {0, 3}));
+    shape.wordBits = static_cast<int>(fields.Number("wordBits", shape.wordBits, {1, 32}));
+    shape.csActiveLow = fields.Number("csActiveLow", shape.csActiveLow ? 1 : 0, {0, 1}) != 0;
+    shape.traffic = fields.Text("traffic", shape.traffic);
+    const std::optional<Waveform> waveform = MakeSpiWaveform(shape, kLine);
+    if (!waveform) {
+        fields.Fail("traffic",
+                    "must be frames of hexadecimal words SDI/SDO between semicolons, with time for each edge");
+    }
+    return waveform.value_or(Waveform());
+}
+
 struct Kind {
     const char* name;
     Waveform (*read)(JsonFields&, const QDir&);
@@ -201,7 +230,11 @@ constexpr Kind kKinds[] = {{"dc", Dc},
                            {"sck", I2s<I2sLine::Clock>},
                            {"ws", I2s<I2sLine::WordSelect>},
                            {"sd", I2s<I2sLine::Data>},
-                           {"uart", Uart}};
+                           {"uart", Uart},
+                           {"sclk", Spi<SpiLine::Clock>},
+                           {"cs", Spi<SpiLine::ChipSelect>},
+                           {"sdi", Spi<SpiLine::DataIn>},
+                           {"sdo", Spi<SpiLine::DataOut>}};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "apicore/analysers/common/bus_analyser.h"
 
 #include <algorithm>
+#include <numeric>
 #include <set>
 
 #include <QElapsedTimer>
@@ -18,10 +19,10 @@ constexpr int64_t kLowestWorkingUv = 10'000;
 constexpr int64_t kHighestWorkingUv = 1'000'000'000;
 
 /// Empty unless each line has an input that a change list can hold, and of its own unless they may share one.
-std::vector<int> AssignedChannels(const EV_SETTINGS& settings, int lineCount, bool mayShare) {
+std::vector<int> AssignedChannels(const EV_SETTINGS& settings, std::span<const int> lineItems, bool mayShare) {
     std::vector<int> channels;
-    for (const EvPatternEntry& line : std::span(settings.channelItems).first(lineCount)) {
-        const int channel = line.sourceIndex;
+    for (const int item : lineItems) {
+        const int channel = settings.channelItems[item].sourceIndex;
         if (channel < 0 || channel >= WFM_LIST::kChannelBits ||
             (!mayShare && std::ranges::count(channels, channel) > 0)) {
             return {};
@@ -41,18 +42,29 @@ BusAnalyser::BusAnalyser(const BusTraits& traits, const QString& workingDirector
 
 bool BusAnalyser::SetSettings(const EV_SETTINGS& settings) {
     EV_SETTINGS own = settings;
-    std::vector<int> channels =
-        AssignedChannels(own, static_cast<int>(FindEvProtocol(m_traits.type)->lineCount), m_traits.linesMayShareInput);
     const std::optional<BusParameters> bus = Accept(own);
-    if (channels.empty() || !bus || bus->workingUv < kLowestWorkingUv || bus->workingUv > kHighestWorkingUv) {
+    if (!bus || bus->workingUv < kLowestWorkingUv || bus->workingUv > kHighestWorkingUv) {
+        return false;
+    }
+    std::vector<int> lineItems = bus->lineItems;
+    if (lineItems.empty()) {
+        lineItems.resize(FindEvProtocol(m_traits.type)->lineCount);
+        std::iota(lineItems.begin(), lineItems.end(), 0);
+    }
+    std::vector<int> channels = AssignedChannels(own, lineItems, m_traits.linesMayShareInput);
+    if (channels.empty()) {
         return false;
     }
     m_settings = own;
     m_channels = std::move(channels);
+    m_lines.clear();
+    for (const int item : lineItems) {
+        m_lines.push_back(m_settings.channelItems[item]);
+    }
     m_store.workingMv = static_cast<int>(bus->workingUv / 1000);
     m_store.modeIndex = bus->modeIndex;
     std::vector<EVTestItem> definitions =
-        ExpandItems(m_traits.itemTable, {m_settings.limitArea, m_traits.limitLayout}, m_channels, Levels().rolesMv);
+        ExpandItems(ItemTable(), {m_settings.limitArea, m_traits.limitLayout}, m_channels, Levels().rolesMv);
     std::erase_if(definitions, [this](const EVTestItem& each) { return !Measures(each); });
     m_store.Register(std::move(definitions));
     // The cache goes by item numbers, which may now mean other items.
@@ -61,9 +73,7 @@ bool BusAnalyser::SetSettings(const EV_SETTINGS& settings) {
 }
 
 bool BusAnalyser::ApplyToCtrlPanelParam(CtrlPanelParam& panel) {
-    return !m_channels.empty() &&
-           m_scope.Apply(panel, m_channels, std::span(m_settings.channelItems).first(m_channels.size()),
-                         m_settings.common, Plan(), m_traits.scope);
+    return !m_channels.empty() && m_scope.Apply(panel, m_channels, m_lines, m_settings.common, Plan(), m_traits.scope);
 }
 
 std::vector<LineSamples> BusAnalyser::LinesOf(const WAVE_DATA& frame) const {
@@ -137,7 +147,8 @@ FrameRecords BusAnalyser::Measure(std::span<const LineSamples> lines, int64_t ps
     std::ranges::copy_if(m_store.definitions, std::back_inserter(definitions),
                          [&](const EVTestItem& each) { return isLine(each.start) && isLine(each.end); });
 
-    EdgeTracker tracker(lines, Levels().engine, LevelsOf(definitions), psPerSample);
+    EdgeTracker tracker(lines, Levels().engine, LevelsOf(definitions), psPerSample,
+                        m_traits.latch == CrossingLatch::EveryCrossing);
     tracker.Walk(m_items.positions, *MakeEngine({definitions, m_channels, m_items, tracker, records}));
     return records;
 }

@@ -10,6 +10,12 @@
 
 namespace ev {
 
+/// When the tracker takes where a line crossed a level.
+enum class CrossingLatch {
+    AtEdges,        ///< once the line completes its edge, the last crossing before it
+    EveryCrossing,  ///< every crossing, when it happens, whether an edge completes or not
+};
+
 /// What is constant for a bus.
 struct BusTraits {
     EvAnalyserType type;
@@ -24,12 +30,15 @@ struct BusTraits {
     /// Two lines may be probed at one input.
     bool linesMayShareInput = false;
     ReportRules reports;
+    CrossingLatch latch = CrossingLatch::AtEdges;
 };
 
 /// What the core keeps of a bus's general settings.
 struct BusParameters {
     int64_t workingUv = 0;
     int modeIndex = 0;
+    /// The channel items that are the bus's lines, in the order of its table; empty for all of the protocol's.
+    std::vector<int> lineItems = {};
 };
 
 struct BusLevels {
@@ -92,6 +101,8 @@ protected:
     /// May change the edges of the lines before the decoders see them.
     virtual void RefineEdges(std::span<LineEdges> /*lines*/, int64_t /*psPerSample*/) const {}
     virtual std::unique_ptr<BusEngine> MakeEngine(const EngineInput& input) const = 0;
+    /// For the accepted settings.
+    virtual std::vector<ItemRow> ItemTable() const { return {m_traits.itemTable.begin(), m_traits.itemTable.end()}; }
     /// Whether a definition of an enabled item is measured under the accepted settings.
     virtual bool Measures(const EVTestItem& /*definition*/) const { return true; }
     /// The names and units of the items, for `Results().modeIndex`.
@@ -117,6 +128,7 @@ private:
 
     const BusTraits& m_traits;
     std::vector<int> m_channels;
+    std::vector<EvPatternEntry> m_lines;  ///< the channel items of `m_channels`
     ScopeSetup m_scope;
     DecoderRunner m_decoders;
     ResultStore m_store;

@@ -12,14 +12,18 @@ constexpr double kUvPerMv = 1000;
 }  // namespace
 
 EdgeTracker::EdgeTracker(std::span<const LineSamples> lines, const Hysteresis& band, std::vector<int32_t> levelsMv,
-                         int64_t psPerSample)
+                         int64_t psPerSample, bool everyCrossing)
     : m_levelsMv(std::move(levelsMv)),
       m_psPerSample(static_cast<double>(psPerSample)),
-      m_sampleCount(lines.front().Count()) {
+      m_sampleCount(lines.front().Count()),
+      m_everyCrossing(everyCrossing) {
     for (const LineSamples& samples : lines) {
         Line& line = m_lines.emplace_back(Line{.samples = &samples, .edges = samples.FindEdges(band)});
         line.high = line.edges.startsHigh;
         line.latches.resize(m_levelsMv.size());
+        if (everyCrossing) {
+            line.crossings = samples.FindCrossings(m_levelsMv);
+        }
     }
 }
 
@@ -40,6 +44,7 @@ void EdgeTracker::Walk(std::span<const int64_t> itemPositions, BusEngine& engine
         }
         if (edgeSample == m_sample) {
             for (Line& line : m_lines) {
+                TakeCrossings(line);
                 TakeEdge(line);
             }
             engine.OnEdges();
@@ -66,11 +71,23 @@ void EdgeTracker::TakeEdge(Line& line) {
     const Edge edge = line.edges.DirectionOf(line.nextEdge++);
     line.high = edge == Edge::Rising;
     line.ended = {line.ended.end, m_sample};
-    for (size_t level = 0; level < m_levelsMv.size(); ++level) {
+    for (size_t level = 0; !m_everyCrossing && level < m_levelsMv.size(); ++level) {
         const auto crossing = line.samples->LastCrossing(m_levelsMv[level], line.ended.first, m_sample);
         Latch& latch = line.latches[level][static_cast<size_t>(edge)];
         latch.previous = latch.latest;
         latch.latest = crossing ? crossing : line.latches[level][static_cast<size_t>(Opposite(edge))].latest;
+    }
+}
+
+void EdgeTracker::TakeCrossings(Line& line) {
+    // A crossing lies between its sample and the one before.
+    for (; line.nextCrossing < line.crossings.size() &&
+           line.crossings[line.nextCrossing].sample <= static_cast<double>(m_sample);
+         ++line.nextCrossing) {
+        const LevelCrossing& crossing = line.crossings[line.nextCrossing];
+        Latch& latch = line.latches[static_cast<size_t>(crossing.level)][static_cast<size_t>(crossing.edge)];
+        latch.previous = latch.latest;
+        latch.latest = crossing.sample;
     }
 }
 

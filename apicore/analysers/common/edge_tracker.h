@@ -25,8 +25,9 @@ public:
 /// otherwise it has its positions, channels, levels and value, and is not judged yet.
 class EdgeTracker {
 public:
+    /// `everyCrossing` latches crossings as they happen, not when a line completes its edge.
     EdgeTracker(std::span<const LineSamples> lines, const Hysteresis& band, std::vector<int32_t> levelsMv,
-                int64_t psPerSample);
+                int64_t psPerSample, bool everyCrossing = false);
 
     /// Items that share a position begin on successive samples.
     void Walk(std::span<const int64_t> itemPositions, BusEngine& engine);
@@ -66,18 +67,22 @@ private:
         size_t nextEdge = 0;
         Stretch ended;
         std::vector<std::array<Latch, 2>> latches;  ///< by level and `Edge`
+        std::vector<LevelCrossing> crossings;       ///< when every crossing is latched
+        size_t nextCrossing = 0;
     };
 
     const Line& Find(int channel) const;
     const Latch& LatchOf(const CrossingPoint& point) const;
     int64_t NextEdgeSample() const;
     void TakeEdge(Line& line);
+    void TakeCrossings(Line& line);
     std::optional<EVAcqRecord> Between(const EVTestItem& definition, std::optional<double> start) const;
 
     std::vector<Line> m_lines;
     const std::vector<int32_t> m_levelsMv;
     const double m_psPerSample;
     const int64_t m_sampleCount;
+    const bool m_everyCrossing;
     int64_t m_sample = 0;
 };
 

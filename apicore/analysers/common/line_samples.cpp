@@ -100,6 +100,55 @@ LineEdges LineSamples::FindEdges(const Hysteresis& band) const {
     return edges;
 }
 
+std::vector<LevelCrossing> LineSamples::FindCrossings(std::span<const int32_t> levelsMv) const {
+    // A rise reaches `rise` from below it, a fall reaches `fall` from above it.
+    struct Codes {
+        int rise;
+        int fall;
+    };
+    std::vector<Codes> codes;
+    for (const int32_t level : levelsMv) {
+        codes.push_back({FirstCodeFrom(level), LastCodeUpTo(level)});
+    }
+    std::vector<LevelCrossing> crossings;
+    if (Count() == 0) {
+        return crossings;
+    }
+    int32_t before = 0;
+    m_samples.Read(0, std::span(&before, 1));
+    ForEachChunk({1, Count()}, [&](int64_t first, std::span<const int32_t> chunk) {
+        for (size_t block = 0; block < chunk.size(); block += kBlockSamples) {
+            const size_t end = std::min(block + kBlockSamples, chunk.size());
+            int32_t lowest = before;
+            int32_t highest = before;
+            for (size_t i = block; i < end; ++i) {
+                lowest = std::min(lowest, chunk[i]);
+                highest = std::max(highest, chunk[i]);
+            }
+            const bool crosses = std::ranges::any_of(codes, [&](const Codes& level) {
+                return (lowest < level.rise && level.rise <= highest) || (lowest <= level.fall && level.fall < highest);
+            });
+            for (size_t i = block; crosses && i < end; ++i) {
+                const int32_t now = chunk[i];
+                for (size_t level = 0; level < codes.size() && now != before; ++level) {
+                    const bool rises = before < codes[level].rise && codes[level].rise <= now;
+                    if (rises || (before > codes[level].fall && codes[level].fall >= now)) {
+                        const double from = Millivolts(before);
+                        const double to = Millivolts(now);
+                        const auto sample = static_cast<double>(first + static_cast<int64_t>(i) - 1);
+                        crossings.push_back({sample + (levelsMv[level] - from) / (to - from), static_cast<int>(level),
+                                             rises ? Edge::Rising : Edge::Falling});
+                    }
+                }
+                before = now;
+            }
+            before = crosses ? before : chunk[end - 1];
+        }
+        return true;
+    });
+    return crossings;
+}
+
 std::optional<double> LineSamples::LastCrossing(double levelMv, int64_t first, int64_t last) const {
     double after = MillivoltsAt(last);
     for (int64_t sample = last - 1; sample >= first; --sample) {

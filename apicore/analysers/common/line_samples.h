@@ -48,6 +48,13 @@ struct LevelSummary {
     int highestMv = INT_MIN;
 };
 
+/// Where a line passes a level: between the sample before and this one.
+struct LevelCrossing {
+    double sample;  ///< fractional
+    int level;      ///< an index of the levels asked for
+    Edge edge;
+};
+
 /// One channel of a frame, which it borrows, in millivolts at the probe tip.
 class LineSamples {
 public:
@@ -59,6 +66,8 @@ public:
     double MillivoltsAt(int64_t sample) const { return Millivolts(m_samples.At(sample)); }
 
     LineEdges FindEdges(const Hysteresis& band) const;
+    /// Every passage through each of the levels, in the order of time. Reaching a level from one side is passing it.
+    std::vector<LevelCrossing> FindCrossings(std::span<const int32_t> levelsMv) const;
     /// The last passage through a level between the samples `first` and `last`, as a fractional sample.
     std::optional<double> LastCrossing(double levelMv, int64_t first, int64_t last) const;
     /// Leaves out the samples outside [floorMv, ceilingMv].

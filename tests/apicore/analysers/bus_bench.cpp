@@ -5,6 +5,7 @@
 #include "common/validation/limits/i2s_limits.h"
 #include "common/validation/limits/rffe_limits.h"
 #include "common/validation/limits/smbus_limits.h"
+#include "common/validation/limits/spi_limits.h"
 #include "common/validation/limits/spmi_limits.h"
 #include "common/validation/limits/uart_limits.h"
 #include "common/validation/models/ev_models.h"
@@ -12,14 +13,14 @@
 
 namespace {
 
-/// Samples two lines into an 8-bit frame.
-WAVE_DATA TwoLineFrame(const std::array<sim::Waveform, 2>& lines, const BusCapture& capture, double voltsPerDiv,
+/// Samples the lines, one a channel, into an 8-bit frame.
+WAVE_DATA TwoLineFrame(std::span<const sim::Waveform> lines, const BusCapture& capture, double voltsPerDiv,
                        double centreVolts) {
     const auto rate = static_cast<double>(capture.sampleRate);
     const auto count = static_cast<int64_t>(capture.seconds * rate);
     FrameBuilder builder(count, capture.sampleRate);
-    std::array<std::vector<float>, 2> volts;
-    for (const int channel : {0, 1}) {
+    std::vector<std::vector<float>> volts(lines.size());
+    for (int channel = 0; channel < std::ssize(lines); ++channel) {
         volts[channel].resize(count);
         lines[channel].Sample(capture.startSeconds, 1 / rate, volts[channel]);
         const auto signal = [&line = volts[channel], rate, count](double seconds) {
@@ -33,15 +34,25 @@ WAVE_DATA TwoLineFrame(const std::array<sim::Waveform, 2>& lines, const BusCaptu
 }  // namespace
 
 WAVE_DATA BusFrame(const sim::I2cShape& shape, const BusCapture& capture) {
-    return TwoLineFrame({sim::MakeI2cWaveform(shape, sim::I2cLine::Clock).value(),
-                         sim::MakeI2cWaveform(shape, sim::I2cLine::Data).value()},
-                        capture, 0.5, 1.75);
+    const sim::Waveform lines[] = {sim::MakeI2cWaveform(shape, sim::I2cLine::Clock).value(),
+                                   sim::MakeI2cWaveform(shape, sim::I2cLine::Data).value()};
+    return TwoLineFrame(lines, capture, 0.5, 1.75);
+}
+
+WAVE_DATA SpiFrame(const sim::SpiShape& shape, const BusCapture& capture) {
+    std::vector<sim::Waveform> lines;
+    for (const auto line :
+         {sim::SpiLine::Clock, sim::SpiLine::ChipSelect, sim::SpiLine::DataIn, sim::SpiLine::DataOut}) {
+        lines.push_back(sim::MakeSpiWaveform(shape, line).value());
+    }
+    // 0.1 V a code, so that 0 V and 3.3 V are codes and straight edges cross each level where they should.
+    return TwoLineFrame(lines, capture, 2.56, 0);
 }
 
 WAVE_DATA MipiFrame(const sim::MipiShape& shape, const BusCapture& capture) {
-    return TwoLineFrame({sim::MakeMipiWaveform(shape, sim::MipiLine::Clock).value(),
-                         sim::MakeMipiWaveform(shape, sim::MipiLine::Data).value()},
-                        capture, 0.2, 0.9);
+    const sim::Waveform lines[] = {sim::MakeMipiWaveform(shape, sim::MipiLine::Clock).value(),
+                                   sim::MakeMipiWaveform(shape, sim::MipiLine::Data).value()};
+    return TwoLineFrame(lines, capture, 0.2, 0.9);
 }
 
 WAVE_DATA I2sBusFrame(const I2sShape& shape) {
@@ -93,6 +104,7 @@ LimitBlock BusBench::Limits() {
     case EvProtocolId::Rffe: return {settings.limitArea, RffeLimitLayout()};
     case EvProtocolId::Spmi: return {settings.limitArea, SpmiLimitLayout()};
     case EvProtocolId::Uart: return {settings.limitArea, UartLimitLayout()};
+    case EvProtocolId::Spi: return {settings.limitArea, SpiLimitLayout()};
     default: return {settings.limitArea, SmbusLimitLayout()};
     }
 }

@@ -6,6 +6,7 @@
 #include "common/validation/models/virtual_ev_struct.h"
 #include "sim/i2c_signal.h"
 #include "sim/mipi_signal.h"
+#include "sim/spi_signal.h"
 
 /// What of a bus's endless traffic a frame holds.
 struct BusCapture {
@@ -18,6 +19,8 @@ struct BusCapture {
 WAVE_DATA BusFrame(const sim::I2cShape& shape = {}, const BusCapture& capture = {});
 
 /// 8 bits at 0.2 V a division, with SCLK on channel 0 and SDATA on channel 1.
+/// SCLK, CS, SDI and SDO on channels 0 to 3.
+WAVE_DATA SpiFrame(const sim::SpiShape& shape = {}, const BusCapture& capture = {0, 8e-6, 250'000'000});
 WAVE_DATA MipiFrame(const sim::MipiShape& shape, const BusCapture& capture);
 
 /// The frames of an I2S bus with straight edges, from 0 V to 3.3 V within a sample.

@@ -126,7 +126,9 @@ TEST_F(Validation, ScenariosPassOrFailOnTheirItems) {
         int decoders;
     } kCases[] = {{"i2c", EvProtocolId::I2c, "", 1},
                   {"i2c-faulty", EvProtocolId::I2c, "tLOW trDA", 1},
-                  {"smbus", EvProtocolId::Smbus, "", 2}};
+                  {"smbus", EvProtocolId::Smbus, "", 2},
+                  {"spi", EvProtocolId::Spi, "", 1},
+                  {"spi-faulty", EvProtocolId::Spi, "tDUTY tSU,CS tCLKr", 1}};
     OpenUnit();
     for (const auto& each : kCases) {
         SCOPED_TRACE(each.scenario);

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "sim/spi_signal.h"
 #include "tests/support/decode/decoder_run.h"
 #include "tests/support/test_files.h"
 
@@ -200,6 +201,36 @@ TEST_F(SpiDecoder, FindsTheWordsAndFramesThatSigrokFinds) {
         EXPECT_EQ(sigrok.size(), 3u);
         EXPECT_EQ(OwnFrames(run), sigrok) << "mode " << mode;
     }
+}
+
+TEST_F(SpiDecoder, FindsTheWordsThatSigrokFindsOnTheSimulatedBus) {
+    if (QStandardPaths::findExecutable("sigrok-cli").isEmpty()) {
+        GTEST_FAIL() << "sigrok-cli is missing: install the packages of scripts/packages.txt";
+    }
+    // The lines of the "spi" scenario, taken at half their swing.
+    sim::SpiShape shape;
+    shape.traffic = "A5/3C 01/80; FF/00 5A/C3 7E/81; A5/3C";
+    std::array<std::vector<float>, 4> volts;
+    const double step = 1.0 / BusBuilder::kSampleRate;
+    for (const auto line :
+         {sim::SpiLine::Clock, sim::SpiLine::ChipSelect, sim::SpiLine::DataIn, sim::SpiLine::DataOut}) {
+        const sim::Waveform waveform = sim::MakeSpiWaveform(shape, line).value();
+        std::vector<float>& samples = volts[static_cast<size_t>(line)];
+        samples.resize(static_cast<size_t>(waveform.Period() / step));
+        waveform.Sample(0, step, samples);
+    }
+    BusBuilder bus;
+    for (size_t sample = 0; sample < volts[0].size(); ++sample) {
+        const auto high = [&](sim::SpiLine line) { return volts[static_cast<size_t>(line)][sample] > 1.65f; };
+        bus.Hold(uint16_t((high(sim::SpiLine::ChipSelect) ? kCs : 0) | (high(sim::SpiLine::DataIn) ? kIn : 0) |
+                          (high(sim::SpiLine::DataOut) ? kOut : 0) | (high(sim::SpiLine::Clock) ? kClock : 0)),
+                 1);
+    }
+    run.context = Settings(kFourWire, 8);
+    ASSERT_TRUE(run.Decode(bus));
+    const std::vector<QStringList> sigrok = SigrokFrames(bus, 0);
+    EXPECT_EQ(sigrok, (std::vector<QStringList>{{"A5/3C", "01/80"}, {"FF/00", "5A/C3", "7E/81"}, {"A5/3C"}}));
+    EXPECT_EQ(OwnFrames(run), sigrok);
 }
 
 }  // namespace

@@ -1,0 +1,181 @@
+#include "apicore/analysers/spi/spi_engine.h"
+
+#include <cmath>
+
+#include "common/validation/limits/spi_limits.h"
+
+namespace ev {
+namespace {
+
+constexpr double kPsPerSecond = 1e12;
+constexpr double kPerMille = 1000;
+
+// The parts of a closed level that are summarised, as shares of its samples
+constexpr double kLowWindowStart = 0.15;
+constexpr double kLowWindowEnd = 0.8;
+constexpr double kHighWindowStart = 0.5;
+constexpr double kHighWindowEnd = 0.9;
+
+}  // namespace
+
+SpiEngine::SpiEngine(const EngineInput& input, const Lines& lines)
+    : m_input(input),
+      m_tracker(input.tracker),
+      m_lines(lines),
+      // A single item is no transfer.
+      m_hasTraffic(input.items.codes.size() > 1),
+      m_frameLevelMv(LevelsOf(input.definitions).empty() ? 0 : LevelsOf(input.definitions).front()),
+      m_inFrame(!lines.cs),
+      m_frame(lines.cs ? -1 : 0) {}
+
+void SpiEngine::OnEdges() {
+    if (!m_hasTraffic) {
+        return;
+    }
+    FollowFrames();
+    for (const int channel : m_input.channels) {
+        if (m_tracker.EdgeOf(channel)) {
+            ++m_edgesInFrame[channel];
+        }
+    }
+    for (const EVTestItem& definition : m_input.definitions) {
+        if (definition.conditionMask == static_cast<uint32_t>(m_inFrame) && m_tracker.Completes(definition.end)) {
+            Measure(definition);
+        }
+    }
+}
+
+void SpiEngine::FollowFrames() {
+    if (!m_lines.cs) {
+        return;
+    }
+    const std::optional<Edge> edge = m_tracker.EdgeOf(*m_lines.cs);
+    if (!edge) {
+        return;
+    }
+    const Edge asserting = m_lines.csActiveLow ? Edge::Falling : Edge::Rising;
+    if (*edge != asserting) {
+        m_inFrame = false;
+        return;
+    }
+    m_inFrame = true;
+    ++m_frame;
+    m_counts = {};
+    m_edgesInFrame.clear();
+    m_frameStart = m_tracker.LatestCrossing({*m_lines.cs, asserting, m_frameLevelMv})
+                       .value_or(static_cast<double>(m_tracker.Sample()));
+}
+
+void SpiEngine::Measure(const EVTestItem& definition) {
+    const bool sameLine = definition.start.channel == definition.end.channel;
+    switch (definition.ref.group) {
+    case EvGroup::Frequency: MeasureFrequency(definition); break;
+    case EvGroup::Timing:
+        if (definition.ref.index == SpiTiming::Duty) {
+            MeasureDuty(definition);
+        } else if (sameLine) {
+            MeasureSameLine(definition);
+        } else {
+            MeasureTwoLines(definition);
+        }
+        break;
+    case EvGroup::Voltage:
+        if (sameLine) {
+            MeasureLevel(definition);
+        }
+        break;
+    default: break;
+    }
+}
+
+void SpiEngine::Add(const EVTestItem& definition, const EVAcqRecord& record, int packet) {
+    AddRecord(m_input.records, definition, record, packet, record.value, record.value);
+}
+
+void SpiEngine::MeasureFrequency(const EVTestItem& definition) {
+    // The first fall of a frame ends no period of it.
+    if (++m_counts.frequency < 2) {
+        return;
+    }
+    if (const auto record = m_tracker.Frequency(definition)) {
+        EVAcqRecord frequency = *record;
+        frequency.value = std::trunc(frequency.value);
+        Add(definition, frequency, m_frame);
+    }
+}
+
+void SpiEngine::MeasureDuty(const EVTestItem& definition) {
+    const CrossingPoint& rise = definition.end;
+    const auto periodStart = m_tracker.PreviousCrossing(rise);
+    const auto periodEnd = m_tracker.LatestCrossing(rise);
+    const auto fall = m_tracker.LatestCrossing({rise.channel, Edge::Falling, rise.levelMv});
+    if (++m_counts.duty < 2 || !InFrame(periodStart) || !periodEnd || !fall || *periodEnd <= *periodStart) {
+        return;
+    }
+    const double psPerSample = static_cast<double>(m_input.items.psPerSample);
+    EVAcqRecord record{.anchor = *periodStart * psPerSample,
+                       .value = (*fall - *periodStart) / (*periodEnd - *periodStart) * kPerMille,
+                       .startChannel = rise.channel,
+                       .endChannel = rise.channel,
+                       .startSample = *periodStart,
+                       .endSample = *periodEnd,
+                       .startLevel = rise.levelMv * 1000.0,
+                       .endLevel = rise.levelMv * 1000.0};
+    Add(definition, record, m_frame);
+}
+
+void SpiEngine::MeasureSameLine(const EVTestItem& definition) {
+    const bool isDeselect = definition.ref.index == SpiTiming::Deselect;
+    if (isDeselect && m_frame < 1) {
+        return;
+    }
+    const auto record = m_tracker.Interval(definition);
+    if (!record || (!isDeselect && (!InFrame(record->startSample) || !InFrame(record->endSample)))) {
+        return;
+    }
+    Add(definition, *record, std::max(0, m_frame));
+}
+
+void SpiEngine::MeasureTwoLines(const EVTestItem& definition) {
+    // The start must lie within the end line's present cycle.
+    const auto start = m_tracker.LatestCrossing(definition.start);
+    const auto previousEnd = m_tracker.PreviousCrossing(definition.end);
+    if (!start || (previousEnd && *start <= *previousEnd)) {
+        return;
+    }
+    const bool isCsSetup = definition.ref.index == SpiTiming::SetupCs;
+    const bool isCsHold = definition.ref.index == SpiTiming::HoldCs;
+    if ((isCsSetup && std::exchange(m_counts.csSetupTaken, true)) ||
+        (isCsHold && std::exchange(m_counts.csHoldTaken, true))) {
+        return;
+    }
+    const auto record = m_tracker.Interval(definition);
+    if (!record || !InFrame(record->endSample) || (!isCsSetup && !InFrame(record->startSample))) {
+        return;
+    }
+    Add(definition, *record, m_frame);
+}
+
+void SpiEngine::MeasureLevel(const EVTestItem& definition) {
+    const int channel = definition.end.channel;
+    const auto start = m_tracker.LatestCrossing(definition.start);
+    if (m_edgesInFrame[channel] < 2 || !start || *start <= 0) {
+        return;
+    }
+    // The level that this edge has ended, without the edges around it.
+    const Stretch ended = m_tracker.EndedStretch(channel);
+    const bool closesLow = definition.end.edge == Edge::Rising;
+    const auto count = static_cast<double>(ended.Length());
+    const auto at = [&](double share) { return ended.first + static_cast<int64_t>(share * count); };
+    const Stretch window =
+        closesLow ? Stretch{at(kLowWindowStart), at(kLowWindowEnd)} : Stretch{at(kHighWindowStart), at(kHighWindowEnd)};
+    const LevelSummary levels = m_tracker.Samples(channel).Summarise(window);
+    auto record = m_tracker.Interval(definition);
+    if (levels.count == 0 || !record) {
+        return;
+    }
+    SetLevels(*record, levels);
+    AddRecord(m_input.records, definition, *record, m_frame, record->minValue, record->maxValue);
+}
+
+}  // namespace ev

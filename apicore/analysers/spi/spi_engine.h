@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+
+#include "apicore/analysers/common/bus_analyser.h"
+
+namespace ev {
+
+/// Measures one frame of an SPI bus. It follows the chip-select frames itself: the decoded items only tell it whether
+/// there was traffic at all.
+class SpiEngine final : public BusEngine {
+public:
+    struct Lines {
+        int clock;
+        std::optional<int> cs;  ///< none: the capture is one frame
+        bool csActiveLow = true;
+    };
+
+    SpiEngine(const EngineInput& input, const Lines& lines);
+
+    void OnItem(size_t /*index*/) override {}
+    void OnEdges() override;
+
+private:
+    /// Per frame: the clock falls and rises so far, and whether the chip select's setup and hold have been taken.
+    struct FrameCounts {
+        int frequency = 0;
+        int duty = 0;
+        bool csSetupTaken = false;
+        bool csHoldTaken = false;
+    };
+
+    void FollowFrames();
+    void Measure(const EVTestItem& definition);
+    void MeasureFrequency(const EVTestItem& definition);
+    void MeasureDuty(const EVTestItem& definition);
+    void MeasureSameLine(const EVTestItem& definition);
+    void MeasureTwoLines(const EVTestItem& definition);
+    void MeasureLevel(const EVTestItem& definition);
+    void Add(const EVTestItem& definition, const EVAcqRecord& record, int packet);
+    /// Not before the frame began.
+    bool InFrame(std::optional<double> crossing) const { return crossing && *crossing >= m_frameStart; }
+
+    const EngineInput& m_input;
+    const EdgeTracker& m_tracker;
+    const Lines m_lines;
+    const bool m_hasTraffic;
+    const int32_t m_frameLevelMv;
+    bool m_inFrame;
+    int m_frame;
+    double m_frameStart = 0;  ///< fractional samples
+    FrameCounts m_counts;
+    std::map<int, int> m_edgesInFrame;  ///< by channel
+};
+
+}  // namespace ev

@@ -1,0 +1,150 @@
+// The SPI analyser, on frames of the simulated bus that run through the real plug-in.
+
+#include <gmock/gmock.h>
+
+#include "apicore/analysers/spi/spi_ev.h"
+#include "tests/apicore/analysers/bus_bench.h"
+#include "tests/apicore/analysers/report_cells.h"
+#include "tests/support/frames/frame_builder.h"
+#include "tests/support/panel_builder.h"
+#include "tests/support/test_files.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+using namespace SpiTiming;
+
+constexpr ev::ItemRef kFrequency{EvGroup::Frequency, 0};
+constexpr ev::ItemRef kHighLevel{EvGroup::Voltage, SpiVoltage::High};
+
+ev::ItemRef Timing(int row) {
+    return {EvGroup::Timing, row};
+}
+
+class SpiAnalyser : public testing::Test {
+protected:
+    SpiAnalyser() { bench.EnableAllItems(); }
+
+    EVSPI_GeneralBlock& General() { return *reinterpret_cast<EVSPI_GeneralBlock*>(bench.settings.generalArea.data()); }
+    bool Apply() { return bench->SetSettings(bench.settings); }
+
+    /// The records of the item in the last acquisition.
+    ev::Records RecordsOf(ev::ItemRef item) {
+        ev::FrameRecords records = bench->Results().RecordsOf(bench->Results().acqCount);
+        return records[item];
+    }
+
+    /// The detail report of the item, after an overview.
+    std::unique_ptr<QAbstractItemModel> DetailOf(ev::ItemRef item) {
+        bench->GetOverviewReport();
+        const auto& rows = bench->Results().overviewRows;
+        const auto found = std::ranges::find(rows, item);
+        return bench->GetDetailReport(static_cast<int>(found - rows.begin()));
+    }
+
+    BusBench bench{EvProtocolId::Spi, ScratchPath()};
+};
+
+TEST_F(SpiAnalyser, MeasuresEveryFrameOfASoundBus) {
+    ASSERT_TRUE(bench.Judge(SpiFrame()));
+    const auto overview = bench->GetOverviewReport();
+    const auto row = [&](ev::ItemRef item) {
+        const auto& rows = bench->Results().overviewRows;
+        return RowCells(*overview, static_cast<int>(std::ranges::find(rows, item) - rows.begin()));
+    };
+    EXPECT_EQ(row(Timing(Duty))[OverviewColumn::Mean], "50.0 %");
+    EXPECT_EQ(row(Timing(High))[OverviewColumn::Mean], "97.600 ns");
+    EXPECT_EQ(row(Timing(RiseClock))[OverviewColumn::Mean], "2.400 ns");
+    EXPECT_EQ(row(Timing(Deselect))[OverviewColumn::Count], "2");
+    EXPECT_EQ(row(kFrequency)[OverviewColumn::Mean], "5.000 MHz");
+
+    const auto detail = DetailOf(Timing(SetupOut));
+    ASSERT_EQ(detail->rowCount(), 3);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(Cell(*detail, frame, 2), "A5/3C ");
+        EXPECT_NE(Cell(*detail, frame, 8), "---") << "SDO setup is measured within each frame";
+    }
+    EXPECT_EQ(bench.PacketsOf(Timing(SetupCs)), (std::set<int>{0, 1, 2}));
+}
+
+TEST_F(SpiAnalyser, OpensFramesOnTheAssertingEdgeOfEitherPolarity) {
+    sim::SpiShape shape;
+    shape.csActiveLow = false;
+    shape.mode = 3;
+    General().decodeFlags = 0;
+    ASSERT_TRUE(Apply());
+    ASSERT_TRUE(bench.Judge(SpiFrame(shape)));
+    EXPECT_EQ(bench.PacketsOf(Timing(SetupCs)), (std::set<int>{0, 1, 2}));
+    EXPECT_EQ(bench.PacketsOf(Timing(Deselect)), (std::set<int>{1, 2}));
+    EXPECT_EQ(Cell(*DetailOf(Timing(HoldCs)), 0, 2), "A5/3C ");
+}
+
+TEST_F(SpiAnalyser, JudgesEachLevelOverTheIntervalJustClosed) {
+    // A level that sags late in the capture is found there, and only there.
+    const WAVE_DATA sound = SpiFrame();
+    sim::SpiShape sagging;
+    sagging.highVolts = 2.0;
+    WAVE_DATA frame = SpiFrame(sagging, {0, 8e-6, 250'000'000});
+    ASSERT_TRUE(bench.Judge(sound));
+    const ev::Records soundRecords = RecordsOf(kHighLevel);
+    ASSERT_FALSE(soundRecords.empty());
+    EXPECT_TRUE(std::ranges::all_of(soundRecords, [](const ev::EVAcqRecord& each) { return each.pass != 0; }));
+    ASSERT_TRUE(bench.Judge(frame));
+    const ev::Records sagged = RecordsOf(kHighLevel);
+    EXPECT_TRUE(std::ranges::all_of(sagged, [](const ev::EVAcqRecord& each) { return each.pass == 0; }));
+    for (const ev::EVAcqRecord& record : sagged) {
+        EXPECT_NEAR(record.maxValue, 2'000'000, 20'000);
+    }
+}
+
+TEST_F(SpiAnalyser, AThreeWireBusHasNoSdoLine) {
+    General().spiType = SpiType::ThreeWire;
+    bench.settings.channelItems[SpiLine::Out].sourceIndex = -1;
+    ASSERT_TRUE(Apply());
+    for (const ev::EVTestItem& definition : bench->Results().definitions) {
+        EXPECT_NE(definition.start.channel, 3);
+        EXPECT_NE(definition.end.channel, 3);
+        EXPECT_NE(definition.ref, Timing(SetupOut));
+    }
+    ASSERT_TRUE(bench.Judge(SpiFrame()));
+    EXPECT_EQ(Cell(*DetailOf(Timing(HoldIn)), 1, 2), "A5 ");
+    CtrlPanelParam panel = MakePanel();
+    ASSERT_TRUE(bench->ApplyToCtrlPanelParam(panel));
+    EXPECT_FALSE(panel.IsChannelOn(3));
+    EXPECT_EQ(panel.decodeList.value(0).channelCount, 3);
+}
+
+TEST_F(SpiAnalyser, RefusedSettingsChangeNothing) {
+    const size_t definitions = bench->Results().definitions.size();
+    ASSERT_TRUE(Apply());
+    EXPECT_EQ(bench->Results().definitions.size(), definitions) << "settings replace the definitions";
+    const EV_SETTINGS sound = bench.settings;
+    for (const auto& spoil : std::initializer_list<std::function<void(EVSPI_GeneralBlock&)>>{
+             [](EVSPI_GeneralBlock& general) { general.clockSpeed = 0; },
+             [](EVSPI_GeneralBlock& general) { general.clockSpeed = -5; },
+             [](EVSPI_GeneralBlock& general) { general.spiType = SpiType(4); },
+             [](EVSPI_GeneralBlock& general) { general.wordSize = 0; },
+             [](EVSPI_GeneralBlock& general) { general.edgeLowPercent = 90; }}) {
+        bench.settings = sound;
+        spoil(General());
+        EXPECT_FALSE(Apply());
+        EXPECT_EQ(bench->Results().definitions.size(), definitions);
+    }
+}
+
+TEST_F(SpiAnalyser, MeasuresAClockSlowerThanAPeriodOf32Bits) {
+    sim::SpiShape shape;
+    shape.clockPeriod = 2.5e-3;
+    shape.csSetup = shape.csHold = 1e-3;
+    shape.deselect = 2e-3;
+    shape.dataDelay = 1e-4;
+    shape.rise = shape.fall = 1e-6;
+    shape.traffic = "A5/3C";
+    ASSERT_TRUE(bench.Judge(SpiFrame(shape, {0, 26e-3, 1'000'000})));
+    const ev::Records records = RecordsOf(kFrequency);
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.front().value, 400);
+}
+
+}  // namespace
