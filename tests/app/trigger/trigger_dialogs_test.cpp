@@ -535,6 +535,9 @@ TEST(Svi3Trigger, EncodesARegisterWriteAndAnSvtTelemetryPacket) {
     QByteArray buffer = BufferAfter(TrigType::Svi3, [](const User& user) {
         user.Choose("cbPacketTypes", "Register Write");
         EXPECT_FALSE(user.Find<QWidget>("leVID").isEnabled());
+        // A one-bit field's don't care carries its radix.
+        EXPECT_EQ(user.Text("leMfg"), "Xh");
+        EXPECT_NE(user.Find<QWidget>("leMfg").palette().text().color(), Qt::red);
         user.Type("leMfg", "1");
         EXPECT_EQ(TypeRegOffset(user, "20h"), "");
         user.Type("leDat", "A5h");
@@ -622,6 +625,23 @@ TEST(Svi3Trigger, TheClockCycleChecksReachTheBlockAndDefaultResetsThem) {
     // Checks, timeout and voltage type back to their defaults; the end of SVT packets kept.
     EXPECT_EQ(Hex(trigger.buffer.Get(), 137, 140), "10 07 64 01");
     EXPECT_EQ(trigger.block.conditionArea[219 - 112], 0);
+}
+
+TEST(Svi3Trigger, AGivenFieldIsComparedWholeAndASingleFieldReturnsOnlyFromItsOwnMask) {
+    using Svi3 = SVI3_ClauseStruct;
+    Svi3::Condition address;
+    address.packets[Svi3::kSvdLine] = {1, {TypedPattern{"00XXXXb"}}};
+    const Svi3::Condition::Match match = address.Encode();
+    EXPECT_EQ(std::pair(match.value, match.mask), std::pair(0x400000u, 0xFF0000u));
+    Svi3::Condition loaded;
+    loaded.Decode(match, address.TypeCode());
+    EXPECT_EQ(loaded.packets[Svi3::kSvdLine].fields[0].Shown(6), "00h");
+
+    // A header packet whose mask is not the one that it writes comes back with its address don't care.
+    loaded.watchesSvt = true;
+    loaded.Decode({0xC5000000, 0xF0000000}, 2 * 1 + 1);
+    EXPECT_EQ(loaded.packets[Svi3::kSvtLine].type, 1);
+    EXPECT_EQ(loaded.packets[Svi3::kSvtLine].fields[0].Shown(6), "XXh");
 }
 
 TEST(Svi3Trigger, ConditionsSixAndSevenKeepTheirTypesOffTheEnableBytes) {
