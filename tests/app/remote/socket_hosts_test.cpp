@@ -192,6 +192,15 @@ TEST_F(ServerFixture, TheLocalSocketIsItsOwnersAlone) {
     const QFileInfo socket(QDir::temp().filePath(RemoteClient::kLocalName));
     ASSERT_TRUE(socket.exists());
     EXPECT_EQ(socket.permissions() & 0x77, 0);
+    // Its name goes with it, but not the name of a server that has taken it over meanwhile.
+    server.stopHost(HostType::Local);
+    EXPECT_FALSE(QFileInfo::exists(socket.filePath()));
+    ASSERT_TRUE(server.startLocal());
+    OvVISA other{RemoteClient::kLocalName};
+    ASSERT_TRUE(other.startLocal());
+    server.stopHost(HostType::Local);
+    EXPECT_TRUE(QFileInfo::exists(socket.filePath()));
+    EXPECT_TRUE(RemoteClient::LocalSocketServes());
 }
 
 /// A client of the local socket that the test drives by hand; -1 when the connection was refused at once.
