@@ -49,6 +49,14 @@ WAVE_DATA SpiFrame(const sim::SpiShape& shape, const BusCapture& capture) {
     return TwoLineFrame(lines, capture, 2.56, 0);
 }
 
+WAVE_DATA I2sSimFrame(const sim::I2sShape& shape, const BusCapture& capture) {
+    std::vector<sim::Waveform> lines;
+    for (const auto line : {sim::I2sLine::Clock, sim::I2sLine::WordSelect, sim::I2sLine::Data}) {
+        lines.push_back(sim::MakeI2sWaveform(shape, line).value());
+    }
+    return TwoLineFrame(lines, capture, 0.5, 1.75);
+}
+
 WAVE_DATA MipiFrame(const sim::MipiShape& shape, const BusCapture& capture) {
     const sim::Waveform lines[] = {sim::MakeMipiWaveform(shape, sim::MipiLine::Clock).value(),
                                    sim::MakeMipiWaveform(shape, sim::MipiLine::Data).value()};

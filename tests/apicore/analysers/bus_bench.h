@@ -5,6 +5,7 @@
 #include "apicore/analysers/common/bus_analyser.h"
 #include "common/validation/models/virtual_ev_struct.h"
 #include "sim/i2c_signal.h"
+#include "sim/i2s_signal.h"
 #include "sim/mipi_signal.h"
 #include "sim/spi_signal.h"
 
@@ -22,6 +23,9 @@ WAVE_DATA BusFrame(const sim::I2cShape& shape = {}, const BusCapture& capture = 
 /// SCLK, CS, SDI and SDO on channels 0 to 3.
 WAVE_DATA SpiFrame(const sim::SpiShape& shape = {}, const BusCapture& capture = {0, 8e-6, 250'000'000});
 WAVE_DATA MipiFrame(const sim::MipiShape& shape, const BusCapture& capture);
+
+/// 8 bits at 0.5 V a division, with SCK, WS and SD on channels 0 to 2.
+WAVE_DATA I2sSimFrame(const sim::I2sShape& shape, const BusCapture& capture);
 
 /// The frames of an I2S bus with straight edges, from 0 V to 3.3 V within a sample.
 struct I2sShape {

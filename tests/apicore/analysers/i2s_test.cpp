@@ -59,6 +59,15 @@ TEST(I2sAnalyser, LateChangesFailTheSetupTimes) {
     EXPECT_EQ(ItemsWith(*overview, "Fail"), "td,SCKWS td,SCKSD ts,WS ts,SD");
 }
 
+TEST(I2sAnalyser, TheSimulatedBusesAreSoundAndFaultyAsTheirScenariosSay) {
+    BusBench bench(EvProtocolId::I2s, ScratchPath());
+    const BusCapture capture{.startSeconds = 3.3e-6, .seconds = 200e-6, .sampleRate = 250'000'000};
+    EXPECT_EQ(ItemsWith(*bench.OverviewOf(I2sSimFrame({}, capture)), "Fail"), "");
+    // WS and SD change as late after the clock falls as on "i2s-faulty".
+    EXPECT_EQ(ItemsWith(*bench.OverviewOf(I2sSimFrame({.dataDelay = 170e-9}, capture)), "Fail"),
+              "td,SCKWS td,SCKSD ts,WS ts,SD");
+}
+
 TEST(I2sAnalyser, ReadsLongWordsAndEveryFormatOfTheDetail) {
     BusBench bench(EvProtocolId::I2s, ScratchPath());
     EVI2S_GeneralBlock general;
