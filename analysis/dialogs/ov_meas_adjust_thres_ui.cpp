@@ -6,6 +6,7 @@
 
 #include "analysis/dialogs/dialog_parts.h"
 #include "common/text/value_parse.h"
+#include "common/widgets/decimal_spin_box.h"
 
 namespace {
 
@@ -23,9 +24,8 @@ constexpr ThresholdUnit kUnits[] = {{"%", 1, 99, 0, 50, 1}, {"V", -1e6, 1e6, 3, 
 }  // namespace
 
 OvMeasAdjustThresUI::OvMeasAdjustThresUI(const QFont& font, const QString& current, QWidget* parent)
-    : QDialog(parent), m_spValue(Named("spValue", new QDoubleSpinBox)), m_cbUnit(Named("cbUnit", new QComboBox)) {
+    : QDialog(parent), m_spValue(Named("spValue", new DecimalSpinBox)), m_cbUnit(Named("cbUnit", new QComboBox)) {
     setObjectName("OvMeasAdjustThresUI");
-    m_spValue->setLocale(QLocale::c());
     m_spValue->setAlignment(Qt::AlignRight);
     m_spValue->setMinimumWidth(140);
     for (const ThresholdUnit& unit : kUnits) {

@@ -136,6 +136,21 @@ TEST_F(MeasDialogs, ACustomThresholdIsTheSameInAGermanLocale) {
     });
     EXPECT_EQ(item.level1[kMiddleLevel], 1.6);
     EXPECT_EQ(item.levelUnit1[kMiddleLevel], MeasLevelUnit::Volts);
+
+    // A comma typed as the decimal sign is one, and never a thousands separator.
+    const _OneMeasureSettings typed = Edited({.type = EdgeCount}, [](auto& ui) {
+        OnNextDialog([](const DialogDriver& dialog) {
+            dialog.Select("cbUnit", 1);
+            auto* edit = dialog.Get("spValue")->template findChild<QLineEdit*>();
+            edit->selectAll();
+            QTest::keyClicks(edit, "0,25");
+            EXPECT_EQ(dialog.Get("spValue")->property("value").toDouble(), 0.25);
+            dialog.Click("btnOK");
+        });
+        ui.Choose("btnThreshold", "Customize...");
+        EXPECT_EQ(ui.Text("btnThreshold"), "0.250V");
+    });
+    EXPECT_EQ(typed.level1[kMiddleLevel], 0.25);
 }
 
 TEST(ThresholdTexts, ReadBackWhatTheyShow) {
