@@ -11,6 +11,7 @@
 #include "analysis/dialogs/fft_value_texts.h"
 #include "common/panel/ctrl_panel_param.h"
 #include "common/widgets/channel_combo.h"
+#include "common/widgets/dialog_look.h"
 
 namespace {
 
@@ -184,28 +185,31 @@ void OvFFTSettings::EnablePeakUnit() {
 bool OvFFTSettings::ReadEdits(const QLineEdit* edit) {
     _OneFFTSettings& item = Item();
     bool editIsValid = false;
-    const auto judge = [&](QLineEdit* judged, bool valid) {
-        judged->setStyleSheet(valid ? "color: black;" : "color: red;");
-        editIsValid |= valid && judged == edit;
-        return valid;
+    // A refused text keeps the value in force and says why in its tool tip.
+    const auto judge = [&](QLineEdit* judged, bool parsed, bool valid) {
+        const bool taken = ShowValueVerdict(judged, parsed, valid);
+        editIsValid |= taken && judged == edit;
+        return taken;
     };
 
     const std::optional<TypedLevel> perDiv = ParseLevel(m_edScale->text(), item.scale);
-    if (judge(m_edScale, perDiv && IsValidScalePerDiv(perDiv->value))) {
+    if (judge(m_edScale, perDiv.has_value(), perDiv && IsValidScalePerDiv(perDiv->value))) {
         item.scalePerDiv[item.ScaleIndex()] = perDiv->value;
     }
     const std::optional<TypedLevel> refLevel = ParseLevel(m_edRefLevel->text(), item.scale);
-    if (judge(m_edRefLevel, refLevel && IsValidRefLevel(refLevel->value))) {
+    if (judge(m_edRefLevel, refLevel.has_value(), refLevel && IsValidRefLevel(refLevel->value))) {
         item.refLevel[item.ScaleIndex()] = refLevel->value;
     }
 
     const std::optional<int64_t> start = ParseFreq(m_edStart->text());
     const std::optional<int64_t> end = ParseFreq(m_edEnd->text());
     const bool bothFit = start && end && IsValidFrequencyRange(*start, *end);
-    if (judge(m_edEnd, bothFit || (end && IsValidFrequencyRange(item.startFreq / kMillihertzPerHertz, *end)))) {
+    if (judge(m_edEnd, end.has_value(),
+              bothFit || (end && IsValidFrequencyRange(item.startFreq / kMillihertzPerHertz, *end)))) {
         item.endFreq = *end * kMillihertzPerHertz;
     }
-    if (judge(m_edStart, start && IsValidFrequencyRange(*start, item.endFreq / kMillihertzPerHertz))) {
+    if (judge(m_edStart, start.has_value(),
+              start && IsValidFrequencyRange(*start, item.endFreq / kMillihertzPerHertz))) {
         item.startFreq = *start * kMillihertzPerHertz;
     }
     return editIsValid;

@@ -98,3 +98,17 @@ QTableView* MakeSettingsTable(const QString& objectName, QWidget* parent) {
     table->verticalHeader()->hide();
     return table;
 }
+
+QString RefusedValueReason(bool parsed, bool inRange) {
+    if (!parsed) {
+        return QCoreApplication::translate("DialogLook", "This is not a number.");
+    }
+    return inRange ? QString() : QCoreApplication::translate("DialogLook", "The value is out of range.");
+}
+
+bool ShowValueVerdict(QWidget* edit, bool parsed, bool inRange) {
+    const QString reason = RefusedValueReason(parsed, inRange);
+    edit->setStyleSheet(reason.isEmpty() ? "" : kInvalidTextStyle);
+    edit->setToolTip(reason);
+    return reason.isEmpty();
+}

@@ -14,6 +14,11 @@ class QWidget;
 /// Style sheet of a text that is out of range or clashes with another.
 inline constexpr char kInvalidTextStyle[] = "color: rgb(255, 0, 0);";
 
+/// Why a typed value is refused: it is no value, or out of range; empty when it is taken.
+QString RefusedValueReason(bool parsed, bool inRange);
+/// Marks an edit red and gives the reason as its tool tip, or takes both away; true when the value is taken.
+bool ShowValueVerdict(QWidget* edit, bool parsed, bool inRange);
+
 /// The program's grey look: light grey ground, rounded edits and buttons.
 QString GreyDialogStyleSheet();
 

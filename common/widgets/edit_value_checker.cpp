@@ -2,19 +2,32 @@
 
 #include <algorithm>
 
-#include "common/pattern/bit_pattern_text.h"
+#include <QCoreApplication>
+#include <QVariant>
 
-bool EditValueRule::IsValid(const QString& text) const {
+#include "common/pattern/bit_pattern_text.h"
+#include "common/widgets/dialog_look.h"
+
+namespace {
+
+constexpr char kRefusalShown[] = "refusalShown";
+
+}  // namespace
+
+QString EditValueRule::Refusal(const QString& text) const {
     if (text.isEmpty() || (patternBits == 1 && text.size() == 1 && QStringLiteral("01Xx").contains(text))) {
-        return true;
+        return {};
     }
     if (patternBits > 0) {
         // One bit may also be written with its radix, as "Xh" or "1b".
-        return ParseExactPattern(text, patternBits).has_value();
+        return ParseExactPattern(text, patternBits)
+                   ? QString()
+                   : QCoreApplication::translate("EditValueChecker", "This is no pattern of %1 bits of 0, 1 and X.")
+                         .arg(patternBits);
     }
     bool isNumber = false;
     const double value = text.toDouble(&isNumber);
-    return isNumber && value >= minimum && value <= maximum;
+    return RefusedValueReason(isNumber, value >= minimum && value <= maximum);
 }
 
 void cEditValueChecker::AddEdit(QLineEdit* edit, const EditValueRule& rule) {
@@ -50,7 +63,14 @@ void cEditValueChecker::CheckAll() {
 }
 
 void cEditValueChecker::Check(QLineEdit* edit, const EditValueRule& rule) {
-    const bool invalid = !rule.IsValid(edit->text());
+    const QString refusal = rule.Refusal(edit->text());
+    const bool invalid = !refusal.isEmpty();
+    // Only a tool tip that a refusal put there is taken away again.
+    const QString shown = edit->isEnabled() ? refusal : QString();
+    if (!shown.isEmpty() || edit->property(kRefusalShown).toBool()) {
+        edit->setToolTip(shown);
+        edit->setProperty(kRefusalShown, !shown.isEmpty());
+    }
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Text,
                      !edit->isEnabled() ? QColor(128, 128, 128) : QColor(invalid ? Qt::red : Qt::black));

@@ -8,14 +8,17 @@
 struct EditValueRule {
     static EditValueRule Decimal(double minimum, double maximum) { return {0, minimum, maximum}; }
 
-    bool IsValid(const QString& text) const;
+    bool IsValid(const QString& text) const { return Refusal(text).isEmpty(); }
+    /// Why the text breaks the rule; empty when it does not.
+    QString Refusal(const QString& text) const;
 
     int patternBits = 0;  ///< 0 for a decimal number; 1 for one digit 0, 1 or X
     double minimum = 0;
     double maximum = 0;
 };
 
-/// Shows the text of watched edits red while it breaks their rule, and grey while they are disabled.
+/// Shows the text of watched edits red while it breaks their rule, with the reason as their tool tip, and grey while
+/// they are disabled.
 class cEditValueChecker : public QObject {
     Q_OBJECT
 

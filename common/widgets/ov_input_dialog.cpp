@@ -85,14 +85,11 @@ Value OvInputDialog::Ask(const Question& question, Value (*parse)(const QString&
 
     const auto check = [&](const QString& text) {
         const Value value = parse(text);
-        const QString reason = !StartsWithNumber(text)              ? tr("This is not a number.")
-                               : value < minimum || value > maximum ? tr("The value is out of range.")
-                                                                    : QString();
-        dialog.m_bnOK->setEnabled(reason.isEmpty());
-        dialog.m_edInput->setStyleSheet(reason.isEmpty() ? "" : kInvalidTextStyle);
-        dialog.m_edInput->setToolTip(reason);
-        dialog.m_lbReason->setText(reason);
-        dialog.m_lbReason->setHidden(reason.isEmpty());
+        const bool taken =
+            ShowValueVerdict(dialog.m_edInput, StartsWithNumber(text), value >= minimum && value <= maximum);
+        dialog.m_bnOK->setEnabled(taken);
+        dialog.m_lbReason->setText(dialog.m_edInput->toolTip());
+        dialog.m_lbReason->setHidden(taken);
     };
     dialog.m_edInput->setText(question.initialText);
     dialog.m_edInput->selectAll();

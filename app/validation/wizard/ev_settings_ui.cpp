@@ -82,6 +82,8 @@ void EVSettings_UI::on_btnPrev_clicked() {
 
 void EVSettings_UI::on_ValidDataEnable(int errorCount) {
     m_form->btnNext->setEnabled(errorCount <= 0);
+    m_form->btnNext->setToolTip(errorCount <= 0 ? QString()
+                                                : tr("A red value on this page is refused; its tool tip says why."));
     m_form->btnExport->setEnabled(errorCount <= 0 && m_session->IsAtLastStep());
 }
 

@@ -9,7 +9,8 @@ namespace {
 
 class FftDialog : public testing::Test {
 protected:
-    bool IsRed(const char* edit) const { return ui.Get(edit)->styleSheet().contains("red"); }
+    bool IsRed(const char* edit) const { return ui.Get(edit)->styleSheet().contains("255, 0, 0"); }
+    std::string Reason(const char* edit) const { return ui.Get(edit)->toolTip().toStdString(); }
 
     _OneFFTSettings stored;
     int passes = 0;
@@ -31,17 +32,23 @@ TEST_F(FftDialog, AppliesEveryControl) {
                                        .freqPerDiv = 100'000}));
 }
 
-TEST_F(FftDialog, AnInvalidTextIsRedAndKeepsItsValue) {
+TEST_F(FftDialog, AnInvalidTextIsRedKeepsItsValueAndSaysWhy) {
     const std::pair<const char*, const char*> cases[] = {
         {"edEnd", "5 GHz"}, {"edEnd", "1.2.3 Hz"}, {"edStart", "1 MHz"}, {"edStart", "-0 Hz"},
         {"edScale", "0 V"}, {"edScale", "-1 V"},   {"edRefLevel", "2"},  {"edRefLevel", "2 MV"}};
     for (const auto& [edit, text] : cases) {
         ui.Type(edit, text);
         EXPECT_TRUE(IsRed(edit)) << text;
+        EXPECT_NE(Reason(edit), "") << text;
     }
+    ui.Type("edEnd", "xyz");
+    EXPECT_EQ(Reason("edEnd"), "This is not a number.");
+    ui.Type("edEnd", "5 GHz");
+    EXPECT_EQ(Reason("edEnd"), "The value is out of range.");
     EXPECT_EQ(passes, 0);
     ui.Type("edStart", "10 khz");
     EXPECT_FALSE(IsRed("edStart"));
+    EXPECT_EQ(Reason("edStart"), "");
     EXPECT_EQ(stored,
               (_OneFFTSettings{.source = 0, .startFreq = 10'000'000, .centerFreq = 0, .freqPerDiv = 49'000'000}));
 }

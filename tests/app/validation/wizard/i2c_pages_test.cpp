@@ -87,6 +87,10 @@ TEST_F(I2cPages, TheAddressIsCheckedAtTheWidthOfItsMode) {
     Type("edAddress", "80h");
     EXPECT_EQ(Find("edAddress").palette().color(QPalette::Text), Qt::red);
     EXPECT_FALSE(IsEnabled("btnNext"));
+    // Both say why.
+    Type("edAddress", "ZZ");
+    EXPECT_EQ(Find("edAddress").toolTip(), "This is no pattern of 7 bits of 0, 1 and X.");
+    EXPECT_NE(Find("btnNext").toolTip(), "");
     Press("btnPrev");
     Press("ra10bitMode");
     Press("btnNext");
@@ -94,6 +98,8 @@ TEST_F(I2cPages, TheAddressIsCheckedAtTheWidthOfItsMode) {
     Type("edAddress", "2A5h");
     Choose("cbWR", "Write");
     EXPECT_EQ(Find("edAddress").palette().color(QPalette::Text), Qt::black);
+    EXPECT_EQ(Find("edAddress").toolTip(), "");
+    EXPECT_EQ(Find("btnNext").toolTip(), "");
     const EV_SETTINGS applied = Apply();
     EXPECT_EQ(BytesAt(applied.triggerArea, 0, 6), Hex("02 F4 A5 00 FF FF"));
 
