@@ -184,24 +184,50 @@ LevelSummary LineSamples::Summarise(Stretch stretch, double floorMv, double ceil
 }
 
 LevelSummary LineSamples::SummariseNearMean(Stretch stretch) const {
-    int64_t count = 0;
-    double sum = 0;
-    double squares = 0;
+    // One pass that counts the codes: a level's samples crowd into few of them, and the counts give the mean, the
+    // deviation and the summary of the samples near the mean.
+    std::vector<int64_t>& counts = m_codeCounts;
+    counts.resize(2 * kCodeLimit);
+    int lowest = kCodeLimit;
+    int highest = -kCodeLimit;
     ForEachChunk(stretch, [&](int64_t, std::span<const int32_t> codes) {
         for (const int32_t code : codes) {
-            const double millivolts = static_cast<int>(Millivolts(code));
-            sum += millivolts;
-            squares += millivolts * millivolts;
+            ++counts[static_cast<size_t>(code + kCodeLimit)];
+            lowest = std::min(lowest, code);
+            highest = std::max(highest, code);
         }
-        count += std::ssize(codes);
         return true;
     });
-    if (count == 0) {
-        return {};
+    const auto countOf = [&](int code) { return counts[static_cast<size_t>(code + kCodeLimit)]; };
+    double samples = 0;
+    double sum = 0;
+    double squares = 0;
+    for (int code = lowest; code <= highest; ++code) {
+        const auto count = static_cast<double>(countOf(code));
+        const double millivolts = static_cast<int>(Millivolts(code));
+        samples += count;
+        sum += count * millivolts;
+        squares += count * millivolts * millivolts;
     }
-    const double mean = sum / static_cast<double>(count);
-    const double deviation = std::sqrt(std::max(0.0, squares / static_cast<double>(count) - mean * mean));
-    return Summarise(stretch, mean - deviation, mean + deviation);
+    LevelSummary summary;
+    if (samples > 0) {
+        const double mean = sum / samples;
+        const double deviation = std::sqrt(std::max(0.0, squares / samples - mean * mean));
+        for (int code = lowest; code <= highest; ++code) {
+            const double exact = Millivolts(code);
+            if (countOf(code) > 0 && exact >= mean - deviation && exact <= mean + deviation) {
+                const int millivolts = static_cast<int>(exact);
+                summary.count += countOf(code);
+                summary.sumMv += countOf(code) * millivolts;
+                summary.lowestMv = std::min(summary.lowestMv, millivolts);
+                summary.highestMv = std::max(summary.highestMv, millivolts);
+            }
+        }
+    }
+    if (lowest <= highest) {
+        std::fill(counts.begin() + lowest + kCodeLimit, counts.begin() + highest + 1 + kCodeLimit, 0);
+    }
+    return summary;
 }
 
 int64_t LineSamples::FindPeak(Stretch stretch, Extreme extreme) const {

@@ -90,6 +90,8 @@ private:
     int m_channel;
     SampleView m_samples;
     double m_gainMv = 1;
+    /// By code, all 0 between uses.
+    mutable std::vector<int64_t> m_codeCounts;
     double m_offsetMv = 0;
 };
 

@@ -128,7 +128,9 @@ TEST_F(Validation, ScenariosPassOrFailOnTheirItems) {
                   {"i2c-faulty", EvProtocolId::I2c, "tLOW trDA", 1},
                   {"smbus", EvProtocolId::Smbus, "", 2},
                   {"spi", EvProtocolId::Spi, "", 1},
-                  {"spi-faulty", EvProtocolId::Spi, "tDUTY tSU,CS tCLKr", 1}};
+                  {"spi-faulty", EvProtocolId::Spi, "tDUTY tSU,CS tCLKr", 1},
+                  {"uart", EvProtocolId::Uart, "", 1},
+                  {"uart-faulty", EvProtocolId::Uart, "fUART VLow VHigh", 1}};
     OpenUnit();
     for (const auto& each : kCases) {
         SCOPED_TRACE(each.scenario);
