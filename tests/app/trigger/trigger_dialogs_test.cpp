@@ -445,6 +445,15 @@ TEST(Svi2Trigger, PacksTheSvdFieldsAndSwapsTheComparisonBits) {
               "22 00 00 02");
 }
 
+TEST(Svi2Trigger, TheSvtLineByteOutranksItsCopyInTheOptions) {
+    TrigParam_Protocol trigger(TrigType::Svi2);
+    Edit(trigger);
+    trigger.block.protocolArea[345 - 240] &= ~0x02;
+    Edit(trigger, [](const User& user) { EXPECT_TRUE(user.Find<QCheckBox>("ckSVT").isChecked()); });
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 137, 137), "22");
+    EXPECT_EQ(trigger.block.conditionArea[112 - 112], 1);
+}
+
 TEST(Svi2Trigger, TheSvtBitsChooseTheTelemetryListsAndTheSvtLineClearsThem) {
     TrigParam_Protocol trigger(TrigType::Svi2);
     Edit(trigger, [](const User& user) {
