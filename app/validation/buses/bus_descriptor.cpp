@@ -14,11 +14,13 @@
 #include "app/validation/buses/mipi_pages.h"
 #include "app/validation/buses/smbus_limits.h"
 #include "app/validation/buses/smbus_pages.h"
+#include "app/validation/buses/spi_pages.h"
 #include "app/validation/buses/uart_limits.h"
 #include "app/validation/buses/uart_pages.h"
 #include "common/validation/limits/rffe_limits.h"
 #include "common/validation/models/ev_i3c_struct.h"
 #include "common/validation/models/ev_smbus_struct.h"
+#include "common/validation/models/ev_spi_struct.h"
 
 namespace {
 
@@ -74,6 +76,15 @@ constexpr BusDescriptor kBuses[] = {
      .decode = Create<EVSMBUS_Decode>,
      .trigger = Create<EVSMBUS_Trigger>,
      .limits = Create<EVSMBUS_EVParam>},
+    {.id = EvProtocolId::Spi,
+     .hasKnownMode =
+         [](const EV_SETTINGS& record) {
+             return ReadArea<EVSPI_GeneralBlock>(record.generalArea).spiType <= SpiType::ThreeWire;
+         },
+     .general = Create<EVSPI_General>,
+     .decode = Create<EVSPI_Decode>,
+     .trigger = Create<EVSPI_Trigger>,
+     .limits = Create<EVSPI_EVParam>},
     {.id = EvProtocolId::Uart,
      .hasKnownMode = [](const EV_SETTINGS&) { return true; },
      .general = Create<EVUART_General>,

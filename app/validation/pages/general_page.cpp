@@ -89,8 +89,9 @@ void VirtualGeneralSettings_EV::AddLine(QGridLayout* grid, int index, const Line
     ShowProbeHint(hint, probe->currentIndex());
 
     int column = 0;
-    for (QWidget* widget : std::initializer_list<QWidget*>{Named<QLabel>("lb" + name, line.label), channel,
-                                                           new QLabel(tr("Probe Settings:")), probe, hint}) {
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{Named<QLabel>("lb" + name, line.label), channel,
+                                         Named<QLabel>("lbProbe_" + name, tr("Probe Settings:")), probe, hint}) {
         grid->addWidget(widget, index, column++);
     }
 
@@ -98,7 +99,10 @@ void VirtualGeneralSettings_EV::AddLine(QGridLayout* grid, int index, const Line
         const int input = static_cast<int>(stored);
         channel->setCurrentIndex(ValidateChannelIndex(input, channel) ? input : channel->count() - 1);
     };
-    const auto isInvalid = [this, channel] { return channel->currentIndex() >= m_channelCount; };
+    // A line that the bus does not use at present holds nobody up.
+    const auto isInvalid = [this, channel] {
+        return channel->isVisibleTo(this) && channel->isEnabledTo(this) && channel->currentIndex() >= m_channelCount;
+    };
     m_fields.Add<int64_t>({showChannel, [channel] { return channel->currentIndex(); }, isInvalid},
                           LineField(index, &EvPatternEntry::sourceIndex));
     m_fields.Add(probe, LineField(index, &EvPatternEntry::probeType));

@@ -1,0 +1,49 @@
+#include "app/validation/pages/threshold_box.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QSpinBox>
+
+#include "app/validation/pages/form_rows.h"
+
+namespace {
+
+constexpr int kStepPercent = 5;
+
+QSpinBox* PercentSpin(const QString& objectName, int minimum, int maximum) {
+    QSpinBox* spin = MakeSpin(objectName, minimum, maximum, QObject::tr(" %"));
+    spin->setSingleStep(kStepPercent);
+    return spin;
+}
+
+}  // namespace
+
+ThresholdBox::ThresholdBox()
+    : m_edgeHigh(PercentSpin("spEdgeThresHigh", 50, 99)),
+      m_edgeLow(PercentSpin("spEdgeThresLow", 10, 50)),
+      m_high(PercentSpin("spThresHigh", 50, 90)),
+      m_low(PercentSpin("spThresLow", 10, 50)) {
+    setObjectName("gbThreshold");
+    setTitle(tr("Threshold Settings"));
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(Named<QLabel>("label_2", tr("Referenced Voltage Value (Rise/Fall Edge Only]):")), 0, 0, 1, 4);
+    grid->addWidget(Named<QLabel>("lbEdgeThresHigh", tr("High Voltage Percent")), 1, 0);
+    grid->addWidget(m_edgeHigh, 1, 1);
+    grid->addWidget(Named<QLabel>("lbEdgeThresLow", tr("Low Voltage Percent")), 1, 2);
+    grid->addWidget(m_edgeLow, 1, 3);
+    grid->addWidget(Named<QLabel>("label_3", tr("Referenced Voltage Value:")), 2, 0, 1, 4);
+    grid->addWidget(Named<QLabel>("lbThresHigh", tr("High Voltage Percent")), 3, 0);
+    grid->addWidget(m_high, 3, 1);
+    grid->addWidget(Named<QLabel>("lbThresHigh_2", tr("Low Voltage Percent")), 3, 2);
+    grid->addWidget(m_low, 3, 3);
+    grid->setColumnStretch(4, 1);
+}
+
+void ThresholdBox::Bind(FieldSet& fields, const Values& values) {
+    for (const auto& [spin, value] : {std::pair(m_edgeHigh, values.edgeHigh),
+                                      {m_edgeLow, values.edgeLow},
+                                      {m_high, values.high},
+                                      {m_low, values.low}}) {
+        fields.Add(spin, 1, value, {.affectsLimits = true});
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QGroupBox>
+
+#include "app/validation/pages/field_set.h"
+
+class QSpinBox;
+
+/// The four levels at which a bus is timed, in percent of its working voltage: the high and low level of rise and fall
+/// times, and those of every other time.
+class ThresholdBox : public QGroupBox {
+    Q_OBJECT
+
+public:
+    struct Values {
+        ModelNumber edgeHigh;
+        ModelNumber edgeLow;
+        ModelNumber high;
+        ModelNumber low;
+    };
+
+    ThresholdBox();
+
+    /// The levels change the default limits.
+    void Bind(FieldSet& fields, const Values& values);
+
+private:
+    QSpinBox* const m_edgeHigh;
+    QSpinBox* const m_edgeLow;
+    QSpinBox* const m_high;
+    QSpinBox* const m_low;
+};

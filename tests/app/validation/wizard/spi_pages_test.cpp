@@ -1,0 +1,103 @@
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+
+#include "common/validation/models/ev_spi_struct.h"
+#include "tests/app/validation/wizard/wizard_fixture.h"
+
+namespace {
+
+using General = EVSPI_GeneralBlock;
+using Trigger = EVSPI_TriggerBlock;
+
+class SpiPages : public Wizard {
+protected:
+    void SetUp() override { Open(DefaultEvSettings(EvProtocolId::Spi)); }
+
+    void SetClockKhz(int khz) { Usable<QSpinBox>("spSpeed").setValue(khz); }
+};
+
+}  // namespace
+
+TEST_F(SpiPages, AThreeWireBusListsElevenTimesWithDefaultsFromItsClockAndVoltage) {
+    Choose("cbType", "3-wire SPI");
+    EXPECT_EQ(Text("lbSDI"), "SDA:");
+    EXPECT_FALSE(IsShown("cbSDO"));
+    SetClockKhz(1000);
+    SetVoltage(1.8);
+    GoToLimits();
+    EXPECT_EQ(RowCounts(), QList<int>({1, 11, 2}));
+    EXPECT_EQ(Range("Freq", 0), "0 Hz..1.05 MHz");
+    EXPECT_EQ(Symbol("Time", 0), "t<sub>SU,SDA</sub>");
+    EXPECT_EQ(Range("Time", 0), "500 ns..X");
+    EXPECT_EQ(Range("Time", 1), "1 us..X");
+    EXPECT_EQ(Range("Volt", 0), "-0.3 V..0.54 V");
+    EXPECT_EQ(Range("Volt", 1), "1.26 V..2.1 V");
+
+    const EV_SETTINGS applied = Apply();
+    const General general = ReadArea<General>(applied.generalArea);
+    EXPECT_EQ(std::tuple(general.spiType, general.clockSpeed, general.workingVoltage),
+              std::tuple(SpiType::ThreeWire, 1'000'000, 1'800'000));
+    EXPECT_EQ(std::tuple(applied.common.clockPeriod, applied.common.sampleRate, applied.channelItems[1].level),
+              std::tuple(1'000'000, 250'000'000, 900'000));
+    // The SDO rows keep their values and are not tested.
+    LimitBlock limits(const_cast<EV_SETTINGS&>(applied).limitArea, SpiLimitLayout());
+    EXPECT_FALSE(limits.Get(EvGroup::Timing, SpiTiming::SetupOut).enabled);
+    EXPECT_EQ(limits.Get(EvGroup::Timing, SpiTiming::SetupOut).min, 5'000);
+    EXPECT_EQ(limits.Get(EvGroup::Timing, SpiTiming::SetupIn).min, 500'000);
+}
+
+TEST_F(SpiPages, AHiddenInvalidLineHoldsNothingUpAndDefaultKeepsTheClock) {
+    EV_SETTINGS stored = DefaultEvSettings(EvProtocolId::Spi);
+    stored.channelItems[SpiLine::Out].sourceIndex = 9;
+    stored.isDefault = 0;
+    Open(stored);
+    EXPECT_FALSE(IsEnabled("btnNext"));
+    Choose("cbType", "3-wire SPI");
+    EXPECT_TRUE(IsEnabled("btnNext"));
+    Choose("cbType", "4-wire SPI");
+    EXPECT_FALSE(IsEnabled("btnNext"));
+
+    Open(DefaultEvSettings(EvProtocolId::Spi));
+    SetClockKhz(2500);
+    Usable<QSpinBox>("spEdgeThresHigh").setValue(90);
+    Choose("cbType", "3-wire SPI");
+    Press("btnDefault");
+    EXPECT_EQ(Text("cbType"), "4-wire SPI");
+    EXPECT_EQ(Find<QSpinBox>("spSpeed").value(), 2500);
+    EXPECT_EQ(Find<QSpinBox>("spEdgeThresHigh").value(), 80);
+}
+
+TEST_F(SpiPages, TheDecodeAndTriggerStepsFollowTheWiringAndTheWordSize) {
+    Choose("cbType", "3-wire SPI");
+    Press("btnNext");
+    EXPECT_EQ(Find<QGroupBox>("gbEdgeType").title(), "3-wire SPI");
+    EXPECT_EQ(Text("lbSDIEdge"), "SDA Edge");
+    EXPECT_FALSE(IsShown("wdSDO") || IsShown("wdFrameGuardTime"));
+    Choose("cbCSEdge", "Active High");
+    Choose("cbSDIEdge", "Falling");
+    Usable<QSpinBox>("spWordSize").setValue(20);
+    Press("btnNext");
+    EXPECT_EQ(Find<QComboBox>("cbTrigType").count(), 1);
+    EXPECT_TRUE(IsEnabled("leData6"));
+    EXPECT_FALSE(IsEnabled("leData7"));
+    Type("leData1", "A5XXXh");
+    Type("leData2", "");
+    Find<QLineEdit>("leData7").setText("junk");
+    EXPECT_TRUE(IsEnabled("btnNext")) << "a disabled field holds nothing up";
+    Type("leData3", "junk");
+    EXPECT_FALSE(IsEnabled("btnNext"));
+    Type("leData3", "1X0Xb");
+    Usable<QCheckBox>("ckOffset").setChecked(true);
+    Usable<QSpinBox>("spOffset").setValue(3);
+
+    const EV_SETTINGS applied = Apply();
+    const General general = ReadArea<General>(applied.generalArea);
+    EXPECT_EQ(std::tuple(general.decodeFlags, general.wordSize), std::tuple(General::kInFalling, 20));
+    const Trigger trigger = ReadArea<Trigger>(applied.triggerArea);
+    EXPECT_EQ(std::tuple(trigger.dataValue[0], trigger.dataMask[0]), std::tuple(0xA5000u, 0xFF000u));
+    EXPECT_EQ(trigger.dataMask[1], 0u) << "an empty field is all don't care";
+    EXPECT_EQ(std::tuple(trigger.dataValue[2], trigger.dataMask[2]), std::tuple(0x8u, 0xFFFFAu));
+    EXPECT_EQ(std::tuple(trigger.DataPin(), trigger.HasFixedOffset(), trigger.Offset()),
+              std::tuple(SpiDataPin::In, true, 3));
+}
