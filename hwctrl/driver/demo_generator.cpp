@@ -1,12 +1,15 @@
 #include "hwctrl/driver/demo_generator.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <numbers>
 #include <numeric>
 #include <vector>
 
 #include "common/wave/sample_layout.h"
+#include "hwctrl/calibration/unit_calibration.h"
 #include "hwctrl/driver/block_format.h"
 #include "hwctrl/driver/frame_timing.h"
 #include "hwctrl/hw_ids.h"
@@ -127,6 +130,41 @@ bool DemoGenerator::Fetch(WAVE_DATA& frame, int index, const UnitSettings& sent)
     frame.trigIndex[sent.stackPosition] = frame.recordLength / 2;
     frame.trigOffset[sent.stackPosition] = 0;
     return true;
+}
+
+VoltmeterResult DemoGenerator::Voltmeter(int channel, const UnitSettings& sent) const {
+    VoltmeterResult result{.stackPosition = sent.stackPosition, .channel = channel};
+    if (channel < 0 || channel >= kChannelsPerUnit) {
+        return result;
+    }
+    // One period, cut to the converter's range and to whole codes, as the unit's own sums would be.
+    constexpr int kPoints = 1000;
+    const DemoGenEntry& signal = m_signals[channel];
+    const ChannelSettings& input = sent.channels[channel];
+    const CH_SCALE scale = NominalScale(input, sent.image);
+    const qint64 periodNs = PeriodNs(signal);
+    double sum = 0;
+    double sumOfSquares = 0;
+    double highest = -HUGE_VAL;
+    double lowest = HUGE_VAL;
+    for (int point = 0; point < kPoints; ++point) {
+        const qint64 microvolts = DemoSignalUv(signal, periodNs * point / kPoints);
+        const double volts = scale.TipVolts(CodeOf(microvolts, input, sent.image.CodeCount()));
+        sum += volts;
+        sumOfSquares += volts * volts;
+        highest = std::max(highest, volts);
+        lowest = std::min(lowest, volts);
+    }
+    result.meanVolts = sum / kPoints;
+    result.rmsVolts = std::sqrt(sumOfSquares / kPoints);
+    result.acRmsVolts = std::sqrt(std::max(0.0, sumOfSquares / kPoints - result.meanVolts * result.meanVolts));
+    result.maximumUv = Truncate(highest * kUvPerVolt);
+    result.minimumUv = Truncate(lowest * kUvPerVolt);
+    result.valid = true;
+    // The counter needs a signal that swings.
+    result.frequencyValid = periodNs > 0 && highest > lowest;
+    result.frequencyHz = result.frequencyValid ? static_cast<double>(FrequencyHz(signal)) : 0;
+    return result;
 }
 
 qint64 DemoGenerator::FillBlock(std::span<uint8_t> block, const UnitSettings& sent) {

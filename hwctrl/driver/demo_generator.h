@@ -4,6 +4,7 @@
 
 #include "common/panel/panel_types.h"
 #include "hwctrl/driver/param_mapping.h"
+#include "hwctrl/hw_types.h"
 
 /// The voltage of a demo signal at the probe tip. Without a usable frequency it is the signal's offset.
 qint64 DemoSignalUv(const DemoGenEntry& signal, qint64 timeNs);
@@ -19,6 +20,9 @@ public:
 
     /// Fills the frame's buffer of that index in the layout of its data types, and describes it.
     bool Fetch(WAVE_DATA& frame, int index, const UnitSettings& sent);
+    /// What the unit's voltmeter and counter would read of a channel's signal, as its converter sees it at the scale
+    /// that was sent. Valid at once, unlike a unit's.
+    VoltmeterResult Voltmeter(int channel, const UnitSettings& sent) const;
 
 private:
     void FillChannel(std::span<uint8_t> bytes, qint64 count, int channel, const UnitSettings& sent,

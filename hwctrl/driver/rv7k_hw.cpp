@@ -395,6 +395,10 @@ void RV7K_HW::NoteStatus(const StatusBlock& status) {
 
 bool RV7K_HW::QueryVoltmeter(VoltmeterResult& query) {
     const int channel = query.channel >= 0 && query.channel < kChannelsPerUnit ? query.channel : VoltmeterResult::kOff;
+    if (m_demo) {
+        query = m_demo->Voltmeter(channel, m_sent);
+        return true;
+    }
     // A channel is selected with the voltmeter off, so that no sums of the previous one are taken for its own.
     const bool selected = channel == m_voltmeter.channel;
     const bool enable = selected && channel != VoltmeterResult::kOff;

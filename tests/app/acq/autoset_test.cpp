@@ -94,21 +94,29 @@ TEST_F(Autoset, ASecondChannelTakesTheScaleOfTheFirstAndAFlatOneKeepsTheFinest) 
     EXPECT_EQ(result->voltDivUv[3], 0);
 }
 
-TEST(AutosetTask, EndsWithoutSuccessOnAUnitWhoseVoltmeterNeverAnswers) {
+TEST(AutosetTask, FindsTheSinesOfTheDemoUnit) {
     OsqHwCtrl hardware;
     ASSERT_EQ(hardware.OpenDevices({hardware.ScanDemoDevices().first().serial}), 1);
     TrigParamSet triggers;
     CtrlPanelParam panel = MakePanel();
     panel.AdoptTrigParams(triggers.Codes(), triggers.Objects());
     panel.trigSweep = TrigSweep::Normal;
+    panel.SetDataGenOn(true);
     AcqEngine engine(&hardware, nullptr, nullptr);
     engine.SetCallbacks({.settings = [&] { return panel; }});
     engine.SetAutosetPace(kQuickPace);
 
+    // Four sines of 1 kHz and 1 V peak: 2 V from peak to peak is 4 divisions of 0.5 V, and a period fits 1 ms.
     engine.StartAutoset();
     ASSERT_TRUE(WaitUntil([&] { return engine.IsAutosetIdle(); }));
-    EXPECT_FALSE(engine.AutosetSucceeded());
-    EXPECT_FALSE(engine.GetAutosetParam());
+    EXPECT_TRUE(engine.AutosetSucceeded());
+    const std::optional<AutosetResult> result = engine.GetAutosetParam();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->foundChannels, 4);
+    EXPECT_EQ(result->voltDivUv[0], 500'000);
+    ASSERT_TRUE(result->triggerLevelUv);
+    EXPECT_NEAR(double(*result->triggerLevelUv), 0, 50'000);
+    EXPECT_EQ(result->timeDivPs, AutosetTimeDiv(panel.timeDivTable, 1000));
 }
 
 TEST(AutosetTask, AnAbortEndsItWithoutAResult) {
