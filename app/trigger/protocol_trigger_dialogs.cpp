@@ -5,6 +5,7 @@
 #include "app/trigger/buses/dali_trigger.h"
 #include "app/trigger/buses/dp_aux_trigger.h"
 #include "app/trigger/buses/lin_trigger.h"
+#include "app/trigger/buses/mdio_trigger.h"
 #include "app/trigger/buses/profibus_trigger.h"
 #include "app/trigger/buses/sent_trigger.h"
 #include "app/trigger/buses/spi_trigger.h"
@@ -13,6 +14,7 @@
 #include "app/trigger/buses/svi3_trigger.h"
 #include "app/trigger/buses/svid_trigger.h"
 #include "app/trigger/buses/uart_trigger.h"
+#include "app/trigger/buses/xbaset1s_trigger.h"
 #include "app/trigger/logic/la_pattern.h"
 #include "app/trigger/logic/la_trig_single.h"
 #include "common/clause/trigger_clock.h"
@@ -53,6 +55,8 @@ constexpr DialogType kDialogTypes[] = {
     ClauseBus<SENT_Trigger>(TrigType::Sent),
     ClauseBus<BissC_Trigger>(TrigType::BissC),
     ClauseBus<ProfiBus_Trigger>(TrigType::Profibus),
+    ClauseBus<MDIO_Trigger>(TrigType::Mdio),
+    ClauseBus<XBaseT1S_Trigger>(TrigType::TenBaseT1s),
     ClauseBus<ModBus_Trigger>(TrigType::Modbus),
     ClauseBus<SPI_Trigger>(TrigType::Spi),
     ClauseBus<SPMI_Trigger>(TrigType::Spmi),

@@ -37,7 +37,7 @@ constexpr Bus kBuses[] = {
     {0x100A, Sources::AnalogOrPod, Dialog::None},    // MIPI I3C
     {0x100B, Sources::AnalogOrPod, Dialog::Exists},  // LIN
     {0x100C, Sources::PodOnly, Dialog::None},        // LPC
-    {0x100D, Sources::AnalogOrPod, Dialog::None},    // MDIO
+    {0x100D, Sources::AnalogOrPod, Dialog::Exists},  // MDIO
     {0x100E, Sources::PodOnly, Dialog::None},        // MII, RMII, RGMII
     {0x100F, Sources::PodOnly, Dialog::None},        // mini-LED
     {0x1010, Sources::AnalogOrPod, Dialog::Exists},  // ModBus
@@ -57,7 +57,7 @@ constexpr Bus kBuses[] = {
     {0x101E, Sources::AnalogOrPod, Dialog::Exists},  // UART
     {0x101F, Sources::AnalogOrPod, Dialog::None},    // USB PD
     {0x1020, Sources::AnalogOrPod, Dialog::None},    // USB 1.1
-    {0x1022, Sources::AnalogOrPod, Dialog::None},    // 10BASE-T1S
+    {0x1022, Sources::AnalogOrPod, Dialog::Exists},  // 10BASE-T1S
 };
 
 }  // namespace

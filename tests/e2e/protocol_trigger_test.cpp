@@ -51,6 +51,8 @@ TEST(ProtocolTrigger, EveryBusReachesItsEngineWithItsDefaults) {
         {"SENT", 15, 288, "EE 02 00 00 16 04 00"},
         {"BiSS-C", 11, 344, "D0 07 F4 01 0C 00 80"},
         {"Profibus", 10, 399, "BA 65 DD 32 00 00"},
+        {"MDIO", 9, 212, "00 1F 00"},
+        {"10BASE-T1S", 13, 564, "00 00 00 61 05 0F 19 10"},
     };
     const SimBench bench;
     const VirtualScreen screen;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <random>
 
 #include <QApplication>
@@ -24,9 +25,10 @@
 namespace {
 
 constexpr int kChannels = 16;
-constexpr qint32 kClauseBuses[] = {TrigType::Spi,  TrigType::Uart, TrigType::Modbus, TrigType::Can,     TrigType::Spmi,
-                                   TrigType::Svid, TrigType::Svi2, TrigType::Svi3,   TrigType::Dali,    TrigType::DpAux,
-                                   TrigType::Lin,  TrigType::Sent, TrigType::BissC,  TrigType::Profibus};
+constexpr qint32 kClauseBuses[] = {TrigType::Spi,   TrigType::Uart,     TrigType::Modbus, TrigType::Can,
+                                   TrigType::Spmi,  TrigType::Svid,     TrigType::Svi2,   TrigType::Svi3,
+                                   TrigType::Dali,  TrigType::DpAux,    TrigType::Lin,    TrigType::Sent,
+                                   TrigType::BissC, TrigType::Profibus, TrigType::Mdio,   TrigType::TenBaseT1s};
 
 /// The open dialog, as its user works it.
 class User {
@@ -133,7 +135,10 @@ TEST(TriggerDialogs, AFreshBlockGivesTheOneStateProgramAndTheDefaults) {
                  {TrigType::Sent, 288, "EE 02 00 00 16 04 00"},
                  // 2 us in samples, 12 bits of data.
                  {TrigType::BissC, 344, "D0 07 F4 01 0C 00 80"},
-                 {TrigType::Profibus, 399, "BA 65 DD 32 00 00"}};
+                 {TrigType::Profibus, 399, "BA 65 DD 32 00 00"},
+                 // 32 preamble bits; positions of 20 and 60 ns, 100 ns a bit, in 4 ns periods.
+                 {TrigType::Mdio, 212, "00 1F 00"},
+                 {TrigType::TenBaseT1s, 564, "00 00 00 61 05 0F 19 10"}};
     for (const auto& [code, length, fields] : cases) {
         TrigParam_Protocol trigger(code);
         Edit(trigger);
@@ -192,9 +197,11 @@ TEST(TriggerDialogs, EditsOutliveAFileAReopeningAndACancelledDefault) {
                 }
             }
         });
-        // LIN's Default keeps the version, which the edits above moved on by one.
-        const Steps keptByDefault =
-            code == TrigType::Lin ? Steps([](const User& user) { user.Choose("cbLinVersion", "LIN 2.2"); }) : Steps();
+        // What a Default keeps, as the edits above moved it on by one.
+        const std::map<qint32, Steps> keptByDefaults{
+            {TrigType::Lin, [](const User& user) { user.Choose("cbLinVersion", "LIN 2.2"); }},
+            {TrigType::TenBaseT1s, [](const User& user) { user.Set("spData", 1); }}};
+        const Steps keptByDefault = keptByDefaults.contains(code) ? keptByDefaults.at(code) : Steps();
         EXPECT_EQ(loaded.buffer.Get().toHex(), BufferAfter(code, keptByDefault).toHex());
     }
 }
@@ -787,6 +794,79 @@ TEST(ProfiBusTrigger, EachDelimiterHasItsFieldsAndSlowRatesSaturate) {
     });
     // FC keeps its bytes; only the count says that SD4 has two header fields.
     EXPECT_EQ(Hex(trigger.buffer.Get(), 144, 146) + Hex(trigger.buffer.Get(), 149, 149), "DC FF 0212");
+}
+
+TEST(XBaseT1sTrigger, ComparesIpv4AddressesWholeAtTheirOffset) {
+    TrigParam_Protocol trigger(TrigType::TenBaseT1s);
+    Edit(trigger, [](const User& user) {
+        user.Choose("cbDataType", "IPv4 ");
+        for (const auto& [field, text] :
+             {std::pair{"Input_D1_IP", "192"}, {"Input_D2_IP", "168"}, {"Input_D3_IP", "0"}, {"Input_D4_IP", "1"}}) {
+            user.Type(field, text);
+        }
+        user.Set("sp1stPos", 21);
+    });
+    QByteArray buffer = trigger.buffer.Get();
+    // 21 ns is 5 periods of 4 ns.
+    EXPECT_EQ(Hex(buffer, 141, 141), "05");
+    // Offset 12 in force, eight bytes compared: source 192.168.0.1, destination 0.0.0.0.
+    EXPECT_EQ(Hex(buffer, 181, 191), "0C 80 08 C0 A8 00 01 00 00 00 00");
+    EXPECT_EQ(Hex(buffer, 192, 199), "FF FF FF FF FF FF FF FF");
+
+    Edit(trigger, [](const User& user) {
+        EXPECT_EQ(user.Text("Input_D1_IP") + "." + user.Text("Input_D4_IP"), "192.1");
+        EXPECT_EQ(user.Text("sp1stPos"), "20");
+        user.Choose("cbDataType", "Raw Data");
+        user.Find<QGroupBox>("cbOffset").setChecked(true);
+        user.Set("spOfs", 1499);
+        EXPECT_EQ(user.Text("label_D1"), "Byte 1500");
+        for (int byte = 1; byte <= 8; ++byte) {
+            user.Type(QStringLiteral("Input_D%1").arg(byte), byte == 3 ? "1Fh" : "");
+        }
+    });
+    buffer = trigger.buffer.Get();
+    // The offset's bits 8-10 share a byte with its flag; one byte compared.
+    EXPECT_EQ(Hex(buffer, 181, 183), "DB 85 01");
+    EXPECT_EQ(Hex(buffer, 194, 194), "FF");
+}
+
+TEST(MdioTrigger, SendsOperandsAndNegationForEachOperator) {
+    const auto record = [](const Steps& steps) { return Hex(BufferAfter(TrigType::Mdio, steps), 140, 148); };
+    EXPECT_EQ(record([](const User& user) {
+                  user.Choose("cbST", "01 (Clause22)");
+                  user.Choose("cbOP", "10 (Read)");
+                  user.Type("edPhyAdr1", "01h");
+              }),
+              "34 01 1F 00 00 00 00 00 00");
+    const auto phyAddress = [&](const char* op, const char* first, const char* second) {
+        return record([&](const User& user) {
+                   user.Choose("cbPhyAdrRange", op);
+                   user.Type("edPhyAdr1", first);
+                   if (second != nullptr) {
+                       user.Type("edPhyAdr2", second);
+                   }
+               })
+            .substr(3, 5);
+    };
+    EXPECT_EQ(phyAddress("In Range", "2", "5"), "02 05");
+    EXPECT_EQ(phyAddress("Not In Range", "2", "5"), "82 05");
+    EXPECT_EQ(phyAddress("=", "1XX0Xb", nullptr), "10 12");
+    EXPECT_EQ(phyAddress("<=", "3", nullptr), "83 1F");
+
+    TrigParam_Protocol trigger(TrigType::Mdio);
+    Edit(trigger, [](const User& user) {
+        user.Set("spIdleBit", 128);
+        user.Choose("cbRegAdrRange", "Not In Range");
+        user.Type("edRegAdr1", "4");
+        user.Type("edRegAdr2", "9");
+        user.Type("edData_Value1", "12XXh");
+    });
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 138, 138), "7F");
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 143, 148), "84 09 12 00 FF 00");
+    Edit(trigger, [](const User& user) {
+        EXPECT_EQ(user.Text("lbRegAdrRange1") + "|" + user.Text("lbRegAdrRange2"), "R >|OR  R <");
+        EXPECT_EQ(user.Text("edRegAdr2"), "09h");
+    });
 }
 
 TEST(LaTrigSingle, HasOneEdgeAtMostAndSendsItsMasks) {

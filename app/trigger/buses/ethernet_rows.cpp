@@ -1,0 +1,56 @@
+#include "app/trigger/buses/ethernet_rows.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(EthernetRows)
+};
+
+void AddBytes(BoundForm& form, const char* prefix, std::span<TypedPattern> bytes) {
+    for (size_t byte = 0; byte < bytes.size(); ++byte) {
+        QWidget* edit = form.Pattern(qPrintable(QStringLiteral("%1%2").arg(prefix).arg(byte + 1)), {}, bytes[byte],
+                                     [] { return 8; })
+                            .Control();
+        edit->setMaximumWidth(edit->minimumWidth());
+    }
+}
+
+}  // namespace
+
+void AddSection(BoundForm& form, const char* name, const QString& text, const char* colour) {
+    QWidget* label = form.Label(name, [text] { return text; }).Control();
+    label->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour));
+    label->setMinimumHeight(22);
+}
+
+void AddAddressRows(BoundForm& form, EthernetFrame& frame) {
+    BoundForm destination = form.Panel("", EthernetFrame::kAddressBytes + 1);
+    AddSection(destination, "label_DA", Texts::tr("Destination Address"), "rgb(204, 153, 255)");
+    AddBytes(destination, "in_DA", frame.destination);
+    BoundForm source = form.Panel("", EthernetFrame::kAddressBytes + 1);
+    AddSection(source, "label_SA", Texts::tr("Source Address"), "rgb(255, 204, 153)");
+    AddBytes(source, "in_SA", frame.source);
+    BoundForm type = form.Panel("", EthernetFrame::kAddressBytes + 1);
+    AddSection(type, "label_ET", Texts::tr("Ethertype/Length"), "rgb(170, 255, 255)");
+    AddBytes(type, "in_ET", frame.type);
+}
+
+void AddOffsetRow(BoundForm& form, EthernetFrame& frame) {
+    BoundForm offset = form.Group("cbOffset", Texts::tr("Offset"), 1, &frame.offsetInForce);
+    offset.Control()->setMaximumHeight(offset.Control()->fontMetrics().height() * 4);
+    offset.Spin("spOfs", {}, frame.offset, [] { return EthernetFrame::kLastOffset; }).EnabledIf([&frame] {
+        return frame.offsetInForce;
+    });
+}
+
+void AddDataRows(BoundForm& form, EthernetFrame& frame, std::array<TypedPattern, EthernetFrame::kDataBytes>& data) {
+    BoundForm bytes = form.Panel("", 4);
+    for (int byte = 0; byte < EthernetFrame::kDataBytes; ++byte) {
+        bytes.Label(qPrintable(QStringLiteral("label_D%1").arg(byte + 1)), [&frame, byte] {
+            return Texts::tr("Byte %1").arg((frame.offsetInForce ? frame.offset : 0) + byte + 1);
+        });
+        bytes.Pattern(qPrintable(QStringLiteral("Input_D%1").arg(byte + 1)), {}, data[byte], [] { return 8; });
+    }
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/trigger/buses/ethernet_frame.h"
+#include "app/trigger/framework/bound_form.h"
+
+/// The heading of a section of a frame condition, on the colour of its field.
+void AddSection(BoundForm& form, const char* name, const QString& text, const char* colour);
+/// The destination and source addresses and the Ethertype or length.
+void AddAddressRows(BoundForm& form, EthernetFrame& frame);
+/// The "Offset" box with its spin box; the data labels count from the offset.
+void AddOffsetRow(BoundForm& form, EthernetFrame& frame);
+/// The eight data bytes, numbered from the offset when it is in force.
+void AddDataRows(BoundForm& form, EthernetFrame& frame, std::array<TypedPattern, EthernetFrame::kDataBytes>& data);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/trigger/buses/mdio_clause_struct.h"
+#include "app/trigger/framework/virtual_clause_trig_ui.h"
+
+class MDIO_Trigger : public ClauseBusDialog<MDIO_ClauseStruct> {
+    Q_DECLARE_TR_FUNCTIONS(MDIO_Trigger)
+
+public:
+    MDIO_Trigger(ProtocolTrigBlock* block, int channelCount, QWidget* parent);
+
+private:
+    static void BuildEditor(BoundForm& form, Codec::Condition& condition);
+    static void AddAddress(BoundForm& form, const char* name, const QString& label, const QString& letter,
+                           Codec::Address& address);
+};
