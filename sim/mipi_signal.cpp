@@ -54,10 +54,11 @@ public:
 private:
     double Period() const { return m_shape.clockPeriod * m_rate; }
 
+    /// Half a bit after the clock's last fall, SDATA is high for a bit.
     void SequenceStart() {
         const double period = m_shape.clockPeriod;
-        Drive(MipiLine::Data, true, m_now);
-        Drive(MipiLine::Data, false, m_now + period);
+        Drive(MipiLine::Data, true, m_now + period / 2);
+        Drive(MipiLine::Data, false, m_now + 3 * period / 2);
         m_now += 2 * period;
     }
 
@@ -69,11 +70,12 @@ private:
         Cell(std::popcount(value) % 2 == 0);
     }
 
+    /// Low, then high: a slower cell begins with a longer low time.
     void Cell(bool data) {
-        const double high = m_shape.clockHigh * m_rate;
-        Drive(MipiLine::Clock, true, m_now);
-        Drive(MipiLine::Data, data, m_now + m_shape.dataDelay);
-        Drive(MipiLine::Clock, false, m_now + high);
+        const double rise = m_now + Period() - m_shape.clockHigh * m_rate;
+        Drive(MipiLine::Clock, true, rise);
+        Drive(MipiLine::Data, data, rise + m_shape.dataDelay);
+        Drive(MipiLine::Clock, false, m_now + Period());
         m_now += Period();
     }
 

@@ -8,9 +8,9 @@
 
 namespace sim {
 
-/// The traffic on a MIPI RFFE or SPMI bus, and the shape of its edges. Times are seconds. The master drives SDATA
-/// `dataDelay` after SCLK starts to rise, and the receiver samples it when SCLK falls. The defaults are a sound RFFE
-/// bus at 1.8 V and 20 MHz, probed at its master.
+/// The traffic on a MIPI RFFE or SPMI bus, and the shape of its edges. Times are seconds. A bit is SCLK low and then
+/// high; the master drives SDATA `dataDelay` after SCLK starts to rise, and the receiver samples it when SCLK falls.
+/// The defaults are a sound RFFE bus at 1.8 V and 20 MHz, probed at its master.
 struct MipiShape {
     /// Words between blanks: "S" a sequence start; "C" with a slave address and a command byte, such as "C5.42", the
     /// command frame and its parity; two hexadecimal digits a byte and its parity; "P" a bus park; "A" and "N" an

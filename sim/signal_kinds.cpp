@@ -8,6 +8,7 @@
 
 #include "sim/i2c_signal.h"
 #include "sim/i2s_signal.h"
+#include "sim/mipi_signal.h"
 #include "sim/spi_signal.h"
 #include "sim/uart_signal.h"
 
@@ -213,6 +214,28 @@ Waveform Spi(JsonFields& fields, const QDir&) {
     return waveform.value_or(Waveform());
 }
 
+/// A line of an RFFE bus, or with `kSpmi` of an SPMI bus.
+template <MipiLine kLine, bool kSpmi>
+Waveform Mipi(JsonFields& fields, const QDir&) {
+    constexpr std::pair<const char*, double MipiShape::*> kTimes[] = {
+        {"pause", &MipiShape::pause},         {"clockPeriod", &MipiShape::clockPeriod},
+        {"clockHigh", &MipiShape::clockHigh}, {"dataDelay", &MipiShape::dataDelay},
+        {"clockEdge", &MipiShape::clockEdge}, {"dataEdge", &MipiShape::dataEdge}};
+    MipiShape shape = kSpmi ? SpmiShape() : MipiShape();
+    for (const auto& [key, time] : kTimes) {
+        shape.*time = fields.Number(key, shape.*time, kSeconds);
+    }
+    shape.lowVolts = fields.Number("low", shape.lowVolts, kVolts);
+    shape.highVolts = fields.Number("high", shape.highVolts, kVolts);
+    shape.traffic = fields.Text("traffic", shape.traffic);
+    const std::optional<Waveform> waveform = MakeMipiWaveform(shape, kLine);
+    if (!waveform) {
+        fields.Fail("traffic",
+                    "must be S, C<slave>.<command>, bytes, P, A, N and H, from an S on, with time for each edge");
+    }
+    return waveform.value_or(Waveform());
+}
+
 struct Kind {
     const char* name;
     Waveform (*read)(JsonFields&, const QDir&);
@@ -230,6 +253,10 @@ constexpr Kind kKinds[] = {{"dc", Dc},
                            {"sck", I2s<I2sLine::Clock>},
                            {"ws", I2s<I2sLine::WordSelect>},
                            {"sd", I2s<I2sLine::Data>},
+                           {"rffe-sclk", Mipi<MipiLine::Clock, false>},
+                           {"rffe-sdata", Mipi<MipiLine::Data, false>},
+                           {"spmi-sclk", Mipi<MipiLine::Clock, true>},
+                           {"spmi-sdata", Mipi<MipiLine::Data, true>},
                            {"uart", Uart},
                            {"sclk", Spi<SpiLine::Clock>},
                            {"cs", Spi<SpiLine::ChipSelect>},

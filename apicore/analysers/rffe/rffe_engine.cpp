@@ -2,8 +2,8 @@
 
 namespace ev {
 
-RffeEngine::RffeEngine(const EngineInput& input, RffeContext context)
-    : m_input(input), m_tracker(input.tracker), m_context(context) {}
+RffeEngine::RffeEngine(const EngineInput& input, RffeContext context, Hysteresis band)
+    : m_input(input), m_tracker(input.tracker), m_context(context), m_band(band) {}
 
 void RffeEngine::OnItem(size_t index) {
     const uint32_t word = m_input.items.codes[index];
@@ -53,8 +53,12 @@ void RffeEngine::MeasureLevel(const EVTestItem& definition) {
     if (definition.start.channel != definition.end.channel || !record || !SinceSequenceStart(record->startSample)) {
         return;
     }
-    const LevelSummary level =
-        SettledLevel(m_tracker.Samples(definition.end.channel), m_tracker.EndedStretch(definition.end.channel));
+    // The samples of the phase that this edge ends, at its level, without the tails of its edges.
+    const LineSamples& line = m_tracker.Samples(definition.end.channel);
+    const Stretch phase = m_tracker.EndedStretch(definition.end.channel);
+    const LevelSummary level = definition.end.edge == Edge::Rising
+                                   ? SettledLevel(line, phase, -LineSamples::kUnboundedMv, m_band.lowMv)
+                                   : SettledLevel(line, phase, m_band.highMv);
     if (level.count == 0) {
         return;
     }

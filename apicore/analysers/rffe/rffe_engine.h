@@ -9,7 +9,8 @@ namespace ev {
 /// sequence start begins a packet, and no measurement reaches back over it.
 class RffeEngine final : public BusEngine {
 public:
-    RffeEngine(const EngineInput& input, RffeContext context);
+    /// A level is measured on the samples beyond `band`'s low or high level.
+    RffeEngine(const EngineInput& input, RffeContext context, Hysteresis band);
 
     void OnItem(size_t index) override;
     void OnEdges() override;
@@ -23,6 +24,7 @@ private:
     const EngineInput& m_input;
     const EdgeTracker& m_tracker;
     RffeContext m_context;
+    const Hysteresis m_band;
     /// Without any item the context allows every definition.
     uint32_t m_word = 0;
     int m_packet = -1;

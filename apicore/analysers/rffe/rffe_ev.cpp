@@ -181,8 +181,10 @@ CapturePlan RFFE_EV::Plan() const {
 
 std::unique_ptr<BusEngine> RFFE_EV::MakeEngine(const EngineInput& input) const {
     const uint8_t testPoint = m_settings.limitArea[kRffeTestPointOffset];
-    return std::make_unique<RffeEngine>(input, RffeContext(static_cast<RffeFrequencyRange>(Results().modeIndex),
-                                                           (testPoint & kRffeBomBit) != 0, General().IsSRead()));
+    return std::make_unique<RffeEngine>(input,
+                                        RffeContext(static_cast<RffeFrequencyRange>(Results().modeIndex),
+                                                    (testPoint & kRffeBomBit) != 0, General().IsSRead()),
+                                        Levels().engine);
 }
 
 EvSpecRows RFFE_EV::SpecRows() const {

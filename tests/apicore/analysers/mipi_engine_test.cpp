@@ -87,8 +87,9 @@ TEST(RffeEngine, JudgesASoundBusAtItsMasterAndNamesEachSequence) {
         commands << Cell(*detail, row, 2);
     }
     EXPECT_EQ(commands.join(','), "Reg. Wr,Reg. Rd,Ext. Reg. Wr");
-    // The first start pulse comes after half the pause, 1 us, and reaches 70 % 7.12 ns later, at 2 ns a sample.
-    EXPECT_EQ(Cell(*detail, 0, 1), "1.008 us");
+    // The first start pulse rises half a bit after half the pause, at 1.025 us, and reaches 70 % 7.12 ns later; the
+    // first sample beyond that, at 2 ns a sample, is at 1.034 us.
+    EXPECT_EQ(Cell(*detail, 0, 1), "1.034 us");
 }
 
 TEST(RffeEngine, ABrokenLimitFailsItsItemAndNoMeasurementReachesOverAnIdleGap) {

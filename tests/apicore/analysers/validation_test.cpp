@@ -118,6 +118,30 @@ TEST_F(Validation, ReferenceSignalGivesItsKnownTimesAndFailsATightenedLimit) {
     EXPECT_TRUE(EV_Terminate(true) && ShutdownDevice());
 }
 
+TEST_F(Validation, MipiScenariosPassOrFailOnTheirItems) {
+    const struct {
+        const char* scenario;
+        EvProtocolId bus;
+        const char* failing;
+    } kCases[] = {{"rffe", EvProtocolId::Rffe, ""},
+                  {"rffe-faulty", EvProtocolId::Rffe, "tSCLKOH tSKEW_M tSDATAOTR_M tSCLKOH_HSDR"},
+                  {"spmi", EvProtocolId::Spmi, ""},
+                  {"spmi-faulty", EvProtocolId::Spmi, "tSDATAOTR tD tS VOH"}};
+    OpenUnit();
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(each.scenario);
+        UseScenario(each.scenario);
+        EV_ClearResult();
+        const EV_SETTINGS settings = ShortCapture(each.bus);
+        ASSERT_TRUE(EV_SetSettings(FindEvProtocol(each.bus)->name, &settings));
+        ASSERT_EQ(Acquire(), OSQ_STATUS_FINISHED);
+        EXPECT_EQ(Counts(), std::pair(1, *each.failing != 0 ? 1 : 0));
+        EXPECT_EQ(ItemsWith(*Overview(), "Fail"), each.failing);
+        EXPECT_GT(GetReportModel(Report::Detail, 0)->rowCount(), 3);
+        qDeleteAll(osq_api::GetResultList());
+    }
+}
+
 TEST_F(Validation, ScenariosPassOrFailOnTheirItems) {
     const struct {
         const char* scenario;
