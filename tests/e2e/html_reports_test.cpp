@@ -99,3 +99,19 @@ TEST_F(HtmlReports, APowerSequenceGetsAPageForEachChosenAcquisition) {
 }
 
 }  // namespace
+
+TEST_F(HtmlReports, AUartLineIsJudgedAndReported) {
+    RunningProgram& osq = Start("uart");
+    osq.Click("btnEV");
+    osq.Click("UART(RS232)");
+    for (int step = 0; step < 3; ++step) {
+        osq.Click("btnNext");
+    }
+    const QDir folder(TestAndAskForReport());
+    osq.Answer("Save as Html", "OK");
+    ASSERT_TRUE(WaitUntil([&] { return folder.exists("shown"); }));
+    const std::string report = FileBytes(folder.filePath("EV_Report.html")).toStdString();
+    EXPECT_THAT(report, testing::AllOf(HasSubstr("<td>UART(RS232)</td>"), HasSubstr("<td>f<sub>Baud</sub></td>"),
+                                       HasSubstr("Kbps")));
+    EXPECT_THAT(report, testing::Not(HasSubstr("src=\"Fail.png\">Fail")));
+}
