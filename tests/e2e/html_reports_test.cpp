@@ -115,3 +115,20 @@ TEST_F(HtmlReports, AUartLineIsJudgedAndReported) {
                                        HasSubstr("Kbps")));
     EXPECT_THAT(report, testing::Not(HasSubstr("src=\"Fail.png\">Fail")));
 }
+
+TEST_F(HtmlReports, AnSpiBusIsJudgedAndReported) {
+    RunningProgram& osq = Start("spi");
+    osq.Click("btnEV");
+    osq.Click("SPI");
+    for (int step = 0; step < 4; ++step) {
+        osq.Click("btnNext");
+    }
+    const QDir folder(TestAndAskForReport());
+    osq.Answer("Save as Html", "OK");
+    ASSERT_TRUE(WaitUntil([&] { return folder.exists("shown"); }));
+    const std::string report = FileBytes(folder.filePath("EV_Report.html")).toStdString();
+    EXPECT_THAT(report, testing::AllOf(HasSubstr("<td>SPI</td>"), HasSubstr("<td>t<sub>SU,SDI</sub></td>"),
+                                       HasSubstr("<td>t<sub>CLKr</sub></td>"),
+                                       HasSubstr("<td><b>Total:</b></td><td><b>15</b></td>")));
+    EXPECT_THAT(report, testing::Not(HasSubstr("src=\"Fail.png\">Fail")));
+}

@@ -26,21 +26,33 @@ SpiEngine::SpiEngine(const EngineInput& input, const Lines& lines)
       m_hasTraffic(input.items.codes.size() > 1),
       m_frameLevelMv(LevelsOf(input.definitions).empty() ? 0 : LevelsOf(input.definitions).front()),
       m_inFrame(!lines.cs),
-      m_frame(lines.cs ? -1 : 0) {}
+      m_frame(lines.cs ? -1 : 0),
+      m_endingAt(input.channels.size()) {
+    for (const EVTestItem& definition : input.definitions) {
+        const auto line = std::ranges::find(input.channels, definition.end.channel) - input.channels.begin();
+        if (line < std::ssize(input.channels)) {
+            m_endingAt[static_cast<size_t>(line)][static_cast<size_t>(definition.end.edge)].push_back(&definition);
+        }
+    }
+}
 
 void SpiEngine::OnEdges() {
     if (!m_hasTraffic) {
         return;
     }
     FollowFrames();
+    std::vector<std::optional<Edge>> edges;
     for (const int channel : m_input.channels) {
-        if (m_tracker.EdgeOf(channel)) {
-            ++m_edgesInFrame[channel];
-        }
+        edges.push_back(m_tracker.EdgeOf(channel));
+        m_edgesInFrame[channel] += edges.back() ? 1 : 0;
     }
-    for (const EVTestItem& definition : m_input.definitions) {
-        if (definition.conditionMask == static_cast<uint32_t>(m_inFrame) && m_tracker.Completes(definition.end)) {
-            Measure(definition);
+    // In the order of the table, as the definitions of one end are.
+    for (size_t line = 0; line < edges.size(); ++line) {
+        for (const EVTestItem* definition :
+             edges[line] ? m_endingAt[line][static_cast<size_t>(*edges[line])] : std::vector<const EVTestItem*>()) {
+            if (definition->conditionMask == static_cast<uint32_t>(m_inFrame)) {
+                Measure(*definition);
+            }
         }
     }
 }

@@ -51,6 +51,8 @@ private:
     double m_frameStart = 0;  ///< fractional samples
     FrameCounts m_counts;
     std::map<int, int> m_edgesInFrame;  ///< by channel
+    /// The definitions that an edge of a line ends, by the line's place and the `Edge`.
+    std::vector<std::array<std::vector<const EVTestItem*>, 2>> m_endingAt;
 };
 
 }  // namespace ev

@@ -1,0 +1,74 @@
+// The frame is a default SPI acquisition: 500 clocks of the 10 MHz default, 12,500 samples a line at 250 MS/s, of a
+// busy 4-wire bus, with all items on.
+//
+// validate-spi: digitising, decoding and evaluating it, spill file included, against one plain pass of the
+// line-samples edge scan over the same four lines. At most 2. The program fails unless the spill files grow linearly
+// and the 200th acquisition costs at most 1.5 times the first.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "apicore/analysers/common/line_samples.h"
+#include "bench/benchmark.h"
+#include "tests/apicore/analysers/bus_bench.h"
+
+namespace {
+
+constexpr int kRunLength = 200;
+constexpr int kTimedAcquisitions = 5;
+constexpr double kMostGrowth = 1.5;
+
+qint64 SpillBytes(const QTemporaryDir& work) {
+    qint64 bytes = 0;
+    for (const QFileInfo& file : QDir(work.filePath("Temp/EV")).entryInfoList(QDir::Files)) {
+        bytes += file.size();
+    }
+    return bytes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    const QTemporaryDir work;
+    sim::SpiShape shape;
+    shape.clockPeriod = 100e-9;
+    shape.csSetup = 52e-9;
+    shape.csHold = 100e-9;
+    shape.deselect = 200e-9;
+    shape.pause = 400e-9;
+    shape.traffic = "A5/3C 12/34 56/78 9A/BC; DE/F0 0F/1E";
+    const WAVE_DATA frame = SpiFrame(shape, {0, 50e-6, 250'000'000});
+    BusBench run(EvProtocolId::Spi, work.path());
+    run.EnableAllItems();
+    const auto judge = [&] { run.Judge(frame); };
+
+    std::vector<ev::LineSamples> lines;
+    for (int channel = 0; channel < 4; ++channel) {
+        lines.emplace_back(frame, channel);
+    }
+    const ev::BusLevels levels = run->Levels();
+    const double ourMs = bench::BestMs(judge, kTimedAcquisitions);
+    const double plainMs = bench::BestMs([&] {
+        for (const ev::LineSamples& line : lines) {
+            bench::Keep(line.FindEdges(levels.engine).samples.size());
+        }
+    });
+    if (run.PacketsOf({EvGroup::Frequency, 0}).empty()) {
+        std::fputs("nothing was measured\n", stderr);
+        return 1;
+    }
+    bench::PrintRow("validate-spi", ourMs, plainMs);
+
+    const qint64 bytesEach = SpillBytes(work) / run->GetTestCount();
+    while (run->GetTestCount() < kRunLength - kTimedAcquisitions - 1) {
+        judge();
+    }
+    const double endMs = bench::BestMs(judge, kTimedAcquisitions);
+    const bool linear = SpillBytes(work) == bytesEach * kRunLength && endMs <= kMostGrowth * ourMs;
+    if (!linear) {
+        std::fprintf(stderr, "not linear: %.3f ms at the end against %.3f ms at the start\n", endMs, ourMs);
+    }
+    return linear ? 0 : 1;
+}
