@@ -136,6 +136,22 @@ TEST_F(UartAnalyser, TakesEachLowLevelOnceAndItsPeakFromTheSamplesNearItsMean) {
     EXPECT_EQ(Values(kPeakHigh), (std::vector<double>{5'000'000}));
 }
 
+TEST_F(UartAnalyser, APacketsLevelIsJudgedByItsMeanAndTheItemByItsExtremes) {
+    bench.SetLimit(kLow, {.enabled = true, .hasMin = true, .hasMax = true, .min = -5'020'000, .max = -4'500'000});
+    UartLine line;
+    line.Frame(0x00, 5208).Hold(true, 30'000);
+    // The low level wavers by a code either way around -5 V, so that its extremes lie within a sigma of its mean.
+    for (size_t sample = 0; sample < line.volts.size(); ++sample) {
+        line.volts[sample] += line.volts[sample] < 0 ? (sample % 2 == 0 ? 0.05 : -0.05) : 0;
+    }
+    ASSERT_TRUE(bench.Judge(line.Build()));
+    EXPECT_EQ(Column(kLow, Detail::Min).value(0), "-5.050 V");
+    EXPECT_EQ(Column(kLow, Detail::Result).value(0), "Pass");
+    const auto overview = bench->GetOverviewReport();
+    const auto row = std::ranges::find(bench->Results().overviewRows, kLow) - bench->Results().overviewRows.begin();
+    EXPECT_EQ(Cell(*overview, static_cast<int>(row), OverviewColumn::Result), "Fail");
+}
+
 TEST_F(UartAnalyser, SetsTheInstrumentUpForTheLine) {
     CtrlPanelParam panel = MakePanel();
     ASSERT_TRUE(bench->ApplyToCtrlPanelParam(panel));
