@@ -91,7 +91,12 @@ QImage ScreenViews::RenderOffScreen(QSize size, const WAVE_DATA& frame, const QL
     }
     {
         const std::lock_guard lock(m_statusMutex);
-        content.state = AcqStateFilter(m_state).Update(setting, QDateTime::currentMSecsSinceEpoch());
+        // A picture of the screen says what the screen says, which its settings, made apart from the screen, may
+        // not: they lack the engine's status, which reads as stopped.
+        const AcqState shown = m_state.Shown();
+        content.state = setting.fileReview || shown == AcqState::None
+                            ? AcqStateFilter(m_state).Update(setting, QDateTime::currentMSecsSinceEpoch())
+                            : shown;
     }
 
     QPainter painter(&image);

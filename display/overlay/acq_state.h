@@ -13,6 +13,8 @@ QString AcqStateText(AcqState state);
 class AcqStateFilter {
 public:
     AcqState Update(const PAINT_SETTING& setting, qint64 nowMs);
+    /// What the last update showed; None before the first.
+    AcqState Shown() const { return m_shown; }
 
 private:
     AcqState m_shown = AcqState::None;

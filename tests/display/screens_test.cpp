@@ -135,6 +135,23 @@ TEST(Screens, AnOffScreenPictureHasItsOwnOptionsAndLeavesTheLiveOneAlone) {
     EXPECT_EQ(screen.Paint(), live);
 }
 
+TEST(Screens, APictureShowsTheStateThatTheScreenShows) {
+    BusyScreen screen;
+    screen.UseLiveLayout(kWindow);
+    screen.setting.statusWord = 0x304;
+    screen.Draw();
+    // Settings made for a picture carry no status of the engine; alone they would read as stopped.
+    PAINT_SETTING setting = screen.setting;
+    setting.pictureOptions = PictureOption::kRelayout | PictureOption::kEverything;
+    const QImage running = screen.display.GetImage(1000, 640, screen.frame, screen.references, setting);
+    setting.statusWord = 0;
+    EXPECT_EQ(screen.display.GetImage(1000, 640, screen.frame, screen.references, setting), running);
+
+    screen.setting.statusWord = 0x400;
+    screen.Draw();
+    EXPECT_NE(screen.display.GetImage(1000, 640, screen.frame, screen.references, setting), running);
+}
+
 TEST(Screens, TheAcquisitionTimeCoversNoLane) {
     BusyScreen screen;
     screen.scaleLabels = true;
