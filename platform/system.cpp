@@ -56,6 +56,10 @@ QString UserName() {
     return found != nullptr ? QString::fromLocal8Bit(found->pw_name) : qEnvironmentVariable("USER");
 }
 
+bool SyncFileData(int descriptor) {
+    return descriptor >= 0 && fdatasync(descriptor) == 0;
+}
+
 bool IsProcessAlive(qint64 processId) {
     if (processId <= 0 || processId > std::numeric_limits<pid_t>::max()) {
         return false;

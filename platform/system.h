@@ -19,6 +19,9 @@ QString UserName();
 
 bool IsProcessAlive(qint64 processId);
 
+/// Waits until the data written to an open file descriptor is on the disk. False when the system refuses.
+bool SyncFileData(int descriptor);
+
 /// Writes a line for developers to standard error, if the environment variable OSQ_DEBUG is set.
 void DebugOutput(const QString& line);
 

@@ -2,6 +2,15 @@
 
 #include <QFileInfo>
 
+#include "platform/system.h"
+
+namespace {
+
+/// Small files are written at once; larger ones are pushed to the disk in steps of this.
+constexpr qint64 kSyncBytes = 16 * 1024 * 1024;
+
+}  // namespace
+
 bool IsRegularOrAbsent(const QString& path) {
     const QFileInfo target(path);
     return !path.isEmpty() && (target.isFile() || !target.exists());
@@ -30,6 +39,16 @@ bool SafeFileWriter::Write(const void* bytes, qint64 size) {
     if (m_file.write(static_cast<const char*>(bytes), size) != size) {
         m_file.cancelWriting();
         return false;
+    }
+    m_unsyncedBytes += size;
+    if (m_unsyncedBytes >= kSyncBytes) {
+        // A refused sync only leaves more for the commit to push.
+        m_unsyncedBytes = 0;
+        if (!m_file.flush()) {
+            m_file.cancelWriting();
+            return false;
+        }
+        platform::SyncFileData(m_file.handle());
     }
     return true;
 }

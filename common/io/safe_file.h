@@ -21,6 +21,8 @@ public:
     /// For streams and image writers. It can seek.
     QIODevice* Device() { return &m_file; }
 
+    /// Large files are pushed to the disk as they are written, so that the bytes written tell how far the writing is
+    /// and committing the file takes no longer than the last few of them.
     bool Write(const void* bytes, qint64 size);
     bool Write(const QByteArray& bytes) { return Write(bytes.constData(), bytes.size()); }
 
@@ -30,6 +32,7 @@ public:
 private:
     QSaveFile m_file;
     QString m_refused;
+    qint64 m_unsyncedBytes = 0;
 };
 
 /// True when `path`, after its links, names a regular file or nothing yet. Only these may be opened by name: opening a

@@ -101,6 +101,37 @@ TEST(SafeFile, AFullDiskLeavesTheOldFileAndNothingElse) {
     EXPECT_FALSE(ReadWholeFile(path, 2));
 }
 
+TEST(SafeFile, ALargeFileIsPushedToTheDiskInStepsAndReadsBackWhole) {
+    const QString path = PutFile(ScratchPath("capture"), "old");
+    QByteArray expected;
+    {
+        SafeFileWriter file(path);
+        for (int piece = 0; piece < 40; ++piece) {
+            const QByteArray bytes(1 << 20, static_cast<char>('a' + piece % 26));
+            ASSERT_TRUE(file.Write(bytes));
+            expected += bytes;
+        }
+        ASSERT_TRUE(file.Commit());
+    }
+    EXPECT_EQ(FileBytes(path), expected);
+
+    // A disk that fills up after the first steps still leaves the old file.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{20 << 20, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+    SafeFileWriter file(path);
+    bool written = true;
+    for (int piece = 0; piece < 40 && written; ++piece) {
+        written = file.Write(QByteArray(1 << 20, 'x'));
+    }
+    written = written && file.Commit();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(FileBytes(path), expected);
+}
+
 TEST(SafeFile, AWriterKilledHalfwayLeavesTheOldFileWhole) {
     const QByteArray old(3 << 20, 'o');
     const QString path = PutFile(ScratchPath("capture"), old);
