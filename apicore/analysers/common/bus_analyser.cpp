@@ -103,7 +103,9 @@ std::unique_ptr<WFM_LIST> BusAnalyser::PrepareWaves(const WAVE_DATA& frame, cons
 }
 
 bool BusAnalyser::DecodeBus(const WFM_LIST& waves, const CtrlPanelParam&, const StopFlag& stop) {
-    auto items = m_sampleRate > 0 ? m_decoders.Run(Plan().decodeEntries, waves, m_sampleRate, stop) : std::nullopt;
+    const CapturePlan plan = Plan();
+    auto items = m_sampleRate > 0 ? m_decoders.Run(plan.decodeEntries, waves, m_sampleRate, stop, plan.engineEntry)
+                                  : std::nullopt;
     if (items) {
         m_items = std::move(*items);
     }

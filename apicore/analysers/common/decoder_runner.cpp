@@ -20,7 +20,7 @@ QString DecoderRunner::PluginFile(const QString& decoderName) {
 }
 
 std::optional<BusItems> DecoderRunner::Run(const QList<_BUS_DECODE_CFG>& entries, const WFM_LIST& waves,
-                                           int64_t sampleRate, const StopFlag& stop) {
+                                           int64_t sampleRate, const StopFlag& stop, std::optional<int> source) {
     m_current.clear();
     Handlers handlers;
     for (const _BUS_DECODE_CFG& entry : entries) {
@@ -39,14 +39,15 @@ std::optional<BusItems> DecoderRunner::Run(const QList<_BUS_DECODE_CFG>& entries
         }
         handlers.push_back(std::move(handler));
     }
-    if (handlers.empty() || !handlers.back()->IsBound() || stop) {
+    const int read = source.value_or(static_cast<int>(handlers.size()) - 1);
+    if (read < 0 || read >= std::ssize(handlers) || !handlers[read]->IsBound() || stop) {
         return std::nullopt;
     }
     m_current = std::move(handlers);
-    const LaDecodeHandler& source = *m_current.back();
-    const uint32_t count = source.GetEVPSize();
-    return BusItems{{source.GetEVPBoundary(), source.GetEVPBoundary() + count},
-                    {source.GetEVPData(), source.GetEVPData() + count},
+    const LaDecodeHandler& decoder = *m_current[read];
+    const uint32_t count = decoder.GetEVPSize();
+    return BusItems{{decoder.GetEVPBoundary(), decoder.GetEVPBoundary() + count},
+                    {decoder.GetEVPData(), decoder.GetEVPData() + count},
                     PicosecondsPerSample(sampleRate)};
 }
 

@@ -28,10 +28,10 @@ public:
     explicit DecoderRunner(QString workFolder);
     ~DecoderRunner();
 
-    /// Decodes with each entry and returns a copy of the last one's items. Nothing when that one's plug-in is missing
-    /// or `stop` was raised.
+    /// Decodes with each entry and returns a copy of the items of `source`, the last one without it. Nothing when that
+    /// one's plug-in is missing or `stop` was raised.
     std::optional<BusItems> Run(const QList<_BUS_DECODE_CFG>& entries, const WFM_LIST& waves, int64_t sampleRate,
-                                const StopFlag& stop);
+                                const StopFlag& stop, std::optional<int> source = std::nullopt);
     /// Keeps the handlers of the last run in place of the earlier ones, if there was a run since.
     void Commit();
     /// The kept handlers, which live in the application's thread and which the caller then owns.

@@ -34,6 +34,8 @@ struct CapturePlan {
     /// The bus trigger is set up whenever the lines are on open inputs, even when they are not all on the first unit.
     bool busTriggerOnAnyUnit = false;
     QList<_BUS_DECODE_CFG> decodeEntries;
+    /// The entry whose items the engine reads; the last one without it.
+    std::optional<int> engineEntry;
     /// Without it, by the common settings and the working voltage.
     std::optional<VerticalPlacement> vertical;
     /// A bus that the instrument cannot follow triggers on an edge of its first line at this level.

@@ -3,6 +3,7 @@
 #include "apicore/analysers/create_ev.h"
 #include "common/validation/limits/i2c_limits.h"
 #include "common/validation/limits/i2s_limits.h"
+#include "common/validation/limits/i3c_limits.h"
 #include "common/validation/limits/rffe_limits.h"
 #include "common/validation/limits/smbus_limits.h"
 #include "common/validation/limits/spi_limits.h"
@@ -109,6 +110,7 @@ LimitBlock BusBench::Limits() {
     switch (settings.protocolId) {
     case EvProtocolId::I2c: return {settings.limitArea, I2cLimitLayout()};
     case EvProtocolId::I2s: return {settings.limitArea, I2sLimitLayout()};
+    case EvProtocolId::I3c: return {settings.limitArea, I3cLimitLayout()};
     case EvProtocolId::Rffe: return {settings.limitArea, RffeLimitLayout()};
     case EvProtocolId::Spmi: return {settings.limitArea, SpmiLimitLayout()};
     case EvProtocolId::Uart: return {settings.limitArea, UartLimitLayout()};

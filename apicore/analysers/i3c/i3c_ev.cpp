@@ -1,0 +1,184 @@
+#include "apicore/analysers/i3c/i3c_ev.h"
+
+#include <QtEndian>
+
+#include "apicore/analysers/i3c/i3c_engine.h"
+#include "apicore/analysers/i3c/i3c_items.h"
+#include "apicore/base/value_texts.h"
+
+namespace ev {
+namespace {
+
+constexpr double kLevelShares[kI3cLevelCount] = {0.05, 0.3, 0.7, 0.95};
+constexpr double kMiddleShare = 0.5;
+
+// The decode entries: the bus words for the engine, then the state words.
+constexpr uint16_t kBusWords = 0x1001;
+constexpr uint16_t kStateWords = 0x0101;
+constexpr uint32_t kDecodeSettings[] = {0x6000'0000, 0x7654'3210, 8};
+constexpr int kDeviceListOffset = 12;  ///< in the general area's decoder settings
+
+// Behind the clause section: 26 zero bytes, then eight conditions of 18 bytes of which only the first is used.
+constexpr int kTriggerBytes = 170;
+constexpr int kFirstCondition = 26;
+constexpr uint8_t kOnAddress = 1;
+constexpr uint8_t kOnCommand = 2;
+
+constexpr double kSdrClockHz = 12'500'000;
+constexpr double kLargestTenthNs = 60;
+constexpr double kControllerHoldExtraNs = 3;
+
+const BusTraits& Traits() {
+    static const BusTraits kTraits{
+        .type = EvAnalyserType::I3c,
+        .limitLayout = I3cLimitLayout(),
+        .itemTable = I3cItemTable(),
+        .statistics = {.spansLevels = [](ItemRef item) { return item.group == EvGroup::Voltage; }},
+        .state = {.modeCount = kI3cSpeedModeCount}};
+    return kTraits;
+}
+
+}  // namespace
+
+QByteArray EncodeI3cTrigger(const EVI3C_TriggerBlock& trigger) {
+    QByteArray bytes(kTriggerBytes, '\0');
+    const bool onCommand = trigger.OnCommand();
+    bytes[kFirstCondition] = static_cast<char>(onCommand ? kOnCommand : kOnAddress);
+    bytes[kFirstCondition + 1] = static_cast<char>(trigger.addressValue);
+    bytes[kFirstCondition + 2] = static_cast<char>(onCommand ? trigger.commandCode : 0);
+    bytes[kFirstCondition + 4] = static_cast<char>(trigger.addressMask);
+    bytes[kFirstCondition + 5] = static_cast<char>(onCommand && !trigger.AnyCommandCode() ? 0xFF : 0);
+    return bytes;
+}
+
+void ApplyClockDerivedLimits(LimitBlock limits, double clockHz) {
+    if (clockHz <= 0) {
+        return;
+    }
+    const double tenthNs = std::min(1e8 / clockHz, kLargestTenthNs);
+    for (const int row : {I3cTiming::RiseClockPushPull, I3cTiming::FallClockPushPull}) {
+        EvLimit limit = limits.Get(EvGroup::Timing, row);
+        if (limit.hasMax) {
+            limit.max = static_cast<int64_t>(tenthNs * 1000);
+            limits.Set(EvGroup::Timing, row, limit);
+        }
+    }
+    EvLimit hold = limits.Get(EvGroup::Timing, I3cTiming::HoldController);
+    if (!hold.hasMin) {
+        hold.hasMin = true;
+        hold.min = static_cast<int64_t>((tenthNs + kControllerHoldExtraNs) * 1000);
+        limits.Set(EvGroup::Timing, I3cTiming::HoldController, hold);
+    }
+}
+
+I3C_EV::I3C_EV(const QString& workingDirectory) : BusAnalyser(Traits(), workingDirectory) {}
+
+std::optional<BusParameters> I3C_EV::Accept(EV_SETTINGS& settings) const {
+    const auto general = ReadArea<EVI3C_GeneralBlock>(settings.generalArea);
+    const auto mode = general.speedMode <= I3cSpeedMode::Customized ? general.speedMode : I3cSpeedMode::Sdr;
+    const double clockHz = mode == I3cSpeedMode::Sdr ? static_cast<double>(general.bitRate) : kSdrClockHz;
+    ApplyClockDerivedLimits(LimitBlock(settings.limitArea, I3cLimitLayout()), clockHz);
+    return BusParameters{general.workingVoltage, static_cast<int>(mode)};
+}
+
+BusLevels I3C_EV::Levels() const {
+    const int workingMv = Results().workingMv;
+    BusLevels levels;
+    for (const double share : kLevelShares) {
+        levels.rolesMv.push_back(static_cast<int>(workingMv * share));
+    }
+    const Hysteresis band{static_cast<double>(levels.rolesMv[kLevel30]),
+                          static_cast<double>(static_cast<int>(workingMv * kMiddleShare)),
+                          static_cast<double>(levels.rolesMv[kLevel70])};
+    levels.digitiser = levels.engine = band;
+    return levels;
+}
+
+CapturePlan I3C_EV::Plan() const {
+    const EVI3C_GeneralBlock general = General();
+    const auto entry = [&](uint16_t mode, const char* label, uint8_t hostFlags) {
+        _BUS_DECODE_CFG made{.optionFlags = mode,
+                             .channelCount = 2,
+                             .colourIndex = _BUS_DECODE_CFG::kDefaultColour,
+                             .hostFlags = hostFlags};
+        std::ranges::copy(kDecodeSettings, made.pluginSettings);
+        for (int word = std::size(kDecodeSettings); word < kOvSettingsEntries; ++word) {
+            made.pluginSettings[word] =
+                qFromLittleEndian<quint32>(&general.decodeConfig[kDeviceListOffset + 4 * (word - 3)]);
+        }
+        std::ranges::copy(Channels(), made.channelMap);
+        made.SetDecoderName("I3C");
+        made.SetReportName(label);
+        made.SetAllThresholds(static_cast<int32_t>(general.workingVoltage / 2 / 1000));
+        return made;
+    };
+    return {
+        .workingUv = general.workingVoltage,
+        .triggerType = TrigType::I3c,
+        .triggerBytes = EncodeI3cTrigger(ReadArea<EVI3C_TriggerBlock>(m_settings.triggerArea)),
+        .decodeEntries = {entry(kBusWords, "I3C", 0), entry(kStateWords, "I3C_State", _BUS_DECODE_CFG::kReportHidden)},
+        .engineEntry = 0};
+}
+
+std::unique_ptr<BusEngine> I3C_EV::MakeEngine(const EngineInput& input) const {
+    return std::make_unique<I3cEngine>(input, IsMixedBus());
+}
+
+bool I3C_EV::Measures(const EVTestItem& definition) const {
+    return IsMixedBus() || !IsLegacyI3cItem(definition.ref);
+}
+
+EvSpecRows I3C_EV::SpecRows() const {
+    EvSpecRows rows = I3cSpecRows(static_cast<I3cSpeedMode>(Results().modeIndex));
+    QList<EVSpecRow>& levels = rows[EvGroup::Voltage];
+    for (int row = 0; row < levels.size(); ++row) {
+        levels[row].symbol = I3CVoltageRowSymbol(levels[row], row);
+    }
+    return rows;
+}
+
+PacketTable I3C_EV::DescribePackets(const BusItems& items) const {
+    const auto tr = [](const char* text) { return QCoreApplication::translate("ev::I3C_EV", text); };
+    PacketTable table{.titles = {tr("TimeStamp"), tr("Status"), tr("Address"), tr("Command"), tr("D0-D7")}};
+    constexpr int kShownBytes = 8;
+    uint32_t field = 0;
+    QStringList data;
+    const auto hex = [](uint32_t byte) { return QString::number(byte, 16).toUpper().rightJustified(2, '0') + 'h'; };
+    const auto closeRow = [&] {
+        if (!table.rows.isEmpty()) {
+            table.rows.last()[4] = data.join(' ');
+        }
+        data.clear();
+    };
+    for (size_t item = 0; item < items.codes.size(); ++item) {
+        const uint32_t word = items.codes[item];
+        if ((word & 0x0100'0000) != 0) {
+            field = word & 0xFF'FFFF;
+            if (field == 2 || field == 3) {
+                closeRow();
+                const double timePs =
+                    static_cast<double>(items.positions[item]) * static_cast<double>(items.psPerSample);
+                table.rows.append({FormatValueByKind(ValueKind::Picoseconds, timePs),
+                                   field == 2 ? QStringLiteral("I3C START") : QStringLiteral("RESTART"), QString(),
+                                   QString(), QString()});
+            }
+            continue;
+        }
+        if ((word & 0x0800'0000) == 0 || table.rows.isEmpty()) {
+            continue;
+        }
+        const uint32_t byte = word & 0xFF;
+        QStringList& row = table.rows.last();
+        if (field >= 10 && field <= 13 && row[2].isEmpty()) {
+            row[2] = hex(byte >> 1) + ((byte & 1) != 0 ? "/R" : "/W");
+        } else if (field == 17 && row[3].isEmpty()) {
+            row[3] = hex(byte);
+        } else if ((field == 14 || field == 15 || field == 25) && data.size() < kShownBytes) {
+            data.append(hex(byte));
+        }
+    }
+    closeRow();
+    return table;
+}
+
+}  // namespace ev

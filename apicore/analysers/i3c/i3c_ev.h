@@ -1,0 +1,34 @@
+#pragma once
+
+#include "apicore/analysers/common/bus_analyser.h"
+#include "common/validation/models/ev_i3c_struct.h"
+
+namespace ev {
+
+/// The analyser of MIPI I3C. Its decoder walks the bus twice: once for the bus words that the engine follows and once
+/// for the state words that the screen shows. Edges are seen at 30 % and 70 % of the working voltage.
+class I3C_EV final : public BusAnalyser {
+public:
+    explicit I3C_EV(const QString& workingDirectory);
+
+    BusLevels Levels() const override;
+    EVI3C_GeneralBlock General() const { return ReadArea<EVI3C_GeneralBlock>(m_settings.generalArea); }
+    bool IsMixedBus() const { return (m_settings.limitArea[I3cBusOptions::kOffset] & I3cBusOptions::kMixedBus) != 0; }
+
+private:
+    std::optional<BusParameters> Accept(EV_SETTINGS& settings) const override;
+    CapturePlan Plan() const override;
+    std::unique_ptr<BusEngine> MakeEngine(const EngineInput& input) const override;
+    bool Measures(const EVTestItem& definition) const override;
+    EvSpecRows SpecRows() const override;
+    PacketTable DescribePackets(const BusItems& items) const override;
+};
+
+/// The part of the protocol trigger buffer behind its clause section.
+QByteArray EncodeI3cTrigger(const EVI3C_TriggerBlock& trigger);
+
+/// Rows 38 and 39 get a maximum, and row 40 a minimum, from a tenth of the clock period (at most 60 ns): the first two
+/// only where they have a maximum, the third only where it has no minimum.
+void ApplyClockDerivedLimits(LimitBlock limits, double clockHz);
+
+}  // namespace ev

@@ -1,0 +1,231 @@
+#include "apicore/analysers/i3c/i3c_items.h"
+
+#include "common/validation/models/ev_i3c_struct.h"
+
+namespace ev {
+namespace {
+
+using namespace I3cCondition;
+using namespace I3cState;
+using enum Edge;
+
+constexpr uint32_t kLegacyOd = kOpenDrain | kMixedBus | kLegacy;
+constexpr uint32_t kSdrOdMixed = kOpenDrain | kMixedBus | kSdr;
+constexpr uint32_t kSdrOdPure = kOpenDrain | kPureBus | kSdr;
+constexpr uint32_t kOd = kOpenDrain | kMixedBus | kPureBus;
+constexpr uint32_t kPpClasses = kSdr | 0x0040'0000 | kDdr | 0x0100'0000;
+constexpr uint32_t kPp = kPushPull | kMixedBus | kPureBus | kPpClasses;
+constexpr uint32_t kPpMixed = kPushPull | kMixedBus | kPpClasses;
+constexpr uint32_t kPpPure = kPushPull | kPureBus | kPpClasses;
+constexpr uint32_t kPpTernary = kPushPull | kMixedBus | kPureBus | kTernary;
+constexpr uint32_t kSdrPpPure = kPushPull | kPureBus | kSdr;
+constexpr uint32_t kSdrPpMixed = kPushPull | kMixedBus | kSdr;
+constexpr uint32_t kDdrPpPure = kPushPull | kPureBus | kDdr;
+constexpr uint32_t kDdrPpMixed = kPushPull | kMixedBus | kDdr;
+
+constexpr RolePoint Scl(Edge edge, I3cLevel level) {
+    return {I3cLine::Scl, edge, level};
+}
+constexpr RolePoint Sda(Edge edge, I3cLevel level) {
+    return {I3cLine::Sda, edge, level};
+}
+
+ItemRef F(int row) {
+    return {EvGroup::Frequency, row};
+}
+ItemRef T(int row) {
+    return {EvGroup::Timing, row};
+}
+ItemRef V(int row) {
+    return {EvGroup::Voltage, row};
+}
+
+ItemRow Row(ItemRef item, uint32_t mask, std::vector<RoleSpan> spans, std::vector<int32_t> states,
+            EdgeGates gates = {}) {
+    return {item, std::move(states), gates, std::move(spans), StateMatch::AnyOf, mask};
+}
+
+ItemRow Sequence(ItemRef item, uint32_t mask, RoleSpan span, std::vector<int32_t> states, EdgeGates gates = {}) {
+    return {item, std::move(states), gates, {span}, StateMatch::Sequence, mask};
+}
+
+std::vector<ItemRow> BuildTable() {
+    using namespace I3cTiming;
+    const RoleSpan sclLow{Scl(Falling, kLevel30), Scl(Rising, kLevel30)};
+    const RoleSpan sclDigLow{Scl(Falling, kLevel30), Scl(Rising, kLevel70)};
+    const RoleSpan sclHigh{Scl(Rising, kLevel70), Scl(Falling, kLevel70)};
+    const RoleSpan sclDigHigh{Scl(Rising, kLevel70), Scl(Falling, kLevel30)};
+    const RoleSpan sclPeriod{Scl(Falling, kLevel30), Scl(Falling, kLevel30)};
+    const RoleSpan sclRise{Scl(Rising, kLevel30), Scl(Rising, kLevel70)};
+    const RoleSpan sclFall{Scl(Falling, kLevel70), Scl(Falling, kLevel30)};
+    const RoleSpan sdaRise{Sda(Rising, kLevel30), Sda(Rising, kLevel70)};
+    const RoleSpan sdaFall{Sda(Falling, kLevel70), Sda(Falling, kLevel30)};
+    const RoleSpan sdaLow{Sda(Falling, kLevel30), Sda(Rising, kLevel30)};
+    const RoleSpan sdaHigh{Sda(Rising, kLevel70), Sda(Falling, kLevel70)};
+    const RoleSpan setupRise{Sda(Rising, kLevel70), Scl(Rising, kLevel30)};
+    const RoleSpan setupFall{Sda(Falling, kLevel30), Scl(Rising, kLevel30)};
+    const RoleSpan holdRise{Scl(Falling, kLevel30), Sda(Rising, kLevel30)};
+    const RoleSpan holdFall{Scl(Falling, kLevel30), Sda(Falling, kLevel70)};
+    const RoleSpan busFree{Sda(Rising, kLevel70), Sda(Falling, kLevel70)};
+    const std::vector<int32_t> legacyStates = {Start, Restart, Address, Data, ReadWrite};
+    const std::vector<int32_t> idleRun = {Stop, Idle, Start};
+
+    std::vector<ItemRow> table = {
+        Row(F(I3cFrequency::LegacyScl), kLegacyOd, {sclPeriod}, {Address, ReadWrite, Data}, {0, 0, 12}),
+        Row(T(SetupStart), kLegacyOd, {{Scl(Rising, kLevel70), Sda(Falling, kLevel70)}}, {Restart}),
+        Row(T(HoldStart), kLegacyOd, {{Sda(Falling, kLevel30), Scl(Falling, kLevel70)}}, {Start, Restart}),
+        Row(T(LegacyLow), kLegacyOd, {sclLow}, legacyStates, {1, 0, 0}),
+        Row(T(LegacyDigLow), kLegacyOd, {sclDigLow}, legacyStates, {1, 0, 0}),
+        Row(T(LegacyHigh), kLegacyOd, {sclHigh}, legacyStates, {1, 0, 0}),
+        Row(T(LegacyDigHigh), kLegacyOd, {sclDigHigh}, legacyStates, {1, 0, 0}),
+        Row(T(SetupData), kLegacyOd, {setupRise, setupFall}, {Address, Data}),
+        Row(T(HoldData), kLegacyOd, {holdRise, holdFall}, {Address, Data}),
+        Row(T(RiseClock), kLegacyOd, {sclRise}, legacyStates),
+        Row(T(FallClock), kLegacyOd, {sclFall}, legacyStates),
+        Row(T(RiseData), kLegacyOd, {sdaRise}, legacyStates),
+        Row(T(RiseDataOpenDrain), kLegacyOd, {sdaRise}, legacyStates),
+        Row(T(FallData), kLegacyOd, {sdaFall}, legacyStates),
+        Row(T(SetupStop), kLegacyOd, {{Scl(Rising, kLevel70), Sda(Rising, kLevel30)}}, {Stop}),
+        Sequence(T(BusFree), kLegacyOd, busFree, idleRun, {1, 0, 0}),
+    };
+    const auto both = [&](ItemRef item, uint32_t first, uint32_t second, std::vector<RoleSpan> spans,
+                          std::vector<int32_t> states, EdgeGates gates = {}) {
+        table.push_back(Row(item, first, spans, states, gates));
+        table.push_back(Row(item, second, std::move(spans), std::move(states), gates));
+    };
+    const std::vector<int32_t> headerStates = {Start, Broadcast, Broadcast1, Address};
+    const std::vector<int32_t> openDrainStates = {Broadcast, Broadcast1, Address, ReadWrite};
+    both(T(LowOpenDrain), kSdrOdMixed, kSdrOdPure, {sclLow}, headerStates, {1, 3, 0});
+    both(T(DigLowOpenDrain), kSdrOdMixed, kSdrOdPure, {sclDigLow}, headerStates, {1, 3, 0});
+    both(T(HighInit), kSdrOdMixed, kSdrOdPure, {sclHigh}, {Broadcast});
+    table.push_back(Row(T(HighOpenDrainMixed), kSdrOdMixed, {sclHigh}, openDrainStates));
+    table.push_back(Row(T(DigHighOpenDrainMixed), kSdrOdMixed, {sclDigHigh}, openDrainStates));
+    table.push_back(Row(T(HighOpenDrain), kSdrOdPure, {sclHigh}, openDrainStates));
+    table.push_back(Row(T(DigHighOpenDrain), kSdrOdPure, {sclDigHigh}, openDrainStates));
+    both(T(FallDataOpenDrain), kSdrOdMixed, kSdrOdPure, {sdaFall}, openDrainStates);
+    both(T(RiseDataOpenDrain), kSdrOdMixed, kSdrOdPure, {sdaRise}, openDrainStates);
+    both(T(SetupOpenDrain), kSdrOdMixed, kSdrOdPure, {setupRise}, openDrainStates);
+    both(T(SetupOpenDrain), kSdrOdMixed, kSdrOdPure, {setupFall}, openDrainStates);
+    both(T(ClockAfterStart), kSdrOdMixed, kSdrOdPure, {{Sda(Falling, kLevel30), Scl(Falling, kLevel70)}}, {Start},
+         {1, 0, 0});
+    both(T(ClockBeforeStop), kSdrOdMixed, kSdrOdPure, {{Scl(Rising, kLevel70), Sda(Rising, kLevel30)}}, {Stop},
+         {1, 0, 0});
+    for (const int row : {HandoffOverlap, BusAvailable, BusIdle, NewControllerLock}) {
+        table.push_back(Sequence(T(row), kOd, busFree, idleRun));
+    }
+
+    const std::vector<int32_t> pushPullStates = {Start, Restart,    Broadcast, Broadcast1, Command,    Address,
+                                                 Data,  HdrCommand, HdrData,   HdrCrc,     HdrRestart, EntdaaData};
+    std::vector<int32_t> highStates = pushPullStates;
+    highStates.push_back(ReadWrite);
+    std::vector<int32_t> edgeStates = highStates;
+    edgeStates.insert(edgeStates.begin() + 2, Stop);
+    const std::vector<int32_t> driveStates = {Broadcast,  Broadcast1, Command, Address,  Data,
+                                              HdrCommand, HdrData,    HdrCrc,  ReadWrite};
+    const std::vector<int32_t> targetStates = {Data, HdrData, EntdaaData};
+    table.insert(
+        table.end(),
+        {
+            Row(F(I3cFrequency::PushPullScl), kPp, {sclPeriod},
+                {Start, Restart, Broadcast, Command, Address, Data, HdrCommand, HdrData, HdrCrc, EntdaaData,
+                 ReadWrite}),
+            Row(T(Low), kPp, {sclLow}, pushPullStates, {1, 0, 0}),
+            Row(T(DigLow), kPp, {sclDigLow}, pushPullStates, {1, 0, 0}),
+            Row(T(HighMixed), kPpMixed, {sclHigh}, highStates, {1, 0, 0}),
+            Row(T(DigHighMixed), kPpMixed, {sclDigHigh}, highStates, {1, 0, 0}),
+            Row(T(High), kPpPure, {sclHigh}, highStates, {1, 0, 0}),
+            Row(T(DigHigh), kPpPure, {sclDigHigh}, highStates, {1, 0, 0}),
+            Row(T(ClockToDataOut), kPp,
+                {{Scl(Falling, kLevel30), Sda(Rising, kLevel5)}, {Scl(Falling, kLevel30), Sda(Falling, kLevel95)}},
+                targetStates),
+            Row(T(RiseClockPushPull), kPp, {sclRise}, edgeStates),
+            Row(T(FallClockPushPull), kPp, {sclFall}, edgeStates),
+            Row(T(HoldController), kPp, {holdRise, holdFall}, driveStates, {1, 0, 0}),
+        });
+    both(T(HoldTarget), kSdrPpPure, kSdrPpMixed, {holdRise, holdFall}, targetStates, {1, 0, 0});
+    both(T(HoldTarget), kDdrPpPure, kDdrPpMixed,
+         {{Scl(Rising, kLevel70), Sda(Rising, kLevel30)},
+          {Scl(Rising, kLevel70), Sda(Falling, kLevel70)},
+          holdRise,
+          holdFall},
+         {HdrData}, {1, 0, 0});
+    both(T(SetupPushPull), kSdrPpPure, kSdrPpMixed, {setupRise, setupFall},
+         {Broadcast, Broadcast1, Command, Address, Data, EntdaaData, ReadWrite, HdrCommand, HdrData, HdrCrc},
+         {1, 0, 0});
+    both(T(SetupPushPull), kDdrPpPure, kDdrPpMixed,
+         {setupRise,
+          {Sda(Rising, kLevel70), Scl(Falling, kLevel70)},
+          setupFall,
+          {Sda(Falling, kLevel30), Scl(Falling, kLevel70)}},
+         {HdrCommand, HdrData, HdrCrc}, {1, 0, 0});
+    table.insert(
+        table.end(),
+        {
+            Row(T(ClockAfterRestart), kPp, {{Sda(Falling, kLevel30), Scl(Falling, kLevel70)}}, {Restart}, {1, 0, 0}),
+            Sequence(T(ClockBeforeRestart), kPp, {Scl(Rising, kLevel70), Sda(Falling, kLevel70)}, {TBit, Restart}),
+            Row(F(I3cFrequency::BulkScl), kPp, {sclPeriod},
+                {Start, Restart, Broadcast, Broadcast1, Command, Address, Data, HdrCommand, HdrData, HdrCrc, EntdaaData,
+                 ReadWrite}),
+        });
+    const std::vector<int32_t> ternaryStates = {TernaryCommand, TernaryData};
+    const RoleSpan sclEdgeFall{Scl(Rising, kLevel70), Scl(Falling, kLevel30)};
+    const RoleSpan sclEdgeRise{Scl(Falling, kLevel30), Scl(Rising, kLevel70)};
+    const RoleSpan sdaEdgeFall{Sda(Rising, kLevel70), Sda(Falling, kLevel30)};
+    const RoleSpan sdaEdgeRise{Sda(Falling, kLevel30), Sda(Rising, kLevel70)};
+    table.insert(
+        table.end(),
+        {
+            Row(T(I3cTiming::Edge), kPpTernary, {sclEdgeFall, sclEdgeRise, sdaEdgeFall, sdaEdgeRise}, ternaryStates,
+                {1, 0, 0}),
+            Row(T(Skew), kPpTernary,
+                {{Scl(Rising, kLevel70), Sda(Rising, kLevel70)},
+                 {Scl(Rising, kLevel70), Sda(Falling, kLevel30)},
+                 {Scl(Falling, kLevel30), Sda(Rising, kLevel70)},
+                 {Scl(Falling, kLevel30), Sda(Falling, kLevel30)},
+                 {Sda(Rising, kLevel70), Scl(Rising, kLevel70)},
+                 {Sda(Rising, kLevel70), Scl(Falling, kLevel30)},
+                 {Sda(Falling, kLevel30), Scl(Rising, kLevel70)},
+                 {Sda(Falling, kLevel30), Scl(Falling, kLevel30)}},
+                ternaryStates, {1, 0, 0}),
+            Row(T(Eye), kPpTernary, {sclEdgeFall, sclEdgeRise, sdaEdgeFall, sdaEdgeRise}, ternaryStates, {1, 0, 0}),
+            Row(T(Symbol), kPpTernary, {sclHigh, sclLow, sdaHigh, sdaLow}, ternaryStates, {1, 0, 0}),
+            Row(T(SymbolClock), kPpTernary,
+                {{Scl(Rising, kLevel70), Scl(Rising, kLevel70)},
+                 {Scl(Falling, kLevel30), Scl(Falling, kLevel30)},
+                 {Sda(Rising, kLevel70), Sda(Rising, kLevel70)},
+                 {Sda(Falling, kLevel30), Sda(Falling, kLevel30)}},
+                {TernaryData}, {1, 0, 0}),
+        });
+    const std::vector<int32_t> lowStates = {Start, Restart, Broadcast, Broadcast1, Command, Address, Data};
+    std::vector<int32_t> levelHighStates = lowStates;
+    levelHighStates.push_back(ReadWrite);
+    for (const uint32_t mask : {kSdrOdMixed, kSdrOdPure, kPp}) {
+        table.insert(table.end(), {Row(V(I3cVoltage::Low), mask, {sclLow}, lowStates, {1, 0, 0}),
+                                   Row(V(I3cVoltage::LowSda), mask, {sdaLow}, lowStates, {1, 0, 0}),
+                                   Row(V(I3cVoltage::High), mask, {sclHigh}, levelHighStates, {1, 0, 0}),
+                                   Row(V(I3cVoltage::HighSda), mask, {sdaHigh}, levelHighStates, {1, 0, 0})});
+    }
+    const std::vector<int32_t> hdrStates = {HdrCommand, HdrData, HdrCrc, HdrRestart, EntdaaData};
+    for (const auto& [row, span] : {std::pair{I3cVoltage::Low, sclLow},
+                                    {I3cVoltage::LowSda, sdaLow},
+                                    {I3cVoltage::High, sclHigh},
+                                    {I3cVoltage::HighSda, sdaHigh}}) {
+        table.push_back(Row(V(row), kPp, {span}, hdrStates, {1, 0, 0}));
+        table.push_back(Row(V(row), kPpTernary, {span}, ternaryStates, {1, 0, 0}));
+    }
+    return table;
+}
+
+}  // namespace
+
+std::span<const ItemRow> I3cItemTable() {
+    static const std::vector<ItemRow> kTable = BuildTable();
+    return kTable;
+}
+
+bool IsLegacyI3cItem(ItemRef item) {
+    return (item.group == EvGroup::Frequency && item.index == I3cFrequency::LegacyScl) ||
+           (item.group == EvGroup::Timing && item.index < I3cTiming::kFirstOpenDrain);
+}
+
+}  // namespace ev
