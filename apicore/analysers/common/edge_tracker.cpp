@@ -149,6 +149,20 @@ void AddRecord(FrameRecords& records, const EVTestItem& definition, EVAcqRecord 
     records[definition.ref].push_back(record);
 }
 
+std::optional<EVAcqRecord> EdgeTracker::Level(const EVTestItem& definition) const {
+    const int channel = definition.end.channel;
+    if (!SawWholeStretch(channel)) {
+        return std::nullopt;
+    }
+    const LevelSummary levels = Samples(channel).SummariseNearMean(EndedStretch(channel));
+    auto record = Interval(definition);
+    if (levels.count == 0 || !record) {
+        return std::nullopt;
+    }
+    SetLevels(*record, levels);
+    return record;
+}
+
 void SetLevels(EVAcqRecord& record, const LevelSummary& levels) {
     record.minValue = levels.lowestMv * kUvPerMv;
     record.value = record.typValue = levels.MeanMv() * kUvPerMv;

@@ -53,6 +53,9 @@ public:
     /// Whether the start crossing came after the end line's last edge in the other direction, so that both crossings
     /// belong to one cycle.
     bool StartsInSameCycle(const EVTestItem& definition) const;
+    /// The level of the whole stretch that the end edge has just ended, from its samples near their mean, with the
+    /// interval's positions; nothing for a stretch that began before the frame or has no such samples.
+    std::optional<EVAcqRecord> Level(const EVTestItem& definition) const;
 
 private:
     /// Fractional samples, of the latest edge in one direction and of the one before.

@@ -62,17 +62,9 @@ void I2sEngine::MeasureTiming(const EVTestItem& definition) {
 }
 
 void I2sEngine::MeasureLevel(const EVTestItem& definition) {
-    const int channel = definition.end.channel;
-    if (!m_tracker.SawWholeStretch(channel)) {
-        return;
+    if (const auto record = m_tracker.Level(definition)) {
+        Record(definition, *record, record->minValue, record->maxValue);
     }
-    const LevelSummary levels = m_tracker.Samples(channel).SummariseNearMean(m_tracker.EndedStretch(channel));
-    auto record = m_tracker.Interval(definition);
-    if (levels.count == 0 || !record) {
-        return;
-    }
-    SetLevels(*record, levels);
-    Record(definition, *record, record->minValue, record->maxValue);
 }
 
 void I2sEngine::Record(const EVTestItem& definition, EVAcqRecord record, double lowest, double highest) {

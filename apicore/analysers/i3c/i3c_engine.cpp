@@ -193,17 +193,9 @@ void I3cEngine::MeasureTiming(const EVTestItem& definition) {
 }
 
 void I3cEngine::MeasureLevel(const EVTestItem& definition) {
-    const int channel = definition.end.channel;
-    if (!m_tracker.SawWholeStretch(channel)) {
-        return;
+    if (const auto record = m_tracker.Level(definition)) {
+        Record(definition, *record, record->minValue, record->maxValue);
     }
-    const LevelSummary levels = m_tracker.Samples(channel).SummariseNearMean(m_tracker.EndedStretch(channel));
-    auto record = m_tracker.Interval(definition);
-    if (levels.count == 0 || !record) {
-        return;
-    }
-    SetLevels(*record, levels);
-    Record(definition, *record, record->minValue, record->maxValue);
 }
 
 void I3cEngine::Record(const EVTestItem& definition, EVAcqRecord record, double lowest, double highest) {
