@@ -24,11 +24,10 @@ std::unique_ptr<VirtualEV> Make(const QString& workingDirectory) {
 
 std::unique_ptr<VirtualEV> CreateEV(const QString& protocolName, const QString& workingDirectory) {
     static const std::map<EvAnalyserType, Factory> kFactories = {
-        {EvAnalyserType::I2c, Make<ev::I2C_EV>},     {EvAnalyserType::I2s, Make<ev::I2S_EV>},
-        {EvAnalyserType::I3c, Make<ev::I3C_EV>},     {EvAnalyserType::Rffe, Make<ev::RFFE_EV>},
-        {EvAnalyserType::Spi, Make<ev::SPI_EV>},
-        {EvAnalyserType::Spmi, Make<ev::SPMI_EV>},   {EvAnalyserType::Uart, Make<ev::UART_EV>},
-        {EvAnalyserType::Smbus, Make<ev::SMBUS_EV>},
+        {EvAnalyserType::I2c, Make<ev::I2C_EV>},   {EvAnalyserType::I2s, Make<ev::I2S_EV>},
+        {EvAnalyserType::I3c, Make<ev::I3C_EV>},   {EvAnalyserType::Rffe, Make<ev::RFFE_EV>},
+        {EvAnalyserType::Spi, Make<ev::SPI_EV>},   {EvAnalyserType::Spmi, Make<ev::SPMI_EV>},
+        {EvAnalyserType::Uart, Make<ev::UART_EV>}, {EvAnalyserType::Smbus, Make<ev::SMBUS_EV>},
     };
 
     const EvProtocol* protocol = FindEvProtocol(protocolName);
