@@ -148,3 +148,58 @@ TEST_F(SpiAnalyser, MeasuresAClockSlowerThanAPeriodOf32Bits) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LatchEveryCrossing, FindsEveryPassageThroughALevelAndTheTrackerLatchesItAsItHappens) {
+    // Low, a rise, a dip that completes no fall, high again, and a fall.
+    std::vector<int> codes(10, 100);
+    codes.insert(codes.end(), 10, 160);
+    codes.push_back(130);
+    codes.insert(codes.end(), 10, 160);
+    codes.insert(codes.end(), 10, 100);
+    const WAVE_DATA frame = FrameBuilder(std::ssize(codes), 250'000'000).Codes(0, codes).Build();
+    const ev::LineSamples line(frame, 0);
+    const auto mv = [&](int64_t sample) { return line.MillivoltsAt(sample); };
+    const auto level = static_cast<int32_t>((mv(10) + mv(20)) / 2);
+    const std::vector<int32_t> levels = {level};
+
+    const std::vector<ev::LevelCrossing> crossings = line.FindCrossings(levels);
+    ASSERT_EQ(crossings.size(), 4u);
+    const auto at = [&](int64_t sample) {
+        return sample - 1 + (level - mv(sample - 1)) / (mv(sample) - mv(sample - 1));
+    };
+    const std::pair<double, ev::Edge> expected[] = {{at(10), ev::Edge::Rising},
+                                                    {at(20), ev::Edge::Falling},
+                                                    {at(21), ev::Edge::Rising},
+                                                    {at(31), ev::Edge::Falling}};
+    for (size_t i = 0; i < crossings.size(); ++i) {
+        EXPECT_DOUBLE_EQ(crossings[i].sample, expected[i].first) << i;
+        EXPECT_EQ(crossings[i].edge, expected[i].second) << i;
+    }
+
+    // The hysteresis sees only the rise and the last fall; by the fall the dip's rise is the latest rise.
+    const ev::Hysteresis band{mv(0) + 5.0, static_cast<double>(level), mv(10) - 5.0};
+    struct LastFall : ev::BusEngine {
+        void OnItem(size_t) override {}
+        void OnEdges() override {
+            if (tracker->EdgeOf(0) == ev::Edge::Falling) {
+                rise = tracker->LatestCrossing({0, ev::Edge::Rising, level});
+            }
+        }
+        const ev::EdgeTracker* tracker = nullptr;
+        int32_t level = 0;
+        std::optional<double> rise;
+    };
+    for (const bool everyCrossing : {false, true}) {
+        ev::EdgeTracker tracker(std::span(&line, 1), band, levels, 4000, everyCrossing);
+        LastFall engine;
+        engine.tracker = &tracker;
+        engine.level = level;
+        tracker.Walk({}, engine);
+        ASSERT_TRUE(engine.rise);
+        EXPECT_DOUBLE_EQ(*engine.rise, everyCrossing ? at(21) : at(10));
+    }
+}
+
+}  // namespace
