@@ -6,6 +6,7 @@
 #include "app/trigger/buses/dp_aux_trigger.h"
 #include "app/trigger/buses/lin_trigger.h"
 #include "app/trigger/buses/mdio_trigger.h"
+#include "app/trigger/buses/mii_trigger.h"
 #include "app/trigger/buses/profibus_trigger.h"
 #include "app/trigger/buses/sent_trigger.h"
 #include "app/trigger/buses/spi_trigger.h"
@@ -56,6 +57,7 @@ constexpr DialogType kDialogTypes[] = {
     ClauseBus<BissC_Trigger>(TrigType::BissC),
     ClauseBus<ProfiBus_Trigger>(TrigType::Profibus),
     ClauseBus<MDIO_Trigger>(TrigType::Mdio),
+    ClauseBus<MII_Trigger>(TrigType::Mii),
     ClauseBus<XBaseT1S_Trigger>(TrigType::TenBaseT1s),
     ClauseBus<ModBus_Trigger>(TrigType::Modbus),
     ClauseBus<SPI_Trigger>(TrigType::Spi),

@@ -38,7 +38,7 @@ constexpr Bus kBuses[] = {
     {0x100B, Sources::AnalogOrPod, Dialog::Exists},  // LIN
     {0x100C, Sources::PodOnly, Dialog::None},        // LPC
     {0x100D, Sources::AnalogOrPod, Dialog::Exists},  // MDIO
-    {0x100E, Sources::PodOnly, Dialog::None},        // MII, RMII, RGMII
+    {0x100E, Sources::PodOnly, Dialog::Exists},      // MII, RMII, RGMII
     {0x100F, Sources::PodOnly, Dialog::None},        // mini-LED
     {0x1010, Sources::AnalogOrPod, Dialog::Exists},  // ModBus
     {0x1011, Sources::AnalogOrPod, Dialog::None},    // PMBus

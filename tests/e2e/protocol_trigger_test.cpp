@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QJsonArray>
+
 #include "tests/e2e/support/running_program.h"
 #include "tests/support/sim/sim_bench.h"
 
@@ -63,6 +65,24 @@ TEST(ProtocolTrigger, EveryBusReachesItsEngineWithItsDefaults) {
         osq.Choose("bnTrigType", {"Protocol", bus.menu, "Source From OSQ"});
         EXPECT_TRUE(WaitUntil([&] { return Holds(ArmedBlock(bench, bus.engine), bus.length, 137, bus.busBytes); }));
     }
+    EXPECT_THAT(osq.Flaws(), testing::IsEmpty());
+    EXPECT_EQ(osq.Quit(), 0);
+}
+
+TEST(ProtocolTrigger, ABusOfTheLogicProbeReachesItsEngine) {
+    QJsonObject unit = simspec::Unit();
+    QJsonArray logic;
+    for (int line = 0; line < 8; ++line) {
+        logic.append(QJsonObject{{"kind", "square"}, {"hz", 1000 << line}, {"volts", -1.65}, {"offset", 1.65}});
+    }
+    unit["logic"] = logic;
+    const SimBench bench({unit});
+    const VirtualScreen screen;
+    RunningProgram osq(screen);
+    osq.AwaitMainWindow();
+    osq.Choose("bnTrigType", {"Protocol", "MII / RGMII / RMII", "Source From LA"});
+    // MII on the rising edge, then no event.
+    EXPECT_TRUE(WaitUntil([&] { return Holds(ArmedBlock(bench, 23), 528, 137, "00 00 10 00 00 00 00"); }));
     EXPECT_THAT(osq.Flaws(), testing::IsEmpty());
     EXPECT_EQ(osq.Quit(), 0);
 }

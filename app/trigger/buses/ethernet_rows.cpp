@@ -23,6 +23,7 @@ void AddSection(BoundForm& form, const char* name, const QString& text, const ch
     QWidget* label = form.Label(name, [text] { return text; }).Control();
     label->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour));
     label->setMinimumHeight(22);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 8);
 }
 
 void AddAddressRows(BoundForm& form, EthernetFrame& frame) {

@@ -25,10 +25,10 @@
 namespace {
 
 constexpr int kChannels = 16;
-constexpr qint32 kClauseBuses[] = {TrigType::Spi,   TrigType::Uart,     TrigType::Modbus, TrigType::Can,
-                                   TrigType::Spmi,  TrigType::Svid,     TrigType::Svi2,   TrigType::Svi3,
-                                   TrigType::Dali,  TrigType::DpAux,    TrigType::Lin,    TrigType::Sent,
-                                   TrigType::BissC, TrigType::Profibus, TrigType::Mdio,   TrigType::TenBaseT1s};
+constexpr qint32 kClauseBuses[] = {
+    TrigType::Spi,   TrigType::Uart,     TrigType::Modbus, TrigType::Can,        TrigType::Spmi, TrigType::Svid,
+    TrigType::Svi2,  TrigType::Svi3,     TrigType::Dali,   TrigType::DpAux,      TrigType::Lin,  TrigType::Sent,
+    TrigType::BissC, TrigType::Profibus, TrigType::Mdio,   TrigType::TenBaseT1s, TrigType::Mii};
 
 /// The open dialog, as its user works it.
 class User {
@@ -138,7 +138,9 @@ TEST(TriggerDialogs, AFreshBlockGivesTheOneStateProgramAndTheDefaults) {
                  {TrigType::Profibus, 399, "BA 65 DD 32 00 00"},
                  // 32 preamble bits; positions of 20 and 60 ns, 100 ns a bit, in 4 ns periods.
                  {TrigType::Mdio, 212, "00 1F 00"},
-                 {TrigType::TenBaseT1s, 564, "00 00 00 61 05 0F 19 10"}};
+                 {TrigType::TenBaseT1s, 564, "00 00 00 61 05 0F 19 10"},
+                 // MII, the rising edge.
+                 {TrigType::Mii, 528, "00 00 10 00 00 00 00"}};
     for (const auto& [code, length, fields] : cases) {
         TrigParam_Protocol trigger(code);
         Edit(trigger);
@@ -867,6 +869,43 @@ TEST(MdioTrigger, SendsOperandsAndNegationForEachOperator) {
         EXPECT_EQ(user.Text("lbRegAdrRange1") + "|" + user.Text("lbRegAdrRange2"), "R >|OR  R <");
         EXPECT_EQ(user.Text("edRegAdr2"), "09h");
     });
+}
+
+TEST(MiiTrigger, SendsEveryLineAndTheTypeAndComparesTheDirection) {
+    TrigParam_Protocol trigger(TrigType::Mii);
+    Edit(trigger);
+    QByteArray buffer = trigger.buffer.Get();
+    // The default lines, those above the last of 16 channels on it.
+    EXPECT_EQ(Hex(buffer, 8, 30), "00 05 06 07 01 02 03 04 08 09 0A 0B 0C 0F 0F 0D 0E 0F 0F 0F 0F 0F 0F");
+    EXPECT_TRUE(IsZero(buffer.mid(31, 17)));
+    EXPECT_EQ(trigger.channels.Get().size(), 40);
+
+    Edit(trigger, [](const User& user) {
+        EXPECT_EQ(user.Find<QComboBox>("cbMIIType").count(), 2);
+        user.Click("ckStart");
+        user.Choose("cbMIIType", "RMII");
+        EXPECT_FALSE(user.Find<QWidget>("ckStart").property("checked").toBool());
+        EXPECT_FALSE(user.Find<QWidget>("spTX_ER").isEnabled());
+        QTimer::singleShot(0, [] {
+            const User lines(*QApplication::activeModalWidget());
+            EXPECT_FALSE(lines.Dialog().findChild<QWidget*>("spTX_D2")->isVisible());
+            lines.Set("spTX_D0", 9);
+            lines.Click("bnOK");
+        });
+        user.Click("bnDataPin");
+        user.Click("raRX");
+        user.Find<QGroupBox>("cbOffset").setChecked(true);
+        user.Set("spOfs", 1499);
+        user.Type("Input_D3", "1Fh");
+        user.Type("in_DA1", "1XXX0000b");
+    });
+    buffer = trigger.buffer.Get();
+    EXPECT_EQ(Hex(buffer, 12, 12), "09");
+    EXPECT_EQ(Hex(buffer, 137, 139), "00 00 08");
+    // RX; the first address byte; offset 1499 in force; one data byte compared.
+    EXPECT_EQ(Hex(buffer, 144, 145) + " " + Hex(buffer, 151, 151), "01 80 8F");
+    EXPECT_EQ(Hex(buffer, 173, 175), "DB 85 01");
+    EXPECT_EQ(Hex(buffer, 178, 178) + " " + Hex(buffer, 186, 186), "1F FF");
 }
 
 TEST(LaTrigSingle, HasOneEdgeAtMostAndSendsItsMasks) {
