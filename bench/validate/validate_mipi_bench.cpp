@@ -1,0 +1,47 @@
+// The frames are default MIPI acquisitions at 500 MS/s of 1.8 V buses that carry three sequences every millisecond,
+// with the default items: SPMI's set-up asks for at least 1000 clocks of its slowest clock, 15,625,000 samples a line,
+// and RFFE's frame is as long.
+//
+// validate-rffe, validate-spmi: digitising, decoding and evaluating the frame, spill file included, against one plain
+// pass of the line-samples scan that reads every sample (the summary of the whole line) over the same two lines. At
+// most 2.
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include "apicore/analysers/common/line_samples.h"
+#include "bench/benchmark.h"
+#include "tests/apicore/analysers/bus_bench.h"
+
+namespace {
+
+constexpr int64_t kSampleRate = 500'000'000;
+constexpr double kSeconds = 15'625'000.0 / kSampleRate;
+/// Between the rounds of three sequences of the default traffic. On a bus that is busy all the time the values are
+/// many, and storing them takes far longer than reading the samples.
+constexpr double kPauseSeconds = 1e-3;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    const QTemporaryDir work;
+    const bool spmi = argc >= 2 && argv[1] == QLatin1String("validate-spmi");
+    sim::MipiShape shape = spmi ? sim::SpmiShape() : sim::MipiShape();
+    shape.pause = kPauseSeconds;
+    const WAVE_DATA frame = MipiFrame(shape, {.seconds = kSeconds, .sampleRate = kSampleRate});
+    BusBench run(spmi ? EvProtocolId::Spmi : EvProtocolId::Rffe, work.path());
+
+    const double oursMs = bench::BestMs([&] { run.Judge(frame); });
+    const ev::LineSamples clock(frame, 0);
+    const ev::LineSamples data(frame, 1);
+    const double plainMs = bench::BestMs([&] {
+        bench::Keep(clock.Summarise({0, clock.Count()}).sumMv + data.Summarise({0, data.Count()}).sumMv);
+    });
+    if (run.PacketsOf({EvGroup::Frequency, 0}).empty() || clock.Count() < 15'625'000) {
+        std::fputs("nothing was measured\n", stderr);
+        return 1;
+    }
+    bench::PrintRow(spmi ? "validate-spmi" : "validate-rffe", oursMs, plainMs);
+    return 0;
+}
