@@ -132,3 +132,29 @@ TEST_F(HtmlReports, AnSpiBusIsJudgedAndReported) {
                                        HasSubstr("<td><b>Total:</b></td><td><b>15</b></td>")));
     EXPECT_THAT(report, testing::Not(HasSubstr("src=\"Fail.png\">Fail")));
 }
+
+TEST_F(HtmlReports, MipiBusesAreJudgedAndReported) {
+    const struct {
+        const char* scenario;
+        const char* bus;
+        const char* item;
+    } kCases[] = {{"rffe", "MIPI RFFE", "<td>t<sub>SKEW_M</sub></td>"},
+                  {"spmi", "MIPI SPMI", "<td>t<sub>D</sub></td>"}};
+    for (const auto& [scenario, bus, item] : kCases) {
+        SCOPED_TRACE(scenario);
+        RunningProgram& osq = Start(scenario);
+        osq.Click("btnEV");
+        osq.Click(bus);
+        for (int step = 0; step < 3; ++step) {
+            osq.Click("btnNext");
+        }
+        const QDir folder(TestAndAskForReport());
+        // Both runs propose the same folder.
+        QFile::remove(folder.filePath("shown"));
+        osq.Answer("Save as Html", "OK");
+        ASSERT_TRUE(WaitUntil([&] { return folder.exists("shown"); }));
+        const std::string report = FileBytes(folder.filePath("EV_Report.html")).toStdString();
+        EXPECT_THAT(report, testing::AllOf(HasSubstr(std::string("<td>") + bus + "</td>"), HasSubstr(item)));
+        EXPECT_THAT(report, testing::Not(HasSubstr("src=\"Fail.png\">Fail")));
+    }
+}
