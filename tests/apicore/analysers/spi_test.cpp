@@ -133,6 +133,22 @@ TEST_F(SpiAnalyser, RefusedSettingsChangeNothing) {
     }
 }
 
+TEST_F(SpiAnalyser, ItsStateRoundTripsWithTheWiringAndADamagedOneChangesNothing) {
+    General().spiType = SpiType::ThreeWire;
+    ASSERT_TRUE(Apply());
+    ASSERT_TRUE(bench.Judge(SpiFrame()));
+    const auto overview = AllCells(*bench->GetOverviewReport());
+    const QByteArray state = bench->SaveState();
+    BusBench other(EvProtocolId::Spi, ScratchPath("other"));
+    ASSERT_TRUE(other->LoadState(state));
+    EXPECT_EQ(other->SaveState(), state);
+    EXPECT_FALSE(other->LoadState(state.left(state.size() - 3)));
+    EXPECT_EQ(other->SaveState(), state);
+    const auto reloaded = other->GetOverviewReport();
+    EXPECT_EQ(AllCells(*reloaded), overview);
+    EXPECT_EQ(Cell(*reloaded, 1, 0), "t<sub>SU,SDA</sub>");
+}
+
 TEST_F(SpiAnalyser, MeasuresAClockSlowerThanAPeriodOf32Bits) {
     sim::SpiShape shape;
     shape.clockPeriod = 2.5e-3;
