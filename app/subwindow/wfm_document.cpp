@@ -73,11 +73,15 @@ void WfmDocument::SetFFTSettings(const _FFT_SETTINGS& settings) {
     m_panels[IndexOf({})].fftSettings = settings;
 }
 
-bool WfmDocument::SetEVConfig(const EV_SETTINGS& config) {
+bool WfmDocument::CanTakeEVConfig(const EV_SETTINGS& config) const {
     const int channelCount = GetCtrlParam().channelCount;
     const auto lines =
         std::span(config.channelItems).first(std::min<size_t>(config.lineCount, config.channelItems.size()));
-    if (std::ranges::any_of(lines, [&](const EvPatternEntry& line) { return line.sourceIndex >= channelCount; }))
+    return std::ranges::none_of(lines, [&](const EvPatternEntry& line) { return line.sourceIndex >= channelCount; });
+}
+
+bool WfmDocument::SetEVConfig(const EV_SETTINGS& config) {
+    if (!CanTakeEVConfig(config))
         return false;
     m_validation.Set(config);
     return true;

@@ -52,6 +52,8 @@ public:
 
     EV_SETTINGS GetEVConfig() const { return m_validation.Get(); }
     /// Refuses one that names a channel that the instrument does not have.
+    /// False when a line names a channel that the instrument lacks.
+    bool CanTakeEVConfig(const EV_SETTINGS& config) const;
     bool SetEVConfig(const EV_SETTINGS& config);
     void SetEVConfigUnchecked(const EV_SETTINGS& config) { m_validation.Set(config); }
 

@@ -52,6 +52,7 @@ public:
     _FFT_SETTINGS GetFFTSettings() const { return GetCtrlParam().fftSettings; }
     void SetFFTSettings(const _FFT_SETTINGS& settings);
     EV_SETTINGS GetEVConfig() const { return m_document.GetEVConfig(); }
+    bool CanTakeEVConfig(const EV_SETTINGS& config) const { return m_document.CanTakeEVConfig(config); }
     bool SetEVConfig(const EV_SETTINGS& config) { return m_document.SetEVConfig(config); }
     PsSectionList GetPSSettingRows() const { return m_document.powerSequence.Get(); }
     void SetPSSettingRows(const PsSectionList& rows) { m_document.powerSequence.Set(rows); }

@@ -7,6 +7,7 @@
 #include "common/powerseq/ps_apply.h"
 #include "common/powerseq/ps_definition_reader.h"
 #include "common/settings/env_settings.h"
+#include "common/validation/models/json_ev_settings.h"
 #include "common/widgets/ov_message_box.h"
 
 Validation::Validation(ScopeContext& context, Ui_MainWindow& form, ControlPanel& controls, WaveTabs& tabs,
@@ -57,15 +58,36 @@ void Validation::on_bnOpenOEVFile_clicked() {
         return;
     }
     const QString path = QFileDialog::getOpenFileName(m_context.Window(), tr("Select EV File"), m_settingsFolder,
-                                                      tr("EV Settings (*.OEV *.oev)"));
+                                                      tr("EV Settings (*.OEV *.oev *.json)"));
     if (path.isEmpty()) {
         return;
     }
     m_settingsFolder = QFileInfo(path).path();
-    if (EVSettings_UI reader(m_context.CurrentCtrlPanelParam().channelCount, 0); reader.ImportOev(path)) {
+    if (path.endsWith(".json", Qt::CaseInsensitive)) {
+        OpenJsonSettings(path);
+    } else if (EVSettings_UI reader(m_context.CurrentCtrlPanelParam().channelCount, 0); reader.ImportOev(path)) {
         ApplySettings(reader.Settings());
     } else {
         m_session.Warn(tr("Error"), tr("File format Error!"));
+    }
+}
+
+void Validation::OpenJsonSettings(const QString& path) {
+    EV_SETTINGS settings = m_session.Tab().GetEVConfig();
+    bool reportModified = false;
+    if (!readEvSettingsJsonFile(path, settings, &reportModified)) {
+        m_session.Warn(tr("Error"), tr("Unable to load the selected file!"));
+        return;
+    }
+    settings.isDefault = 0;
+    if (!m_session.Tab().CanTakeEVConfig(settings)) {
+        m_session.Warn(tr("Invalid EV Value"), tr("EV settings channel value is invalid"));
+        return;
+    }
+    if (ApplySettings(settings)) {
+        // Results made with settings that were exported from modified ones are no originals either.
+        m_session.Results().exclusions.reportModified = reportModified;
+        m_session.Refresh();
     }
 }
 
@@ -77,21 +99,21 @@ bool Validation::ConfirmDroppingMarks() {
                                  .exec() == QDialog::Accepted;
 }
 
-void Validation::ApplySettings(const EV_SETTINGS& settings) {
+bool Validation::ApplySettings(const EV_SETTINGS& settings) {
     WfmSubWnd& tab = m_session.Tab();
     TabResults& results = m_session.Results();
     const bool keepsResults = tab.GetCtrlParam().IsValidationMode() && m_context.validation.testCount > 0 &&
                               tab.GetEVConfig().protocolId == settings.protocolId;
     if (!ConfirmDroppingMarks() || (!keepsResults && !m_run.OfferToSave())) {
-        return;
+        return false;
     }
     if (!tab.SetEVConfig(settings)) {
         m_session.Warn(tr("Error"), tr("The settings name a channel that this instrument does not have."));
-        return;
+        return false;
     }
     if (!keepsResults) {
         m_run.Enter(ApiMode::Validation);
-        return;
+        return true;
     }
     results.exclusions = {.reportModified = results.exclusions.reportModified, .settingsChanged = true};
     for (int table = 0; table < results.original.DetailCount(); ++table) {
@@ -103,6 +125,7 @@ void Validation::ApplySettings(const EV_SETTINGS& settings) {
         m_run.on_bnFreeRunEV_clicked();
     }
     m_session.Refresh();
+    return true;
 }
 
 bool Validation::AdoptRemoteSettings(const EV_SETTINGS& settings) {

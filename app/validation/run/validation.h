@@ -23,10 +23,13 @@ public:
     /// Without `prompt` nobody is asked about unsaved results.
     void RunOrReanalyzeEV(bool reanalysis, bool prompt = true);
     /// Takes settings that the user has confirmed. Results of the same bus stay, to be judged again by them.
-    void ApplySettings(const EV_SETTINGS& settings);
+    /// False when it was not applied.
+    bool ApplySettings(const EV_SETTINGS& settings);
     /// Runs freely with these settings, without a question. False, with nothing changed, when they name a channel that
     /// the instrument lacks.
     bool AdoptRemoteSettings(const EV_SETTINGS& settings);
+    /// Takes the settings of a JSON file, as "Select EV File" does, and with them whether results count as modified.
+    void OpenJsonSettings(const QString& path);
     /// Enters the power-sequence test, or says what is wrong with the definition file.
     void ImportPowerSequence(const QString& path);
 

@@ -2,6 +2,7 @@
 #include "app/subwindow/record_time.h"
 #include "app/validation/results/ov_ev_detail_dialog.h"
 #include "app/validation/run/capture_log_files.h"
+#include "common/validation/models/json_ev_settings.h"
 #include "tests/app/validation/run/validation_fixture.h"
 
 namespace {
@@ -163,3 +164,25 @@ TEST_F(DemoValidation, NeedsAnInstrument) {
 }
 
 }  // namespace
+
+TEST_F(TestRunTest, SelectingAJsonFileTakesItsSettingsAndItsModifiedMarkOrSaysWhy) {
+    EV_SETTINGS settings = ShortCapture();
+    settings.channelItems[1].sourceIndex = 2;
+    const QString path = ScratchPath("settings.json");
+    ASSERT_TRUE(writeEvSettingsJsonFile(path, settings, true));
+    validation.OpenJsonSettings(path);
+    EXPECT_EQ(Tab().GetEVConfig().channelItems[1].sourceIndex, 2);
+    EXPECT_TRUE(Results().exclusions.reportModified);
+    EXPECT_EQ(messages.Take(), "");
+
+    settings.channelItems[1].sourceIndex = 7;
+    ASSERT_TRUE(writeEvSettingsJsonFile(path, settings, false));
+    validation.OpenJsonSettings(path);
+    EXPECT_EQ(messages.Take().simplified(), "Invalid EV Value EV settings channel value is invalid");
+    EXPECT_EQ(Tab().GetEVConfig().channelItems[1].sourceIndex, 2);
+
+    PutFile(path, "{not json");
+    validation.OpenJsonSettings(path);
+    EXPECT_EQ(messages.Take().simplified(), "Error Unable to load the selected file!");
+    EXPECT_EQ(Tab().GetEVConfig().channelItems[1].sourceIndex, 2);
+}
