@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "apicore/analysers/spi/spi_ev.h"
+#include "apicore/analysers/spi/spi_items.h"
 #include "tests/apicore/analysers/bus_bench.h"
 #include "tests/apicore/analysers/report_cells.h"
 #include "tests/support/frames/frame_builder.h"
@@ -147,6 +148,52 @@ TEST_F(SpiAnalyser, ItsStateRoundTripsWithTheWiringAndADamagedOneChangesNothing)
     const auto reloaded = other->GetOverviewReport();
     EXPECT_EQ(AllCells(*reloaded), overview);
     EXPECT_EQ(Cell(*reloaded, 1, 0), "t<sub>SU,SDA</sub>");
+}
+
+TEST_F(SpiAnalyser, SetsTheDecoderAndTheTriggerUpForTheBus) {
+    CtrlPanelParam panel = MakePanel();
+    ASSERT_TRUE(bench->ApplyToCtrlPanelParam(panel));
+    ASSERT_EQ(panel.decodeList.size(), 1);
+    const _BUS_DECODE_CFG& entry = panel.decodeList[0];
+    EXPECT_EQ(entry.DecoderName(), "SPI");
+    EXPECT_EQ(std::tuple(entry.optionFlags, entry.channelCount, entry.pluginSettings[0], entry.pluginSettings[1],
+                         entry.pluginSettings[2]),
+              std::tuple(0x0943, 4, 0x5300u, 0x23E44u, 0x8008u));
+    EXPECT_EQ(std::vector<int>(entry.channelMap, entry.channelMap + 4), (std::vector<int>{1, 2, 3, 0}));
+    EXPECT_EQ(entry.thresholdMv[3], 1650);
+    EXPECT_EQ(panel.trigType, TrigType::Spi);
+
+    EVSPI_GeneralBlock general;
+    general.decodeFlags = EVSPI_GeneralBlock::kInFalling;
+    EVSPI_TriggerBlock trigger;
+    trigger.dataOutputDelay = 23;
+    trigger.dataValue[0] = 0xA5;
+    trigger.dataMask[0] = 0xFF;
+    trigger.dataValue[1] = 0x3C;
+    trigger.dataMask[1] = 0x0F;
+    trigger.SetDataPin(SpiDataPin::Out);
+    trigger.SetFixedOffset(true);
+    trigger.SetOffset(3);
+    const QByteArray bytes = ev::EncodeSpiTrigger(general, trigger);
+    ASSERT_EQ(bytes.size(), 287);
+    // Active high and latched on the fall; the delay in 5 ns steps; the last bit of the pattern at (3 + 2) * 8 - 1;
+    // the last word first, from its least significant bit.
+    EXPECT_EQ(bytes.left(12), Hex("C0 04 1027 00 08 00 28 2700 3CA5"));
+    EXPECT_EQ(bytes.mid(26, 2), Hex("0FFF"));
+    EXPECT_EQ(bytes.mid(12, 14), QByteArray(14, '\0'));
+
+    // Shares of the working voltage are whole millivolts of integer arithmetic.
+    General().workingVoltage = 1'300'000;
+    General().highPercent = 70;
+    ASSERT_TRUE(Apply());
+    EXPECT_EQ(bench->Levels().rolesMv[ev::SpiLevel::RefHigh], 910);
+}
+
+TEST_F(SpiAnalyser, ATransferShowsItsFirstEightWords) {
+    sim::SpiShape shape;
+    shape.traffic = "01/02 03/04 05/06 07/08 09/0A 0B/0C 0D/0E 0F/10 11/12 13/14";
+    ASSERT_TRUE(bench.Judge(SpiFrame(shape, {0, 20e-6, 250'000'000})));
+    EXPECT_EQ(Cell(*DetailOf(Timing(High)), 0, 2), "01/02 03/04 05/06 07/08 09/0A 0B/0C 0D/0E 0F/10 ...");
 }
 
 TEST_F(SpiAnalyser, MeasuresAClockSlowerThanAPeriodOf32Bits) {
