@@ -111,6 +111,8 @@ QLayout* CommandTriggerPage::MakeAddressRows() {
         addRow(AddPattern("RegAddrUpper", tr("Register Address (Upper):"), *m_format.upper,
                           AddressRule(CommandField::Upper, m_format.upper->bits)));
     }
+    // The fields stand beside their labels.
+    grid->setColumnStretch(2, 1);
     return grid;
 }
 

@@ -13,6 +13,9 @@ constexpr int kFilterWidth = 100;
 constexpr int kHexadecimal = 16;
 constexpr int64_t kRffeClockPeriodPs = 40'000;  ///< 25 MHz
 constexpr int kHighestSlave = 15;
+/// The buttons of the test point.
+constexpr int kBomId = 0;
+constexpr int kSlaveId = 1;
 
 using Rffe = EVRFFE_Struct;
 using Spmi = EVSPMI_Struct;
@@ -30,7 +33,7 @@ EVRFFE_General::EVRFFE_General(VirtualEVStruct* model, int channelCount, QWidget
                                  {"raEFR", tr("Extended Frequency Range (26 MHz - 52 MHz)")},
                                  {"raEFRSub", tr("Extended Frequency Range - 1/2 Sub-Rate (26 MHz - 39 MHz)")}});
     auto* testPoint = new RadioBox("groupBox_4", tr("Test Point"),
-                                   {{"raSlave", tr("Slave or non-BOM")}, {"raBOM", tr("BOM (Bus Owner Master)")}});
+                                   {{"raBOM", tr("BOM (Bus Owner Master)")}, {"raSlave", tr("Slave or non-BOM")}});
     auto* read = new RadioBox("groupBox", tr("Read Operation"),
                               {{"raRead", tr("Read")}, {"raSRead", tr("sRead - Synchronous Read")}});
     for (QWidget* box : std::initializer_list<QWidget*>{ranges, testPoint, read}) {
@@ -41,8 +44,8 @@ EVRFFE_General::EVRFFE_General(VirtualEVStruct* model, int channelCount, QWidget
                                        [](Rffe& bus, int64_t range) { bus.SetRange(RffeFrequencyRange(range)); }),
                  {.affectsLimits = true});
     m_fields.Add(testPoint->Buttons(),
-                 ModelNumber::Of<Rffe>([](const Rffe& bus) { return bus.IsBom(); },
-                                       [](Rffe& bus, int64_t bom) { bus.SetBom(bom != 0); }),
+                 ModelNumber::Of<Rffe>([](const Rffe& bus) { return bus.IsBom() ? kBomId : kSlaveId; },
+                                       [](Rffe& bus, int64_t id) { bus.SetBom(id == kBomId); }),
                  {.affectsLimits = true});
     m_fields.Add(read->Buttons(),
                  BlockFlag(&Rffe::general, &EVRFFE_GeneralBlock::readOperation, EVRFFE_GeneralBlock::kSRead),
