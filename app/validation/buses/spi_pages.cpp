@@ -206,7 +206,8 @@ EVSPI_Trigger::EVSPI_Trigger(VirtualEVStruct* model, QWidget* parent)
         m_words[index]->Bind(m_fields,
                              ModelValue<BitPattern>::Of<Model>(
                                  [index](const Model& bus) { return bus.trigger.Data(index, bus.general.wordSize); },
-                                 [index](Model& bus, const BitPattern& word) { bus.trigger.SetData(index, word); }));
+                                 [index](Model& bus, const BitPattern& word) { bus.trigger.SetData(index, word); }),
+                             {.keepOnDefault = true});
     }
 }
 

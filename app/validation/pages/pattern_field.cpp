@@ -37,10 +37,10 @@ bool PatternField::IsInvalid() const {
     return isEnabled() && !isHidden() && !EditValueRule{m_bitCount}.IsValid(text());
 }
 
-void PatternField::Bind(FieldSet& fields, ModelValue<BitPattern> value) {
+void PatternField::Bind(FieldSet& fields, ModelValue<BitPattern> value, FieldOptions options) {
     fields.Add<BitPattern>({[this](const BitPattern& pattern) { SetPattern(pattern); }, [this] { return Pattern(); },
                             [this] { return IsInvalid(); }},
-                           std::move(value));
+                           std::move(value), options);
     connect(this, &QLineEdit::textChanged, &fields, &FieldSet::sig_Edited);
 }
 

@@ -19,7 +19,7 @@ public:
     /// Never while it is disabled or hidden.
     bool IsInvalid() const;
 
-    void Bind(FieldSet& fields, ModelValue<BitPattern> value);
+    void Bind(FieldSet& fields, ModelValue<BitPattern> value, FieldOptions options = {});
 
 protected:
     void changeEvent(QEvent* event) override;

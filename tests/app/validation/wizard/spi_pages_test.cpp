@@ -89,6 +89,12 @@ TEST_F(SpiPages, TheDecodeAndTriggerStepsFollowTheWiringAndTheWordSize) {
     EXPECT_FALSE(IsEnabled("btnNext"));
     Type("leData3", "1X0Xb");
     Usable<QCheckBox>("ckOffset").setChecked(true);
+    Usable<QSpinBox>("spOffset").setValue(7);
+    // Default leaves the data words alone.
+    Press("btnDefault");
+    EXPECT_EQ(Text("leData1"), "A5XXXh");
+    EXPECT_FALSE(Find<QCheckBox>("ckOffset").isChecked());
+    Usable<QCheckBox>("ckOffset").setChecked(true);
     Usable<QSpinBox>("spOffset").setValue(3);
 
     const EV_SETTINGS applied = Apply();
