@@ -8,6 +8,7 @@
 
 #include "sim/i2c_signal.h"
 #include "sim/i2s_signal.h"
+#include "sim/i3c_signal.h"
 #include "sim/mipi_signal.h"
 #include "sim/spi_signal.h"
 #include "sim/uart_signal.h"
@@ -236,6 +237,34 @@ Waveform Mipi(JsonFields& fields, const QDir&) {
     return waveform.value_or(Waveform());
 }
 
+/// A line of an I3C bus.
+template <I3cLine kLine>
+Waveform I3c(JsonFields& fields, const QDir&) {
+    constexpr std::pair<const char*, double I3cShape::*> kTimes[] = {{"pause", &I3cShape::pause},
+                                                                     {"pushPullPeriod", &I3cShape::pushPullPeriod},
+                                                                     {"openDrainPeriod", &I3cShape::openDrainPeriod},
+                                                                     {"openDrainHigh", &I3cShape::openDrainHigh},
+                                                                     {"legacyPeriod", &I3cShape::legacyPeriod},
+                                                                     {"legacyHigh", &I3cShape::legacyHigh},
+                                                                     {"dataDelay", &I3cShape::dataDelay},
+                                                                     {"clockEdge", &I3cShape::clockEdge},
+                                                                     {"openDrainRise", &I3cShape::openDrainRise}};
+    I3cShape shape;
+    for (const auto& [key, time] : kTimes) {
+        shape.*time = fields.Number(key, shape.*time, kSeconds);
+    }
+    shape.lowVolts = fields.Number("low", shape.lowVolts, kVolts);
+    shape.highVolts = fields.Number("high", shape.highVolts, kVolts);
+    shape.traffic = fields.Text("traffic", shape.traffic);
+    const std::optional<Waveform> waveform = MakeI3cWaveform(shape, kLine);
+    if (!waveform) {
+        fields.Fail("traffic",
+                    "must be S, R, P, headers, bytes, legacy bytes and ENTDAA words, from an S to a P, with "
+                    "time for each edge");
+    }
+    return waveform.value_or(Waveform());
+}
+
 struct Kind {
     const char* name;
     Waveform (*read)(JsonFields&, const QDir&);
@@ -255,6 +284,8 @@ constexpr Kind kKinds[] = {{"dc", Dc},
                            {"sd", I2s<I2sLine::Data>},
                            {"rffe-sclk", Mipi<MipiLine::Clock, false>},
                            {"rffe-sdata", Mipi<MipiLine::Data, false>},
+                           {"i3c-scl", I3c<I3cLine::Clock>},
+                           {"i3c-sda", I3c<I3cLine::Data>},
                            {"spmi-sclk", Mipi<MipiLine::Clock, true>},
                            {"spmi-sdata", Mipi<MipiLine::Data, true>},
                            {"uart", Uart},

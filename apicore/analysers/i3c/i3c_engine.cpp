@@ -101,6 +101,9 @@ I3cBusState I3cWordReader::Read(uint32_t word) {
     }
     m_legacy = m_legacy || m_field == 10;
     m_current.state = StateOfField(m_field);
+    // The target answers a header, sends read data and its ID, and ends read data with its T bit.
+    m_current.targetDrives = m_field == 15 || (m_field >= 18 && m_field <= 20) ||
+                             (m_field == 8 && (m_previousField == 7 || m_previousField == 15));
     const uint32_t before = m_current.segment & (kLegacy | kSdr | kDdr | kTernary);
     m_current.segment = (IsOpenDrainField(m_field, m_previousField, m_legacy) ? kOpenDrain : kPushPull) | m_busBit |
                         ClassOfField(m_field, m_legacy, before);
@@ -138,8 +141,22 @@ void I3cEngine::OnItem(size_t index) {
 }
 
 void I3cEngine::OnEdges() {
+    using namespace I3cTiming;
+    const I3cBusState& bus = m_tracker.Sample() == m_changeSample ? m_ended : m_current;
     for (const EVTestItem& definition : m_input.definitions) {
         if (!m_tracker.Completes(definition.end) || !InState(definition) || !InSegment(definition)) {
+            continue;
+        }
+        const int row = definition.ref.group == EvGroup::Timing ? definition.ref.index : -1;
+        // The bus idle time counts only before a hot-join, and the lock time only after GETACCCR; neither is followed.
+        if (row == BusIdle || row == NewControllerLock) {
+            continue;
+        }
+        if ((row == ClockToDataOut || row == HoldTarget) && !bus.targetDrives) {
+            continue;
+        }
+        if ((row == HoldController || row == SetupPushPull) && bus.targetDrives &&
+            (bus.state == I3cState::Data || bus.state == I3cState::HdrData)) {
             continue;
         }
         switch (definition.ref.group) {

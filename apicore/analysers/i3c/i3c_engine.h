@@ -9,6 +9,7 @@ struct I3cBusState {
     int32_t state = 1;     ///< by the names of the detail report's Status column; 1 is idle
     uint32_t segment = 0;  ///< the conditions of `I3cCondition`
     bool newTransfer = false;
+    bool targetDrives = false;
 };
 
 /// Follows the bus words of the "I3C" decoder. Items that are not measured in any state (a field's context item, an

@@ -142,6 +142,27 @@ TEST_F(Validation, MipiScenariosPassOrFailOnTheirItems) {
     }
 }
 
+TEST_F(Validation, I3cScenariosPassOrFailOnTheirItems) {
+    OpenUnit();
+    for (const auto& [scenario, failing] :
+         {std::pair{"i3c", ""},
+          {"i3c-faulty", "tfDA_OD tCR_PP tCF_PP tHD_PP_Controller VLow,SCL VLow,SDA VHigh,SCL"}}) {
+        SCOPED_TRACE(scenario);
+        UseScenario(scenario);
+        EV_ClearResult();
+        const EV_SETTINGS settings = DefaultEvSettings(EvProtocolId::I3c);
+        ASSERT_TRUE(EV_SetSettings("MIPI I3C", &settings));
+        ASSERT_EQ(Acquire(), OSQ_STATUS_FINISHED);
+        EXPECT_EQ(Counts(), std::pair(1, *failing != 0 ? 1 : 0));
+        EXPECT_EQ(ItemsWith(*Overview(), "Fail"), failing);
+        EXPECT_EQ(Overview()->rowCount(), 29);
+        EXPECT_GT(GetReportModel(Report::Detail, 0)->rowCount(), 1);
+        const QList<LaDecodeHandler*> handlers = osq_api::GetResultList();
+        EXPECT_EQ(handlers.size(), 2);
+        qDeleteAll(handlers);
+    }
+}
+
 TEST_F(Validation, ScenariosPassOrFailOnTheirItems) {
     const struct {
         const char* scenario;
