@@ -28,12 +28,20 @@ QJsonObject Found(const QWidget* widget, const QRect& part, bool enabled, const 
             {"window", qint64(widget->window()->internalWinId())}};
 }
 
+/// A window that is shown may not be on the screen yet, and a click there would reach the window beneath it.
+bool IsOnScreen(const QWidget* widget) {
+    const QWindow* window = widget->window()->windowHandle();
+    return widget->isVisible() && window != nullptr && window->isExposed();
+}
+
 /// The widgets that can take input now: those of the open menu, else of the modal dialog, else all.
 QWidgetList ReachableWidgets() {
     QWidget* top =
         QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
     QWidgetList widgets = top ? top->findChildren<QWidget*>() << top : QApplication::allWidgets();
-    widgets.erase(std::remove_if(widgets.begin(), widgets.end(), std::not_fn(&QWidget::isVisible)), widgets.end());
+    widgets.erase(
+        std::remove_if(widgets.begin(), widgets.end(), [](const QWidget* widget) { return !IsOnScreen(widget); }),
+        widgets.end());
     return widgets;
 }
 
