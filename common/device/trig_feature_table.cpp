@@ -55,7 +55,7 @@ constexpr Bus kBuses[] = {
     {0x101C, Sources::AnalogOrPod, Dialog::Exists},  // SVI3
     {0x101D, Sources::AnalogOrPod, Dialog::Exists},  // SVID
     {0x101E, Sources::AnalogOrPod, Dialog::Exists},  // UART
-    {0x101F, Sources::AnalogOrPod, Dialog::None},    // USB PD
+    {0x101F, Sources::AnalogOrPod, Dialog::Exists},  // USB PD
     {0x1020, Sources::AnalogOrPod, Dialog::None},    // USB 1.1
     {0x1022, Sources::AnalogOrPod, Dialog::Exists},  // 10BASE-T1S
 };

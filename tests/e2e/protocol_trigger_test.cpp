@@ -55,6 +55,7 @@ TEST(ProtocolTrigger, EveryBusReachesItsEngineWithItsDefaults) {
         {"Profibus", 10, 399, "BA 65 DD 32 00 00"},
         {"MDIO", 9, 212, "00 1F 00"},
         {"10BASE-T1S", 13, 564, "00 00 00 61 05 0F 19 10"},
+        {"USB PD 3.1", 14, 320, "A1 01 D0 00 1E 00 00"},
     };
     const SimBench bench;
     const VirtualScreen screen;

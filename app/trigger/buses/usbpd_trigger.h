@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/trigger/buses/usbpd_clause_struct.h"
+#include "app/trigger/framework/virtual_clause_trig_ui.h"
+
+class USBPD_Trigger : public ClauseBusDialog<USBPD_ClauseStruct> {
+    Q_DECLARE_TR_FUNCTIONS(USBPD_Trigger)
+
+public:
+    USBPD_Trigger(ProtocolTrigBlock* block, int channelCount, QWidget* parent);
+
+private:
+    static void BuildEditor(BoundForm& form, Codec::Condition& condition);
+};
