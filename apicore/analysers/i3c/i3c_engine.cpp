@@ -120,6 +120,17 @@ I3cEngine::I3cEngine(const EngineInput& input, bool mixedBus)
     if (!m_states.empty()) {
         m_current = m_ended = m_states.front();
     }
+    for (const EVTestItem& definition : input.definitions) {
+        const auto sameEnd = [&](const auto& entry) {
+            return entry.first.channel == definition.end.channel && entry.first.edge == definition.end.edge;
+        };
+        auto found = std::ranges::find_if(m_byEnd, sameEnd);
+        if (found == m_byEnd.end()) {
+            m_byEnd.push_back({definition.end, {}});
+            found = std::prev(m_byEnd.end());
+        }
+        found->second.push_back(&definition);
+    }
 }
 
 void I3cEngine::OnItem(size_t index) {
@@ -141,10 +152,19 @@ void I3cEngine::OnItem(size_t index) {
 }
 
 void I3cEngine::OnEdges() {
-    using namespace I3cTiming;
     const I3cBusState& bus = m_tracker.Sample() == m_changeSample ? m_ended : m_current;
-    for (const EVTestItem& definition : m_input.definitions) {
-        if (!m_tracker.Completes(definition.end) || !InState(definition) || !InSegment(definition)) {
+    for (const auto& [end, definitions] : m_byEnd) {
+        if (m_tracker.EdgeOf(end.channel) == end.edge) {
+            Measure(definitions, bus);
+        }
+    }
+}
+
+void I3cEngine::Measure(std::span<const EVTestItem* const> definitions, const I3cBusState& bus) {
+    using namespace I3cTiming;
+    for (const EVTestItem* each : definitions) {
+        const EVTestItem& definition = *each;
+        if (!InState(definition) || !InSegment(definition)) {
             continue;
         }
         const int row = definition.ref.group == EvGroup::Timing ? definition.ref.index : -1;

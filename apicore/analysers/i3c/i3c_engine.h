@@ -38,6 +38,7 @@ public:
     void OnEdges() override;
 
 private:
+    void Measure(std::span<const EVTestItem* const> definitions, const I3cBusState& bus);
     bool InState(const EVTestItem& definition) const;
     bool InSegment(const EVTestItem& definition) const;
     void MeasureFrequency(const EVTestItem& definition);
@@ -47,6 +48,8 @@ private:
 
     const EngineInput m_input;
     const EdgeTracker& m_tracker;
+    /// The definitions by the channel and direction of their end edge, in table order.
+    std::vector<std::pair<CrossingPoint, std::vector<const EVTestItem*>>> m_byEnd;
     std::vector<I3cBusState> m_states;  ///< by item
     I3cBusState m_current;
     /// An edge at the sample at which an item begins still belongs to the one before it.

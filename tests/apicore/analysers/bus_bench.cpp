@@ -64,6 +64,12 @@ WAVE_DATA MipiFrame(const sim::MipiShape& shape, const BusCapture& capture) {
     return TwoLineFrame(lines, capture, 0.2, 0.9);
 }
 
+WAVE_DATA I3cFrame(const sim::I3cShape& shape, const BusCapture& capture) {
+    const sim::Waveform lines[] = {sim::MakeI3cWaveform(shape, sim::I3cLine::Clock).value(),
+                                   sim::MakeI3cWaveform(shape, sim::I3cLine::Data).value()};
+    return TwoLineFrame(lines, capture, 0.2, 0.9);
+}
+
 WAVE_DATA I2sBusFrame(const I2sShape& shape) {
     constexpr int kLowCode = 128;   // 0 V at 0.1 V a code
     constexpr int kHighCode = 161;  // 3.3 V

@@ -6,6 +6,7 @@
 #include "common/validation/models/virtual_ev_struct.h"
 #include "sim/i2c_signal.h"
 #include "sim/i2s_signal.h"
+#include "sim/i3c_signal.h"
 #include "sim/mipi_signal.h"
 #include "sim/spi_signal.h"
 
@@ -23,6 +24,8 @@ WAVE_DATA BusFrame(const sim::I2cShape& shape = {}, const BusCapture& capture = 
 /// SCLK, CS, SDI and SDO on channels 0 to 3.
 WAVE_DATA SpiFrame(const sim::SpiShape& shape = {}, const BusCapture& capture = {0, 8e-6, 250'000'000});
 WAVE_DATA MipiFrame(const sim::MipiShape& shape, const BusCapture& capture);
+/// The same for SCL and SDA of an I3C bus.
+WAVE_DATA I3cFrame(const sim::I3cShape& shape, const BusCapture& capture);
 
 /// 8 bits at 0.5 V a division, with SCK, WS and SD on channels 0 to 2.
 WAVE_DATA I2sSimFrame(const sim::I2sShape& shape, const BusCapture& capture);
