@@ -1,5 +1,7 @@
 #include "common/clause/address_operands.h"
 
+#include <tuple>
+
 AddressOperands ParseAddressOperands(int op, const TypedPattern& first, const TypedPattern& second, int width) {
     const ValueMask one = first.Bits(width);
     const ValueMask two = second.Bits(width);
@@ -15,4 +17,18 @@ std::pair<TypedPattern, TypedPattern> ShowAddressOperands(int op, const AddressO
         return {TypedPattern::From({operands.first, all}, width), TypedPattern::From({operands.second, all}, width)};
     }
     return {TypedPattern::From({operands.first, operands.second}, width), TypedPattern()};
+}
+
+void TransferAddress(BlockCodec& io, BlockCodec& record, AddressCondition& address, int operatorByte, int operandByte,
+                     int width) {
+    io.Bounded(address.op, {operatorByte}, 0, static_cast<int>(AddressOperator::kNotInRange));
+    AddressOperands operands = record.IsEncoding()
+                                   ? ParseAddressOperands(address.op, address.first, address.second, width)
+                                   : AddressOperands();
+    record.Field(operands.first, {operandByte, 0, width});
+    record.Flag(operands.negate, operandByte, 7);
+    record.Field(operands.second, {operandByte + 1, 0, width});
+    if (!record.IsEncoding()) {
+        std::tie(address.first, address.second) = ShowAddressOperands(address.op, operands, width);
+    }
 }

@@ -4,25 +4,9 @@
 
 namespace {
 
-using Mdio = MDIO_ClauseStruct;
-
 constexpr int kRecords = 339;
 constexpr int kRecordBytes = 9;
-constexpr int kOperators = 6;
 constexpr int kOperations = 4;
-
-void TransferAddress(BlockCodec& io, BlockCodec& record, Mdio::Address& address, int operatorByte, int operandByte) {
-    io.Bounded(address.op, {operatorByte}, 0, kOperators - 1);
-    AddressOperands operands = record.IsEncoding()
-                                   ? ParseAddressOperands(address.op, address.first, address.second, Mdio::kAddressBits)
-                                   : AddressOperands();
-    record.Field(operands.first, {operandByte, 0, Mdio::kAddressBits});
-    record.Flag(operands.negate, operandByte, 7);
-    record.Field(operands.second, {operandByte + 1, 0, Mdio::kAddressBits});
-    if (!record.IsEncoding()) {
-        std::tie(address.first, address.second) = ShowAddressOperands(address.op, operands, Mdio::kAddressBits);
-    }
-}
 
 }  // namespace
 
@@ -32,10 +16,6 @@ QStringList MDIO_ClauseStruct::Operations(int startCode) {
     case kClause22: return {"Any", "00", "01 (Write)", "10 (Read)", "11"};
     default: return {"Any", "00", "01", "10", "11"};
     }
-}
-
-QStringList MDIO_ClauseStruct::Operators() {
-    return {"=", "!=", ">=", "<=", "In Range", "Not In Range"};
 }
 
 void MDIO_ClauseStruct::TransferBusSettings(BlockCodec& io, Settings& settings) {
@@ -60,7 +40,7 @@ void MDIO_ClauseStruct::TransferCondition(BlockCodec& io, const Settings&, Condi
         condition.startCode = !stCompared ? kAnyStart : stClause22 ? kClause22 : kClause45;
         condition.operation = operations == 0 ? 0 : std::bit_width(operations);
     }
-    TransferAddress(io, record, condition.phy, 120 + index, 1);
-    TransferAddress(io, record, condition.reg, 112 + index, 3);
+    TransferAddress(io, record, condition.phy, 120 + index, 1, kAddressBits);
+    TransferAddress(io, record, condition.reg, 112 + index, 3, kAddressBits);
     TransferPattern(record, condition.data, BigEndian(5, 2), BigEndian(7, 2));
 }

@@ -19,7 +19,6 @@ struct MDIO_ClauseStruct {
     enum StartCode { kAnyStart, kClause45, kClause22 };
 
     static QStringList Operations(int startCode);
-    static QStringList Operators();
 
     struct Settings {
         std::array<int, 2> channels{0, 1};
@@ -30,11 +29,7 @@ struct MDIO_ClauseStruct {
         bool turnaroundError = false;
     };
 
-    struct Address {
-        int op = static_cast<int>(AddressOperator::kEqual);
-        TypedPattern first;
-        TypedPattern second;  ///< a range's second bound
-    };
+    using Address = AddressCondition;
 
     struct Condition {
         int startCode = kAnyStart;

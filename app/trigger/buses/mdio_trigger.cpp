@@ -2,15 +2,20 @@
 
 #include <QSpinBox>
 
+#include "app/trigger/buses/address_rows.h"
+
 namespace {
 
-/// The texts before and between the operands: "In Range" reads first < P < second.
-std::pair<QString, QString> OperandLabels(int op, const QString& letter) {
-    switch (static_cast<AddressOperator>(op)) {
-    case AddressOperator::kInRange: return {{}, QStringLiteral("< %1 <").arg(letter)};
-    case AddressOperator::kNotInRange: return {letter + " >", QStringLiteral("OR  %1 <").arg(letter)};
-    default: return {letter + " " + MDIO_ClauseStruct::Operators()[op], {}};
-    }
+/// The controls of an address are named after it.
+void AddAddress(BoundForm& form, const char* name, const QString& title, const QString& letter,
+                MDIO_ClauseStruct::Address& address) {
+    const QByteArray op = QStringLiteral("cb%1Range").arg(name).toLatin1();
+    const QByteArray label1 = QStringLiteral("lb%1Range1").arg(name).toLatin1();
+    const QByteArray edit1 = QByteArray("ed") + name + "1";
+    const QByteArray label2 = QStringLiteral("lb%1Range2").arg(name).toLatin1();
+    const QByteArray edit2 = QByteArray("ed") + name + "2";
+    AddAddressRows(form, {name, op, label1, edit1, label2, edit2}, title, letter, address,
+                   MDIO_ClauseStruct::kAddressBits);
 }
 
 }  // namespace
@@ -34,27 +39,6 @@ MDIO_Trigger::MDIO_Trigger(ProtocolTrigBlock* block, int channelCount, QWidget* 
     simple.Check("ckFrameStop", tr("Stop of frame"), Settings().stopOfFrame);
     simple.Check("ckTAErr", tr("TA Error"), Settings().turnaroundError);
     BuildClauseTabs(BuildEditor);
-}
-
-void MDIO_Trigger::AddAddress(BoundForm& form, const char* name, const QString& label, const QString& letter,
-                              Codec::Address& address) {
-    BoundForm frame = form.Group(name, label, 4);
-    frame.Choice(qPrintable(QStringLiteral("cb%1Range").arg(name)), {}, Codec::Operators(), address.op, [&address] {
-        if (!IsRange(address.op)) {
-            address.second = {};
-        }
-    });
-    BoundForm operands = frame.Panel("", 4);
-    operands.Label(qPrintable(QStringLiteral("lb%1Range1").arg(name)),
-                   [&address, letter] { return OperandLabels(address.op, letter).first; });
-    operands.Pattern(qPrintable(QStringLiteral("ed%1").arg(name) + "1"), {}, address.first,
-                     [] { return Codec::kAddressBits; });
-    operands.Label(qPrintable(QStringLiteral("lb%1Range2").arg(name)),
-                   [&address, letter] { return OperandLabels(address.op, letter).second; });
-    operands
-        .Pattern(qPrintable(QStringLiteral("ed%1").arg(name) + "2"), {}, address.second,
-                 [] { return Codec::kAddressBits; })
-        .VisibleIf([&address] { return IsRange(address.op); });
 }
 
 void MDIO_Trigger::BuildEditor(BoundForm& form, Codec::Condition& condition) {

@@ -11,6 +11,4 @@ public:
 
 private:
     static void BuildEditor(BoundForm& form, Codec::Condition& condition);
-    static void AddAddress(BoundForm& form, const char* name, const QString& label, const QString& letter,
-                           Codec::Address& address);
 };
