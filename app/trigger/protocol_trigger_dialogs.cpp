@@ -15,6 +15,7 @@
 #include "app/trigger/buses/svi3_trigger.h"
 #include "app/trigger/buses/svid_trigger.h"
 #include "app/trigger/buses/uart_trigger.h"
+#include "app/trigger/buses/usb11_trigger.h"
 #include "app/trigger/buses/usbpd_trigger.h"
 #include "app/trigger/buses/xbaset1s_trigger.h"
 #include "app/trigger/logic/la_pattern.h"
@@ -68,6 +69,7 @@ constexpr DialogType kDialogTypes[] = {
     ClauseBus<SVID_Trigger>(TrigType::Svid),
     ClauseBus<UART_Trigger>(TrigType::Uart),
     ClauseBus<USBPD_Trigger>(TrigType::UsbPd),
+    ClauseBus<USB11_Trigger>(TrigType::Usb11),
     {TrigType::LaEdge, Create<LaTrigSingle>, [](ProtocolTrigBlock&, int) {},
      [](TrigParam_Protocol& trigger) { trigger.buffer = BuildLaSingleBuffer(trigger.block); }},
 };

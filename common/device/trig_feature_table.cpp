@@ -56,7 +56,7 @@ constexpr Bus kBuses[] = {
     {0x101D, Sources::AnalogOrPod, Dialog::Exists},  // SVID
     {0x101E, Sources::AnalogOrPod, Dialog::Exists},  // UART
     {0x101F, Sources::AnalogOrPod, Dialog::Exists},  // USB PD
-    {0x1020, Sources::AnalogOrPod, Dialog::None},    // USB 1.1
+    {0x1020, Sources::AnalogOrPod, Dialog::Exists},  // USB 1.1
     {0x1022, Sources::AnalogOrPod, Dialog::Exists},  // 10BASE-T1S
 };
 

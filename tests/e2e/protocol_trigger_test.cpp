@@ -56,6 +56,7 @@ TEST(ProtocolTrigger, EveryBusReachesItsEngineWithItsDefaults) {
         {"MDIO", 9, 212, "00 1F 00"},
         {"10BASE-T1S", 13, 564, "00 00 00 61 05 0F 19 10"},
         {"USB PD 3.1", 14, 320, "A1 01 D0 00 1E 00 00"},
+        {"USB 1.1", 13, 297, "A7 53 02 00 00 00 00 00"},
     };
     const SimBench bench;
     const VirtualScreen screen;

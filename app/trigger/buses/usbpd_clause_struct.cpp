@@ -1,7 +1,6 @@
 #include "app/trigger/buses/usbpd_clause_struct.h"
 
-#include <cmath>
-
+#include "common/clause/trigger_clock.h"
 #include "common/text/value_parse.h"
 
 namespace {
@@ -33,14 +32,13 @@ constexpr Sop kSops[] = {
 constexpr quint64 kDataByteMode = 1 << 12;
 constexpr quint64 kDataObjectMode = 1 << 14;
 
+/// Far beyond any CC line, and still a bit rate in 32 bits.
+constexpr double kFastestKbps = 4'000'000;
+
 /// The typed rate, or the default for a text that is no positive number.
 int RateKbps(const QString& text) {
     const double typed = ParseLeadingNumber(text);
-    return typed >= 1 && typed <= INT32_MAX ? static_cast<int>(typed) : UsbPd::kDefaultRateKbps;
-}
-
-quint64 Rounded(double value) {
-    return value >= 0 && value < 0x1p63 ? static_cast<quint64>(value + 0.5) : UINT64_MAX;
+    return typed >= 1 ? static_cast<int>(std::min(typed, kFastestKbps)) : UsbPd::kDefaultRateKbps;
 }
 
 }  // namespace
@@ -62,7 +60,7 @@ void USBPD_ClauseStruct::TransferBusSettings(BlockCodec& io, Settings& settings)
     int rate = RateKbps(settings.rateKbps);
     io.Field(rate, {152, 0, 32});
     if (!io.IsEncoding()) {
-        rate = rate > 0 ? rate : kDefaultRateKbps;
+        rate = rate > 0 ? static_cast<int>(std::min<double>(rate, kFastestKbps)) : kDefaultRateKbps;
         settings.rateKbps = QString::number(rate);
     }
     io.Flag(settings.endOfFrame, 338, 5);
@@ -75,12 +73,12 @@ void USBPD_ClauseStruct::TransferBusSettings(BlockCodec& io, Settings& settings)
     io.Flag(settings.reservedFlag8, 339, 6);
     if (io.IsEncoding()) {
         // In samples: a half bit, a quarter bit, and the quarter bits in the idle time.
-        const double sampleRate = static_cast<double>(io.SampleRate());
-        const double samplesPerBit = sampleRate / (rate * 2000.0);
-        io.PutSaturated({333, 0, kBitTimeBits}, Rounded(samplesPerBit));
-        io.PutSaturated({335, 0, kBitTimeBits}, Rounded(samplesPerBit / 2));
+        const auto bitRate = static_cast<quint32>(rate * 1000);
+        io.PutSaturated({333, 0, kBitTimeBits}, BitTime(io.SampleRate(), bitRate, 0.5));
+        io.PutSaturated({335, 0, kBitTimeBits}, BitTime(io.SampleRate(), bitRate, 0.25));
         const quint64 quarter = io.Get({335, 0, kBitTimeBits});
-        io.PutSaturated({337}, quarter == 0 ? UINT64_MAX : static_cast<quint64>(kIdleUs * sampleRate / 1e6 / quarter));
+        const double idleSamples = kIdleUs * static_cast<double>(io.SampleRate()) / 1e6;
+        io.PutSaturated({337}, quarter == 0 ? UINT64_MAX : static_cast<quint64>(idleSamples / quarter));
     }
 }
 

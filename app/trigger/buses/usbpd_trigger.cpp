@@ -1,5 +1,6 @@
 #include "app/trigger/buses/usbpd_trigger.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 #include "common/text/value_parse.h"
