@@ -4,6 +4,7 @@
 #include "app/trigger/buses/can_trigger.h"
 #include "app/trigger/buses/dali_trigger.h"
 #include "app/trigger/buses/dp_aux_trigger.h"
+#include "app/trigger/buses/espi_trigger.h"
 #include "app/trigger/buses/lin_trigger.h"
 #include "app/trigger/buses/mdio_trigger.h"
 #include "app/trigger/buses/mii_trigger.h"
@@ -54,6 +55,7 @@ constexpr DialogType kDialogTypes[] = {
     ClauseBus<CAN_Trigger>(TrigType::Can),
     ClauseBus<DALI_Trigger>(TrigType::Dali),
     ClauseBus<DP_AUX_Trigger>(TrigType::DpAux),
+    ClauseBus<ESPI_Trigger>(TrigType::Espi),
     ClauseBus<LIN_Trigger>(TrigType::Lin),
     ClauseBus<SENT_Trigger>(TrigType::Sent),
     ClauseBus<BissC_Trigger>(TrigType::BissC),

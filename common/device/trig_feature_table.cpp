@@ -30,7 +30,7 @@ constexpr Bus kBuses[] = {
     {0x1003, Sources::AnalogOrPod, Dialog::Exists},  // DALI
     {0x1004, Sources::AnalogOrPod, Dialog::Exists},  // DisplayPort AUX
     {0x1005, Sources::PodOnly, Dialog::None},        // eMMC
-    {0x1006, Sources::PodOnly, Dialog::None},        // eSPI
+    {0x1006, Sources::PodOnly, Dialog::Exists},      // eSPI
     {0x1007, Sources::AnalogOrPod, Dialog::None},    // HID over I2C
     {0x1008, Sources::AnalogOrPod, Dialog::None},    // I2C
     {0x1009, Sources::AnalogOrPod, Dialog::None},    // I2S

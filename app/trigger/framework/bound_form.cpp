@@ -46,40 +46,67 @@ private:
 void FormBinder::Bind(QWidget* widget, std::function<void()> show) {
     const QSignalBlocker blocker(widget);
     show();
-    m_views.emplace_back(widget, std::move(show));
+    m_views.push_back({widget, widget, widget != nullptr, std::move(show)});
 }
 
-void FormBinder::OnRefresh(std::function<void()> update) {
-    Bind(nullptr, std::move(update));
+void FormBinder::OnRefresh(std::function<void()> update, QObject* owner) {
+    update();
+    m_views.push_back({nullptr, owner, owner != nullptr, std::move(update)});
 }
 
 void FormBinder::Refresh(const QWidget* edited) {
-    // By index, as showing a value may create an editor that adds views.
+    ++m_refreshing;
+    // By index, as showing a value may create an editor that adds views, or drop the views of one.
     for (size_t i = 0; i < m_views.size(); ++i) {
-        const auto [widget, show] = m_views[i];
-        if (widget == nullptr || widget != edited) {
-            const QSignalBlocker blocker(widget);
-            show();
+        if (IsGone(m_views[i])) {
+            continue;
         }
+        const View view = m_views[i];
+        if (view.widget == nullptr || view.widget != edited) {
+            const QSignalBlocker blocker(view.widget);
+            view.show();
+        }
+    }
+    if (--m_refreshing == 0) {
+        std::erase_if(m_views, [this](const View& view) { return IsGone(view); });
     }
     m_checker.CheckAll();
 }
 
-FormRow& FormRow::EnabledIf(Predicate predicate) {
-    m_binder.OnRefresh([widgets = m_widgets, predicate] {
-        for (QWidget* widget : widgets) {
-            widget->setEnabled(predicate());
+void FormBinder::Drop(const QWidget* root) {
+    for (View& view : m_views) {
+        auto* owner = qobject_cast<QWidget*>(view.owner.data());
+        if (owner != nullptr && (owner == root || root->isAncestorOf(owner))) {
+            view.owner = nullptr;
+            if (auto* edit = qobject_cast<QLineEdit*>(owner)) {
+                m_checker.RemoveEdit(edit);
+            }
         }
-    });
+    }
+    if (m_refreshing == 0) {
+        std::erase_if(m_views, [this](const View& view) { return IsGone(view); });
+    }
+}
+
+FormRow& FormRow::EnabledIf(Predicate predicate) {
+    m_binder.OnRefresh(
+        [widgets = m_widgets, predicate] {
+            for (QWidget* widget : widgets) {
+                widget->setEnabled(predicate());
+            }
+        },
+        Control());
     return *this;
 }
 
 FormRow& FormRow::VisibleIf(Predicate predicate) {
-    m_binder.OnRefresh([widgets = m_widgets, predicate] {
-        for (QWidget* widget : widgets) {
-            widget->setVisible(predicate());
-        }
-    });
+    m_binder.OnRefresh(
+        [widgets = m_widgets, predicate] {
+            for (QWidget* widget : widgets) {
+                widget->setVisible(predicate());
+            }
+        },
+        Control());
     return *this;
 }
 
@@ -186,11 +213,13 @@ FormRow BoundForm::Channel(const char* name, const QString& label, int& channel,
     box->setRange(0, channelCount - 1);
     OnEdit(box, qOverload<int>(&QSpinBox::valueChanged), [&channel](int value) { channel = value; });
     // The box takes its channel's colour through its own signal, which therefore stays unblocked.
-    m_binder.OnRefresh([box, &channel] {
-        if (box->value() != channel) {
-            box->setValue(channel);
-        }
-    });
+    m_binder.OnRefresh(
+        [box, &channel] {
+            if (box->value() != channel) {
+                box->setValue(channel);
+            }
+        },
+        box);
     return Add(name, label, box);
 }
 
@@ -277,7 +306,7 @@ FormRow BoundForm::Slider(const char* name, int& member, int minimum, int maximu
 
 FormRow BoundForm::Label(const char* name, std::function<QString()> text) {
     auto* label = new QLabel;
-    m_binder.OnRefresh([label, text] { label->setText(text()); });
+    m_binder.OnRefresh([label, text] { label->setText(text()); }, label);
     return Add(name, {}, label);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QGridLayout>
+#include <QPointer>
 
 #include "common/clause/typed_pattern.h"
 #include "common/widgets/edit_value_checker.h"
@@ -16,15 +17,29 @@ public:
 
     /// `show` puts the bound value into `widget`, whose signals are blocked meanwhile. It is first called at once.
     void Bind(QWidget* widget, std::function<void()> show);
-    /// For what depends on values but is never typed into.
-    void OnRefresh(std::function<void()> update);
+    /// For what depends on values but is never typed into. With an `owner`, the update ends when that is deleted or
+    /// dropped.
+    void OnRefresh(std::function<void()> update, QObject* owner = nullptr);
     /// `edited` is left as the user has it.
     void Refresh(const QWidget* edited = nullptr);
+    /// Forgets the views of `root` and of all its children, for widgets that are about to be rebuilt. It may be called
+    /// while a view is being shown.
+    void Drop(const QWidget* root);
 
     cEditValueChecker& Checker() { return m_checker; }
 
 private:
-    std::vector<std::pair<QWidget*, std::function<void()>>> m_views;
+    struct View {
+        QWidget* widget;  ///< blocked while it is shown; null for an update
+        QPointer<QObject> owner;
+        bool owned;
+        std::function<void()> show;
+    };
+
+    bool IsGone(const View& view) const { return view.owned && view.owner.isNull(); }
+
+    std::vector<View> m_views;
+    int m_refreshing = 0;
     cEditValueChecker m_checker;
 };
 
