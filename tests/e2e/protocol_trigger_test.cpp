@@ -71,7 +71,17 @@ TEST(ProtocolTrigger, EveryBusReachesItsEngineWithItsDefaults) {
     EXPECT_EQ(osq.Quit(), 0);
 }
 
-TEST(ProtocolTrigger, ABusOfTheLogicProbeReachesItsEngine) {
+TEST(ProtocolTrigger, EveryBusOfTheLogicProbeReachesItsEngine) {
+    const struct {
+        const char* menu;
+        int engine;
+        int length;
+        const char* busBytes;  ///< from the end of the clause state section
+    } buses[] = {
+        // MII on the rising edge, then no event.
+        {"MII / RGMII / RMII", 23, 528, "00 00 10 00 00 00 00"},
+        {"eSPI", 17, 584, "63 00 00 10 00 00 00"},
+    };
     QJsonObject unit = simspec::Unit();
     QJsonArray logic;
     for (int line = 0; line < 8; ++line) {
@@ -82,9 +92,11 @@ TEST(ProtocolTrigger, ABusOfTheLogicProbeReachesItsEngine) {
     const VirtualScreen screen;
     RunningProgram osq(screen);
     osq.AwaitMainWindow();
-    osq.Choose("bnTrigType", {"Protocol", "MII / RGMII / RMII", "Source From LA"});
-    // MII on the rising edge, then no event.
-    EXPECT_TRUE(WaitUntil([&] { return Holds(ArmedBlock(bench, 23), 528, 137, "00 00 10 00 00 00 00"); }));
+    for (const auto& bus : buses) {
+        SCOPED_TRACE(bus.menu);
+        osq.Choose("bnTrigType", {"Protocol", bus.menu, "Source From LA"});
+        EXPECT_TRUE(WaitUntil([&] { return Holds(ArmedBlock(bench, bus.engine), bus.length, 137, bus.busBytes); }));
+    }
     EXPECT_THAT(osq.Flaws(), testing::IsEmpty());
     EXPECT_EQ(osq.Quit(), 0);
 }
