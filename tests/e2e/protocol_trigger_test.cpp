@@ -20,6 +20,14 @@ bool Holds(const QByteArray& block, int length, int offset, const char* bytes) {
            block.mid(offset).startsWith(QByteArray::fromHex(bytes));
 }
 
+/// A bus in the trigger menu, and what its engine is armed with when it is chosen.
+struct DefaultBus {
+    const char* menu;
+    int engine;
+    int length;
+    const char* busBytes;  ///< from the end of the clause state section
+};
+
 TEST(ProtocolTrigger, ReachesTheUnitWithItsDefaultsAndAgainAfterOk) {
     const SimBench bench;
     const VirtualScreen screen;
@@ -37,12 +45,7 @@ TEST(ProtocolTrigger, ReachesTheUnitWithItsDefaultsAndAgainAfterOk) {
 }
 
 TEST(ProtocolTrigger, EveryBusReachesItsEngineWithItsDefaults) {
-    const struct {
-        const char* menu;
-        int engine;
-        int length;
-        const char* busBytes;  ///< from the end of the clause state section
-    } buses[] = {
+    const DefaultBus buses[] = {
         {"DALI", 8, 200, "95 6C 01 4B B6 00 00"},
         {"DP Aux", 12, 484, "7D 00 3F 00 86 01 00"},
         {"MIPI SPMI 2.0", 18, 464, "00 00 00 4B 00 00 00"},
@@ -72,12 +75,7 @@ TEST(ProtocolTrigger, EveryBusReachesItsEngineWithItsDefaults) {
 }
 
 TEST(ProtocolTrigger, EveryBusOfTheLogicProbeReachesItsEngine) {
-    const struct {
-        const char* menu;
-        int engine;
-        int length;
-        const char* busBytes;  ///< from the end of the clause state section
-    } buses[] = {
+    const DefaultBus buses[] = {
         // MII on the rising edge, then no event.
         {"MII / RGMII / RMII", 23, 528, "00 00 10 00 00 00 00"},
         {"eSPI", 17, 584, "63 00 00 10 00 00 00"},
