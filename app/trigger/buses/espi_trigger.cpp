@@ -2,10 +2,12 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollArea>
 
 namespace {
 
 constexpr int kResetRow = 32;
+constexpr int kPatternAreaHeight = 232;
 
 using Condition = ESPI_ClauseStruct::Condition;
 
@@ -100,22 +102,31 @@ void ESPI_Trigger::BuildEditor(BoundForm& form, Codec::Condition& condition) {
 
     BoundForm sides = form.Panel("", 2);
     for (const bool response : {false, true}) {
-        BoundForm side = sides.Panel("", 1);
         auto* heading = new QLabel(response ? tr("Response") : tr("Command"));
         heading->setAlignment(Qt::AlignCenter);
-        side.Add(response ? "label_7" : "label_6", {}, heading);
+        sides.Add(response ? "label_7" : "label_6", {}, heading);
+    }
+    for (const bool response : {false, true}) {
         const auto key = [&condition, response] {
             return response ? std::vector{condition.responseRow, condition.responseCycleType}
                             : std::vector{condition.commandRow, condition.commandCycleType};
         };
-        auto* view = new ByteGridView(form.Binder(), key,
-                                      [&form, &condition, response] { return Boxes(form, condition, response); });
-        side.Add(response ? "saRespData" : "saCmdData", {}, view);
-        side.AddStretch();
+        auto* area = new QScrollArea;
+        area->setWidgetResizable(true);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setMinimumHeight(kPatternAreaHeight);
+        auto* contents = new QWidget;
+        auto* column = new QVBoxLayout(contents);
+        column->setContentsMargins({});
+        column->addWidget(
+            new ByteGridView(form.Binder(), key, [&condition, response] { return Boxes(condition, response); }));
+        column->addStretch();
+        area->setWidget(contents);
+        sides.Add(response ? "saRespData" : "saCmdData", {}, area);
     }
 }
 
-std::vector<ByteGridBox> ESPI_Trigger::Boxes(BoundForm& /*form*/, Codec::Condition& condition, bool response) {
+std::vector<ByteGridBox> ESPI_Trigger::Boxes(Codec::Condition& condition, bool response) {
     const EspiPacketRow& row = response ? condition.Response() : condition.Command();
     const EspiLayout layout = response ? condition.ResponseLayout() : condition.CommandLayout();
     std::vector<ByteGridBox> boxes;

@@ -16,5 +16,5 @@ private:
     void AddErrors();
     void AddTclqv();
     void BuildEditor(BoundForm& form, Codec::Condition& condition);
-    static std::vector<ByteGridBox> Boxes(BoundForm& form, Codec::Condition& condition, bool response);
+    static std::vector<ByteGridBox> Boxes(Codec::Condition& condition, bool response);
 };

@@ -38,6 +38,8 @@ void ByteGridView::Rebuild() {
             label->setAlignment(Qt::AlignCenter);
             label->setFrameShape(QFrame::Box);
             label->setStyleSheet(QStringLiteral("background-color: %1;").arg(boxes[i].colour.name()));
+            // A frame taller than its scroll area scrolls instead of squeezing its lines.
+            label->setMinimumHeight(label->sizeHint().height());
         }
         for (size_t i = first; i < end; ++i) {
             const ByteGridBox& box = boxes[i];
@@ -48,6 +50,7 @@ void ByteGridView::Rebuild() {
             auto* edit = new QLineEdit;
             edit->setAlignment(Qt::AlignCenter);
             edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance("XXXXh"));
+            edit->setMinimumHeight(edit->sizeHint().height());
             const int bits = box.bits;
             const auto get = box.get;
             m_binder.Bind(edit, [edit, bits, get, checker = &m_binder.Checker()] {

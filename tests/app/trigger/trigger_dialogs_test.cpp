@@ -1154,7 +1154,7 @@ TEST(EspiTrigger, TheRowsLayTheirPacketsOutAndOnlyTheUserSetsTheDataSide) {
         EXPECT_FALSE(user.Find<QComboBox>("cbRespType").isEnabled());
         user.Choose("cbOpCodeType", "GET_VWIRE (05h)");
         EXPECT_TRUE(user.Find<QAbstractButton>("raDataResp").isChecked());
-        user.Choose("cbRespType", "ACCEPT (x1 Data)");
+        user.Choose("cbRespType", "ACCEPT (x1 Data) (08h)");
         user.Type("edResp0", "5Ah");
         // A stored direction stays when the dialog opens again.
         user.Click("raDataCmd");
