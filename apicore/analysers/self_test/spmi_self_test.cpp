@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 
 #include "apicore/analysers/create_ev.h"
@@ -121,7 +122,9 @@ QImage Placeholder(const QString& text, QColor colour) {
     QPainter painter(&picture);
     painter.setPen(Qt::black);
     painter.drawRect(0, 0, kPictureSize.width() - 2, kPictureSize.height() - 2);
-    painter.drawText(picture.rect(), Qt::AlignCenter, text);
+    // The names carry subscript tags for the pages.
+    painter.drawText(picture.rect(), Qt::AlignCenter | Qt::TextWordWrap,
+                     QString(text).remove(QRegularExpression("</?sub>")));
     return picture;
 }
 
