@@ -27,11 +27,12 @@ void AddSection(BoundForm& form, const char* name, const QString& text, const ch
 }
 
 void AddAddressRows(BoundForm& form, EthernetFrame& frame) {
-    BoundForm destination = form.Panel("", EthernetFrame::kAddressBytes + 1);
-    AddSection(destination, "label_DA", Texts::tr("Destination Address"), "rgb(204, 153, 255)");
+    // Each heading on a line of its own: beside six byte fields it has no room for its text.
+    AddSection(form, "label_DA", Texts::tr("Destination Address"), "rgb(204, 153, 255)");
+    BoundForm destination = form.Panel("", EthernetFrame::kAddressBytes);
     AddBytes(destination, "in_DA", frame.destination);
-    BoundForm source = form.Panel("", EthernetFrame::kAddressBytes + 1);
-    AddSection(source, "label_SA", Texts::tr("Source Address"), "rgb(255, 204, 153)");
+    AddSection(form, "label_SA", Texts::tr("Source Address"), "rgb(255, 204, 153)");
+    BoundForm source = form.Panel("", EthernetFrame::kAddressBytes);
     AddBytes(source, "in_SA", frame.source);
     BoundForm type = form.Panel("", EthernetFrame::kAddressBytes + 1);
     AddSection(type, "label_ET", Texts::tr("Ethertype/Length"), "rgb(170, 255, 255)");
