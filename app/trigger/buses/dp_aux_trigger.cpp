@@ -1,6 +1,7 @@
 #include "app/trigger/buses/dp_aux_trigger.h"
 
 #include <QFontDatabase>
+#include <QLineEdit>
 
 #include "app/trigger/buses/dpcd_registers.h"
 #include "app/trigger/buses/hex_byte_edit.h"
@@ -91,11 +92,12 @@ void DP_AUX_Trigger::BuildEditor(BoundForm& form, Codec::Condition& condition) {
         const QString label = field % kFieldsPerRow == 0
                                   ? QStringLiteral("[%1:%2]").arg(field, 2).arg(field + kFieldsPerRow - 1, 2)
                                   : QString();
-        AddHexByte(
+        FormRow edit = AddHexByte(
             data, qPrintable(QStringLiteral("editD%1").arg(field)), label, AuxByteText::Filtered,
             [&condition, field] { return condition.data[field]; },
-            [&condition, field](const QString& typed) { condition.data[field] = typed; })
-            .EnabledIf([&condition, field] { return condition.UsesDataField(field); });
+            [&condition, field](const QString& typed) { condition.data[field] = typed; });
+        edit.EnabledIf([&condition, field] { return condition.UsesDataField(field); });
+        static_cast<QLineEdit*>(edit.Control())->setPlaceholderText(QStringLiteral("D%1").arg(field));
     }
     form.AddStretch();
 }

@@ -525,6 +525,7 @@ TEST(DpAuxTrigger, ANativeWriteAfterANativeReadComparesAllItsData) {
         user.Type("editD0", "0a");
         user.Type("editD15", "g7z");
         EXPECT_EQ(user.Text("editD15"), "7");
+        EXPECT_EQ(user.Find<QLineEdit>("editD15").placeholderText(), "D15");
     });
     const QByteArray buffer = trigger.buffer.Get();
     // Count 20; write to 00100h, LEN 0Fh; data 0 and 15 compared, 1 to 14 typed as nothing.
@@ -689,6 +690,30 @@ TEST(Svi3Trigger, ConditionsSixAndSevenKeepTheirTypesOffTheEnableBytes) {
     const Trigger decoded = Trigger::Decode(block, kChannels);
     EXPECT_EQ(decoded.conditions[6].TypeCode(), 11);
     EXPECT_EQ(decoded.conditions[7].TypeCode(), 14);
+}
+
+TEST(EthernetTriggers, NoAddressFieldCoversAHeading) {
+    for (const qint32 code : {TrigType::TenBaseT1s, TrigType::Mii}) {
+        SCOPED_TRACE(code);
+        TrigParam_Protocol trigger(code);
+        Edit(trigger, [](const User& user) {
+            const QWidget& editor = *user.Find<QTabWidget>("tabConditions").currentWidget();
+            const auto place = [&](const QWidget& widget) {
+                return QRect(widget.mapTo(&editor, QPoint(0, 0)), widget.size());
+            };
+            for (const char* heading : {"label_DA", "label_SA"}) {
+                const auto& label = user.Find<QLabel>(heading);
+                EXPECT_GE(label.width(), label.fontMetrics().horizontalAdvance(label.text())) << heading;
+                for (const char* prefix : {"in_DA", "in_SA"}) {
+                    for (int byte = 1; byte <= 6; ++byte) {
+                        const QRect field = place(user.Find<QLineEdit>(QStringLiteral("%1%2").arg(prefix).arg(byte)));
+                        EXPECT_FALSE(place(label).intersects(field)) << heading << " " << prefix << byte;
+                        EXPECT_TRUE(editor.rect().contains(field)) << prefix << byte;
+                    }
+                }
+            }
+        });
+    }
 }
 
 TEST(LinTrigger, SplitsBitTimesAndPacksTheProtectedIdentifier) {
