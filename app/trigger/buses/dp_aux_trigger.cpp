@@ -20,7 +20,7 @@ void ClearData(Aux::Condition& condition) {
 DP_AUX_Trigger::DP_AUX_Trigger(ProtocolTrigBlock* block, int channelCount, QWidget* parent)
     : ClauseBusDialog("DP_AUX_Trigger", block, channelCount, parent) {
     BoundForm channel = SettingsForm().Group("gbChannel", tr("Channel"));
-    AddChannel(channel, "spAuxChannel", tr("DP_Aux"), 0);
+    AddChannel(channel, "spAuxCh", tr("DP_Aux"), 0);
 
     BoundForm rate = SettingsForm().Group("groupBox", tr("Data Rate"), 2);
     rate.Text("leDatRate", Settings().rateKHz, 12);

@@ -41,10 +41,11 @@ void AddAddressRows(BoundForm& form, EthernetFrame& frame) {
 
 void AddOffsetRow(BoundForm& form, EthernetFrame& frame) {
     BoundForm offset = form.Group("cbOffset", Texts::tr("Offset"), 1, &frame.offsetInForce);
-    offset.Control()->setMaximumHeight(offset.Control()->fontMetrics().height() * 4);
     offset.Spin("spOfs", {}, frame.offset, [] { return EthernetFrame::kLastOffset; }).EnabledIf([&frame] {
         return frame.offsetInForce;
     });
+    // No taller than its title and spin box need.
+    offset.Control()->setMaximumHeight(offset.Control()->sizeHint().height());
 }
 
 void AddDataRows(BoundForm& form, EthernetFrame& frame, std::array<TypedPattern, EthernetFrame::kDataBytes>& data) {

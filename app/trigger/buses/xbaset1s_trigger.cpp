@@ -66,11 +66,11 @@ void XBaseT1S_Trigger::BuildEditor(BoundForm& form, Codec::Condition& condition)
     AddOffsetRow(kind, condition.frame);
     form.Binder().OnRefresh([raw, box = kind.Control()->findChild<QWidget*>("cbOffset")] { box->setEnabled(raw()); });
 
-    BoundForm rawData = form.Panel("gbRaw");
+    BoundForm rawData = form.Group("gbRaw", tr("Raw Data"));
     rawData.VisibleIf(raw);
     AddDataRows(rawData, condition.frame, condition.frame.data);
 
-    BoundForm ipv4 = form.Panel("gbIPv4", 4);
+    BoundForm ipv4 = form.Group("gbIPv4", tr("IPv4"), 4);
     ipv4.VisibleIf([raw] { return !raw(); });
     for (int byte = 0; byte < EthernetFrame::kDataBytes; ++byte) {
         const QString label = byte == 0 ? tr("IP Source") : byte == 4 ? tr("IP Destination") : QString();

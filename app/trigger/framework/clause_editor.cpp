@@ -193,6 +193,8 @@ void ClauseEditor::ShowProgram() {
     for (const int object : objects) {
         m_tabs->addTab(Editor(object), ObjectName(object));
     }
+    // A least size of its own would hide the editors' needs from the layout, which then squeezes the larger ones.
+    m_tabs->setMinimumSize(kEditorMinimumSize.expandedTo(m_tabs->minimumSizeHint()));
 }
 
 QWidget* ClauseEditor::Editor(int object) {

@@ -692,28 +692,37 @@ TEST(Svi3Trigger, ConditionsSixAndSevenKeepTheirTypesOffTheEnableBytes) {
     EXPECT_EQ(decoded.conditions[7].TypeCode(), 14);
 }
 
-TEST(EthernetTriggers, NoAddressFieldCoversAHeading) {
-    for (const qint32 code : {TrigType::TenBaseT1s, TrigType::Mii}) {
+TEST(TriggerDialogs, NoConditionEditorIsSqueezed) {
+    const auto check = [](const User& user) {
+        const QWidget& editor = *user.Find<QTabWidget>("tabConditions").currentWidget();
+        const auto place = [&](const QWidget& widget) {
+            return QRect(widget.mapTo(&editor, QPoint(0, 0)), widget.size());
+        };
+        for (const QWidget* field : editor.findChildren<QWidget*>()) {
+            // The line edit inside a spin box is the spin box's own business.
+            if (field->isVisible() && !field->objectName().startsWith("qt_") &&
+                (qobject_cast<const QLineEdit*>(field) || qobject_cast<const QAbstractSpinBox*>(field))) {
+                EXPECT_GE(field->height(), field->minimumSizeHint().height()) << qPrintable(field->objectName());
+                EXPECT_TRUE(editor.rect().contains(place(*field))) << qPrintable(field->objectName());
+            }
+        }
+        for (const QLabel* label : editor.findChildren<QLabel*>(QRegularExpression("^label_[DS]A$"))) {
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+            for (const QLineEdit* field : editor.findChildren<QLineEdit*>(QRegularExpression("^in_[DS]A"))) {
+                EXPECT_FALSE(place(*label).intersects(place(*field))) << qPrintable(field->objectName());
+            }
+        }
+    };
+    for (const qint32 code : kClauseBuses) {
         SCOPED_TRACE(code);
         TrigParam_Protocol trigger(code);
-        Edit(trigger, [](const User& user) {
-            const QWidget& editor = *user.Find<QTabWidget>("tabConditions").currentWidget();
-            const auto place = [&](const QWidget& widget) {
-                return QRect(widget.mapTo(&editor, QPoint(0, 0)), widget.size());
-            };
-            for (const char* heading : {"label_DA", "label_SA"}) {
-                const auto& label = user.Find<QLabel>(heading);
-                EXPECT_GE(label.width(), label.fontMetrics().horizontalAdvance(label.text())) << heading;
-                for (const char* prefix : {"in_DA", "in_SA"}) {
-                    for (int byte = 1; byte <= 6; ++byte) {
-                        const QRect field = place(user.Find<QLineEdit>(QStringLiteral("%1%2").arg(prefix).arg(byte)));
-                        EXPECT_FALSE(place(label).intersects(field)) << heading << " " << prefix << byte;
-                        EXPECT_TRUE(editor.rect().contains(field)) << prefix << byte;
-                    }
-                }
-            }
-        });
+        Edit(trigger, check);
     }
+    TrigParam_Protocol t1s(TrigType::TenBaseT1s);
+    Edit(t1s, [&](const User& user) {
+        user.Choose("cbDataType", "IPv4 ");
+        check(user);
+    });
 }
 
 TEST(LinTrigger, SplitsBitTimesAndPacksTheProtectedIdentifier) {
@@ -829,6 +838,19 @@ TEST(ProfiBusTrigger, EachDelimiterHasItsFieldsAndSlowRatesSaturate) {
     });
     // FC keeps its bytes; only the count says that SD4 has two header fields.
     EXPECT_EQ(Hex(trigger.buffer.Get(), 144, 146) + Hex(trigger.buffer.Get(), 149, 149), "DC FF 0212");
+}
+
+TEST(TriggerDialogs, ControlsHaveTheNamesAndTitlesOfTheirForms) {
+    TrigParam_Protocol aux(TrigType::DpAux);
+    Edit(aux, [](const User& user) { user.Set("spAuxCh", 3); });
+    EXPECT_EQ(aux.channels.Get(), QList<qint32>{3});
+
+    TrigParam_Protocol t1s(TrigType::TenBaseT1s);
+    Edit(t1s, [](const User& user) {
+        EXPECT_EQ(user.Find<QGroupBox>("gbRaw").title(), "Raw Data");
+        user.Choose("cbDataType", "IPv4 ");
+        EXPECT_EQ(user.Find<QGroupBox>("gbIPv4").title(), "IPv4");
+    });
 }
 
 TEST(XBaseT1sTrigger, ComparesIpv4AddressesWholeAtTheirOffset) {
