@@ -6,6 +6,7 @@
 #include "app/trigger/buses/dp_aux_trigger.h"
 #include "app/trigger/buses/espi_trigger.h"
 #include "app/trigger/buses/lin_trigger.h"
+#include "app/trigger/buses/lpc_trigger.h"
 #include "app/trigger/buses/mdio_trigger.h"
 #include "app/trigger/buses/mii_trigger.h"
 #include "app/trigger/buses/profibus_trigger.h"
@@ -57,6 +58,7 @@ constexpr DialogType kDialogTypes[] = {
     ClauseBus<DP_AUX_Trigger>(TrigType::DpAux),
     ClauseBus<ESPI_Trigger>(TrigType::Espi),
     ClauseBus<LIN_Trigger>(TrigType::Lin),
+    ClauseBus<LPC_Trigger>(TrigType::Lpc),
     ClauseBus<SENT_Trigger>(TrigType::Sent),
     ClauseBus<BissC_Trigger>(TrigType::BissC),
     ClauseBus<ProfiBus_Trigger>(TrigType::Profibus),

@@ -36,7 +36,7 @@ constexpr Bus kBuses[] = {
     {0x1009, Sources::AnalogOrPod, Dialog::None},    // I2S
     {0x100A, Sources::AnalogOrPod, Dialog::None},    // MIPI I3C
     {0x100B, Sources::AnalogOrPod, Dialog::Exists},  // LIN
-    {0x100C, Sources::PodOnly, Dialog::None},        // LPC
+    {0x100C, Sources::PodOnly, Dialog::Exists},      // LPC
     {0x100D, Sources::AnalogOrPod, Dialog::Exists},  // MDIO
     {0x100E, Sources::PodOnly, Dialog::Exists},      // MII, RMII, RGMII
     {0x100F, Sources::PodOnly, Dialog::None},        // mini-LED
