@@ -79,6 +79,8 @@ TEST(ProtocolTrigger, EveryBusOfTheLogicProbeReachesItsEngine) {
         // MII on the rising edge, then no event.
         {"MII / RGMII / RMII", 23, 528, "00 00 10 00 00 00 00"},
         {"eSPI", 17, 584, "63 00 00 10 00 00 00"},
+        // LPC on the rising edge, no error trigger.
+        {"LPC", 21, 324, "01 00 00"},
     };
     QJsonObject unit = simspec::Unit();
     QJsonArray logic;
