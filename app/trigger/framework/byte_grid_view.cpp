@@ -54,7 +54,11 @@ void ByteGridView::Rebuild() {
             const int bits = box.bits;
             const auto get = box.get;
             m_binder.Bind(edit, [edit, bits, get, checker = &m_binder.Checker()] {
-                edit->setText(TypedPattern::From(get ? get() : ValueMask{}, bits).Shown(bits));
+                // Text that means what is stored stays as typed, so that a box that is no pattern stays red.
+                const ValueMask stored = get ? get() : ValueMask{};
+                if (edit->text().isEmpty() || TypedPattern{edit->text()}.Bits(bits) != stored) {
+                    edit->setText(TypedPattern::From(stored, bits).Shown(bits));
+                }
                 checker->RemoveEdit(edit);
                 checker->AddEdit(edit, bits);
             });

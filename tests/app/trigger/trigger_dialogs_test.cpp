@@ -1240,6 +1240,8 @@ TEST(EspiTrigger, EncodesACommandWithItsHeaderAndTheResponseDataSide) {
         user.Type("edCmd1", "08h");
     });
     ASSERT_EQ(buffer.size(), 584);
+    // SCLK first, though the grid shows CS# first.
+    EXPECT_EQ(Hex(buffer, 8, 14), "01 00 02 03 04 05 06");
     EXPECT_EQ(Hex(buffer, 145, 146), "21 FF");
     EXPECT_EQ(Hex(buffer, 147, 148), "00 00");
     EXPECT_EQ(Hex(buffer, 149, 151), "02 00 08");
@@ -1262,6 +1264,17 @@ TEST(EspiTrigger, EncodesACommandWithItsHeaderAndTheResponseDataSide) {
     EXPECT_EQ(Hex(buffer, 161, 163), "FF 00 F0");
     EXPECT_EQ(Hex(buffer, 176, 179), "12 00 FF 00");
     EXPECT_EQ(Hex(buffer, 180, 182), "05 00 80");
+
+    // What is no pattern of its box is red and compares nothing.
+    buffer = BufferAfter(TrigType::Espi, [](const User& user) {
+        user.Choose("cbOpCodeType", "GET_CONFIGURATION (21h)");
+        user.Type("edCmd0", "1Zh");
+        user.Type("edCmd1", "08h");
+        EXPECT_EQ(user.Find<QLineEdit>("edCmd0").palette().color(QPalette::Text), QColor(Qt::red));
+        EXPECT_EQ(user.Find<QLineEdit>("edCmd1").palette().color(QPalette::Text), QColor(Qt::black));
+    });
+    EXPECT_EQ(Hex(buffer, 149, 151), "02 00 08");
+    EXPECT_EQ(Hex(buffer, 161, 162), "00 FF");
 }
 
 TEST(EspiTrigger, TheRowsLayTheirPacketsOutAndOnlyTheUserSetsTheDataSide) {
