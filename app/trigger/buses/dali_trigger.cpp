@@ -1,6 +1,7 @@
 #include "app/trigger/buses/dali_trigger.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 
 #include "app/trigger/buses/hex_byte_edit.h"
 
@@ -53,7 +54,7 @@ DALI_Trigger::DALI_Trigger(ProtocolTrigBlock* block, int channelCount, QWidget* 
     AddChannel(channel, "spCCCH", tr("DALI"), 0);
 
     BoundForm rate = SettingsForm().Group("groupBox", tr("Data Rate"), 2);
-    rate.Text("leDatRate", Settings().dataRate, 12);
+    static_cast<QLineEdit*>(rate.Text("leDatRate", Settings().dataRate, 12).Control())->setAlignment(Qt::AlignRight);
     rate.Label("label", [] { return tr("bps"); });
 
     BoundForm simple = SettingsForm().Group("gbSimpleTrig", tr("Simple Trigger"));

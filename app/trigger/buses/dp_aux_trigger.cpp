@@ -23,7 +23,7 @@ DP_AUX_Trigger::DP_AUX_Trigger(ProtocolTrigBlock* block, int channelCount, QWidg
     AddChannel(channel, "spAuxCh", tr("DP_Aux"), 0);
 
     BoundForm rate = SettingsForm().Group("groupBox", tr("Data Rate"), 2);
-    rate.Text("leDatRate", Settings().rateKHz, 12);
+    static_cast<QLineEdit*>(rate.Text("leDatRate", Settings().rateKHz, 12).Control())->setAlignment(Qt::AlignRight);
     rate.Label("label", [] { return tr("kHz"); });
 
     BoundForm simple = SettingsForm().Group("gbSimpleTrig", tr("Simple Trigger"));

@@ -847,6 +847,11 @@ TEST(TriggerDialogs, ControlsHaveTheNamesAndTitlesOfTheirForms) {
     TrigParam_Protocol aux(TrigType::DpAux);
     Edit(aux, [](const User& user) { user.Set("spAuxCh", 3); });
     EXPECT_EQ(aux.channels.Get(), QList<qint32>{3});
+    for (const qint32 code : {TrigType::Dali, TrigType::DpAux}) {
+        TrigParam_Protocol trigger(code);
+        Edit(trigger,
+             [](const User& user) { EXPECT_TRUE(user.Find<QLineEdit>("leDatRate").alignment() & Qt::AlignRight); });
+    }
 
     TrigParam_Protocol t1s(TrigType::TenBaseT1s);
     Edit(t1s, [](const User& user) {
