@@ -1,5 +1,6 @@
 #include "app/trigger/buses/lin_trigger.h"
 
+#include <QLineEdit>
 #include <QSpinBox>
 
 #include "app/trigger/buses/rate_row.h"
@@ -38,8 +39,12 @@ void LIN_Trigger::ResetToDefaults() {
 
 void LIN_Trigger::BuildEditor(BoundForm& form, Codec::Condition& condition) {
     BoundForm id = form.Panel("", 2);
-    id.Pattern("edID_Value", tr("ID"), condition.id, [] { return 6; });
-    id.Pattern("edParity", tr("Parity"), condition.parity, [] { return 2; });
+    // Room for the six identifier bits in binary with their suffix.
+    constexpr int kLongestText = 8;
+    static_cast<QLineEdit*>(id.Pattern("edID_Value", tr("ID"), condition.id, [] { return 6; }).Control())
+        ->setMaxLength(kLongestText);
+    static_cast<QLineEdit*>(id.Pattern("edParity", tr("Parity"), condition.parity, [] { return 2; }).Control())
+        ->setMaxLength(kLongestText);
     // LIN 1.3 frames take their length from the identifier.
     const auto lin22 = [this] { return Settings().Lin22(); };
     FormRow length = form.Spin("spDataSize", tr("Data Length"), condition.dataLength, [] { return Codec::kDataBytes; });

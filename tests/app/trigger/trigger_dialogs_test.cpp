@@ -853,6 +853,14 @@ TEST(TriggerDialogs, ControlsHaveTheNamesAndTitlesOfTheirForms) {
              [](const User& user) { EXPECT_TRUE(user.Find<QLineEdit>("leDatRate").alignment() & Qt::AlignRight); });
     }
 
+    TrigParam_Protocol lin(TrigType::Lin);
+    Edit(lin, [](const User& user) {
+        for (const char* field : {"edID_Value", "edParity"}) {
+            user.Type(field, "000000000001b");
+            EXPECT_EQ(user.Text(field), "00000000") << field;
+        }
+    });
+
     TrigParam_Protocol t1s(TrigType::TenBaseT1s);
     Edit(t1s, [](const User& user) {
         EXPECT_EQ(user.Find<QGroupBox>("gbRaw").title(), "Raw Data");
