@@ -7,11 +7,15 @@
 
 FormRow AddRate(BoundForm& form, const char* name, const QStringList& items, QString& text, const QString& suffix) {
     FormRow row = form.Rate(name, items, text, suffix);
-    QLineEdit* edit = static_cast<QComboBox*>(row.Control())->lineEdit();
-    form.Binder().OnRefresh([edit, &text] {
+    MarkRedUnless(form.Binder(), static_cast<QComboBox*>(row.Control())->lineEdit(),
+                  [&text] { return ParseBitRateText(text) != 0; });
+    return row;
+}
+
+void MarkRedUnless(FormBinder& binder, QLineEdit* edit, std::function<bool()> valid) {
+    binder.OnRefresh([edit, valid] {
         QPalette palette = edit->palette();
-        palette.setColor(QPalette::Text, ParseBitRateText(text) == 0 ? Qt::red : Qt::black);
+        palette.setColor(QPalette::Text, valid() ? Qt::black : Qt::red);
         edit->setPalette(palette);
     });
-    return row;
 }

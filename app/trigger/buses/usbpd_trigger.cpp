@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/trigger/buses/rate_row.h"
 #include "common/text/value_parse.h"
 
 namespace {
@@ -21,11 +22,7 @@ USBPD_Trigger::USBPD_Trigger(ProtocolTrigBlock* block, int channelCount, QWidget
     rateEdit->setAlignment(Qt::AlignRight);
     rate.Label("label", [] { return tr("kbps"); });
     // A rate that is no positive number is sent as the default one.
-    rate.Binder().OnRefresh([this, rateEdit] {
-        QPalette palette = rateEdit->palette();
-        palette.setColor(QPalette::Text, ParseLeadingNumber(Settings().rateKbps) >= 1 ? Qt::black : Qt::red);
-        rateEdit->setPalette(palette);
-    });
+    MarkRedUnless(rate.Binder(), rateEdit, [this] { return ParseLeadingNumber(Settings().rateKbps) >= 1; });
 
     BoundForm simple = SettingsForm().Group("gbSimpleTrig", tr("Simple Trigger"));
     simple.Check("ckSOP", tr("Start of frame"), Settings().startOfFrame);
