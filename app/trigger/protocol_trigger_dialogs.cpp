@@ -9,6 +9,7 @@
 #include "app/trigger/buses/lpc_trigger.h"
 #include "app/trigger/buses/mdio_trigger.h"
 #include "app/trigger/buses/mii_trigger.h"
+#include "app/trigger/buses/miniled_trigger.h"
 #include "app/trigger/buses/profibus_trigger.h"
 #include "app/trigger/buses/sent_trigger.h"
 #include "app/trigger/buses/spi_trigger.h"
@@ -74,6 +75,7 @@ constexpr DialogType kDialogTypes[] = {
     ClauseBus<UART_Trigger>(TrigType::Uart),
     ClauseBus<USBPD_Trigger>(TrigType::UsbPd),
     ClauseBus<USB11_Trigger>(TrigType::Usb11),
+    ClauseBus<MINILED_Trigger>(TrigType::MiniLed),
     {TrigType::LaEdge, Create<LaTrigSingle>, [](ProtocolTrigBlock&, int) {},
      [](TrigParam_Protocol& trigger) { trigger.buffer = BuildLaSingleBuffer(trigger.block); }},
 };

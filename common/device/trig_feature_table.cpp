@@ -39,7 +39,7 @@ constexpr Bus kBuses[] = {
     {0x100C, Sources::PodOnly, Dialog::Exists},      // LPC
     {0x100D, Sources::AnalogOrPod, Dialog::Exists},  // MDIO
     {0x100E, Sources::PodOnly, Dialog::Exists},      // MII, RMII, RGMII
-    {0x100F, Sources::PodOnly, Dialog::None},        // mini-LED
+    {0x100F, Sources::PodOnly, Dialog::Exists},      // mini-LED
     {0x1010, Sources::AnalogOrPod, Dialog::Exists},  // ModBus
     {0x1011, Sources::AnalogOrPod, Dialog::None},    // PMBus
     {0x1012, Sources::AnalogOrPod, Dialog::Exists},  // ProfiBus

@@ -81,6 +81,8 @@ TEST(ProtocolTrigger, EveryBusOfTheLogicProbeReachesItsEngine) {
         {"eSPI", 17, 584, "63 00 00 10 00 00 00"},
         // LPC on the rising edge, no error trigger.
         {"LPC", 21, 324, "01 00 00"},
+        // One sampling phase of a 20 MHz DCLK.
+        {"Mini/Micro LED", 27, 440, "80 00 00 00 00 00 00 00 00 00 01"},
     };
     QJsonObject unit = simspec::Unit();
     QJsonArray logic;
