@@ -6,15 +6,15 @@
 
 namespace {
 
-/// The controls of an address are named after it.
-void AddAddress(BoundForm& form, const char* name, const QString& title, const QString& letter,
+/// The controls of an address are named after it; the panel that holds them is named as the form names it.
+void AddAddress(BoundForm& form, const char* panel, const char* name, const QString& title, const QString& letter,
                 MDIO_ClauseStruct::Address& address) {
     const QByteArray op = QStringLiteral("cb%1Range").arg(name).toLatin1();
     const QByteArray label1 = QStringLiteral("lb%1Range1").arg(name).toLatin1();
     const QByteArray edit1 = QByteArray("ed") + name + "1";
     const QByteArray label2 = QStringLiteral("lb%1Range2").arg(name).toLatin1();
     const QByteArray edit2 = QByteArray("ed") + name + "2";
-    AddAddressRows(form, {name, op, label1, edit1, label2, edit2}, title, letter, address,
+    AddAddressRows(form, {panel, op, label1, edit1, label2, edit2}, title, letter, address,
                    MDIO_ClauseStruct::kAddressBits);
 }
 
@@ -46,8 +46,8 @@ void MDIO_Trigger::BuildEditor(BoundForm& form, Codec::Condition& condition) {
                 [&condition] { condition.operation = 0; });
     form.Choice(
         "cbOP", tr("OP"), [&condition] { return Codec::Operations(condition.startCode); }, condition.operation);
-    AddAddress(form, "PhyAdr", tr("PHYADR (P)"), "P", condition.phy);
-    AddAddress(form, "RegAdr", tr("REGADR (R)"), "R", condition.reg);
+    AddAddress(form, "frame", "PhyAdr", tr("PHYADR (P)"), "P", condition.phy);
+    AddAddress(form, "frame_2", "RegAdr", tr("REGADR (R)"), "R", condition.reg);
     form.Pattern("edData_Value1", tr("DATA"), condition.data, [] { return Codec::kDataBits; });
     form.AddStretch();
 }

@@ -855,6 +855,12 @@ TEST(TriggerDialogs, ControlsHaveTheNamesAndTitlesOfTheirForms) {
              [](const User& user) { EXPECT_TRUE(user.Find<QLineEdit>("leDatRate").alignment() & Qt::AlignRight); });
     }
 
+    TrigParam_Protocol mdio(TrigType::Mdio);
+    Edit(mdio, [](const User& user) {
+        EXPECT_EQ(user.Find<QGroupBox>("frame").title() + " " + user.Find<QGroupBox>("frame_2").title(),
+                  "PHYADR (P) REGADR (R)");
+    });
+
     TrigParam_Protocol lin(TrigType::Lin);
     Edit(lin, [](const User& user) {
         for (const char* field : {"edID_Value", "edParity"}) {
