@@ -12,6 +12,7 @@
 #include "app/trigger/buses/miniled_trigger.h"
 #include "app/trigger/buses/profibus_trigger.h"
 #include "app/trigger/buses/sent_trigger.h"
+#include "app/trigger/buses/sflash_trigger.h"
 #include "app/trigger/buses/spi_trigger.h"
 #include "app/trigger/buses/spmi_trigger.h"
 #include "app/trigger/buses/svi2_trigger.h"
@@ -60,6 +61,7 @@ constexpr DialogType kDialogTypes[] = {
     ClauseBus<ESPI_Trigger>(TrigType::Espi),
     ClauseBus<LIN_Trigger>(TrigType::Lin),
     ClauseBus<LPC_Trigger>(TrigType::Lpc),
+    ClauseBus<SFlash_Trigger>(TrigType::SerialFlash),
     ClauseBus<SENT_Trigger>(TrigType::Sent),
     ClauseBus<BissC_Trigger>(TrigType::BissC),
     ClauseBus<ProfiBus_Trigger>(TrigType::Profibus),

@@ -46,7 +46,7 @@ constexpr Bus kBuses[] = {
     {0x1013, Sources::AnalogOrPod, Dialog::None},    // MIPI RFFE
     {0x1014, Sources::PodOnly, Dialog::None},        // SD, SDIO
     {0x1015, Sources::AnalogOrPod, Dialog::Exists},  // SENT
-    {0x1016, Sources::PodOnly, Dialog::None},        // serial flash
+    {0x1016, Sources::PodOnly, Dialog::Exists},      // serial flash
     {0x1017, Sources::AnalogOrPod, Dialog::None},    // SMBus
     {0x1018, Sources::AnalogOrPod, Dialog::None},    // SoundWire
     {0x1019, Sources::AnalogOrPod, Dialog::Exists},  // SPI

@@ -83,6 +83,8 @@ TEST(ProtocolTrigger, EveryBusOfTheLogicProbeReachesItsEngine) {
         {"LPC", 21, 324, "01 00 00"},
         // One sampling phase of a 20 MHz DCLK.
         {"Mini/Micro LED", 27, 440, "80 00 00 00 00 00 00 00 00 00 01"},
+        // tCLQV 8 ns, a glitch of 8 ns, tSHSL 4 ns.
+        {"Serial Flash (SPI NAND)", 26, 484, "08 02 01"},
     };
     QJsonObject unit = simspec::Unit();
     QJsonArray logic;

@@ -28,10 +28,10 @@ namespace {
 
 constexpr int kChannels = 16;
 constexpr qint32 kClauseBuses[] = {
-    TrigType::Spi,   TrigType::Uart,     TrigType::Modbus, TrigType::Can,        TrigType::Spmi, TrigType::Svid,
-    TrigType::Svi2,  TrigType::Svi3,     TrigType::Dali,   TrigType::DpAux,      TrigType::Lin,  TrigType::Sent,
-    TrigType::BissC, TrigType::Profibus, TrigType::Mdio,   TrigType::TenBaseT1s, TrigType::Mii,  TrigType::UsbPd,
-    TrigType::Espi,  TrigType::Lpc,      TrigType::Usb11,  TrigType::MiniLed};
+    TrigType::Spi,   TrigType::Uart,     TrigType::Modbus, TrigType::Can,        TrigType::Spmi,       TrigType::Svid,
+    TrigType::Svi2,  TrigType::Svi3,     TrigType::Dali,   TrigType::DpAux,      TrigType::Lin,        TrigType::Sent,
+    TrigType::BissC, TrigType::Profibus, TrigType::Mdio,   TrigType::TenBaseT1s, TrigType::Mii,        TrigType::UsbPd,
+    TrigType::Espi,  TrigType::Lpc,      TrigType::Usb11,  TrigType::MiniLed,    TrigType::SerialFlash};
 
 /// The open dialog, as its user works it.
 class User {
@@ -153,14 +153,16 @@ TEST(TriggerDialogs, AFreshBlockGivesTheOneStateProgramAndTheDefaults) {
                  // Rising edge, no error trigger, then a first record for any start of frame.
                  {TrigType::Lpc, 324, "01 00 00 00 00 00 00 00"},
                  // One sampling phase at 20 MHz; no magnification.
-                 {TrigType::MiniLed, 440, "80 00 00 00 00 00 00 00 00 00 01"}};
+                 {TrigType::MiniLed, 440, "80 00 00 00 00 00 00 00 00 00 01"},
+                 // tCLQV 8 ns, a glitch of 8 ns, tSHSL 4 ns; a single command of 8 cycles, its end count 8.
+                 {TrigType::SerialFlash, 484, "08 02 01 08 02 81 00 00 00 00 08 00 00 00 00 00 00 00 00 08"}};
     for (const auto& [code, length, fields] : cases) {
         TrigParam_Protocol trigger(code);
         Edit(trigger);
         const QByteArray buffer = trigger.buffer.Get();
         EXPECT_EQ(buffer.size(), length);
         EXPECT_EQ(std::tuple(trigger.block.headerValue, trigger.block.flags, trigger.block.clauseButtons[0]),
-                  std::tuple(100, 1, 0x80000001));
+                  std::tuple(code == TrigType::SerialFlash ? 101 : 100, 1, 0x80000001));
         EXPECT_EQ(Hex(buffer, 48, 55), "01 01 00 02 00 00 00 01");
         EXPECT_TRUE(IsZero(buffer.mid(56, 81)));
         EXPECT_EQ(Hex(buffer, 137, 137 + std::strlen(fields) / 3), fields);
@@ -215,7 +217,8 @@ TEST(TriggerDialogs, EditsOutliveAFileAReopeningAndACancelledDefault) {
         // What a Default keeps, as the edits above moved it on by one.
         const std::map<qint32, Steps> keptByDefaults{
             {TrigType::Lin, [](const User& user) { user.Choose("cbLinVersion", "LIN 2.2"); }},
-            {TrigType::TenBaseT1s, [](const User& user) { user.Set("spData", 1); }}};
+            {TrigType::TenBaseT1s, [](const User& user) { user.Set("spData", 1); }},
+            {TrigType::SerialFlash, [](const User& user) { user.Choose("cbGlitchTrig", "Low"); }}};
         const Steps keptByDefault = keptByDefaults.contains(code) ? keptByDefaults.at(code) : Steps();
         EXPECT_EQ(loaded.buffer.Get().toHex(), BufferAfter(code, keptByDefault).toHex());
     }
@@ -1329,6 +1332,83 @@ TEST(MiniLedTrigger, PlacesTheSamplingPhasesInTheDclkPeriod) {
         user.Type("leDClkRate", "none");
     });
     Edit(trigger, [](const User& user) { EXPECT_EQ(user.Text("leDClkRate"), "20"); });
+}
+
+TEST(SFlashTrigger, EncodesAQuadReadACommandPairAndAnOctalDtrAddress) {
+    TrigParam_Protocol trigger(TrigType::SerialFlash);
+    Edit(trigger, [](const User& user) {
+        user.Choose("cbAddrMode", "Quad Mode");
+        EXPECT_EQ(user.Text("lbAddrCycle"), "6 cycles");
+        user.Set("spDummyCycle", 6);
+        user.Choose("cbDataMode", "Quad Mode");
+        user.Type("edData0", "A5h");
+        user.Type("edData2", "1Xh");
+        user.Type("edCmdA", "9Fh");
+    });
+    QByteArray buffer = trigger.buffer.Get();
+    // Three data bytes up to the last one compared, the last first.
+    EXPECT_EQ(Hex(buffer, 140, 160), "40 02 88 9F FF 9F FF 0E 00 00 00 00 00 00 00 00 1A 10 00 A5 00");
+    EXPECT_EQ(Hex(buffer, 161, 163), "F0 00 FF");
+    const auto* block = reinterpret_cast<const quint8*>(&trigger.block);
+    EXPECT_EQ(std::tuple(block[124], block[132], block[156]), std::tuple(6, 24, 3));
+    Edit(trigger, [](const User& user) { EXPECT_EQ(user.Text("edData2"), "1Xh"); });
+    EXPECT_EQ(trigger.buffer.Get().toHex(), buffer.toHex());
+
+    buffer = BufferAfter(TrigType::SerialFlash, [](const User& user) {
+        user.Choose("cbCmdMode", "Octal Mode");
+        user.Choose("cbDDRMode", "DTR Mode");
+        user.Choose("cbAddrMode", "Octal Mode");
+        user.Click("tbAddr32");
+        user.Type("edAddr", "12345678h");
+        user.Click("tbCmdEqual");
+        user.Type("edCmdA", "EEh");
+        user.Type("edCmdB", "11h");
+    });
+    EXPECT_EQ(Hex(buffer, 140, 149), "81 30 A1 EE FF 11 FF 03 78 34");
+    EXPECT_EQ(Hex(buffer, 165, 167) + " " + Hex(buffer, 170, 171), "03 56 12 FF FF");
+}
+
+TEST(SFlashTrigger, TimesReachTheEngineInItsTicksAndDefaultKeepsTheGlitchMode) {
+    TrigParam_Protocol trigger(TrigType::SerialFlash);
+    Edit(trigger, [](const User& user) {
+        user.Choose("cbGlitchTrig", "Either");
+        user.Set("slGlitchTrigTime", 126);
+        user.Set("sltSHSL", 31);
+        EXPECT_EQ(user.Find<QWidget>("sltSHSL").property("value").toInt(), 30);
+        user.Set("sltCLQV", 14);
+        EXPECT_EQ(user.Find<QGroupBox>("gbtCLQV").title(), "tCLQV >= 15 ns");
+    });
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 137, 139), "3F 7F 1F");
+    Edit(trigger, [](const User& user) { user.Click("bnDefault"); });
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 137, 139), "38 02 01");
+}
+
+TEST(SFlashTrigger, AnOldBlockIsConvertedOnceAndItsDataCountHeld) {
+    TrigParam_Protocol trigger(TrigType::SerialFlash);
+    auto* block = reinterpret_cast<quint8*>(&trigger.block);
+    trigger.block.headerValue = 100;
+    trigger.block.flags = ProtocolTrigBlock::kApplied;
+    const quint8 legacy[] = {0x10, 0x02, 0x02, 0x9F, 0xFF, 0x9F, 0xFF, 32, 1, 2, 3, 4, 0xFF, 0xFF, 0xFF, 0xFF, 48};
+    std::copy(std::begin(legacy), std::end(legacy), block + 380);
+    // A second, enabled condition, and one whose end count would give more than four bytes.
+    std::copy(std::begin(legacy), std::end(legacy), block + 405);
+    block[231] = 0x02;
+    block[430 + 16] = 200;
+    std::copy(std::begin(legacy), std::end(legacy), block + 430);
+    block[430 + 16] = 200;
+
+    TrigParam_Protocol once = trigger;
+    Edit(once, {}, "bnCancel");
+    EXPECT_EQ(once.block.headerValue, 101);
+    EXPECT_EQ(std::tuple(once.block.conditionArea[156 - 112], once.block.conditionArea[157 - 112],
+                         once.block.conditionArea[158 - 112]),
+              std::tuple(2, 2, 4));
+    EXPECT_EQ(Hex(once.buffer.Get(), 140, 156), "10 02 02 9F FF 9F FF 20 01 02 03 04 FF FF FF FF 30");
+    EXPECT_EQ(Hex(once.buffer.Get(), 183, 186), "10 02 02 9F");
+
+    Edit(trigger, {}, "bnCancel");
+    Edit(trigger, {}, "bnCancel");
+    EXPECT_EQ(trigger.block, once.block);
 }
 
 TEST(LaTrigSingle, HasOneEdgeAtMostAndSendsItsMasks) {

@@ -1,0 +1,151 @@
+#include "app/trigger/buses/sflash_trigger.h"
+
+#include <QLabel>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include "app/trigger/buses/comparison_icons.h"
+#include "common/clause/trigger_clock.h"
+#include "common/text/value_format.h"
+
+namespace {
+
+using SFlash = SFlash_ClauseStruct;
+
+/// Lines that a mode drives.
+int Lines(int mode) {
+    return mode <= SFlash::kSingle ? 1 : 1 << (mode - 1);
+}
+
+QString Ns(double ps) {
+    return FormatTime(ps, 3, false);
+}
+
+}  // namespace
+
+SFlash_Trigger::SFlash_Trigger(ProtocolTrigBlock* block, int channelCount, QWidget* parent)
+    : ClauseBusDialog("SFlash_Trigger", block, channelCount, parent) {
+    BoundForm channels = SettingsForm().Group("gbChannel", tr("Channel"));
+    const std::pair<int, QString> rows[] = {{1, "CS#"},      {0, "SCLK"},       {2, "SI/SIO0"}, {3, "SO/SIO1"},
+                                            {4, "WP#/SIO2"}, {5, "Hold#/SIO3"}, {6, "SIO4"},    {7, "SIO5"},
+                                            {8, "SIO6"},     {9, "SIO7"},       {10, "DQS"}};
+    for (const auto& [signal, label] : rows) {
+        AddChannel(channels, qPrintable(QStringLiteral("spCH%1").arg(signal)), label, signal);
+    }
+    // The AUX channel (signal 11) is not shown, but stored and sent.
+    AddTimes();
+    if (!ClauseTrigger<Codec>::IsApplied(*block)) {
+        Settings().clqv = Codec::DefaultClqv(SampleRate());
+    }
+    BuildClauseTabs(BuildEditor, true);
+}
+
+void SFlash_Trigger::ResetToDefaults() {
+    const int glitchMode = Settings().glitchMode;
+    ClauseBusDialog::ResetToDefaults();
+    Settings().glitchMode = glitchMode;
+    Settings().clqv = Codec::DefaultClqv(SampleRate());
+}
+
+void SFlash_Trigger::AddTimes() {
+    const qint64 rate = SampleRate();
+    const double clockPs = 1e12 / double(std::max<qint64>(TriggerClockRate(rate), 1));
+    const double samplePs = 1e12 / double(std::max<qint64>(rate, 1));
+    const double step = Codec::ClqvStepNs(rate);
+
+    BoundForm glitch = SettingsForm().Group("gbSimpleTrig", tr("CS# Glitch Trigger"));
+    glitch.Choice("cbGlitchTrig", {}, {tr("None"), tr("Low"), tr("High"), tr("Either")}, Settings().glitchMode);
+    const auto glitchOn = [this] { return Settings().glitchMode != Codec::kNoGlitch; };
+    glitch
+        .Label("lbGlitchTrigTime",
+               [this, samplePs] { return tr("Width < ") + Ns((Settings().glitchWidth + 1) * samplePs); })
+        .EnabledIf(glitchOn);
+    glitch.Slider("slGlitchTrigTime", Settings().glitchWidth, 0, Codec::kLongestGlitch).EnabledIf(glitchOn);
+
+    BoundForm shsl = SettingsForm().Group("gbtSHSL", {}, 1, &Settings().shslOn);
+    shsl.Slider("sltSHSL", Settings().shsl, 0, Codec::kLongestShsl).EnabledIf([this] { return Settings().shslOn; });
+    auto* shslBox = static_cast<QGroupBox*>(shsl.Control());
+    shsl.Binder().OnRefresh(
+        [this, shslBox, clockPs] { shslBox->setTitle(tr("tSHSL >= ") + Ns((Settings().shsl + 1) * clockPs)); });
+
+    BoundForm clqv = SettingsForm().Group("gbtCLQV", {});
+    clqv.Slider("sltCLQV", Settings().clqv, 0, Codec::kLongestClqv);
+    auto* clqvBox = static_cast<QGroupBox*>(clqv.Control());
+    clqv.Binder().OnRefresh(
+        [this, clqvBox, step] { clqvBox->setTitle(tr("tCLQV >= ") + Ns((Settings().clqv * step + step) * 1000)); });
+    SettingsForm().AddStretch();
+}
+
+void SFlash_Trigger::BuildEditor(BoundForm& form, Codec::Condition& c) {
+    const QStringList modes = Codec::LineModes();
+    const auto cycles = [](int bits, int mode) {
+        return mode == SFlash::kAbsent ? QString() : tr("%1 cycles").arg(bits / Lines(mode));
+    };
+
+    BoundForm command = form.Group("gbCommand", tr("Command"), 2);
+    command.Choice("cbCmdMode", {}, modes, c.commandMode);
+    command.Label("lbCmdCycle", [&c, cycles] { return cycles(8, c.commandMode); });
+    const auto octal = [&c] { return c.commandMode == SFlash::kOctal; };
+    command.Choice("cbDDRMode", {}, {tr("STR Mode"), tr("DTR Mode")}, c.dtr).VisibleIf(octal);
+    command.Check("ckCompCmd", tr("+1 Mirror Byte"), c.mirror).VisibleIf(octal);
+    BoundForm commandValues = command.Panel("", 4);
+    commandValues.EnabledIf([&c] { return c.commandMode != SFlash::kAbsent; });
+    commandValues.Toggle("tbCmdEqual", c.commandNotEqual, kNegationIcons);
+    commandValues.Pattern("edCmdA", {}, c.commandA, [] { return 8; });
+    commandValues.Add("lbCmdAnd", {}, new QLabel(tr("AND"))).EnabledIf([&c] { return c.commandNotEqual; });
+    commandValues.Pattern("edCmdB", {}, c.commandB, [] { return 8; }).EnabledIf([&c] { return c.commandNotEqual; });
+
+    BoundForm address = form.Group("gbAddress", tr("Address"), 2);
+    address.Choice("cbAddrMode", {}, modes, c.addressMode);
+    address.Label("lbAddrCycle", [&c, cycles] { return cycles(SFlash::AddressBits(c.addressWidth), c.addressMode); });
+    const auto addressOn = [&c] { return c.addressMode != SFlash::kAbsent; };
+    BoundForm widths = address.Panel("", 4);
+    widths.EnabledIf(addressOn);
+    for (int width = 0; width < 4; ++width) {
+        auto* button = new QToolButton;
+        button->setCheckable(true);
+        button->setText(QStringLiteral("%1b").arg(SFlash::AddressBits(width)));
+        widths.Add(qPrintable(QStringLiteral("tbAddr%1").arg(SFlash::AddressBits(width))), {}, button);
+        widths.Binder().Bind(button, [button, width, &c] { button->setChecked(c.addressWidth == width); });
+        QObject::connect(button, &QToolButton::clicked, &widths.Binder(), [&c, width, binder = &widths.Binder()] {
+            c.addressWidth = width;
+            binder->Refresh();
+        });
+    }
+    BoundForm addressValue = address.Panel("", 2);
+    addressValue.EnabledIf(addressOn);
+    addressValue.Toggle("tbAddrEqual", c.addressNotEqual, kNegationIcons);
+    addressValue.Pattern("edAddr", {}, c.address, [&c] { return SFlash::AddressBits(c.addressWidth); });
+    auto* dummy = static_cast<QSpinBox*>(
+        address.Spin("spDummyCycle", tr("Dummy cycles"), c.dummyCycles, [] { return SFlash::kLongestDummy; })
+            .Control());
+    dummy->setSingleStep(2);
+
+    BoundForm data = form.Group("gbData", tr("Data"), 2);
+    data.Choice("cbDataMode", {}, modes, c.dataMode);
+    data.Label("lbDataCycle",
+               [&c] { return c.dataMode == SFlash::kAbsent ? QString() : tr("%1 I/O Data").arg(Lines(c.dataMode)); });
+    const auto dataOn = [&c] { return c.dataMode != SFlash::kAbsent; };
+    data.Either({"raDataIn", tr("In")}, {"raDataOut", tr("Out")}, c.dataOut).EnabledIf(dataOn);
+    BoundForm offset = data.Panel("", 2);
+    offset.EnabledIf(dataOn);
+    auto* fixed = static_cast<QAbstractButton*>(offset.Check("ckDataOfs", tr("Fix Offset"), c.fixedOffset).Control());
+    offset.Binder().OnRefresh([fixed, &c] {
+        fixed->setChecked(c.FixedOffset());
+        fixed->setEnabled(c.dataMode != SFlash::kOctal && c.dataMode != SFlash::kAbsent);
+    });
+    offset.Spin(
+        "spDataOfs", {}, c.dataOffset, [] { return SFlash::kLongestDataOffset; }, tr("byte(s)"));
+    BoundForm bytes = data.Panel("", 5);
+    bytes.EnabledIf(dataOn);
+    bytes.Toggle("tbDataEqual", c.dataNotEqual, kNegationIcons);
+    for (int j = 0; j < SFlash::kDataBytes; ++j) {
+        bytes.Pattern(qPrintable(QStringLiteral("edData%1").arg(j)), {}, c.data[j], [] { return 8; });
+    }
+    bytes.Add("", {}, new QWidget);
+    for (int j = 0; j < SFlash::kDataBytes; ++j) {
+        bytes.Label(qPrintable(QStringLiteral("lbData%1").arg(j)),
+                    [&c, j] { return c.FixedOffset() ? QString::number(c.dataOffset + j) : QString(); });
+    }
+    form.AddStretch();
+}
