@@ -8,8 +8,11 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(EthernetRows)
 };
 
-void AddBytes(BoundForm& form, const char* prefix, std::span<TypedPattern> bytes) {
+void AddBytes(BoundForm& form, const char* prefix, std::span<TypedPattern> bytes, const QString& separator = {}) {
     for (size_t byte = 0; byte < bytes.size(); ++byte) {
+        if (byte > 0 && !separator.isEmpty()) {
+            form.Label("", [separator] { return separator; });
+        }
         QWidget* edit = form.Pattern(qPrintable(QStringLiteral("%1%2").arg(prefix).arg(byte + 1)), {}, bytes[byte],
                                      [] { return 8; })
                             .Control();
@@ -26,14 +29,15 @@ void AddSection(BoundForm& form, const char* name, const QString& text, const ch
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 8);
 }
 
-void AddAddressRows(BoundForm& form, EthernetFrame& frame) {
+void AddAddressRows(BoundForm& form, EthernetFrame& frame, const QString& separator) {
+    const int columns = separator.isEmpty() ? EthernetFrame::kAddressBytes : 2 * EthernetFrame::kAddressBytes - 1;
     // Each heading on a line of its own: beside six byte fields it has no room for its text.
     AddSection(form, "label_DA", Texts::tr("Destination Address"), "rgb(204, 153, 255)");
-    BoundForm destination = form.Panel("", EthernetFrame::kAddressBytes);
-    AddBytes(destination, "in_DA", frame.destination);
+    BoundForm destination = form.Panel("", columns);
+    AddBytes(destination, "in_DA", frame.destination, separator);
     AddSection(form, "label_SA", Texts::tr("Source Address"), "rgb(255, 204, 153)");
-    BoundForm source = form.Panel("", EthernetFrame::kAddressBytes);
-    AddBytes(source, "in_SA", frame.source);
+    BoundForm source = form.Panel("", columns);
+    AddBytes(source, "in_SA", frame.source, separator);
     BoundForm type = form.Panel("", EthernetFrame::kAddressBytes + 1);
     AddSection(type, "label_ET", Texts::tr("Ethertype/Length"), "rgb(170, 255, 255)");
     AddBytes(type, "in_ET", frame.type);

@@ -58,7 +58,7 @@ void XBaseT1S_Trigger::ResetToDefaults() {
 }
 
 void XBaseT1S_Trigger::BuildEditor(BoundForm& form, Codec::Condition& condition) {
-    AddAddressRows(form, condition.frame);
+    AddAddressRows(form, condition.frame, QStringLiteral("-"));
     const auto raw = [&condition] { return condition.dataType == Codec::kRawData; };
     BoundForm kind = form.Panel("", 3);
     AddSection(kind, "label_D", tr("Data"), "rgb(204, 255, 204)");

@@ -875,6 +875,11 @@ TEST(TriggerDialogs, ControlsHaveTheNamesAndTitlesOfTheirForms) {
     TrigParam_Protocol t1s(TrigType::TenBaseT1s);
     Edit(t1s, [](const User& user) {
         EXPECT_EQ(user.Find<QGroupBox>("gbRaw").title(), "Raw Data");
+        // Five dashes between the six bytes of each address.
+        const QWidget& editor = *user.Find<QTabWidget>("tabConditions").currentWidget();
+        EXPECT_EQ(std::ranges::count_if(editor.findChildren<QLabel*>(),
+                                        [](const QLabel* label) { return label->isVisible() && label->text() == "-"; }),
+                  10);
         user.Choose("cbDataType", "IPv4 ");
         EXPECT_EQ(user.Find<QGroupBox>("gbIPv4").title(), "IPv4");
     });
