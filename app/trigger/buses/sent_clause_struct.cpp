@@ -58,10 +58,11 @@ QStringList SENT_ClauseStruct::TickTexts() {
 }
 
 void SENT_ClauseStruct::Condition::TakeFormat(int format) {
-    if (format == kFast) {
-        messageId = slowData = {};
-    } else {
-        *this = {};
+    // The fast channel's nibbles are let go, but not how many there are and how they compare.
+    messageId = slowData = {};
+    if (format != kFast) {
+        statusNibble = {};
+        data = {};
     }
 }
 

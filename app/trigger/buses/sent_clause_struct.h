@@ -38,7 +38,7 @@ struct SENT_ClauseStruct {
     };
 
     struct Condition {
-        /// What the other message format compares is let go.
+        /// The slow channel's fields start anew, and in a slow format the fast channel's nibbles compare nothing.
         void TakeFormat(int format);
 
         // Fast channel

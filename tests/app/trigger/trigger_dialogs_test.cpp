@@ -790,12 +790,16 @@ TEST(SentTrigger, PacksOnlyTheComparedNibblesAndDropsWhatThe2008EditionLacks) {
     Edit(trigger, [](const User& user) { EXPECT_EQ(user.Find<QComboBox>("cbPause").currentText(), "OFF"); });
 
     buffer = BufferAfter(TrigType::Sent, [](const User& user) {
+        user.Set("spNumOfNibbles", 5);
+        user.Type("edNumDat1", "1h");
         user.Choose("cbMsgFormat", "Enhanc.");
         user.Type("edMsgID", "A5h");
         user.Type("edDat", "1234h");
     });
     EXPECT_EQ(Hex(buffer, 141, 141), "56");
     EXPECT_EQ(Hex(buffer, 145, 150), "A5 FF 34 12 FF FF");
+    // The five nibbles stay counted, and compare nothing.
+    EXPECT_EQ(Hex(buffer, 152, 161), "04 00 00 00 00 01 00 00 00 00");
 }
 
 TEST(BissCTrigger, LaysCommandsAndRegistersIntoTheControlField) {
