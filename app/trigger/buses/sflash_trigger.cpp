@@ -17,6 +17,13 @@ int Lines(int mode) {
     return mode <= SFlash::kSingle ? 1 : 1 << (mode - 1);
 }
 
+/// The three bands share the editor's height, so their lines lie close.
+void Tighten(const BoundForm& band) {
+    auto* grid = static_cast<QGridLayout*>(band.Control()->layout());
+    grid->setVerticalSpacing(2);
+    grid->setContentsMargins(6, 3, 6, 3);
+}
+
 QString Ns(double ps) {
     return FormatTime(ps, 3, false);
 }
@@ -83,6 +90,7 @@ void SFlash_Trigger::BuildEditor(BoundForm& form, Codec::Condition& c) {
     };
 
     BoundForm command = form.Group("gbCommand", tr("Command"), 2);
+    Tighten(command);
     command.Choice("cbCmdMode", {}, modes, c.commandMode);
     command.Label("lbCmdCycle", [&c, cycles] { return cycles(8, c.commandMode); });
     const auto octal = [&c] { return c.commandMode == SFlash::kOctal; };
@@ -96,6 +104,7 @@ void SFlash_Trigger::BuildEditor(BoundForm& form, Codec::Condition& c) {
     commandValues.Pattern("edCmdB", {}, c.commandB, [] { return 8; }).EnabledIf([&c] { return c.commandNotEqual; });
 
     BoundForm address = form.Group("gbAddress", tr("Address"), 2);
+    Tighten(address);
     address.Choice("cbAddrMode", {}, modes, c.addressMode);
     address.Label("lbAddrCycle", [&c, cycles] { return cycles(SFlash::AddressBits(c.addressWidth), c.addressMode); });
     const auto addressOn = [&c] { return c.addressMode != SFlash::kAbsent; };
@@ -122,6 +131,7 @@ void SFlash_Trigger::BuildEditor(BoundForm& form, Codec::Condition& c) {
     dummy->setSingleStep(2);
 
     BoundForm data = form.Group("gbData", tr("Data"), 2);
+    Tighten(data);
     data.Choice("cbDataMode", {}, modes, c.dataMode);
     data.Label("lbDataCycle",
                [&c] { return c.dataMode == SFlash::kAbsent ? QString() : tr("%1 I/O Data").arg(Lines(c.dataMode)); });
@@ -142,10 +152,13 @@ void SFlash_Trigger::BuildEditor(BoundForm& form, Codec::Condition& c) {
     for (int j = 0; j < SFlash::kDataBytes; ++j) {
         bytes.Pattern(qPrintable(QStringLiteral("edData%1").arg(j)), {}, c.data[j], [] { return 8; });
     }
-    bytes.Add("", {}, new QWidget);
+    // The offsets of the bytes, under them, while the offset is fixed.
+    const auto fixedOffset = [&c] { return c.FixedOffset(); };
+    bytes.Add("", {}, new QWidget).VisibleIf(fixedOffset);
     for (int j = 0; j < SFlash::kDataBytes; ++j) {
-        bytes.Label(qPrintable(QStringLiteral("lbData%1").arg(j)),
-                    [&c, j] { return c.FixedOffset() ? QString::number(c.dataOffset + j) : QString(); });
+        bytes
+            .Label(qPrintable(QStringLiteral("lbData%1").arg(j)), [&c, j] { return QString::number(c.dataOffset + j); })
+            .VisibleIf(fixedOffset);
     }
     form.AddStretch();
 }
