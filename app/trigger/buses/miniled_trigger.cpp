@@ -13,6 +13,7 @@ namespace {
 
 using MiniLed = MINILED_ClauseStruct;
 constexpr int kWordsPerRow = 4;
+constexpr const char* kRowTitles[] = {"label_7", "label_8", "label_9", "label_11"};
 
 /// A word in hexadecimal without a suffix: what is typed keeps only digits and "X", as many as the word has.
 void AddWord(BoundForm& form, MiniLed::Condition& condition, int word) {
@@ -116,7 +117,7 @@ void MINILED_Trigger::BuildEditor(BoundForm& form, Codec::Condition& condition) 
     BoundForm words = data.Panel("", 1 + kWordsPerRow);
     for (int word = 0; word < MiniLed::kWords; ++word) {
         if (word % kWordsPerRow == 0) {
-            words.Label(qPrintable(QStringLiteral("lbWords%1").arg(word / kWordsPerRow)),
+            words.Label(kRowTitles[word / kWordsPerRow],
                         [word] { return QStringLiteral("%1-%2").arg(word).arg(word + kWordsPerRow - 1); });
         }
         AddWord(words, condition, word);

@@ -1264,6 +1264,14 @@ TEST(MiniLedTrigger, SendsThePatternLastByteFirstAndReopensItAsTyped) {
         });
         EXPECT_EQ(trigger.buffer.Get().toHex(), buffer.toHex());
     }
+
+    // A block that does not keep the pattern's length starts it at its first compared byte.
+    TrigParam_Protocol trigger(TrigType::MiniLed);
+    Edit(trigger, [](const User& user) { user.Type("edData_2", "5A"); });
+    trigger.block.conditionArea[178 - 112] = 0;
+    Edit(trigger, [](const User& user) {
+        EXPECT_EQ(user.Text("edData") + user.Text("edData_2") + user.Text("leShift"), "5AXX8");
+    });
 }
 
 TEST(MiniLedTrigger, WordsFollowTheirSizeAndTheShiftAndEdgesStayInTheirFields) {
