@@ -73,7 +73,7 @@ void USBPD_ClauseStruct::TransferBusSettings(BlockCodec& io, Settings& settings)
     io.Flag(settings.reservedFlag8, 339, 6);
     if (io.IsEncoding()) {
         // In samples: a half bit, a quarter bit, and the quarter bits in the idle time.
-        const auto bitRate = static_cast<quint32>(rate * 1000);
+        const quint32 bitRate = static_cast<quint32>(rate) * 1000;
         io.PutSaturated({333, 0, kBitTimeBits}, BitTime(io.SampleRate(), bitRate, 0.5));
         io.PutSaturated({335, 0, kBitTimeBits}, BitTime(io.SampleRate(), bitRate, 0.25));
         const quint64 quarter = io.Get({335, 0, kBitTimeBits});
