@@ -19,6 +19,7 @@
 
 #include "app/theme/theme.h"
 #include "app/trigger/buses/lpc_frames.h"
+#include "app/trigger/buses/sflash_clause_struct.h"
 #include "app/trigger/buses/svi3_clause_struct.h"
 #include "app/trigger/framework/clause_trigger.h"
 #include "app/trigger/logic/la_channel_trigger.h"
@@ -1398,6 +1399,16 @@ TEST(SFlashTrigger, TimesReachTheEngineInItsTicksAndDefaultKeepsTheGlitchMode) {
     EXPECT_EQ(Hex(trigger.buffer.Get(), 137, 139), "3F 7F 1F");
     Edit(trigger, [](const User& user) { user.Click("bnDefault"); });
     EXPECT_EQ(Hex(trigger.buffer.Get(), 137, 139), "38 02 01");
+}
+
+TEST(SFlashTrigger, NoSampleRateGivesCountsOfZero) {
+    ProtocolTrigBlock block;
+    block.sampleRate = 0;
+    auto trigger = ClauseTrigger<SFlash_ClauseStruct>::Decode(block, kChannels);
+    trigger.settings.glitchMode = SFlash_ClauseStruct::kHigh;
+    trigger.Encode(block);
+    const auto* bytes = reinterpret_cast<const quint8*>(&block);
+    EXPECT_EQ(Hex(QByteArray(reinterpret_cast<const char*>(bytes) + 377, 3), 0, 2), "20 00 00");
 }
 
 TEST(SFlashTrigger, AnOldBlockIsConvertedOnceAndItsDataCountHeld) {
