@@ -1,9 +1,16 @@
-// measure: eight measurements on 32 M points against a histogram pass and a hysteresis pass; at most 2.
-// fft: one Hann spectrum of 524,288 points on the processor against FFTW's real transform; at most 4.
+// measure: eight measurements of one cycle on 32 M points of 8-bit codes against a histogram pass in four lanes, as
+// the level finder counts. The ratio to reach is 1.3.
+// measure-all: the same eight over every edge of the record against the same histogram and a hysteresis pass over the
+// bytes. The ratio to reach is 2.
+// fft: one Hann spectrum of 524,288 points on the processor, from the frame's codes to RMS volts, against the same
+// conversion, window and scaling around FFTW's real transform with a measured plan. The ratio to reach is 1.2.
 
 #include <fftw3.h>
 
+#include <cmath>
+#include <numbers>
 #include <string_view>
+#include <vector>
 
 #include "analysis/fft/spectrum_analyser.h"
 #include "analysis/measure/ov_measurement.h"
@@ -19,12 +26,29 @@ WAVE_DATA NoisyPulses(int64_t points) {
     return FrameBuilder(points, kSampleRate).Analog(0, sig::Sum(pulses, sig::Noise(0.1))).Build();
 }
 
-/// Baseline: one histogram pass and one hysteresis pass over the bytes.
-void PlainPasses(std::span<const uint8_t> codes) {
-    std::array<uint32_t, 256> histogram{};
-    for (const uint8_t code : codes) {
-        ++histogram[code];
+/// A histogram of the bytes in four lanes, so that neighbouring points, which mostly have the same code, do not wait
+/// for each other's increments.
+std::array<uint32_t, 256> FourLaneHistogram(std::span<const uint8_t> codes) {
+    std::array<std::array<uint32_t, 256>, 4> lanes{};
+    size_t i = 0;
+    for (; i + 4 <= codes.size(); i += 4) {
+        ++lanes[0][codes[i]];
+        ++lanes[1][codes[i + 1]];
+        ++lanes[2][codes[i + 2]];
+        ++lanes[3][codes[i + 3]];
     }
+    for (; i < codes.size(); ++i) {
+        ++lanes[0][codes[i]];
+    }
+    std::array<uint32_t, 256> histogram{};
+    for (size_t code = 0; code < histogram.size(); ++code) {
+        histogram[code] = lanes[0][code] + lanes[1][code] + lanes[2][code] + lanes[3][code];
+    }
+    return histogram;
+}
+
+/// The edges of the bytes between the codes of 10 % and 90 % of the pulses' swing.
+int64_t HysteresisEdges(std::span<const uint8_t> codes) {
     bool high = false;
     int64_t edges = 0;
     for (const uint8_t code : codes) {
@@ -33,30 +57,38 @@ void PlainPasses(std::span<const uint8_t> codes) {
             ++edges;
         }
     }
-    bench::Keep(histogram);
-    bench::Keep(edges);
+    return edges;
 }
 
-bool BenchMeasure() {
+bool BenchMeasure(bool everyEdge) {
     using enum MeasType;
     const WAVE_DATA frame = NoisyPulses(32'000'000);
     CtrlPanelParam panel = PanelFor(frame);
     for (const MeasType type : {Frequency, RiseTime, HighDuty, Vpp, VHigh, VLow, VMean, Vrms}) {
-        panel.measSettings.Append({.source1 = 0, .type = type});
+        panel.measSettings.Append({.source1 = 0, .type = type, .entireWaveform = everyEdge ? 1 : 0});
     }
     OvMeasurement engine({.panel = [&] { return panel; },
                           .frame = [&] { return frame; },
                           .settings = [&] { return panel.measSettings; }});
     engine.SetSingleRun(true);
 
+    const std::span<const uint8_t> codes = frame.UnitBytes(0);
     const double oursMs = bench::BestMs([&] { engine.run(); });
-    bench::PrintRow("measure", oursMs, bench::BestMs([&] { PlainPasses(frame.UnitBytes(0)); }));
+    const double baselineMs = bench::BestMs([&] {
+        bench::Keep(FourLaneHistogram(codes));
+        if (everyEdge) {
+            bench::Keep(HysteresisEdges(codes));
+        }
+    });
+    bench::PrintRow(everyEdge ? "measure-all" : "measure", oursMs, baselineMs);
     return std::abs(engine.GetVISAData(0, 0, true).toDouble() - 1e5) < 100;
 }
 
-/// Ours goes from the frame's codes to the scaled spectrum. Baseline: FFTW's transform alone, with a measured plan.
+/// Both sides go from the frame's 8-bit codes to a new list of RMS volts by bin. The window and its divisor are made
+/// once on both, as the analyser keeps them from call to call.
 bool BenchFft() {
     constexpr int kLength = SpectrumAnalyser::kMaxLength;
+    constexpr int kBins = kLength / 2 + 1;
     const WAVE_DATA frame = NoisyPulses(kLength);
     const ChannelTrace record = *ChannelTrace::OfRecord(PanelFor(frame), frame, 0);
     SpectrumAnalyser analyser;
@@ -65,19 +97,55 @@ bool BenchFft() {
         bench::BestMs([&] { spectrum = analyser.CalFFT({.window = FftWindow::Hann}, record, nullptr); }, 20);
 
     double* values = fftw_alloc_real(kLength);
-    fftw_complex* bins = fftw_alloc_complex(kLength / 2 + 1);
+    fftw_complex* bins = fftw_alloc_complex(kBins);
     fftw_plan plan = fftw_plan_dft_r2c_1d(kLength, values, bins, FFTW_MEASURE);
-    record.ReadVolts(0, {values, kLength});
-    bench::PrintRow("fft", oursMs, bench::BestMs([&] { fftw_execute(plan); }, 20));
+    const std::span<const uint8_t> codes = frame.UnitBytes(0).first(kLength);
+    const CH_SCALE& scale = frame.chScale[0];
+    const double voltsPerCode = scale.gain * scale.probeRatio;
+    const double voltsAtZero = (scale.offset - scale.zero * scale.gain) * scale.probeRatio;
+    std::vector<double> weights(kLength);
+    double weightSum = 0;
+    for (int i = 0; i < kLength; ++i) {
+        weights[i] = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / (kLength - 1));
+        weightSum += weights[i];
+    }
+    const double divisor = std::numbers::sqrt2 * weightSum / kLength;
+    const double factor = 1 / ((kBins - 1) * divisor);
+    std::vector<double> plain;
+    const double baselineMs = bench::BestMs(
+        [&] {
+            const uint8_t* __restrict in = codes.data();
+            const double* __restrict weight = weights.data();
+            for (int i = 0; i < kLength; ++i) {
+                values[i] = (in[i] * voltsPerCode + voltsAtZero) * weight[i];
+            }
+            fftw_execute(plan);
+            plain = std::vector<double>(kBins);
+            for (int bin = 0; bin < kBins; ++bin) {
+                plain[bin] = std::sqrt(bins[bin][0] * bins[bin][0] + bins[bin][1] * bins[bin][1]) * factor;
+            }
+        },
+        20);
+    bench::PrintRow("fft", oursMs, baselineMs);
     fftw_destroy_plan(plan);
     fftw_free(bins);
     fftw_free(values);
-    return spectrum.valid;
+
+    // The two sides must have made the same spectrum, to the rounding of the transforms.
+    const double peak = *std::ranges::max_element(plain);
+    bool same = spectrum.valid && spectrum.values.size() == kBins;
+    for (int bin = 0; same && bin < kBins; ++bin) {
+        same = std::abs(spectrum.values[bin] - plain[bin]) <= 1e-9 * peak;
+    }
+    return same;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string_view row = argc > 1 ? argv[1] : "";
-    return (row == "measure" && BenchMeasure()) || (row == "fft" && BenchFft()) ? 0 : 1;
+    return (row == "measure" && BenchMeasure(false)) || (row == "measure-all" && BenchMeasure(true)) ||
+                   (row == "fft" && BenchFft())
+               ? 0
+               : 1;
 }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr qint64 kFrameBytes = 128 << 20;
+constexpr size_t kPageBytes = 4096;
 constexpr qint64 kCsvRows = 10'000'000;
 constexpr qint64 kSampleRate = 10'000'000;
 
@@ -52,7 +54,9 @@ void SaveAndLoad(const QTemporaryDir& folder, bool save, bool load) {
         Require(LoadWaveformFile(ours, loaded, control) == WaveFileError::None, "load");
     });
     const double readMs = bench::BestMs([&] {
-        const auto bytes = std::make_unique_for_overwrite<char[]>(kFrameBytes);
+        // Page-aligned: a large malloc starts 16 bytes into a page, and reading into that can cost 30 % more.
+        const std::unique_ptr<void, decltype(&std::free)> bytes(std::aligned_alloc(kPageBytes, kFrameBytes),
+                                                                &std::free);
         const int source = open(plain.constData(), O_RDONLY);
         Require(read(source, bytes.get(), kFrameBytes) == kFrameBytes, "read");
         close(source);
