@@ -11,7 +11,7 @@ namespace {
 class Player {
 public:
     Player(const I2cShape& shape, I2cLine line) : m_shape(shape), m_line(line), m_now(shape.pause / 2) {
-        AddCorner(0, shape.highVolts);
+        m_corners.Add(0, shape.highVolts);
     }
 
     bool Play(const QString& word) {
@@ -35,10 +35,7 @@ public:
 
     std::optional<Waveform> Finish() {
         const double period = m_now - m_shape.busFree + m_shape.pause / 2;
-        if (m_times.back() >= period || std::ranges::adjacent_find(m_times, std::greater_equal()) != m_times.end()) {
-            return std::nullopt;
-        }
-        return Waveform(std::move(m_times), std::move(m_volts), period, 0);
+        return std::move(m_corners).Finish(period);
     }
 
 private:
@@ -68,18 +65,13 @@ private:
         if (line != m_line || std::exchange(m_high, high) == high) {
             return;
         }
-        AddCorner(time, high ? m_shape.lowVolts : m_shape.highVolts);
+        m_corners.Add(time, high ? m_shape.lowVolts : m_shape.highVolts);
         if (high) {
-            AddCorner(time + m_shape.rise, m_shape.highVolts);
+            m_corners.Add(time + m_shape.rise, m_shape.highVolts);
         } else {
-            AddCorner(time + m_shape.fall, m_shape.lowVolts - m_shape.undershootVolts);
-            AddCorner(time + 2 * m_shape.fall, m_shape.lowVolts);
+            m_corners.Add(time + m_shape.fall, m_shape.lowVolts - m_shape.undershootVolts);
+            m_corners.Add(time + 2 * m_shape.fall, m_shape.lowVolts);
         }
-    }
-
-    void AddCorner(double time, double volts) {
-        m_times.push_back(time);
-        m_volts.push_back(static_cast<float>(volts));
     }
 
     const I2cShape& m_shape;
@@ -87,8 +79,7 @@ private:
     double m_now;
     bool m_busy = false;
     bool m_high = true;
-    std::vector<double> m_times;
-    std::vector<float> m_volts;
+    Corners m_corners;
 };
 
 }  // namespace

@@ -34,25 +34,22 @@ std::optional<std::vector<bool>> LevelsOf(const I2sShape& shape, I2sLine line) {
     return right;
 }
 
-class Corners {
+/// The corners of an I2S line, at its two levels.
+class Levels {
 public:
-    Corners(const I2sShape& shape) : m_shape(shape) {}
+    Levels(const I2sShape& shape) : m_shape(shape) {}
 
-    void Add(double time, bool high) {
-        m_times.push_back(time);
-        m_volts.push_back(static_cast<float>(high ? m_shape.highVolts : m_shape.lowVolts));
-    }
+    void Add(double time, bool high) { m_corners.Add(time, high ? m_shape.highVolts : m_shape.lowVolts); }
     /// An edge that starts at `time`.
     void Edge(double time, bool toHigh) {
         Add(time, !toHigh);
         Add(time + (toHigh ? m_shape.rise : m_shape.fall), toHigh);
     }
-    Waveform Finish(double period) { return {std::move(m_times), std::move(m_volts), period, 0}; }
+    std::optional<Waveform> Finish(double period) { return std::move(m_corners).Finish(period); }
 
 private:
     const I2sShape& m_shape;
-    std::vector<double> m_times;
-    std::vector<float> m_volts;
+    Corners m_corners;
 };
 
 }  // namespace
@@ -66,7 +63,7 @@ std::optional<Waveform> MakeI2sWaveform(const I2sShape& shape, I2sLine line) {
         return std::nullopt;
     }
     const size_t clocks = levels->size();
-    Corners corners(shape);
+    Levels corners(shape);
     if (line == I2sLine::Clock) {
         for (size_t clock = 0; clock < clocks; ++clock) {
             corners.Edge(static_cast<double>(clock) * period, false);

@@ -15,7 +15,7 @@ enum class Drive { PushPull, OpenDrain, Legacy };
 class Player {
 public:
     Player(const I3cShape& shape, I3cLine line) : m_shape(shape), m_line(line), m_now(shape.pause / 2) {
-        AddCorner(0, shape.highVolts);
+        m_corners.Add(0, shape.highVolts);
     }
 
     bool Play(const QString& word) {
@@ -62,11 +62,7 @@ public:
 
     std::optional<Waveform> Finish() {
         const double period = m_now + m_shape.pause / 2;
-        if (!m_stopped || m_times.back() >= period ||
-            std::ranges::adjacent_find(m_times, std::greater_equal()) != m_times.end()) {
-            return std::nullopt;
-        }
-        return Waveform(std::move(m_times), std::move(m_volts), period, 0);
+        return m_stopped ? std::move(m_corners).Finish(period) : std::nullopt;
     }
 
 private:
@@ -104,13 +100,8 @@ private:
         }
         // A line that is let go rises through the pull-up.
         const double edge = high && drive != Drive::PushPull ? m_shape.openDrainRise : m_shape.clockEdge;
-        AddCorner(time, high ? m_shape.lowVolts : m_shape.highVolts);
-        AddCorner(time + edge, high ? m_shape.highVolts : m_shape.lowVolts);
-    }
-
-    void AddCorner(double time, double volts) {
-        m_times.push_back(time);
-        m_volts.push_back(static_cast<float>(volts));
+        m_corners.Add(time, high ? m_shape.lowVolts : m_shape.highVolts);
+        m_corners.Add(time + edge, high ? m_shape.highVolts : m_shape.lowVolts);
     }
 
     const I3cShape& m_shape;
@@ -119,8 +110,7 @@ private:
     bool m_clockHigh = true;
     bool m_dataHigh = true;
     bool m_stopped = true;
-    std::vector<double> m_times;
-    std::vector<float> m_volts;
+    Corners m_corners;
 };
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 class Player {
 public:
     Player(const MipiShape& shape, MipiLine line) : m_shape(shape), m_line(line), m_now(shape.pause / 2) {
-        AddCorner(0, shape.lowVolts);
+        m_corners.Add(0, shape.lowVolts);
     }
 
     bool Play(const QString& word) {
@@ -45,10 +45,7 @@ public:
     std::optional<Waveform> Finish() {
         Drive(MipiLine::Data, false, m_now);
         const double period = m_now + m_shape.pause / 2;
-        if (m_times.back() >= period || std::ranges::adjacent_find(m_times, std::greater_equal()) != m_times.end()) {
-            return std::nullopt;
-        }
-        return Waveform(std::move(m_times), std::move(m_volts), period, 0);
+        return std::move(m_corners).Finish(period);
     }
 
 private:
@@ -84,13 +81,8 @@ private:
             return;
         }
         const double edge = line == MipiLine::Clock ? m_shape.clockEdge : m_shape.dataEdge;
-        AddCorner(time, high ? m_shape.lowVolts : m_shape.highVolts);
-        AddCorner(time + edge, high ? m_shape.highVolts : m_shape.lowVolts);
-    }
-
-    void AddCorner(double time, double volts) {
-        m_times.push_back(time);
-        m_volts.push_back(static_cast<float>(volts));
+        m_corners.Add(time, high ? m_shape.lowVolts : m_shape.highVolts);
+        m_corners.Add(time + edge, high ? m_shape.highVolts : m_shape.lowVolts);
     }
 
     const MipiShape& m_shape;
@@ -98,8 +90,7 @@ private:
     double m_now;
     int m_rate = 1;
     bool m_high = false;
-    std::vector<double> m_times;
-    std::vector<float> m_volts;
+    Corners m_corners;
 };
 
 }  // namespace

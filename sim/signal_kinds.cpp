@@ -121,6 +121,29 @@ Waveform Samples(JsonFields& fields, const QDir& folder) {
     return {std::move(volts), period, delay};
 }
 
+/// Sets the times that a bus shape names, in seconds.
+template <typename Shape, size_t kCount>
+void ReadTimes(JsonFields& fields, Shape& shape, const std::pair<const char*, double Shape::*> (&times)[kCount],
+               JsonFields::Range range = kSeconds) {
+    for (const auto& [key, time] : times) {
+        shape.*time = fields.Number(key, shape.*time, range);
+    }
+}
+
+template <typename Shape>
+void ReadLevels(JsonFields& fields, Shape& shape) {
+    shape.lowVolts = fields.Number("low", shape.lowVolts, kVolts);
+    shape.highVolts = fields.Number("high", shape.highVolts, kVolts);
+}
+
+/// The line that a bus played, or 0 V after saying what `key` must hold.
+Waveform Played(JsonFields& fields, const std::optional<Waveform>& waveform, const char* key, const char* rule) {
+    if (!waveform) {
+        fields.Fail(key, rule);
+    }
+    return waveform.value_or(Waveform());
+}
+
 template <I2cLine kLine>
 Waveform I2c(JsonFields& fields, const QDir&) {
     constexpr std::pair<const char*, double I2cShape::*> kTimes[] = {
@@ -130,18 +153,12 @@ Waveform I2c(JsonFields& fields, const QDir&) {
         {"stopSetup", &I2cShape::stopSetup}, {"busFree", &I2cShape::busFree},
         {"rise", &I2cShape::rise},           {"fall", &I2cShape::fall}};
     I2cShape shape;
-    for (const auto& [key, time] : kTimes) {
-        shape.*time = fields.Number(key, shape.*time, kSeconds);
-    }
-    shape.lowVolts = fields.Number("low", shape.lowVolts, kVolts);
-    shape.highVolts = fields.Number("high", shape.highVolts, kVolts);
+    ReadTimes(fields, shape, kTimes);
+    ReadLevels(fields, shape);
     shape.undershootVolts = fields.Number("undershoot", shape.undershootVolts, kVolts);
     shape.traffic = fields.Text("traffic", shape.traffic);
-    const std::optional<Waveform> waveform = MakeI2cWaveform(shape, kLine);
-    if (!waveform) {
-        fields.Fail("traffic", "must be bytes, +, -, S and P, from an S to a P, with time for each edge to end");
-    }
-    return waveform.value_or(Waveform());
+    return Played(fields, MakeI2cWaveform(shape, kLine), "traffic",
+                  "must be bytes, +, -, S and P, from an S to a P, with time for each edge to end");
 }
 
 template <I2sLine kLine>
@@ -149,19 +166,13 @@ Waveform I2s(JsonFields& fields, const QDir&) {
     constexpr std::pair<const char*, double I2sShape::*> kTimes[] = {
         {"dataDelay", &I2sShape::dataDelay}, {"rise", &I2sShape::rise}, {"fall", &I2sShape::fall}};
     I2sShape shape;
-    for (const auto& [key, time] : kTimes) {
-        shape.*time = fields.Number(key, shape.*time, kSeconds);
-    }
+    ReadTimes(fields, shape, kTimes);
     shape.clockHz = fields.Number("hz", shape.clockHz, {1, 1e9});
     shape.bits = static_cast<int>(fields.Number("bits", shape.bits, {1, 32}));
-    shape.lowVolts = fields.Number("low", shape.lowVolts, kVolts);
-    shape.highVolts = fields.Number("high", shape.highVolts, kVolts);
+    ReadLevels(fields, shape);
     shape.words = fields.Text("words", shape.words);
-    const std::optional<Waveform> waveform = MakeI2sWaveform(shape, kLine);
-    if (!waveform) {
-        fields.Fail("words", "must be pairs of hexadecimal words of that many bits, with time for each edge to end");
-    }
-    return waveform.value_or(Waveform());
+    return Played(fields, MakeI2sWaveform(shape, kLine), "words",
+                  "must be pairs of hexadecimal words of that many bits, with time for each edge to end");
 }
 
 Waveform Uart(JsonFields& fields, const QDir&) {
@@ -170,21 +181,15 @@ Waveform Uart(JsonFields& fields, const QDir&) {
                                                                       {"pause", &UartShape::pause},
                                                                       {"edge", &UartShape::edge}};
     UartShape shape;
-    for (const auto& [key, time] : kTimes) {
-        shape.*time = fields.Number(key, shape.*time, {0, kSeconds.most});
-    }
+    ReadTimes(fields, shape, kTimes, {0, kSeconds.most});
     shape.baud = fields.Number("baud", shape.baud, {1, 1e9});
     shape.dataBits = static_cast<int>(fields.Number("dataBits", shape.dataBits, {4, 16}));
     shape.stopBits = fields.Number("stopBits", shape.stopBits, {1, 4.5});
     shape.parity = fields.Text("parity", shape.parity);
-    shape.lowVolts = fields.Number("low", shape.lowVolts, kVolts);
-    shape.highVolts = fields.Number("high", shape.highVolts, kVolts);
+    ReadLevels(fields, shape);
     shape.traffic = fields.Text("traffic", shape.traffic);
-    const std::optional<Waveform> waveform = MakeUartWaveform(shape);
-    if (!waveform) {
-        fields.Fail("traffic", "must be bytes, each maybe with p or f, in a format with room for each edge");
-    }
-    return waveform.value_or(Waveform());
+    return Played(fields, MakeUartWaveform(shape), "traffic",
+                  "must be bytes, each maybe with p or f, in a format with room for each edge");
 }
 
 template <SpiLine kLine>
@@ -198,21 +203,14 @@ Waveform Spi(JsonFields& fields, const QDir&) {
                                                                      {"rise", &SpiShape::rise},
                                                                      {"fall", &SpiShape::fall}};
     SpiShape shape;
-    for (const auto& [key, time] : kTimes) {
-        shape.*time = fields.Number(key, shape.*time, kSeconds);
-    }
-    shape.lowVolts = fields.Number("low", shape.lowVolts, kVolts);
-    shape.highVolts = fields.Number("high", shape.highVolts, kVolts);
+    ReadTimes(fields, shape, kTimes);
+    ReadLevels(fields, shape);
     shape.mode = static_cast<int>(fields.Number("mode", shape.mode, {0, 3}));
     shape.wordBits = static_cast<int>(fields.Number("wordBits", shape.wordBits, {1, 32}));
     shape.csActiveLow = fields.Number("csActiveLow", shape.csActiveLow ? 1 : 0, {0, 1}) != 0;
     shape.traffic = fields.Text("traffic", shape.traffic);
-    const std::optional<Waveform> waveform = MakeSpiWaveform(shape, kLine);
-    if (!waveform) {
-        fields.Fail("traffic",
-                    "must be frames of hexadecimal words SDI/SDO between semicolons, with time for each edge");
-    }
-    return waveform.value_or(Waveform());
+    return Played(fields, MakeSpiWaveform(shape, kLine), "traffic",
+                  "must be frames of hexadecimal words SDI/SDO between semicolons, with time for each edge");
 }
 
 /// A line of an RFFE bus, or with `kSpmi` of an SPMI bus.
@@ -223,18 +221,11 @@ Waveform Mipi(JsonFields& fields, const QDir&) {
         {"clockHigh", &MipiShape::clockHigh}, {"dataDelay", &MipiShape::dataDelay},
         {"clockEdge", &MipiShape::clockEdge}, {"dataEdge", &MipiShape::dataEdge}};
     MipiShape shape = kSpmi ? SpmiShape() : MipiShape();
-    for (const auto& [key, time] : kTimes) {
-        shape.*time = fields.Number(key, shape.*time, kSeconds);
-    }
-    shape.lowVolts = fields.Number("low", shape.lowVolts, kVolts);
-    shape.highVolts = fields.Number("high", shape.highVolts, kVolts);
+    ReadTimes(fields, shape, kTimes);
+    ReadLevels(fields, shape);
     shape.traffic = fields.Text("traffic", shape.traffic);
-    const std::optional<Waveform> waveform = MakeMipiWaveform(shape, kLine);
-    if (!waveform) {
-        fields.Fail("traffic",
-                    "must be S, C<slave>.<command>, bytes, P, A, N and H, from an S on, with time for each edge");
-    }
-    return waveform.value_or(Waveform());
+    return Played(fields, MakeMipiWaveform(shape, kLine), "traffic",
+                  "must be S, C<slave>.<command>, bytes, P, A, N and H, from an S on, with time for each edge");
 }
 
 /// A line of an I3C bus.
@@ -250,19 +241,12 @@ Waveform I3c(JsonFields& fields, const QDir&) {
                                                                      {"clockEdge", &I3cShape::clockEdge},
                                                                      {"openDrainRise", &I3cShape::openDrainRise}};
     I3cShape shape;
-    for (const auto& [key, time] : kTimes) {
-        shape.*time = fields.Number(key, shape.*time, kSeconds);
-    }
-    shape.lowVolts = fields.Number("low", shape.lowVolts, kVolts);
-    shape.highVolts = fields.Number("high", shape.highVolts, kVolts);
+    ReadTimes(fields, shape, kTimes);
+    ReadLevels(fields, shape);
     shape.traffic = fields.Text("traffic", shape.traffic);
-    const std::optional<Waveform> waveform = MakeI3cWaveform(shape, kLine);
-    if (!waveform) {
-        fields.Fail("traffic",
-                    "must be S, R, P, headers, bytes, legacy bytes and ENTDAA words, from an S to a P, with "
-                    "time for each edge");
-    }
-    return waveform.value_or(Waveform());
+    return Played(fields, MakeI3cWaveform(shape, kLine), "traffic",
+                  "must be S, R, P, headers, bytes, legacy bytes and ENTDAA words, from an S to a P, with "
+                  "time for each edge");
 }
 
 struct Kind {

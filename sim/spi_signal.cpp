@@ -12,7 +12,7 @@ class Player {
 public:
     Player(const SpiShape& shape, SpiLine line) : m_shape(shape), m_line(line) {
         m_levels = {shape.mode >= 2, shape.csActiveLow, false, false};
-        AddCorner(0, m_levels[static_cast<size_t>(line)] ? shape.highVolts : shape.lowVolts);
+        m_corners.Add(0, m_levels[static_cast<size_t>(line)] ? shape.highVolts : shape.lowVolts);
     }
 
     bool PlayFrame(const QString& frame) {
@@ -58,10 +58,7 @@ public:
         Drive(SpiLine::DataIn, false, lastRelease + m_shape.pause / 4);
         Drive(SpiLine::DataOut, false, lastRelease + m_shape.pause / 4);
         const double period = lastRelease + m_shape.pause;
-        if (m_times.back() >= period || std::ranges::adjacent_find(m_times, std::greater_equal()) != m_times.end()) {
-            return std::nullopt;
-        }
-        return Waveform(std::move(m_times), std::move(m_volts), period, 0);
+        return std::move(m_corners).Finish(period);
     }
 
 private:
@@ -69,21 +66,15 @@ private:
         if (line != m_line || std::exchange(m_levels[static_cast<size_t>(line)], high) == high) {
             return;
         }
-        AddCorner(time, high ? m_shape.lowVolts : m_shape.highVolts);
-        AddCorner(time + (high ? m_shape.rise : m_shape.fall), high ? m_shape.highVolts : m_shape.lowVolts);
-    }
-
-    void AddCorner(double time, double volts) {
-        m_times.push_back(time);
-        m_volts.push_back(static_cast<float>(volts));
+        m_corners.Add(time, high ? m_shape.lowVolts : m_shape.highVolts);
+        m_corners.Add(time + (high ? m_shape.rise : m_shape.fall), high ? m_shape.highVolts : m_shape.lowVolts);
     }
 
     const SpiShape& m_shape;
     const SpiLine m_line;
     std::array<bool, 4> m_levels{};
     double m_now = m_shape.pause / 2;
-    std::vector<double> m_times;
-    std::vector<float> m_volts;
+    Corners m_corners;
 };
 
 }  // namespace

@@ -97,4 +97,12 @@ Crossings Waveform::CrossingsOf(double level, double hysteresis) const {
     return crossings;
 }
 
+std::optional<Waveform> Corners::Finish(double period) && {
+    if (m_times.empty() || m_times.back() >= period ||
+        std::ranges::adjacent_find(m_times, std::greater_equal()) != m_times.end()) {
+        return std::nullopt;
+    }
+    return Waveform(std::move(m_times), std::move(m_volts), period, 0);
+}
+
 }  // namespace sim

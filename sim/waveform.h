@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -46,6 +47,23 @@ private:
     double m_period;
     double m_delay;
     double m_mean = 0;
+};
+
+/// The corners of a line that a bus plays, in the order played.
+class Corners {
+public:
+    void Add(double time, double volts) {
+        m_times.push_back(time);
+        m_volts.push_back(static_cast<float>(volts));
+    }
+    double LastTime() const { return m_times.back(); }
+
+    /// Nothing unless the corners ascend and the last lies before the end of the period.
+    std::optional<Waveform> Finish(double period) &&;
+
+private:
+    std::vector<double> m_times;
+    std::vector<float> m_volts;
 };
 
 }  // namespace sim

@@ -22,25 +22,24 @@ enum Colour {
     kReadColour
 };
 
-constexpr kit::SettingField ColourField(Colour colour) {
-    return kit::ColourNibble(1, colour);
-}
+/// The colours are kept in settings word 1.
+constexpr int kColourWord = 1;
 
-constexpr kit::SettingRow ColourRow(const char* label, Colour colour) {
-    return kit::ColourRow(label, ColourField(colour));
+constexpr kit::SettingField ColourField(Colour colour) {
+    return kit::ColourNibble(kColourWord, colour);
 }
 
 constexpr const char* kInputNames[kInputCount] = {"SCL", "SDA"};
 
 constexpr kit::SettingRow kSettings[] = {
-    ColourRow("Start", kStartColour),
-    ColourRow("Address", kAddressColour),
-    ColourRow("Read/Write", kDirectionColour),
-    ColourRow("Data Write", kWriteColour),
-    ColourRow("Data Read", kReadColour),
-    ColourRow("ACK", kAckColour),
-    ColourRow("NACK", kNackColour),
-    ColourRow("Stop", kStopColour),
+    kit::ColourRow("Start", kColourWord, kStartColour),
+    kit::ColourRow("Address", kColourWord, kAddressColour),
+    kit::ColourRow("Read/Write", kColourWord, kDirectionColour),
+    kit::ColourRow("Data Write", kColourWord, kWriteColour),
+    kit::ColourRow("Data Read", kColourWord, kReadColour),
+    kit::ColourRow("ACK", kColourWord, kAckColour),
+    kit::ColourRow("NACK", kColourWord, kNackColour),
+    kit::ColourRow("Stop", kColourWord, kStopColour),
 };
 
 void Defaults(_PLUGINCFG& context) {

@@ -13,24 +13,23 @@ constexpr uint32_t kDefaultSettings[] = {0x6000'0000, 0x7654'3210, 8};
 
 enum Colour { kConditionColour, kAddressColour, kCommandColour, kWriteColour, kReadColour, kAckColour, kHdrColour };
 
-constexpr kit::SettingField ColourField(Colour colour) {
-    return kit::ColourNibble(1, colour);
-}
+/// The colours are kept in settings word 1.
+constexpr int kColourWord = 1;
 
-constexpr kit::SettingRow ColourRow(const char* label, Colour colour) {
-    return kit::ColourRow(label, ColourField(colour));
+constexpr kit::SettingField ColourField(Colour colour) {
+    return kit::ColourNibble(kColourWord, colour);
 }
 
 constexpr const char* kInputNames[kInputCount] = {"SCL", "SDA"};
 
 constexpr kit::SettingRow kSettings[] = {
-    ColourRow("Start/Stop", kConditionColour),
-    ColourRow("Address", kAddressColour),
-    ColourRow("Command", kCommandColour),
-    ColourRow("Data Write", kWriteColour),
-    ColourRow("Data Read", kReadColour),
-    ColourRow("ACK/T", kAckColour),
-    ColourRow("HDR", kHdrColour),
+    kit::ColourRow("Start/Stop", kColourWord, kConditionColour),
+    kit::ColourRow("Address", kColourWord, kAddressColour),
+    kit::ColourRow("Command", kColourWord, kCommandColour),
+    kit::ColourRow("Data Write", kColourWord, kWriteColour),
+    kit::ColourRow("Data Read", kColourWord, kReadColour),
+    kit::ColourRow("ACK/T", kColourWord, kAckColour),
+    kit::ColourRow("HDR", kColourWord, kHdrColour),
 };
 
 struct FieldText {

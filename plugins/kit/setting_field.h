@@ -61,4 +61,9 @@ constexpr SettingRow ColourRow(const char* label, SettingField field) {
     return {label, SettingRow::Editor::Colour, field};
 }
 
+/// The row for colour `slot` of settings word `word`.
+constexpr SettingRow ColourRow(const char* label, int word, int slot) {
+    return ColourRow(label, ColourNibble(word, slot));
+}
+
 }  // namespace kit

@@ -27,8 +27,11 @@ constexpr int kDataBitsOffset = 4;
 constexpr int kMostDataBits = 16;
 
 enum Colour { kStartColour, kDataColour, kParityColour, kStopColour, kErrorColour };
+/// The colours are kept in settings word 2.
+constexpr int kColourWord = 2;
+
 constexpr kit::SettingField ColourField(Colour colour) {
-    return {2, 4 * colour, 4};
+    return kit::ColourNibble(kColourWord, colour);
 }
 
 constexpr const char* kInputNames[kInputCount] = {"RX"};
@@ -49,11 +52,11 @@ constexpr kit::SettingRow kSettings[] = {
     {"Polarity", Editor::Choice, kIdleLow, kPolarities},
     {"Bit Order", Editor::Choice, kMsbFirst, kBitOrders},
     {"Invert Bits", Editor::Check, kInvertData},
-    {"Start", Editor::Colour, ColourField(kStartColour)},
-    {"Data", Editor::Colour, ColourField(kDataColour)},
-    {"Parity", Editor::Colour, ColourField(kParityColour)},
-    {"Stop", Editor::Colour, ColourField(kStopColour)},
-    {"Error", Editor::Colour, ColourField(kErrorColour)},
+    kit::ColourRow("Start", kColourWord, kStartColour),
+    kit::ColourRow("Data", kColourWord, kDataColour),
+    kit::ColourRow("Parity", kColourWord, kParityColour),
+    kit::ColourRow("Stop", kColourWord, kStopColour),
+    kit::ColourRow("Error", kColourWord, kErrorColour),
 };
 
 void Defaults(_PLUGINCFG& context) {

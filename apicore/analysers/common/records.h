@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/validation/ev_results.h"
+#include "common/validation/limits/ev_spec_row.h"
 
 // Spill files and saved states hold these records as little-endian memory images, so their layouts are fixed.
 
@@ -73,6 +74,17 @@ struct EVTestItem {
     int64_t maxLimit = kNoLimit;
 };
 static_assert(sizeof(EVTestItem) == 112 && std::has_unique_object_representations_v<EVTestItem>);
+
+/// Hands a definition to the engine's measurement of its group: the frequencies, the timings, or else the levels.
+template <typename Engine>
+void MeasureByGroup(Engine& engine, const EVTestItem& definition, void (Engine::*frequency)(const EVTestItem&),
+                    void (Engine::*timing)(const EVTestItem&), void (Engine::*level)(const EVTestItem&)) {
+    switch (definition.ref.group) {
+    case EvGroup::Frequency: (engine.*frequency)(definition); break;
+    case EvGroup::Timing: (engine.*timing)(definition); break;
+    default: (engine.*level)(definition); break;
+    }
+}
 static_assert(offsetof(EVTestItem, conditionMask) == 40 && offsetof(EVTestItem, gates) == 44);
 static_assert(offsetof(EVTestItem, start) == 64 && offsetof(EVTestItem, hasMin) == 88);
 static_assert(offsetof(EVTestItem, minLimit) == 96);

@@ -71,11 +71,8 @@ void I2cEngine::OnEdges() {
         if (IsI2cPeakItem(definition.ref)) {
             MeasurePeak(definition);
         } else if (included && Applies(definition)) {
-            switch (definition.ref.group) {
-            case EvGroup::Frequency: MeasureFrequency(definition); break;
-            case EvGroup::Timing: MeasureTiming(definition); break;
-            default: MeasureLevel(definition); break;
-            }
+            MeasureByGroup(*this, definition, &I2cEngine::MeasureFrequency, &I2cEngine::MeasureTiming,
+                           &I2cEngine::MeasureLevel);
         }
     }
 }

@@ -28,11 +28,8 @@ void I2sEngine::OnEdges() {
         if (!Applies(definition)) {
             continue;
         }
-        switch (definition.ref.group) {
-        case EvGroup::Frequency: MeasureFrequency(definition); break;
-        case EvGroup::Timing: MeasureTiming(definition); break;
-        default: MeasureLevel(definition); break;
-        }
+        MeasureByGroup(*this, definition, &I2sEngine::MeasureFrequency, &I2sEngine::MeasureTiming,
+                       &I2sEngine::MeasureLevel);
     }
 }
 

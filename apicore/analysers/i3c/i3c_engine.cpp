@@ -179,11 +179,8 @@ void I3cEngine::Measure(std::span<const EVTestItem* const> definitions, const I3
             (bus.state == I3cState::Data || bus.state == I3cState::HdrData)) {
             continue;
         }
-        switch (definition.ref.group) {
-        case EvGroup::Frequency: MeasureFrequency(definition); break;
-        case EvGroup::Timing: MeasureTiming(definition); break;
-        default: MeasureLevel(definition); break;
-        }
+        MeasureByGroup(*this, definition, &I3cEngine::MeasureFrequency, &I3cEngine::MeasureTiming,
+                       &I3cEngine::MeasureLevel);
     }
 }
 

@@ -21,11 +21,8 @@ void RffeEngine::OnEdges() {
         if ((definition.conditionMask & m_word) != m_word || !m_tracker.Completes(definition.end)) {
             continue;
         }
-        switch (definition.ref.group) {
-        case EvGroup::Frequency: MeasureFrequency(definition); break;
-        case EvGroup::Timing: MeasureTiming(definition); break;
-        default: MeasureLevel(definition); break;
-        }
+        MeasureByGroup(*this, definition, &RffeEngine::MeasureFrequency, &RffeEngine::MeasureTiming,
+                       &RffeEngine::MeasureLevel);
     }
 }
 

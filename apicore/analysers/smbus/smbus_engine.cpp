@@ -31,11 +31,8 @@ void SmbusEngine::OnEdges() {
         if (!Applies(definition)) {
             continue;
         }
-        switch (definition.ref.group) {
-        case EvGroup::Frequency: MeasureFrequency(definition); break;
-        case EvGroup::Timing: MeasureTiming(definition); break;
-        default: MeasureLevel(definition); break;
-        }
+        MeasureByGroup(*this, definition, &SmbusEngine::MeasureFrequency, &SmbusEngine::MeasureTiming,
+                       &SmbusEngine::MeasureLevel);
     }
 }
 

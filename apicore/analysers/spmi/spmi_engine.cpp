@@ -55,11 +55,8 @@ void SpmiEngine::OnEdges() {
         if ((definition.conditionMask & m_phase) != m_phase || !m_tracker.Completes(definition.end)) {
             continue;
         }
-        switch (definition.ref.group) {
-        case EvGroup::Frequency: MeasureFrequency(definition); break;
-        case EvGroup::Timing: MeasureTiming(definition); break;
-        default: MeasureLevel(definition); break;
-        }
+        MeasureByGroup(*this, definition, &SpmiEngine::MeasureFrequency, &SpmiEngine::MeasureTiming,
+                       &SpmiEngine::MeasureLevel);
     }
 }
 
