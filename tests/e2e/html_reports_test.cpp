@@ -25,6 +25,22 @@ protected:
     }
 
     /// Takes at least two acquisitions and opens the report dialog; returns the folder that it proposes.
+    /// Validates the scenario's bus through the wizard's steps, with the defaults, and returns the HTML report.
+    std::string ReportOfBus(const QString& scenario, const QString& bus, int steps) {
+        RunningProgram& osq = Start(scenario);
+        osq.Click("btnEV");
+        osq.Click(bus);
+        for (int step = 0; step < steps; ++step) {
+            osq.Click("btnNext");
+        }
+        const QDir folder(TestAndAskForReport());
+        // Runs in one test propose the same folder.
+        QFile::remove(folder.filePath("shown"));
+        osq.Answer("Save as Html", "OK");
+        EXPECT_TRUE(WaitUntil([&] { return folder.exists("shown"); }));
+        return FileBytes(folder.filePath("EV_Report.html")).toStdString();
+    }
+
     QString TestAndAskForReport() {
         m_osq->Click("bnRunStopEV");
         EXPECT_TRUE(WaitUntil([this] { return m_osq->Property("spEVBrowse", "maximum").toInt() >= 2; }));
@@ -63,16 +79,7 @@ TEST_F(HtmlReports, AValidationReportHasItsPicturesAndTheUsersNames) {
 }
 
 TEST_F(HtmlReports, AnI2sBusIsJudgedAndReported) {
-    RunningProgram& osq = Start("i2s");
-    osq.Click("btnEV");
-    osq.Click("I2S");
-    for (int step = 0; step < 4; ++step) {
-        osq.Click("btnNext");
-    }
-    const QDir folder(TestAndAskForReport());
-    osq.Answer("Save as Html", "OK");
-    ASSERT_TRUE(WaitUntil([&] { return folder.exists("shown"); }));
-    const std::string report = FileBytes(folder.filePath("EV_Report.html")).toStdString();
+    const std::string report = ReportOfBus("i2s", "I2S", 4);
     EXPECT_THAT(report, testing::AllOf(HasSubstr("<td>I2S</td>"), HasSubstr("<td>t<sub>s,WS</sub></td>"),
                                        HasSubstr("<td><b>Total:</b></td><td><b>13</b></td>")));
     EXPECT_THAT(report, testing::Not(HasSubstr("src=\"Fail.png\">Fail")));
@@ -101,32 +108,14 @@ TEST_F(HtmlReports, APowerSequenceGetsAPageForEachChosenAcquisition) {
 }  // namespace
 
 TEST_F(HtmlReports, AUartLineIsJudgedAndReported) {
-    RunningProgram& osq = Start("uart");
-    osq.Click("btnEV");
-    osq.Click("UART(RS232)");
-    for (int step = 0; step < 3; ++step) {
-        osq.Click("btnNext");
-    }
-    const QDir folder(TestAndAskForReport());
-    osq.Answer("Save as Html", "OK");
-    ASSERT_TRUE(WaitUntil([&] { return folder.exists("shown"); }));
-    const std::string report = FileBytes(folder.filePath("EV_Report.html")).toStdString();
+    const std::string report = ReportOfBus("uart", "UART(RS232)", 3);
     EXPECT_THAT(report, testing::AllOf(HasSubstr("<td>UART(RS232)</td>"), HasSubstr("<td>f<sub>Baud</sub></td>"),
                                        HasSubstr("Kbps")));
     EXPECT_THAT(report, testing::Not(HasSubstr("src=\"Fail.png\">Fail")));
 }
 
 TEST_F(HtmlReports, AnSpiBusIsJudgedAndReported) {
-    RunningProgram& osq = Start("spi");
-    osq.Click("btnEV");
-    osq.Click("SPI");
-    for (int step = 0; step < 4; ++step) {
-        osq.Click("btnNext");
-    }
-    const QDir folder(TestAndAskForReport());
-    osq.Answer("Save as Html", "OK");
-    ASSERT_TRUE(WaitUntil([&] { return folder.exists("shown"); }));
-    const std::string report = FileBytes(folder.filePath("EV_Report.html")).toStdString();
+    const std::string report = ReportOfBus("spi", "SPI", 4);
     EXPECT_THAT(report, testing::AllOf(HasSubstr("<td>SPI</td>"), HasSubstr("<td>t<sub>SU,SDI</sub></td>"),
                                        HasSubstr("<td>t<sub>CLKr</sub></td>"),
                                        HasSubstr("<td><b>Total:</b></td><td><b>15</b></td>")));
@@ -142,18 +131,7 @@ TEST_F(HtmlReports, MipiBusesAreJudgedAndReported) {
                   {"spmi", "MIPI SPMI", "<td>t<sub>D</sub></td>"}};
     for (const auto& [scenario, bus, item] : kCases) {
         SCOPED_TRACE(scenario);
-        RunningProgram& osq = Start(scenario);
-        osq.Click("btnEV");
-        osq.Click(bus);
-        for (int step = 0; step < 3; ++step) {
-            osq.Click("btnNext");
-        }
-        const QDir folder(TestAndAskForReport());
-        // Both runs propose the same folder.
-        QFile::remove(folder.filePath("shown"));
-        osq.Answer("Save as Html", "OK");
-        ASSERT_TRUE(WaitUntil([&] { return folder.exists("shown"); }));
-        const std::string report = FileBytes(folder.filePath("EV_Report.html")).toStdString();
+        const std::string report = ReportOfBus(scenario, bus, 3);
         EXPECT_THAT(report, testing::AllOf(HasSubstr(std::string("<td>") + bus + "</td>"), HasSubstr(item)));
         EXPECT_THAT(report, testing::Not(HasSubstr("src=\"Fail.png\">Fail")));
     }

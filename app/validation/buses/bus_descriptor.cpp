@@ -33,6 +33,11 @@ std::unique_ptr<EvWizardPage> Create(VirtualEVStruct* model, int channelCount) {
     }
 }
 
+/// For a bus whose every stored mode is one that its pages know.
+bool AnyMode(const EV_SETTINGS& /*record*/) {
+    return true;
+}
+
 template <typename GeneralBlock, auto kLastMode>
 bool HasModeUpTo(const EV_SETTINGS& record) {
     return ReadArea<GeneralBlock>(record.generalArea).speedMode <= kLastMode;
@@ -46,7 +51,7 @@ constexpr BusDescriptor kBuses[] = {
      .trigger = Create<EVI2C_Trigger>,
      .limits = Create<EVI2C_EVParam>},
     {.id = EvProtocolId::I2s,
-     .hasKnownMode = [](const EV_SETTINGS&) { return true; },
+     .hasKnownMode = AnyMode,
      .general = Create<EVI2S_General>,
      .decode = Create<EVI2S_Decode>,
      .trigger = Create<EVI2S_Trigger>,
@@ -65,7 +70,7 @@ constexpr BusDescriptor kBuses[] = {
      .trigger = Create<EVRFFE_Trigger>,
      .limits = Create<EVRFFE_EVParam>},
     {.id = EvProtocolId::Spmi,
-     .hasKnownMode = [](const EV_SETTINGS&) { return true; },
+     .hasKnownMode = AnyMode,
      .general = Create<EVSPMI_General>,
      .decode = Create<EVSPMI_Decode>,
      .trigger = Create<EVSPMI_Trigger>,
@@ -86,7 +91,7 @@ constexpr BusDescriptor kBuses[] = {
      .trigger = Create<EVSPI_Trigger>,
      .limits = Create<EVSPI_EVParam>},
     {.id = EvProtocolId::Uart,
-     .hasKnownMode = [](const EV_SETTINGS&) { return true; },
+     .hasKnownMode = AnyMode,
      .general = Create<EVUART_General>,
      .decode = Create<EVUART_Decode>,
      .trigger = Create<EVUART_Trigger>,

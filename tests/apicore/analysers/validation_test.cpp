@@ -47,7 +47,18 @@ protected:
     }
 
     static std::pair<int, int> Counts() { return {EV_GetTestCount(), EV_GetTestFailCount()}; }
+
     static auto Overview() { return GetReportModel(Report::Overview, 0); }
+
+    /// One acquisition of the scenario's bus, whose items named in `failing` fail and the others pass.
+    void JudgeScenario(const QString& scenario, const char* bus, const EV_SETTINGS& settings, const char* failing) {
+        UseScenario(scenario);
+        EV_ClearResult();
+        ASSERT_TRUE(EV_SetSettings(bus, &settings));
+        ASSERT_EQ(Acquire(), OSQ_STATUS_FINISHED);
+        EXPECT_EQ(Counts(), std::pair(1, *failing != 0 ? 1 : 0));
+        EXPECT_EQ(ItemsWith(*Overview(), "Fail"), failing);
+    }
 
     static EV_SETTINGS ShortCapture(EvProtocolId bus) {
         EV_SETTINGS settings = DefaultEvSettings(bus);
@@ -130,13 +141,8 @@ TEST_F(Validation, MipiScenariosPassOrFailOnTheirItems) {
     OpenUnit();
     for (const auto& each : kCases) {
         SCOPED_TRACE(each.scenario);
-        UseScenario(each.scenario);
-        EV_ClearResult();
-        const EV_SETTINGS settings = ShortCapture(each.bus);
-        ASSERT_TRUE(EV_SetSettings(FindEvProtocol(each.bus)->name, &settings));
-        ASSERT_EQ(Acquire(), OSQ_STATUS_FINISHED);
-        EXPECT_EQ(Counts(), std::pair(1, *each.failing != 0 ? 1 : 0));
-        EXPECT_EQ(ItemsWith(*Overview(), "Fail"), each.failing);
+        ASSERT_NO_FATAL_FAILURE(
+            JudgeScenario(each.scenario, FindEvProtocol(each.bus)->name, ShortCapture(each.bus), each.failing));
         EXPECT_GT(GetReportModel(Report::Detail, 0)->rowCount(), 3);
         qDeleteAll(osq_api::GetResultList());
     }
@@ -148,13 +154,7 @@ TEST_F(Validation, I3cScenariosPassOrFailOnTheirItems) {
          {std::pair{"i3c", ""},
           {"i3c-faulty", "tfDA_OD tCR_PP tCF_PP tHD_PP_Controller VLow,SCL VLow,SDA VHigh,SCL"}}) {
         SCOPED_TRACE(scenario);
-        UseScenario(scenario);
-        EV_ClearResult();
-        const EV_SETTINGS settings = DefaultEvSettings(EvProtocolId::I3c);
-        ASSERT_TRUE(EV_SetSettings("MIPI I3C", &settings));
-        ASSERT_EQ(Acquire(), OSQ_STATUS_FINISHED);
-        EXPECT_EQ(Counts(), std::pair(1, *failing != 0 ? 1 : 0));
-        EXPECT_EQ(ItemsWith(*Overview(), "Fail"), failing);
+        ASSERT_NO_FATAL_FAILURE(JudgeScenario(scenario, "MIPI I3C", DefaultEvSettings(EvProtocolId::I3c), failing));
         EXPECT_EQ(Overview()->rowCount(), 29);
         EXPECT_GT(GetReportModel(Report::Detail, 0)->rowCount(), 1);
         const QList<LaDecodeHandler*> handlers = osq_api::GetResultList();
@@ -179,13 +179,8 @@ TEST_F(Validation, ScenariosPassOrFailOnTheirItems) {
     OpenUnit();
     for (const auto& each : kCases) {
         SCOPED_TRACE(each.scenario);
-        UseScenario(each.scenario);
-        EV_ClearResult();
-        const EV_SETTINGS settings = ShortCapture(each.bus);
-        ASSERT_TRUE(EV_SetSettings(FindEvProtocol(each.bus)->name, &settings));
-        ASSERT_EQ(Acquire(), OSQ_STATUS_FINISHED);
-        EXPECT_EQ(Counts(), std::pair(1, *each.failing != 0 ? 1 : 0));
-        EXPECT_EQ(ItemsWith(*Overview(), "Fail"), each.failing);
+        ASSERT_NO_FATAL_FAILURE(
+            JudgeScenario(each.scenario, FindEvProtocol(each.bus)->name, ShortCapture(each.bus), each.failing));
         EXPECT_EQ(ItemsWith(*Overview(), "---"), "");
 
         const QList<LaDecodeHandler*> handlers = osq_api::GetResultList();
