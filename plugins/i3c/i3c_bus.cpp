@@ -26,6 +26,19 @@ constexpr int kDdrReadBit = 15;
 constexpr int kRestartToggles = 2;
 constexpr int kExitFalls = 4;
 
+// Ternary words: twelve symbols of three values hold the 18 bits of a word.
+constexpr int kTernarySymbols = 12;
+constexpr uint32_t kTernaryWordLimit = 1u << 18;
+constexpr int kPatternSymbols = 4;         ///< symbols 1 at a word's start that no word has
+constexpr int64_t kSymbolSkewPs = 12'800;  ///< the two lines of one symbol move within this
+enum LineMask : unsigned { kSclLine = 1, kSdaLine = 2, kBothLines = 3 };
+
+// HDR-BT: a header of four bytes, whose last counts the data bytes, then the data and a CRC of two bytes.
+constexpr int kBulkHeaderBytes = 4;
+constexpr int kBulkLengthByte = 3;
+constexpr int kBulkCrcBytes = 2;
+constexpr uint32_t kBulkReadBit = 0x80;
+
 enum class Phase {
     Ignore,
     Address,
@@ -42,12 +55,16 @@ enum class Phase {
     DynamicAck,
 };
 
-enum class Hdr { None, Ddr, Other };
+enum class Hdr { None, Ddr, Ternary, Bulk, Other };
 
 class Bus {
 public:
     Bus(const _PLUGINCFG& context, kit::ItemList& lane)
-        : m_context(context), m_lane(lane), m_states(context.optionFlags == kStateWords) {}
+        : m_context(context),
+          m_lane(lane),
+          m_states(context.optionFlags == kStateWords),
+          m_symbolSkew(
+              std::max<int64_t>(1, static_cast<int64_t>(context.sampleRate) * kSymbolSkewPs / 1'000'000'000'000)) {}
 
     void Begin() { Condition(0, kIdle); }
     void End(int64_t position) { Condition(std::max(position, m_lastPosition), kIdle); }
@@ -219,20 +236,28 @@ private:
 
     void EnterHdr(int mode) {
         constexpr TransferKind kKinds[] = {kDdr, kTernaryPure, kTernaryLegacy, kBulk};
-        m_kind = mode < static_cast<int>(std::size(kKinds)) ? kKinds[mode] : kDdr;
-        m_hdr = mode == 0 ? Hdr::Ddr : Hdr::Other;
-        m_ddrWords = 0;
+        constexpr Hdr kModes[] = {Hdr::Ddr, Hdr::Ternary, Hdr::Ternary, Hdr::Bulk};
+        const bool known = mode < static_cast<int>(std::size(kKinds));
+        m_kind = known ? kKinds[mode] : kDdr;
+        m_hdr = known ? kModes[mode] : Hdr::Other;
+        m_hdrWords = 0;
         m_toggles = 0;
         m_falls = 0;
+        m_symbolOpen = false;
+        m_symbols = 0;
+        m_pattern = false;
         Expect(Phase::Ignore);
     }
 
     void OnHdrChange(int64_t position, bool sclMoved, bool sdaMoved, bool scl, bool sda) {
+        if (m_hdr == Hdr::Ternary) {
+            return OnTernaryChange(position, sclMoved, sdaMoved, scl, sda);
+        }
         if (sdaMoved && !sclMoved) {
             ++m_toggles;
             m_falls += !sda && !scl;
             if (m_falls >= kExitFalls) {
-                LeaveHdr();
+                LeaveHdr(position, scl);
             }
             return;
         }
@@ -242,16 +267,16 @@ private:
         const bool restart = m_toggles >= kRestartToggles;
         m_toggles = 0;
         m_falls = 0;
-        if (m_hdr != Hdr::Ddr) {
+        if (m_hdr == Hdr::Other) {
             return;
         }
         if (restart) {
-            m_ddrWords = 0;
+            m_hdrWords = 0;
             m_bits = 0;
             m_value = 0;
             return;
         }
-        OnDdrBit(sda, position);
+        m_hdr == Hdr::Ddr ? OnDdrBit(sda, position) : OnBulkBit(sda, position);
     }
 
     void OnDdrBit(bool bit, int64_t position) {
@@ -260,27 +285,121 @@ private:
         }
         m_value = m_value << 1 | bit;
         ++m_bits;
-        const bool crc = m_ddrWords > 0 && m_bits >= 2 && (m_value >> (m_bits - 2)) == kDdrCrcPreamble;
+        const bool crc = m_hdrWords > 0 && m_bits >= 2 && (m_value >> (m_bits - 2)) == kDdrCrcPreamble;
         if (m_bits < (crc ? kDdrCrcBits : kDdrWordBits)) {
             return;
         }
         if (crc) {
-            AddField(m_opening, kDdrCrc, m_value, m_ddrRead);
+            AddField(m_opening, kDdrCrc, m_value, m_hdrRead);
         } else {
-            const uint32_t payload = m_value >> 2 & 0xFFFF;
-            if (m_ddrWords == 0) {
-                m_ddrRead = (payload >> kDdrReadBit & 1) != 0;
-                AddField(m_opening, kDdrCommand, payload, false);
-            } else {
-                AddField(m_opening, kDdrData, payload, m_ddrRead);
-            }
+            AddPayload(m_opening, m_value >> 2 & 0xFFFF, kDdrCommand, kDdrData);
         }
-        ++m_ddrWords;
         m_bits = 0;
         m_value = 0;
     }
 
-    void LeaveHdr() {
+    /// The first word is the command, whose bit 15 says whether the target sends the words after it.
+    void AddPayload(int64_t opening, uint32_t payload, Field command, Field data) {
+        if (m_hdrWords++ == 0) {
+            m_hdrRead = (payload >> kDdrReadBit & 1) != 0;
+            AddField(opening, command, payload, false);
+        } else {
+            AddField(opening, data, payload, m_hdrRead);
+        }
+    }
+
+    void OnBulkBit(bool bit, int64_t position) {
+        if (m_bits == 0) {
+            m_opening = position;
+        }
+        m_value = m_value << 1 | bit;
+        if (++m_bits < kByteBits) {
+            return;
+        }
+        const int index = m_hdrWords++;
+        if (index == 0) {
+            m_hdrRead = (m_value & kBulkReadBit) != 0;
+        } else if (index == kBulkLengthByte) {
+            m_bulkDataBytes = static_cast<int>(m_value);
+        }
+        const int dataEnd = kBulkHeaderBytes + m_bulkDataBytes;
+        if (index < kBulkHeaderBytes) {
+            AddField(m_opening, kBulkHeader, m_value, false);
+        } else if (index < dataEnd) {
+            AddField(m_opening, kBulkData, m_value, m_hdrRead);
+        } else if (index < dataEnd + kBulkCrcBytes) {
+            AddField(m_opening, kBulkCrc, m_value, m_hdrRead);
+        }
+        m_bits = 0;
+        m_value = 0;
+    }
+
+    /// Groups the changes into symbols. Once a word has begun with the pattern, the changes are read as the pattern.
+    void OnTernaryChange(int64_t position, bool sclMoved, bool sdaMoved, bool scl, bool sda) {
+        const unsigned lines = (sclMoved ? unsigned{kSclLine} : 0u) | (sdaMoved ? unsigned{kSdaLine} : 0u);
+        if (m_symbolOpen && (m_symbolLines & lines) == 0 && position - m_symbolAt <= m_symbolSkew) {
+            m_symbolLines |= lines;
+            return CloseSymbol();
+        }
+        if (m_symbolOpen) {
+            CloseSymbol();
+        }
+        if (m_pattern) {
+            return OnPatternChange(position, lines, scl, sda);
+        }
+        m_symbolOpen = true;
+        m_symbolLines = lines;
+        m_symbolAt = position;
+        m_symbolSdaFell = sdaMoved && !sda;
+        if (lines == kBothLines) {
+            CloseSymbol();
+        }
+    }
+
+    void CloseSymbol() {
+        m_symbolOpen = false;
+        constexpr uint32_t kSymbolOfLines[] = {0, 0, 1, 2};
+        const uint32_t symbol = kSymbolOfLines[m_symbolLines];
+        if (m_symbols == 0) {
+            m_opening = m_symbolAt;
+            m_falls = 0;
+        }
+        m_value = m_value * 3 + symbol;
+        m_falls += symbol == 1 && m_symbolSdaFell;
+        if (++m_symbols == kPatternSymbols && m_value == (1 + 3 + 9 + 27)) {
+            m_pattern = true;
+            m_symbols = 0;
+            m_value = 0;
+            return;
+        }
+        if (m_symbols < kTernarySymbols) {
+            return;
+        }
+        if (m_value < kTernaryWordLimit) {
+            AddPayload(m_opening, m_value >> 2 & 0xFFFF, kTernaryCommand, kTernaryData);
+        }
+        m_symbols = 0;
+        m_value = 0;
+    }
+
+    /// SDA toggles until its fourth fall leave HDR; SCL moving before that ends a restart pattern.
+    void OnPatternChange(int64_t position, unsigned lines, bool scl, bool sda) {
+        if (lines & kSclLine) {
+            m_pattern = false;
+            m_hdrWords = 0;
+            return;
+        }
+        m_falls += !sda;
+        if (m_falls >= kExitFalls) {
+            LeaveHdr(position, scl);
+        }
+    }
+
+    /// A STOP follows: with SCL still high, SDA rises at once.
+    void LeaveHdr(int64_t position, bool scl) {
+        if (scl) {
+            m_rise = position;
+        }
         m_hdr = Hdr::None;
         m_kind = kSdr;
         m_bitPending = false;
@@ -336,10 +455,19 @@ private:
 
     Hdr m_hdr = Hdr::None;
     uint32_t m_kind = kSdr;
-    int m_ddrWords = 0;
-    bool m_ddrRead = false;
+    int m_hdrWords = 0;  ///< words, or HDR-BT bytes, since ENTHDR or the last restart
+    bool m_hdrRead = false;
+    int m_bulkDataBytes = 0;
     int m_toggles = 0;
     int m_falls = 0;
+
+    const int64_t m_symbolSkew;  ///< samples
+    bool m_symbolOpen = false;
+    unsigned m_symbolLines = 0;
+    int64_t m_symbolAt = 0;
+    bool m_symbolSdaFell = false;
+    int m_symbols = 0;
+    bool m_pattern = false;
 };
 
 }  // namespace

@@ -11,7 +11,8 @@ inline constexpr uint16_t kBusWords = 0x1001;
 inline constexpr uint16_t kStateWords = 0x0101;
 
 // Bus words. A condition is a context item alone; a field is a context item and a bit item at the SCL fall that
-// opens it (for HDR-DDR the edge of its first bit). The bit item has the field in bits 16-23 for the label.
+// opens it (for HDR-DDR and HDR-BT the edge of its first bit, for the ternary modes the change of its first symbol).
+// The bit item has the field in bits 16-23 for the label.
 inline constexpr uint32_t kContext = 1u << 24;
 inline constexpr uint32_t kBit = 1u << 27;
 inline constexpr int kFieldShift = 16;
@@ -38,6 +39,11 @@ enum Field : uint32_t {
     kDdrCommand = 24,
     kDdrData = 25,
     kDdrCrc = 26,
+    kBulkHeader = 27,
+    kBulkData = 28,
+    kBulkCrc = 29,
+    kTernaryCommand = 33,
+    kTernaryData = 34,
 };
 
 // State words, at the positions of the bus words: a drive hint in bits 0-1, the transfer kind in bits 2-7, and
@@ -51,8 +57,17 @@ inline constexpr uint32_t kTargetDrives = 1u << 8;
 /// 16-22 of word 5 + 2i.
 bool IsLegacyDevice(const _PLUGINCFG& context, int address);
 
-/// SDR with its common commands and ENTDAA, and HDR-DDR from ENTHDR0 to the exit pattern. The other HDR modes are
-/// passed over until their exit pattern. It begins and ends with an idle item.
+/// SDR with its common commands and ENTDAA, and from ENTHDR0-3 to the exit pattern HDR-DDR, the two ternary modes and
+/// HDR-BT. The reserved HDR modes are passed over until their exit pattern. It begins and ends with an idle item.
+///
+/// The ternary modes carry a symbol in each change of the line pair: 0 when SCL alone moves, 1 when SDA alone moves,
+/// 2 when both move within 12.8 ns. Twelve symbols, the first the most significant, are an 18-bit word below 2^18:
+/// sixteen payload bits and two parity bits, as in HDR-DDR; the first word after ENTHDR or a restart is the command
+/// (R/W in payload bit 15), the others data. No word begins with four symbols 1, so four SDA toggles at a word's
+/// start begin a pattern: four SDA falls are the exit pattern, an SCL move before them a restart.
+///
+/// HDR-BT samples SDA at each SCL edge, a byte at a time: a four-byte header (R/W in bit 7 of the first byte, the
+/// count of data bytes in the fourth), the data bytes and a two-byte CRC.
 bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output);
 
 }  // namespace i3c

@@ -57,6 +57,11 @@ constexpr FieldText kFields[] = {
     {kDdrCommand, "HDR Command: ", "", kHdrColour, 8},
     {kDdrData, "HDR Data: ", "", kHdrColour, 8},
     {kDdrCrc, "HDR CRC: ", "", kHdrColour, 8},
+    {kBulkHeader, "HDR-BT Header: ", "", kHdrColour, 8},
+    {kBulkData, "HDR-BT Data: ", "", kHdrColour, 8},
+    {kBulkCrc, "HDR-BT CRC: ", "", kHdrColour, 8},
+    {kTernaryCommand, "HDR-TS Command: ", "", kHdrColour, 8},
+    {kTernaryData, "HDR-TS Data: ", "", kHdrColour, 8},
 };
 
 void Defaults(_PLUGINCFG& context) {

@@ -19,6 +19,19 @@ constexpr uint32_t Bit(uint32_t field, uint32_t byte) {
     return 0x0800'0000 | field << 16 | byte;
 }
 
+/// The twelve ternary symbols of a word of sixteen payload bits and two parity bits, the first the most significant.
+QString Symbols(uint32_t payload) {
+    return QString::number(payload << 2 | 0b01, 3).rightJustified(12, '0');
+}
+
+/// The transfer kind of each state word.
+std::vector<uint32_t> Kinds(const std::vector<uint32_t>& codes) {
+    std::vector<uint32_t> kinds;
+    for (const uint32_t code : codes)
+        kinds.push_back(code >> 2 & 0x3F);
+    return kinds;
+}
+
 /// SDR steps take 10 samples and a bit takes 20, its clock rising after 10. An HDR-DDR bit takes 10: SDA moves, then
 /// SCL toggles.
 struct I3c : BusBuilder {
@@ -39,8 +52,8 @@ struct I3c : BusBuilder {
             Hold(levels, 10);
         return *this;
     }
-    /// The clock falls after the T bit of ENTHDR0, which was 0.
-    I3c& EnterDdr() {
+    /// The clock falls after the T bit of an ENTHDR command, which was 0.
+    I3c& EnterHdr() {
         m_scl = m_sda = false;
         return Steps({0});
     }
@@ -53,12 +66,36 @@ struct I3c : BusBuilder {
         }
         return *this;
     }
-    /// With SCL low, four SDA falls; then a STOP.
-    I3c& ExitDdr() {
-        m_scl = false;
-        for (int fall = 0; fall < 4; ++fall)
-            Steps({kSda, 0});
-        return Steps({kScl, kScl | kSda});
+    /// A ternary symbol every 10 samples: 0 moves SCL, 1 SDA, 2 both, SDA `skew` samples after SCL.
+    I3c& Ternary(const QString& symbols, int skew = 0) {
+        for (const QChar symbol : symbols) {
+            m_scl = symbol == '1' ? m_scl : !m_scl;
+            if (symbol == '2' && skew > 0)
+                Hold(Levels(), skew);
+            m_sda = symbol == '0' ? m_sda : !m_sda;
+            Hold(Levels(), 10 - (symbol == '2' ? skew : 0));
+        }
+        return *this;
+    }
+    /// Four SDA toggles, then SCL moves.
+    I3c& TernaryRestart() { return Ternary("11110"); }
+    /// SDA toggles until it has fallen four times, with SCL held or, with `dropClock`, low; then a STOP.
+    I3c& ExitHdr(bool dropClock = false) {
+        if (dropClock && m_scl) {
+            m_scl = false;
+            Hold(Levels(), 10);
+        }
+        for (int falls = 0; falls < 4;) {
+            m_sda = !m_sda;
+            falls += !m_sda;
+            Hold(Levels(), 10);
+        }
+        if (!m_scl) {
+            m_scl = true;
+            Hold(Levels(), 10);
+        }
+        m_sda = true;
+        return Steps({kScl | kSda});
     }
     uint16_t Levels() const { return (m_scl ? kScl : 0) | (m_sda ? kSda : 0); }
 
@@ -149,7 +186,7 @@ TEST_F(I3cDecoder, ReadsHdrDdrWordsUntilTheExitPattern) {
     const QString command = "01" + Bits(0x80A5, 16) + "00";  // a read of 52h
     const QString data = "10" + Bits(0x1234, 16) + "11";
     const QString crc = "01" + Bits(0xC, 4) + Bits(0x15, 5);
-    bus.EnterDdr().Ddr(command + data + crc).ExitDdr();
+    bus.EnterHdr().Ddr(command + data + crc).ExitHdr(true);
     ASSERT_TRUE(run.Decode(bus));
     EXPECT_EQ(Fields(), (std::vector<uint32_t>{12, 7, 8, 17, 8, 24, 25, 26}));
     EXPECT_TRUE(run.Labels().contains("HDR Data: 34")) << run.Labels().join(", ").toStdString();
@@ -157,12 +194,78 @@ TEST_F(I3cDecoder, ReadsHdrDdrWordsUntilTheExitPattern) {
 
     run.context.optionFlags = 0x0101;
     ASSERT_TRUE(run.Decode(bus));
-    std::vector<uint32_t> kinds;
-    for (const uint32_t code : run.Codes())
-        kinds.push_back(code >> 2 & 0x3F);
-    EXPECT_THAT(kinds, ElementsAre(0, 0, 0, 0, 0, 0, 0, 2, 2, 2, 0, 0, 0))
+    EXPECT_THAT(Kinds(run.Codes()), ElementsAre(0, 0, 0, 0, 0, 0, 0, 2, 2, 2, 0, 0, 0))
         << "idle, S, 5 fields, 3 words, P, idle twice";
     EXPECT_EQ(run.Codes()[9] & 0x100, 0x100u) << "the CRC of a read comes from the target";
+}
+
+TEST_F(I3cDecoder, ReadsTernaryWordsInBothModesUntilTheExitPattern) {
+    // A read of 52h that gets 1234h, a restart, and a write of ABCDh to it. The words hold symbols 2.
+    const QString read = Symbols(0x80A5) + Symbols(0x1234);
+    const QString write = Symbols(0x00A4) + Symbols(0xABCD);
+    ASSERT_TRUE(read.contains('2') && write.contains('2'));
+    for (const auto& [enter, kind] : {std::pair{0x21, 3u}, {0x22, 4u}}) {
+        for (const int skew : {0, 5}) {
+            SCOPED_TRACE(testing::Message() << "ENTHDR " << enter << ", SDA " << skew << " samples after SCL");
+            I3c bus;
+            bus.Start().Header(0x7E, false).Byte(enter, false).EnterHdr();
+            bus.Ternary(read, skew).TernaryRestart().Ternary(write, skew).ExitHdr();
+            run.context.optionFlags = 0x1001;
+            ASSERT_TRUE(run.Decode(bus));
+            // The T bit ends at 380 and the clock falls there; the first symbol comes at 390, and a symbol takes 10.
+            // The restart pattern's five changes take 50.
+            const std::vector<Item> items = run.Items();
+            ASSERT_EQ(items.size(), 23u);
+            EXPECT_THAT(std::vector(items.begin() + 12, items.end() - 3),
+                        ElementsAre(Item{Context(33), 390}, Item{Bit(33, 0xA5), 390}, Item{Context(34), 510},
+                                    Item{Bit(34, 0x34), 510}, Item{Context(33), 680}, Item{Bit(33, 0xA4), 680},
+                                    Item{Context(34), 800}, Item{Bit(34, 0xCD), 800}));
+            EXPECT_EQ(items[items.size() - 3].code, Context(4)) << "the STOP after the exit pattern";
+            EXPECT_TRUE(run.Labels().contains("HDR-TS Data: CD")) << run.Labels().join(", ").toStdString();
+
+            run.context.optionFlags = 0x0101;
+            ASSERT_TRUE(run.Decode(bus));
+            const std::vector<uint32_t> codes = run.Codes();
+            EXPECT_EQ(Kinds(codes), (std::vector<uint32_t>{0, 0, 0, 0, 0, 0, 0, kind, kind, kind, kind, 0, 0, 0}));
+            EXPECT_EQ(codes[8] & 0x103, 0x102u) << "the target sends the data of the read, in push-pull";
+            EXPECT_EQ(codes[10] & 0x103, 0x002u);
+        }
+    }
+}
+
+TEST_F(I3cDecoder, HdrTernaryWordsThatCannotBeAreDropped) {
+    I3c bus;
+    // A command, then twelve symbols 2, whose number is above 2^18.
+    bus.Start().Header(0x7E, false).Byte(0x21, false).EnterHdr();
+    bus.Ternary(Symbols(0x80A5) + QString(12, '2') + Symbols(0x5678)).ExitHdr();
+    ASSERT_TRUE(run.Decode(bus));
+    EXPECT_EQ(Fields(), (std::vector<uint32_t>{12, 7, 8, 17, 8, 33, 34}));
+    EXPECT_TRUE(run.Labels().contains("HDR-TS Data: 78"));
+}
+
+TEST_F(I3cDecoder, ReadsHdrBtHeaderDataAndCrc) {
+    I3c bus;
+    bus.Start().Header(0x7E, false).Byte(0x23, false).EnterHdr();
+    // A read of two bytes from 52h, its CRC, and a byte after it that nothing announced.
+    QString bits;
+    for (const uint32_t byte : {0x80, 0x52 << 1, 0x00, 0x02, 0xAB, 0xCD, 0x12, 0x34, 0x99})
+        bits += Bits(byte, 8);
+    bus.Ddr(bits).ExitHdr();
+    ASSERT_TRUE(run.Decode(bus));
+    EXPECT_EQ(Fields(), (std::vector<uint32_t>{12, 7, 8, 17, 8, 27, 27, 27, 27, 28, 28, 29, 29}));
+    const std::vector<Item> items = run.Items();
+    // Each byte opens at the clock edge of its first bit, 5 samples after the 390 at which the T bit has ended.
+    EXPECT_EQ(items[13], (Item{Bit(27, 0x80), 395}));
+    EXPECT_EQ(items[21], (Item{Bit(28, 0xAB), 395 + 4 * 80}));
+    EXPECT_TRUE(run.Labels().contains("HDR-BT Data: CD") && run.Labels().contains("HDR-BT CRC: 34"))
+        << run.Labels().join(", ").toStdString();
+
+    run.context.optionFlags = 0x0101;
+    ASSERT_TRUE(run.Decode(bus));
+    const std::vector<uint32_t> codes = run.Codes();
+    EXPECT_EQ(Kinds(codes), (std::vector<uint32_t>{0, 0, 0, 0, 0, 0, 0, 5, 5, 5, 5, 5, 5, 5, 5, 0, 0, 0}));
+    EXPECT_EQ(codes[10] & 0x100, 0u) << "the controller sends the header";
+    EXPECT_EQ(codes[11] & 0x100, 0x100u) << "the target sends the data of a read";
 }
 
 TEST_F(I3cDecoder, StartsAndEndsIdleWhateverTheTraffic) {
