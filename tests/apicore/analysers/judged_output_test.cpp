@@ -1,0 +1,159 @@
+// What the I2C, SPI and I2S analysers make of long, noisy frames of random traffic: every spill file, the overview, the
+// detail report, the marks and histogram of every item, and the saved state.
+//
+// The expected digests are those of the outputs as the analysers first gave them. The analysers' fast paths (edges
+// found once, records moved and streamed, level tables) must not change one byte of them; a deliberate change of a
+// result changes a digest, and the commit that makes it says so.
+
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "tests/apicore/analysers/bus_bench.h"
+#include "tests/apicore/analysers/report_cells.h"
+
+namespace {
+
+constexpr int kAcquisitions = 3;
+
+/// Moves a quarter of the codes by one, and a few by many, as noise and glitches would.
+WAVE_DATA Noisy(WAVE_DATA frame, uint32_t seed) {
+    std::mt19937 random(seed);
+    for (int unit = 0; unit < frame.sampleBuffers.size(); ++unit) {
+        SampleBuffer copy = SampleBuffer::CopyOf(frame.UnitBytes(unit));
+        for (uint8_t& code : copy.MutableBytes().first(frame.UnitBytes(unit).size())) {
+            const uint32_t draw = random();
+            const int step = draw % 5000 == 0 ? 24 : (draw >> 13) % 4 == 0 ? 1 : 0;
+            const int moved = code + ((draw >> 16) % 2 == 0 ? step : -step);
+            code = static_cast<uint8_t>(std::clamp(moved, 0, 255));
+        }
+        frame.sampleBuffers[unit] = copy;
+    }
+    return frame;
+}
+
+QString RandomBytes(std::mt19937& random, int count) {
+    QStringList bytes;
+    for (int byte = 0; byte < count; ++byte) {
+        bytes << QString("%1").arg(random() % 256, 2, 16, QChar('0')).toUpper();
+    }
+    return bytes.join(' ');
+}
+
+QString RandomI2cTraffic(uint32_t seed) {
+    std::mt19937 random(seed);
+    QStringList words;
+    for (int transfer = 0; transfer < 6; ++transfer) {
+        words << "S" << RandomBytes(random, 1) << "+";
+        for (int byte = 0, count = 1 + static_cast<int>(random() % 4); byte < count; ++byte) {
+            words << RandomBytes(random, 1) << (random() % 5 == 0 ? "-" : "+");
+        }
+        words << "P";
+    }
+    return words.join(' ');
+}
+
+QString RandomSpiTraffic(uint32_t seed) {
+    std::mt19937 random(seed);
+    QStringList frames;
+    for (int frame = 0; frame < 8; ++frame) {
+        QStringList words;
+        for (int word = 0, count = 1 + static_cast<int>(random() % 4); word < count; ++word) {
+            words << RandomBytes(random, 1) + "/" + RandomBytes(random, 1);
+        }
+        frames << words.join(' ');
+    }
+    return frames.join("; ");
+}
+
+QString RandomI2sWords(uint32_t seed) {
+    std::mt19937 random(seed);
+    QStringList words;
+    for (int word = 0; word < 24; ++word) {
+        words << RandomBytes(random, 2).remove(' ');
+    }
+    return words.join(' ');
+}
+
+void AddCells(QCryptographicHash& hash, const QAbstractItemModel& report) {
+    for (const QStringList& row : AllCells(report)) {
+        hash.addData(row.join('\t').toUtf8() + '\n');
+    }
+}
+
+/// Of everything that the analyser gives for its acquisitions.
+QString DigestOfOutputs(BusBench& bench, const QString& workFolder) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const QDir spill(workFolder + "/Temp/EV");
+    for (const QString& name : spill.entryList(QDir::Files, QDir::Name)) {
+        QFile file(spill.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        hash.addData(name.toUtf8());
+        hash.addData(file.readAll());
+    }
+    const auto overview = bench->GetOverviewReport();
+    AddCells(hash, *overview);
+    for (int item = 0; item < overview->rowCount(); ++item) {
+        AddCells(hash, *bench->GetDetailReport(item));
+        for (int acquisition = 1; acquisition <= kAcquisitions; ++acquisition) {
+            QList<EVAcqMark> marks;
+            bench->GetItemAcqRecords(acquisition, item, -1, marks);
+            for (const EVAcqMark& mark : marks) {
+                hash.addData(reinterpret_cast<const char*>(&mark), sizeof mark);
+            }
+        }
+        if (const auto histogram = bench->GetItemHistogram(item, 16)) {
+            for (const int count : histogram->counts) {
+                hash.addData(QByteArray::number(count) + ' ');
+            }
+        }
+    }
+    hash.addData(bench->SaveState());
+    return QString::fromLatin1(hash.result().toHex().left(16));
+}
+
+QString JudgeAndDigest(EvProtocolId bus, const std::vector<WAVE_DATA>& frames) {
+    const QTemporaryDir work;
+    BusBench bench(bus, work.path());
+    bench.EnableAllItems();
+    for (const WAVE_DATA& frame : frames) {
+        EXPECT_TRUE(bench.Judge(frame));
+    }
+    EXPECT_EQ(bench->GetTestCount(), kAcquisitions);
+    return DigestOfOutputs(bench, work.path());
+}
+
+}  // namespace
+
+TEST(JudgedOutput, OfI2cIsUnchanged) {
+    std::vector<WAVE_DATA> frames;
+    for (uint32_t seed = 1; seed <= kAcquisitions; ++seed) {
+        const sim::I2cShape shape{.traffic = RandomI2cTraffic(seed), .pause = 30e-6};
+        frames.push_back(Noisy(BusFrame(shape, {.seconds = 2.5e-3, .sampleRate = 500'000'000}), seed));
+    }
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I2c, frames), "916d9383d241a34a");
+}
+
+TEST(JudgedOutput, OfSpiIsUnchanged) {
+    std::vector<WAVE_DATA> frames;
+    for (uint32_t seed = 1; seed <= kAcquisitions; ++seed) {
+        sim::SpiShape shape{.traffic = RandomSpiTraffic(seed), .clockPeriod = 100e-9, .csSetup = 52e-9,
+                            .csHold = 100e-9, .deselect = 200e-9, .pause = 400e-9};
+        frames.push_back(Noisy(SpiFrame(shape, {0, 200e-6, 250'000'000}), seed));
+    }
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::Spi, frames), "e09a325259c5297d");
+}
+
+TEST(JudgedOutput, OfI2sIsUnchanged) {
+    std::vector<WAVE_DATA> frames;
+    for (uint32_t seed = 1; seed <= kAcquisitions; ++seed) {
+        const sim::I2sShape shape{.words = RandomI2sWords(seed)};
+        frames.push_back(Noisy(I2sSimFrame(shape, {.startSeconds = 3.3e-6, .seconds = 2e-3, .sampleRate = 250'000'000}),
+                               seed));
+    }
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I2s, frames), "cd26e89e634c08d3");
+}
