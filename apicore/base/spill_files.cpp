@@ -63,6 +63,24 @@ bool WriteFileWithRetry(const QString& path, const QByteArray& data, int attempt
     });
 }
 
+bool WriteFileWithRetry(const QString& path, const std::function<bool(const FilePieceWriter&)>& produce, int attempts) {
+    return Retry(attempts, kFileRetryMs, [&] {
+        ClearFileProtection(path);
+        // Unbuffered: the pieces are large, and a copy into Qt's buffer would only cost time.
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            return false;
+        }
+        qint64 written = 0;
+        const bool whole = produce([&](std::span<const char> piece) {
+            const auto size = static_cast<qint64>(piece.size());
+            written += size;
+            return file.write(piece.data(), size) == size;
+        });
+        return whole && file.flush() && file.size() == written;
+    });
+}
+
 bool ResetSpillFolder(const QString& folder) {
     QString path = folder.trimmed();
     path.chop(path.endsWith('/') ? 1 : 0);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <span>
+
 #include <QByteArray>
 #include <QString>
 
@@ -15,6 +18,12 @@ bool ClearFileProtection(const QString& path);
 bool ReadFileWithRetry(const QString& path, QByteArray& data, int attempts = kSpillFileAttempts);
 
 bool WriteFileWithRetry(const QString& path, const QByteArray& data, int attempts = kSpillFileAttempts);
+
+/// Takes the next piece of a file; false when it could not be written.
+using FilePieceWriter = std::function<bool(std::span<const char> piece)>;
+/// The same for a file that `produce` hands to its writer piece by piece; each attempt produces it again.
+bool WriteFileWithRetry(const QString& path, const std::function<bool(const FilePieceWriter&)>& produce,
+                        int attempts = kSpillFileAttempts);
 
 /// Empties a folder, or creates it. Refuses any that is not, both by name and once links are resolved, "Temp/EV" inside
 /// an existing folder.

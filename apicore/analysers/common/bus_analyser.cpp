@@ -126,7 +126,11 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
     timer.start();
     m_store.acqCount = std::max(m_store.acqCount, 0) + 1;
     const int acquisition = m_store.acqCount;
-    for (auto& [item, records] : Measure(lines, PicosecondsPerSample(frame.sampleRate))) {
+    m_recordCounts.assign(m_recordCounts.size(), 0);
+    for (auto&& [item, records] : Measure(lines, PicosecondsPerSample(frame.sampleRate))) {
+        const auto slot = static_cast<size_t>(item.Slot());
+        m_recordCounts.resize(std::max(m_recordCounts.size(), slot + 1));
+        m_recordCounts[slot] = records.size();
         m_store.Append(item, acquisition, std::move(records));
     }
     ClearAggregates();
@@ -140,6 +144,12 @@ FrameRecords BusAnalyser::Measure(std::span<const LineSamples> lines, int64_t ps
     FrameRecords records;
     if (m_items.codes.empty()) {
         return records;
+    }
+    // Frames of one run are much alike: room for as many records as the last one had spares the copies of growing.
+    for (size_t slot = 0; slot < m_recordCounts.size(); ++slot) {
+        if (m_recordCounts[slot] > 0) {
+            records[ItemRef::OfSlot(static_cast<int>(slot))].reserve(m_recordCounts[slot]);
+        }
     }
     // A loaded state may have brought the definitions of other inputs.
     const auto isLine = [this](const CrossingPoint& point) {
@@ -227,8 +237,9 @@ std::optional<ItemHistogram> BusAnalyser::GetItemHistogram(int item, int bins) {
 }
 
 bool BusAnalyser::WriteSpillFile(const ResultStore& store, int acquisition) const {
+    const std::vector<std::span<const EVAcqRecord>> bySlot = store.SlotRecordsOf(acquisition);
     return WriteFileWithRetry(SpillFilePath(acquisition),
-                              EncodeSpill(store.RecordsOf(acquisition), store.GroupCount()));
+                              [&](const FilePieceWriter& write) { return WriteSpill(bySlot, write); });
 }
 
 std::optional<Records> BusAnalyser::ReadSpillFile(int acquisition, ItemRef item) const {

@@ -136,6 +136,7 @@ private:
     // Of the last frame
     int64_t m_sampleRate = 0;
     BusItems m_items;
+    std::vector<size_t> m_recordCounts;  ///< by slot
     bool m_freeRun = true;
 };
 

@@ -13,6 +13,25 @@ EVAcqMark EVAcqRecord::ToMark() const {
     return {startChannel, endChannel, startSample, endSample, startLevel, endLevel, 0, true, pass != 0};
 }
 
+FrameRecords::FrameRecords(std::initializer_list<std::pair<ItemRef, Records>> items) {
+    for (const auto& [item, records] : items) {
+        (*this)[item] = records;
+    }
+}
+
+Records& FrameRecords::operator[](ItemRef item) {
+    const auto slot = static_cast<size_t>(item.Slot());
+    if (slot >= m_slots.size()) {
+        m_slots.resize(slot + 1);
+    }
+    return m_slots[slot];
+}
+
+std::span<const EVAcqRecord> FrameRecords::Of(ItemRef item) const {
+    const auto slot = static_cast<size_t>(item.Slot());
+    return slot < m_slots.size() ? std::span<const EVAcqRecord>(m_slots[slot]) : std::span<const EVAcqRecord>();
+}
+
 int64_t Truncated(double value) {
     // Small enough for 128 bits to hold the sum of any run's squares.
     constexpr double kLargest = 1e14;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -124,8 +125,52 @@ struct PacketSummary {
 static_assert(sizeof(PacketSummary) == 24);
 
 using Records = std::vector<EVAcqRecord>;
-/// What one acquisition has yielded.
-using FrameRecords = std::map<ItemRef, Records>;
+
+/// What one acquisition has yielded, by item. An engine adds a record for every few samples, so an item's list is found
+/// by its slot, not looked up. It iterates over the items that have records, in the order of their slots.
+class FrameRecords {
+public:
+    template <typename List>
+    class Iterator {
+    public:
+        Iterator(std::span<List> lists, size_t slot) : m_slots(lists), m_slot(slot) { SkipEmpty(); }
+        std::pair<ItemRef, List&> operator*() const {
+            return {ItemRef::OfSlot(static_cast<int>(m_slot)), m_slots[m_slot]};
+        }
+        Iterator& operator++() {
+            ++m_slot;
+            SkipEmpty();
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return m_slot == other.m_slot; }
+
+    private:
+        void SkipEmpty() {
+            while (m_slot < m_slots.size() && m_slots[m_slot].empty()) {
+                ++m_slot;
+            }
+        }
+
+        std::span<List> m_slots;
+        size_t m_slot;
+    };
+
+    FrameRecords() = default;
+    FrameRecords(std::initializer_list<std::pair<ItemRef, Records>> items);
+
+    Records& operator[](ItemRef item);
+    /// Empty for an item without records.
+    std::span<const EVAcqRecord> Of(ItemRef item) const;
+    bool empty() const { return begin() == end(); }
+
+    Iterator<Records> begin() { return {m_slots, 0}; }
+    Iterator<Records> end() { return {m_slots, m_slots.size()}; }
+    Iterator<const Records> begin() const { return {m_slots, 0}; }
+    Iterator<const Records> end() const { return {m_slots, m_slots.size()}; }
+
+private:
+    std::vector<Records> m_slots;
+};
 
 /// Towards zero. Defined for any double, since a loaded state can hold any.
 int64_t Truncated(double value);

@@ -78,7 +78,15 @@ void ResultStore::Append(ItemRef item, int acquisition, Records records) {
             values.sums.Add(record, spansLevels);
         }
     }
-    values.records.insert(values.records.end(), records.begin(), records.end());
+    if (values.records.empty()) {
+        values.records = std::move(records);
+        // The store keeps every acquisition; room reserved for records that did not come would be held for the run.
+        if (values.records.capacity() - values.records.size() > values.records.size() / 8) {
+            values.records.shrink_to_fit();
+        }
+    } else {
+        values.records.insert(values.records.end(), records.begin(), records.end());
+    }
 }
 
 FrameRecords ResultStore::RecordsOf(int acquisition) const {
@@ -90,6 +98,17 @@ FrameRecords ResultStore::RecordsOf(int acquisition) const {
         }
     }
     return records;
+}
+
+std::vector<std::span<const EVAcqRecord>> ResultStore::SlotRecordsOf(int acquisition) const {
+    std::vector<std::span<const EVAcqRecord>> bySlot(m_slots.size());
+    for (size_t slot = 0; slot < m_slots.size(); ++slot) {
+        const auto& acquisitions = m_slots[slot].acquisitions;
+        if (const auto found = acquisitions.find(acquisition); found != acquisitions.end()) {
+            bySlot[slot] = found->second.records;
+        }
+    }
+    return bySlot;
 }
 
 int ResultStore::TestCount() const {

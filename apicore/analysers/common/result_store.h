@@ -85,6 +85,8 @@ public:
     /// Gives the records that acquisition's number.
     void Append(ItemRef item, int acquisition, Records records);
     FrameRecords RecordsOf(int acquisition) const;
+    /// The same without a copy, for every slot of every group; valid until the store changes.
+    std::vector<std::span<const EVAcqRecord>> SlotRecordsOf(int acquisition) const;
 
     /// Also counts acquisitions beyond `acqCount` that have records.
     int TestCount() const;

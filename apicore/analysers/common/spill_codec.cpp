@@ -1,6 +1,8 @@
 #include "apicore/analysers/common/spill_codec.h"
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include <QtEndian>
 
@@ -10,29 +12,63 @@ namespace {
 constexpr int kWordBytes = sizeof(qint32);
 constexpr int kRecordBytes = sizeof(EVAcqRecord);
 constexpr int kBlockBytes = kWordBytes + kRecordBytes;
+/// Whole blocks, and little enough to stay in the cache.
+constexpr int64_t kPieceBytes = 2400 * kBlockBytes;
 
 }  // namespace
 
-QByteArray EncodeSpill(const FrameRecords& records, int groupCount) {
-    const int headerBytes = groupCount * kGroupRows * kWordBytes;
-    int64_t size = headerBytes;
-    for (const auto& [item, list] : records) {
+bool WriteSpill(std::span<const std::span<const EVAcqRecord>> bySlot, const SpillPieceWriter& write) {
+    int64_t size = std::ssize(bySlot) * kWordBytes;
+    for (const std::span<const EVAcqRecord> list : bySlot) {
         size += std::ssize(list) * kBlockBytes;
     }
+    // Readers take a file as one array.
     constexpr int64_t kLargestArray = 2'000'000'000;
     if (size > kLargestArray) {
-        return {};
+        return true;
     }
-    QByteArray bytes(static_cast<int>(size), '\0');
-    char* block = bytes.data() + headerBytes;
-    for (const auto& [item, list] : records) {
-        qToBigEndian(static_cast<qint32>(list.size()), bytes.data() + item.Slot() * kWordBytes);
+    // Kept from file to file: a piece that is written again and again stays in the cache and costs no page faults.
+    thread_local std::vector<char> piece;
+    piece.resize(static_cast<size_t>(std::min(size, kPieceBytes)));
+    size_t used = 0;
+    const auto flush = [&] {
+        const size_t filled = std::exchange(used, 0);
+        return filled == 0 || write(std::span(piece).first(filled));
+    };
+
+    for (const std::span<const EVAcqRecord> list : bySlot) {
+        if (used + kWordBytes > piece.size() && !flush()) {
+            return false;
+        }
+        qToBigEndian(static_cast<qint32>(list.size()), piece.data() + used);
+        used += kWordBytes;
+    }
+    for (const std::span<const EVAcqRecord> list : bySlot) {
         for (const EVAcqRecord& record : list) {
+            if (used + kBlockBytes > piece.size() && !flush()) {
+                return false;
+            }
+            char* block = piece.data() + used;
             qToBigEndian<qint32>(kRecordBytes, block);
             std::memcpy(block + kWordBytes, &record, kRecordBytes);
-            block += kBlockBytes;
+            used += kBlockBytes;
         }
     }
+    return flush();
+}
+
+QByteArray EncodeSpill(const FrameRecords& records, int groupCount) {
+    std::vector<std::span<const EVAcqRecord>> bySlot(static_cast<size_t>(groupCount * kGroupRows));
+    for (const auto& [item, list] : records) {
+        if (item.Slot() < std::ssize(bySlot)) {
+            bySlot[static_cast<size_t>(item.Slot())] = list;
+        }
+    }
+    QByteArray bytes;
+    WriteSpill(bySlot, [&](std::span<const char> piece) {
+        bytes.append(piece.data(), static_cast<int>(piece.size()));
+        return true;
+    });
     return bytes;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <span>
 
 #include <QByteArray>
 
@@ -10,6 +12,13 @@
 // big-endian length and its memory image.
 
 namespace ev {
+
+/// Takes the next piece of a file; false stops the writing.
+using SpillPieceWriter = std::function<bool(std::span<const char> piece)>;
+
+/// Hands the file of the records of every slot of every group, in that order, to `write` piece by piece, so that no
+/// image of the whole file is made. A file too large to be read back has no bytes. False when `write` refuses a piece.
+bool WriteSpill(std::span<const std::span<const EVAcqRecord>> bySlot, const SpillPieceWriter& write);
 
 QByteArray EncodeSpill(const FrameRecords& records, int groupCount);
 

@@ -5,9 +5,9 @@
 // found once, records moved and streamed, level tables) must not change one byte of them; a deliberate change of a
 // result changes a digest, and the commit that makes it says so.
 
-#include <random>
-
 #include <gtest/gtest.h>
+
+#include <random>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -141,8 +141,12 @@ TEST(JudgedOutput, OfI2cIsUnchanged) {
 TEST(JudgedOutput, OfSpiIsUnchanged) {
     std::vector<WAVE_DATA> frames;
     for (uint32_t seed = 1; seed <= kAcquisitions; ++seed) {
-        sim::SpiShape shape{.traffic = RandomSpiTraffic(seed), .clockPeriod = 100e-9, .csSetup = 52e-9,
-                            .csHold = 100e-9, .deselect = 200e-9, .pause = 400e-9};
+        sim::SpiShape shape{.traffic = RandomSpiTraffic(seed),
+                            .clockPeriod = 100e-9,
+                            .csSetup = 52e-9,
+                            .csHold = 100e-9,
+                            .deselect = 200e-9,
+                            .pause = 400e-9};
         frames.push_back(Noisy(SpiFrame(shape, {0, 200e-6, 250'000'000}), seed));
     }
     EXPECT_EQ(JudgeAndDigest(EvProtocolId::Spi, frames), "e09a325259c5297d");
@@ -152,8 +156,8 @@ TEST(JudgedOutput, OfI2sIsUnchanged) {
     std::vector<WAVE_DATA> frames;
     for (uint32_t seed = 1; seed <= kAcquisitions; ++seed) {
         const sim::I2sShape shape{.words = RandomI2sWords(seed)};
-        frames.push_back(Noisy(I2sSimFrame(shape, {.startSeconds = 3.3e-6, .seconds = 2e-3, .sampleRate = 250'000'000}),
-                               seed));
+        frames.push_back(
+            Noisy(I2sSimFrame(shape, {.startSeconds = 3.3e-6, .seconds = 2e-3, .sampleRate = 250'000'000}), seed));
     }
     EXPECT_EQ(JudgeAndDigest(EvProtocolId::I2s, frames), "cd26e89e634c08d3");
 }

@@ -118,6 +118,21 @@ TEST(SpillFolder, OnlyAnAnalysersOwnFolderIsEmptied) {
     EXPECT_FALSE(WriteFileWithRetry(ScratchPath("missing/a"), "x"));
 }
 
+TEST(SpillFolder, AFileWrittenInPiecesHoldsThemAllOrFailsWhenOneIsRefused) {
+    const QString path = ScratchPath("pieces");
+    const auto twoPieces = [](const FilePieceWriter& write) {
+        return write(std::span("abc", 3)) && write(std::span("defg", 4));
+    };
+    QByteArray data;
+    EXPECT_TRUE(WriteFileWithRetry(path, twoPieces) && ReadFileWithRetry(path, data) && data == "abcdefg");
+
+    int attempts = 0;
+    EXPECT_FALSE(WriteFileWithRetry(
+        path, [&](const FilePieceWriter&) { return ++attempts < 0; }, 2));
+    EXPECT_EQ(attempts, 2);
+    EXPECT_FALSE(WriteFileWithRetry(ScratchPath("missing/a"), twoPieces));
+}
+
 TEST(ValueTexts, MatchTheirExamples) {
     const std::pair<QString, const char*> cases[] = {
         {FormatValueByKind(ValueKind::Hertz, 99'009), "99.009 KHz"},
