@@ -5,6 +5,7 @@
 #include "common/validation/models/ev_i2c_struct.h"
 #include "common/validation/models/ev_i2s_struct.h"
 #include "common/validation/models/ev_i3c_struct.h"
+#include "common/validation/models/ev_pdm_struct.h"
 #include "common/validation/models/ev_rffe_struct.h"
 #include "common/validation/models/ev_smbus_struct.h"
 #include "common/validation/models/ev_spi_struct.h"
@@ -25,6 +26,7 @@ constexpr EvModelType kModelTypes[] = {
     {EvProtocolId::Uart, "UART", Create<EVUART_Struct>},
     {EvProtocolId::I2s, "I2S", Create<EVI2S_Struct>},
     {EvProtocolId::Rffe, "MIPI RFFE", Create<EVRFFE_Struct>},
+    {EvProtocolId::Pdm, "PDM", Create<EVPDM_Struct>},
     {EvProtocolId::Spmi, "MIPI SPMI", Create<EVSPMI_Struct>},
     {EvProtocolId::Smbus, "SMBUS", Create<EVSMBUS_Struct>},
 };
