@@ -10,6 +10,7 @@
 #include "sim/i2s_signal.h"
 #include "sim/i3c_signal.h"
 #include "sim/mipi_signal.h"
+#include "sim/pdm_signal.h"
 #include "sim/spi_signal.h"
 #include "sim/uart_signal.h"
 
@@ -175,6 +176,20 @@ Waveform I2s(JsonFields& fields, const QDir&) {
                   "must be pairs of hexadecimal words of that many bits, with time for each edge to end");
 }
 
+template <PdmLine kLine>
+Waveform Pdm(JsonFields& fields, const QDir&) {
+    constexpr std::pair<const char*, double PdmShape::*> kTimes[] = {
+        {"dataDelay", &PdmShape::dataDelay}, {"rise", &PdmShape::rise}, {"fall", &PdmShape::fall}};
+    PdmShape shape;
+    ReadTimes(fields, shape, kTimes);
+    shape.clockHz = fields.Number("hz", shape.clockHz, {1, 1e9});
+    shape.clocks = static_cast<int>(fields.Number("clocks", shape.clocks, {16, 1e6}));
+    shape.mode = fields.Text("mode", shape.mode);
+    ReadLevels(fields, shape);
+    return Played(fields, MakePdmWaveform(shape, kLine), "mode",
+                  "must be stereo, rise or fall, with time for each edge and the data to change in half a clock");
+}
+
 Waveform Uart(JsonFields& fields, const QDir&) {
     constexpr std::pair<const char*, double UartShape::*> kTimes[] = {{"bitTime", &UartShape::bitTime},
                                                                       {"gap", &UartShape::gap},
@@ -272,6 +287,8 @@ constexpr Kind kKinds[] = {{"dc", Dc},
                            {"i3c-sda", I3c<I3cLine::Data>},
                            {"spmi-sclk", Mipi<MipiLine::Clock, true>},
                            {"spmi-sdata", Mipi<MipiLine::Data, true>},
+                           {"pdm-clk", Pdm<PdmLine::Clock>},
+                           {"pdm-data", Pdm<PdmLine::Data>},
                            {"uart", Uart},
                            {"sclk", Spi<SpiLine::Clock>},
                            {"cs", Spi<SpiLine::ChipSelect>},
