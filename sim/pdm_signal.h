@@ -15,9 +15,9 @@ struct PdmShape {
     /// "stereo"; "rise" for a microphone latched as the clock rises, "fall" for one latched as it falls.
     QString mode = "stereo";
     double clockHz = 3e6;
-    int clocks = 3072;          ///< of one round, which repeats endlessly; each tone spans one round
-    double dataDelay = 60e-9;   ///< from the start of the clock edge after which a microphone drives, to its change
-    double rise = 5e-9;         ///< the whole edge, which is straight
+    int clocks = 3072;         ///< of one round, which repeats endlessly; each tone spans one round
+    double dataDelay = 60e-9;  ///< from the start of the clock edge after which a microphone drives, to its change
+    double rise = 5e-9;        ///< the whole edge, which is straight
     double fall = 5e-9;
     double lowVolts = 0.05;
     double highVolts = 1.75;

@@ -5,6 +5,7 @@
 #include "apicore/analysers/i2c/i2c_ev.h"
 #include "apicore/analysers/i2s/i2s_ev.h"
 #include "apicore/analysers/i3c/i3c_ev.h"
+#include "apicore/analysers/pdm/pdm_ev.h"
 #include "apicore/analysers/rffe/rffe_ev.h"
 #include "apicore/analysers/smbus/smbus_ev.h"
 #include "apicore/analysers/spi/spi_ev.h"
@@ -28,6 +29,7 @@ std::unique_ptr<VirtualEV> CreateEV(const QString& protocolName, const QString& 
         {EvAnalyserType::I3c, Make<ev::I3C_EV>},   {EvAnalyserType::Rffe, Make<ev::RFFE_EV>},
         {EvAnalyserType::Spi, Make<ev::SPI_EV>},   {EvAnalyserType::Spmi, Make<ev::SPMI_EV>},
         {EvAnalyserType::Uart, Make<ev::UART_EV>}, {EvAnalyserType::Smbus, Make<ev::SMBUS_EV>},
+        {EvAnalyserType::Pdm, Make<ev::PDM_EV>},
     };
 
     const EvProtocol* protocol = FindEvProtocol(protocolName);

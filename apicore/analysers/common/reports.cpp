@@ -9,6 +9,9 @@
 namespace ev {
 namespace {
 
+/// Of the overview's "Limit Min".
+constexpr int kOverviewLimitColumn = 2;
+
 class ReportTexts {
     Q_DECLARE_TR_FUNCTIONS(ReportTexts)
 
@@ -34,7 +37,9 @@ public:
         : m_row(item.group < std::ssize(names) ? names[item.group].value(item.index) : EVSpecRow()),
           m_limits(store.Slot(item).Limits()),
           m_bitRates(rules.bitRates),
-          m_byMean(rules.judgesPacketsByMean != nullptr && rules.judgesPacketsByMean(item)) {}
+          m_byMean(rules.judgesPacketsByMean != nullptr && rules.judgesPacketsByMean(item)),
+          m_item(item),
+          m_flag(rules.valueFlag) {}
 
     QVariantList Names() const { return {m_row.symbol, m_row.description}; }
 
@@ -61,6 +66,25 @@ public:
         return ReportTexts::Verdict(m_limits->Admits(mean, mean));
     }
 
+    /// Marks the two limit cells from `firstColumn` on, when they are shown, and the lowest, mean and highest behind
+    /// them.
+    void Flag(QStandardItemModel& model, int row, int firstColumn, bool limitsShown,
+              const ItemStatistics& statistics) const {
+        if (m_flag == nullptr) {
+            return;
+        }
+        const auto set = [&](int column, bool has, int64_t value) {
+            model.setData(model.index(row, column), has ? m_flag(m_item, value) : 0, Qt::UserRole);
+        };
+        const bool limits = limitsShown && m_limits != nullptr;
+        set(firstColumn, limits && m_limits->hasMin, limits ? m_limits->minLimit : 0);
+        set(firstColumn + 1, limits && m_limits->hasMax, limits ? m_limits->maxLimit : 0);
+        const bool values = statistics.count > 0;
+        set(firstColumn + 2, values, statistics.min);
+        set(firstColumn + 3, values, statistics.mean);
+        set(firstColumn + 4, values, statistics.max);
+    }
+
     QString Value(int64_t value) const {
         const QString text = FormatValueByKind(Kind(), static_cast<double>(value));
         return m_bitRates && Kind() == ValueKind::Hertz ? InBitRateUnits(text) : text;
@@ -80,6 +104,8 @@ private:
     const EVTestItem* m_limits;
     bool m_bitRates;
     bool m_byMean;
+    ItemRef m_item;
+    int (*m_flag)(ItemRef item, int64_t value);
 };
 
 QVariantList Missing(int cells) {
@@ -162,6 +188,8 @@ std::unique_ptr<QAbstractItemModel> BuildOverview(ResultStore& store, const EvSp
             row << Missing(6) << count << kMissingText;
         }
         SetRow(*model, static_cast<int>(store.overviewRows.size()), row);
+        cells.Flag(*model, static_cast<int>(store.overviewRows.size()), kOverviewLimitColumn, statistics.count > 0,
+                   statistics);
         store.overviewRows.push_back(item);
     }
     return model;
@@ -186,13 +214,15 @@ std::unique_ptr<QAbstractItemModel> BuildDetail(ResultStore& store, const EvSpec
         QVariantList row{acquisitionText};
         std::ranges::copy(packets.rows[packet], std::back_inserter(row));
         row << cells.Limits();
-        if (const ItemStatistics& statistics = perPacket[packetOf(packet)]; statistics.count > 0) {
+        const ItemStatistics& statistics = perPacket[packetOf(packet)];
+        if (statistics.count > 0) {
             row << cells.Range(statistics) << static_cast<int>(statistics.count) << cells.PacketVerdict(statistics);
             store.Slot(item).packetSummaries.push_back({statistics.min, statistics.mean, statistics.max});
         } else {
             row << Missing(5);
         }
         SetRow(*model, packet, row);
+        cells.Flag(*model, packet, 1 + static_cast<int>(packets.titles.size()), true, statistics);
     }
     return model;
 }

@@ -30,6 +30,8 @@ struct ReportRules {
     bool bitRates = false;
     /// Whether a packet's verdict goes by the item's mean there rather than by its extremes.
     bool (*judgesPacketsByMean)(ItemRef item) = nullptr;
+    /// A mark for the views under `Qt::UserRole` of each limit, lowest, mean and highest cell; 0 for a missing value.
+    int (*valueFlag)(ItemRef item, int64_t value) = nullptr;
 };
 
 /// Statistics and verdict of each enabled item over all acquisitions. An item without values has no verdict.

@@ -12,10 +12,10 @@ using General = EVPDM_GeneralBlock;
 
 constexpr JsonWord kLines[] = {{"CLK", PdmLine::Clock}, {"DATA", PdmLine::Data}};
 constexpr JsonWord kFrequencyNames[] = {{"f_CLK", 0}};
-constexpr JsonWord kTimingNames[] = {{"t_LOW", LowClock},    {"t_HIGH", HighClock},     {"t_SU_rCL", SetupRise},
-                                     {"t_rDD", RiseDriven},  {"t_rCL", RiseClock},      {"t_fCL", FallClock},
-                                     {"t_rDV", RiseValid},   {"t_fDD", FallDriven},     {"t_fDV", FallValid},
-                                     {"t_HD_rCL", HoldRise}, {"t_SU_fCL", SetupFall},   {"t_HD_fCL", HoldFall}};
+constexpr JsonWord kTimingNames[] = {{"t_LOW", LowClock},    {"t_HIGH", HighClock},   {"t_SU_rCL", SetupRise},
+                                     {"t_rDD", RiseDriven},  {"t_rCL", RiseClock},    {"t_fCL", FallClock},
+                                     {"t_rDV", RiseValid},   {"t_fDD", FallDriven},   {"t_fDV", FallValid},
+                                     {"t_HD_rCL", HoldRise}, {"t_SU_fCL", SetupFall}, {"t_HD_fCL", HoldFall}};
 constexpr JsonWord kVoltageNames[] = {{"V_ClkLow", PdmVoltage::ClockLow},
                                       {"V_ClkHigh", PdmVoltage::ClockHigh},
                                       {"V_DataLow", PdmVoltage::DataLow},
@@ -25,13 +25,12 @@ constexpr JsonLimitGroup kLimitGroups[] = {{"frequency", EvGroup::Frequency, kFr
                                            {"voltage", EvGroup::Voltage, kVoltageNames}};
 constexpr JsonSectionFormat kFormat{kLines, kLimitGroups};
 
-constexpr JsonWord kModes[] = {{"Latch On Rise Only", PdmMode::RiseOnly},
-                               {"Latch On Fall Only", PdmMode::FallOnly},
-                               {"Stereo", PdmMode::Stereo}};
-constexpr JsonWord kDecimations[] = {{"x16", 0},  {"x24", 1},  {"x32", 2},   {"x48", 3},    {"x64", 4},
-                                     {"x96", 5},  {"x128", 6}, {"x192", 7},  {"x256", 8},   {"x384", 9},
+constexpr JsonWord kModes[] = {
+    {"Latch On Rise Only", PdmMode::RiseOnly}, {"Latch On Fall Only", PdmMode::FallOnly}, {"Stereo", PdmMode::Stereo}};
+constexpr JsonWord kDecimations[] = {{"x16", 0},   {"x24", 1},    {"x32", 2},   {"x48", 3},  {"x64", 4},
+                                     {"x96", 5},   {"x128", 6},   {"x192", 7},  {"x256", 8}, {"x384", 9},
                                      {"x512", 10}, {"x1024", 11}, {"x2048", 12}};
-constexpr JsonWord kAudioFrequencies[] = {{"8", 8},   {"16", 16}, {"24", 24}, {"32", 32},
+constexpr JsonWord kAudioFrequencies[] = {{"8", 8},   {"16", 16}, {"24", 24},  {"32", 32},
                                           {"48", 48}, {"96", 96}, {"192", 192}};
 constexpr int kDecimationIndexWhenAbsent = 0;
 
@@ -122,7 +121,8 @@ EvJsonError EVPDM_Struct::WriteJson(JsonWriter& root) {
     root.AddObject("decode", [&] {
         writer.AddWord("mode", kModes, general.mode);
         if (general.useAudioFrequency == 0) {
-            root.AddObject("audioSettings", [&] { writer.AddWord("decimationRate", kDecimations, general.decimationIndex); });
+            root.AddObject("audioSettings",
+                           [&] { writer.AddWord("decimationRate", kDecimations, general.decimationIndex); });
         } else if (general.useAudioFrequency == 1) {
             root.AddObject("audioSettings", [&] { writer.AddWord("frequency", kAudioFrequencies, general.audioKhz); });
         }

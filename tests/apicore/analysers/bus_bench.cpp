@@ -4,6 +4,7 @@
 #include "common/validation/limits/i2c_limits.h"
 #include "common/validation/limits/i2s_limits.h"
 #include "common/validation/limits/i3c_limits.h"
+#include "common/validation/limits/pdm_limits.h"
 #include "common/validation/limits/rffe_limits.h"
 #include "common/validation/limits/smbus_limits.h"
 #include "common/validation/limits/spi_limits.h"
@@ -106,6 +107,38 @@ WAVE_DATA I2sBusFrame(const I2sShape& shape) {
     return builder.Build();
 }
 
+WAVE_DATA PdmSimFrame(const sim::PdmShape& shape, const BusCapture& capture) {
+    const sim::Waveform lines[] = {sim::MakePdmWaveform(shape, sim::PdmLine::Clock).value(),
+                                   sim::MakePdmWaveform(shape, sim::PdmLine::Data).value()};
+    return TwoLineFrame(lines, capture, 0.2, 0.9);
+}
+
+WAVE_DATA PdmBusFrame(const PdmShape& shape) {
+    constexpr int kLowCode = 128;   // 0 V at 0.1 V a code
+    constexpr int kHighCode = 146;  // 1.8 V
+    constexpr double kVoltsPerDiv = 2.56;
+    const int period = 2 * shape.halfClock;
+    std::vector<int> clock;
+    std::vector<int> data;
+    const auto bitOf = [](const QString& bits, int64_t clock) {
+        return bits[static_cast<int>(clock % bits.size())] == QLatin1Char('1');
+    };
+    for (int64_t sample = 0; sample < int64_t{shape.clocks} * period; ++sample) {
+        clock.push_back(sample % period < shape.halfClock ? kHighCode : kLowCode);
+        // Which edge drove the data last: the rise of this clock, or the fall of this or the clock before.
+        const int64_t sinceRise = sample - shape.dataShift;
+        const int64_t cycle = sinceRise < 0 ? -1 : sinceRise / period;
+        const bool afterFall = sinceRise < 0 || sinceRise % period >= shape.halfClock;
+        const bool bit = sinceRise < 0 ? false
+                         : afterFall   ? bitOf(shape.afterFall, cycle)
+                                       : bitOf(shape.afterRise, cycle);
+        data.push_back(bit ? kHighCode : kLowCode);
+    }
+    FrameBuilder builder(int64_t{shape.clocks} * period, shape.sampleRate);
+    builder.Codes(0, clock, kVoltsPerDiv).Codes(1, data, kVoltsPerDiv);
+    return builder.Build();
+}
+
 BusBench::BusBench(EvProtocolId bus, const QString& workFolder)
     : settings(DefaultEvSettings(bus)),
       analyser(static_cast<ev::BusAnalyser*>(CreateEV(FindEvProtocol(bus)->name, workFolder + '/').release())) {
@@ -121,6 +154,7 @@ LimitBlock BusBench::Limits() {
     case EvProtocolId::Spmi: return {settings.limitArea, SpmiLimitLayout()};
     case EvProtocolId::Uart: return {settings.limitArea, UartLimitLayout()};
     case EvProtocolId::Spi: return {settings.limitArea, SpiLimitLayout()};
+    case EvProtocolId::Pdm: return {settings.limitArea, PdmLimitLayout()};
     default: return {settings.limitArea, SmbusLimitLayout()};
     }
 }

@@ -8,6 +8,7 @@
 #include "sim/i2s_signal.h"
 #include "sim/i3c_signal.h"
 #include "sim/mipi_signal.h"
+#include "sim/pdm_signal.h"
 #include "sim/spi_signal.h"
 
 /// What of a bus's endless traffic a frame holds.
@@ -44,6 +45,23 @@ struct I2sShape {
 
 /// SCK on channel 0, WS on 1 and SD on 2, each a code a sample.
 WAVE_DATA I2sBusFrame(const I2sShape& shape);
+
+/// 8 bits at 0.2 V a division, with CLK on channel 0 and DATA on channel 1.
+WAVE_DATA PdmSimFrame(const sim::PdmShape& shape, const BusCapture& capture);
+
+/// A stereo PDM bus with straight edges, from 0 V to 1.8 V within a sample. The clock starts high.
+struct PdmShape {
+    /// The bits that the microphones drive after each rising and after each falling edge, over and over.
+    QString afterRise = "1101";
+    QString afterFall = "0110";
+    int clocks = 200;
+    int64_t sampleRate = 500'000'000;
+    int halfClock = 80;  ///< samples
+    int dataShift = 30;  ///< samples by which the data changes after each clock edge
+};
+
+/// CLK on channel 0 and DATA on 1, each a code a sample.
+WAVE_DATA PdmBusFrame(const PdmShape& shape);
 
 /// An analyser with its bus's default settings.
 struct BusBench {

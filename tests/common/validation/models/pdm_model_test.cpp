@@ -126,19 +126,17 @@ TEST(PdmJson, AbsentMembersGiveTheModelsDefaults) {
 }
 
 TEST(PdmJson, ReadsEveryMember) {
-    EV_SETTINGS settings =
-        Read(R"(, "channel": [{"label": "DATA", "source": 4, "probe": "direct-in"}],
+    EV_SETTINGS settings = Read(R"(, "channel": [{"label": "DATA", "source": 4, "probe": "direct-in"}],
             "decode": {"mode": "Latch On Fall Only", "audioSettings": {"frequency": "96", "decimationRate": "x128"}},
             "validation": {"general": {"workingVoltage": 1800.0, "clockSpeed": "876", "edgeThresholdHighPercent": 70,
                                        "edgeThresholdLowPercent": 30, "referenceThresholdHighPercent": 90,
                                        "referenceThresholdLowPercent": 10},
                            "advanced": {"clockCount": 64},
                            "specification": {"time": [{"name": "t_SU_fCL", "enable": true, "minimum": 15.1}]}})")
-            .value();
+                               .value();
     const EVPDM_GeneralBlock general = GeneralOf(settings);
     // With both audio settings the decimation rate counts.
-    EXPECT_EQ(Bytes(settings.generalArea, 8, 25),
-              Hex("40771B0000000000 E05D0D0000000000 06 30 00 01 1E 46 0A 5A 02"));
+    EXPECT_EQ(Bytes(settings.generalArea, 8, 25), Hex("40771B0000000000 E05D0D0000000000 06 30 00 01 1E 46 0A 5A 02"));
     EXPECT_EQ(general.clockSpeed, 876'000);
     EXPECT_TRUE((settings.channelItems[1] == EvPatternEntry{3, EvProbeType::Direct, 0, 0, 900'000, 50}));
     EXPECT_EQ(settings.channelItems[0].sourceIndex, 0);
@@ -159,9 +157,9 @@ TEST(PdmJson, ReadsAnyPositiveClockAndRefusesBadValues) {
     for (const char* refused : {"3072", R"("0")", R"("-512")", R"("fast")", R"("")"}) {
         EXPECT_EQ(clock(refused), -1) << refused;
     }
-    for (const char* refused : {R"("edgeThresholdLowPercent": 101)", R"("edgeThresholdLowPercent": -1)",
-                                R"("edgeThresholdLowPercent": 5)", R"("referenceThresholdHighPercent": 80.0)",
-                                R"("referenceThresholdLowPercent": "20")"}) {
+    for (const char* refused :
+         {R"("edgeThresholdLowPercent": 101)", R"("edgeThresholdLowPercent": -1)", R"("edgeThresholdLowPercent": 5)",
+          R"("referenceThresholdHighPercent": 80.0)", R"("referenceThresholdLowPercent": "20")"}) {
         EXPECT_FALSE(Read(WithGeneral(refused))) << refused;
     }
     // The reader leaves the record alone when it refuses.

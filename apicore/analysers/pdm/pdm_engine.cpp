@@ -1,0 +1,88 @@
+#include "apicore/analysers/pdm/pdm_engine.h"
+
+#include "common/validation/models/ev_pdm_struct.h"
+
+namespace ev {
+namespace {
+
+constexpr uint32_t kKindMask = 0xF000'0000;
+constexpr uint32_t kLeftSample = 0x1000'0000;
+constexpr uint32_t kRightSample = 0x2000'0000;
+
+bool IsSample(uint32_t code) {
+    return (code & kKindMask) == kLeftSample || (code & kKindMask) == kRightSample;
+}
+
+}  // namespace
+
+PdmEngine::PdmEngine(const EngineInput& input)
+    : m_input(input), m_tracker(input.tracker), m_clock(input.channels[PdmLine::Clock]) {}
+
+void PdmEngine::OnItem(size_t index) {
+    // The first sample may have started before the frame did.
+    if (index >= kPdmMostSegments) {
+        return;
+    }
+    m_inSample = index > 0 && IsSample(m_input.items.codes[index]);
+    m_periods = 0;
+}
+
+void PdmEngine::OnEdges() {
+    if (!m_inSample) {
+        return;
+    }
+    for (const EVTestItem& definition : m_input.definitions) {
+        if (m_tracker.Completes(definition.end)) {
+            MeasureByGroup(*this, definition, &PdmEngine::MeasureFrequency, &PdmEngine::MeasureTiming,
+                           &PdmEngine::MeasureLevel);
+        }
+    }
+}
+
+void PdmEngine::MeasureFrequency(const EVTestItem& definition) {
+    if (const auto record = m_tracker.Frequency(definition); ++m_periods > 1 && record) {
+        AddRecord(m_input.records, definition, *record, 0, record->value, record->value);
+    }
+}
+
+bool PdmEngine::AcrossLinesApplies(const EVTestItem& definition) const {
+    if (!m_tracker.StartsInSameCycle(definition)) {
+        return false;
+    }
+    using namespace PdmTiming;
+    const int row = definition.ref.index;
+    if (row == SetupRise || row == SetupFall) {
+        // The data's change at the start is still its latest one at that level.
+        const CrossingPoint other{definition.start.channel, Opposite(definition.start.edge), definition.start.levelMv};
+        const auto start = m_tracker.LatestCrossing(definition.start);
+        const auto before = m_tracker.LatestCrossing(other);
+        return start && (!before || *start > *before);
+    }
+    // A delay counts while the clock holds the level that its edge reached.
+    const std::optional<Edge> clockEdge = m_tracker.EdgeOf(m_clock);
+    const bool clockHigh = m_tracker.IsHigh(m_clock);
+    if (row == FallDriven || row == FallValid) {
+        return clockEdge != Edge::Rising && !clockHigh;
+    }
+    if (row == RiseDriven || row == RiseValid) {
+        return clockEdge != Edge::Falling && clockHigh;
+    }
+    return true;
+}
+
+void PdmEngine::MeasureTiming(const EVTestItem& definition) {
+    if (definition.start.channel != definition.end.channel && !AcrossLinesApplies(definition)) {
+        return;
+    }
+    if (const auto record = m_tracker.Interval(definition)) {
+        AddRecord(m_input.records, definition, *record, 0, record->value, record->value);
+    }
+}
+
+void PdmEngine::MeasureLevel(const EVTestItem& definition) {
+    if (const auto record = m_tracker.Level(definition)) {
+        AddRecord(m_input.records, definition, *record, 0, record->minValue, record->maxValue);
+    }
+}
+
+}  // namespace ev

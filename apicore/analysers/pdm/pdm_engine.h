@@ -1,0 +1,38 @@
+#pragma once
+
+#include "apicore/analysers/common/bus_analyser.h"
+
+namespace ev {
+
+/// The levels of the PDM items, as `BusLevels::rolesMv` holds them.
+enum PdmRole : int { kEdgeLow, kEdgeHigh, kLogicLow, kLogicHigh, kMiddle };
+
+/// The state of the bus in which every PDM item is measured.
+inline constexpr int32_t kPdmDataSegment = 3;
+/// Of the decoded samples only the first ones are followed; the last of them lasts to the end of the frame.
+inline constexpr size_t kPdmMostSegments = 100;
+
+/// Measures one frame of a PDM bus from the start of the second decoded sample on. Each sample starts its own count of
+/// clock periods, of which the first one is no frequency.
+class PdmEngine final : public BusEngine {
+public:
+    explicit PdmEngine(const EngineInput& input);
+
+    void OnItem(size_t index) override;
+    void OnEdges() override;
+
+private:
+    void MeasureFrequency(const EVTestItem& definition);
+    void MeasureTiming(const EVTestItem& definition);
+    void MeasureLevel(const EVTestItem& definition);
+    /// Whether a delay from a clock edge, or a setup or hold time across the lines, belongs to this cycle.
+    bool AcrossLinesApplies(const EVTestItem& definition) const;
+
+    const EngineInput m_input;
+    const EdgeTracker& m_tracker;
+    const int m_clock;
+    bool m_inSample = false;
+    int m_periods = 0;
+};
+
+}  // namespace ev

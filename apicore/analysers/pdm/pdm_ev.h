@@ -1,0 +1,32 @@
+#pragma once
+
+#include "apicore/analysers/common/bus_analyser.h"
+#include "common/validation/models/ev_pdm_struct.h"
+
+namespace ev {
+
+/// The analyser of PDM. The decoder marks each audio sample; the items are measured from the second sample on, at the
+/// levels that the general settings give in percent of the working voltage.
+class PDM_EV final : public BusAnalyser {
+public:
+    explicit PDM_EV(const QString& workingDirectory);
+
+    BusLevels Levels() const override;
+    /// As put right by `SetSettings`.
+    EVPDM_GeneralBlock General() const { return ReadArea<EVPDM_GeneralBlock>(m_settings.generalArea); }
+
+private:
+    std::optional<BusParameters> Accept(EV_SETTINGS& settings) const override;
+    CapturePlan Plan() const override;
+    std::unique_ptr<BusEngine> MakeEngine(const EngineInput& input) const override;
+    std::vector<ItemRow> ItemTable() const override;
+    EvSpecRows SpecRows() const override;
+    PacketTable DescribePackets(const BusItems& items) const override;
+    QString AcquisitionText(bool freeRun) const override;
+};
+
+/// Timing values of a few nanoseconds, which the result views mark: up to 2.5 ns, or 4 ns for the delays, setup and
+/// hold times.
+bool InPdmTimeWindow(ItemRef item, int64_t value);
+
+}  // namespace ev
