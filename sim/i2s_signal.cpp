@@ -34,24 +34,6 @@ std::optional<std::vector<bool>> LevelsOf(const I2sShape& shape, I2sLine line) {
     return right;
 }
 
-/// The corners of an I2S line, at its two levels.
-class Levels {
-public:
-    Levels(const I2sShape& shape) : m_shape(shape) {}
-
-    void Add(double time, bool high) { m_corners.Add(time, high ? m_shape.highVolts : m_shape.lowVolts); }
-    /// An edge that starts at `time`.
-    void Edge(double time, bool toHigh) {
-        Add(time, !toHigh);
-        Add(time + (toHigh ? m_shape.rise : m_shape.fall), toHigh);
-    }
-    std::optional<Waveform> Finish(double period) { return std::move(m_corners).Finish(period); }
-
-private:
-    const I2sShape& m_shape;
-    Corners m_corners;
-};
-
 }  // namespace
 
 std::optional<Waveform> MakeI2sWaveform(const I2sShape& shape, I2sLine line) {
@@ -63,13 +45,13 @@ std::optional<Waveform> MakeI2sWaveform(const I2sShape& shape, I2sLine line) {
         return std::nullopt;
     }
     const size_t clocks = levels->size();
-    Levels corners(shape);
+    LevelCorners corners(shape);
     if (line == I2sLine::Clock) {
         for (size_t clock = 0; clock < clocks; ++clock) {
             corners.Edge(static_cast<double>(clock) * period, false);
             corners.Edge((static_cast<double>(clock) + 0.5) * period, true);
         }
-        return corners.Finish(static_cast<double>(clocks) * period);
+        return std::move(corners).Finish(static_cast<double>(clocks) * period);
     }
     bool level = levels->back();
     corners.Add(0, level);
@@ -79,7 +61,7 @@ std::optional<Waveform> MakeI2sWaveform(const I2sShape& shape, I2sLine line) {
             corners.Edge(static_cast<double>(clock) * period + shape.dataDelay, level);
         }
     }
-    return corners.Finish(static_cast<double>(clocks) * period);
+    return std::move(corners).Finish(static_cast<double>(clocks) * period);
 }
 
 }  // namespace sim

@@ -23,23 +23,6 @@ std::vector<bool> SigmaDelta(int clocks, int cycles) {
     return bits;
 }
 
-class Levels {
-public:
-    explicit Levels(const PdmShape& shape) : m_shape(shape) {}
-
-    void Add(double time, bool high) { m_corners.Add(time, high ? m_shape.highVolts : m_shape.lowVolts); }
-    /// An edge that starts at `time`.
-    void Edge(double time, bool toHigh) {
-        Add(time, !toHigh);
-        Add(time + (toHigh ? m_shape.rise : m_shape.fall), toHigh);
-    }
-    std::optional<Waveform> Finish(double period) { return std::move(m_corners).Finish(period); }
-
-private:
-    const PdmShape& m_shape;
-    Corners m_corners;
-};
-
 }  // namespace
 
 std::optional<Waveform> MakePdmWaveform(const PdmShape& shape, PdmLine line) {
@@ -52,14 +35,14 @@ std::optional<Waveform> MakePdmWaveform(const PdmShape& shape, PdmLine line) {
         return std::nullopt;
     }
     const double round = shape.clocks * period;
-    Levels corners(shape);
+    LevelCorners corners(shape);
     if (line == PdmLine::Clock) {
         // High in the first half of each clock.
         for (int clock = 0; clock < shape.clocks; ++clock) {
             corners.Edge(clock * period, true);
             corners.Edge((clock + 0.5) * period, false);
         }
-        return corners.Finish(round);
+        return std::move(corners).Finish(round);
     }
     // In stereo the left microphone, which the rising edge latches, drives after the falling edge, and the right one
     // after the rising edge.
@@ -83,7 +66,7 @@ std::optional<Waveform> MakePdmWaveform(const PdmShape& shape, PdmLine line) {
             corners.Edge(time, level);
         }
     }
-    return corners.Finish(round);
+    return std::move(corners).Finish(round);
 }
 
 }  // namespace sim

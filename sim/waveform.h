@@ -66,4 +66,24 @@ private:
     std::vector<float> m_volts;
 };
 
+/// The corners of a line that swings between a shape's `lowVolts` and `highVolts`, with straight edges that take its
+/// `rise` and `fall`.
+template <typename Shape>
+class LevelCorners {
+public:
+    explicit LevelCorners(const Shape& shape) : m_shape(shape) {}
+
+    void Add(double time, bool high) { m_corners.Add(time, high ? m_shape.highVolts : m_shape.lowVolts); }
+    /// An edge that starts at `time`.
+    void Edge(double time, bool toHigh) {
+        Add(time, !toHigh);
+        Add(time + (toHigh ? m_shape.rise : m_shape.fall), toHigh);
+    }
+    std::optional<Waveform> Finish(double period) && { return std::move(m_corners).Finish(period); }
+
+private:
+    const Shape& m_shape;
+    Corners m_corners;
+};
+
 }  // namespace sim
