@@ -140,10 +140,12 @@ void EVSPMI_General::refresh() {
     m_filterValue->setEnabled(m_filter->isChecked());
 }
 
-EVRFFE_Decode::EVRFFE_Decode(VirtualEVStruct* model, QWidget* parent) : VirtualDecodeSettings_EV(model, parent) {
+EVRFFE_Decode::EVRFFE_Decode(VirtualEVStruct* model, QWidget* parent)
+    : VirtualDecodeSettings_EV(model, parent), m_form(m_column, "EVRFFE_Decode", false) {
     setObjectName("EVRFFE_Decode");
 }
 
-EVSPMI_Decode::EVSPMI_Decode(VirtualEVStruct* model, QWidget* parent) : VirtualDecodeSettings_EV(model, parent) {
+EVSPMI_Decode::EVSPMI_Decode(VirtualEVStruct* model, QWidget* parent)
+    : VirtualDecodeSettings_EV(model, parent), m_form(m_column, "EVSPMI_Decode", false) {
     setObjectName("EVSPMI_Decode");
 }

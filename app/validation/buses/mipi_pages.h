@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/validation/buses/spi_pages.h"
 #include "app/validation/pages/general_page.h"
 
 class QCheckBox;
@@ -39,12 +40,20 @@ private:
     QSpinBox* const m_filterValue;
 };
 
-/// The buses are not decoded with settings of the user's, so their models leave this step out and nothing shows it.
+/// The buses are decoded without settings of the user's, so their models leave this step out and the wizard never shows
+/// it. The page is the SPI Decode form with empty combos, and it reads and writes nothing.
 class EVRFFE_Decode : public VirtualDecodeSettings_EV {
     Q_OBJECT
 
 public:
     explicit EVRFFE_Decode(VirtualEVStruct* model, QWidget* parent = nullptr);
+
+    void saveToModel(VirtualEVStruct* /*model*/) override {}
+    void loadFromModel(VirtualEVStruct* /*model*/) override {}
+    void setPageDefaults() override {}
+
+private:
+    const SpiDecodeForm m_form;
 };
 
 class EVSPMI_Decode : public VirtualDecodeSettings_EV {
@@ -52,4 +61,11 @@ class EVSPMI_Decode : public VirtualDecodeSettings_EV {
 
 public:
     explicit EVSPMI_Decode(VirtualEVStruct* model, QWidget* parent = nullptr);
+
+    void saveToModel(VirtualEVStruct* /*model*/) override {}
+    void loadFromModel(VirtualEVStruct* /*model*/) override {}
+    void setPageDefaults() override {}
+
+private:
+    const SpiDecodeForm m_form;
 };

@@ -1,6 +1,7 @@
 #include "app/validation/buses/spi_pages.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QSpinBox>
@@ -93,46 +94,54 @@ void EVSPI_General::refresh() {
     }
 }
 
-EVSPI_Decode::EVSPI_Decode(VirtualEVStruct* model, QWidget* parent)
-    : VirtualDecodeSettings_EV(model, parent),
-      m_inLabel(FixedLabel("lbSDIEdge", tr("SDI Edge"))),
-      m_guardTime(Named<QPushButton>("btnFrameGuardTime")) {
-    setObjectName("EVSPI_Decode");
-    QComboBox* cs = MakeCombo("cbCSEdge", {tr("Active High"), tr("Active Low")}, kComboWidth);
-    QComboBox* in = MakeCombo("cbSDIEdge", {tr("Rising"), tr("Falling")}, kComboWidth);
-    QComboBox* out = MakeCombo("cbSDOEdge", {tr("Rising"), tr("Falling")}, kComboWidth);
-    QComboBox* order = MakeCombo("cbBitOrder", {tr("MSB First"), tr("LSB First")}, kComboWidth);
-    QSpinBox* wordSize = MakeSpin("spWordSize", 4, 32, tr(" bits"));
-    QComboBox* validClocks = MakeCombo("cbDataValidClks", {"0", "1", "2", "3"});
-    m_guardTime->setMinimumWidth(kComboWidth);
+SpiDecodeForm::SpiDecodeForm(QVBoxLayout* column, const char* context, bool withItems)
+    : guardTime(Named<QPushButton>("btnFrameGuardTime", "10 ns")) {
+    const auto tr = [context](const char* text) { return QCoreApplication::translate(context, text); };
+    const auto items = [withItems](const QStringList& entries) { return withItems ? entries : QStringList(); };
+    inLabel = FixedLabel("lbSDIEdge", tr("SDI Edge"));
+    chipSelect = MakeCombo("cbCSEdge", items({tr("Active High"), tr("Active Low")}), kComboWidth);
+    dataIn = MakeCombo("cbSDIEdge", items({tr("Rising"), tr("Falling")}), kComboWidth);
+    dataOut = MakeCombo("cbSDOEdge", items({tr("Rising"), tr("Falling")}), kComboWidth);
+    bitOrder = MakeCombo("cbBitOrder", items({tr("MSB First"), tr("LSB First")}), kComboWidth);
+    wordSize = MakeSpin("spWordSize", 4, 32, tr(" bits"));
+    wordSize->setValue(8);
+    validClocks = MakeCombo("cbDataValidClks", items({"0", "1", "2", "3"}));
+    guardTime->setMinimumWidth(kComboWidth);
 
-    m_csRow = RowWidget("wdCS", {FixedLabel("lbCSEdge", tr("Chip Select Edge")), cs});
-    m_outRow = RowWidget("wdSDO", {FixedLabel("lbSDOEdge", tr("SDO Edge")), out});
-    m_guardRow = RowWidget("wdFrameGuardTime", {FixedLabel("lbFrameGuardTime", tr("Frame Guard Time")), m_guardTime});
-    auto* edges = new QVBoxLayout;
-    for (QWidget* row : {m_csRow, RowWidget("wdSDI", {m_inLabel, in}), m_outRow, m_guardRow}) {
-        edges->addWidget(row);
+    overwriteRow = EvWizardPage::MakeOverwriteBar();
+    column->addWidget(overwriteRow);
+    csRow = RowWidget("wdCS", {FixedLabel("lbCSEdge", tr("Chip Select Edge")), chipSelect});
+    outRow = RowWidget("wdSDO", {FixedLabel("lbSDOEdge", tr("SDO Edge")), dataOut});
+    guardRow = RowWidget("wdFrameGuardTime", {FixedLabel("lbFrameGuardTime", tr("Frame Guard Time")), guardTime});
+    auto* rows = new QVBoxLayout;
+    for (QWidget* row : {csRow, RowWidget("wdSDI", {inLabel, dataIn}), outRow, guardRow}) {
+        rows->addWidget(row);
     }
-    m_edges = Named<QGroupBox>("gbEdgeType", tr("4-wire SPI"));
-    m_edges->setLayout(edges);
-    m_column->addWidget(m_edges);
-    m_column->addWidget(MakeGroup("gbDataFormat", tr("Data Format"),
-                                  {MakeRow({FixedLabel("lbBitOrder", tr("Bit Order")), order}),
-                                   MakeRow({FixedLabel("lbWordSize", tr("Word Size")), wordSize})}));
-    QWidget* validDelay = RowWidget("wdDataValidDelay", {Named<QLabel>("label_6", tr("Data Valid From SCLK")),
-                                                         validClocks, Named<QLabel>("label_7", tr("S/R Clock"))});
-    validDelay->hide();
-    m_column->addWidget(validDelay);
+    edges = Named<QGroupBox>("gbEdgeType", tr("4-wire SPI"));
+    edges->setLayout(rows);
+    column->addWidget(edges);
+    column->addWidget(MakeGroup("gbDataFormat", tr("Data Format"),
+                                {MakeRow({FixedLabel("lbBitOrder", tr("Bit Order")), bitOrder}),
+                                 MakeRow({FixedLabel("lbWordSize", tr("Word Size")), wordSize})}));
+    validDelayRow = RowWidget("wdDataValidDelay", {Named<QLabel>("label_6", tr("Data Valid From SCLK")), validClocks,
+                                                   Named<QLabel>("label_7", tr("S/R Clock"))});
+    column->addWidget(validDelayRow);
+}
 
-    m_fields.Add(cs, Flag(General::kCsActiveLow));
-    m_fields.Add(in, Flag(General::kInFalling));
-    m_fields.Add(out, Flag(General::kOutFalling));
+EVSPI_Decode::EVSPI_Decode(VirtualEVStruct* model, QWidget* parent)
+    : VirtualDecodeSettings_EV(model, parent), m_form(m_column, "EVSPI_Decode", true), m_guardTime(m_form.guardTime) {
+    setObjectName("EVSPI_Decode");
+    m_form.validDelayRow->hide();
+
+    m_fields.Add(m_form.chipSelect, Flag(General::kCsActiveLow));
+    m_fields.Add(m_form.dataIn, Flag(General::kInFalling));
+    m_fields.Add(m_form.dataOut, Flag(General::kOutFalling));
     m_fields.Add<int64_t>({[this](int64_t ps) { m_guardTime->setText(GuardTimeText(ps)); },
                            [this] { return ParsePicoValue(m_guardTime->text()); }},
                           BlockField(&Model::general, &General::frameGuardTime));
-    m_fields.Add(order, Flag(General::kLsbFirst));
-    m_fields.Add(wordSize, 1, BlockField(&Model::general, &General::wordSize));
-    m_fields.Add(validClocks, BlockField(&Model::general, &General::dataValidFromSclk));
+    m_fields.Add(m_form.bitOrder, Flag(General::kLsbFirst));
+    m_fields.Add(m_form.wordSize, 1, BlockField(&Model::general, &General::wordSize));
+    m_fields.Add(m_form.validClocks, BlockField(&Model::general, &General::dataValidFromSclk));
 
     connect(m_guardTime, &QPushButton::clicked, this, [this] {
         auto* editor = new OvClickLineEditor(m_guardTime->text(), 0, m_guardTime);
@@ -150,13 +159,14 @@ void EVSPI_Decode::refresh() {
     static const QStringList kTitles = {tr("4-wire SPI"), tr("3-wire SPI"), tr("3-wire SPI w/o CS"),
                                         tr("2-wire SPI w/o CS")};
     const int known = static_cast<int>(type) < kSpiTypeCount ? static_cast<int>(type) : 0;
-    m_edges->setTitle(kTitles[known]);
+    m_form.overwriteRow->hide();
+    m_form.edges->setTitle(kTitles[known]);
     const bool singleLine =
         known == static_cast<int>(SpiType::ThreeWire) || known == static_cast<int>(SpiType::TwoWireNoCs);
-    m_inLabel->setText(singleLine ? tr("SDA Edge") : tr("SDI Edge"));
-    m_csRow->setVisible(HasChipSelect(SpiType(known)));
-    m_outRow->setVisible(HasDataOut(SpiType(known)));
-    m_guardRow->setVisible(!HasChipSelect(SpiType(known)));
+    m_form.inLabel->setText(singleLine ? tr("SDA Edge") : tr("SDI Edge"));
+    m_form.csRow->setVisible(HasChipSelect(SpiType(known)));
+    m_form.outRow->setVisible(HasDataOut(SpiType(known)));
+    m_form.guardRow->setVisible(!HasChipSelect(SpiType(known)));
 }
 
 EVSPI_Trigger::EVSPI_Trigger(VirtualEVStruct* model, QWidget* parent)

@@ -7,6 +7,7 @@
 class PatternField;
 class QPushButton;
 class QSpinBox;
+class QVBoxLayout;
 
 /// 4-wire or 3-wire, whose SDO row it hides.
 class EVSPI_General : public VirtualGeneralSettings_EV {
@@ -22,6 +23,27 @@ private:
     QComboBox* const m_type;
 };
 
+/// The widgets of the SPI Decode step in their rows, top to bottom, which the MIPI Decode steps have as well. Without
+/// `withItems` the combos stay empty. Its texts are translated in `context`.
+struct SpiDecodeForm {
+    SpiDecodeForm(QVBoxLayout* column, const char* context, bool withItems);
+
+    QWidget* overwriteRow = nullptr;
+    QGroupBox* edges = nullptr;
+    QWidget* csRow = nullptr;
+    QLabel* inLabel = nullptr;
+    QWidget* outRow = nullptr;
+    QWidget* guardRow = nullptr;
+    QWidget* validDelayRow = nullptr;
+    QComboBox* chipSelect = nullptr;
+    QComboBox* dataIn = nullptr;
+    QComboBox* dataOut = nullptr;
+    QPushButton* const guardTime;
+    QComboBox* bitOrder = nullptr;
+    QSpinBox* wordSize = nullptr;
+    QComboBox* validClocks = nullptr;
+};
+
 /// Its rows follow the wiring of the General step.
 class EVSPI_Decode : public VirtualDecodeSettings_EV {
     Q_OBJECT
@@ -32,12 +54,8 @@ public:
 private:
     void refresh() override;
 
-    QLabel* const m_inLabel;
+    const SpiDecodeForm m_form;
     QPushButton* const m_guardTime;
-    QWidget* m_csRow = nullptr;
-    QWidget* m_outRow = nullptr;
-    QWidget* m_guardRow = nullptr;
-    QGroupBox* m_edges = nullptr;
 };
 
 /// Up to eight data words, as wide as the Decode step's words, on the data line that it names.

@@ -18,6 +18,10 @@ public:
     /// The number of invalid entries.
     virtual int ErrorCount() const = 0;
 
+    /// The question whether settings that an earlier step has made stale give way to the defaults, with the buttons
+    /// "btnOverwrite" and "btnCancel", which the page connects.
+    static QWidget* MakeOverwriteBar();
+
 public slots:
     void on_DefaultClicked() { setPageDefaults(); }
 
@@ -27,10 +31,6 @@ signals:
 
 protected:
     EvWizardPage(VirtualEVStruct* model, QWidget* parent);
-
-    /// The question whether settings that an earlier step has made stale give way to the defaults, with the buttons
-    /// "btnOverwrite" and "btnCancel", which the page connects.
-    static QWidget* MakeOverwriteBar();
 
     VirtualEVStruct* m_model;  ///< the one last loaded
 };

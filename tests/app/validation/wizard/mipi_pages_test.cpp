@@ -1,3 +1,8 @@
+#include <QGroupBox>
+#include <QPushButton>
+
+#include "app/validation/buses/bus_descriptor.h"
+#include "app/validation/pages/ev_page.h"
 #include "common/validation/models/ev_rffe_struct.h"
 #include "common/validation/models/ev_spmi_struct.h"
 #include "tests/app/validation/wizard/wizard_fixture.h"
@@ -100,4 +105,41 @@ TEST_F(SpmiPages, OneInputForBothLinesHoldsNextAndTheVoltageLimitsFollowTheSuppl
     EXPECT_EQ(BytesAt(applied.triggerArea, 0, 8), Hex("80 80 00 00 0412 0FFF"));
     EXPECT_EQ(std::tuple(applied.triggerArea[8], applied.triggerArea[24]), std::tuple(0x7F, 0x7F));
     EXPECT_EQ(std::tuple(applied.common.triggerPosition, applied.common.clockPeriod), std::tuple(40, 38'461));
+}
+
+TEST(MipiDecodePages, AreTheEmptySpiFormAndLeaveTheModelAsItIs) {
+    for (const EvProtocolId bus : {EvProtocolId::Rffe, EvProtocolId::Spmi}) {
+        EV_SETTINGS record = DefaultEvSettings(bus);
+        // Far from the defaults, so that a page which wrote them would show.
+        record.limitArea.fill(0x5A);
+        record.isDefault = 0;
+        const std::unique_ptr<VirtualEVStruct> model = FindEvModelType(bus)->create();
+        model->LoadFromSettings(record);
+        model->changed = true;
+        EV_SETTINGS before;
+        model->StoreConfirmed(before);
+
+        const std::unique_ptr<EvWizardPage> page = FindBusDescriptor(bus)->decode(model.get(), 4);
+        EXPECT_EQ(page->objectName(), bus == EvProtocolId::Rffe ? "EVRFFE_Decode" : "EVSPMI_Decode");
+        for (const char* combo : {"cbCSEdge", "cbSDIEdge", "cbSDOEdge", "cbBitOrder", "cbDataValidClks"}) {
+            EXPECT_EQ(Child<QComboBox>(*page, combo).count(), 0) << combo;
+        }
+        EXPECT_EQ(Child<QPushButton>(*page, "btnFrameGuardTime").text(), "10 ns");
+        EXPECT_EQ(Child<QGroupBox>(*page, "gbEdgeType").title(), "4-wire SPI");
+        const auto& wordSize = Child<QSpinBox>(*page, "spWordSize");
+        EXPECT_EQ(std::tuple(wordSize.minimum(), wordSize.maximum(), wordSize.suffix()), std::tuple(4, 32, " bits"));
+        for (const char* row : {"wdOverwrite", "wdCS", "wdSDO", "wdFrameGuardTime", "wdDataValidDelay"}) {
+            EXPECT_FALSE(Child<QWidget>(*page, row).isHidden()) << row;
+        }
+
+        page->loadFromModel(model.get());
+        page->setPageDefaults();
+        page->on_DefaultClicked();
+        page->saveToModel(model.get());
+        EXPECT_EQ(page->ErrorCount(), 0);
+        EV_SETTINGS after;
+        model->StoreConfirmed(after);
+        EXPECT_TRUE(after == before);
+        EXPECT_TRUE(model->changed);
+    }
 }
