@@ -1,6 +1,8 @@
-// The frames are default MIPI acquisitions at 500 MS/s of 1.8 V buses that carry three sequences every millisecond,
-// with the default items: SPMI's set-up asks for at least 1000 clocks of its slowest clock, 15,625,000 samples a line,
-// and RFFE's frame is as long.
+// The frames are default MIPI acquisitions at 500 MS/s of busy 1.8 V buses, with the default items: SPMI's set-up asks
+// for at least 1000 clocks of its slowest clock, 15,625,000 samples a line, and RFFE's frame is as long. The buses
+// carry the simulator's default traffic, three sequences and then 2 µs of idle bus over and over, so that the clock
+// runs for most of the frame and every clock cycle yields values of several items: some three million a frame for RFFE
+// and four million for SPMI.
 //
 // validate-rffe, validate-spmi: digitising, decoding and evaluating the frame, spill file included, against one plain
 // pass of the line-samples scan that reads every sample (the summary of the whole line) over the same two lines. At
@@ -17,9 +19,6 @@ namespace {
 
 constexpr int64_t kSampleRate = 500'000'000;
 constexpr double kSeconds = 15'625'000.0 / kSampleRate;
-/// Between the rounds of three sequences of the default traffic. On a bus that is busy all the time the values are
-/// many, and storing them takes far longer than reading the samples.
-constexpr double kPauseSeconds = 1e-3;
 
 }  // namespace
 
@@ -27,9 +26,8 @@ int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     const QTemporaryDir work;
     const bool spmi = argc >= 2 && argv[1] == QLatin1String("validate-spmi");
-    sim::MipiShape shape = spmi ? sim::SpmiShape() : sim::MipiShape();
-    shape.pause = kPauseSeconds;
-    const WAVE_DATA frame = MipiFrame(shape, {.seconds = kSeconds, .sampleRate = kSampleRate});
+    const WAVE_DATA frame =
+        MipiFrame(spmi ? sim::SpmiShape() : sim::MipiShape(), {.seconds = kSeconds, .sampleRate = kSampleRate});
     BusBench run(spmi ? EvProtocolId::Spmi : EvProtocolId::Rffe, work.path());
 
     const double oursMs = bench::BestMs([&] { run.Judge(frame); });

@@ -3,7 +3,11 @@
 namespace ev {
 
 RffeEngine::RffeEngine(const EngineInput& input, RffeContext context, Hysteresis band)
-    : m_input(input), m_tracker(input.tracker), m_context(context), m_band(band) {}
+    : m_input(input),
+      m_tracker(input.tracker),
+      m_byEnd(input.definitions, input.channels),
+      m_context(context),
+      m_band(band) {}
 
 void RffeEngine::OnItem(size_t index) {
     const uint32_t word = m_input.items.codes[index];
@@ -17,11 +21,11 @@ void RffeEngine::OnItem(size_t index) {
 }
 
 void RffeEngine::OnEdges() {
-    for (const EVTestItem& definition : m_input.definitions) {
-        if ((definition.conditionMask & m_word) != m_word || !m_tracker.Completes(definition.end)) {
+    for (const EVTestItem* definition : m_byEnd.Completed(m_tracker)) {
+        if ((definition->conditionMask & m_word) != m_word) {
             continue;
         }
-        MeasureByGroup(*this, definition, &RffeEngine::MeasureFrequency, &RffeEngine::MeasureTiming,
+        MeasureByGroup(*this, *definition, &RffeEngine::MeasureFrequency, &RffeEngine::MeasureTiming,
                        &RffeEngine::MeasureLevel);
     }
 }

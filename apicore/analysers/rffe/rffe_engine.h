@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apicore/analysers/common/bus_analyser.h"
+#include "apicore/analysers/common/edge_definitions.h"
 #include "apicore/analysers/rffe/rffe_context.h"
 
 namespace ev {
@@ -23,6 +24,7 @@ private:
 
     const EngineInput& m_input;
     const EdgeTracker& m_tracker;
+    EdgeDefinitions m_byEnd;
     RffeContext m_context;
     const Hysteresis m_band;
     /// Without any item the context allows every definition.

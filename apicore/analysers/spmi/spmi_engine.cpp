@@ -16,7 +16,11 @@ using namespace ::SpmiTiming;
 }  // namespace
 
 SpmiEngine::SpmiEngine(const EngineInput& input, std::vector<bool> shown, Hysteresis levels)
-    : m_input(input), m_tracker(input.tracker), m_shown(std::move(shown)), m_levels(levels) {
+    : m_input(input),
+      m_tracker(input.tracker),
+      m_byEnd(input.definitions, input.channels),
+      m_shown(std::move(shown)),
+      m_levels(levels) {
     // Idle items behind the last of the traffic do not lengthen it.
     const std::vector<int64_t>& positions = input.items.positions;
     const std::vector<uint32_t>& codes = input.items.codes;
@@ -51,11 +55,11 @@ void SpmiEngine::OnEdges() {
     if (!m_item || m_sequence < 0 || !m_shown[*m_item] || m_tracker.Sample() >= m_endSample) {
         return;
     }
-    for (const EVTestItem& definition : m_input.definitions) {
-        if ((definition.conditionMask & m_phase) != m_phase || !m_tracker.Completes(definition.end)) {
+    for (const EVTestItem* definition : m_byEnd.Completed(m_tracker)) {
+        if ((definition->conditionMask & m_phase) != m_phase) {
             continue;
         }
-        MeasureByGroup(*this, definition, &SpmiEngine::MeasureFrequency, &SpmiEngine::MeasureTiming,
+        MeasureByGroup(*this, *definition, &SpmiEngine::MeasureFrequency, &SpmiEngine::MeasureTiming,
                        &SpmiEngine::MeasureLevel);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apicore/analysers/common/bus_analyser.h"
+#include "apicore/analysers/common/edge_definitions.h"
 
 namespace ev {
 
@@ -22,6 +23,7 @@ private:
 
     const EngineInput& m_input;
     const EdgeTracker& m_tracker;
+    EdgeDefinitions m_byEnd;
     const std::vector<bool> m_shown;
     const Hysteresis m_levels;
     /// Edges from here on are beyond the traffic.
