@@ -15,6 +15,20 @@ protected:
         EXPECT_EQ(tabs.SubWindows().indexOf(&Tab()), 1);
     }
 
+    /// A project of a sound bus's run opens with its tables, decoder and settings.
+    void ComesBackWithItsTables(EvProtocolId bus, const QString& scenario) {
+        ValidateBus(bus, scenario, kPauseSeconds, 2);
+        const QStringList overview = Overview();
+        const QStringList detail = Detail(0);
+        ASSERT_GT(detail.size(), 1);
+        SaveAndReopen();
+        EXPECT_EQ(Tab().GetEVConfig().protocolId, bus);
+        EXPECT_EQ(Overview(), overview);
+        EXPECT_EQ(Detail(0), detail);
+        EXPECT_EQ(page.lbEVInfo->text(), "Acquisition Count: 2\nFail Count: 0");
+        EXPECT_EQ(Tab().GetDecodeHandlers().size(), 1);
+    }
+
     const QString path = ScratchPath("p.LYV");
     FileCommands files{context, form, tabs, chrome};
     ProjectCommands projects{validation, tabs, files};
@@ -44,6 +58,14 @@ TEST_F(Projects, AModifiedValidationComesBackLockedAndCanBeJudgedAgain) {
     expectAsSaved();
     page.bnReAnalysisEV->click();
     expectAsSaved();
+}
+
+TEST_F(Projects, AnRffeValidationComesBackWithItsTables) {
+    ComesBackWithItsTables(EvProtocolId::Rffe, "rffe");
+}
+
+TEST_F(Projects, AnSpmiValidationComesBackWithItsTables) {
+    ComesBackWithItsTables(EvProtocolId::Spmi, "spmi");
 }
 
 TEST_F(Projects, APowerSequenceComesBackWithItsChecks) {

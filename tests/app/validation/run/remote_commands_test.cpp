@@ -34,6 +34,28 @@ protected:
         }
     }
 
+    /// Two acquisitions of a sound bus, set up by its JSON file.
+    void ImportRunAndRead(EvProtocolId bus, const QString& scenario) {
+        PlayScenario(scenario, kPauseSeconds);
+        const QString json = ScratchPath(scenario + ".json");
+        ASSERT_TRUE(writeEvSettingsJsonFile(json, DefaultEvSettings(bus), false));
+        Expect({{"IMPORT json " + json, "ok"},
+                {"STOPCONDITION:ACQUIRECOUNT 2", "ok"},
+                {"STOPCONDITION:ACQUIRECOUNT enable", "ok"},
+                {"ANALYSIS", "ok"}});
+        ASSERT_TRUE(WaitUntil([this] { return Panel().IsStopped(); }));
+        EXPECT_EQ(Tab().GetEVConfig().protocolId, bus);
+        // The overview and detail tabs are the counted pages.
+        Expect({{"ACQUISITIONCOUNT?", "2"},
+                {"FAILCOUNT?", "0"},
+                {"OVERVIEWREPORT:PASSFAIL?", "Pass"},
+                {"OVERVIEWREPORT:DATA? 0 0", "f<sub>SCLK</sub>"},
+                {"DETAILREPORT:PAGE 0", "ok"},
+                {"DETAILREPORT:PASSFAIL?", "Pass"},
+                {"DECODEREPORT:PAGECOUNT?", "2"}});
+        EXPECT_EQ(messages.Take(), "");
+    }
+
     RemoteHost host{context};
     CommandTable table;
 };
@@ -118,6 +140,14 @@ TEST_F(RemoteValidation, ImportsRunsAndReadsTheTables) {
     Expect({{"ANALYSIS", "ok"}, {"STOP", "ok"}, {"CLEAR", "ok"}, {"BROWSECOUNT?", "0"}, {"FREERUN", "ok"}});
     EXPECT_TRUE(Panel().IsApiFreeRun());
     EXPECT_EQ(messages.Take(), "");
+}
+
+TEST_F(RemoteValidation, AnRffeBusIsImportedRunAndRead) {
+    ImportRunAndRead(EvProtocolId::Rffe, "rffe");
+}
+
+TEST_F(RemoteValidation, AnSpmiBusIsImportedRunAndRead) {
+    ImportRunAndRead(EvProtocolId::Spmi, "spmi");
 }
 
 class RemoteDemoValidation : public RemoteValidation {

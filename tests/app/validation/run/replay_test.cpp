@@ -20,6 +20,19 @@ protected:
         return messages.Take().section("\n\n", 0, 0).remove(QRegularExpression("[A-Z][^\n]*: ")).simplified();
     }
 
+    /// A run of two acquisitions of a sound bus replays to the same tables, whatever bus the tab was set to since.
+    void ReplaysToTheSameTables(EvProtocolId bus, const QString& scenario) {
+        ValidateBus(bus, scenario, kPauseSeconds, 2);
+        const QStringList overview = Overview();
+        const QStringList detail = Detail(0);
+        ASSERT_GT(detail.size(), 1);
+        Tab().SetEVConfig(DefaultEvSettings(EvProtocolId::I2c));
+        EXPECT_EQ(ReplayBytes(FileBytes(LiveCaptureLogPath())), "Replay Complete 2 2 2 0");
+        EXPECT_EQ(Tab().GetEVConfig().protocolId, bus);
+        EXPECT_EQ(Overview(), overview);
+        EXPECT_EQ(Detail(0), detail);
+    }
+
     /// Where each record starts.
     static QList<int> RecordStarts(const QByteArray& log) {
         int at = 36;
@@ -75,6 +88,14 @@ TEST_F(Replay, ReproducesTheRunAndCountsWhatItCannotRead) {
     EXPECT_FALSE(TruncateEvCaptureLog(path, 3));
     EXPECT_TRUE(TruncateEvCaptureLog(path, 1));
     EXPECT_EQ(FileBytes(path).size(), starts[1]);
+}
+
+TEST_F(Replay, AnRffeRunReplaysToTheSameTables) {
+    ReplaysToTheSameTables(EvProtocolId::Rffe, "rffe");
+}
+
+TEST_F(Replay, AnSpmiRunReplaysToTheSameTables) {
+    ReplaysToTheSameTables(EvProtocolId::Spmi, "spmi");
 }
 
 TEST_F(Replay, ALostLogLeavesTheReportAndFramesCanStandInForIt) {

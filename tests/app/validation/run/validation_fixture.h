@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 #include "app/mainwindow/run_controller.h"
 #include "app/validation/run/validation.h"
@@ -18,6 +20,8 @@ class ValidationFixture : public testing::Test {
 protected:
     /// Its row in the overview.
     static constexpr int kLowPeriod = 6;
+    /// Idle bus between rounds of traffic, so that a long frame holds some thousand values, not millions.
+    static constexpr double kPauseSeconds = 1e-3;
 
     explicit ValidationFixture(bool demo = false) : started(Start(demo)) {
         tabs.AddWfmSubWnd();
@@ -65,6 +69,25 @@ protected:
     void Validate(int acquisitions) {
         validation.ApplySettings(ShortCapture());
         RunFor(acquisitions);
+    }
+
+    /// The default settings of a bus, on a simulated unit that plays the scenario of that name with that much idle bus
+    /// between the rounds of its traffic. A long frame of a busy bus holds millions of values.
+    void ValidateBus(EvProtocolId bus, const QString& scenario, double pauseSeconds, int acquisitions) {
+        PlayScenario(scenario, pauseSeconds);
+        ASSERT_TRUE(validation.ApplySettings(DefaultEvSettings(bus)));
+        RunFor(acquisitions);
+    }
+
+    void PlayScenario(const QString& scenario, double pauseSeconds) {
+        const auto units = QJsonDocument::fromJson(FileBytes(SourcePath("sim/scenarios/" + scenario + ".json")));
+        QJsonArray inputs;
+        for (const QJsonValue input : units["units"][0]["inputs"].toArray()) {
+            QJsonObject line = input.toObject();
+            line["pause"] = pauseSeconds;
+            inputs.append(line);
+        }
+        bench.Set("inputs", inputs);
     }
 
     void TestPowerSequence(int acquisitions) {
