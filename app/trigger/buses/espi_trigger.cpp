@@ -2,7 +2,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QScrollArea>
 
 namespace {
 
@@ -111,17 +110,8 @@ void ESPI_Trigger::BuildEditor(BoundForm& form, Codec::Condition& condition) {
             return response ? std::vector{condition.responseRow, condition.responseCycleType}
                             : std::vector{condition.commandRow, condition.commandCycleType};
         };
-        auto* area = new QScrollArea;
-        area->setWidgetResizable(true);
-        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        area->setMinimumHeight(kPatternAreaHeight);
-        auto* contents = new QWidget;
-        auto* column = new QVBoxLayout(contents);
-        column->setContentsMargins({});
-        column->addWidget(
-            new ByteGridView(form.Binder(), key, [&condition, response] { return Boxes(condition, response); }));
-        column->addStretch();
-        area->setWidget(contents);
+        QScrollArea* area = ScrolledByteGrid(
+            form.Binder(), key, [&condition, response] { return Boxes(condition, response); }, kPatternAreaHeight);
         sides.Add(response ? "saRespData" : "saCmdData", {}, area);
     }
 }

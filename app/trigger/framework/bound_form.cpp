@@ -43,6 +43,28 @@ private:
 
 }  // namespace
 
+void OnUserFocus(QWidget* widget, std::function<void()> action) {
+    new FocusWatcher(widget, std::move(action));
+}
+
+void AddValueMenu(QLineEdit* edit, std::function<QStringList()> values, std::function<int()> width) {
+    auto* menu = new QMenu(edit);
+    OnUserFocus(edit, [=] {
+        menu->clear();
+        for (const QString& text : values()) {
+            menu->addAction(text);
+        }
+        if (!menu->isEmpty()) {
+            menu->popup(edit->mapToGlobal(edit->rect().bottomLeft()));
+        }
+    });
+    QObject::connect(menu, &QMenu::triggered, edit, [edit, width](QAction* action) {
+        // Typed as the user would, so that the field and the checker follow. A one-bit box takes one digit.
+        const QString value = action->text().section(' ', 0, 0);
+        edit->setText(width() == 1 ? value.left(1) : value);
+    });
+}
+
 void FormBinder::Bind(QWidget* widget, std::function<void()> show) {
     const QSignalBlocker blocker(widget);
     show();
@@ -339,21 +361,7 @@ FormRow BoundForm::Pattern(const char* name, const QString& label, TypedPattern&
                            std::function<QStringList()> values) {
     auto* edit = new QLineEdit;
     const FormRow row = AddPattern(name, label, field, width, edit);
-    auto* menu = new QMenu(edit);
-    new FocusWatcher(edit, [=] {
-        menu->clear();
-        for (const QString& text : values()) {
-            menu->addAction(text);
-        }
-        if (!menu->isEmpty()) {
-            menu->popup(edit->mapToGlobal(edit->rect().bottomLeft()));
-        }
-    });
-    QObject::connect(menu, &QMenu::triggered, edit, [edit, width](QAction* action) {
-        // Typed as the user would, so that the field and the checker follow. A one-bit box takes one digit.
-        const QString value = action->text().section(' ', 0, 0);
-        edit->setText(width() == 1 ? value.left(1) : value);
-    });
+    AddValueMenu(edit, std::move(values), std::move(width));
     return row;
 }
 

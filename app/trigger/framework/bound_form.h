@@ -43,6 +43,12 @@ private:
     cEditValueChecker m_checker;
 };
 
+/// Calls `action` whenever the user moves the focus to `widget`, by the mouse or by a key.
+void OnUserFocus(QWidget* widget, std::function<void()> action);
+/// A menu of `values` that pops up under the box when the user moves there; what an entry's text holds up to its first
+/// blank becomes the box's text (its first character in a box of one bit).
+void AddValueMenu(QLineEdit* edit, std::function<QStringList()> values, std::function<int()> width);
+
 /// A control with its labels.
 class FormRow {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "app/trigger/framework/bound_form.h"
@@ -9,6 +10,7 @@
 struct ByteGridBox {
     int byte;      ///< the line of the grid
     QString name;  ///< the box's object name
+    /// Null: the label of the box before reaches over this one too.
     std::function<QString()> label;
     QColor colour;
     int bits;
@@ -18,9 +20,16 @@ struct ByteGridBox {
     std::function<bool()> enabled;
     /// Builds a control in place of the pattern box, such as a list to choose the field's value from.
     std::function<void(BoundForm&)> control;
+    /// How the box shows its bits: 2, 10 (don't care counting as 0) or 16. A box of one bit shows "0", "1" or "X".
+    int radix = 16;
+    /// A menu of values under the box.
+    std::function<QStringList()> values;
+    /// When the user moves to the box.
+    std::function<void()> focused;
 };
 
-/// A frame laid out byte by byte: for each byte a line of labels and below it a line of boxes. The boxes follow a
+/// A frame laid out byte by byte: for each byte a line of labels and below it a line of boxes, each as wide as its
+/// bits. The boxes follow a
 /// table that a bus makes from the structs; when its key changes, they are built anew and the views of the old ones
 /// are dropped.
 class ByteGridView : public QWidget {
@@ -40,3 +49,6 @@ private:
     QVBoxLayout* m_layout;
     QWidget* m_content = nullptr;
 };
+
+/// The view at the top of a scroll area that scrolls it up and down, never sideways.
+QScrollArea* ScrolledByteGrid(FormBinder& binder, ByteGridView::Key key, ByteGridView::Boxes boxes, int minimumHeight);
