@@ -11,6 +11,7 @@
 #include "app/trigger/buses/mii_trigger.h"
 #include "app/trigger/buses/miniled_trigger.h"
 #include "app/trigger/buses/profibus_trigger.h"
+#include "app/trigger/buses/sd_trigger.h"
 #include "app/trigger/buses/sent_trigger.h"
 #include "app/trigger/buses/sflash_trigger.h"
 #include "app/trigger/buses/spi_trigger.h"
@@ -78,6 +79,8 @@ constexpr DialogType kDialogTypes[] = {
     ClauseBus<USBPD_Trigger>(TrigType::UsbPd),
     ClauseBus<USB11_Trigger>(TrigType::Usb11),
     ClauseBus<MINILED_Trigger>(TrigType::MiniLed),
+    ClauseBus<SD_Trigger>(TrigType::Sd),
+    ClauseBus<SD_Trigger>(TrigType::Emmc),
     {TrigType::LaEdge, Create<LaTrigSingle>, [](ProtocolTrigBlock&, int) {},
      [](TrigParam_Protocol& trigger) { trigger.buffer = BuildLaSingleBuffer(trigger.block); }},
 };

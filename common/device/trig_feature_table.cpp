@@ -29,7 +29,7 @@ constexpr Bus kBuses[] = {
     {0x1002, Sources::AnalogOrPod, Dialog::Exists},  // CAN, CAN FD
     {0x1003, Sources::AnalogOrPod, Dialog::Exists},  // DALI
     {0x1004, Sources::AnalogOrPod, Dialog::Exists},  // DisplayPort AUX
-    {0x1005, Sources::PodOnly, Dialog::None},        // eMMC
+    {0x1005, Sources::PodOnly, Dialog::Exists},      // eMMC
     {0x1006, Sources::PodOnly, Dialog::Exists},      // eSPI
     {0x1007, Sources::AnalogOrPod, Dialog::None},    // HID over I2C
     {0x1008, Sources::AnalogOrPod, Dialog::None},    // I2C
@@ -44,7 +44,7 @@ constexpr Bus kBuses[] = {
     {0x1011, Sources::AnalogOrPod, Dialog::None},    // PMBus
     {0x1012, Sources::AnalogOrPod, Dialog::Exists},  // ProfiBus
     {0x1013, Sources::AnalogOrPod, Dialog::None},    // MIPI RFFE
-    {0x1014, Sources::PodOnly, Dialog::None},        // SD, SDIO
+    {0x1014, Sources::PodOnly, Dialog::Exists},      // SD, SDIO
     {0x1015, Sources::AnalogOrPod, Dialog::Exists},  // SENT
     {0x1016, Sources::PodOnly, Dialog::Exists},      // serial flash
     {0x1017, Sources::AnalogOrPod, Dialog::None},    // SMBus

@@ -85,6 +85,9 @@ TEST(ProtocolTrigger, EveryBusOfTheLogicProbeReachesItsEngine) {
         {"Mini/Micro LED", 27, 440, "80 00 00 00 00 00 00 00 00 00 01"},
         // tCLQV 8 ns, a glitch of 8 ns, tSHSL 4 ns.
         {"Serial Flash (SPI NAND)", 26, 484, "08 02 01"},
+        // 4-bit data, 5 ns device delay, a 10 ms gap, CMD only; both card types have the one engine.
+        {"SD 3.0 (SDIO 2.0)", 30, 528, "01 00 21 C4 09 00 C0"},
+        {"eMMC 4.5", 30, 528, "01 00 21 C4 09 00 C0"},
     };
     QJsonObject unit = simspec::Unit();
     QJsonArray logic;

@@ -7,14 +7,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
+#include <QToolBox>
 #include <QtTest/QTest>
 
 #include "app/theme/theme.h"
@@ -24,15 +28,17 @@
 #include "app/trigger/framework/clause_trigger.h"
 #include "app/trigger/logic/la_channel_trigger.h"
 #include "app/trigger/protocol_trigger_dialogs.h"
+#include "common/settings/env_settings.h"
 
 namespace {
 
 constexpr int kChannels = 16;
 constexpr qint32 kClauseBuses[] = {
-    TrigType::Spi,   TrigType::Uart,     TrigType::Modbus, TrigType::Can,        TrigType::Spmi,       TrigType::Svid,
-    TrigType::Svi2,  TrigType::Svi3,     TrigType::Dali,   TrigType::DpAux,      TrigType::Lin,        TrigType::Sent,
-    TrigType::BissC, TrigType::Profibus, TrigType::Mdio,   TrigType::TenBaseT1s, TrigType::Mii,        TrigType::UsbPd,
-    TrigType::Espi,  TrigType::Lpc,      TrigType::Usb11,  TrigType::MiniLed,    TrigType::SerialFlash};
+    TrigType::Spi,        TrigType::Uart,    TrigType::Modbus,      TrigType::Can,      TrigType::Spmi,
+    TrigType::Svid,       TrigType::Svi2,    TrigType::Svi3,        TrigType::Dali,     TrigType::DpAux,
+    TrigType::Lin,        TrigType::Sent,    TrigType::BissC,       TrigType::Profibus, TrigType::Mdio,
+    TrigType::TenBaseT1s, TrigType::Mii,     TrigType::UsbPd,       TrigType::Espi,     TrigType::Lpc,
+    TrigType::Usb11,      TrigType::MiniLed, TrigType::SerialFlash, TrigType::Sd,       TrigType::Emmc};
 
 /// The open dialog, as its user works it.
 class User {
@@ -156,7 +162,12 @@ TEST(TriggerDialogs, AFreshBlockGivesTheOneStateProgramAndTheDefaults) {
                  // One sampling phase at 20 MHz; no magnification.
                  {TrigType::MiniLed, 440, "80 00 00 00 00 00 00 00 00 00 01"},
                  // tCLQV 8 ns, a glitch of 8 ns, tSHSL 4 ns; a single command of 8 cycles, its end count 8.
-                 {TrigType::SerialFlash, 484, "08 02 01 08 02 81 00 00 00 00 08 00 00 00 00 00 00 00 00 08"}};
+                 {TrigType::SerialFlash, 484, "08 02 01 08 02 81 00 00 00 00 08 00 00 00 00 00 00 00 00 08"},
+                 // 4-bit data; 5 ns device delay, 1 tick and 2 eighths; a gap of 10 ms in thousands of 4 ns ticks,
+                 // on, CMD only; no CRC-status time-out.
+                 {TrigType::Sd, 528, "01 00 21 C4 09 00 C0 FF FF FF 2F"},
+                 // The same dialog: a fresh block is an SD card's.
+                 {TrigType::Emmc, 528, "01 00 21 C4 09 00 C0 FF FF FF 2F"}};
     for (const auto& [code, length, fields] : cases) {
         TrigParam_Protocol trigger(code);
         Edit(trigger);
@@ -1553,6 +1564,149 @@ TEST(EspiTrigger, StoresTheStartupAndErrorBitsAndSaturatesTheOutputDelay) {
     });
     // 150 ns is 37.5 periods of 4 ns: more than the four bits hold.
     EXPECT_EQ(Hex(buffer, 137, 140), "7F B0 3D 10");
+}
+
+/// Runs `steps` on the dialog that the next click opens, once it is up.
+void OnNextDialog(const std::function<void(QWidget&)>& steps) {
+    QTimer::singleShot(0, [steps] { steps(*QApplication::activeModalWidget()); });
+}
+
+void Click(QWidget& dialog, const char* button) {
+    dialog.findChild<QAbstractButton*>(button)->click();
+}
+
+TEST(SdTrigger, EncodesTheChosenCommandWithItsNumberAndOneDataLevel) {
+    const QByteArray buffer = BufferAfter(TrigType::Sd, [](const User& user) {
+        user.Choose("cbCmdType", "CMD 17 - READ_SINGLE_BLOCK");
+        EXPECT_EQ(user.Text("edField2"), "17");
+        EXPECT_FALSE(user.Find<QLineEdit>("edField0").isEnabled());
+        user.Type("edField6", "A5h");
+        user.Click("bnData0_0");
+        user.Click("bnData0_1");
+        EXPECT_EQ(std::tuple(user.Find<QAbstractButton>("bnData0_X").isChecked(),
+                             user.Find<QAbstractButton>("bnData0_0").isChecked()),
+                  std::tuple(false, false));
+    });
+    // Start 0, transmission 1, command 17; the address's low byte; five bytes in use, DATA0 high.
+    EXPECT_EQ(Hex(buffer, 240, 246), "00 C5 51 00 00 00 A5");
+    EXPECT_EQ(Hex(buffer, 259, 264), "FF 00 00 00 FF 00");
+}
+
+TEST(SdTrigger, TheListsFollowTheCardTypeAndResponsesKeepWhatTheEditorHolds) {
+    TrigParam_Protocol trigger(TrigType::Emmc);
+    Edit(trigger, [](const User& user) {
+        EXPECT_TRUE(user.Find<QAbstractButton>("raProtocolSD").isChecked());
+        EXPECT_FALSE(user.Find<QWidget>("raResp").isEnabled());
+        user.Choose("cbCmdType", "CMD 16 - SET_BLOCKLEN");
+        user.Type("edField3", "12h");
+        user.Click("raCmdResp");
+        EXPECT_EQ(user.Text("edField3"), "12h");
+        user.Click("raProtocolMMC");
+        EXPECT_EQ(user.Find<QComboBox>("cbCmdType").currentText(), "Any Command");
+        user.Find<QToolBox>("tbSetting").setCurrentIndex(1);
+        EXPECT_TRUE(user.Find<QAbstractButton>("raDataBit_4").isChecked());
+        EXPECT_TRUE(user.Find<QWidget>("raDataBit_8").isEnabled());
+        user.Click("raResp");
+        user.Choose("cbCmdType", "MMC R4");
+        EXPECT_EQ(user.Text("edField2"), "27h");
+    });
+    // eMMC; with responses, so neither word marks CMD only.
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 156, 156), "20");
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 143, 143) + Hex(trigger.buffer.Get(), 147, 147), "400F");
+    // A fixed command index of 39 after start 0 and transmission 0.
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 242, 242), "27");
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 259, 259), "FF");
+}
+
+TEST(SdTrigger, AnUntouchedFilterListsCommandZeroEightTimes) {
+    const QByteArray buffer = BufferAfter(TrigType::Sd, [](const User& user) {
+        user.Choose("cbCmdType", "Filter");
+        for (int header = 0; header < 8; ++header) {
+            EXPECT_EQ(user.Text(QStringLiteral("edField%1").arg(3 * header + 2)), "0");
+        }
+        user.Type("edLongIdle", "11");
+        user.Click("bnLongIdleUnit");
+        EXPECT_EQ(user.Text("bnLongIdleUnit"), "s");
+        EXPECT_FALSE(user.Find<QWidget>("edLongIdle").styleSheet().isEmpty());
+    });
+    EXPECT_EQ(Hex(buffer, 240, 241), "01 08");
+    EXPECT_EQ(Hex(buffer, 242, 249), "00 00 00 00 00 00 00 00");
+    EXPECT_EQ(Hex(buffer, 259, 266), "BF BF BF BF BF BF BF BF");
+    // 11 s is held to 10 s: 2,500,000 thousands of ticks.
+    EXPECT_EQ(Hex(buffer, 140, 143), "A0 25 26 C0");
+}
+
+TEST(SdTrigger, TheErrorDialogFirstShowsItsOwnListsAndArmsOneTimeout) {
+    TrigParam_Protocol trigger(TrigType::Sd);
+    Edit(trigger, [](const User& user) {
+        OnNextDialog([](QWidget& errors) {
+            const auto command = [&](const char* box) {
+                return errors.findChild<QComboBox*>(box)->currentText().toStdString();
+            };
+            EXPECT_EQ(command("cbWrCmd3") + command("cbRdCmd4"), "Cmd 47Cmd 53");
+            Click(errors, "bnDefault");
+            EXPECT_EQ(command("cbWrCmd3") + command("cbRdCmd4"), "Cmd 24Cmd 25");
+            errors.findChild<QGroupBox*>("gbEnableTimeout")->setChecked(true);
+            Click(errors, "rbChkCmdBusy");
+            EXPECT_FALSE(errors.findChild<QWidget*>("cbBusyTimeoutSel1")->isEnabled());
+            EXPECT_FALSE(errors.findChild<QWidget*>("gbTrigDataTimeout")->isEnabled());
+            Click(errors, "bnOK");
+        });
+        user.Click("bnErrorChkSetting");
+    });
+    // 5 ms in 4 ns ticks after the command; the error settings are stored.
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 148, 151), "D0 12 13 40");
+    EXPECT_EQ(trigger.block.flags & 0x10, 0x10u);
+    Edit(trigger, [](const User& user) {
+        OnNextDialog([](QWidget& errors) {
+            EXPECT_TRUE(errors.findChild<QGroupBox*>("gbEnableTimeout")->isChecked());
+            EXPECT_TRUE(errors.findChild<QWidget*>("gbTrigCBusyTimeout")->isEnabled());
+            EXPECT_EQ(errors.findChild<QComboBox*>("cbWrCmd3")->currentText(), "Cmd 24");
+            Click(errors, "bnCancel");
+        });
+        user.Click("bnErrorChkSetting");
+    });
+}
+
+TEST(SdTrigger, AUserCommandIsNamedInItsFileAndListedAfterReopening) {
+    const QString path = GetWorkingDirectory() + "SD_UserDef.ovr";
+    QFile::remove(path);
+    TrigParam_Protocol trigger(TrigType::Sd);
+    Edit(trigger, [](const User& user) {
+        OnNextDialog([](QWidget& names) {
+            QAbstractItemModel* model = names.findChild<QTableView*>("tvCmdList")->model();
+            EXPECT_EQ(model->index(2, 0).data().toString(), "Cmd 14");
+            EXPECT_EQ(model->index(2, 1).data().toString(), "Click To Edit...");
+            model->setData(model->index(2, 1), "a,b", Qt::EditRole);
+            Click(names, "bnOK");
+        });
+        user.Click("bnSLOption");
+        user.Choose("cbCmdType", "Cmd 14 - a,b");
+    });
+    Edit(trigger, [](const User& user) {
+        EXPECT_EQ(user.Find<QComboBox>("cbCmdType").currentText(), "Cmd 14 - a,b");
+        EXPECT_EQ(user.Text("edField2"), "14");
+    });
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 242, 242), "4E");
+    QFile::remove(path);
+
+    // A file that cannot be written is reported, and the names stay open for another try.
+    ASSERT_TRUE(QDir().mkpath(path));
+    Edit(trigger, [](const User& user) {
+        OnNextDialog([](QWidget& names) {
+            bool reported = false;
+            OnNextDialog([&](QWidget& message) {
+                reported = true;
+                message.close();
+            });
+            Click(names, "bnOK");
+            EXPECT_TRUE(reported);
+            EXPECT_TRUE(names.isVisible());
+            Click(names, "bnCancel");
+        });
+        user.Click("bnSLOption");
+    });
+    QDir().rmdir(path);
 }
 
 }  // namespace
