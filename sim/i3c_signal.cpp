@@ -10,6 +10,16 @@ namespace {
 
 constexpr double kConditionTime = 100e-9;  ///< between the edges of a START, repeated START or STOP
 
+constexpr qulonglong kCommandPreamble = 0b01;
+constexpr qulonglong kDataPreamble = 0b11;
+constexpr qulonglong kCrcPreamble = 0b01;
+constexpr qulonglong kCrcToken = 0xC;
+constexpr int kTernarySymbols = 12;
+constexpr uint32_t kTernaryWeight = 177'147;  ///< of the first of twelve symbols, 3^11
+constexpr int kExitFalls = 4;
+constexpr uint8_t kEnterTernaryFirst = 0x21;
+constexpr uint8_t kEnterTernaryLast = 0x22;
+
 enum class Drive { PushPull, OpenDrain, Legacy };
 
 class Player {
@@ -19,33 +29,57 @@ public:
     }
 
     bool Play(const QString& word) {
-        const QString digits = word.mid(1);
+        // A plain byte is its two digits; every other word has a letter before its digits.
+        const QString digits = word.size() == 2 ? word : word.mid(1);
         bool isNumber = false;
         const qulonglong value = digits.toULongLong(&isNumber, 16);
         if (word == "S") {
+            m_now += m_stopped && m_started ? m_shape.busFree : 0;
+            m_started = true;
             Start();
         } else if (word == "R") {
             Line(I3cLine::Data, true, m_now + m_shape.dataDelay, Drive::OpenDrain);
             Line(I3cLine::Clock, true, m_now + kConditionTime, Drive::PushPull);
-            m_now += kConditionTime;
+            // SDA falls a while after SCL has risen, or there is no repeated START.
+            m_now += 2 * kConditionTime;
             Start();
         } else if (word == "P") {
-            Line(I3cLine::Data, false, m_now + m_shape.dataDelay, Drive::PushPull);
-            Line(I3cLine::Clock, true, m_now + kConditionTime, Drive::PushPull);
-            Line(I3cLine::Data, true, m_now + 2 * kConditionTime, Drive::OpenDrain);
-            m_now += 3 * kConditionTime;
+            // A legacy device needs the setup time of Fast Mode.
+            const Drive drive = m_legacy ? Drive::Legacy : Drive::PushPull;
+            const double setup = m_legacy ? m_shape.legacyHigh : kConditionTime;
+            Line(I3cLine::Data, false, m_now + m_shape.dataDelay, drive);
+            Line(I3cLine::Clock, true, m_now + kConditionTime, drive);
+            Line(I3cLine::Data, true, m_now + kConditionTime + setup, Drive::OpenDrain);
+            m_now += 2 * kConditionTime + setup;
             m_stopped = true;
+            m_legacy = false;
+        } else if (word == "X") {
+            ExitHdr();
         } else if (!isNumber) {
             return false;
+        } else if (word.size() == 5 && (word[0] == 'C' || word[0] == 'Y' || word[0] == 'T')) {
+            const auto payload = static_cast<uint32_t>(value);
+            const uint32_t parityWord = payload << 2 | HdrParity(payload);
+            if (word[0] == 'T') {
+                Ternary(parityWord);
+            } else {
+                HdrBits((word[0] == 'C' ? kCommandPreamble : kDataPreamble) << 18 | parityWord, 20);
+            }
+        } else if (word.size() == 3 && word[0] == 'K' && value < 32) {
+            HdrBits(kCrcPreamble << 9 | kCrcToken << 5 | value, 11);
+        } else if (word.size() == 3 && word[0] == 'B') {
+            HdrBits(value, 8);
         } else if (word.size() == 2) {
             Word(value, 8, Drive::PushPull);
             Bit(std::popcount(value) % 2 == 0, Drive::PushPull);
+            m_ternary = value >= kEnterTernaryFirst && value <= kEnterTernaryLast;
         } else if (word.size() != 3 && !(word.startsWith('I') && word.size() == 17)) {
             return false;
         } else if (word[0] == 'W' || word[0] == 'r' || word[0] == 'N') {
             Word(value << 1 | (word[0] != 'W'), 8, Drive::OpenDrain);
             Bit(word[0] == 'N', Drive::OpenDrain);
         } else if (word[0] == 'l' || word[0] == 'L') {
+            m_legacy = true;
             Word(word[0] == 'l' ? value << 1 : value, 8, Drive::Legacy);
             Bit(false, Drive::Legacy);
         } else if (word[0] == 'I') {
@@ -79,6 +113,53 @@ private:
         }
     }
 
+    /// Bits on SDA, the first the most significant, each read at an edge of SCL.
+    void HdrBits(qulonglong value, int bits) {
+        const double half = m_shape.pushPullPeriod / 2;
+        for (int bit = bits - 1; bit >= 0; --bit) {
+            Line(I3cLine::Data, (value >> bit & 1) != 0, m_now + m_shape.dataDelay, Drive::PushPull);
+            Line(I3cLine::Clock, !m_clockHigh, m_now + half, Drive::PushPull);
+            m_now += half;
+        }
+    }
+
+    /// Twelve symbols, the first the most significant: 0 moves SCL, 1 SDA and 2 both.
+    void Ternary(uint32_t value) {
+        const double half = m_shape.pushPullPeriod / 2;
+        uint32_t weight = kTernaryWeight;
+        for (int symbol = 0; symbol < kTernarySymbols; ++symbol, weight /= 3) {
+            const uint32_t digit = value / weight % 3;
+            if (digit != 1) {
+                Line(I3cLine::Clock, !m_clockHigh, m_now + half, Drive::PushPull);
+            }
+            if (digit != 0) {
+                Line(I3cLine::Data, !m_dataHigh, m_now + half, Drive::PushPull);
+            }
+            m_now += half;
+        }
+    }
+
+    /// SDA toggles until it has fallen four times.
+    void ExitHdr() {
+        const double half = m_shape.pushPullPeriod / 2;
+        if (m_clockHigh && !m_ternary) {
+            Line(I3cLine::Clock, false, m_now + half, Drive::PushPull);
+            m_now += half;
+        }
+        for (int falls = 0; falls < kExitFalls; falls += !m_dataHigh) {
+            Line(I3cLine::Data, !m_dataHigh, m_now + half, Drive::PushPull);
+            m_now += half;
+        }
+    }
+
+    /// The two parity bits of an HDR word: of the odd payload bits, and the inverse of the even ones.
+    static uint32_t HdrParity(uint32_t payload) {
+        constexpr uint32_t kOddBits = 0xAAAA;
+        const uint32_t odd = std::popcount(payload & kOddBits) & 1;
+        const uint32_t even = (std::popcount(payload & ~kOddBits & 0xFFFF) & 1) ^ 1;
+        return odd << 1 | even;
+    }
+
     /// SCL is low at its start and falls again at its end.
     void Bit(bool data, Drive drive) {
         const double period = drive == Drive::PushPull    ? m_shape.pushPullPeriod
@@ -88,18 +169,23 @@ private:
                             : drive == Drive::OpenDrain ? m_shape.openDrainHigh
                                                         : m_shape.legacyHigh;
         Line(I3cLine::Data, data, m_now + m_shape.dataDelay, drive);
-        Line(I3cLine::Clock, true, m_now + period - high, Drive::PushPull);
-        Line(I3cLine::Clock, false, m_now + period, Drive::PushPull);
+        const Drive clock = drive == Drive::Legacy ? Drive::Legacy : Drive::PushPull;
+        Line(I3cLine::Clock, true, m_now + period - high, clock);
+        Line(I3cLine::Clock, false, m_now + period, clock);
         m_now += period;
     }
 
     void Line(I3cLine line, bool high, double time, Drive drive) {
         bool& level = line == I3cLine::Clock ? m_clockHigh : m_dataHigh;
-        if (line != m_line || std::exchange(level, high) == high) {
+        // Both levels are followed, for the HDR modes that toggle a line.
+        if (std::exchange(level, high) == high || line != m_line) {
             return;
         }
-        // A line that is let go rises through the pull-up.
-        const double edge = high && drive != Drive::PushPull ? m_shape.openDrainRise : m_shape.clockEdge;
+        // A line that is let go rises through the pull-up; for legacy devices the controller slows its edges.
+        const double edge = high && drive != Drive::PushPull && (line == I3cLine::Data || drive == Drive::OpenDrain)
+                                ? m_shape.openDrainRise
+                            : drive == Drive::Legacy ? m_shape.legacyEdge
+                                                     : m_shape.clockEdge;
         m_corners.Add(time, high ? m_shape.lowVolts : m_shape.highVolts);
         m_corners.Add(time + edge, high ? m_shape.highVolts : m_shape.lowVolts);
     }
@@ -110,6 +196,9 @@ private:
     bool m_clockHigh = true;
     bool m_dataHigh = true;
     bool m_stopped = true;
+    bool m_started = false;
+    bool m_legacy = false;   ///< the transfer addresses a legacy device
+    bool m_ternary = false;  ///< the last byte entered a ternary mode
     Corners m_corners;
 };
 

@@ -8,17 +8,26 @@
 
 namespace sim {
 
-/// The traffic on an I3C bus in SDR, and the shape of its edges. Times are seconds. A bit is SCL low and then high; the
+/// The traffic on an I3C bus, and the shape of its edges. Times are seconds. An SDR bit is SCL low and then high; the
 /// controller moves SDA `dataDelay` after SCL falls. Headers and ENTDAA are in open drain, data in push-pull, and the
-/// bytes of legacy I2C devices in Fast Mode. The defaults are a sound pure bus at 1.8 V and 12.5 MHz.
+/// bytes of legacy I2C devices in Fast Mode. In HDR a bit or a ternary symbol takes half the push-pull period: an
+/// HDR-DDR or HDR-BT bit moves SDA `dataDelay` after one SCL edge and is read at the next. The defaults are a sound
+/// pure bus at 1.8 V and 12.5 MHz with ENTDAA, a broadcast command, a private write and an HDR-DDR write.
 struct I3cShape {
     /// Words between blanks: "S" a START, "R" a repeated START, "P" a STOP; "W" or "r" and two hexadecimal digits a
     /// header that writes to or reads from that address and is acknowledged, "N" and two digits a read header that is
     /// not; two digits a push-pull byte and its T bit; "L" and two digits a legacy byte and its acknowledge, "l" and
     /// two a legacy write header; "I" and sixteen digits the ID that a target sends in ENTDAA, "D" and two digits the
     /// dynamic address that it is given, with its parity and acknowledge.
-    QString traffic = "S W7E 07 R r7E I0123456789ABCDEF D52 R N7E R W7E 01 0B R W52 A5 3C P";
-    double pause = 4e-6;  ///< idle bus after the traffic
+    /// After an ENTHDR command: "C" and four digits an HDR-DDR command word, "Y" and four a data word, each with its
+    /// preamble and parity, "K" and two digits a CRC word with that 5-bit CRC; "T" and four digits a ternary word with
+    /// its parity; "B" and two digits an HDR-BT byte; "X" the exit pattern, with SCL low in HDR-DDR and HDR-BT and
+    /// held in the ternary modes, which a STOP follows.
+    QString traffic =
+        "S W7E 07 R r7E I0123456789ABCDEF D52 R N7E R W7E 01 0B R W52 A5 3C P "
+        "S W7E 20 C00A4 Y1234 Y5678 K0C X P";
+    double pause = 4e-6;    ///< idle bus after the traffic
+    double busFree = 2e-6;  ///< idle bus between a STOP and the next START
     double pushPullPeriod = 80e-9;
     double openDrainPeriod = 500e-9;
     double openDrainHigh = 220e-9;
@@ -27,6 +36,7 @@ struct I3cShape {
     double dataDelay = 20e-9;
     double clockEdge = 4e-9;  ///< the whole rise or fall of a line when driven, which is straight
     double openDrainRise = 60e-9;
+    double legacyEdge = 60e-9;  ///< of SCL, and SDA's fall, in a transfer to a legacy device
     double lowVolts = 0.05;
     double highVolts = 1.75;
 };

@@ -254,13 +254,15 @@ Waveform I3c(JsonFields& fields, const QDir&) {
                                                                      {"legacyHigh", &I3cShape::legacyHigh},
                                                                      {"dataDelay", &I3cShape::dataDelay},
                                                                      {"clockEdge", &I3cShape::clockEdge},
-                                                                     {"openDrainRise", &I3cShape::openDrainRise}};
+                                                                     {"openDrainRise", &I3cShape::openDrainRise},
+                                                                     {"busFree", &I3cShape::busFree},
+                                                                     {"legacyEdge", &I3cShape::legacyEdge}};
     I3cShape shape;
     ReadTimes(fields, shape, kTimes);
     ReadLevels(fields, shape);
     shape.traffic = fields.Text("traffic", shape.traffic);
     return Played(fields, MakeI3cWaveform(shape, kLine), "traffic",
-                  "must be S, R, P, headers, bytes, legacy bytes and ENTDAA words, from an S to a P, with "
+                  "must be S, R, P, headers, bytes, legacy bytes, ENTDAA and HDR words, from an S to a P, with "
                   "time for each edge");
 }
 

@@ -12,6 +12,7 @@
 #include "apicore/host_interface.h"
 #include "common/frame/wave_data_stream.h"
 #include "common/validation/models/ev_i2c_struct.h"
+#include "common/validation/models/ev_i3c_struct.h"
 #include "common/validation/models/ev_models.h"
 #include "tests/apicore/analysers/report_cells.h"
 #include "tests/support/sim/sim_bench.h"
@@ -149,13 +150,30 @@ TEST_F(Validation, MipiScenariosPassOrFailOnTheirItems) {
 }
 
 TEST_F(Validation, I3cScenariosPassOrFailOnTheirItems) {
+    const EV_SETTINGS pure = DefaultEvSettings(EvProtocolId::I3c);
+    EV_SETTINGS mixed = pure;
+    EVI3C_Struct model;
+    model.LoadFromSettings(mixed);
+    model.SetOption(I3cBusOptions::kMixedBus, true);
+    model.SetLegacyDeviceAddresses({0x50});
+    model.StoreToSettings(mixed);
+    const struct {
+        const char* scenario;
+        const EV_SETTINGS& settings;
+        const char* failing;
+        int rows;
+        const char* legacyRise;  ///< the result of the legacy device's SCL rise time, which only a mixed bus has
+    } kCases[] = {
+        {"i3c", pure, "", 29, ""},
+        {"i3c-faulty", pure, "tfDA_OD tCR_PP tCF_PP tHD_PP_Controller VLow,SCL VLow,SDA VHigh,SCL VHigh,SDA", 29, ""},
+        {"i3c-mixed", mixed, "", 44, "Pass"},
+        {"i3c-hdr", pure, "", 29, ""}};
     OpenUnit();
-    for (const auto& [scenario, failing] :
-         {std::pair{"i3c", ""},
-          {"i3c-faulty", "tfDA_OD tCR_PP tCF_PP tHD_PP_Controller VLow,SCL VLow,SDA VHigh,SCL"}}) {
-        SCOPED_TRACE(scenario);
-        ASSERT_NO_FATAL_FAILURE(JudgeScenario(scenario, "MIPI I3C", DefaultEvSettings(EvProtocolId::I3c), failing));
-        EXPECT_EQ(Overview()->rowCount(), 29);
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(each.scenario);
+        ASSERT_NO_FATAL_FAILURE(JudgeScenario(each.scenario, "MIPI I3C", each.settings, each.failing));
+        EXPECT_EQ(Overview()->rowCount(), each.rows);
+        EXPECT_EQ(ItemCell(*Overview(), "trCL", OverviewColumn::Result), each.legacyRise);
         EXPECT_GT(GetReportModel(Report::Detail, 0)->rowCount(), 1);
         const QList<LaDecodeHandler*> handlers = osq_api::GetResultList();
         EXPECT_EQ(handlers.size(), 2);

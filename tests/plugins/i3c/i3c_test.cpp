@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "sim/i3c_signal.h"
 #include "tests/support/decode/decoder_run.h"
+#include "tests/support/sim/sampled_line.h"
 #include "tests/support/test_files.h"
 
 using testing::ElementsAre;
@@ -266,6 +268,49 @@ TEST_F(I3cDecoder, ReadsHdrBtHeaderDataAndCrc) {
     EXPECT_EQ(Kinds(codes), (std::vector<uint32_t>{0, 0, 0, 0, 0, 0, 0, 5, 5, 5, 5, 5, 5, 5, 5, 0, 0, 0}));
     EXPECT_EQ(codes[10] & 0x100, 0u) << "the controller sends the header";
     EXPECT_EQ(codes[11] & 0x100, 0x100u) << "the target sends the data of a read";
+}
+
+TEST_F(I3cDecoder, ReadsTheSimulatedBusInEveryMode) {
+    // The lines of the simulator, taken at half their swing: its default traffic, with an HDR-DDR write, then a
+    // ternary read, an HDR-BT read and a write to a legacy device.
+    sim::I3cShape shape;
+    shape.traffic += " S W7E 21 T80A5 T1234 X P S W7E 23 B80 BA4 B00 B01 BAB B12 B34 X P S l50 LA5 P";
+    std::array<std::vector<float>, 2> volts;
+    for (const auto line : {sim::I3cLine::Clock, sim::I3cLine::Data}) {
+        volts[static_cast<size_t>(line)] =
+            SampledLine(sim::MakeI3cWaveform(shape, line).value(), BusBuilder::kSampleRate);
+    }
+    BusBuilder bus;
+    for (size_t sample = 0; sample < volts[0].size(); ++sample) {
+        bus.Hold(uint16_t((volts[0][sample] > 0.9f ? kScl : 0) | (volts[1][sample] > 0.9f ? kSda : 0)), 1);
+    }
+    run.context.pluginSettings[3] = 1u << 24;
+    run.context.pluginSettings[5] = 0x50u << 16;
+    ASSERT_TRUE(run.Decode(bus));
+    const std::vector<uint32_t> header = {12, 7, 8};
+    std::vector<uint32_t> expected = {12, 7, 8, 17, 8, 12, 7, 8};
+    expected.insert(expected.end(), 6, 18);
+    for (const std::vector<uint32_t>& part : {std::vector<uint32_t>{19, 20, 21, 8},
+                                              header,
+                                              header,
+                                              {17, 8, 14, 8},
+                                              {11, 7, 8, 14, 8, 14, 8},
+                                              header,
+                                              {17, 8, 24, 25, 25, 26},
+                                              header,
+                                              {17, 8, 33, 34},
+                                              header,
+                                              {17, 8, 27, 27, 27, 27, 28, 29, 29},
+                                              {10, 7, 8, 14, 8}}) {
+        expected.insert(expected.end(), part.begin(), part.end());
+    }
+    EXPECT_EQ(Fields(), expected);
+    const QStringList labels = run.Labels();
+    for (const char* label : {"HDR Data: 78", "HDR-TS Command: A5", "HDR-TS Data: 34", "HDR-BT Data: AB",
+                              "HDR-BT CRC: 34", "I2C Address: A0", "Data Write: A5"}) {
+        EXPECT_TRUE(labels.contains(label)) << label << " in " << labels.join(", ").toStdString();
+    }
+    EXPECT_EQ(labels.count("Stop"), 5);
 }
 
 TEST_F(I3cDecoder, StartsAndEndsIdleWhateverTheTraffic) {

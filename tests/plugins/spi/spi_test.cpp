@@ -6,6 +6,7 @@
 
 #include "sim/spi_signal.h"
 #include "tests/support/decode/decoder_run.h"
+#include "tests/support/sim/sampled_line.h"
 #include "tests/support/test_files.h"
 
 using testing::ElementsAre;
@@ -211,13 +212,10 @@ TEST_F(SpiDecoder, FindsTheWordsThatSigrokFindsOnTheSimulatedBus) {
     sim::SpiShape shape;
     shape.traffic = "A5/3C 01/80; FF/00 5A/C3 7E/81; A5/3C";
     std::array<std::vector<float>, 4> volts;
-    const double step = 1.0 / BusBuilder::kSampleRate;
     for (const auto line :
          {sim::SpiLine::Clock, sim::SpiLine::ChipSelect, sim::SpiLine::DataIn, sim::SpiLine::DataOut}) {
-        const sim::Waveform waveform = sim::MakeSpiWaveform(shape, line).value();
-        std::vector<float>& samples = volts[static_cast<size_t>(line)];
-        samples.resize(static_cast<size_t>(waveform.Period() / step));
-        waveform.Sample(0, step, samples);
+        volts[static_cast<size_t>(line)] =
+            SampledLine(sim::MakeSpiWaveform(shape, line).value(), BusBuilder::kSampleRate);
     }
     BusBuilder bus;
     for (size_t sample = 0; sample < volts[0].size(); ++sample) {
