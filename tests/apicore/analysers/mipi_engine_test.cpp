@@ -110,6 +110,40 @@ TEST(RffeEngine, ABrokenLimitFailsItsItemAndNoMeasurementReachesOverAnIdleGap) {
     }
 }
 
+TEST(RffeEngine, EveryDecodedItemCountsHoweverManyTheFrameHolds) {
+    constexpr int kRounds = 12;
+    const RffeBench bench;
+    const WAVE_DATA frame =
+        MipiFrame({}, {.seconds = kRounds * kRffeCapture.seconds, .sampleRate = kRffeCapture.sampleRate});
+    const auto overview = bench.OverviewOf(frame);
+    const std::vector<uint32_t>& items = bench->DecodedItems().codes;
+    ASSERT_GT(items.size(), 150);
+    // Three sequences a round, each its own packet. The frame may cut the last one short of its second clock.
+    const auto sequences = static_cast<int>(
+        std::ranges::count_if(items, [](uint32_t word) { return (word & ev::RffeItem::kSequenceStart) != 0; }));
+    EXPECT_GE(sequences, 3 * kRounds);
+    const std::set<int> packets = bench.PacketsOf({EvGroup::Frequency, 0});
+    ASSERT_FALSE(packets.empty());
+    EXPECT_GE(*packets.rbegin(), sequences - 2);
+    const auto detail = bench->GetDetailReport(RowOf(*overview, "fSCLK"));
+    ASSERT_EQ(detail->rowCount(), sequences);
+    EXPECT_FALSE(Cell(*detail, sequences - 2, 2).isEmpty());
+}
+
+TEST(RffeEngine, TheOverviewJudgesAVoltageByItsMeanAndTheDetailByItsExtremes) {
+    RffeBench bench;
+    bench.SetLimit({EvGroup::Voltage, RffeVoltage::Low}, {true, true, true, 0, 360'000});
+    bench->TrimAcquisitions(0);
+    // As many low phases at 50 mV as at 400 mV: a mean of some 225 mV, within the limit, and a highest value beyond it.
+    ASSERT_TRUE(bench.Judge(MipiFrame({}, kRffeCapture)));
+    ASSERT_TRUE(bench.Judge(MipiFrame({.lowVolts = 0.4}, kRffeCapture)));
+    const auto overview = bench->GetOverviewReport();
+    EXPECT_EQ(ItemCell(*overview, "VLow", Result), "Pass");
+    EXPECT_EQ(ItemCell(*overview, "tSCLKOH", Result), "Pass");
+    EXPECT_THAT(AllCells(*bench->GetDetailReport(RowOf(*overview, "VLow"))),
+                testing::Contains(testing::Contains("Fail")));
+}
+
 TEST(RffeEngine, SettingsReplaceTheDefinitionsAndMayShareAnInput) {
     RffeBench bench;
     const size_t definitions = bench->Results().definitions.size();
