@@ -66,7 +66,11 @@ bool BusAnalyser::SetSettings(const EV_SETTINGS& settings) {
     std::vector<EVTestItem> definitions =
         ExpandItems(ItemTable(), {m_settings.limitArea, m_traits.limitLayout}, m_channels, Levels().rolesMv);
     std::erase_if(definitions, [this](const EVTestItem& each) { return !Measures(each); });
+    DeriveLimits(definitions);
     m_store.Register(std::move(definitions));
+    for (const int acquisition : UpdateDerivedLimits(m_store, 0)) {
+        WriteSpillFile(m_store, acquisition);
+    }
     // The cache goes by item numbers, which may now mean other items.
     ClearAggregates();
     return true;
@@ -104,6 +108,7 @@ std::unique_ptr<WFM_LIST> BusAnalyser::PrepareWaves(const WAVE_DATA& frame, cons
 
 bool BusAnalyser::DecodeBus(const WFM_LIST& waves, const CtrlPanelParam&, const StopFlag& stop) {
     const CapturePlan plan = Plan();
+    m_acquisitionsBeforeDecode = m_replayAcquisition >= 0 ? m_replayAcquisition : std::max(m_store.acqCount, 0);
     auto items = m_sampleRate > 0 ? m_decoders.Run(plan.decodeEntries, waves, m_sampleRate, stop, plan.engineEntry)
                                   : std::nullopt;
     if (items) {
@@ -132,6 +137,11 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
         m_recordCounts.resize(std::max(m_recordCounts.size(), slot + 1));
         m_recordCounts[slot] = records.size();
         m_store.Append(item, acquisition, std::move(records));
+    }
+    for (const int earlier : UpdateDerivedLimits(m_store, acquisition)) {
+        if (earlier != acquisition) {
+            WriteSpillFile(m_store, earlier);
+        }
     }
     ClearAggregates();
     // Without its file the acquisition lacks only its marks and its share of the histograms.

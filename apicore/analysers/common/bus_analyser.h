@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "apicore/analysers/common/decoder_runner.h"
 #include "apicore/analysers/common/edge_tracker.h"
 #include "apicore/analysers/common/item_table.h"
@@ -82,6 +84,7 @@ public:
     bool LoadState(const QByteArray& state) final;
     bool ClearResult() final;
     void SetAcquisitionIdx(int acquisition) final { m_store.acqCount = acquisition; }
+    void SetReplayAcqIdx(int acquisition) final { m_replayAcquisition = acquisition; }
     void ResetDerivedAggregates() final { m_store.ResetDerived(); }
     bool TrimAcquisitions(int count) final;
 
@@ -105,6 +108,12 @@ protected:
     virtual std::vector<ItemRow> ItemTable() const { return {m_traits.itemTable.begin(), m_traits.itemTable.end()}; }
     /// Whether a definition of an enabled item is measured under the accepted settings.
     virtual bool Measures(const EVTestItem& /*definition*/) const { return true; }
+    /// Limits that follow from the accepted settings rather than from the limit area.
+    virtual void DeriveLimits(std::span<EVTestItem> /*definitions*/) const {}
+    /// Limits that follow from what has been measured. Called once the settings are accepted (`newAcquisition` 0) and
+    /// whenever a frame's records are in the store, before its file is written; gives the acquisitions whose verdicts
+    /// it has changed.
+    virtual std::set<int> UpdateDerivedLimits(ResultStore& /*store*/, int /*newAcquisition*/) const { return {}; }
     /// The names and units of the items, for `Results().modeIndex`.
     virtual EvSpecRows SpecRows() const = 0;
     virtual PacketTable DescribePackets(const BusItems& items) const = 0;
@@ -115,6 +124,8 @@ protected:
 
     /// The input of each line; empty until settings have been accepted.
     const std::vector<int>& Channels() const { return m_channels; }
+    /// How many acquisitions came before the one that was last decoded: its own number less one when it is replayed.
+    int AcquisitionsBeforeDecode() const { return m_acquisitionsBeforeDecode; }
     void TrimRecords(ItemRef item, size_t count);
 
 private:
@@ -132,6 +143,9 @@ private:
     ScopeSetup m_scope;
     DecoderRunner m_decoders;
     ResultStore m_store;
+
+    int m_replayAcquisition = -1;
+    int m_acquisitionsBeforeDecode = 0;
 
     // Of the last frame
     int64_t m_sampleRate = 0;

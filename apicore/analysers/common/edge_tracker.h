@@ -35,6 +35,8 @@ public:
     int64_t Sample() const { return m_sample; }
     const LineSamples& Samples(int channel) const { return *Find(channel).samples; }
     bool IsHigh(int channel) const { return Find(channel).high; }
+    /// All of the line's edges in the frame, those ahead of the tracker's sample included.
+    const LineEdges& EdgesOf(int channel) const { return Find(channel).edges; }
     /// The edge that the line completes at this sample.
     std::optional<Edge> EdgeOf(int channel) const;
     bool Completes(const CrossingPoint& point) const { return EdgeOf(point.channel) == point.edge; }

@@ -19,6 +19,7 @@ std::vector<EVTestItem> ExpandItems(std::span<const ItemRow> table, const LimitB
                               .stateCount = row.match == StateMatch::Sequence ? int32_t(row.states.size()) : 1,
                               .conditionMask = row.conditionMask,
                               .gates = row.gates,
+                              .strictEdgeOrder = row.strictEdgeOrder,
                               .hasMin = limit.hasMin,
                               .hasMax = limit.hasMax,
                               .minLimit = limit.hasMin ? limit.min : EVTestItem::kNoLimit,

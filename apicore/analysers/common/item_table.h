@@ -32,6 +32,8 @@ struct ItemRow {
     std::vector<RoleSpan> spans;
     StateMatch match = StateMatch::AnyOf;
     uint32_t conditionMask = 0;
+    /// Across lines: the start line has not moved back since its edge, and the end edge comes after it.
+    bool strictEdgeOrder = false;
 };
 
 /// The definitions of the items that `limits` enables, in the order of the table.

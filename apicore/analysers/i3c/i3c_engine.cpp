@@ -1,126 +1,86 @@
 #include "apicore/analysers/i3c/i3c_engine.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "apicore/analysers/i3c/i3c_items.h"
-#include "common/validation/models/ev_i3c_struct.h"
 
 namespace ev {
 namespace {
 
 using namespace I3cCondition;
+using namespace I3cTiming;
 
-constexpr uint32_t kContext = 1u << 24;
-constexpr uint32_t kBit = 1u << 27;
-constexpr int kFieldShift = 16;
 constexpr size_t kHistory = EVTestItem::kMaxStates;
+constexpr uint32_t kClassBits = 0x03F0'0000;
+constexpr uint32_t kBulkClass = 0x0100'0000;
+/// The high times of a mixed bus are judged as a pure bus's in the bulk transfer class.
+constexpr uint32_t kBulkHighMask = 0x51E0'0000;
+constexpr uint8_t kGetAccCr = 0x91;
+constexpr uint32_t kHotJoinField = 13;
+/// How far ahead of a START a hot-join address is looked for.
+constexpr int kHotJoinLookahead = 8;
+constexpr int kTargetBits = 8;
 
-/// The state of a field's bit item; 0 drops it.
-int32_t StateOfField(uint32_t field) {
-    using namespace I3cState;
-    switch (field) {
-    case 1: return Idle;
-    case 7: return ReadWrite;
-    case 8: return TBit;
-    case 10:
-    case 11:
-    case 13: return Address;
-    case 12: return Broadcast;
-    case 14:
-    case 15: return Data;
-    case 17: return Command;
-    case 18:
-    case 19:
-    case 20:
-    case 21: return EntdaaData;
-    case 24: return HdrCommand;
-    case 25:
-    case 27:
-    case 28:
-    case 29:
-    case 30:
-    case 31: return HdrData;
-    case 26: return HdrCrc;
-    case 33: return TernaryCommand;
-    case 34:
-    case 35:
-    case 36:
-    case 37:
-    case 38: return TernaryData;
-    default: return 0;
-    }
+bool IsPushPullOnly(uint32_t segment) {
+    return (segment & kPushPull) != 0 && (segment & kOpenDrain) == 0;
 }
 
-bool IsOpenDrainField(uint32_t field, uint32_t previous, bool legacy) {
-    switch (field) {
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 18:
-    case 19:
-    case 20:
-    case 21: return true;
-    case 7: return true;  // the R/W bit of a header that is not optimised
-    case 8: return legacy || previous == 7 || (previous >= 10 && previous <= 13) || (previous >= 18 && previous <= 21);
-    default: return legacy && (field == 14 || field == 15 || field == 17);
-    }
+/// A rise or fall time: from one threshold of an edge to the other.
+bool IsTransition(const EVTestItem& definition) {
+    const CrossingPoint& start = definition.start;
+    const CrossingPoint& end = definition.end;
+    return start.channel == end.channel && start.edge == end.edge &&
+           (start.edge == Edge::Rising ? start.levelMv < end.levelMv : start.levelMv > end.levelMv);
 }
 
-uint32_t ClassOfField(uint32_t field, bool legacy, uint32_t before) {
-    if (legacy) {
-        return kLegacy;
-    }
-    if (field >= 24 && field <= 31) {
-        return kDdr;
-    }
-    if (field >= 33 && field <= 38) {
-        return kTernary;
-    }
-    return field >= 7 ? kSdr : before;
+bool IsSameEdge(const EVTestItem& definition) {
+    const CrossingPoint& start = definition.start;
+    const CrossingPoint& end = definition.end;
+    return start.channel == end.channel && start.edge == end.edge && start.levelMv == end.levelMv;
+}
+
+int TimingRow(const EVTestItem& definition) {
+    return definition.ref.group == EvGroup::Timing ? definition.ref.index : -1;
 }
 
 }  // namespace
 
-I3cBusState I3cWordReader::Read(uint32_t word) {
-    m_current.newTransfer = false;
-    if ((word & kContext) != 0) {
-        const uint32_t code = word & 0xFF'FFFF;
-        constexpr int32_t kConditionStates[] = {0, I3cState::Idle, I3cState::Start, I3cState::Restart, I3cState::Stop};
-        if (code >= 1 && code <= 4) {
-            m_current.state = kConditionStates[code];
-            m_current.newTransfer = code == 2 || code == 3;
-            m_legacy = m_legacy && code == 4;
-            const uint32_t transferClass = m_current.segment & (kLegacy | kSdr | kDdr | kTernary | 0x0140'0000);
-            m_current.segment = kOpenDrain | m_busBit | (code == 1 ? kSdr : transferClass);
+I3cEngine::I3cEngine(const EngineInput& input, const I3cEngineOptions& options)
+    : m_input(input),
+      m_tracker(input.tracker),
+      m_options(options),
+      m_psPerSample(static_cast<double>(input.items.psPerSample)),
+      m_scl(input.channels[I3cLine::Scl]),
+      m_sda(input.channels[I3cLine::Sda]),
+      m_words(ReadI3cBusWords(
+          input.items, input.tracker.EdgesOf(m_scl),
+          SdaRises(input.tracker.Samples(m_sda), input.tracker.EdgesOf(m_sda), options.lowMv, options.highMv),
+          options.words)),
+      m_history(kHistory, I3cState::Idle) {
+    if (!m_words.states.empty()) {
+        m_current = m_ended = m_words.states.front();
+    }
+    if (const int first = m_words.firstBroadcastWrite; first >= 0) {
+        const std::vector<int64_t>& positions = input.items.positions;
+        m_initialFirst = static_cast<double>(positions[first]);
+        m_initialEnd = HUGE_VAL;
+        for (size_t word = first + 1; word < m_words.states.size(); ++word) {
+            if (m_words.states[word].item && positions[word] > positions[first]) {
+                m_initialEnd = static_cast<double>(positions[word]);
+                break;
+            }
         }
-        m_previousField = m_field;
-        m_field = code;
-        return m_current;
     }
-    if ((word & kBit) == 0 || StateOfField(m_field) == 0) {
-        return m_current;
-    }
-    m_legacy = m_legacy || m_field == 10;
-    m_current.state = StateOfField(m_field);
-    // The target answers a header, sends read data and its ID, and ends read data with its T bit.
-    m_current.targetDrives = m_field == 15 || (m_field >= 18 && m_field <= 20) ||
-                             (m_field == 8 && (m_previousField == 7 || m_previousField == 15));
-    const uint32_t before = m_current.segment & (kLegacy | kSdr | kDdr | kTernary);
-    m_current.segment = (IsOpenDrainField(m_field, m_previousField, m_legacy) ? kOpenDrain : kPushPull) | m_busBit |
-                        ClassOfField(m_field, m_legacy, before);
-    return m_current;
-}
-
-I3cEngine::I3cEngine(const EngineInput& input, bool mixedBus)
-    : m_input(input), m_tracker(input.tracker), m_history(kHistory, I3cState::Idle) {
-    I3cWordReader reader(mixedBus);
-    m_states.reserve(input.items.codes.size());
-    for (const uint32_t word : input.items.codes) {
-        m_states.push_back(reader.Read(word));
-    }
-    if (!m_states.empty()) {
-        m_current = m_ended = m_states.front();
-    }
+    const std::vector<int32_t> levels = LevelsOf(input.definitions);
+    m_hasThresholds = std::ranges::count(levels, options.lowMv) > 0 && std::ranges::count(levels, options.highMv) > 0;
     for (const EVTestItem& definition : input.definitions) {
+        const int row = TimingRow(definition);
+        if (row == Symbol || row == Eye) {
+            (row == Symbol ? m_symbolItems : m_eyeItems).push_back(&definition);
+            continue;
+        }
         const auto sameEnd = [&](const auto& entry) {
             return entry.first.channel == definition.end.channel && entry.first.edge == definition.end.edge;
         };
@@ -134,7 +94,11 @@ I3cEngine::I3cEngine(const EngineInput& input, bool mixedBus)
 }
 
 void I3cEngine::OnItem(size_t index) {
-    const I3cBusState& next = m_states[index];
+    m_word = index;
+    const I3cBusState& next = m_words.states[index];
+    if (next.item) {
+        StartItem(next);
+    }
     if (next.state == m_current.state && next.segment == m_current.segment && !next.newTransfer) {
         return;
     }
@@ -151,28 +115,68 @@ void I3cEngine::OnItem(size_t index) {
     }
 }
 
+void I3cEngine::StartItem(const I3cBusState& item) {
+    CloseSymbolBefore(m_tracker.Sample());
+    m_symbols.Reset();
+    if (item.state == I3cState::Broadcast || item.state == I3cState::Address) {
+        m_addressEdges = 0;
+    }
+    m_itemRises = 0;
+    // The data line moved for the T bit before the clock opened it.
+    if (item.state == I3cState::TBit) {
+        if (m_sdaFallPending) {
+            WithdrawNewest(FallData);
+        }
+        if (m_sdaRisePending) {
+            WithdrawNewest(RiseData);
+        }
+    }
+    m_sdaRisePending = m_sdaFallPending = false;
+    if (item.state == I3cState::Command && item.byte == kGetAccCr) {
+        m_handoffPending = true;
+    }
+}
+
 void I3cEngine::OnEdges() {
-    const I3cBusState& bus = m_tracker.Sample() == m_changeSample ? m_ended : m_current;
+    const int64_t sample = m_tracker.Sample();
+    CloseSymbolBefore(sample);
+    if (const auto clock = m_tracker.EdgeOf(m_scl)) {
+        ++m_addressEdges;
+        if (*clock == Edge::Rising) {
+            ++m_itemRises;
+            m_sdaRisePending = m_sdaFallPending = false;
+        }
+    }
+    TakeSymbolEdges();
     for (const auto& [end, definitions] : m_byEnd) {
         if (m_tracker.EdgeOf(end.channel) == end.edge) {
-            Measure(definitions, bus);
+            Measure(definitions);
         }
     }
 }
 
-void I3cEngine::Measure(std::span<const EVTestItem* const> definitions, const I3cBusState& bus) {
-    using namespace I3cTiming;
+void I3cEngine::Finish() {
+    CloseSymbolBefore(m_tracker.Sample() + 1);
+}
+
+void I3cEngine::Measure(std::span<const EVTestItem* const> definitions) {
+    const int64_t sample = m_tracker.Sample();
+    const bool atChange = sample == m_changeSample;
+    const I3cBusState& bus = atChange ? m_ended : m_current;
     for (const EVTestItem* each : definitions) {
         const EVTestItem& definition = *each;
-        if (!InState(definition) || !InSegment(definition)) {
+        if (!InState(definition)) {
             continue;
         }
-        const int row = definition.ref.group == EvGroup::Timing ? definition.ref.index : -1;
-        // The bus idle time counts only before a hot-join, and the lock time only after GETACCCR; neither is followed.
-        if (row == BusIdle || row == NewControllerLock) {
+        // A rise or fall time at the first sample of a stretch is one of that stretch.
+        const bool transition = IsTransition(definition);
+        m_segment = (transition ? m_current : bus).SegmentAt(sample, transition);
+        if (!InSegment(definition, m_segment)) {
             continue;
         }
-        if ((row == ClockToDataOut || row == HoldTarget) && !bus.targetDrives) {
+        const int row = TimingRow(definition);
+        // What changes after a byte's eighth rise belongs to its T bit.
+        if ((row == ClockToDataOut || row == HoldTarget) && (!bus.targetDrives || m_itemRises >= kTargetBits)) {
             continue;
         }
         if ((row == HoldController || row == SetupPushPull) && bus.targetDrives &&
@@ -197,12 +201,15 @@ bool I3cEngine::InState(const EVTestItem& definition) const {
     return definition.states[0] == state.state;
 }
 
-bool I3cEngine::InSegment(const EVTestItem& definition) const {
+bool I3cEngine::InSegment(const EVTestItem& definition, uint32_t segment) const {
     if (definition.stateCount > 1) {
         return true;
     }
-    const uint32_t segment = (m_tracker.Sample() == m_changeSample ? m_ended : m_current).segment;
-    return (segment & kCompared & ~definition.conditionMask) == 0 && (segment & (kOpenDrain | kPushPull)) != 0;
+    const int row = TimingRow(definition);
+    const uint32_t mask = (row == HighMixed || row == DigHighMixed) && (segment & kBulkClass) != 0
+                              ? kBulkHighMask
+                              : definition.conditionMask;
+    return (segment & kCompared & ~mask) == 0 && (segment & (kOpenDrain | kPushPull)) != 0;
 }
 
 void I3cEngine::MeasureFrequency(const EVTestItem& definition) {
@@ -213,17 +220,93 @@ void I3cEngine::MeasureFrequency(const EVTestItem& definition) {
 }
 
 void I3cEngine::MeasureTiming(const EVTestItem& definition) {
+    const int row = TimingRow(definition);
     const bool acrossLines = definition.start.channel != definition.end.channel;
-    if (acrossLines && !m_tracker.StartsInSameCycle(definition)) {
+    if (acrossLines) {
+        if (!m_tracker.StartsInSameCycle(definition)) {
+            return;
+        }
+        const auto start = m_tracker.LatestCrossing(definition.start);
+        if (definition.strictEdgeOrder != 0) {
+            // The end edge comes after the start edge, and the start line has not moved back since.
+            const CrossingPoint back{definition.start.channel, Opposite(definition.start.edge),
+                                     definition.start.levelMv};
+            if (!(m_tracker.LatestCrossing(definition.end) > start && start > m_tracker.LatestCrossing(back))) {
+                return;
+            }
+        } else if (row == SetupOpenDrain && start && IsPushPullOnly(SegmentOf(*start))) {
+            return;
+        }
+    }
+    auto record = m_tracker.Interval(definition);
+    if (record && IsSameEdge(definition)) {
+        // From the edge before to this one.
+        const auto previous = m_tracker.PreviousCrossing(definition.start);
+        if (!previous) {
+            return;
+        }
+        record->startSample = *previous;
+        record->anchor = *previous * m_psPerSample;
+        record->value = std::round((record->endSample - *previous) * m_psPerSample);
+    }
+    if (!record) {
         return;
     }
-    const auto record = m_tracker.Interval(definition);
+    if (row == NewControllerLock && !std::exchange(m_handoffPending, false)) {
+        return;
+    }
     const int32_t state = definition.states[0];
-    if (!record || record->value <= 0 ||
-        (definition.stateCount == 1 && (state == I3cState::Idle || state == I3cState::Stop) && !acrossLines)) {
+    if (record->value <= 0 ||
+        (definition.stateCount == 1 && (state == I3cState::Idle || state == I3cState::Stop) && !acrossLines) ||
+        !OwnRuleHolds(definition, *record)) {
         return;
     }
     Record(definition, *record, record->value, record->value);
+    m_sdaFallPending = m_sdaFallPending || row == FallData;
+    m_sdaRisePending = m_sdaRisePending || row == RiseData;
+}
+
+bool I3cEngine::OwnRuleHolds(const EVTestItem& definition, const EVAcqRecord& record) const {
+    const double middle = (record.startSample + record.endSample) / 2;
+    const bool initial = m_initialFirst >= 0 && middle >= m_initialFirst && middle < m_initialEnd;
+    switch (TimingRow(definition)) {
+    // Of a header driven push-pull, only the low before its first bit is one of open drain.
+    case LowOpenDrain:
+    case DigLowOpenDrain:
+    case SetupOpenDrain: return !IsPushPullOnly(m_segment) || m_addressEdges < 2;
+    case HighInit: return initial;
+    case HighOpenDrainMixed:
+    case DigHighOpenDrainMixed:
+    case HighOpenDrain:
+    case DigHighOpenDrain: return !initial;
+    case BusIdle: return HotJoinFollows();
+    default: return true;
+    }
+}
+
+bool I3cEngine::HotJoinFollows() const {
+    int seen = 0;
+    for (size_t word = m_word + 1; word < m_words.states.size() && seen < kHotJoinLookahead; ++word) {
+        const I3cBusState& next = m_words.states[word];
+        if (!next.item) {
+            continue;
+        }
+        ++seen;
+        if (next.field == kHotJoinField) {
+            return true;
+        }
+        if (next.state == I3cState::Start || next.state == I3cState::Restart || next.state == I3cState::Stop) {
+            return false;
+        }
+    }
+    return false;
+}
+
+uint32_t I3cEngine::SegmentOf(double sample) const {
+    const std::vector<int64_t>& positions = m_input.items.positions;
+    const auto after = std::ranges::upper_bound(positions, sample, {}, [](int64_t each) { return double(each); });
+    const auto word = std::max<std::ptrdiff_t>(after - positions.begin() - 1, 0);
+    return m_words.states[word].SegmentAt(sample);
 }
 
 void I3cEngine::MeasureLevel(const EVTestItem& definition) {
@@ -237,6 +320,93 @@ void I3cEngine::Record(const EVTestItem& definition, EVAcqRecord record, double 
     // Values are judged in whole units.
     record.pass = definition.Admits(std::trunc(lowest), std::trunc(highest));
     m_input.records[definition.ref].push_back(record);
+}
+
+void I3cEngine::WithdrawNewest(int timingRow) {
+    if (const auto found = m_input.records.find({EvGroup::Timing, timingRow});
+        found != m_input.records.end() && !found->second.empty()) {
+        found->second.pop_back();
+    }
+}
+
+bool I3cEngine::InTernarySegment() const {
+    const uint32_t segment = m_current.segment;
+    return IsPushPullOnly(segment) && (segment & kClassBits) == kTernary &&
+           (m_current.state == I3cState::TernaryCommand || m_current.state == I3cState::TernaryData) &&
+           m_hasThresholds && m_scl != m_sda;
+}
+
+void I3cEngine::TakeSymbolEdges() {
+    if (!InTernarySegment()) {
+        m_symbols.Reset();
+        return;
+    }
+    const double itemPs = static_cast<double>(m_input.items.positions[m_word]) * m_psPerSample;
+    std::array<SymbolEdge, 2> edges;
+    size_t count = 0;
+    for (const int channel : {m_scl, m_sda}) {
+        const auto edge = m_tracker.EdgeOf(channel);
+        if (!edge) {
+            continue;
+        }
+        // A rise leaves the low threshold first, a fall the high one.
+        const bool rise = *edge == Edge::Rising;
+        const int32_t firstMv = rise ? m_options.lowMv : m_options.highMv;
+        const int32_t otherMv = rise ? m_options.highMv : m_options.lowMv;
+        const auto start = m_tracker.LatestCrossing({channel, *edge, firstMv});
+        const auto end = m_tracker.LatestCrossing({channel, *edge, otherMv});
+        if (!start || !end) {
+            continue;
+        }
+        const SymbolEdge taken{*start * m_psPerSample, *end * m_psPerSample, channel, firstMv, otherMv};
+        if (taken.startPs > 0 && taken.startPs >= itemPs && taken.startPs <= taken.endPs) {
+            edges[count++] = taken;
+        }
+    }
+    if (count == 2 && edges[1].endPs < edges[0].endPs) {
+        std::swap(edges[0], edges[1]);
+    }
+    for (size_t edge = 0; edge < count; ++edge) {
+        RecordGap(m_symbols.Add(edges[edge]));
+    }
+    CloseSymbolBefore(m_tracker.Sample() + 1);
+}
+
+void I3cEngine::CloseSymbolBefore(int64_t sample) {
+    // Where the open symbol would have been closed at the end of the sample before.
+    RecordGap(m_symbols.CloseBefore(static_cast<double>(sample - 1) * m_psPerSample));
+}
+
+void I3cEngine::RecordGap(const std::optional<SymbolGap>& gap) {
+    if (!gap) {
+        return;
+    }
+    const uint32_t conditions = m_current.segment & kCompared;
+    const auto firstOf = [&](const std::vector<const EVTestItem*>& items) -> const EVTestItem* {
+        const auto found = std::ranges::find_if(items, [&](const EVTestItem* each) {
+            return each->stateCount == 1 && each->states[0] == m_current.state &&
+                   (conditions & ~each->conditionMask) == 0;
+        });
+        return found == items.end() ? nullptr : *found;
+    };
+    const auto record = [&](const EVTestItem* definition, const SymbolEdge& from, double valuePs) {
+        if (definition == nullptr) {
+            return;
+        }
+        const double value = std::floor(valuePs + 0.5);
+        Record(*definition,
+               {.anchor = from.endPs,
+                .value = value,
+                .startChannel = from.channel,
+                .endChannel = gap->next.channel,
+                .startSample = from.endPs / m_psPerSample,
+                .endSample = gap->next.startPs / m_psPerSample,
+                .startLevel = from.endLevelMv * 1000.0,
+                .endLevel = gap->next.startLevelMv * 1000.0},
+               value, value);
+    };
+    record(firstOf(m_symbolItems), gap->first, gap->SymbolPs());
+    record(firstOf(m_eyeItems), gap->latest, gap->EyePs());
 }
 
 }  // namespace ev

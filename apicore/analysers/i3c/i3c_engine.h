@@ -1,63 +1,86 @@
 #pragma once
 
 #include "apicore/analysers/common/bus_analyser.h"
+#include "apicore/analysers/i3c/i3c_bus_words.h"
+#include "apicore/analysers/i3c/i3c_symbols.h"
 
 namespace ev {
 
-/// What the decoder's bus words say about the bus, item by item.
-struct I3cBusState {
-    int32_t state = 1;     ///< by the names of the detail report's Status column; 1 is idle
-    uint32_t segment = 0;  ///< the conditions of `I3cCondition`
-    bool newTransfer = false;
-    bool targetDrives = false;
-};
-
-/// Follows the bus words of the "I3C" decoder. Items that are not measured in any state (a field's context item, an
-/// unknown field) keep the state before them.
-class I3cWordReader {
-public:
-    explicit I3cWordReader(bool mixedBus) : m_busBit(mixedBus ? 0x2000'0000 : 0x1000'0000) {}
-
-    I3cBusState Read(uint32_t word);
-
-private:
-    const uint32_t m_busBit;
-    I3cBusState m_current{.segment = 0x8000'0000 | 0x0020'0000};
-    uint32_t m_field = 1;
-    uint32_t m_previousField = 0;
-    bool m_legacy = false;
+struct I3cEngineOptions {
+    I3cWordOptions words;
+    /// The thresholds at which edges of SCL and SDA start and end: 30 % and 70 % of the working voltage.
+    int32_t lowMv = 0;
+    int32_t highMv = 0;
 };
 
 /// Measures one frame of an I3C bus: each definition at the edges that complete it, while the bus is in one of its
-/// states and its segment meets the definition's conditions.
+/// states and its segment meets the definition's conditions; and, in the ternary-coded modes, the symbol and eye
+/// times between the symbols that the edges of both lines form.
 class I3cEngine final : public BusEngine {
 public:
-    I3cEngine(const EngineInput& input, bool mixedBus);
+    I3cEngine(const EngineInput& input, const I3cEngineOptions& options);
 
     void OnItem(size_t index) override;
     void OnEdges() override;
+    void Finish() override;
 
 private:
-    void Measure(std::span<const EVTestItem* const> definitions, const I3cBusState& bus);
+    void StartItem(const I3cBusState& item);
+    void Measure(std::span<const EVTestItem* const> definitions);
     bool InState(const EVTestItem& definition) const;
-    bool InSegment(const EVTestItem& definition) const;
+    bool InSegment(const EVTestItem& definition, uint32_t segment) const;
     void MeasureFrequency(const EVTestItem& definition);
     void MeasureTiming(const EVTestItem& definition);
     void MeasureLevel(const EVTestItem& definition);
+    /// The rules of rows that apply only in parts of the bus's traffic.
+    bool OwnRuleHolds(const EVTestItem& definition, const EVAcqRecord& record) const;
+    bool HotJoinFollows() const;
+    /// Of the stretch in which a crossing lies.
+    uint32_t SegmentOf(double sample) const;
     void Record(const EVTestItem& definition, EVAcqRecord record, double lowest, double highest);
+    void WithdrawNewest(int timingRow);
+
+    bool InTernarySegment() const;
+    void TakeSymbolEdges();
+    void CloseSymbolBefore(int64_t sample);
+    void RecordGap(const std::optional<SymbolGap>& gap);
 
     const EngineInput m_input;
     const EdgeTracker& m_tracker;
+    const I3cEngineOptions m_options;
+    const double m_psPerSample;
+    const int m_scl;
+    const int m_sda;
+    const I3cBusWords m_words;
     /// The definitions by the channel and direction of their end edge, in table order.
     std::vector<std::pair<CrossingPoint, std::vector<const EVTestItem*>>> m_byEnd;
-    std::vector<I3cBusState> m_states;  ///< by item
+    /// Of the symbol and the eye time, in table order; they are measured between symbols, not at edges.
+    std::vector<const EVTestItem*> m_symbolItems;
+    std::vector<const EVTestItem*> m_eyeItems;
+    bool m_hasThresholds = false;
+
     I3cBusState m_current;
     /// An edge at the sample at which an item begins still belongs to the one before it.
     I3cBusState m_ended;
     int64_t m_changeSample = -1;
+    size_t m_word = 0;               ///< the latest to begin
+    uint32_t m_segment = 0;          ///< of the edge being measured
     std::vector<int32_t> m_history;  ///< newest last
     int m_transfer = -1;
     int m_periodEdges = 0;
+    /// SCL edges since the latest address began.
+    int m_addressEdges = 0;
+    /// SCL rises since the latest item began.
+    int m_itemRises = 0;
+    /// An SDA rise or fall time taken on the last data bit, which the T bit after it withdraws.
+    bool m_sdaRisePending = false;
+    bool m_sdaFallPending = false;
+    /// A GETACCCR has been sent, and the lock time of the new controller is due.
+    bool m_handoffPending = false;
+    /// The SCL highs of the first 7E/W lie within these samples.
+    double m_initialFirst = -1;
+    double m_initialEnd = -1;
+    TernarySymbols m_symbols;
 };
 
 }  // namespace ev

@@ -51,23 +51,19 @@ QByteArray EncodeI3cTrigger(const EVI3C_TriggerBlock& trigger) {
     return bytes;
 }
 
-void ApplyClockDerivedLimits(LimitBlock limits, double clockHz) {
-    if (clockHz <= 0) {
+void ApplyClockDerivedLimit(EVTestItem& definition, const LimitBlock& limits, double clockHz) {
+    if (clockHz <= 0 || definition.ref.group != EvGroup::Timing) {
         return;
     }
+    const int row = definition.ref.index;
     const double tenthNs = std::min(1e8 / clockHz, kLargestTenthNs);
-    for (const int row : {I3cTiming::RiseClockPushPull, I3cTiming::FallClockPushPull}) {
-        EvLimit limit = limits.Get(EvGroup::Timing, row);
-        if (limit.hasMax) {
-            limit.max = static_cast<int64_t>(tenthNs * 1000);
-            limits.Set(EvGroup::Timing, row, limit);
-        }
-    }
-    EvLimit hold = limits.Get(EvGroup::Timing, I3cTiming::HoldController);
-    if (!hold.hasMin) {
-        hold.hasMin = true;
-        hold.min = static_cast<int64_t>((tenthNs + kControllerHoldExtraNs) * 1000);
-        limits.Set(EvGroup::Timing, I3cTiming::HoldController, hold);
+    if ((row == I3cTiming::RiseClockPushPull || row == I3cTiming::FallClockPushPull) &&
+        limits.Get(EvGroup::Timing, row).hasMax) {
+        definition.hasMax = 1;
+        definition.maxLimit = static_cast<int64_t>(tenthNs * 1000);
+    } else if (row == I3cTiming::HoldController && !limits.Get(EvGroup::Timing, row).hasMin) {
+        definition.hasMin = 1;
+        definition.minLimit = static_cast<int64_t>((tenthNs + kControllerHoldExtraNs) * 1000);
     }
 }
 
@@ -76,9 +72,77 @@ I3C_EV::I3C_EV(const QString& workingDirectory) : BusAnalyser(Traits(), workingD
 std::optional<BusParameters> I3C_EV::Accept(EV_SETTINGS& settings) const {
     const auto general = ReadArea<EVI3C_GeneralBlock>(settings.generalArea);
     const auto mode = general.speedMode <= I3cSpeedMode::Customized ? general.speedMode : I3cSpeedMode::Sdr;
-    const double clockHz = mode == I3cSpeedMode::Sdr ? static_cast<double>(general.bitRate) : kSdrClockHz;
-    ApplyClockDerivedLimits(LimitBlock(settings.limitArea, I3cLimitLayout()), clockHz);
     return BusParameters{general.workingVoltage, static_cast<int>(mode)};
+}
+
+void I3C_EV::DeriveLimits(std::span<EVTestItem> definitions) const {
+    // Only SDR runs at the rate of the settings; the HDR modes keep SDR's clock.
+    const EVI3C_GeneralBlock general = General();
+    const double clockHz = general.speedMode == I3cSpeedMode::Sdr
+                               ? static_cast<double>(static_cast<uint64_t>(general.bitRate))
+                               : kSdrClockHz;
+    EvLimitArea area = m_settings.limitArea;
+    const LimitBlock limits(area, I3cLimitLayout());
+    for (EVTestItem& definition : definitions) {
+        ApplyClockDerivedLimit(definition, limits, clockHz);
+    }
+}
+
+std::set<int> I3C_EV::UpdateDerivedLimits(ResultStore& store, int newAcquisition) const {
+    double sumHz = 0;
+    size_t count = 0;
+    for (const auto& [acquisition, values] : store.Slot({EvGroup::Frequency, I3cFrequency::PushPullScl}).acquisitions) {
+        for (const EVAcqRecord& record : values.records) {
+            sumHz += record.value;
+        }
+        count += values.records.size();
+    }
+    if (count == 0) {
+        return {};
+    }
+    const double meanHz = sumHz / static_cast<double>(count);
+    EvLimitArea area = m_settings.limitArea;
+    const LimitBlock limits(area, I3cLimitLayout());
+    if (meanHz > 0) {
+        for (EVTestItem& definition : store.definitions) {
+            ApplyClockDerivedLimit(definition, limits, meanHz);
+        }
+    }
+    std::set<int> changed;
+    for (const int row : {I3cTiming::RiseClockPushPull, I3cTiming::FallClockPushPull, I3cTiming::HoldController}) {
+        ItemSlot& slot = store.Slot({EvGroup::Timing, row});
+        if (slot.definitions.empty()) {
+            continue;
+        }
+        const EVTestItem before = slot.definitions.back();
+        if (meanHz > 0) {
+            for (EVTestItem& definition : slot.definitions) {
+                ApplyClockDerivedLimit(definition, limits, meanHz);
+            }
+        }
+        const EVTestItem& judge = slot.definitions.back();
+        const bool moved = std::tie(before.hasMin, before.minLimit, before.hasMax, before.maxLimit) !=
+                           std::tie(judge.hasMin, judge.minLimit, judge.hasMax, judge.maxLimit);
+        for (auto& [acquisition, values] : slot.acquisitions) {
+            // The other frames' verdicts stand while the limits do.
+            if (!moved && newAcquisition != 0 && acquisition != newAcquisition) {
+                continue;
+            }
+            values.failsTest = false;
+            bool flipped = false;
+            for (EVAcqRecord& record : values.records) {
+                const bool pass = !(judge.hasMin && record.value < static_cast<double>(judge.minLimit)) &&
+                                  !(judge.hasMax && record.value > static_cast<double>(judge.maxLimit));
+                flipped = flipped || pass != (record.pass != 0);
+                record.pass = pass;
+                values.failsTest = values.failsTest || (record.packetIndex >= 0 && !pass);
+            }
+            if (flipped) {
+                changed.insert(acquisition);
+            }
+        }
+    }
+    return changed;
 }
 
 BusLevels I3C_EV::Levels() const {
@@ -121,7 +185,13 @@ CapturePlan I3C_EV::Plan() const {
 }
 
 std::unique_ptr<BusEngine> I3C_EV::MakeEngine(const EngineInput& input) const {
-    return std::make_unique<I3cEngine>(input, IsMixedBus());
+    const std::vector<int>& levels = Levels().rolesMv;
+    return std::make_unique<I3cEngine>(
+        input, I3cEngineOptions{.words = {.mixedBus = IsMixedBus(),
+                                          .header = I3cHeaderOptimizationOf(m_settings.limitArea),
+                                          .acquisitionsBefore = AcquisitionsBeforeDecode()},
+                                .lowMv = levels[kLevel30],
+                                .highMv = levels[kLevel70]});
 }
 
 bool I3C_EV::Measures(const EVTestItem& definition) const {

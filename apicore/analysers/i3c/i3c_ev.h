@@ -20,6 +20,10 @@ private:
     CapturePlan Plan() const override;
     std::unique_ptr<BusEngine> MakeEngine(const EngineInput& input) const override;
     bool Measures(const EVTestItem& definition) const override;
+    void DeriveLimits(std::span<EVTestItem> definitions) const override;
+    /// The rise and fall times and the controller's hold time follow the mean of the push-pull SCL frequencies that
+    /// the run has measured; their values are judged again whenever that moves their limits.
+    std::set<int> UpdateDerivedLimits(ResultStore& store, int newAcquisition) const override;
     EvSpecRows SpecRows() const override;
     PacketTable DescribePackets(const BusItems& items) const override;
 };
@@ -27,8 +31,9 @@ private:
 /// The part of the protocol trigger buffer behind its clause section.
 QByteArray EncodeI3cTrigger(const EVI3C_TriggerBlock& trigger);
 
-/// Rows 38 and 39 get a maximum, and row 40 a minimum, from a tenth of the clock period (at most 60 ns): the first two
-/// only where they have a maximum, the third only where it has no minimum.
-void ApplyClockDerivedLimits(LimitBlock limits, double clockHz);
+/// The rise and fall times of SCL in push-pull get a maximum, and the controller's hold time a minimum, from a tenth of
+/// the clock period (at most 60 ns): the first two only where `limits` give them a maximum, the third only where they
+/// give it no minimum. Other definitions are left alone.
+void ApplyClockDerivedLimit(EVTestItem& definition, const LimitBlock& limits, double clockHz);
 
 }  // namespace ev

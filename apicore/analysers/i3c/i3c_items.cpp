@@ -45,6 +45,12 @@ ItemRow Row(ItemRef item, uint32_t mask, std::vector<RoleSpan> spans, std::vecto
     return {item, std::move(states), gates, std::move(spans), StateMatch::AnyOf, mask};
 }
 
+/// Across lines, in the order of its edges.
+ItemRow Strict(ItemRow row) {
+    row.strictEdgeOrder = true;
+    return row;
+}
+
 ItemRow Sequence(ItemRef item, uint32_t mask, RoleSpan span, std::vector<int32_t> states, EdgeGates gates = {}) {
     return {item, std::move(states), gates, {span}, StateMatch::Sequence, mask};
 }
@@ -89,9 +95,10 @@ std::vector<ItemRow> BuildTable() {
         Sequence(T(BusFree), kLegacyOd, busFree, idleRun, {1, 0, 0}),
     };
     const auto both = [&](ItemRef item, uint32_t first, uint32_t second, std::vector<RoleSpan> spans,
-                          std::vector<int32_t> states, EdgeGates gates = {}) {
+                          std::vector<int32_t> states, EdgeGates gates = {}, bool strict = false) {
         table.push_back(Row(item, first, spans, states, gates));
         table.push_back(Row(item, second, std::move(spans), std::move(states), gates));
+        table.rbegin()[0].strictEdgeOrder = table.rbegin()[1].strictEdgeOrder = strict;
     };
     const std::vector<int32_t> headerStates = {Start, Broadcast, Broadcast1, Address};
     const std::vector<int32_t> openDrainStates = {Broadcast, Broadcast1, Address, ReadWrite};
@@ -148,7 +155,7 @@ std::vector<ItemRow> BuildTable() {
           {Scl(Rising, kLevel70), Sda(Falling, kLevel70)},
           holdRise,
           holdFall},
-         {HdrData}, {1, 0, 0});
+         {HdrData}, {1, 0, 0}, true);
     both(T(SetupPushPull), kSdrPpPure, kSdrPpMixed, {setupRise, setupFall},
          {Broadcast, Broadcast1, Command, Address, Data, EntdaaData, ReadWrite, HdrCommand, HdrData, HdrCrc},
          {1, 0, 0});
@@ -157,7 +164,7 @@ std::vector<ItemRow> BuildTable() {
           {Sda(Rising, kLevel70), Scl(Falling, kLevel70)},
           setupFall,
           {Sda(Falling, kLevel30), Scl(Falling, kLevel70)}},
-         {HdrCommand, HdrData, HdrCrc}, {1, 0, 0});
+         {HdrCommand, HdrData, HdrCrc}, {1, 0, 0}, true);
     table.insert(
         table.end(),
         {
@@ -177,16 +184,16 @@ std::vector<ItemRow> BuildTable() {
         {
             Row(T(I3cTiming::Edge), kPpTernary, {sclEdgeFall, sclEdgeRise, sdaEdgeFall, sdaEdgeRise}, ternaryStates,
                 {1, 0, 0}),
-            Row(T(Skew), kPpTernary,
-                {{Scl(Rising, kLevel70), Sda(Rising, kLevel70)},
-                 {Scl(Rising, kLevel70), Sda(Falling, kLevel30)},
-                 {Scl(Falling, kLevel30), Sda(Rising, kLevel70)},
-                 {Scl(Falling, kLevel30), Sda(Falling, kLevel30)},
-                 {Sda(Rising, kLevel70), Scl(Rising, kLevel70)},
-                 {Sda(Rising, kLevel70), Scl(Falling, kLevel30)},
-                 {Sda(Falling, kLevel30), Scl(Rising, kLevel70)},
-                 {Sda(Falling, kLevel30), Scl(Falling, kLevel30)}},
-                ternaryStates, {1, 0, 0}),
+            Strict(Row(T(Skew), kPpTernary,
+                       {{Scl(Rising, kLevel70), Sda(Rising, kLevel70)},
+                        {Scl(Rising, kLevel70), Sda(Falling, kLevel30)},
+                        {Scl(Falling, kLevel30), Sda(Rising, kLevel70)},
+                        {Scl(Falling, kLevel30), Sda(Falling, kLevel30)},
+                        {Sda(Rising, kLevel70), Scl(Rising, kLevel70)},
+                        {Sda(Rising, kLevel70), Scl(Falling, kLevel30)},
+                        {Sda(Falling, kLevel30), Scl(Rising, kLevel70)},
+                        {Sda(Falling, kLevel30), Scl(Falling, kLevel30)}},
+                       ternaryStates, {1, 0, 0})),
             Row(T(Eye), kPpTernary, {sclEdgeFall, sclEdgeRise, sdaEdgeFall, sdaEdgeRise}, ternaryStates, {1, 0, 0}),
             Row(T(Symbol), kPpTernary, {sclHigh, sclLow, sdaHigh, sdaLow}, ternaryStates, {1, 0, 0}),
             Row(T(SymbolClock), kPpTernary,

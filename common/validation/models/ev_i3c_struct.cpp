@@ -109,6 +109,13 @@ void EVI3C_Struct::SetOption(uint8_t option, bool on) {
     byte = static_cast<uint8_t>(on ? byte | option : byte & ~option);
 }
 
+I3cHeaderOptimization I3cHeaderOptimizationOf(const EvLimitArea& area) {
+    return HasHeaderOptTag(area) ? static_cast<I3cHeaderOptimization>(
+                                       (area[I3cBusOptions::kOffset] & I3cBusOptions::kHeaderOptimization) >>
+                                       I3cBusOptions::kHeaderOptimizationShift)
+                                 : I3cHeaderOptimization::Off;
+}
+
 I3cHeaderOptimization EVI3C_Struct::HeaderOptimization() const {
     return static_cast<I3cHeaderOptimization>((limits[I3cBusOptions::kOffset] & I3cBusOptions::kHeaderOptimization) >>
                                               I3cBusOptions::kHeaderOptimizationShift);

@@ -11,6 +11,9 @@ enum : int { Scl, Sda };
 /// Whether the first 7E/W of a capture is sent in open drain although headers are optimised.
 enum class I3cHeaderOptimization : uint8_t { Off, On, OnFirstOfEachCapture, OnFirstOfFirstCapture };
 
+/// The setting of a limit area; Off in one that has no room for it.
+I3cHeaderOptimization I3cHeaderOptimizationOf(const EvLimitArea& area);
+
 constexpr int kMaxLegacyDevices = 8;
 
 /// The image of the general area.

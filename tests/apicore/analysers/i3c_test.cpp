@@ -6,6 +6,7 @@
 #include "apicore/analysers/i3c/i3c_items.h"
 #include "common/validation/models/ev_models.h"
 #include "tests/apicore/analysers/bus_bench.h"
+#include "tests/apicore/analysers/i3c_lines.h"
 #include "tests/apicore/analysers/report_cells.h"
 #include "tests/support/frames/frame_builder.h"
 #include "tests/support/panel_builder.h"
@@ -13,61 +14,18 @@
 
 namespace {
 
-constexpr int kLowCode = 128;   // 0 V at 0.1 V a code
-constexpr int kHighCode = 146;  // 1.8 V
-constexpr double kVoltsPerDiv = 2.56;
-constexpr int64_t kSampleRate = 500'000'000;
-
-/// SCL on channel 0 and SDA on channel 1. A push-pull bit is 20 samples low and 20 high, 40 ns each, and an
-/// open-drain one 110 and 110.
-struct I3cLines {
-    I3cLines() { Hold(true, true, 40); }
-
-    void Hold(bool scl, bool sda, int samples) {
-        for (int sample = 0; sample < samples; ++sample) {
-            this->scl.push_back(scl ? kHighCode : kLowCode);
-            this->sda.push_back(sda ? kHighCode : kLowCode);
-        }
-    }
-    I3cLines& Start() {
-        Hold(true, false, 40);
-        return *this;
-    }
-    I3cLines& Restart() {
-        Hold(false, true, 20);
-        Hold(true, true, 20);
-        return Start();
-    }
-    I3cLines& Stop() {
-        Hold(false, false, 20);
-        Hold(true, false, 20);
-        Hold(true, true, 40);
-        return *this;
-    }
-    I3cLines& Bits(uint32_t value, int count, int halfSamples = 20) {
-        for (int bit = count - 1; bit >= 0; --bit) {
-            const bool level = (value >> bit & 1) != 0;
-            Hold(false, level, halfSamples);
-            Hold(true, level, halfSamples);
-        }
-        return *this;
-    }
-    /// An address, its R/W bit and the ACK, in open drain.
-    I3cLines& Header(uint8_t address) { return Bits(address << 2, 9, 110); }
-    WAVE_DATA Frame() const {
-        FrameBuilder builder(static_cast<int64_t>(scl.size()), kSampleRate);
-        return builder.Codes(0, scl, kVoltsPerDiv).Codes(1, sda, kVoltsPerDiv).Build();
-    }
-
-    std::vector<int> scl;
-    std::vector<int> sda;
-};
-
-/// 7E/W, a broadcast command with one data byte, then a private write to 30h of two bytes.
+/// 7E/W, a broadcast command with one data byte, then a private write to 30h of two bytes, whose header follows a
+/// repeated START and so is driven push-pull.
 I3cLines SoundTraffic() {
     I3cLines lines;
     lines.Start().Header(0x7E).Bits(0x01, 8).Bits(0, 1).Bits(0x0B, 8).Bits(0, 1);
-    lines.Restart().Header(0x30).Bits(0xA5, 8).Bits(1, 1).Bits(0x3C, 8).Bits(1, 1).Stop();
+    lines.Restart()
+        .Header(0x30, false, I3cLines::kPushPullHalf)
+        .Bits(0xA5, 8)
+        .Bits(1, 1)
+        .Bits(0x3C, 8)
+        .Bits(1, 1)
+        .Stop();
     return lines;
 }
 
@@ -148,14 +106,187 @@ TEST(I3cAnalyser, AMixedBusAddsTheRowsOfLegacyDevices) {
     EXPECT_EQ(ItemCell(*overview, "tSU_STA", OverviewColumn::Result), "---");
 }
 
+namespace {
+
+size_t RecordCount(const BusBench& bench, ev::ItemRef item, int acquisition = 1) {
+    const auto& acquisitions = bench->Results().Slot(item).acquisitions;
+    const auto found = acquisitions.find(acquisition);
+    return found == acquisitions.end() ? 0 : found->second.records.size();
+}
+
+std::vector<double> Values(const BusBench& bench, ev::ItemRef item, int acquisition = 1) {
+    std::vector<double> values;
+    ev::FrameRecords records = bench->Results().RecordsOf(acquisition);
+    for (const ev::EVAcqRecord& record : records[item]) {
+        values.push_back(record.value);
+    }
+    return values;
+}
+
+void SetModel(BusBench& bench, const std::function<void(EVI3C_Struct&)>& change) {
+    EVI3C_Struct model;
+    model.LoadFromSettings(bench.settings);
+    change(model);
+    model.StoreToSettings(bench.settings);
+    ASSERT_TRUE(bench->SetSettings(bench.settings));
+}
+
+void EnableWithoutLimits(BusBench& bench, std::initializer_list<int> timingRows) {
+    for (const int row : timingRows) {
+        bench.SetLimit({EvGroup::Timing, row}, {.enabled = true});
+    }
+}
+
+ev::ItemRef T(int row) {
+    return {EvGroup::Timing, row};
+}
+
+}  // namespace
+
 TEST(I3cAnalyser, ClockDerivedLimitsFollowTheRate) {
     EV_SETTINGS settings = DefaultEvSettings(EvProtocolId::I3c);
     LimitBlock limits(settings.limitArea, I3cLimitLayout());
-    ev::ApplyClockDerivedLimits(limits, 12'500'000);
-    EXPECT_EQ(limits.Get(EvGroup::Timing, I3cTiming::RiseClockPushPull).max, 8000);
-    EXPECT_EQ(limits.Get(EvGroup::Timing, I3cTiming::HoldController).min, 15'000) << "a stored minimum stays";
-    limits.Set(EvGroup::Timing, I3cTiming::HoldController, {true, false, false, 0, 0});
-    ev::ApplyClockDerivedLimits(limits, 1'000'000);
-    EXPECT_EQ(limits.Get(EvGroup::Timing, I3cTiming::FallClockPushPull).max, 60'000);
-    EXPECT_EQ(limits.Get(EvGroup::Timing, I3cTiming::HoldController).min, 63'000);
+    const auto derived = [&](int row, double clockHz) {
+        ev::EVTestItem definition{.ref = T(row), .minLimit = 123, .maxLimit = 456};
+        ev::ApplyClockDerivedLimit(definition, limits, clockHz);
+        return std::tuple(definition.minLimit, definition.maxLimit);
+    };
+    // A tenth of the period, at most 60 ns, and 3 ns more for the controller's hold time.
+    EXPECT_EQ(derived(I3cTiming::RiseClockPushPull, 12'500'000), std::tuple(123, 8000));
+    EXPECT_EQ(derived(I3cTiming::FallClockPushPull, 10'000'000), std::tuple(123, 10'000));
+    EXPECT_EQ(derived(I3cTiming::FallClockPushPull, 1'000'000), std::tuple(123, 60'000));
+    EXPECT_EQ(derived(I3cTiming::HoldController, 12'500'000), std::tuple(123, 456)) << "a stored minimum stays";
+    EXPECT_EQ(derived(I3cTiming::Low, 12'500'000), std::tuple(123, 456));
+    EXPECT_EQ(derived(I3cTiming::RiseClockPushPull, 0), std::tuple(123, 456));
+    limits.Set(EvGroup::Timing, I3cTiming::HoldController, {.enabled = true});
+    limits.Set(EvGroup::Timing, I3cTiming::RiseClockPushPull, {.enabled = true});
+    EXPECT_EQ(derived(I3cTiming::HoldController, 1'000'000), std::tuple(63'000, 456));
+    EXPECT_EQ(derived(I3cTiming::RiseClockPushPull, 12'500'000), std::tuple(123, 456)) << "no maximum stays none";
+}
+
+// The rise and fall of SCL take 12 samples, so 4.8 samples, 9.6 ns, between 30 % and 70 %: within a tenth of the
+// typed 10 MHz, beyond a tenth of the 12.5 MHz that the frame runs at.
+TEST(I3cAnalyser, TheMeasuredClockSetsTheRiseTimesLimitAndTheirMarksShowIt) {
+    struct Case {
+        bool clockMeasured;
+        const char* result;
+        int64_t maximum;
+    };
+    for (const Case& test : {Case{true, "Fail", 8000}, Case{false, "Pass", 10'000}}) {
+        BusBench bench(EvProtocolId::I3c, ScratchPath());
+        SetModel(bench, [](EVI3C_Struct& model) { model.general.bitRate = 10'000'000; });
+        EvLimit clock = LimitBlock(bench.settings.limitArea, I3cLimitLayout()).Get(EvGroup::Frequency, 1);
+        clock.enabled = test.clockMeasured;
+        bench.SetLimit({EvGroup::Frequency, I3cFrequency::PushPullScl}, clock);
+
+        I3cLines lines;
+        lines.sclRamp = 12;
+        lines.dataDelay = 12;
+        lines.Start().Header(0x7E, false, I3cLines::kPushPullHalf).Bits(0x06, 8).Bits(1, 1).Stop();
+        ASSERT_TRUE(bench.Judge(lines.Frame()));
+
+        const ev::ItemRef rise = T(I3cTiming::RiseClockPushPull);
+        EXPECT_THAT(Values(bench, rise), testing::Each(testing::DoubleNear(9600, 1)));
+        EXPECT_EQ(RecordCount(bench, rise), 8u);
+        EXPECT_EQ(bench->Results().Slot(rise).Limits()->maxLimit, test.maximum);
+        const auto overview = bench->GetOverviewReport();
+        EXPECT_EQ(Row(*overview, "tCR_PP", OverviewColumn::Result), test.result);
+        const int item =
+            static_cast<int>(std::ranges::find(bench->Results().items, rise) - bench->Results().items.begin());
+        QList<EVAcqMark> marks;
+        ASSERT_TRUE(bench->GetItemAcqRecords(1, item, -1, marks));
+        EXPECT_THAT(marks, testing::Each(testing::Field(&EVAcqMark::pass, !test.clockMeasured)));
+    }
+}
+
+// Two transfers, each a 7E/W header in open-drain timing and a CCC. SDA moves two samples after SCL falls. With the
+// header in open drain, its seven address bits give seven SCL lows, seven highs (the initial ones in the first 7E/W)
+// and two set-ups (A6 rises, A0 falls), and its R/W bit an open-drain high. Driven push-pull, only the low before A6
+// and the set-up of A6 are open drain.
+TEST(I3cAnalyser, OptimisedHeadersArePushPullFromTheirFirstRise) {
+    using enum I3cHeaderOptimization;
+    struct Case {
+        I3cHeaderOptimization header;
+        int acquisition;
+        size_t lows, initialHighs, highs, setups;
+    };
+    const Case cases[] = {
+        {Off, 1, 14, 7, 9, 4},
+        {On, 1, 2, 0, 0, 2},
+        {OnFirstOfEachCapture, 2, 8, 7, 1, 3},
+        {OnFirstOfFirstCapture, 1, 8, 7, 1, 3},
+        {OnFirstOfFirstCapture, 2, 2, 0, 0, 2},
+    };
+    I3cLines lines;
+    lines.dataDelay = 2;
+    for (int transfer = 0; transfer < 2; ++transfer) {
+        lines.Start().Header(0x7E).Bits(0x06, 8).Bits(1, 1).Stop();
+    }
+    const WAVE_DATA frame = lines.Frame();
+    for (const Case& test : cases) {
+        BusBench bench(EvProtocolId::I3c, ScratchPath());
+        SetModel(bench, [&](EVI3C_Struct& model) { model.SetHeaderOptimization(test.header); });
+        EnableWithoutLimits(bench, {I3cTiming::SetupOpenDrain});
+        for (int acquisition = 1; acquisition <= test.acquisition; ++acquisition) {
+            ASSERT_TRUE(bench.Judge(frame));
+        }
+        SCOPED_TRACE(static_cast<int>(test.header));
+        EXPECT_EQ(std::tuple(RecordCount(bench, T(I3cTiming::LowOpenDrain), test.acquisition),
+                             RecordCount(bench, T(I3cTiming::HighInit), test.acquisition),
+                             RecordCount(bench, T(I3cTiming::HighOpenDrain), test.acquisition),
+                             RecordCount(bench, T(I3cTiming::SetupOpenDrain), test.acquisition)),
+                  std::tuple(test.lows, test.initialHighs, test.highs, test.setups));
+    }
+}
+
+// A legacy device on a mixed bus. SDA moves as SCL falls, so its move for the ACK is seen on the last data bit and is
+// withdrawn when the ACK begins: of four falls and three rises, the ACK's fall and the NACK's rise go.
+TEST(I3cAnalyser, TheTBitWithdrawsTheDataEdgeOfTheLastBit) {
+    BusBench bench(EvProtocolId::I3c, ScratchPath());
+    SetModel(bench, [](EVI3C_Struct& model) {
+        model.SetOption(I3cBusOptions::kMixedBus, true);
+        model.SetLegacyDeviceAddresses({0x50});
+    });
+    I3cLines lines;
+    lines.Start().Header(0x50).Bits(0x01, 8).Bits(0, 1).Bits(0xFE, 8).Bits(1, 1).Stop();
+    ASSERT_TRUE(bench.Judge(lines.Frame()));
+    EXPECT_EQ(RecordCount(bench, T(I3cTiming::FallData)), 3u);
+    EXPECT_EQ(RecordCount(bench, T(I3cTiming::RiseData)), 2u);
+}
+
+// GETACCCR in the first transfer; the second is a broadcast CCC and the third a hot-join. Each bus free time is
+// 139.6 samples: from 0.3 before the STOP's SDA rise to 0.3 after the START's fall, 140 samples later.
+TEST(I3cAnalyser, TheIdleTimeComesBeforeAHotJoinAndTheLockTimeOnceAfterGetAccCr) {
+    BusBench bench(EvProtocolId::I3c, ScratchPath());
+    EnableWithoutLimits(bench, {I3cTiming::BusAvailable, I3cTiming::BusIdle, I3cTiming::NewControllerLock});
+    I3cLines lines;
+    lines.dataDelay = 2;
+    lines.Start().Header(0x7E).Bits(0x91, 8).Bits(0, 1);
+    lines.Restart().Header(0x30, true).Bits(0x61, 8).Bits(0, 1).Stop().Idle(100);
+    lines.Start().Header(0x7E).Bits(0x06, 8).Bits(1, 1).Stop().Idle(100);
+    lines.Start().Header(0x02).Stop();
+    ASSERT_TRUE(bench.Judge(lines.Frame()));
+    EXPECT_THAT(Values(bench, T(I3cTiming::BusAvailable)), testing::ElementsAre(279'200, 279'200));
+    EXPECT_THAT(Values(bench, T(I3cTiming::NewControllerLock)), testing::ElementsAre(279'200));
+    EXPECT_THAT(Values(bench, T(I3cTiming::BusIdle)), testing::ElementsAre(279'200));
+}
+
+// ENTDAA, then a repeated START and 7E/R, which the target answers with its ID and the controller with a dynamic
+// address. Whether that 7E/R is open drain SDA's rise for its A6 tells: as fast as SDA's falls, or a pull-up's, 30
+// samples long. Open drain, its seven highs and that of its R/W bit join the R/W bit's high of the first 7E/W.
+TEST(I3cAnalyser, WithinEntdaaTheHeaderAfterARepeatedStartIsDrivenAsItsDataLineRises) {
+    for (const auto& [riseRamp, highs] : {std::pair(1, size_t{1}), std::pair(30, size_t{9})}) {
+        BusBench bench(EvProtocolId::I3c, ScratchPath());
+        I3cLines lines;
+        lines.dataDelay = 2;
+        lines.sdaRiseRamp = riseRamp;
+        lines.Start().Header(0x7E).Bits(0x07, 8).Bits(0, 1);
+        lines.Restart().Header(0x7E, true);
+        for (const uint32_t byte : {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0x27, 0x60}) {
+            lines.Bits(byte, 8, I3cLines::kOpenDrainHalf);
+        }
+        lines.Bits(0x10 << 1, 8, I3cLines::kOpenDrainHalf).Bits(0, 1, I3cLines::kOpenDrainHalf).Stop();
+        ASSERT_TRUE(bench.Judge(lines.Frame()));
+        EXPECT_EQ(RecordCount(bench, T(I3cTiming::HighOpenDrain)), highs) << riseRamp;
+    }
 }

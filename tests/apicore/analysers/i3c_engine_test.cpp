@@ -1,0 +1,145 @@
+// The I3C engine on bus words written by hand, where the plug-in does not decode the traffic, and the grouping of
+// ternary symbols. Lines are a code a millivolt at 500 MS/s, 2 ns a sample, and step within a sample: a rise crosses
+// 30 % 0.3 of a sample after the sample before and 70 % 0.7 after it, a fall the other way round.
+
+#include "apicore/analysers/i3c/i3c_engine.h"
+
+#include <gmock/gmock.h>
+
+#include "apicore/analysers/i3c/i3c_items.h"
+#include "common/validation/models/ev_models.h"
+#include "tests/apicore/analysers/i3c_lines.h"
+
+namespace {
+
+using ev::ItemRef;
+
+constexpr int64_t kSampleRate = 500'000'000;
+constexpr int64_t kPsPerSample = 2000;
+constexpr int kHighMv = 1800;
+constexpr uint32_t kContext = 1u << 24;
+constexpr uint32_t kBit = 1u << 27;
+
+/// Levels that change at the given samples, from a start level.
+std::vector<int> Line(int samples, bool high, std::initializer_list<int> changes) {
+    std::vector<int> line;
+    auto change = changes.begin();
+    for (int sample = 0; sample < samples; ++sample) {
+        for (; change != changes.end() && *change == sample; ++change) {
+            high = !high;
+        }
+        line.push_back(high ? kHighMv : 0);
+    }
+    return line;
+}
+
+WAVE_DATA Frame(const std::vector<int>& scl, const std::vector<int>& sda) {
+    return MillivoltFrame(scl, sda, kSampleRate);
+}
+
+/// Idle, a START, then the context and the bit item of one field.
+ev::BusItems FieldAfterStart(uint32_t field, int64_t fieldSample) {
+    return {.positions = {0, 10, fieldSample, fieldSample},
+            .codes = {kContext | 1, kContext | 2, kContext | field, kBit},
+            .psPerSample = kPsPerSample};
+}
+
+/// The definitions of these timing rows, without limits, on SCL (channel 0) and SDA (1) of a 1.8 V bus.
+std::vector<ev::EVTestItem> Definitions(std::initializer_list<int> timingRows) {
+    EV_SETTINGS settings = DefaultEvSettings(EvProtocolId::I3c);
+    LimitBlock limits(settings.limitArea, I3cLimitLayout());
+    for (const int group : {EvGroup::Frequency, EvGroup::Timing, EvGroup::Voltage}) {
+        for (int row = 0; row < limits.RowCount(group); ++row) {
+            limits.Set(group, row, {});
+        }
+    }
+    for (const int row : timingRows) {
+        limits.Set(EvGroup::Timing, row, {.enabled = true});
+    }
+    const std::vector<int> channels = {0, 1};
+    const std::vector<int> levels = {90, 540, 1260, 1710};
+    return ev::ExpandItems(ev::I3cItemTable(), limits, channels, levels);
+}
+
+ev::FrameRecords RunEngine(const WAVE_DATA& frame, std::span<const ev::EVTestItem> definitions,
+                           const ev::BusItems& items) {
+    const std::vector<ev::LineSamples> lines = {ev::LineSamples(frame, 0), ev::LineSamples(frame, 1)};
+    ev::EdgeTracker tracker(lines, {540, 900, 1260}, ev::LevelsOf(definitions), kPsPerSample);
+    ev::FrameRecords records;
+    const std::vector<int> channels = {0, 1};
+    ev::I3cEngine engine({definitions, channels, items, tracker, records}, {.lowMv = 540, .highMv = 1260});
+    tracker.Walk(items.positions, engine);
+    return records;
+}
+
+std::vector<double> Values(ev::FrameRecords& records, int timingRow) {
+    std::vector<double> values;
+    for (const ev::EVAcqRecord& record : records[{EvGroup::Timing, timingRow}]) {
+        values.push_back(record.value);
+    }
+    return values;
+}
+
+}  // namespace
+
+TEST(TernarySymbols, EdgesWithin12Point8NsOfTheFirstEndFormOneSymbol) {
+    ev::TernarySymbols symbols;
+    const auto edge = [](double startNs, double endNs, int channel) {
+        return ev::SymbolEdge{startNs * 1000, endNs * 1000, channel, 0, 0};
+    };
+    EXPECT_FALSE(symbols.Add(edge(0, 1, 0)));
+    EXPECT_FALSE(symbols.Add(edge(10, 11, 1))) << "10 ns after the first end";
+    // 13 ns after the first end: a symbol of its own, and the gap to the one before.
+    EXPECT_FALSE(symbols.Add(edge(50, 51, 0)));
+    const auto gap = symbols.Add(edge(63, 64, 1));
+    ASSERT_TRUE(gap);
+    EXPECT_EQ(std::tuple(gap->SymbolPs(), gap->EyePs()), std::tuple(49'000.0, 39'000.0));
+    EXPECT_FALSE(symbols.CloseBefore(76'800)) << "12.8 ns after its end it is still open";
+    const auto last = symbols.CloseBefore(76'801);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(std::tuple(last->SymbolPs(), last->first.channel, last->next.channel), std::tuple(12'000.0, 0, 1));
+
+    symbols.Reset();
+    EXPECT_FALSE(symbols.Add(edge(0, 1, 0)));
+    EXPECT_FALSE(symbols.Add(edge(2, 3, 0))) << "a line that moves again starts a symbol";
+    const auto again = symbols.Add(edge(20, 21, 1));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->SymbolPs(), 1000);
+}
+
+// In a ternary command, SCL falls at sample 200 and SDA at 205, one symbol; SCL rises at 300 and SDA at 307, whose ends
+// lie 14 ns apart, two symbols. Symbol times run from the end of a symbol's first edge to the start of the next one,
+// eye times from its latest end: 598,600 - 399,400 and - 409,400 ps, then 612,600 - 599,400 ps.
+TEST(I3cEngine, TernarySymbolsAreTimedBetweenEdges) {
+    const WAVE_DATA frame = Frame(Line(500, true, {200, 300}), Line(500, true, {205, 307}));
+    const std::vector<ev::EVTestItem> definitions = Definitions({I3cTiming::Symbol, I3cTiming::Eye, I3cTiming::Edge});
+    ev::FrameRecords records = RunEngine(frame, definitions, FieldAfterStart(33, 60));
+    EXPECT_THAT(Values(records, I3cTiming::Symbol), testing::ElementsAre(199'200, 13'200));
+    EXPECT_THAT(Values(records, I3cTiming::Eye), testing::ElementsAre(189'200, 13'200));
+    const ev::EVAcqRecord& eye = records[{EvGroup::Timing, I3cTiming::Eye}].front();
+    EXPECT_EQ(std::tuple(eye.startChannel, eye.endChannel, eye.anchor, eye.startLevel),
+              std::tuple(1, 0, 409'400.0, 540'000.0));
+
+    // The same edges in an SDR data byte are no symbols.
+    ev::FrameRecords sdr = RunEngine(frame, definitions, FieldAfterStart(14, 60));
+    EXPECT_THAT(Values(sdr, I3cTiming::Symbol), testing::IsEmpty());
+}
+
+// A ternary data word whose SCL falls at 100 and 200: a clock from one fall to the next.
+TEST(I3cEngine, AClockRunsFromAnEdgeToTheNextOfItsKind) {
+    const WAVE_DATA frame = Frame(Line(300, true, {100, 150, 200}), Line(300, true, {}));
+    ev::FrameRecords records = RunEngine(frame, Definitions({I3cTiming::SymbolClock}), FieldAfterStart(34, 60));
+    EXPECT_THAT(Values(records, I3cTiming::SymbolClock), testing::ElementsAre(200'000));
+}
+
+// In an HDR-DDR command SCL falls at 100 and rises at 140. SDA rises at 110 and, with a glitch, falls again at 120:
+// then only its fall is a set-up, 139.3 - 119.7 samples; without one its rise is, 139.3 - 109.7.
+TEST(I3cEngine, StrictItemsNeedTheStartLineToHoldUntilTheEnd) {
+    const std::vector<ev::EVTestItem> definitions = Definitions({I3cTiming::SetupPushPull});
+    const ev::BusItems command = FieldAfterStart(24, 50);
+    const std::vector<int> scl = Line(200, true, {100, 140});
+    ev::FrameRecords glitch = RunEngine(Frame(scl, Line(200, false, {110, 120})), definitions, command);
+    EXPECT_THAT(Values(glitch, I3cTiming::SetupPushPull), testing::ElementsAre(39'200));
+    ev::FrameRecords clean = RunEngine(Frame(scl, Line(200, false, {110})), definitions, command);
+    EXPECT_THAT(Values(clean, I3cTiming::SetupPushPull), testing::ElementsAre(59'200));
+}
