@@ -179,7 +179,10 @@ int I3cWordReader::DriveOf(uint32_t field, uint8_t byte) {
         m_legacyDrive = true;
         m_entdaa = false;
         return run(kOpen);
-    case Field::Command: m_entdaa = byte == kEnterDynamicAddressing; return run(m_entdaa ? kOpen : byDevice);
+    case Field::Command:
+        // ENTDAA too is sent push-pull; the header after its repeated START is the first that may be open drain.
+        m_entdaa = byte == kEnterDynamicAddressing;
+        return run(byDevice);
     case Field::WriteData:
     case Field::ReadData:
     case 16: m_entdaa = false; return run(byDevice);

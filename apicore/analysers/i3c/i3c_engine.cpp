@@ -323,9 +323,8 @@ void I3cEngine::Record(const EVTestItem& definition, EVAcqRecord record, double 
 }
 
 void I3cEngine::WithdrawNewest(int timingRow) {
-    if (const auto found = m_input.records.find({EvGroup::Timing, timingRow});
-        found != m_input.records.end() && !found->second.empty()) {
-        found->second.pop_back();
+    if (Records& records = m_input.records[{EvGroup::Timing, timingRow}]; !records.empty()) {
+        records.pop_back();
     }
 }
 

@@ -42,9 +42,9 @@ struct I3cLines {
         Hold(true, false, 40);
         return *this;
     }
-    I3cLines& Restart() {
-        Low(true, kPushPullHalf);
-        Hold(true, true, kPushPullHalf);
+    I3cLines& Restart(int halfSamples = kPushPullHalf) {
+        Low(true, halfSamples);
+        Hold(true, true, halfSamples);
         return Start();
     }
     I3cLines& Stop() {

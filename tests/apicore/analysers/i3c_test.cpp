@@ -271,22 +271,30 @@ TEST(I3cAnalyser, TheIdleTimeComesBeforeAHotJoinAndTheLockTimeOnceAfterGetAccCr)
     EXPECT_THAT(Values(bench, T(I3cTiming::BusIdle)), testing::ElementsAre(279'200));
 }
 
-// ENTDAA, then a repeated START and 7E/R, which the target answers with its ID and the controller with a dynamic
-// address. Whether that 7E/R is open drain SDA's rise for its A6 tells: as fast as SDA's falls, or a pull-up's, 30
-// samples long. Open drain, its seven highs and that of its R/W bit join the R/W bit's high of the first 7E/W.
+// ENTDAA, sent push-pull as any CCC, then a repeated START and 7E/R, which the target answers with its ID and the
+// controller with a dynamic address. Whether that 7E/R is open drain SDA's rise for its A6 tells: as fast as SDA's
+// falls, or a pull-up's, 30 samples long. Open drain, the seven highs of its address and that of its R/W bit join the
+// R/W bit's high of the first 7E/W; push-pull, they and the repeated START's join the eight highs of the CCC.
 TEST(I3cAnalyser, WithinEntdaaTheHeaderAfterARepeatedStartIsDrivenAsItsDataLineRises) {
-    for (const auto& [riseRamp, highs] : {std::pair(1, size_t{1}), std::pair(30, size_t{9})}) {
+    struct Case {
+        int riseRamp;
+        size_t openDrainHighs;
+        size_t pushPullHighs;
+    };
+    for (const Case& test : {Case{1, 1, 17}, Case{30, 9, 8}}) {
         BusBench bench(EvProtocolId::I3c, ScratchPath());
         I3cLines lines;
         lines.dataDelay = 2;
-        lines.sdaRiseRamp = riseRamp;
         lines.Start().Header(0x7E).Bits(0x07, 8).Bits(0, 1);
-        lines.Restart().Header(0x7E, true);
+        lines.sdaRiseRamp = test.riseRamp;
+        lines.Restart(I3cLines::kOpenDrainHalf).Header(0x7E, true);
         for (const uint32_t byte : {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0x27, 0x60}) {
             lines.Bits(byte, 8, I3cLines::kOpenDrainHalf);
         }
         lines.Bits(0x10 << 1, 8, I3cLines::kOpenDrainHalf).Bits(0, 1, I3cLines::kOpenDrainHalf).Stop();
         ASSERT_TRUE(bench.Judge(lines.Frame()));
-        EXPECT_EQ(RecordCount(bench, T(I3cTiming::HighOpenDrain)), highs) << riseRamp;
+        EXPECT_EQ(std::pair(RecordCount(bench, T(I3cTiming::HighOpenDrain)), RecordCount(bench, T(I3cTiming::High))),
+                  std::pair(test.openDrainHighs, test.pushPullHighs))
+            << test.riseRamp;
     }
 }
