@@ -12,6 +12,7 @@
 #include "app/validation/buses/i3c_trigger_page.h"
 #include "app/validation/buses/mipi_limits.h"
 #include "app/validation/buses/mipi_pages.h"
+#include "app/validation/buses/pdm_pages.h"
 #include "app/validation/buses/smbus_limits.h"
 #include "app/validation/buses/smbus_pages.h"
 #include "app/validation/buses/spi_pages.h"
@@ -75,6 +76,12 @@ constexpr BusDescriptor kBuses[] = {
      .decode = Create<EVSPMI_Decode>,
      .trigger = Create<EVSPMI_Trigger>,
      .limits = Create<EVSPMI_EVParam>},
+    {.id = EvProtocolId::Pdm,
+     .hasKnownMode = AnyMode,
+     .general = Create<EVPDM_General>,
+     .decode = Create<EVPDM_Decode>,
+     .trigger = Create<EVPDM_Trigger>,
+     .limits = Create<EVPDM_EVParam>},
     {.id = EvProtocolId::Smbus,
      .hasKnownMode = HasModeUpTo<EVSMBUS_GeneralBlock, SmbusSpeedMode::Customized>,
      .general = Create<EVSMBUS_General>,

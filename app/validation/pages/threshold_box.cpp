@@ -18,20 +18,22 @@ QSpinBox* PercentSpin(const QString& objectName, int minimum, int maximum) {
 
 }  // namespace
 
-ThresholdBox::ThresholdBox()
-    : m_edgeHigh(PercentSpin("spEdgeThresHigh", 50, 99)),
-      m_edgeLow(PercentSpin("spEdgeThresLow", 10, 50)),
-      m_high(PercentSpin("spThresHigh", 50, 90)),
-      m_low(PercentSpin("spThresLow", 10, 50)) {
+ThresholdBox::ThresholdBox() : ThresholdBox(Layout()) {}
+
+ThresholdBox::ThresholdBox(const Layout& layout)
+    : m_edgeHigh(PercentSpin("spEdgeThresHigh", layout.lowestHigh, layout.highestEdgeHigh)),
+      m_edgeLow(PercentSpin("spEdgeThresLow", layout.lowestLow, layout.highestLow)),
+      m_high(PercentSpin("spThresHigh", layout.lowestHigh, layout.highestHigh)),
+      m_low(PercentSpin("spThresLow", layout.lowestLow, layout.highestLow)) {
     setObjectName("gbThreshold");
     setTitle(tr("Threshold Settings"));
     auto* grid = new QGridLayout(this);
-    grid->addWidget(Named<QLabel>("label_2", tr("Referenced Voltage Value (Rise/Fall Edge Only]):")), 0, 0, 1, 4);
+    grid->addWidget(Named<QLabel>("label_2", layout.edgeCaption), 0, 0, 1, 4);
     grid->addWidget(Named<QLabel>("lbEdgeThresHigh", tr("High Voltage Percent")), 1, 0);
     grid->addWidget(m_edgeHigh, 1, 1);
     grid->addWidget(Named<QLabel>("lbEdgeThresLow", tr("Low Voltage Percent")), 1, 2);
     grid->addWidget(m_edgeLow, 1, 3);
-    grid->addWidget(Named<QLabel>("label_3", tr("Referenced Voltage Value:")), 2, 0, 1, 4);
+    grid->addWidget(Named<QLabel>("label_3", layout.caption), 2, 0, 1, 4);
     grid->addWidget(Named<QLabel>("lbThresHigh", tr("High Voltage Percent")), 3, 0);
     grid->addWidget(m_high, 3, 1);
     grid->addWidget(Named<QLabel>("lbThresHigh_2", tr("Low Voltage Percent")), 3, 2);

@@ -19,7 +19,19 @@ public:
         ModelNumber low;
     };
 
+    /// The captions of the two pairs, and the range of each box in percent.
+    struct Layout {
+        QString edgeCaption = tr("Referenced Voltage Value (Rise/Fall Edge Only]):");
+        QString caption = tr("Referenced Voltage Value:");
+        int lowestHigh = 50;
+        int highestEdgeHigh = 99;
+        int highestHigh = 90;
+        int lowestLow = 10;
+        int highestLow = 50;
+    };
+
     ThresholdBox();
+    explicit ThresholdBox(const Layout& layout);
 
     /// The levels change the default limits.
     void Bind(FieldSet& fields, const Values& values);
