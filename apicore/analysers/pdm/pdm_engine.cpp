@@ -16,7 +16,10 @@ bool IsSample(uint32_t code) {
 }  // namespace
 
 PdmEngine::PdmEngine(const EngineInput& input)
-    : m_input(input), m_tracker(input.tracker), m_clock(input.channels[PdmLine::Clock]) {}
+    : m_input(input),
+      m_tracker(input.tracker),
+      m_clock(input.channels[PdmLine::Clock]),
+      m_byEnd(input.definitions, input.channels) {}
 
 void PdmEngine::OnItem(size_t index) {
     // The first sample may have started before the frame did.
@@ -31,11 +34,9 @@ void PdmEngine::OnEdges() {
     if (!m_inSample) {
         return;
     }
-    for (const EVTestItem& definition : m_input.definitions) {
-        if (m_tracker.Completes(definition.end)) {
-            MeasureByGroup(*this, definition, &PdmEngine::MeasureFrequency, &PdmEngine::MeasureTiming,
-                           &PdmEngine::MeasureLevel);
-        }
+    for (const EVTestItem* definition : m_byEnd.Completed(m_tracker)) {
+        MeasureByGroup(*this, *definition, &PdmEngine::MeasureFrequency, &PdmEngine::MeasureTiming,
+                       &PdmEngine::MeasureLevel);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apicore/analysers/common/bus_analyser.h"
+#include "apicore/analysers/common/edge_definitions.h"
 
 namespace ev {
 
@@ -31,6 +32,7 @@ private:
     const EngineInput m_input;
     const EdgeTracker& m_tracker;
     const int m_clock;
+    EdgeDefinitions m_byEnd;
     bool m_inSample = false;
     int m_periods = 0;
 };
