@@ -114,6 +114,13 @@ TEST_F(HtmlReports, AUartLineIsJudgedAndReported) {
     EXPECT_THAT(report, testing::Not(HasSubstr("src=\"Fail.png\">Fail")));
 }
 
+TEST_F(HtmlReports, APdmBusIsJudgedAndReported) {
+    const std::string report = ReportOfBus("pdm", "PDM", 3);
+    EXPECT_THAT(report, testing::AllOf(HasSubstr("<td>PDM</td>"), HasSubstr("<td>t<sub>SU,fCL</sub></td>"),
+                                       HasSubstr("<td><b>Total:</b></td><td><b>17</b></td>")));
+    EXPECT_THAT(report, testing::Not(HasSubstr("src=\"Fail.png\">Fail")));
+}
+
 TEST_F(HtmlReports, AnSpiBusIsJudgedAndReported) {
     const std::string report = ReportOfBus("spi", "SPI", 4);
     EXPECT_THAT(report, testing::AllOf(HasSubstr("<td>SPI</td>"), HasSubstr("<td>t<sub>SU,SDI</sub></td>"),

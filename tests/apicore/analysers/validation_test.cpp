@@ -14,6 +14,7 @@
 #include "common/validation/models/ev_i2c_struct.h"
 #include "common/validation/models/ev_i3c_struct.h"
 #include "common/validation/models/ev_models.h"
+#include "common/validation/models/ev_pdm_struct.h"
 #include "tests/apicore/analysers/report_cells.h"
 #include "tests/support/sim/sim_bench.h"
 #include "tests/support/test_files.h"
@@ -207,6 +208,25 @@ TEST_F(Validation, ScenariosPassOrFailOnTheirItems) {
         qDeleteAll(handlers);
         EXPECT_TRUE(osq_api::GetResultList().isEmpty());
         EXPECT_GT(GetReportModel(Report::Detail, 0)->rowCount(), 3);
+    }
+}
+
+TEST_F(Validation, PdmScenariosPassOrFailOnTheirItems) {
+    // With the limits that the wizard gives a bus at the defaults of its General step.
+    EV_SETTINGS settings = ShortCapture(EvProtocolId::Pdm);
+    LimitBlock(settings.limitArea, PdmLimitLayout())
+        .SetRows(PdmDefaultRows(ReadArea<EVPDM_GeneralBlock>(settings.generalArea).BusValues()));
+    OpenUnit();
+    for (const auto& [scenario, failing] : {std::pair{"pdm", ""}, {"pdm-faulty", "fCLK tfDD trDD"}}) {
+        SCOPED_TRACE(scenario);
+        ASSERT_NO_FATAL_FAILURE(JudgeScenario(scenario, "PDM", settings, failing));
+        EXPECT_EQ(ItemsWith(*Overview(), "---"), "");
+        const auto detail = GetReportModel(Report::Detail, 0);
+        EXPECT_EQ(detail->rowCount(), 1);
+        const QList<LaDecodeHandler*> handlers = osq_api::GetResultList();
+        ASSERT_EQ(handlers.size(), 1);
+        EXPECT_GT(handlers.first()->GetDecodeTable()->rowCount(), 2);
+        qDeleteAll(handlers);
     }
 }
 

@@ -48,7 +48,8 @@ TEST_F(PdmPages, FreshLimitsFollowTheGeneralSettingsAndApplyStoresThem) {
     EXPECT_EQ(std::tuple(applied.common.clockPeriod, applied.common.sampleRate, applied.channelItems[1].level,
                          applied.common.verticalPosition),
               std::tuple(325'520, 500'000'000, 1'650'000, -3.5));
-    EXPECT_EQ(Limit(applied, EvGroup::Voltage, PdmVoltage::ClockHigh), (EvLimit{true, true, true, 2'640'000, 3'800'000}));
+    EXPECT_EQ(Limit(applied, EvGroup::Voltage, PdmVoltage::ClockHigh),
+              (EvLimit{true, true, true, 2'640'000, 3'800'000}));
     Open(applied);
     EXPECT_EQ(Apply().limitArea, applied.limitArea);
 }
@@ -95,8 +96,7 @@ TEST_F(PdmPages, AMonoModeListsItsEdgesRowsAndStoresTheOthersWithoutLimits) {
     Open(DefaultEvSettings(EvProtocolId::Pdm));
     ChooseMode("Latch On Fall Only");
     GoToLimits();
-    EXPECT_EQ(TimeSymbols().mid(4).join(' '),
-              "t<sub>fDD</sub> t<sub>fDV</sub> t<sub>SU,fCL</sub> t<sub>HD,fCL</sub>");
+    EXPECT_EQ(TimeSymbols().mid(4).join(' '), "t<sub>fDD</sub> t<sub>fDV</sub> t<sub>SU,fCL</sub> t<sub>HD,fCL</sub>");
 }
 
 TEST_F(PdmPages, TheDecodeStepTakesTheDecimationOrAWholeAudioRate) {
@@ -124,10 +124,9 @@ TEST_F(PdmPages, TheDecodeStepTakesTheDecimationOrAWholeAudioRate) {
 
 TEST_F(PdmPages, TheClockTheModeAndTheThresholdsCallTheLimitsIntoQuestion) {
     const EV_SETTINGS applied = Apply();
-    const std::vector<std::function<void()>> edits = {
-        [this] { Choose("cbPDMSampleRate", "2048"); },
-        [this] { ChooseMode("Latch On Fall Only"); },
-        [this] { Usable<QSpinBox>("spThresHigh").setValue(70); }};
+    const std::vector<std::function<void()>> edits = {[this] { Choose("cbPDMSampleRate", "2048"); },
+                                                      [this] { ChooseMode("Latch On Fall Only"); },
+                                                      [this] { Usable<QSpinBox>("spThresHigh").setValue(70); }};
     for (const auto& edit : edits) {
         Open(applied);
         edit();
