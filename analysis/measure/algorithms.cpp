@@ -19,7 +19,7 @@ void MeasContext::ForEachEdge(MeasEdge kind, const std::function<void(const Edge
     if (source.levels.IsFlat()) {
         return;
     }
-    EdgeScanner scanner = source.Edges();
+    EdgeWalk scanner = frame.Edges(source);
     int64_t behind = source.range.first;
     std::optional<Edge> edge = scanner.Next(kind);
     std::optional<Edge> next = scanner.Next(kind);

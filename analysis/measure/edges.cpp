@@ -67,6 +67,31 @@ std::optional<Edge> EdgeScanner::Advance() {
     return forward ? EdgeBetween(departed, m_position, m_high) : EdgeBetween(m_position, departed, !m_high);
 }
 
+std::optional<Edge> EdgeWalk::Next(MeasEdge kind, int skip) {
+    if (m_scanner) {
+        return m_scanner->Next(kind, skip);
+    }
+    for (; m_next < m_known.size(); ++m_next) {
+        if (m_known[m_next].Is(kind) && skip-- <= 0) {
+            return m_known[m_next++];
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<Edge>> FindAllEdges(const ChannelTrace& trace, HysteresisBand band, PointRange range,
+                                              size_t limit) {
+    std::vector<Edge> edges;
+    EdgeScanner scanner(trace, band, range);
+    while (const std::optional<Edge> edge = scanner.Next()) {
+        if (edges.size() == limit) {
+            return std::nullopt;
+        }
+        edges.push_back(*edge);
+    }
+    return edges;
+}
+
 std::optional<Edge> FindCloseEdge(const ChannelTrace& trace, HysteresisBand band, PointRange range, int64_t position,
                                   MeasEdge kind) {
     position = std::clamp(position, range.first, range.end - 1);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "analysis/worker/channel_trace.h"
 #include "common/analysis/meas_settings.h"
@@ -47,6 +49,27 @@ private:
     int64_t m_position = 0;
     bool m_high = false;
 };
+
+/// Walks the edges of a range from its start, as an EdgeScanner does: through a list of them that was found before, or
+/// with a scanner of its own.
+class EdgeWalk {
+public:
+    /// `known` holds every edge of the range, in order.
+    explicit EdgeWalk(std::span<const Edge> known) : m_known(known) {}
+    EdgeWalk(const ChannelTrace& trace, HysteresisBand band, PointRange range)
+        : m_scanner(std::in_place, trace, band, range) {}
+
+    std::optional<Edge> Next(MeasEdge kind = MeasEdge::Any, int skip = 0);
+
+private:
+    std::optional<EdgeScanner> m_scanner;
+    std::span<const Edge> m_known;
+    size_t m_next = 0;
+};
+
+/// Every edge of a range, in order; nothing when there are more than `limit`.
+std::optional<std::vector<Edge>> FindAllEdges(const ChannelTrace& trace, HysteresisBand band, PointRange range,
+                                              size_t limit);
 
 /// The edge of a kind that holds `position`, or else whose far end is nearest to it; of two, the earlier.
 std::optional<Edge> FindCloseEdge(const ChannelTrace& trace, HysteresisBand band, PointRange range, int64_t position,

@@ -82,3 +82,11 @@ const MeasureCycleData& FrameMeasurer::Cycle(const MeasSource& source, int64_t p
     }
     return entry->second;
 }
+
+EdgeWalk FrameMeasurer::Edges(const MeasSource& source) {
+    const auto [entry, isNew] = m_edges.try_emplace({source.trace.Channel(), source.range, source.Band()});
+    if (isNew) {
+        entry->second = FindAllEdges(source.trace, source.Band(), source.range, m_maxKeptEdges);
+    }
+    return entry->second ? EdgeWalk(*entry->second) : EdgeWalk(source.trace, source.Band(), source.range);
+}

@@ -27,14 +27,21 @@ struct MeasSource {
 /// shared with the other items. The panel, the frame and the finder must outlive it.
 class FrameMeasurer {
 public:
-    FrameMeasurer(const CtrlPanelParam& panel, const WAVE_DATA& frame, LevelFinder& levelFinder)
-        : m_panel(panel), m_frame(frame), m_levelFinder(levelFinder) {}
+    /// Edges kept for the items that walk them all: 24 MiB at most, and a million clean edges still fit.
+    static constexpr size_t kMaxKeptEdges = 1 << 20;
+
+    /// A source with more than `maxKeptEdges` edges in its band is scanned again by each item that walks them.
+    FrameMeasurer(const CtrlPanelParam& panel, const WAVE_DATA& frame, LevelFinder& levelFinder,
+                  size_t maxKeptEdges = kMaxKeptEdges)
+        : m_panel(panel), m_frame(frame), m_levelFinder(levelFinder), m_maxKeptEdges(maxKeptEdges) {}
 
     Measurement Measure(const _OneMeasureSettings& item);
 
     const MeasureLevelData& Levels(const ChannelTrace& trace, PointRange range);
     /// Empty for a flat source.
     const MeasureCycleData& Cycle(const MeasSource& source, int64_t position, MeasEdge kind);
+    /// All the edges of the source's range in its band, found once for all the items.
+    EdgeWalk Edges(const MeasSource& source);
     /// Nothing when the channel has no samples in the item's range.
     std::optional<MeasSource> SecondSource(const _OneMeasureSettings& item);
 
@@ -48,4 +55,7 @@ private:
     std::map<int, std::optional<ChannelTrace>> m_traces;
     std::map<std::pair<int, PointRange>, MeasureLevelData> m_levels;
     std::map<std::tuple<int, PointRange, HysteresisBand, int64_t, MeasEdge>, MeasureCycleData> m_cycles;
+    size_t m_maxKeptEdges;
+    /// Nothing for a source that has too many.
+    std::map<std::tuple<int, PointRange, HysteresisBand>, std::optional<std::vector<Edge>>> m_edges;
 };

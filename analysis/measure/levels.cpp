@@ -4,9 +4,7 @@
 
 namespace {
 
-/// Neighbouring points mostly have the same code. Counting them in turn in separate histograms spares each increment
-/// the wait for the one before.
-constexpr size_t kLanes = 4;
+constexpr size_t kLanes = SampleView::kCountLanes;
 
 /// A level is dominant when it holds this share of the points.
 constexpr double kDominantShare = 0.05;
@@ -23,24 +21,7 @@ std::vector<Bin> CountCodes(const ChannelTrace& trace, PointRange range, std::ve
     const CodeRange limits = trace.CodeLimits();
     const size_t codeCount = limits.max - limits.min + 1;
     counts.assign(kLanes * codeCount, 0);
-    uint32_t* const byCode = counts.data() - static_cast<ptrdiff_t>(kLanes) * limits.min;
-
-    std::array<int32_t, 2048> buffer;
-    for (int64_t first = range.first; first < range.end; first += std::ssize(buffer)) {
-        const std::span codes(buffer.data(), std::min(std::ssize(buffer), range.end - first));
-        trace.Read(first, codes);
-        const auto count = [&](size_t i, ptrdiff_t lane) { ++byCode[ptrdiff_t{kLanes} * codes[i] + lane]; };
-        size_t i = 0;
-        for (; i + kLanes <= codes.size(); i += kLanes) {
-            count(i, 0);
-            count(i + 1, 1);
-            count(i + 2, 2);
-            count(i + 3, 3);
-        }
-        for (; i < codes.size(); ++i) {
-            count(i, 0);
-        }
-    }
+    trace.CountCodes(range.first, range.end, counts);
 
     std::vector<Bin> bins;
     for (size_t i = 0; i < codeCount; ++i) {

@@ -6,7 +6,7 @@ namespace {
 
 /// Calls `measure` with the three edges of each cycle that follows `opening`.
 template <typename Measure>
-void ForEachCycle(EdgeScanner& scanner, std::optional<Edge> opening, Measure measure) {
+void ForEachCycle(EdgeWalk& scanner, std::optional<Edge> opening, Measure measure) {
     while (opening) {
         const std::optional<Edge> inner = scanner.Next();
         const std::optional<Edge> closing = scanner.Next();
@@ -68,7 +68,7 @@ Measurement CalFreqPeriod(const MeasContext& context) {
                            context.MarkAt(opening), context.MarkAt(closing));
     };
     if (context.item.MeasuresEveryEdge()) {
-        EdgeScanner scanner = source.Edges();
+        EdgeWalk scanner = context.frame.Edges(source);
         const std::optional<Edge> first = scanner.Next();
         ForEachCycle(scanner, first && first->kind == context.item.edge1 ? first : scanner.Next(), measure);
     } else {
@@ -98,7 +98,7 @@ Measurement CalDuty(const MeasContext& context) {
     };
 
     if (context.item.MeasuresEveryEdge()) {
-        EdgeScanner scanner = context.source.Edges();
+        EdgeWalk scanner = context.frame.Edges(context.source);
         ForEachCycle(scanner, scanner.Next(), measure);
     } else if (edges.size() == 3) {
         measure(edges[0], edges[1], edges[2]);

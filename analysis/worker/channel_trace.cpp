@@ -82,6 +82,17 @@ void ChannelTrace::Read(int64_t first, std::span<int32_t> codes) const {
                            [this](double point) { return CodeOfPoint(point); });
 }
 
+void ChannelTrace::CountCodes(int64_t first, int64_t end, std::span<uint32_t> laneCounts) const {
+    if (!m_points) {
+        m_record.CountCodes(m_origin + first, m_origin + end, laneCounts, m_codeLimits.min);
+        return;
+    }
+    uint32_t* const byCode = laneCounts.data() - ptrdiff_t{SampleView::kCountLanes} * m_codeLimits.min;
+    for (int64_t point = first; point < end; ++point) {
+        ++byCode[ptrdiff_t{SampleView::kCountLanes} * CodeOfPoint((*m_points)[point])];
+    }
+}
+
 void ChannelTrace::ReadVolts(int64_t first, std::span<double> volts) const {
     const auto toVolts = [scale = m_scale](double code) { return scale.TipVolts(code); };
     if (m_points) {

@@ -44,6 +44,9 @@ public:
 
     int At(int64_t point) const;
     void Read(int64_t first, std::span<int32_t> codes) const;
+    /// Adds the codes of [first, end) to counters laid out as SampleView::CountCodes lays them, from the lowest of
+    /// CodeLimits() on.
+    void CountCodes(int64_t first, int64_t end, std::span<uint32_t> laneCounts) const;
     /// The values at the probe tip; of interpolated points without cutting them to whole codes.
     void ReadVolts(int64_t first, std::span<double> volts) const;
 

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "common/wave/fold_cache.h"
 
@@ -14,48 +15,80 @@ constexpr int kStripeBits = kStripeBytes * 8;
 /// Below this many stripes, reading the folded stripe costs more than the fold saves.
 constexpr int64_t kMinFoldStripes = 3;
 
+/// The shapes of group that the instrument's formats give a channel: its samples in a group, and the distances
+/// between them and between groups, in words of the sample's width.
+struct GroupShape {
+    int samples, slotWords, groupWords;
+};
+
+constexpr GroupShape kGroupShapes[] = {{1, 1, 1}, {1, 2, 2}, {1, 3, 3}, {1, 4, 4}, {1, 4, 8}, {1, 2, 4},
+                                       {2, 2, 4}, {2, 2, 8}, {2, 1, 4}, {4, 1, 4}, {4, 1, 8}};
+
+template <class Word, GroupShape kShape>
+Word WordAt(const uint8_t* bytes, int64_t group, int slot) {
+    Word word;
+    std::memcpy(&word, bytes + (group * kShape.groupWords + slot * kShape.slotWords) * sizeof word, sizeof word);
+    return word;
+}
+
 /// With the shape of a group known at compile time, the compiler turns this into vector shuffles.
-template <class Word, int kSamples, int kSlotWords, int kGroupWords, class Out>
-void CopyGroups(const uint8_t* __restrict bytes, int64_t groups, Out* __restrict out) {
-    for (int64_t group = 0; group < groups; ++group) {
-        for (int slot = 0; slot < kSamples; ++slot) {
-            Word word;
-            std::memcpy(&word, bytes + (group * kGroupWords + slot * kSlotWords) * sizeof word, sizeof word);
-            out[group * kSamples + slot] = static_cast<Out>(word);
+template <class Out>
+struct CopyGroups {
+    template <class Word, GroupShape kShape>
+    static void Run(const uint8_t* __restrict bytes, int64_t groups, Out* __restrict out) {
+        for (int64_t group = 0; group < groups; ++group) {
+            for (int slot = 0; slot < kShape.samples; ++slot) {
+                out[group * kShape.samples + slot] = static_cast<Out>(WordAt<Word, kShape>(bytes, group, slot));
+            }
         }
     }
-}
+};
 
-template <class Out>
-using GroupCopier = void (*)(const uint8_t*, int64_t, Out*);
-
-template <class Word, class Out>
-GroupCopier<Out> FindCopierFor(const SampleLayout& layout) {
-    struct Shape {
-        int samples, slotWords, groupWords;
-        GroupCopier<Out> copy;
-    };
-    static constexpr Shape kShapes[] = {
-        {1, 1, 1, CopyGroups<Word, 1, 1, 1, Out>}, {1, 2, 2, CopyGroups<Word, 1, 2, 2, Out>},
-        {1, 3, 3, CopyGroups<Word, 1, 3, 3, Out>}, {1, 4, 4, CopyGroups<Word, 1, 4, 4, Out>},
-        {1, 4, 8, CopyGroups<Word, 1, 4, 8, Out>}, {1, 2, 4, CopyGroups<Word, 1, 2, 4, Out>},
-        {2, 2, 4, CopyGroups<Word, 2, 2, 4, Out>}, {2, 2, 8, CopyGroups<Word, 2, 2, 8, Out>},
-        {2, 1, 4, CopyGroups<Word, 2, 1, 4, Out>}, {4, 1, 4, CopyGroups<Word, 4, 1, 4, Out>},
-        {4, 1, 8, CopyGroups<Word, 4, 1, 8, Out>},
-    };
-    for (const Shape& shape : kShapes) {
-        if (shape.samples == layout.SamplesPerGroup() && shape.slotWords * layout.width == layout.slotBits &&
-            shape.groupWords * layout.width == layout.groupBits)
-            return shape.copy;
+/// Adds each sample to one of the counters of its code, at `byCode[kCountLanes * code]` on.
+struct CountGroups {
+    template <class Word, GroupShape kShape>
+    static void Run(const uint8_t* __restrict bytes, int64_t groups, uint32_t* __restrict byCode) {
+        constexpr int kLanes = SampleView::kCountLanes;
+        constexpr int kGroupsPerRound = kShape.samples >= kLanes ? 1 : kLanes / kShape.samples;
+        int64_t group = 0;
+        for (; group + kGroupsPerRound <= groups; group += kGroupsPerRound) {
+#pragma GCC unroll 4
+            for (int inRound = 0; inRound < kGroupsPerRound; ++inRound) {
+#pragma GCC unroll 4
+                for (int slot = 0; slot < kShape.samples; ++slot) {
+                    const Word code = WordAt<Word, kShape>(bytes, group + inRound, slot);
+                    ++byCode[kLanes * size_t{code} + (inRound * kShape.samples + slot) % kLanes];
+                }
+            }
+        }
+        for (; group < groups; ++group) {
+            for (int slot = 0; slot < kShape.samples; ++slot) {
+                ++byCode[kLanes * size_t{WordAt<Word, kShape>(bytes, group, slot)}];
+            }
+        }
     }
-    return nullptr;
+};
+
+template <class Kernel, class Word, size_t... kIndexes>
+auto FindKernelFor(const SampleLayout& layout, std::index_sequence<kIndexes...>) {
+    const auto fits = [&](const GroupShape& shape) {
+        return shape.samples == layout.SamplesPerGroup() && shape.slotWords * layout.width == layout.slotBits &&
+               shape.groupWords * layout.width == layout.groupBits;
+    };
+    decltype(&Kernel::template Run<Word, kGroupShapes[0]>) found = nullptr;
+    ((found = found || !fits(kGroupShapes[kIndexes]) ? found : &Kernel::template Run<Word, kGroupShapes[kIndexes]>),
+     ...);
+    return found;
 }
 
-template <class Out>
-GroupCopier<Out> FindCopier(const SampleLayout& layout) {
+/// The kernel's loop for the layout's shape of group; null for a layout that has none.
+template <class Kernel>
+auto FindKernel(const SampleLayout& layout) {
+    constexpr auto kShapes = std::make_index_sequence<std::size(kGroupShapes)>();
     if (!layout.IsWholeBytes() || layout.isSigned)
-        return nullptr;
-    return layout.width == 8 ? FindCopierFor<uint8_t, Out>(layout) : FindCopierFor<uint16_t, Out>(layout);
+        return decltype(FindKernelFor<Kernel, uint8_t>(layout, kShapes)){nullptr};
+    return layout.width == 8 ? FindKernelFor<Kernel, uint8_t>(layout, kShapes)
+                             : FindKernelFor<Kernel, uint16_t>(layout, kShapes);
 }
 
 struct MinMaxSummary {
@@ -101,7 +134,7 @@ void SampleView::ReadInto(int64_t first, std::span<Out> out) const {
     const int shift = m_layout.groupShift;
     const int64_t firstGroup = (std::max<int64_t>(origin, 0) + m_layout.SamplesPerGroup() - 1) >> shift;
     const int64_t endGroup = std::min(end, m_held) >> shift;
-    const GroupCopier<Out> copy = FindCopier<Out>(m_layout);
+    const auto copy = FindKernel<CopyGroups<Out>>(m_layout);
     if (!copy || firstGroup >= endGroup) {
         readSingly(origin, end);
         return;
@@ -118,6 +151,28 @@ void SampleView::Read(int64_t first, std::span<int32_t> out) const {
 
 void SampleView::Read(int64_t first, std::span<uint16_t> out) const {
     ReadInto(first, out);
+}
+
+void SampleView::CountCodes(int64_t first, int64_t end, std::span<uint32_t> laneCounts, int lowestCode) const {
+    first = std::clamp<int64_t>(first, 0, m_count) + m_start;
+    end = std::clamp<int64_t>(end, first - m_start, m_count) + m_start;
+    uint32_t* const byCode = laneCounts.data() - ptrdiff_t{kCountLanes} * lowestCode;
+    const auto countSingly = [&](int64_t from, int64_t to) {
+        for (int64_t index = from; index < to; ++index)
+            ++byCode[ptrdiff_t{kCountLanes} * AtAbsolute(index) + (index - first) % kCountLanes];
+    };
+
+    const int shift = m_layout.groupShift;
+    const int64_t firstGroup = (std::max<int64_t>(first, 0) + m_layout.SamplesPerGroup() - 1) >> shift;
+    const int64_t endGroup = std::min(end, m_held) >> shift;
+    const auto count = FindKernel<CountGroups>(m_layout);
+    if (!count || firstGroup >= endGroup) {
+        countSingly(first, end);
+        return;
+    }
+    countSingly(first, firstGroup << shift);
+    count(m_buffer.data() + m_layout.ByteOffset(firstGroup << shift), endGroup - firstGroup, byCode);
+    countSingly(endGroup << shift, end);
 }
 
 template <class Summary>

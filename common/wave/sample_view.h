@@ -44,6 +44,15 @@ public:
     void Read(int64_t first, std::span<int32_t> out) const;
     void Read(int64_t first, std::span<uint16_t> out) const;
 
+    /// Lanes of counters a code: neighbouring samples mostly have the same code, and counting them in turn in separate
+    /// lanes spares each increment the wait for the one before.
+    static constexpr int kCountLanes = 4;
+
+    /// Adds each sample of [first, end), cut to the view, to one of the counters of its code, which lie at
+    /// `kCountLanes * (code - lowestCode)` on. `laneCounts` holds every code that the layout can give, from
+    /// `lowestCode` on. At memory speed for the instrument's formats.
+    void CountCodes(int64_t first, int64_t end, std::span<uint32_t> laneCounts, int lowestCode) const;
+
     /// Smallest and largest sample of [first, end), cut to the view; zeros when that is empty.
     /// Runs at memory speed. `cache` pays when many ranges of one frame are asked for.
     CodeRange MinMax(int64_t first, int64_t end, FoldCache* cache = nullptr) const;

@@ -201,6 +201,44 @@ TEST(EveryEdge, StaysLinearOnAMillionCleanEdges) {
     EXPECT_EQ(period.Marks().size(), Measurement::kMaxMarks);
 }
 
+TEST(EveryEdge, KeptEdgesMeasureAsAFreshScanDoes) {
+    // Noisy pulses, so that edges bounce in the band and the scan's every turn is taken.
+    const Signal pulses = sig::Pulses({.hertz = 1e6, .low = -2, .high = 2, .riseSeconds = 2e-7, .fallSeconds = 1e-7});
+    const WAVE_DATA frame = FrameBuilder(2'000'000, kGigasample).Analog(0, sig::Sum(pulses, sig::Noise(0.4))).Build();
+    CtrlPanelParam panel = PanelFor(frame);
+    panel.SetSinX(false);
+    const MeasType types[] = {Frequency,         Period,       HighDuty,    LowDuty,  HighPeriod,
+                              LowPeriod,         RiseTime,     FallTime,    SlewRate, PositiveOvershoot,
+                              NegativeOvershoot, RisePreshoot, FallPreshoot};
+    const auto measureAll = [&](size_t maxKeptEdges) {
+        LevelFinder finder;
+        FrameMeasurer measurer(panel, frame, finder, maxKeptEdges);
+        std::vector<Measurement> results;
+        for (const MeasType type : types) {
+            results.push_back(measurer.Measure(Item(type, true)));
+        }
+        return results;
+    };
+    // Every edge kept, none kept, and a list that stops short of the record's 4000 edges.
+    const std::vector<Measurement> scanned = measureAll(0);
+    ASSERT_GT(scanned.front().ValueCount(), 1000);
+    for (const size_t limit : {FrameMeasurer::kMaxKeptEdges, size_t{1000}}) {
+        const std::vector<Measurement> kept = measureAll(limit);
+        for (size_t i = 0; i < std::size(types); ++i) {
+            SCOPED_TRACE(testing::Message() << "type " << int(types[i]) << " limit " << limit);
+            ASSERT_EQ(kept[i].IsValid(), scanned[i].IsValid());
+            if (!scanned[i].IsValid()) {
+                continue;
+            }
+            EXPECT_EQ(kept[i].Value(), scanned[i].Value());
+            EXPECT_EQ(kept[i].Minimum(), scanned[i].Minimum());
+            EXPECT_EQ(kept[i].Maximum(), scanned[i].Maximum());
+            EXPECT_EQ(kept[i].ValueCount(), scanned[i].ValueCount());
+            EXPECT_EQ(kept[i].Marks(), scanned[i].Marks());
+        }
+    }
+}
+
 TEST(EdgeKinds, ChooseTheEdgesOfBothSources) {
     // 10 MS/s: the first channel is high for 250 of every 1000 samples from 100 on, the second for 350 from 350 on,
     // so that its rising edges come 250 samples after those of the first and its falling edges 350 after.

@@ -186,10 +186,22 @@ void ExpectChannelReadsBack(const WAVE_DATA& frame, int channel, int adcBits, Fo
         const CodeRange range{std::ranges::min(part), std::ranges::max(part)};
         EXPECT_EQ(wave->MinMax(first, end), range);
         EXPECT_EQ(wave->Samples().MinMax(first, end, &cache), range);
+
+        std::vector<uint32_t> expectedCounts(1 << 16);
+        for (const int code : part) {
+            ++expectedCounts[code];
+        }
+        std::vector<uint32_t> laneCounts(SampleView::kCountLanes << 16, 1);
+        wave->Samples().CountCodes(first, end, laneCounts, 0);
+        std::vector<uint32_t> counts(1 << 16);
+        for (size_t i = 0; i < laneCounts.size(); ++i) {
+            counts[i / SampleView::kCountLanes] += laneCounts[i] - 1;
+        }
+        EXPECT_EQ(counts, expectedCounts);
     }
 }
 
-TEST(SampleAccess, EveryFormatReadsBackSinglyInBulkAndAsMinMax) {
+TEST(SampleAccess, EveryFormatReadsBackSinglyInBulkAsMinMaxAndAsCounts) {
     // The second unit's channels check that places are counted within a unit.
     const QList<int> channelSets[] = {{2}, {1, 5, 7}, {0, 3, 4, 6}, {0, 2, 3}, {0, 1, 2, 3}};
     for (const bool roll : {false, true}) {
