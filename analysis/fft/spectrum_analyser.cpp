@@ -23,12 +23,16 @@ WAVE_CAL_DATA SpectrumAnalyser::CalFFT(const _OneFFTSettings& item, const Channe
         return spectrum;
     }
 
-    m_values.resize(length);
-    record.ReadVolts(0, m_values);
-    std::ranges::transform(m_values, m_weights, m_values.begin(), std::multiplies());
-
+    // The device takes a list of windowed values; the processor's transform windows the codes as it gathers them.
+    const bool haveValues = device || record.IsInterpolated();
+    if (haveValues) {
+        m_values.resize(length);
+        record.ReadVolts(0, m_values);
+        std::ranges::transform(m_values, m_weights, m_values.begin(), std::multiplies());
+    }
     const auto deviceBins = device ? device->Transform(m_values) : std::nullopt;
-    spectrum.values = ScaleSpectrum(deviceBins ? *deviceBins : TransformOnProcessor(), item.scale, m_divisor);
+    spectrum.values = ScaleSpectrum(deviceBins ? *deviceBins : TransformOnProcessor(record, length, haveValues),
+                                    item.scale, m_divisor);
     if (item.peakOn) {
         FindPeaks(spectrum, item.peakCount);
     }
@@ -44,11 +48,35 @@ void SpectrumAnalyser::PrepareWindow(FftWindow window, size_t length, FftDevice*
     m_window = window;
     m_weights = deviceWeights ? std::move(*deviceWeights) : MakeWindow(window, length);
     m_divisor = SpectrumDivisor(m_weights);
+    m_orderedWeights.clear();
 }
 
-std::span<const std::complex<double>> SpectrumAnalyser::TransformOnProcessor() {
-    if (!m_fft || m_fft->Length() != m_values.size()) {
-        m_fft.emplace(m_values.size());
+std::span<const std::complex<double>> SpectrumAnalyser::TransformOnProcessor(const ChannelTrace& record, size_t length,
+                                                                             bool haveValues) {
+    if (!m_fft || m_fft->Length() != length) {
+        m_fft.emplace(length);
+        m_orderedWeights.clear();
     }
-    return m_fft->Transform(m_values);
+    if (haveValues) {
+        return m_fft->Transform(m_values);
+    }
+    if (m_orderedWeights.empty()) {
+        m_orderedWeights = m_fft->GatherOrder(m_weights);
+    }
+    PrepareVolts(record);
+    m_codes.resize(length);
+    record.Read(0, m_codes);
+    return m_fft->TransformProducts(m_codes, record.CodeLimits().min, m_voltsByCode, m_orderedWeights);
+}
+
+void SpectrumAnalyser::PrepareVolts(const ChannelTrace& record) {
+    const CodeRange limits = record.CodeLimits();
+    if (m_voltsFor == std::pair(record.Scale(), limits)) {
+        return;
+    }
+    m_voltsByCode.resize(limits.max - limits.min + 1);
+    for (int code = limits.min; code <= limits.max; ++code) {
+        m_voltsByCode[code - limits.min] = record.Scale().TipVolts(code);
+    }
+    m_voltsFor = {record.Scale(), limits};
 }

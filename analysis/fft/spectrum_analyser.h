@@ -17,11 +17,20 @@ public:
 
 private:
     void PrepareWindow(FftWindow window, size_t length, FftDevice* device);
-    std::span<const std::complex<double>> TransformOnProcessor();
+    /// `m_values` holds the windowed values when `haveValues`; otherwise the codes are read and windowed on the way.
+    std::span<const std::complex<double>> TransformOnProcessor(const ChannelTrace& record, size_t length,
+                                                               bool haveValues);
+    void PrepareVolts(const ChannelTrace& record);
 
     FftWindow m_window = FftWindow::Rectangular;
     std::vector<double> m_weights;
     double m_divisor = 0;
     std::vector<double> m_values;
     std::optional<RealFft> m_fft;
+    /// The weights in the order in which the transform gathers its values; empty until it first needs them.
+    std::vector<double> m_orderedWeights;
+    std::vector<int32_t> m_codes;
+    /// The volts at the probe tip of every code that the record can hold, from its lowest on.
+    std::vector<double> m_voltsByCode;
+    std::optional<std::pair<CH_SCALE, CodeRange>> m_voltsFor;
 };

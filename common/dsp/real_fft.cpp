@@ -119,6 +119,35 @@ std::span<const std::complex<double>> RealFft::Transform(std::span<const double>
         m_re[i] = values[from];
         m_im[i] = values[from + 1];
     }
+    return Finish();
+}
+
+std::vector<double> RealFft::GatherOrder(std::span<const double> weights) const {
+    std::vector<double> ordered(weights.size());
+    for (size_t i = 0; i < m_re.size(); ++i) {
+        const size_t from = 2 * static_cast<size_t>(m_bitReversal[i]);
+        ordered[2 * i] = weights[from];
+        ordered[2 * i + 1] = weights[from + 1];
+    }
+    return ordered;
+}
+
+std::span<const std::complex<double>> RealFft::TransformProducts(std::span<const int32_t> codes, int lowestCode,
+                                                                 std::span<const double> volts,
+                                                                 std::span<const double> orderedWeights) {
+    const double* const voltsByCode = volts.data() - lowestCode;
+    const int32_t* const code = codes.data();
+    const size_t half = m_re.size();
+    for (size_t i = 0; i < half; ++i) {
+        const size_t from = 2 * static_cast<size_t>(m_bitReversal[i]);
+        m_re[i] = voltsByCode[code[from]] * orderedWeights[2 * i];
+        m_im[i] = voltsByCode[code[from + 1]] * orderedWeights[2 * i + 1];
+    }
+    return Finish();
+}
+
+std::span<const std::complex<double>> RealFft::Finish() {
+    const size_t half = m_re.size();
     Combine({m_re.data(), m_im.data()}, half, {m_twiddleRe.data(), m_twiddleIm.data()});
 
     m_bins[0] = m_re[0] + m_im[0];

@@ -21,7 +21,20 @@ public:
     /// Takes Length() values and gives bins 0 to N/2, which stay valid until the next call.
     std::span<const std::complex<double>> Transform(std::span<const double> values);
 
+    /// Length() weights in the order in which TransformProducts reads them.
+    std::vector<double> GatherOrder(std::span<const double> weights) const;
+
+    /// The same bins as Transform of the values `volts[codes[n] - lowestCode] * weights[n]`, to the last bit, with
+    /// `orderedWeights` as GatherOrder gave them. Each product is taken as it is gathered into bit-reversed order, so
+    /// that no list of values is written and read again. `volts` holds every code of `codes`.
+    std::span<const std::complex<double>> TransformProducts(std::span<const int32_t> codes, int lowestCode,
+                                                            std::span<const double> volts,
+                                                            std::span<const double> orderedWeights);
+
 private:
+    /// Transforms the gathered points and turns them into the bins.
+    std::span<const std::complex<double>> Finish();
+
     std::vector<int32_t> m_bitReversal;
     /// Entry h + j is e^(-pi i j / h), for each power of two h: every stage reads its factors in a row.
     std::vector<double> m_twiddleRe, m_twiddleIm;

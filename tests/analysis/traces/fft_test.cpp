@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstring>
 #include <numbers>
 
 #include "analysis/fft/fft_device_choice.h"
@@ -74,6 +76,41 @@ TEST(Spectrum, OpenClAgreesWithTheProcessor) {
         EXPECT_THAT(Spectrum(frame, item, device.get()).values,
                     testing::Pointwise(testing::DoubleNear(5e-6), Spectrum(frame, item).values))
             << window;
+    }
+}
+
+TEST(Spectrum, OnTheProcessorHasTheBitsOfThePlainSteps) {
+    // The plain steps: every code to volts, times its weight, into the transform, scaled.
+    const auto plainSpectrum = [](const WAVE_DATA& frame, FftWindow window) {
+        const ChannelTrace record = *ChannelTrace::OfRecord(PanelFor(frame), frame, 0);
+        const size_t length = std::bit_floor(static_cast<size_t>(record.Count()));
+        std::vector<int32_t> codes(length);
+        record.Read(0, codes);
+        const std::vector<double> weights = MakeWindow(window, length);
+        std::vector<double> values(length);
+        for (size_t n = 0; n < length; ++n) {
+            values[n] = record.Scale().TipVolts(codes[n]) * weights[n];
+        }
+        return ScaleSpectrum(RealFft(length).Transform(values), FftScale::LinearRms, SpectrumDivisor(weights));
+    };
+    // One analyser for all, so that a kept window, table or scale that ought to change would show.
+    SpectrumAnalyser analyser;
+    const Signal noisy = sig::Sum(sig::Sine(77'300, 1), sig::Noise(0.3));
+    const WAVE_DATA frames[] = {
+        FrameBuilder(SpectrumAnalyser::kMaxLength, 1'024'000).Analog(0, noisy).Build(),
+        FrameBuilder(SpectrumAnalyser::kMaxLength, 1'024'000).Analog(0, noisy, 2).Build(),
+        FrameBuilder(600'000, 1'024'000).Bits(16).Roll().Analog(0, noisy, 0.4).Build(),
+        FrameBuilder(1000, 1'024'000).Analog(0, noisy).Build(),
+    };
+    for (const FftWindow window : {FftWindow::Hann, FftWindow::Gaussian}) {
+        for (const WAVE_DATA& frame : frames) {
+            const ChannelTrace record = *ChannelTrace::OfRecord(PanelFor(frame), frame, 0);
+            const QVector<double> values = analyser.CalFFT({.window = window}, record, nullptr).values;
+            const QVector<double> plain = plainSpectrum(frame, window);
+            ASSERT_EQ(values.size(), plain.size());
+            EXPECT_EQ(std::memcmp(values.data(), plain.data(), plain.size() * sizeof(double)), 0)
+                << frame.recordLength << " " << int(window);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <numbers>
 #include <random>
 
@@ -25,6 +26,28 @@ TEST(RealFft, AgreesWithTheDefiningSum) {
             }
             EXPECT_NEAR(std::abs(bins[k] - sum), 0, 1e-10) << length << " " << k;
         }
+    }
+}
+
+TEST(RealFft, WindowedCodesGiveTheBitsOfTheWindowedValues) {
+    std::mt19937 random(2);
+    for (const auto& [length, lowest, highest] : {std::tuple{2, 0, 255}, {1024, -32768, 32767}, {524'288, 0, 65535}}) {
+        std::vector<int32_t> codes(length);
+        std::ranges::generate(codes, [&] { return std::uniform_int_distribution(lowest, highest)(random); });
+        std::vector<double> volts(highest - lowest + 1);
+        std::ranges::generate(volts, [&] { return std::uniform_real_distribution(-5.0, 5.0)(random); });
+        const std::vector<double> weights = MakeWindow(FftWindow::Blackman, length);
+        std::vector<double> values(length);
+        for (size_t n = 0; n < values.size(); ++n) {
+            values[n] = volts[codes[n] - lowest] * weights[n];
+        }
+
+        RealFft fft(length);
+        const auto plain = fft.Transform(values);
+        const std::vector<std::complex<double>> expected(plain.begin(), plain.end());
+        const auto bins = fft.TransformProducts(codes, lowest, volts, fft.GatherOrder(weights));
+        ASSERT_EQ(bins.size(), expected.size());
+        EXPECT_EQ(std::memcmp(bins.data(), expected.data(), expected.size() * sizeof expected[0]), 0) << length;
     }
 }
 
