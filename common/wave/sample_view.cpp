@@ -8,6 +8,10 @@
 
 #include "common/wave/fold_cache.h"
 
+#if defined(__x86_64__)
+#include <smmintrin.h>
+#endif
+
 namespace {
 
 constexpr int kStripeBits = kStripeBytes * 8;
@@ -91,6 +95,52 @@ auto FindKernel(const SampleLayout& layout) {
                              : FindKernelFor<Kernel, uint16_t>(layout, kShapes);
 }
 
+constexpr int kInterleaved = 4;
+
+void SplitFourSingly(const uint8_t* bytes, int64_t count, std::span<uint16_t* const, kInterleaved> outs) {
+    for (int64_t index = 0; index < count; ++index) {
+        for (int channel = 0; channel < kInterleaved; ++channel)
+            outs[channel][index] = bytes[index * kInterleaved + channel];
+    }
+}
+
+#if defined(__x86_64__)
+/// Two loads of 16 bytes hold eight samples of the four channels. A shuffle gathers each channel's four bytes of a load
+/// into one 32-bit lane, an unpack joins the two loads' lanes, and each channel's eight bytes widen to 16 bits.
+__attribute__((target("sse4.1"))) void SplitFourShuffled(const uint8_t* bytes, int64_t count,
+                                                         std::span<uint16_t* const, kInterleaved> outs) {
+    constexpr int64_t kStep = 8;
+    const __m128i byChannel = _mm_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
+    int64_t index = 0;
+    for (; index + kStep <= count; index += kStep) {
+        const auto* in = reinterpret_cast<const __m128i*>(bytes + index * kInterleaved);
+        const __m128i first = _mm_shuffle_epi8(_mm_loadu_si128(in), byChannel);
+        const __m128i second = _mm_shuffle_epi8(_mm_loadu_si128(in + 1), byChannel);
+        const __m128i zeroAndOne = _mm_unpacklo_epi32(first, second);
+        const __m128i twoAndThree = _mm_unpackhi_epi32(first, second);
+        const __m128i eightBytes[kInterleaved] = {zeroAndOne, _mm_srli_si128(zeroAndOne, 8), twoAndThree,
+                                                  _mm_srli_si128(twoAndThree, 8)};
+        for (int channel = 0; channel < kInterleaved; ++channel) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(outs[channel] + index), _mm_cvtepu8_epi16(eightBytes[channel]));
+        }
+    }
+    const std::array<uint16_t*, kInterleaved> rest = {outs[0] + index, outs[1] + index, outs[2] + index,
+                                                      outs[3] + index};
+    SplitFourSingly(bytes + index * kInterleaved, count - index, rest);
+}
+#endif
+
+void SplitFour(const uint8_t* bytes, int64_t count, std::span<uint16_t* const, kInterleaved> outs) {
+#if defined(__x86_64__)
+    static const bool hasShuffles = __builtin_cpu_supports("sse4.1");
+    if (hasShuffles) {
+        SplitFourShuffled(bytes, count, outs);
+        return;
+    }
+#endif
+    SplitFourSingly(bytes, count, outs);
+}
+
 struct MinMaxSummary {
     CodeRange result{INT_MAX, INT_MIN};
 
@@ -151,6 +201,28 @@ void SampleView::Read(int64_t first, std::span<int32_t> out) const {
 
 void SampleView::Read(int64_t first, std::span<uint16_t> out) const {
     ReadInto(first, out);
+}
+
+bool SampleView::ReadFourInterleaved(std::span<const SampleView* const, 4> views, int64_t first, int64_t count,
+                                     std::span<uint16_t* const, 4> outs) {
+    const SampleView& lead = *views[0];
+    const int64_t origin = first + lead.m_start;
+    if (first < 0 || count < 0 || origin < 0 || origin + count > lead.m_held) {
+        return false;
+    }
+    for (int channel = 0; channel < kInterleaved; ++channel) {
+        const SampleView& view = *views[channel];
+        const SampleLayout& layout = view.m_layout;
+        const bool interleaved = layout.firstBit == channel * 8 && layout.groupShift == 0 &&
+                                 layout.groupBits == kInterleaved * 8 && layout.slotBits == layout.groupBits &&
+                                 layout.width == 8 && layout.upShift == 0 && !layout.isSigned;
+        if (!interleaved || view.m_buffer.data() != lead.m_buffer.data() || view.m_held != lead.m_held ||
+            view.m_start != lead.m_start) {
+            return false;
+        }
+    }
+    SplitFour(lead.m_buffer.data() + origin * kInterleaved, count, outs);
+    return true;
 }
 
 void SampleView::CountCodes(int64_t first, int64_t end, std::span<uint32_t> laneCounts, int lowestCode) const {

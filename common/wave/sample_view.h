@@ -44,6 +44,12 @@ public:
     void Read(int64_t first, std::span<int32_t> out) const;
     void Read(int64_t first, std::span<uint16_t> out) const;
 
+    /// Reads [first, first + count) of four views as Read does, where they are the channels of one buffer whose bytes
+    /// give a sample of each in turn: each four bytes are then split at once. False, having read nothing, for views
+    /// that do not lie so or a range that is not wholly in them.
+    static bool ReadFourInterleaved(std::span<const SampleView* const, 4> views, int64_t first, int64_t count,
+                                    std::span<uint16_t* const, 4> outs);
+
     /// Lanes of counters a code: neighbouring samples mostly have the same code, and counting them in turn in separate
     /// lanes spares each increment the wait for the one before.
     static constexpr int kCountLanes = 4;

@@ -9,6 +9,25 @@ namespace {
 /// The channels are interleaved; a stretch of this many samples stays in the cache until each has had its turn.
 constexpr int64_t kTileSamples = 4096;
 
+/// Four channels whose samples lie in turn are split in one pass over their bytes.
+bool CopyFourInterleaved(std::span<const ChannelSource> sources, int64_t first, int64_t count, int16_t* buffer,
+                         int64_t areaLength) {
+    constexpr int kFour = 4;
+    if (sources.size() != kFour) {
+        return false;
+    }
+    std::array<const SampleView*, kFour> views;
+    std::array<uint16_t*, kFour> outs;
+    for (int i = 0; i < kFour; ++i) {
+        if (sources[i].samples.Count() < first + count) {
+            return false;
+        }
+        views[i] = &sources[i].samples;
+        outs[i] = reinterpret_cast<uint16_t*>(buffer) + sources[i].area * areaLength;
+    }
+    return SampleView::ReadFourInterleaved(views, first, count, outs);
+}
+
 }  // namespace
 
 std::vector<ChannelSource> DeliveredChannels(const WAVE_DATA& frame, int unit, const SdkContext& context) {
@@ -24,6 +43,9 @@ std::vector<ChannelSource> DeliveredChannels(const WAVE_DATA& frame, int unit, c
 
 void CopyCodes(std::span<const ChannelSource> sources, int64_t first, int64_t count, int16_t* buffer,
                int64_t areaLength) {
+    if (CopyFourInterleaved(sources, first, count, buffer, areaLength)) {
+        return;
+    }
     for (int64_t done = 0; done < count; done += kTileSamples) {
         const int64_t length = std::min(kTileSamples, count - done);
         for (const auto& [area, samples] : sources) {

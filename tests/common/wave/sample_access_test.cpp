@@ -230,6 +230,49 @@ TEST(SampleAccess, EveryFormatReadsBackSinglyInBulkAsMinMaxAndAsCounts) {
     }
 }
 
+TEST(SampleAccess, FourInterleavedChannelsSplitAtOnceAsEachReads) {
+    constexpr int64_t kPoints = 100'003;
+    const auto frameOf = [&](int bits) {
+        FrameBuilder builder(kPoints, kRate);
+        for (int channel = 0; channel < 4; ++channel) {
+            builder.Bits(bits).Codes(channel, [=](int64_t i) { return Scrambled(channel, i, bits); });
+        }
+        return builder.Build();
+    };
+    const auto viewsOf = [](const WAVE_DATA& frame) {
+        std::vector<SampleView> views;
+        for (int channel = 0; channel < 4; ++channel) {
+            views.push_back(CreateWave(frame, channel)->Samples());
+        }
+        return views;
+    };
+    const auto split = [](const std::vector<SampleView>& views, int64_t first, int64_t count,
+                          std::vector<uint16_t>& codes) {
+        codes.assign(4 * count, 0);
+        const std::array<const SampleView*, 4> from{&views[0], &views[1], &views[2], &views[3]};
+        const std::array<uint16_t*, 4> to{&codes[0], &codes[count], &codes[2 * count], &codes[3 * count]};
+        return SampleView::ReadFourInterleaved(from, first, count, to);
+    };
+
+    const WAVE_DATA frame = frameOf(8);
+    const std::vector<SampleView> views = viewsOf(frame);
+    for (const auto& [first, count] : {std::pair<int64_t, int64_t>(0, kPoints), {5, 1003}, {kPoints - 9, 9}, {7, 0}}) {
+        std::vector<uint16_t> codes;
+        ASSERT_TRUE(split(views, first, count, codes)) << first;
+        std::vector<uint16_t> expected(4 * count);
+        for (int channel = 0; channel < 4; ++channel) {
+            views[channel].Read(first, std::span(expected).subspan(channel * count, count));
+        }
+        EXPECT_EQ(codes, expected) << first << " " << count;
+    }
+
+    // Past the end, in another order or in another format, each channel is read by itself.
+    std::vector<uint16_t> codes;
+    EXPECT_FALSE(split(views, kPoints - 9, 10, codes));
+    EXPECT_FALSE(split({views[1], views[0], views[2], views[3]}, 0, 16, codes));
+    EXPECT_FALSE(split(viewsOf(frameOf(12)), 0, 16, codes));
+}
+
 TEST(SampleAccess, LogicBitsStayInPlaceInEveryFormat) {
     const struct {
         int bits, channels, factor;
