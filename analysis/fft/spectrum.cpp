@@ -12,28 +12,34 @@ constexpr double kMilliwattsPerWatt = 1000;
 using Bin = std::complex<double>;
 
 template <typename Convert>
-QVector<double> ConvertBins(std::span<const Bin> bins, Convert convert) {
-    QVector<double> values(static_cast<int>(bins.size()));
+bool ConvertBins(std::span<const Bin> bins, std::span<double> values, Convert convert) {
     std::ranges::transform(bins, values.begin(), convert);
-    return values;
+    return true;
 }
 
 }  // namespace
 
 QVector<double> ScaleSpectrum(std::span<const Bin> bins, FftScale scale, double divisor) {
+    QVector<double> values(static_cast<int>(bins.size()));
+    return ScaleSpectrum(bins, scale, divisor, values) ? values : QVector<double>();
+}
+
+bool ScaleSpectrum(std::span<const Bin> bins, FftScale scale, double divisor, std::span<double> values) {
     const auto voltsSquared = [factor = std::pow(static_cast<double>(bins.size() - 1) * divisor, -2)](Bin bin) {
         return (bin.real() * bin.real() + bin.imag() * bin.imag()) * factor;
     };
     switch (scale) {
-    case FftScale::LinearRms: return ConvertBins(bins, [&](Bin bin) { return std::sqrt(voltsSquared(bin)); });
-    case FftScale::DbvRms: return ConvertBins(bins, [&](Bin bin) { return 10 * std::log10(voltsSquared(bin)); });
+    case FftScale::LinearRms: return ConvertBins(bins, values, [&](Bin bin) { return std::sqrt(voltsSquared(bin)); });
+    case FftScale::DbvRms:
+        return ConvertBins(bins, values, [&](Bin bin) { return 10 * std::log10(voltsSquared(bin)); });
     case FftScale::DbmRms:
-        return ConvertBins(
-            bins, [&](Bin bin) { return 10 * std::log10(voltsSquared(bin) * (kMilliwattsPerWatt / kLoadOhms)); });
+        return ConvertBins(bins, values, [&](Bin bin) {
+            return 10 * std::log10(voltsSquared(bin) * (kMilliwattsPerWatt / kLoadOhms));
+        });
     case FftScale::DegreePhase:
-        return ConvertBins(bins, [](Bin bin) { return std::arg(bin) * 180 / std::numbers::pi; });
+        return ConvertBins(bins, values, [](Bin bin) { return std::arg(bin) * 180 / std::numbers::pi; });
     }
-    return {};
+    return false;
 }
 
 void FindPeaks(WAVE_CAL_DATA& spectrum, int maxPeaks) {

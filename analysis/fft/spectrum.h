@@ -8,6 +8,9 @@
 
 /// Bins 0 to N/2 of a transform of N values in a vertical scale; nothing for a number that is no scale.
 QVector<double> ScaleSpectrum(std::span<const std::complex<double>> bins, FftScale scale, double divisor);
+/// The same into `values`, which is as long as `bins`; false, and `values` untouched, for a number that is no scale.
+bool ScaleSpectrum(std::span<const std::complex<double>> bins, FftScale scale, double divisor,
+                   std::span<double> values);
 
 /// Fills the peak lists of `spectrum` with its `maxPeaks` highest local maxima, leaving out bin 0.
 void FindPeaks(WAVE_CAL_DATA& spectrum, int maxPeaks);

@@ -31,8 +31,12 @@ WAVE_CAL_DATA SpectrumAnalyser::CalFFT(const _OneFFTSettings& item, const Channe
         std::ranges::transform(m_values, m_weights, m_values.begin(), std::multiplies());
     }
     const auto deviceBins = device ? device->Transform(m_values) : std::nullopt;
-    spectrum.values = ScaleSpectrum(deviceBins ? *deviceBins : TransformOnProcessor(record, length, haveValues),
-                                    item.scale, m_divisor);
+    const auto bins = deviceBins ? std::span<const std::complex<double>>(*deviceBins)
+                                 : TransformOnProcessor(record, length, haveValues);
+    if (QVector<double>& values = FreeList(static_cast<int>(bins.size()));
+        ScaleSpectrum(bins, item.scale, m_divisor, {values.data(), bins.size()})) {
+        spectrum.values = values;
+    }
     if (item.peakOn) {
         FindPeaks(spectrum, item.peakCount);
     }
@@ -64,9 +68,32 @@ std::span<const std::complex<double>> SpectrumAnalyser::TransformOnProcessor(con
         m_orderedWeights = m_fft->GatherOrder(m_weights);
     }
     PrepareVolts(record);
-    m_codes.resize(length);
-    record.Read(0, m_codes);
-    return m_fft->TransformProducts(m_codes, record.CodeLimits().min, m_voltsByCode, m_orderedWeights);
+    const CodeRange limits = record.CodeLimits();
+    if (limits.min < 0 || limits.max > UINT8_MAX) {
+        m_codes.resize(length);
+        record.Read(0, m_codes);
+        return m_fft->TransformProducts<int32_t>(m_codes, limits.min, m_voltsByCode, m_orderedWeights);
+    }
+    m_byteCodes.resize(length);
+    std::array<int32_t, 2048> buffer;
+    for (size_t done = 0; done < length; done += buffer.size()) {
+        const std::span codes(buffer.data(), std::min(buffer.size(), length - done));
+        record.Read(static_cast<int64_t>(done), codes);
+        std::ranges::copy(codes, &m_byteCodes[done]);
+    }
+    return m_fft->TransformProducts<uint8_t>(m_byteCodes, limits.min, m_voltsByCode, m_orderedWeights);
+}
+
+QVector<double>& SpectrumAnalyser::FreeList(int size) {
+    for (QVector<double>& list : m_lists) {
+        if (list.size() == size && list.isDetached()) {
+            return list;
+        }
+    }
+    QVector<double>& oldest = m_lists[m_nextList];
+    m_nextList = (m_nextList + 1) % m_lists.size();
+    oldest = QVector<double>(size);
+    return oldest;
 }
 
 void SpectrumAnalyser::PrepareVolts(const ChannelTrace& record) {

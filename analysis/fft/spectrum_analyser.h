@@ -21,6 +21,8 @@ private:
     std::span<const std::complex<double>> TransformOnProcessor(const ChannelTrace& record, size_t length,
                                                                bool haveValues);
     void PrepareVolts(const ChannelTrace& record);
+    /// A list of that many values that only the analyser holds.
+    QVector<double>& FreeList(int size);
 
     FftWindow m_window = FftWindow::Rectangular;
     std::vector<double> m_weights;
@@ -30,7 +32,12 @@ private:
     /// The weights in the order in which the transform gathers its values; empty until it first needs them.
     std::vector<double> m_orderedWeights;
     std::vector<int32_t> m_codes;
+    std::vector<uint8_t> m_byteCodes;  ///< for records whose codes fit a byte
     /// The volts at the probe tip of every code that the record can hold, from its lowest on.
     std::vector<double> m_voltsByCode;
     std::optional<std::pair<CH_SCALE, CodeRange>> m_voltsFor;
+    /// The last two spectra handed out. Once their holders have let go of one, it is written again, which spares
+    /// allocating and clearing it each time.
+    std::array<QVector<double>, 2> m_lists;
+    size_t m_nextList = 0;
 };

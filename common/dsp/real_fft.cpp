@@ -132,11 +132,12 @@ std::vector<double> RealFft::GatherOrder(std::span<const double> weights) const 
     return ordered;
 }
 
-std::span<const std::complex<double>> RealFft::TransformProducts(std::span<const int32_t> codes, int lowestCode,
+template <class Code>
+std::span<const std::complex<double>> RealFft::TransformProducts(std::span<const Code> codes, int lowestCode,
                                                                  std::span<const double> volts,
                                                                  std::span<const double> orderedWeights) {
     const double* const voltsByCode = volts.data() - lowestCode;
-    const int32_t* const code = codes.data();
+    const Code* const code = codes.data();
     const size_t half = m_re.size();
     for (size_t i = 0; i < half; ++i) {
         const size_t from = 2 * static_cast<size_t>(m_bitReversal[i]);
@@ -145,6 +146,13 @@ std::span<const std::complex<double>> RealFft::TransformProducts(std::span<const
     }
     return Finish();
 }
+
+template std::span<const std::complex<double>> RealFft::TransformProducts(std::span<const uint8_t>, int,
+                                                                          std::span<const double>,
+                                                                          std::span<const double>);
+template std::span<const std::complex<double>> RealFft::TransformProducts(std::span<const int32_t>, int,
+                                                                          std::span<const double>,
+                                                                          std::span<const double>);
 
 std::span<const std::complex<double>> RealFft::Finish() {
     const size_t half = m_re.size();

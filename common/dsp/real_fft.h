@@ -26,8 +26,10 @@ public:
 
     /// The same bins as Transform of the values `volts[codes[n] - lowestCode] * weights[n]`, to the last bit, with
     /// `orderedWeights` as GatherOrder gave them. Each product is taken as it is gathered into bit-reversed order, so
-    /// that no list of values is written and read again. `volts` holds every code of `codes`.
-    std::span<const std::complex<double>> TransformProducts(std::span<const int32_t> codes, int lowestCode,
+    /// that no list of values is written and read again. `volts` holds every code of `codes`. Made for codes of 8 and
+    /// 32 bits: the smaller the codes, the more of them the cache holds while they are gathered.
+    template <class Code>
+    std::span<const std::complex<double>> TransformProducts(std::span<const Code> codes, int lowestCode,
                                                             std::span<const double> volts,
                                                             std::span<const double> orderedWeights);
 

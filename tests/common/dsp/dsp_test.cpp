@@ -31,7 +31,8 @@ TEST(RealFft, AgreesWithTheDefiningSum) {
 
 TEST(RealFft, WindowedCodesGiveTheBitsOfTheWindowedValues) {
     std::mt19937 random(2);
-    for (const auto& [length, lowest, highest] : {std::tuple{2, 0, 255}, {1024, -32768, 32767}, {524'288, 0, 65535}}) {
+    for (const auto& [length, lowest, highest] :
+         {std::tuple{2, 0, 255}, {1024, -32768, 32767}, {65536, 0, 255}, {524'288, 0, 65535}}) {
         std::vector<int32_t> codes(length);
         std::ranges::generate(codes, [&] { return std::uniform_int_distribution(lowest, highest)(random); });
         std::vector<double> volts(highest - lowest + 1);
@@ -45,9 +46,16 @@ TEST(RealFft, WindowedCodesGiveTheBitsOfTheWindowedValues) {
         RealFft fft(length);
         const auto plain = fft.Transform(values);
         const std::vector<std::complex<double>> expected(plain.begin(), plain.end());
-        const auto bins = fft.TransformProducts(codes, lowest, volts, fft.GatherOrder(weights));
-        ASSERT_EQ(bins.size(), expected.size());
-        EXPECT_EQ(std::memcmp(bins.data(), expected.data(), expected.size() * sizeof expected[0]), 0) << length;
+        const std::vector<double> ordered = fft.GatherOrder(weights);
+        const auto expectSame = [&](std::span<const std::complex<double>> bins) {
+            ASSERT_EQ(bins.size(), expected.size());
+            EXPECT_EQ(std::memcmp(bins.data(), expected.data(), expected.size() * sizeof expected[0]), 0) << length;
+        };
+        expectSame(fft.TransformProducts<int32_t>(codes, lowest, volts, ordered));
+        if (lowest == 0 && highest <= UINT8_MAX) {
+            const std::vector<uint8_t> bytes(codes.begin(), codes.end());
+            expectSame(fft.TransformProducts<uint8_t>(bytes, lowest, volts, ordered));
+        }
     }
 }
 
