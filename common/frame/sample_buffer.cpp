@@ -2,20 +2,31 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 #include <new>
 
+namespace {
+
+constexpr qint64 kPageBytes = 4096;
+
+}  // namespace
+
 SampleBuffer SampleBuffer::Allocate(qint64 size) {
     if (size <= 0 || size > std::numeric_limits<qint64>::max() - kPadding)
         return {};
-    auto* bytes = new (std::nothrow) uint8_t[static_cast<size_t>(size + kPadding)];
+    // Large blocks start on a page: the system's copies from files and devices into a block that starts off one take
+    // up to a third longer.
+    const std::align_val_t alignment{size >= kPageBytes ? size_t{kPageBytes} : alignof(std::max_align_t)};
+    auto* bytes =
+        static_cast<uint8_t*>(::operator new[](static_cast<size_t>(size + kPadding), alignment, std::nothrow));
     if (!bytes)
         return {};
     std::memset(bytes + size, 0, kPadding);
 
     SampleBuffer buffer;
-    buffer.m_bytes.reset(bytes, std::default_delete<uint8_t[]>());
+    buffer.m_bytes.reset(bytes, [alignment](uint8_t* block) { ::operator delete[](block, alignment); });
     buffer.m_size = size;
     return buffer;
 }
