@@ -1,5 +1,8 @@
 #include "app/validation/buses/spi_pages.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -98,7 +101,11 @@ SpiDecodeForm::SpiDecodeForm(QVBoxLayout* column, const char* context, bool with
     : guardTime(Named<QPushButton>("btnFrameGuardTime", "10 ns")) {
     const auto tr = [context](const char* text) { return QCoreApplication::translate(context, text); };
     const auto items = [withItems](const QStringList& entries) { return withItems ? entries : QStringList(); };
-    inLabel = FixedLabel("lbSDIEdge", tr("SDI Edge"));
+    std::vector<QLabel*> labels;
+    const auto label = [&labels](const QString& objectName, const QString& text) {
+        return labels.emplace_back(FixedLabel(objectName, text));
+    };
+    inLabel = label("lbSDIEdge", tr("SDI Edge"));
     chipSelect = MakeCombo("cbCSEdge", items({tr("Active High"), tr("Active Low")}), kComboWidth);
     dataIn = MakeCombo("cbSDIEdge", items({tr("Rising"), tr("Falling")}), kComboWidth);
     dataOut = MakeCombo("cbSDOEdge", items({tr("Rising"), tr("Falling")}), kComboWidth);
@@ -110,9 +117,9 @@ SpiDecodeForm::SpiDecodeForm(QVBoxLayout* column, const char* context, bool with
 
     overwriteRow = EvWizardPage::MakeOverwriteBar();
     column->addWidget(overwriteRow);
-    csRow = RowWidget("wdCS", {FixedLabel("lbCSEdge", tr("Chip Select Edge")), chipSelect});
-    outRow = RowWidget("wdSDO", {FixedLabel("lbSDOEdge", tr("SDO Edge")), dataOut});
-    guardRow = RowWidget("wdFrameGuardTime", {FixedLabel("lbFrameGuardTime", tr("Frame Guard Time")), guardTime});
+    csRow = RowWidget("wdCS", {label("lbCSEdge", tr("Chip Select Edge")), chipSelect});
+    outRow = RowWidget("wdSDO", {label("lbSDOEdge", tr("SDO Edge")), dataOut});
+    guardRow = RowWidget("wdFrameGuardTime", {label("lbFrameGuardTime", tr("Frame Guard Time")), guardTime});
     auto* rows = new QVBoxLayout;
     for (QWidget* row : {csRow, RowWidget("wdSDI", {inLabel, dataIn}), outRow, guardRow}) {
         rows->addWidget(row);
@@ -121,11 +128,19 @@ SpiDecodeForm::SpiDecodeForm(QVBoxLayout* column, const char* context, bool with
     edges->setLayout(rows);
     column->addWidget(edges);
     column->addWidget(MakeGroup("gbDataFormat", tr("Data Format"),
-                                {MakeRow({FixedLabel("lbBitOrder", tr("Bit Order")), bitOrder}),
-                                 MakeRow({FixedLabel("lbWordSize", tr("Word Size")), wordSize})}));
+                                {MakeRow({label("lbBitOrder", tr("Bit Order")), bitOrder}),
+                                 MakeRow({label("lbWordSize", tr("Word Size")), wordSize})}));
     validDelayRow = RowWidget("wdDataValidDelay", {Named<QLabel>("label_6", tr("Data Valid From SCLK")), validClocks,
                                                    Named<QLabel>("label_7", tr("S/R Clock"))});
     column->addWidget(validDelayRow);
+    // The fields of both groups line up behind the widest label.
+    int labelWidth = kLabelWidth;
+    for (const QLabel* each : labels) {
+        labelWidth = std::max(labelWidth, each->sizeHint().width());
+    }
+    for (QLabel* each : labels) {
+        each->setMinimumWidth(labelWidth);
+    }
 }
 
 EVSPI_Decode::EVSPI_Decode(VirtualEVStruct* model, QWidget* parent)
