@@ -32,6 +32,22 @@ std::vector<int> AssignedChannels(const EV_SETTINGS& settings, std::span<const i
     return channels;
 }
 
+/// Whether two records give the same samples: the same buffers, which nobody writes while a handle to them is held,
+/// read in the same way.
+bool SameSamples(const WAVE_DATA& one, const WAVE_DATA& other) {
+    if (one.sampleBuffers.size() != other.sampleBuffers.size()) {
+        return false;
+    }
+    for (int unit = 0; unit < one.sampleBuffers.size(); ++unit) {
+        if (one.sampleBuffers[unit].Data() != other.sampleBuffers[unit].Data()) {
+            return false;
+        }
+    }
+    return one.sampleBytes == other.sampleBytes && one.chScale == other.chScale && one.chDataType == other.chDataType &&
+           one.laDataType == other.laDataType && one.channelsPerUnit == other.channelsPerUnit &&
+           static_cast<const FrameHeader&>(one) == static_cast<const FrameHeader&>(other);
+}
+
 }  // namespace
 
 BusAnalyser::BusAnalyser(const BusTraits& traits, const QString& workingDirectory)
@@ -56,6 +72,7 @@ bool BusAnalyser::SetSettings(const EV_SETTINGS& settings) {
         return false;
     }
     m_settings = own;
+    m_digitised.reset();
     m_channels = std::move(channels);
     m_lines.clear();
     for (const int item : lineItems) {
@@ -97,10 +114,15 @@ std::unique_ptr<WFM_LIST> BusAnalyser::PrepareWaves(const WAVE_DATA& frame, cons
     }
     m_sampleRate = frame.sampleRate;
     const int64_t psPerSample = PicosecondsPerSample(m_sampleRate);
-    const Hysteresis band = Levels().digitiser;
+    const BusLevels levels = Levels();
     std::vector<LineEdges> edges;
     for (const LineSamples& line : lines) {
-        edges.push_back(line.FindEdges(band));
+        edges.push_back(line.FindEdges(levels.digitiser));
+    }
+    // Most buses measure at the levels at which they decode, and then Evaluate needs the same edges again.
+    m_digitised.reset();
+    if (levels.engine == levels.digitiser) {
+        m_digitised = Digitised{frame, edges};
     }
     RefineEdges(edges, psPerSample);
     return BuildChangeList(edges, m_channels, lines.front().Count(), psPerSample);
@@ -113,11 +135,15 @@ bool BusAnalyser::DecodeBus(const WFM_LIST& waves, const CtrlPanelParam&, const 
                                   : std::nullopt;
     if (items) {
         m_items = std::move(*items);
+    } else {
+        m_digitised.reset();
     }
     return items.has_value();
 }
 
 bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool freeRun) {
+    // Let go of the frame's samples whatever happens.
+    const std::optional<Digitised> digitised = std::exchange(m_digitised, std::nullopt);
     const std::vector<LineSamples> lines = LinesOf(frame);
     if (lines.empty() || m_store.acqCount == INT32_MAX) {
         return false;
@@ -132,7 +158,11 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
     m_store.acqCount = std::max(m_store.acqCount, 0) + 1;
     const int acquisition = m_store.acqCount;
     m_recordCounts.assign(m_recordCounts.size(), 0);
-    for (auto&& [item, records] : Measure(lines, PicosecondsPerSample(frame.sampleRate))) {
+    std::vector<LineEdges> edges;
+    if (digitised && SameSamples(digitised->frame, frame)) {
+        edges = std::move(digitised->edges);
+    }
+    for (auto&& [item, records] : Measure(lines, std::move(edges), PicosecondsPerSample(frame.sampleRate))) {
         const auto slot = static_cast<size_t>(item.Slot());
         m_recordCounts.resize(std::max(m_recordCounts.size(), slot + 1));
         m_recordCounts[slot] = records.size();
@@ -150,7 +180,8 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
     return true;
 }
 
-FrameRecords BusAnalyser::Measure(std::span<const LineSamples> lines, int64_t psPerSample) const {
+FrameRecords BusAnalyser::Measure(std::span<const LineSamples> lines, std::vector<LineEdges> edges,
+                                  int64_t psPerSample) const {
     FrameRecords records;
     if (m_items.codes.empty()) {
         return records;
@@ -169,8 +200,10 @@ FrameRecords BusAnalyser::Measure(std::span<const LineSamples> lines, int64_t ps
     std::ranges::copy_if(m_store.definitions, std::back_inserter(definitions),
                          [&](const EVTestItem& each) { return isLine(each.start) && isLine(each.end); });
 
-    EdgeTracker tracker(lines, Levels().engine, LevelsOf(definitions), psPerSample,
-                        m_traits.latch == CrossingLatch::EveryCrossing);
+    const bool everyCrossing = m_traits.latch == CrossingLatch::EveryCrossing;
+    EdgeTracker tracker = edges.empty()
+                              ? EdgeTracker(lines, Levels().engine, LevelsOf(definitions), psPerSample, everyCrossing)
+                              : EdgeTracker(lines, std::move(edges), LevelsOf(definitions), psPerSample, everyCrossing);
     tracker.Walk(m_items.positions, *MakeEngine({definitions, m_channels, m_items, tracker, records}));
     return records;
 }
@@ -298,6 +331,7 @@ bool BusAnalyser::LoadState(const QByteArray& state) {
     }
     m_store = std::move(decoded->store);
     m_items = {};
+    m_digitised.reset();
     ClearAggregates();
     return true;
 }

@@ -131,7 +131,8 @@ protected:
 private:
     /// Empty unless the frame has all lines.
     std::vector<LineSamples> LinesOf(const WAVE_DATA& frame) const;
-    FrameRecords Measure(std::span<const LineSamples> lines, int64_t psPerSample) const;
+    /// Finds the edges of the lines unless they are given.
+    FrameRecords Measure(std::span<const LineSamples> lines, std::vector<LineEdges> edges, int64_t psPerSample) const;
     std::optional<ItemRef> FindItem(int item) const;
     bool WriteSpillFile(const ResultStore& store, int acquisition) const;
     /// No records when the file cannot be read, and nothing when it is damaged.
@@ -146,6 +147,14 @@ private:
 
     int m_replayAcquisition = -1;
     int m_acquisitionsBeforeDecode = 0;
+
+    /// A frame that `PrepareWaves` has digitised at the engine's levels, with the edges of its lines before
+    /// `RefineEdges`; held until `Evaluate`, so that its samples cannot change meanwhile.
+    struct Digitised {
+        WAVE_DATA frame;
+        std::vector<LineEdges> edges;
+    };
+    std::optional<Digitised> m_digitised;
 
     // Of the last frame
     int64_t m_sampleRate = 0;

@@ -9,16 +9,29 @@ namespace {
 constexpr double kPsPerSecond = 1e12;
 constexpr double kUvPerMv = 1000;
 
+std::vector<LineEdges> FindEdgesOf(std::span<const LineSamples> lines, const Hysteresis& band) {
+    std::vector<LineEdges> edges;
+    for (const LineSamples& line : lines) {
+        edges.push_back(line.FindEdges(band));
+    }
+    return edges;
+}
+
 }  // namespace
 
 EdgeTracker::EdgeTracker(std::span<const LineSamples> lines, const Hysteresis& band, std::vector<int32_t> levelsMv,
                          int64_t psPerSample, bool everyCrossing)
+    : EdgeTracker(lines, FindEdgesOf(lines, band), std::move(levelsMv), psPerSample, everyCrossing) {}
+
+EdgeTracker::EdgeTracker(std::span<const LineSamples> lines, std::vector<LineEdges> edges,
+                         std::vector<int32_t> levelsMv, int64_t psPerSample, bool everyCrossing)
     : m_levelsMv(std::move(levelsMv)),
       m_psPerSample(static_cast<double>(psPerSample)),
       m_sampleCount(lines.front().Count()),
       m_everyCrossing(everyCrossing) {
-    for (const LineSamples& samples : lines) {
-        Line& line = m_lines.emplace_back(Line{.samples = &samples, .edges = samples.FindEdges(band)});
+    for (size_t each = 0; each < lines.size(); ++each) {
+        const LineSamples& samples = lines[each];
+        Line& line = m_lines.emplace_back(Line{.samples = &samples, .edges = std::move(edges[each])});
         line.high = line.edges.startsHigh;
         line.latches.resize(m_levelsMv.size());
         if (everyCrossing) {

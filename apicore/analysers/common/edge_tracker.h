@@ -28,6 +28,9 @@ public:
     /// `everyCrossing` latches crossings as they happen, not when a line completes its edge.
     EdgeTracker(std::span<const LineSamples> lines, const Hysteresis& band, std::vector<int32_t> levelsMv,
                 int64_t psPerSample, bool everyCrossing = false);
+    /// With the edges of each line already found.
+    EdgeTracker(std::span<const LineSamples> lines, std::vector<LineEdges> edges, std::vector<int32_t> levelsMv,
+                int64_t psPerSample, bool everyCrossing = false);
 
     /// Items that share a position begin on successive samples.
     void Walk(std::span<const int64_t> itemPositions, BusEngine& engine);

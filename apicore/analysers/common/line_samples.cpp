@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 #include <ranges>
 
 #include "common/wave/wave_factory.h"
@@ -21,6 +23,49 @@ int FirstCodeThat(Predicate reached) {
     const auto codes = std::views::iota(-kCodeLimit, kCodeLimit);
     return *std::ranges::partition_point(codes, [&](int code) { return !reached(code); });
 }
+
+/// Counts by code, in four lanes so that a run of one code is no chain of increments of one counter.
+class CodeCounts {
+public:
+    static constexpr int kLanes = 4;
+
+    /// Of this thread, all 0 between uses. Only the pages of the codes met are ever touched.
+    static CodeCounts& OfThisThread() {
+        thread_local CodeCounts counts;
+        return counts;
+    }
+
+    void Add(std::span<const int32_t> codes) {
+        size_t i = 0;
+        for (; i + kLanes <= codes.size(); i += kLanes) {
+            for (int lane = 0; lane < kLanes; ++lane) {
+                ++At(codes[i + lane], lane);
+            }
+        }
+        for (; i < codes.size(); ++i) {
+            ++At(codes[i], 0);
+        }
+    }
+    /// Of all lanes, which it leaves at 0.
+    int64_t Take(int code) {
+        uint64_t count = 0;
+        for (int lane = 0; lane < kLanes; ++lane) {
+            count += std::exchange(At(code, lane), 0);
+        }
+        return static_cast<int64_t>(count);
+    }
+
+private:
+    // Calloc: the pages that no code reaches are never given memory.
+    CodeCounts() : m_counts(static_cast<uint64_t*>(std::calloc(size_t{2} * kCodeLimit * kLanes, sizeof(uint64_t)))) {}
+
+    uint64_t& At(int code, int lane) { return m_counts[static_cast<size_t>(code + kCodeLimit) * kLanes + lane]; }
+
+    struct Free {
+        void operator()(uint64_t* counts) const { std::free(counts); }
+    };
+    std::unique_ptr<uint64_t[], Free> m_counts;
+};
 
 bool AnyOutside(const int32_t* block, int32_t lowest, int32_t highest) {
     int32_t margins = 0;
@@ -74,6 +119,26 @@ void LineSamples::ForEachChunk(Stretch stretch, Visit visit) const {
             return;
         }
     }
+}
+
+LineSamples::CodeSpread LineSamples::CountCodes(Stretch stretch) const {
+    CodeCounts& counts = CodeCounts::OfThisThread();
+    int lowest = kCodeLimit;
+    int highest = -kCodeLimit;
+    ForEachChunk(stretch, [&](int64_t, std::span<const int32_t> codes) {
+        for (const int32_t code : codes) {
+            lowest = std::min(lowest, code);
+            highest = std::max(highest, code);
+        }
+        counts.Add(codes);
+        return true;
+    });
+    thread_local std::vector<int64_t> spread;
+    spread.clear();
+    for (int code = lowest; code <= highest; ++code) {
+        spread.push_back(counts.Take(code));
+    }
+    return {lowest, spread};
 }
 
 LineEdges LineSamples::FindEdges(const Hysteresis& band) const {
@@ -162,43 +227,34 @@ std::optional<double> LineSamples::LastCrossing(double levelMv, int64_t first, i
 }
 
 LevelSummary LineSamples::Summarise(Stretch stretch, double floorMv, double ceilingMv) const {
+    // The sums are of whole millivolts, so adding them code by code gives what adding them sample by sample would.
     const int floorCode = FirstCodeFrom(floorMv);
     const int ceilingCode = LastCodeUpTo(ceilingMv);
+    const CodeSpread spread = CountCodes(stretch);
     LevelSummary summary;
-    ForEachChunk(stretch, [&](int64_t, std::span<const int32_t> codes) {
-        LevelSummary part;
-        for (const int32_t code : codes) {
-            if (code >= floorCode && code <= ceilingCode) {
-                const int millivolts = static_cast<int>(Millivolts(code));
-                ++part.count;
-                part.sumMv += millivolts;
-                part.sumSquaresMv += int64_t{millivolts} * millivolts;
-                part.lowestMv = std::min(part.lowestMv, millivolts);
-                part.highestMv = std::max(part.highestMv, millivolts);
-            }
+    const int first = std::max(floorCode, spread.lowest);
+    const int last = std::min<int64_t>(ceilingCode, spread.lowest + std::ssize(spread.counts) - 1);
+    for (int code = first; code <= last; ++code) {
+        const int64_t count = spread.counts[static_cast<size_t>(code - spread.lowest)];
+        if (count > 0) {
+            const int millivolts = static_cast<int>(Millivolts(code));
+            summary.count += count;
+            summary.sumMv += count * millivolts;
+            summary.sumSquaresMv += count * (int64_t{millivolts} * millivolts);
+            summary.lowestMv = std::min(summary.lowestMv, millivolts);
+            summary.highestMv = std::max(summary.highestMv, millivolts);
         }
-        summary.Add(part);
-        return true;
-    });
+    }
     return summary;
 }
 
 LevelSummary LineSamples::SummariseNearMean(Stretch stretch) const {
-    // One pass that counts the codes: a level's samples crowd into few of them, and the counts give the mean, the
-    // deviation and the summary of the samples near the mean.
-    std::vector<int64_t>& counts = m_codeCounts;
-    counts.resize(2 * kCodeLimit);
-    int lowest = kCodeLimit;
-    int highest = -kCodeLimit;
-    ForEachChunk(stretch, [&](int64_t, std::span<const int32_t> codes) {
-        for (const int32_t code : codes) {
-            ++counts[static_cast<size_t>(code + kCodeLimit)];
-            lowest = std::min(lowest, code);
-            highest = std::max(highest, code);
-        }
-        return true;
-    });
-    const auto countOf = [&](int code) { return counts[static_cast<size_t>(code + kCodeLimit)]; };
+    // A level's samples crowd into few codes, and their counts give the mean, the deviation and the summary of the
+    // samples near the mean.
+    const CodeSpread spread = CountCodes(stretch);
+    const auto countOf = [&](int code) { return spread.counts[static_cast<size_t>(code - spread.lowest)]; };
+    const int lowest = spread.lowest;
+    const int highest = spread.lowest + static_cast<int>(std::ssize(spread.counts)) - 1;
     double samples = 0;
     double sum = 0;
     double squares = 0;
@@ -223,9 +279,6 @@ LevelSummary LineSamples::SummariseNearMean(Stretch stretch) const {
                 summary.highestMv = std::max(summary.highestMv, millivolts);
             }
         }
-    }
-    if (lowest <= highest) {
-        std::fill(counts.begin() + lowest + kCodeLimit, counts.begin() + highest + 1 + kCodeLimit, 0);
     }
     return summary;
 }

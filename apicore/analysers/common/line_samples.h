@@ -12,6 +12,8 @@ namespace ev {
 
 /// A line falls when it reaches `lowMv` and rises when it reaches `highMv`. It starts high from `middleMv` on.
 struct Hysteresis {
+    bool operator==(const Hysteresis&) const = default;
+
     double lowMv = 0;
     double middleMv = 0;
     double highMv = 0;
@@ -86,12 +88,17 @@ private:
     /// Calls `visit(firstSample, codes)` for piece after piece, until it returns false.
     template <typename Visit>
     void ForEachChunk(Stretch stretch, Visit visit) const;
+    /// How often each code occurs in the stretch, from the lowest that it holds to the highest; `counts` is valid until
+    /// the thread counts again.
+    struct CodeSpread {
+        int lowest = 0;
+        std::span<const int64_t> counts;
+    };
+    CodeSpread CountCodes(Stretch stretch) const;
 
     int m_channel;
     SampleView m_samples;
     double m_gainMv = 1;
-    /// By code, all 0 between uses.
-    mutable std::vector<int64_t> m_codeCounts;
     double m_offsetMv = 0;
 };
 

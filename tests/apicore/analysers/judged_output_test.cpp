@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "apicore/analysers/common/spill_codec.h"
 #include "tests/apicore/analysers/bus_bench.h"
 #include "tests/apicore/analysers/report_cells.h"
 
@@ -160,4 +161,26 @@ TEST(JudgedOutput, OfI2sIsUnchanged) {
             Noisy(I2sSimFrame(shape, {.startSeconds = 3.3e-6, .seconds = 2e-3, .sampleRate = 250'000'000}), seed));
     }
     EXPECT_EQ(JudgeAndDigest(EvProtocolId::I2s, frames), "cd26e89e634c08d3");
+}
+
+TEST(JudgedOutput, AFrameOtherThanTheDigitisedOneIsMeasuredOnItsOwnEdges) {
+    const WAVE_DATA digitised = BusFrame();
+    const WAVE_DATA measured = BusFrame({}, {.startSeconds = 37e-6});
+    static const CtrlPanelParam panel;
+    // Both measure the second frame with the items decoded from the first; only one has digitised the second too.
+    const auto recordsOf = [&](bool digitiseMeasured) {
+        const QTemporaryDir work;
+        BusBench bench(EvProtocolId::I2c, work.path());
+        bench.EnableAllItems();
+        const auto waves = bench->PrepareWaves(digitised, panel);
+        EXPECT_TRUE(waves && bench->DecodeBus(*waves, panel, StopFlag()));
+        if (digitiseMeasured) {
+            bench->PrepareWaves(measured, panel);
+        }
+        EXPECT_TRUE(bench->Evaluate(measured, panel, false));
+        return ev::EncodeSpill(bench->Results().RecordsOf(1), bench->Results().GroupCount());
+    };
+    const QByteArray own = recordsOf(true);
+    EXPECT_GT(own.size(), 100'000);
+    EXPECT_TRUE(recordsOf(false) == own);
 }
