@@ -29,8 +29,13 @@ EdgeTracker::EdgeTracker(std::span<const LineSamples> lines, std::vector<LineEdg
       m_psPerSample(static_cast<double>(psPerSample)),
       m_sampleCount(lines.front().Count()),
       m_everyCrossing(everyCrossing) {
+    m_lineOfChannel.fill(-1);
     for (size_t each = 0; each < lines.size(); ++each) {
         const LineSamples& samples = lines[each];
+        const int channel = samples.Channel();
+        if (channel >= 0 && channel < std::ssize(m_lineOfChannel) && m_lineOfChannel[channel] < 0) {
+            m_lineOfChannel[channel] = static_cast<int8_t>(each);
+        }
         Line& line = m_lines.emplace_back(Line{.samples = &samples, .edges = std::move(edges[each])});
         line.high = line.edges.startsHigh;
         line.latches.resize(m_levelsMv.size());
@@ -105,6 +110,9 @@ void EdgeTracker::TakeCrossings(Line& line) {
 }
 
 const EdgeTracker::Line& EdgeTracker::Find(int channel) const {
+    if (channel >= 0 && channel < std::ssize(m_lineOfChannel) && m_lineOfChannel[channel] >= 0) {
+        return m_lines[static_cast<size_t>(m_lineOfChannel[channel])];
+    }
     return *std::ranges::find(m_lines, channel, [](const Line& line) { return line.samples->Channel(); });
 }
 

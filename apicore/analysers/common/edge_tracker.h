@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "apicore/analysers/common/line_samples.h"
+#include "common/decode/wfm_list.h"
 
 namespace ev {
 
@@ -87,6 +89,8 @@ private:
     std::optional<EVAcqRecord> Between(const EVTestItem& definition, std::optional<double> start) const;
 
     std::vector<Line> m_lines;
+    /// The place in `m_lines` of each input that a change list can hold; -1 for the others.
+    std::array<int8_t, WFM_LIST::kChannelBits> m_lineOfChannel;
     const std::vector<int32_t> m_levelsMv;
     const double m_psPerSample;
     const int64_t m_sampleCount;

@@ -46,6 +46,13 @@ public:
             ++At(codes[i], 0);
         }
     }
+    int64_t Peek(int code) {
+        uint64_t count = 0;
+        for (int lane = 0; lane < kLanes; ++lane) {
+            count += At(code, lane);
+        }
+        return static_cast<int64_t>(count);
+    }
     /// Of all lanes, which it leaves at 0.
     int64_t Take(int code) {
         uint64_t count = 0;
@@ -123,20 +130,40 @@ void LineSamples::ForEachChunk(Stretch stretch, Visit visit) const {
 
 LineSamples::CodeSpread LineSamples::CountCodes(Stretch stretch) const {
     CodeCounts& counts = CodeCounts::OfThisThread();
-    int lowest = kCodeLimit;
-    int highest = -kCodeLimit;
+    int64_t read = 0;
     ForEachChunk(stretch, [&](int64_t, std::span<const int32_t> codes) {
-        for (const int32_t code : codes) {
-            lowest = std::min(lowest, code);
-            highest = std::max(highest, code);
-        }
         counts.Add(codes);
+        read += std::ssize(codes);
         return true;
     });
+    // The view finds the extremes of plain bytes many at a time. Should they miss a code that was read, every code is
+    // taken, so that the table is all 0 again.
+    const CodeRange range =
+        read > 0 ? m_samples.MinMax(stretch.first, stretch.end) : CodeRange{kCodeLimit, -kCodeLimit};
+    const int first = std::max(range.min, -kCodeLimit);
+    const int last = std::min(range.max, kCodeLimit - 1);
+    int64_t within = 0;
+    for (int code = first; code <= last; ++code) {
+        within += counts.Peek(code);
+    }
     thread_local std::vector<int64_t> spread;
     spread.clear();
-    for (int code = lowest; code <= highest; ++code) {
-        spread.push_back(counts.Take(code));
+    if (within == read) {
+        for (int code = first; code <= last; ++code) {
+            spread.push_back(counts.Take(code));
+        }
+        return {range.min, spread};
+    }
+    int lowest = -kCodeLimit;
+    for (int code = -kCodeLimit; code < kCodeLimit; ++code) {
+        const int64_t count = counts.Take(code);
+        if (count > 0 || !spread.empty()) {
+            lowest = spread.empty() ? code : lowest;
+            spread.push_back(count);
+        }
+    }
+    while (!spread.empty() && spread.back() == 0) {
+        spread.pop_back();
     }
     return {lowest, spread};
 }

@@ -16,6 +16,7 @@
 #include "apicore/analysers/common/spill_codec.h"
 #include "tests/apicore/analysers/bus_bench.h"
 #include "tests/apicore/analysers/report_cells.h"
+#include "tests/support/frames/frame_builder.h"
 
 namespace {
 
@@ -183,4 +184,49 @@ TEST(JudgedOutput, AFrameOtherThanTheDigitisedOneIsMeasuredOnItsOwnEdges) {
     const QByteArray own = recordsOf(true);
     EXPECT_GT(own.size(), 100'000);
     EXPECT_TRUE(recordsOf(false) == own);
+}
+
+TEST(JudgedOutput, LevelSummariesAreThoseOfEachSampleInWholeMillivolts) {
+    std::mt19937 random(11);
+    for (const int bits : {8, 12}) {
+        const int top = (1 << bits) - 1;
+        std::vector<int> codes(50'000);
+        std::ranges::generate(codes, [&] { return static_cast<int>(random() % 40 + (random() % 2) * (top - 40)); });
+        const WAVE_DATA frame = FrameBuilder(std::ssize(codes), 100'000'000).Bits(bits).Codes(0, codes, 0.37).Build();
+        const ev::LineSamples line(frame, 0);
+        for (int round = 0; round < 40; ++round) {
+            const int64_t first = random() % line.Count();
+            // Some stretches run past the end, where the samples read 0.
+            const ev::Stretch stretch{first, first + static_cast<int64_t>(random() % 20'000)};
+            const double floorMv = round % 3 == 0 ? -ev::LineSamples::kUnboundedMv : line.MillivoltsAt(first);
+            const double ceilingMv = round % 4 == 0 ? ev::LineSamples::kUnboundedMv : floorMv + random() % 3000;
+            ev::LevelSummary expected;
+            for (int64_t sample = stretch.first; sample < stretch.end; ++sample) {
+                const double exact = line.MillivoltsAt(sample);
+                if (exact >= floorMv && exact <= ceilingMv) {
+                    const int millivolts = static_cast<int>(exact);
+                    ++expected.count;
+                    expected.sumMv += millivolts;
+                    expected.sumSquaresMv += int64_t{millivolts} * millivolts;
+                    expected.lowestMv = std::min(expected.lowestMv, millivolts);
+                    expected.highestMv = std::max(expected.highestMv, millivolts);
+                }
+            }
+            const ev::LevelSummary summary = line.Summarise(stretch, floorMv, ceilingMv);
+            const auto fields = [](const ev::LevelSummary& each) {
+                return std::tuple(each.count, each.sumMv, each.sumSquaresMv, each.lowestMv, each.highestMv);
+            };
+            EXPECT_EQ(fields(summary), fields(expected)) << bits << " bits, round " << round;
+        }
+    }
+    // Zeros past the end that lie far below every sample, and a summary after them that finds no count left over.
+    const WAVE_DATA high = FrameBuilder(100, 100'000'000).Codes(0, std::vector<int>(100, 200), 1).Build();
+    const ev::LineSamples line(high, 0);
+    const int highMv = static_cast<int>(line.MillivoltsAt(0));
+    const int zeroMv = static_cast<int>(line.MillivoltsAt(-1));
+    const ev::LevelSummary past = line.Summarise({97, 105});
+    EXPECT_EQ(std::tuple(past.count, past.sumMv, past.lowestMv, past.highestMv),
+              std::tuple(8, 3 * highMv + 5 * zeroMv, std::min(highMv, zeroMv), std::max(highMv, zeroMv)));
+    const ev::LevelSummary after = line.Summarise({0, 10});
+    EXPECT_EQ(std::tuple(after.count, after.sumMv, after.lowestMv), std::tuple(10, 10 * highMv, highMv));
 }
