@@ -75,12 +75,7 @@ std::span<const std::complex<double>> SpectrumAnalyser::TransformOnProcessor(con
         return m_fft->TransformProducts<int32_t>(m_codes, limits.min, m_voltsByCode, m_orderedWeights);
     }
     m_byteCodes.resize(length);
-    std::array<int32_t, 2048> buffer;
-    for (size_t done = 0; done < length; done += buffer.size()) {
-        const std::span codes(buffer.data(), std::min(buffer.size(), length - done));
-        record.Read(static_cast<int64_t>(done), codes);
-        std::ranges::copy(codes, &m_byteCodes[done]);
-    }
+    record.Read(0, m_byteCodes);
     return m_fft->TransformProducts<uint8_t>(m_byteCodes, limits.min, m_voltsByCode, m_orderedWeights);
 }
 

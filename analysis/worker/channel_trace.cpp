@@ -73,13 +73,22 @@ int ChannelTrace::At(int64_t point) const {
     return m_points ? CodeOfPoint((*m_points)[point]) : m_record.At(m_origin + point);
 }
 
-void ChannelTrace::Read(int64_t first, std::span<int32_t> codes) const {
+template <class Code>
+void ChannelTrace::ReadCodes(int64_t first, std::span<Code> codes) const {
     if (!m_points) {
         m_record.Read(m_origin + first, codes);
         return;
     }
     std::ranges::transform(std::span(*m_points).subspan(first, codes.size()), codes.begin(),
-                           [this](double point) { return CodeOfPoint(point); });
+                           [this](double point) { return static_cast<Code>(CodeOfPoint(point)); });
+}
+
+void ChannelTrace::Read(int64_t first, std::span<int32_t> codes) const {
+    ReadCodes(first, codes);
+}
+
+void ChannelTrace::Read(int64_t first, std::span<uint8_t> codes) const {
+    ReadCodes(first, codes);
 }
 
 void ChannelTrace::CountCodes(int64_t first, int64_t end, std::span<uint32_t> laneCounts) const {

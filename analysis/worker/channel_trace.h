@@ -44,6 +44,8 @@ public:
 
     int At(int64_t point) const;
     void Read(int64_t first, std::span<int32_t> codes) const;
+    /// For a trace whose CodeLimits() fit a byte.
+    void Read(int64_t first, std::span<uint8_t> codes) const;
     /// Adds the codes of [first, end) to counters laid out as SampleView::CountCodes lays them, from the lowest of
     /// CodeLimits() on.
     void CountCodes(int64_t first, int64_t end, std::span<uint32_t> laneCounts) const;
@@ -53,6 +55,8 @@ public:
 private:
     ChannelTrace() = default;
     int CodeOfPoint(double point) const;
+    template <class Code>
+    void ReadCodes(int64_t first, std::span<Code> codes) const;
 
     int m_channel = 0;
     SampleView m_record;

@@ -32,6 +32,19 @@ struct Points {
     }
 };
 
+/// The two stages that make one transform of four points out of four, `inner` and `outer` being their twiddles.
+struct Four {
+    Point a, b, c, d;
+};
+
+inline Four JoinFour(Point a, Point b, Point c, Point d, Point inner, Point outer) {
+    const Point turnedB = b * inner, turnedD = d * inner;
+    const Point sum = a + turnedB, difference = a - turnedB;
+    const Point upperSum = (c + turnedD) * outer;
+    const Point upperDifference = ((c - turnedD) * outer).TimesMinusI();
+    return {sum + upperSum, difference + upperDifference, sum - upperSum, difference - upperDifference};
+}
+
 /// Two stages in one pass over the memory: each four neighbouring transforms of `quarter` points become one.
 // The resolver of a clone runs while the library is being loaded, before ThreadSanitizer's runtime is ready.
 #if defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
@@ -44,14 +57,11 @@ void JoinFours(Points points, size_t count, size_t quarter, Points twiddles) {
         const Points a = points + first, b = a + quarter, c = b + quarter, d = c + quarter;
 #pragma GCC ivdep
         for (size_t j = 0; j < quarter; ++j) {
-            const Point turnedB = b[j] * inner[j], turnedD = d[j] * inner[j];
-            const Point sum = a[j] + turnedB, difference = a[j] - turnedB;
-            const Point upperSum = (c[j] + turnedD) * outer[j];
-            const Point upperDifference = ((c[j] - turnedD) * outer[j]).TimesMinusI();
-            a.Set(j, sum + upperSum);
-            b.Set(j, difference + upperDifference);
-            c.Set(j, sum - upperSum);
-            d.Set(j, difference - upperDifference);
+            const Four joined = JoinFour(a[j], b[j], c[j], d[j], inner[j], outer[j]);
+            a.Set(j, joined.a);
+            b.Set(j, joined.b);
+            c.Set(j, joined.c);
+            d.Set(j, joined.d);
         }
     }
 }
@@ -67,19 +77,19 @@ void JoinHalves(Points points, size_t half, Points twiddles) {
 }
 
 /// Transforms points that lie in bit-reversed order. Depth first, so that each part is finished while it is still in
-/// the cache.
-void Combine(Points points, size_t count, Points twiddles) {
+/// the cache. With `pairsJoined`, each four neighbouring points have had their first two stages already.
+void Combine(Points points, size_t count, Points twiddles, bool pairsJoined) {
     if (std::countr_zero(count) % 2 != 0) {
-        Combine(points, count / 2, twiddles);
-        Combine(points + count / 2, count / 2, twiddles);
+        Combine(points, count / 2, twiddles, pairsJoined);
+        Combine(points + count / 2, count / 2, twiddles, pairsJoined);
         JoinHalves(points, count / 2, twiddles);
     } else if (count > kCacheBlock) {
         for (size_t first = 0; first < count; first += count / 4) {
-            Combine(points + first, count / 4, twiddles);
+            Combine(points + first, count / 4, twiddles, pairsJoined);
         }
         JoinFours(points, count, count / 4, twiddles);
     } else {
-        for (size_t quarter = 1; quarter < count; quarter *= 4) {
+        for (size_t quarter = pairsJoined ? 4 : 1; quarter < count; quarter *= 4) {
             JoinFours(points, count, quarter, twiddles);
         }
     }
@@ -111,15 +121,53 @@ RealFft::RealFft(size_t length)
     }
 }
 
+template <class PointAt>
+std::span<const std::complex<double>> RealFft::GatherAndFinish(PointAt pointAt) {
+    const size_t half = m_re.size();
+    const Points points{m_re.data(), m_im.data()};
+    const Points twiddles{m_twiddleRe.data(), m_twiddleIm.data()};
+    const auto at = [&](size_t i) {
+        const auto [re, im] = pointAt(i);
+        return Point{re, im};
+    };
+    // Each four neighbours take their first two stages as soon as they are gathered, while they are in registers.
+    const bool pairsJoined = half >= 4;
+    if (pairsJoined) {
+        const Point inner = twiddles[1], outer = twiddles[2];
+        for (size_t i = 0; i < half; i += 4) {
+            const Four joined = JoinFour(at(i), at(i + 1), at(i + 2), at(i + 3), inner, outer);
+            points.Set(i, joined.a);
+            points.Set(i + 1, joined.b);
+            points.Set(i + 2, joined.c);
+            points.Set(i + 3, joined.d);
+        }
+    } else {
+        for (size_t i = 0; i < half; ++i) {
+            points.Set(i, at(i));
+        }
+    }
+    Combine(points, half, twiddles, pairsJoined);
+
+    m_bins[0] = m_re[0] + m_im[0];
+    m_bins[half] = m_re[0] - m_im[0];
+    for (size_t k = 1; k <= half / 2; ++k) {
+        const size_t mirror = half - k;
+        const double evenRe = (m_re[k] + m_re[mirror]) / 2, evenIm = (m_im[k] - m_im[mirror]) / 2;
+        const double oddRe = (m_im[k] + m_im[mirror]) / 2, oddIm = (m_re[mirror] - m_re[k]) / 2;
+        const double turnedRe = oddRe * m_twiddleRe[half + k] - oddIm * m_twiddleIm[half + k];
+        const double turnedIm = oddRe * m_twiddleIm[half + k] + oddIm * m_twiddleRe[half + k];
+        m_bins[k] = {evenRe + turnedRe, evenIm + turnedIm};
+        m_bins[mirror] = {evenRe - turnedRe, turnedIm - evenIm};
+    }
+    return m_bins;
+}
+
 std::span<const std::complex<double>> RealFft::Transform(std::span<const double> values) {
     // Even and odd values become the real and imaginary parts of one complex transform of half the length.
-    const size_t half = m_re.size();
-    for (size_t i = 0; i < half; ++i) {
+    return GatherAndFinish([&](size_t i) {
         const size_t from = 2 * static_cast<size_t>(m_bitReversal[i]);
-        m_re[i] = values[from];
-        m_im[i] = values[from + 1];
-    }
-    return Finish();
+        return std::pair(values[from], values[from + 1]);
+    });
 }
 
 std::vector<double> RealFft::GatherOrder(std::span<const double> weights) const {
@@ -138,13 +186,11 @@ std::span<const std::complex<double>> RealFft::TransformProducts(std::span<const
                                                                  std::span<const double> orderedWeights) {
     const double* const voltsByCode = volts.data() - lowestCode;
     const Code* const code = codes.data();
-    const size_t half = m_re.size();
-    for (size_t i = 0; i < half; ++i) {
+    return GatherAndFinish([&](size_t i) {
         const size_t from = 2 * static_cast<size_t>(m_bitReversal[i]);
-        m_re[i] = voltsByCode[code[from]] * orderedWeights[2 * i];
-        m_im[i] = voltsByCode[code[from + 1]] * orderedWeights[2 * i + 1];
-    }
-    return Finish();
+        return std::pair(voltsByCode[code[from]] * orderedWeights[2 * i],
+                         voltsByCode[code[from + 1]] * orderedWeights[2 * i + 1]);
+    });
 }
 
 template std::span<const std::complex<double>> RealFft::TransformProducts(std::span<const uint8_t>, int,
@@ -153,21 +199,3 @@ template std::span<const std::complex<double>> RealFft::TransformProducts(std::s
 template std::span<const std::complex<double>> RealFft::TransformProducts(std::span<const int32_t>, int,
                                                                           std::span<const double>,
                                                                           std::span<const double>);
-
-std::span<const std::complex<double>> RealFft::Finish() {
-    const size_t half = m_re.size();
-    Combine({m_re.data(), m_im.data()}, half, {m_twiddleRe.data(), m_twiddleIm.data()});
-
-    m_bins[0] = m_re[0] + m_im[0];
-    m_bins[half] = m_re[0] - m_im[0];
-    for (size_t k = 1; k <= half / 2; ++k) {
-        const size_t mirror = half - k;
-        const double evenRe = (m_re[k] + m_re[mirror]) / 2, evenIm = (m_im[k] - m_im[mirror]) / 2;
-        const double oddRe = (m_im[k] + m_im[mirror]) / 2, oddIm = (m_re[mirror] - m_re[k]) / 2;
-        const double turnedRe = oddRe * m_twiddleRe[half + k] - oddIm * m_twiddleIm[half + k];
-        const double turnedIm = oddRe * m_twiddleIm[half + k] + oddIm * m_twiddleRe[half + k];
-        m_bins[k] = {evenRe + turnedRe, evenIm + turnedIm};
-        m_bins[mirror] = {evenRe - turnedRe, turnedIm - evenIm};
-    }
-    return m_bins;
-}

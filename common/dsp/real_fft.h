@@ -34,8 +34,10 @@ public:
                                                             std::span<const double> orderedWeights);
 
 private:
-    /// Transforms the gathered points and turns them into the bins.
-    std::span<const std::complex<double>> Finish();
+    /// Gathers point i of the complex transform from `pointAt(i)`, a pair of its parts, transforms the points and turns
+    /// them into the bins.
+    template <class PointAt>
+    std::span<const std::complex<double>> GatherAndFinish(PointAt pointAt);
 
     std::vector<int32_t> m_bitReversal;
     /// Entry h + j is e^(-pi i j / h), for each power of two h: every stage reads its factors in a row.

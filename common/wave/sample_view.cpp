@@ -203,6 +203,10 @@ void SampleView::Read(int64_t first, std::span<uint16_t> out) const {
     ReadInto(first, out);
 }
 
+void SampleView::Read(int64_t first, std::span<uint8_t> out) const {
+    ReadInto(first, out);
+}
+
 bool SampleView::ReadFourInterleaved(std::span<const SampleView* const, 4> views, int64_t first, int64_t count,
                                      std::span<uint16_t* const, 4> outs) {
     const SampleView& lead = *views[0];

@@ -43,6 +43,8 @@ public:
     /// Fills `out` with the samples from `first` on. Many times faster than At in a loop.
     void Read(int64_t first, std::span<int32_t> out) const;
     void Read(int64_t first, std::span<uint16_t> out) const;
+    /// For layouts whose samples fit a byte.
+    void Read(int64_t first, std::span<uint8_t> out) const;
 
     /// Reads [first, first + count) of four views as Read does, where they are the channels of one buffer whose bytes
     /// give a sample of each in turn: each four bytes are then split at once. False, having read nothing, for views

@@ -4,11 +4,88 @@
 #include <cstring>
 #include <numbers>
 #include <random>
+#include <tuple>
 
 #include "common/dsp/real_fft.h"
 #include "common/dsp/window.h"
 
 namespace {
+
+using Complex = std::complex<double>;
+
+/// The transform as the textbook has it: the values in bit-reversed order as the real and imaginary parts of half as
+/// many points, then each pair of radix-2 stages over the whole array in turn, a last radix-2 stage for an odd number
+/// of stages, and the split into the real transform's bins. Its arithmetic is the fast transform's, step for step, so
+/// that the two must agree to the bit however the fast one orders its passes.
+std::vector<Complex> TextbookTransform(std::span<const double> values) {
+    const size_t half = values.size() / 2;
+    const auto twiddle = [](size_t h, size_t j) {
+        const double angle = -std::numbers::pi * static_cast<double>(j) / static_cast<double>(h);
+        return std::pair(std::cos(angle), std::sin(angle));
+    };
+    const auto times = [](std::pair<double, double> x, std::pair<double, double> w) {
+        return std::pair(x.first * w.first - x.second * w.second, x.first * w.second + x.second * w.first);
+    };
+    const auto plus = [](auto x, auto y) { return std::pair(x.first + y.first, x.second + y.second); };
+    const auto minus = [](auto x, auto y) { return std::pair(x.first - y.first, x.second - y.second); };
+    const std::vector<int32_t> reversed = MakeBitReversalTable(half);
+    std::vector<std::pair<double, double>> points(half);
+    for (size_t i = 0; i < half; ++i) {
+        points[i] = {values[2 * reversed[i]], values[2 * reversed[i] + 1]};
+    }
+    size_t quarter = 1;
+    for (; 4 * quarter <= half; quarter *= 4) {
+        for (size_t first = 0; first < half; first += 4 * quarter) {
+            for (size_t j = 0; j < quarter; ++j) {
+                auto& a = points[first + j];
+                auto& b = points[first + quarter + j];
+                auto& c = points[first + 2 * quarter + j];
+                auto& d = points[first + 3 * quarter + j];
+                const auto turnedB = times(b, twiddle(quarter, j)), turnedD = times(d, twiddle(quarter, j));
+                const auto sum = plus(a, turnedB), difference = minus(a, turnedB);
+                const auto upperSum = times(plus(c, turnedD), twiddle(2 * quarter, j));
+                const auto turned = times(minus(c, turnedD), twiddle(2 * quarter, j));
+                const std::pair upperDifference(turned.second, -turned.first);
+                std::tie(a, b, c, d) = std::tuple(plus(sum, upperSum), plus(difference, upperDifference),
+                                                  minus(sum, upperSum), minus(difference, upperDifference));
+            }
+        }
+    }
+    if (quarter < half) {
+        for (size_t j = 0; j < quarter; ++j) {
+            const auto low = points[j], turned = times(points[quarter + j], twiddle(quarter, j));
+            points[j] = plus(low, turned);
+            points[quarter + j] = minus(low, turned);
+        }
+    }
+
+    std::vector<Complex> bins(half + 1);
+    bins[0] = points[0].first + points[0].second;
+    bins[half] = points[0].first - points[0].second;
+    for (size_t k = 1; k <= half / 2; ++k) {
+        const auto [re, im] = points[k];
+        const auto [mirrorRe, mirrorIm] = points[half - k];
+        const std::pair even((re + mirrorRe) / 2, (im - mirrorIm) / 2), odd((im + mirrorIm) / 2, (mirrorRe - re) / 2);
+        const auto turned = times(odd, twiddle(half, k));
+        bins[k] = {even.first + turned.first, even.second + turned.second};
+        bins[half - k] = {even.first - turned.first, turned.second - even.second};
+    }
+    return bins;
+}
+
+TEST(RealFft, HasTheBitsOfTheTextbookOrderOfStages) {
+    std::mt19937 random(3);
+    // Odd and even numbers of stages, and lengths on either side of the block that is finished in the cache.
+    for (const size_t length : {4, 8, 16, 2048, 4096, 131'072, 524'288}) {
+        std::vector<double> values(length);
+        std::ranges::generate(values, [&] { return std::uniform_real_distribution(-1.0, 1.0)(random); });
+        const std::vector<Complex> expected = TextbookTransform(values);
+        RealFft fft(length);
+        const auto bins = fft.Transform(values);
+        ASSERT_EQ(bins.size(), expected.size());
+        EXPECT_EQ(std::memcmp(bins.data(), expected.data(), expected.size() * sizeof expected[0]), 0) << length;
+    }
+}
 
 TEST(RealFft, AgreesWithTheDefiningSum) {
     std::mt19937 random(1);
