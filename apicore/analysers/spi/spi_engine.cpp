@@ -41,15 +41,19 @@ void SpiEngine::OnEdges() {
         return;
     }
     FollowFrames();
-    std::vector<std::optional<Edge>> edges;
-    for (const int channel : m_input.channels) {
-        edges.push_back(m_tracker.EdgeOf(channel));
-        m_edgesInFrame[channel] += edges.back() ? 1 : 0;
+    std::array<std::optional<Edge>, kMostLines> edges;
+    const size_t lineCount = std::min(m_input.channels.size(), kMostLines);
+    for (size_t line = 0; line < lineCount; ++line) {
+        const int channel = m_input.channels[line];
+        edges[line] = m_tracker.EdgeOf(channel);
+        m_edgesInFrame[static_cast<size_t>(channel)] += edges[line] ? 1 : 0;
     }
     // In the order of the table, as the definitions of one end are.
-    for (size_t line = 0; line < edges.size(); ++line) {
-        for (const EVTestItem* definition :
-             edges[line] ? m_endingAt[line][static_cast<size_t>(*edges[line])] : std::vector<const EVTestItem*>()) {
+    for (size_t line = 0; line < lineCount; ++line) {
+        if (!edges[line]) {
+            continue;
+        }
+        for (const EVTestItem* definition : m_endingAt[line][static_cast<size_t>(*edges[line])]) {
             if (definition->conditionMask == static_cast<uint32_t>(m_inFrame)) {
                 Measure(*definition);
             }
@@ -73,7 +77,7 @@ void SpiEngine::FollowFrames() {
     m_inFrame = true;
     ++m_frame;
     m_counts = {};
-    m_edgesInFrame.clear();
+    m_edgesInFrame.fill(0);
     m_frameStart = m_tracker.LatestCrossing({*m_lines.cs, asserting, m_frameLevelMv})
                        .value_or(static_cast<double>(m_tracker.Sample()));
 }
@@ -171,7 +175,7 @@ void SpiEngine::MeasureTwoLines(const EVTestItem& definition) {
 void SpiEngine::MeasureLevel(const EVTestItem& definition) {
     const int channel = definition.end.channel;
     const auto start = m_tracker.LatestCrossing(definition.start);
-    if (m_edgesInFrame[channel] < 2 || !start || *start <= 0) {
+    if (m_edgesInFrame[static_cast<size_t>(channel)] < 2 || !start || *start <= 0) {
         return;
     }
     // The level that this edge has ended, without the edges around it.

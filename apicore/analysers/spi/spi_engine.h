@@ -18,6 +18,9 @@ public:
 
     SpiEngine(const EngineInput& input, const Lines& lines);
 
+    /// SCLK, CS, SDI and SDO.
+    static constexpr size_t kMostLines = 4;
+
     void OnItem(size_t /*index*/) override {}
     void OnEdges() override;
 
@@ -50,7 +53,7 @@ private:
     int m_frame;
     double m_frameStart = 0;  ///< fractional samples
     FrameCounts m_counts;
-    std::map<int, int> m_edgesInFrame;  ///< by channel
+    std::array<int, WFM_LIST::kChannelBits> m_edgesInFrame{};  ///< by channel
     /// The definitions that an edge of a line ends, by the line's place and the `Edge`.
     std::vector<std::array<std::vector<const EVTestItem*>, 2>> m_endingAt;
 };
