@@ -242,13 +242,21 @@ std::vector<LevelCrossing> LineSamples::FindCrossings(std::span<const int32_t> l
 }
 
 std::optional<double> LineSamples::LastCrossing(double levelMv, int64_t first, int64_t last) const {
+    // Read backwards a piece at a time: the crossing of an edge mostly lies a few samples before its end.
+    constexpr int64_t kPieceSamples = 128;
+    int32_t codes[kPieceSamples];
     double after = MillivoltsAt(last);
-    for (int64_t sample = last - 1; sample >= first; --sample) {
-        const double before = MillivoltsAt(sample);
-        if ((before < levelMv && levelMv <= after) || (before > levelMv && levelMv >= after)) {
-            return static_cast<double>(sample) + (levelMv - before) / (after - before);
+    for (int64_t end = last; end > first;) {
+        const int64_t start = std::max(first, end - kPieceSamples);
+        m_samples.Read(start, std::span(codes, static_cast<size_t>(end - start)));
+        for (int64_t sample = end - 1; sample >= start; --sample) {
+            const double before = Millivolts(codes[sample - start]);
+            if ((before < levelMv && levelMv <= after) || (before > levelMv && levelMv >= after)) {
+                return static_cast<double>(sample) + (levelMv - before) / (after - before);
+            }
+            after = before;
         }
-        after = before;
+        end = start;
     }
     return std::nullopt;
 }
