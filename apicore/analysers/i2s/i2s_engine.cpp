@@ -9,7 +9,8 @@ I2sEngine::I2sEngine(const EngineInput& input, bool wideWords)
       m_tracker(input.tracker),
       m_entries(ReadI2sEntries(input.items, wideWords)),
       m_sck(input.channels[I2sLine::Sck]),
-      m_ws(input.channels[I2sLine::Ws]) {}
+      m_ws(input.channels[I2sLine::Ws]),
+      m_byEnd(input.definitions, input.channels) {}
 
 void I2sEngine::OnItem(size_t index) {
     // The decode begins with an item that stands for nothing.
@@ -24,17 +25,15 @@ void I2sEngine::OnItem(size_t index) {
 void I2sEngine::OnEdges() {
     m_clockSeen = m_clockSeen || m_tracker.EdgeOf(m_sck) == Edge::Rising;
     m_wsMoved = m_wsMoved || m_tracker.EdgeOf(m_ws).has_value();
-    for (const EVTestItem& definition : m_input.definitions) {
-        if (!Applies(definition)) {
-            continue;
-        }
-        MeasureByGroup(*this, definition, &I2sEngine::MeasureFrequency, &I2sEngine::MeasureTiming,
-                       &I2sEngine::MeasureLevel);
+    if (m_word < 0) {
+        return;
     }
-}
-
-bool I2sEngine::Applies(const EVTestItem& definition) const {
-    return m_word >= 0 && (definition.ref.index != 0 || m_clockSeen) && m_tracker.Completes(definition.end);
+    for (const EVTestItem* definition : m_byEnd.Completed(m_tracker)) {
+        if (definition->ref.index != 0 || m_clockSeen) {
+            MeasureByGroup(*this, *definition, &I2sEngine::MeasureFrequency, &I2sEngine::MeasureTiming,
+                           &I2sEngine::MeasureLevel);
+        }
+    }
 }
 
 void I2sEngine::MeasureFrequency(const EVTestItem& definition) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apicore/analysers/common/bus_analyser.h"
+#include "apicore/analysers/common/edge_definitions.h"
 #include "apicore/analysers/i2s/i2s_words.h"
 
 namespace ev {
@@ -15,7 +16,6 @@ public:
     void OnEdges() override;
 
 private:
-    bool Applies(const EVTestItem& definition) const;
     void MeasureFrequency(const EVTestItem& definition);
     void MeasureTiming(const EVTestItem& definition);
     void MeasureLevel(const EVTestItem& definition);
@@ -32,6 +32,7 @@ private:
     bool m_clockSeen = false;
     /// WS has moved since the last setup time of WS.
     bool m_wsMoved = false;
+    EdgeDefinitions m_byEnd;
 };
 
 }  // namespace ev
