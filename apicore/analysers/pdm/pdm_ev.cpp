@@ -90,7 +90,6 @@ const BusTraits& Traits() {
         .limitLayout = PdmLimitLayout(),
         .itemTable = {},
         .statistics = {.spansLevels = [](ItemRef item) { return item.group == EvGroup::Voltage; }},
-        .state = {.reservesModeWord = true},
         .reports = {.valueFlag = TimeWindowFlag}};
     return kTraits;
 }

@@ -147,6 +147,8 @@ TEST(PdmAnalyser, StatesRoundTripAndDamagedOnesChangeNothing) {
     ASSERT_TRUE(bench.SetGeneral(Bus()));
     bench.OverviewOf(PdmBusFrame({}));
     const QByteArray state = bench->SaveState();
+    // Tag, version, the working voltage twice, and the acquisitions: no reserved word.
+    EXPECT_EQ(state.left(24), Hex("00493243 000000000134B0B0 00000708 00000708 00000001"));
     BusBench other(EvProtocolId::Pdm, ScratchPath("other"));
     ASSERT_TRUE(other->LoadState(state));
     EXPECT_EQ(other->SaveState(), state);
