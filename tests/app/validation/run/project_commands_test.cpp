@@ -16,8 +16,8 @@ protected:
     }
 
     /// A project of a sound bus's run opens with its tables, decoder and settings.
-    void ComesBackWithItsTables(EvProtocolId bus, const QString& scenario) {
-        ValidateBus(bus, scenario, kPauseSeconds, 2);
+    void ComesBackWithItsTables(EvProtocolId bus, const QString& scenario, double pauseSeconds = kPauseSeconds) {
+        ValidateBus(bus, scenario, pauseSeconds, 2);
         const QStringList overview = Overview();
         const QStringList detail = Detail(0);
         ASSERT_GT(detail.size(), 1);
@@ -66,6 +66,10 @@ TEST_F(Projects, AnRffeValidationComesBackWithItsTables) {
 
 TEST_F(Projects, AnSpmiValidationComesBackWithItsTables) {
     ComesBackWithItsTables(EvProtocolId::Spmi, "spmi");
+}
+
+TEST_F(Projects, APdmValidationComesBackWithItsTables) {
+    ComesBackWithItsTables(EvProtocolId::Pdm, "pdm", kNoPause);
 }
 
 TEST_F(Projects, APowerSequenceComesBackWithItsChecks) {

@@ -35,10 +35,11 @@ protected:
     }
 
     /// Two acquisitions of a sound bus, set up by its JSON file.
-    void ImportRunAndRead(EvProtocolId bus, const QString& scenario) {
-        PlayScenario(scenario, kPauseSeconds);
+    void ImportRunAndRead(EvProtocolId bus, const QString& scenario, const QString& firstItem,
+                          double pauseSeconds = kPauseSeconds) {
+        PlayScenario(scenario, pauseSeconds);
         const QString json = ScratchPath(scenario + ".json");
-        ASSERT_TRUE(writeEvSettingsJsonFile(json, DefaultEvSettings(bus), false));
+        ASSERT_TRUE(writeEvSettingsJsonFile(json, BusSettings(bus), false));
         Expect({{"IMPORT json " + json, "ok"},
                 {"STOPCONDITION:ACQUIRECOUNT 2", "ok"},
                 {"STOPCONDITION:ACQUIRECOUNT enable", "ok"},
@@ -49,7 +50,7 @@ protected:
         Expect({{"ACQUISITIONCOUNT?", "2"},
                 {"FAILCOUNT?", "0"},
                 {"OVERVIEWREPORT:PASSFAIL?", "Pass"},
-                {"OVERVIEWREPORT:DATA? 0 0", "f<sub>SCLK</sub>"},
+                {"OVERVIEWREPORT:DATA? 0 0", firstItem},
                 {"DETAILREPORT:PAGE 0", "ok"},
                 {"DETAILREPORT:PASSFAIL?", "Pass"},
                 {"DECODEREPORT:PAGECOUNT?", "2"}});
@@ -143,11 +144,15 @@ TEST_F(RemoteValidation, ImportsRunsAndReadsTheTables) {
 }
 
 TEST_F(RemoteValidation, AnRffeBusIsImportedRunAndRead) {
-    ImportRunAndRead(EvProtocolId::Rffe, "rffe");
+    ImportRunAndRead(EvProtocolId::Rffe, "rffe", "f<sub>SCLK</sub>");
 }
 
 TEST_F(RemoteValidation, AnSpmiBusIsImportedRunAndRead) {
-    ImportRunAndRead(EvProtocolId::Spmi, "spmi");
+    ImportRunAndRead(EvProtocolId::Spmi, "spmi", "f<sub>SCLK</sub>");
+}
+
+TEST_F(RemoteValidation, APdmBusIsImportedRunAndRead) {
+    ImportRunAndRead(EvProtocolId::Pdm, "pdm", "f<sub>CLK</sub>", kNoPause);
 }
 
 class RemoteDemoValidation : public RemoteValidation {

@@ -21,8 +21,8 @@ protected:
     }
 
     /// A run of two acquisitions of a sound bus replays to the same tables, whatever bus the tab was set to since.
-    void ReplaysToTheSameTables(EvProtocolId bus, const QString& scenario) {
-        ValidateBus(bus, scenario, kPauseSeconds, 2);
+    void ReplaysToTheSameTables(EvProtocolId bus, const QString& scenario, double pauseSeconds = kPauseSeconds) {
+        ValidateBus(bus, scenario, pauseSeconds, 2);
         const QStringList overview = Overview();
         const QStringList detail = Detail(0);
         ASSERT_GT(detail.size(), 1);
@@ -96,6 +96,10 @@ TEST_F(Replay, AnRffeRunReplaysToTheSameTables) {
 
 TEST_F(Replay, AnSpmiRunReplaysToTheSameTables) {
     ReplaysToTheSameTables(EvProtocolId::Spmi, "spmi");
+}
+
+TEST_F(Replay, APdmRunReplaysToTheSameTables) {
+    ReplaysToTheSameTables(EvProtocolId::Pdm, "pdm", kNoPause);
 }
 
 TEST_F(Replay, ALostLogLeavesTheReportAndFramesCanStandInForIt) {

@@ -9,6 +9,7 @@
 #include "app/mainwindow/run_controller.h"
 #include "app/validation/run/validation.h"
 #include "common/validation/models/ev_models.h"
+#include "common/validation/models/ev_pdm_struct.h"
 #include "tests/app/validation/results/message_log.h"
 #include "tests/app/validation/results/text_model.h"
 #include "tests/support/sim/sim_acquire.h"
@@ -22,6 +23,8 @@ protected:
     static constexpr int kLowPeriod = 6;
     /// Idle bus between rounds of traffic, so that a long frame holds some thousand values, not millions.
     static constexpr double kPauseSeconds = 1e-3;
+    /// Of a bus that never idles, such as PDM, whose frames are short instead.
+    static constexpr double kNoPause = 0;
 
     explicit ValidationFixture(bool demo = false) : started(Start(demo)) {
         tabs.AddWfmSubWnd();
@@ -75,8 +78,18 @@ protected:
     /// between the rounds of its traffic. A long frame of a busy bus holds millions of values.
     void ValidateBus(EvProtocolId bus, const QString& scenario, double pauseSeconds, int acquisitions) {
         PlayScenario(scenario, pauseSeconds);
-        ASSERT_TRUE(validation.ApplySettings(DefaultEvSettings(bus)));
+        ASSERT_TRUE(validation.ApplySettings(BusSettings(bus)));
         RunFor(acquisitions);
+    }
+
+    /// The default settings of a bus with the limits that the wizard stores for them: PDM's follow its working voltage.
+    static EV_SETTINGS BusSettings(EvProtocolId bus) {
+        EV_SETTINGS settings = DefaultEvSettings(bus);
+        if (bus == EvProtocolId::Pdm) {
+            const auto general = ReadArea<EVPDM_GeneralBlock>(settings.generalArea);
+            LimitBlock(settings.limitArea, PdmLimitLayout()).SetRows(PdmDefaultRows(general.BusValues()));
+        }
+        return settings;
     }
 
     void PlayScenario(const QString& scenario, double pauseSeconds) {
@@ -84,7 +97,9 @@ protected:
         QJsonArray inputs;
         for (const QJsonValue input : units["units"][0]["inputs"].toArray()) {
             QJsonObject line = input.toObject();
-            line["pause"] = pauseSeconds;
+            if (pauseSeconds > 0) {
+                line["pause"] = pauseSeconds;
+            }
             inputs.append(line);
         }
         bench.Set("inputs", inputs);
