@@ -4,6 +4,7 @@
 #include <QDirIterator>
 
 #include "tests/e2e/support/running_program.h"
+#include "tests/support/remote/remote_client.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ protected:
         EXPECT_THAT(m_osq->Flaws(), testing::IsEmpty());
         return m_osq->Text("lbPath");
     }
+
+    RunningProgram& Program() { return *m_osq; }
 
 private:
     VirtualScreen m_screen;
@@ -127,6 +130,33 @@ TEST_F(HtmlReports, AnSpiBusIsJudgedAndReported) {
                                        HasSubstr("<td>t<sub>CLKr</sub></td>"),
                                        HasSubstr("<td><b>Total:</b></td><td><b>15</b></td>")));
     EXPECT_THAT(report, testing::Not(HasSubstr("src=\"Fail.png\">Fail")));
+}
+
+TEST_F(HtmlReports, AnI3cBusIsJudgedReportedAndReadRemotely) {
+    const std::string report = ReportOfBus("i3c", "MIPI I3C", 4);
+    EXPECT_THAT(report, testing::AllOf(HasSubstr("<td>MIPI I3C</td>"), HasSubstr("<td>t<sub>HIGH_INIT</sub></td>"),
+                                       HasSubstr("<td><b>Total:</b></td><td><b>29</b></td>")));
+    EXPECT_THAT(report, testing::Not(HasSubstr("src=\"Fail.png\">Fail")));
+
+    RunningProgram& osq = Program();
+    osq.Click("Overview");
+    ASSERT_TRUE(WaitUntil([&] { return osq.IsVisible("EVOverview"); }));
+    const QList<QStringList> shown = osq.Cells("EVOverview");
+    ASSERT_EQ(shown.size(), 29);
+    RemoteClient client;
+    ASSERT_EQ(client.Ask("EV:OVERVIEWREPORT:ROWCOUNT?"), QString::number(shown.size()));
+    const int columns = client.Ask("EV:OVERVIEWREPORT:COLUMNCOUNT?").toInt();
+    ASSERT_GT(columns, 0);
+    QList<QStringList> remote;
+    for (int row = 0; row < shown.size(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < columns; ++column) {
+            cells << client.Ask(QString("EV:OVERVIEWREPORT:DATA? %1 %2").arg(row).arg(column));
+        }
+        remote << cells;
+    }
+    EXPECT_EQ(remote, shown);
+    EXPECT_EQ(client.Ask("EV:FAILCOUNT?"), "0");
 }
 
 TEST_F(HtmlReports, MipiBusesAreJudgedAndReported) {

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStandardItemModel>
 
 #include "app/validation/buses/bus_descriptor.h"
@@ -100,11 +101,11 @@ void EvWizardForm::ShowStep(EvPage step) {
         const char* picture = current ? "BtnCurrent" : passed ? "BtnUnfinished" : "BtnFinished";
         widgets.caption->setText(StepCaption(picture, widgets.name));
         widgets.caption->setVisible(widgets.container->layout()->count() > 0);
-        widgets.container->hide();
+        widgets.area->hide();
         passed = passed || current;
     }
     // Only now, or the dialog would grow to hold two pages.
-    std::ranges::find(m_steps, step, &StepWidgets::step)->container->show();
+    std::ranges::find(m_steps, step, &StepWidgets::step)->area->show();
 }
 
 void EvWizardForm::FillProtocolList() {
@@ -125,7 +126,7 @@ void EvWizardForm::FillProtocolList() {
 
 QLayout* EvWizardForm::MakeStepArea() {
     const auto step = [](EvPage page, const QString& name, const char* caption, const char* container) {
-        return StepWidgets{page, name, Named<QLabel>(caption), Named<QWidget>(container)};
+        return StepWidgets{page, name, Named<QLabel>(caption), Named<QWidget>(container), new QScrollArea};
     };
     m_steps = {step(EvPage::General, tr("General"), "lbGeneral", "wdGeneralSettings"),
                step(EvPage::Decode, tr("Decode"), "lbDecode", "wdDecodeSettings"),
@@ -142,7 +143,10 @@ QLayout* EvWizardForm::MakeStepArea() {
         captions->addWidget(widgets.caption);
         (new QVBoxLayout(widgets.container))->setContentsMargins({});
         widgets.container->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        area->addWidget(widgets.container, 1);
+        widgets.area->setWidgetResizable(true);
+        widgets.area->setFrameShape(QFrame::NoFrame);
+        widgets.area->setWidget(widgets.container);
+        area->addWidget(widgets.area, 1);
     }
     captions->addStretch();
     return area;

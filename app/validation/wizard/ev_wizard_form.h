@@ -7,6 +7,7 @@
 
 class QDialog;
 class QLabel;
+class QScrollArea;
 class QLayout;
 class QListView;
 class QModelIndex;
@@ -42,6 +43,7 @@ private:
         QString name;
         QLabel* caption;
         QWidget* container;
+        QScrollArea* area;  ///< holds the container, so that a tall page scrolls on a small screen
     };
 
     void FillProtocolList();
