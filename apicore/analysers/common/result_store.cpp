@@ -73,6 +73,7 @@ void ResultStore::Append(ItemRef item, int acquisition, Records records) {
     const bool spansLevels = m_rules.spansLevels(item);
     for (EVAcqRecord& record : records) {
         record.acqNumber = acquisition;
+        values.valueSum += record.value;
         values.failsTest = values.failsTest || (record.packetIndex >= 0 && !record.pass);
         if (m_rules.Counts(record)) {
             values.sums.Add(record, spansLevels);

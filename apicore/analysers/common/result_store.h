@@ -51,6 +51,7 @@ private:
 struct AcquiredValues {
     Records records;
     ValueSums sums;
+    double valueSum = 0;  ///< of all the records, counted or not
     bool failsTest = false;
 };
 

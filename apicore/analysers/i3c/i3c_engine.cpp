@@ -81,15 +81,19 @@ I3cEngine::I3cEngine(const EngineInput& input, const I3cEngineOptions& options)
             (row == Symbol ? m_symbolItems : m_eyeItems).push_back(&definition);
             continue;
         }
-        const auto sameEnd = [&](const auto& entry) {
-            return entry.first.channel == definition.end.channel && entry.first.edge == definition.end.edge;
+        const auto sameEnd = [&](const EndEdge& entry) {
+            return entry.end.channel == definition.end.channel && entry.end.edge == definition.end.edge;
         };
         auto found = std::ranges::find_if(m_byEnd, sameEnd);
         if (found == m_byEnd.end()) {
-            m_byEnd.push_back({definition.end, {}});
-            found = std::prev(m_byEnd.end());
+            found = m_byEnd.insert(m_byEnd.end(), EndEdge{.end = definition.end});
         }
-        found->second.push_back(&definition);
+        const auto state = static_cast<size_t>(definition.states[0]);
+        if (definition.stateCount > 1) {
+            found->sequences.push_back(&definition);
+        } else if (state < found->byState.size()) {
+            found->byState[state].push_back(&definition);
+        }
     }
 }
 
@@ -148,9 +152,14 @@ void I3cEngine::OnEdges() {
         }
     }
     TakeSymbolEdges();
-    for (const auto& [end, definitions] : m_byEnd) {
-        if (m_tracker.EdgeOf(end.channel) == end.edge) {
-            Measure(definitions);
+    // Only the definitions of the bus's state can pass, and the sequences.
+    const auto state = static_cast<size_t>((sample == m_changeSample ? m_ended : m_current).state);
+    for (const EndEdge& each : m_byEnd) {
+        if (m_tracker.EdgeOf(each.end.channel) == each.end.edge) {
+            if (state < each.byState.size()) {
+                Measure(each.byState[state]);
+            }
+            Measure(each.sequences);
         }
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "apicore/analysers/common/bus_analyser.h"
 #include "apicore/analysers/i3c/i3c_bus_words.h"
 #include "apicore/analysers/i3c/i3c_symbols.h"
@@ -52,8 +54,16 @@ private:
     const int m_scl;
     const int m_sda;
     const I3cBusWords m_words;
-    /// The definitions by the channel and direction of their end edge, in table order.
-    std::vector<std::pair<CrossingPoint, std::vector<const EVTestItem*>>> m_byEnd;
+    /// The definitions that end with an edge of a line in one direction, in table order: by their state, and those of
+    /// a sequence of states.
+    struct EndEdge {
+        static constexpr size_t kStates = 32;
+
+        CrossingPoint end;
+        std::array<std::vector<const EVTestItem*>, kStates> byState;
+        std::vector<const EVTestItem*> sequences;
+    };
+    std::vector<EndEdge> m_byEnd;
     /// Of the symbol and the eye time, in table order; they are measured between symbols, not at edges.
     std::vector<const EVTestItem*> m_symbolItems;
     std::vector<const EVTestItem*> m_eyeItems;

@@ -92,9 +92,7 @@ std::set<int> I3C_EV::UpdateDerivedLimits(ResultStore& store, int newAcquisition
     double sumHz = 0;
     size_t count = 0;
     for (const auto& [acquisition, values] : store.Slot({EvGroup::Frequency, I3cFrequency::PushPullScl}).acquisitions) {
-        for (const EVAcqRecord& record : values.records) {
-            sumHz += record.value;
-        }
+        sumHz += values.valueSum;
         count += values.records.size();
     }
     if (count == 0) {
@@ -121,13 +119,7 @@ std::set<int> I3C_EV::UpdateDerivedLimits(ResultStore& store, int newAcquisition
             }
         }
         const EVTestItem& judge = slot.definitions.back();
-        const bool moved = std::tie(before.hasMin, before.minLimit, before.hasMax, before.maxLimit) !=
-                           std::tie(judge.hasMin, judge.minLimit, judge.hasMax, judge.maxLimit);
-        for (auto& [acquisition, values] : slot.acquisitions) {
-            // The other frames' verdicts stand while the limits do.
-            if (!moved && newAcquisition != 0 && acquisition != newAcquisition) {
-                continue;
-            }
+        const auto rejudge = [&](int acquisition, AcquiredValues& values) {
             values.failsTest = false;
             bool flipped = false;
             for (EVAcqRecord& record : values.records) {
@@ -140,6 +132,16 @@ std::set<int> I3C_EV::UpdateDerivedLimits(ResultStore& store, int newAcquisition
             if (flipped) {
                 changed.insert(acquisition);
             }
+        };
+        // The other frames' verdicts stand while the limits do.
+        const bool moved = std::tie(before.hasMin, before.minLimit, before.hasMax, before.maxLimit) !=
+                           std::tie(judge.hasMin, judge.minLimit, judge.hasMax, judge.maxLimit);
+        if (moved || newAcquisition == 0) {
+            for (auto& [acquisition, values] : slot.acquisitions) {
+                rejudge(acquisition, values);
+            }
+        } else if (const auto found = slot.acquisitions.find(newAcquisition); found != slot.acquisitions.end()) {
+            rejudge(newAcquisition, found->second);
         }
     }
     return changed;

@@ -143,3 +143,46 @@ TEST(I3cEngine, StrictItemsNeedTheStartLineToHoldUntilTheEnd) {
     ev::FrameRecords clean = RunEngine(Frame(scl, Line(200, false, {110})), definitions, command);
     EXPECT_THAT(Values(clean, I3cTiming::SetupPushPull), testing::ElementsAre(59'200));
 }
+
+// SCL falls at 100 after a START at 50, and then rises and falls in turn every 10 samples: an optimised 7E/W runs
+// push-pull from its first rise, at 110, to the fall after its eighth, at 260, where the ACK begins.
+TEST(I3cBusWords, AnOptimisedHeaderIsPushPullFromItsFirstRiseToTheFallAfterItsRwBit) {
+    ev::LineEdges scl{.startsHigh = true};
+    for (int64_t sample = 100; sample <= 260; sample += 10) {
+        scl.samples.push_back(sample);
+    }
+    const ev::BusItems items{
+        .positions = {0, 50, 100, 100, 240, 240, 260, 260},
+        .codes = {kContext | 1, kContext | 2, kContext | 12, kBit | 0xFC, kContext | 7, kBit, kContext | 8, kBit},
+        .psPerSample = kPsPerSample};
+    const WAVE_DATA idle = Frame({0}, {0});
+    const ev::LineSamples sda(idle, 1);
+    const ev::LineEdges noEdges;
+    const ev::SdaRises rises(sda, noEdges, 540, 1260);
+    const auto words = [&](I3cHeaderOptimization header, const ev::LineEdges& edges) {
+        return ev::ReadI3cBusWords(items, edges, rises, {.header = header});
+    };
+    const ev::I3cBusWords optimised = words(I3cHeaderOptimization::On, scl);
+    const ev::I3cBusState& header = optimised.states[3];
+    EXPECT_EQ(std::tuple(header.pushPullFirst, header.pushPullEnd), std::tuple(110, 260));
+    EXPECT_EQ(std::tuple(optimised.states[5].pushPullFirst, optimised.states[7].pushPullFirst), std::tuple(110, -1));
+    EXPECT_EQ(optimised.firstBroadcastWrite, 3);
+    // Its stretch before the first rise is open drain; an edge at the rise still belongs to it, unless it is a rise
+    // time, which belongs to the push-pull stretch that it opens.
+    using namespace ev::I3cCondition;
+    const auto driven = [&](int64_t sample, bool transition) {
+        return header.SegmentAt(sample, transition) & (kOpenDrain | kPushPull);
+    };
+    EXPECT_EQ(std::tuple(driven(109, false), driven(110, false), driven(110, true), driven(200, false)),
+              std::tuple(kOpenDrain, kOpenDrain, kPushPull, kPushPull));
+    EXPECT_EQ(std::tuple(driven(260, false), driven(260, true), driven(261, false)),
+              std::tuple(kPushPull, kOpenDrain, kOpenDrain));
+
+    // Without the setting, or when the frame ends before the fall after the eighth rise, there is no window.
+    EXPECT_EQ(words(I3cHeaderOptimization::Off, scl).states[3].pushPullFirst, -1);
+    ev::LineEdges cut = scl;
+    cut.samples.pop_back();
+    EXPECT_EQ(words(I3cHeaderOptimization::On, cut).states[3].pushPullFirst, -1);
+    // The first 7E/W of a capture stays open drain where the setting says so.
+    EXPECT_EQ(words(I3cHeaderOptimization::OnFirstOfEachCapture, scl).states[3].pushPullFirst, -1);
+}
