@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <ranges>
+#include <type_traits>
 
 #include "common/wave/wave_factory.h"
 
@@ -35,7 +38,8 @@ public:
         return counts;
     }
 
-    void Add(std::span<const int32_t> codes) {
+    template <typename Code>
+    void Add(std::span<const Code> codes) {
         size_t i = 0;
         for (; i + kLanes <= codes.size(); i += kLanes) {
             for (int lane = 0; lane < kLanes; ++lane) {
@@ -74,12 +78,37 @@ private:
     std::unique_ptr<uint64_t[], Free> m_counts;
 };
 
-bool AnyOutside(const int32_t* block, int32_t lowest, int32_t highest) {
-    int32_t margins = 0;
-    for (int i = 0; i < kBlockSamples; ++i) {
-        margins |= (block[i] - lowest) | (highest - block[i]);
+/// Whether a whole block holds a code at `lowCode` or below (`rising` false), or at `highCode` or above. Sixteen bytes
+/// of codes are compared at once.
+using UnsignedLanes = uint16_t __attribute__((vector_size(16)));
+using SignedLanes = int16_t __attribute__((vector_size(16)));
+template <typename Code>
+using LanesOf = std::conditional_t<std::is_signed_v<Code>, SignedLanes, UnsignedLanes>;
+
+template <typename Code>
+bool ReachesLevel(const Code* block, bool rising, int lowCode, int highCode) {
+    using Lanes = LanesOf<Code>;
+    using Mask = SignedLanes;
+    constexpr int kLanes = sizeof(Lanes) / sizeof(Code);
+    constexpr int kLeast = std::numeric_limits<Code>::min();
+    constexpr int kMost = std::numeric_limits<Code>::max();
+    const int level = rising ? highCode : lowCode;
+    if (rising ? level > kMost : level < kLeast) {
+        return false;
     }
-    return margins < 0;
+    if (rising ? level <= kLeast : level >= kMost) {
+        return true;
+    }
+    const auto levelCode = static_cast<Code>(level);
+    Mask hits{};
+    for (int i = 0; i < kBlockSamples; i += kLanes) {
+        Lanes lanes;
+        std::memcpy(&lanes, block + i, sizeof lanes);
+        hits |= rising ? lanes >= levelCode : lanes <= levelCode;
+    }
+    uint64_t halves[2];
+    std::memcpy(halves, &hits, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
 }
 
 }  // namespace
@@ -118,28 +147,39 @@ int LineSamples::LastCodeUpTo(double levelMv) const {
 
 template <typename Visit>
 void LineSamples::ForEachChunk(Stretch stretch, Visit visit) const {
-    int32_t buffer[kChunkSamples];
+    // Codes have 16 bits at most: in 16-bit words the loops take twice as many at once as in 32-bit ones.
+    uint16_t buffer[kChunkSamples];
+    const bool isSigned = m_samples.Layout().isSigned;
     for (int64_t first = stretch.first; first < stretch.end; first += kChunkSamples) {
         const std::span codes(buffer, std::min<int64_t>(kChunkSamples, stretch.end - first));
         m_samples.Read(first, codes);
-        if (!visit(first, std::span<const int32_t>(codes))) {
+        const bool goOn = isSigned ? visit(first, std::span(reinterpret_cast<const int16_t*>(buffer), codes.size()))
+                                   : visit(first, std::span<const uint16_t>(codes));
+        if (!goOn) {
             return;
         }
     }
 }
 
 LineSamples::CodeSpread LineSamples::CountCodes(Stretch stretch) const {
+    // Of a short stretch the codes give their extremes at once; of a long one the view finds them, many plain bytes at
+    // a time. Should its range miss a code that was read, every code is taken, so that the table is all 0 again.
+    constexpr int64_t kShortStretch = 256;
+    const bool isShort = stretch.Length() <= kShortStretch;
     CodeCounts& counts = CodeCounts::OfThisThread();
     int64_t read = 0;
-    ForEachChunk(stretch, [&](int64_t, std::span<const int32_t> codes) {
+    CodeRange range{kCodeLimit, -kCodeLimit};
+    ForEachChunk(stretch, [&](int64_t, auto codes) {
         counts.Add(codes);
         read += std::ssize(codes);
+        for (size_t i = 0; isShort && i < codes.size(); ++i) {
+            range = {std::min<int>(range.min, codes[i]), std::max<int>(range.max, codes[i])};
+        }
         return true;
     });
-    // The view finds the extremes of plain bytes many at a time. Should they miss a code that was read, every code is
-    // taken, so that the table is all 0 again.
-    const CodeRange range =
-        read > 0 ? m_samples.MinMax(stretch.first, stretch.end) : CodeRange{kCodeLimit, -kCodeLimit};
+    if (!isShort && read > 0) {
+        range = m_samples.MinMax(stretch.first, stretch.end);
+    }
     const int first = std::max(range.min, -kCodeLimit);
     const int last = std::min(range.max, kCodeLimit - 1);
     int64_t within = 0;
@@ -173,11 +213,10 @@ LineEdges LineSamples::FindEdges(const Hysteresis& band) const {
     const int lowCode = LastCodeUpTo(band.lowMv);
     const int highCode = std::max(FirstCodeFrom(band.highMv), lowCode + 1);
     bool high = edges.startsHigh;
-    ForEachChunk({0, Count()}, [&](int64_t first, std::span<const int32_t> codes) {
+    ForEachChunk({0, Count()}, [&](int64_t first, auto codes) {
         for (size_t block = 0; block < codes.size(); block += kBlockSamples) {
             const size_t end = std::min(block + kBlockSamples, codes.size());
-            if (end - block == kBlockSamples &&
-                !AnyOutside(&codes[block], high ? lowCode + 1 : -kCodeLimit, high ? kCodeLimit : highCode - 1)) {
+            if (end - block == kBlockSamples && !ReachesLevel(&codes[block], !high, lowCode, highCode)) {
                 continue;
             }
             for (size_t i = block; i < end; ++i) {
@@ -208,11 +247,12 @@ std::vector<LevelCrossing> LineSamples::FindCrossings(std::span<const int32_t> l
     }
     int32_t before = 0;
     m_samples.Read(0, std::span(&before, 1));
-    ForEachChunk({1, Count()}, [&](int64_t first, std::span<const int32_t> chunk) {
+    ForEachChunk({1, Count()}, [&](int64_t first, auto chunk) {
         for (size_t block = 0; block < chunk.size(); block += kBlockSamples) {
             const size_t end = std::min(block + kBlockSamples, chunk.size());
-            int32_t lowest = before;
-            int32_t highest = before;
+            using Code = typename decltype(chunk)::value_type;
+            auto lowest = static_cast<Code>(before);
+            auto highest = static_cast<Code>(before);
             for (size_t i = block; i < end; ++i) {
                 lowest = std::min(lowest, chunk[i]);
                 highest = std::max(highest, chunk[i]);
@@ -322,7 +362,7 @@ int64_t LineSamples::FindPeak(Stretch stretch, Extreme extreme) const {
     const CodeRange range = m_samples.MinMax(stretch.first, stretch.end);
     const int peakCode = extreme == Extreme::Maximum ? range.max : range.min;
     int64_t peak = stretch.first;
-    ForEachChunk(stretch, [&](int64_t first, std::span<const int32_t> codes) {
+    ForEachChunk(stretch, [&](int64_t first, auto codes) {
         const auto found = std::find(codes.begin(), codes.end(), peakCode);
         peak = first + (found - codes.begin());
         return found == codes.end();

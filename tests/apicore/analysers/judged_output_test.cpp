@@ -197,7 +197,7 @@ TEST(JudgedOutput, LevelSummariesAreThoseOfEachSampleInWholeMillivolts) {
         for (int round = 0; round < 40; ++round) {
             const int64_t first = random() % line.Count();
             // Some stretches run past the end, where the samples read 0.
-            const ev::Stretch stretch{first, first + static_cast<int64_t>(random() % 20'000)};
+            const ev::Stretch stretch{first, first + static_cast<int64_t>(random() % (round % 2 == 0 ? 300 : 20'000))};
             const double floorMv = round % 3 == 0 ? -ev::LineSamples::kUnboundedMv : line.MillivoltsAt(first);
             const double ceilingMv = round % 4 == 0 ? ev::LineSamples::kUnboundedMv : floorMv + random() % 3000;
             ev::LevelSummary expected;
@@ -220,13 +220,18 @@ TEST(JudgedOutput, LevelSummariesAreThoseOfEachSampleInWholeMillivolts) {
         }
     }
     // Zeros past the end that lie far below every sample, and a summary after them that finds no count left over.
-    const WAVE_DATA high = FrameBuilder(100, 100'000'000).Codes(0, std::vector<int>(100, 200), 1).Build();
+    const WAVE_DATA high = FrameBuilder(1000, 100'000'000).Codes(0, std::vector<int>(1000, 200), 1).Build();
     const ev::LineSamples line(high, 0);
     const int highMv = static_cast<int>(line.MillivoltsAt(0));
     const int zeroMv = static_cast<int>(line.MillivoltsAt(-1));
-    const ev::LevelSummary past = line.Summarise({97, 105});
-    EXPECT_EQ(std::tuple(past.count, past.sumMv, past.lowestMv, past.highestMv),
-              std::tuple(8, 3 * highMv + 5 * zeroMv, std::min(highMv, zeroMv), std::max(highMv, zeroMv)));
+    for (const auto& [first, end] : {std::pair(997, 1005), std::pair(700, 1300)}) {
+        const ev::LevelSummary past = line.Summarise({first, end});
+        const int inside = 1000 - first;
+        const int beyond = end - 1000;
+        EXPECT_EQ(std::tuple(past.count, past.sumMv, past.lowestMv, past.highestMv),
+                  std::tuple(end - first, inside * highMv + beyond * zeroMv, std::min(highMv, zeroMv),
+                             std::max(highMv, zeroMv)));
+    }
     const ev::LevelSummary after = line.Summarise({0, 10});
     EXPECT_EQ(std::tuple(after.count, after.sumMv, after.lowestMv), std::tuple(10, 10 * highMv, highMv));
 }
