@@ -80,7 +80,8 @@ TEST(Spectrum, OpenClAgreesWithTheProcessor) {
 }
 
 TEST(Spectrum, OnTheProcessorHasTheBitsOfThePlainSteps) {
-    // The plain steps: every code to volts, times its weight, into the transform, scaled.
+    // The plain steps: every code to volts, times its weight, into the transform, and each bin's RMS volts through the
+    // scalar square root.
     const auto plainSpectrum = [](const WAVE_DATA& frame, FftWindow window) {
         const ChannelTrace record = *ChannelTrace::OfRecord(PanelFor(frame), frame, 0);
         const size_t length = std::bit_floor(static_cast<size_t>(record.Count()));
@@ -91,7 +92,14 @@ TEST(Spectrum, OnTheProcessorHasTheBitsOfThePlainSteps) {
         for (size_t n = 0; n < length; ++n) {
             values[n] = record.Scale().TipVolts(codes[n]) * weights[n];
         }
-        return ScaleSpectrum(RealFft(length).Transform(values), FftScale::LinearRms, SpectrumDivisor(weights));
+        RealFft fft(length);
+        const auto bins = fft.Transform(values);
+        const double factor = std::pow(static_cast<double>(bins.size() - 1) * SpectrumDivisor(weights), -2);
+        QVector<double> rms;
+        for (const std::complex<double> bin : bins) {
+            rms.append(std::sqrt((bin.real() * bin.real() + bin.imag() * bin.imag()) * factor));
+        }
+        return rms;
     };
     // One analyser for all, so that a kept window, table or scale that ought to change would show.
     SpectrumAnalyser analyser;
@@ -102,16 +110,23 @@ TEST(Spectrum, OnTheProcessorHasTheBitsOfThePlainSteps) {
         FrameBuilder(600'000, 1'024'000).Bits(16).Roll().Analog(0, noisy, 0.4).Build(),
         FrameBuilder(1000, 1'024'000).Analog(0, noisy).Build(),
     };
+    const auto expectPlain = [&](const QVector<double>& values, const WAVE_DATA& frame, FftWindow window) {
+        const QVector<double> plain = plainSpectrum(frame, window);
+        ASSERT_EQ(values.size(), plain.size());
+        EXPECT_EQ(std::memcmp(values.data(), plain.data(), plain.size() * sizeof(double)), 0)
+            << frame.recordLength << " " << int(window);
+    };
+    const auto spectrumOf = [&](const WAVE_DATA& frame, FftWindow window) {
+        return analyser.CalFFT({.window = window}, *ChannelTrace::OfRecord(PanelFor(frame), frame, 0), nullptr).values;
+    };
+    // A spectrum that its caller still holds stays as it was while the analyser makes more.
+    const QVector<double> held = spectrumOf(frames[0], FftWindow::Hann);
     for (const FftWindow window : {FftWindow::Hann, FftWindow::Gaussian}) {
         for (const WAVE_DATA& frame : frames) {
-            const ChannelTrace record = *ChannelTrace::OfRecord(PanelFor(frame), frame, 0);
-            const QVector<double> values = analyser.CalFFT({.window = window}, record, nullptr).values;
-            const QVector<double> plain = plainSpectrum(frame, window);
-            ASSERT_EQ(values.size(), plain.size());
-            EXPECT_EQ(std::memcmp(values.data(), plain.data(), plain.size() * sizeof(double)), 0)
-                << frame.recordLength << " " << int(window);
+            expectPlain(spectrumOf(frame, window), frame, window);
         }
     }
+    expectPlain(held, frames[0], FftWindow::Hann);
 }
 
 TEST(Spectrum, TakesTheLargestPowerOfTwoThatFits) {
