@@ -76,7 +76,7 @@ std::vector<Complex> TextbookTransform(std::span<const double> values) {
 TEST(RealFft, HasTheBitsOfTheTextbookOrderOfStages) {
     std::mt19937 random(3);
     // Odd and even numbers of stages, and lengths on either side of the block that is finished in the cache.
-    for (const size_t length : {4, 8, 16, 2048, 4096, 131'072, 524'288}) {
+    for (const size_t length : {2, 4, 8, 16, 2048, 4096, 131'072, 524'288}) {
         std::vector<double> values(length);
         std::ranges::generate(values, [&] { return std::uniform_real_distribution(-1.0, 1.0)(random); });
         const std::vector<Complex> expected = TextbookTransform(values);
