@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QDir>
+
 #include "apicore/analysers/pdm/pdm_ev.h"
 #include "tests/apicore/analysers/bus_bench.h"
 #include "tests/apicore/analysers/report_cells.h"
@@ -140,6 +142,22 @@ TEST(PdmAnalyser, TheSimulatedBusesAreSoundAndFaultyAsTheirScenariosSay) {
     // As on "pdm-faulty".
     EXPECT_EQ(ItemsWith(*bench.OverviewOf(PdmSimFrame({.clockHz = 3.2e6, .dataDelay = 95e-9}, capture)), "Fail"),
               "fCLK tfDD trDD");
+}
+
+TEST(PdmAnalyser, WithoutItsDecoderAFrameIsNoTest) {
+    const QString current = QDir::currentPath();
+    const QString empty = ScratchPath("empty");
+    // A plug-in folder in the current one comes first.
+    ASSERT_TRUE(QDir().mkpath(empty + "/plugin/x64") && QDir::setCurrent(empty));
+    BusBench bench(EvProtocolId::Pdm, ScratchPath());
+    ASSERT_TRUE(bench.SetGeneral(Bus()));
+    const WAVE_DATA frame = PdmBusFrame({});
+    const CtrlPanelParam panel;
+    const auto waves = bench->PrepareWaves(frame, panel);
+    ASSERT_TRUE(waves);
+    EXPECT_FALSE(bench->DecodeBus(*waves, panel, StopFlag()));
+    EXPECT_EQ(bench->GetTestCount(), 0);
+    ASSERT_TRUE(QDir::setCurrent(current));
 }
 
 TEST(PdmAnalyser, StatesRoundTripAndDamagedOnesChangeNothing) {
