@@ -157,12 +157,13 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
     timer.start();
     m_store.acqCount = std::max(m_store.acqCount, 0) + 1;
     const int acquisition = m_store.acqCount;
-    m_recordCounts.assign(m_recordCounts.size(), 0);
     std::vector<LineEdges> edges;
     if (digitised && SameSamples(digitised->frame, frame)) {
         edges = std::move(digitised->edges);
     }
-    for (auto&& [item, records] : Measure(lines, std::move(edges), PicosecondsPerSample(frame.sampleRate))) {
+    FrameRecords measured = Measure(lines, std::move(edges), PicosecondsPerSample(frame.sampleRate));
+    m_recordCounts.assign(m_recordCounts.size(), 0);
+    for (auto&& [item, records] : measured) {
         const auto slot = static_cast<size_t>(item.Slot());
         m_recordCounts.resize(std::max(m_recordCounts.size(), slot + 1));
         m_recordCounts[slot] = records.size();
