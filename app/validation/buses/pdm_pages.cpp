@@ -99,7 +99,10 @@ void EVPDM_Decode::refresh() {
 }
 
 EVPDM_EVParam::EVPDM_EVParam(VirtualEVStruct* model, QWidget* parent)
-    : LimitPage(model, {.sections = UsualSections(), .unlisted = LimitPageTraits::Unlisted::NoLimits}, parent) {
+    : LimitPage(
+          model,
+          {.sections = UsualSections(), .unlisted = LimitPageTraits::Unlisted::NoLimits, .defaultHidesBar = false},
+          parent) {
     setObjectName("EVPDM_EVParam");
 }
 

@@ -134,6 +134,9 @@ TEST_F(PdmPages, TheClockTheModeAndTheThresholdsCallTheLimitsIntoQuestion) {
         GoToLimits();
         EXPECT_TRUE(IsShown("wdOverwrite"));
     }
+    // Default puts the texts back and leaves the question.
+    Press("btnDefault");
+    EXPECT_TRUE(IsShown("wdOverwrite"));
     Open(applied);
     GoToLimits();
     EXPECT_FALSE(IsShown("wdOverwrite"));
