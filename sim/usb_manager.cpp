@@ -88,6 +88,11 @@ OSQ_EXPORT bool GetDeviceInfo(int32_t index, char* text) {
     return bench.At(index).spec && text && qstrncpy(text, "Simulated instrument", kTextBytes);
 }
 
+/// The simulated parts settle at once, so the driver can skip the rests that real ones need.
+OSQ_EXPORT bool IsEmulated(int32_t index) {
+    return bench.At(index).spec != nullptr;
+}
+
 OSQ_EXPORT int32_t GetTestCode(int32_t index, int32_t code, char* text) {
     return code == kTestCodeModel ? GetModelID(index) : code == kTestCodeSerial && GetSN(index, text);
 }

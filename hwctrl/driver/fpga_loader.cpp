@@ -77,7 +77,7 @@ bool FpgaLoader::Initialise(const RegisterImage& registers) {
     if (!m_port.SendRegisterImage(registers) || !m_port.Command(FpgaCommand::Initialise)) {
         return false;
     }
-    hwclock::Sleep(kStartUpTime);
+    m_port.Rest(kStartUpTime);
 
     hwclock::Stopwatch stopwatch;
     bool repeated = false;
@@ -116,6 +116,6 @@ bool FpgaLoader::SettleAttenuators(const RegisterImage& registers) {
     if (!m_port.SendRegisterImage(switched)) {
         return false;
     }
-    hwclock::Sleep(kRelaySettleTime);
+    m_port.Rest(kRelaySettleTime);
     return m_port.SendRegisterImage(registers);
 }

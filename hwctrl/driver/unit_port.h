@@ -45,6 +45,12 @@ public:
     ImageLoad LoadImage(const QString& name, bool force) {
         return m_usb ? m_usb->LoadFpgaImage(m_index, name, force) : ImageLoad::Failed;
     }
+    /// Lets a part of the unit settle. Only real hardware takes the time.
+    void Rest(hwclock::Milliseconds time) {
+        if (m_usb) {
+            m_usb->Rest(m_index, time);
+        }
+    }
     bool ReadEeprom(quint16 address, std::span<std::byte> bytes) {
         return m_usb && m_usb->ReadEeprom(m_index, address, bytes);
     }

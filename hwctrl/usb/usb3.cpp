@@ -161,8 +161,15 @@ bool cUSB3::ReadBlock(int unit, ReadKind kind, std::span<std::byte> bytes) {
     return true;
 }
 
+void cUSB3::Rest(int unit, hwclock::Milliseconds time) {
+    const UsbMngApi* api = ApiFor(unit);
+    if (!api || !api->IsEmulated || !api->IsEmulated(unit)) {
+        hwclock::Sleep(time);
+    }
+}
+
 bool cUSB3::ReadEeprom(int unit, quint16 address, std::span<std::byte> bytes) {
-    hwclock::Sleep(kEepromRest);
+    Rest(unit, kEepromRest);
     for (size_t done = 0; done < bytes.size(); done += kEepromPieceBytes) {
         const size_t size = std::min(kEepromPieceBytes, bytes.size() - done);
         if (!ReadEepromPiece(unit, static_cast<quint16>(address + done), bytes.subspan(done, size))) {

@@ -68,6 +68,8 @@ public:
     bool RequestRead(int unit, ReadKind kind, quint32 words);
     /// Requests and reads `bytes`, waiting up to five seconds for them. True only when all arrived.
     bool ReadBlock(int unit, ReadKind kind, std::span<std::byte> bytes);
+    /// Waits for a part of the unit to settle; an emulated unit needs no such rest.
+    void Rest(int unit, hwclock::Milliseconds time);
     /// The EEPROM needs 2.5 s of rest before each call, so read all that is needed at once.
     bool ReadEeprom(int unit, quint16 address, std::span<std::byte> bytes);
     bool RW_TCA(int unit, std::span<std::byte> bytes, quint8 address, int parameter, I2cMode mode);

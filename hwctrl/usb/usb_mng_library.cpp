@@ -26,6 +26,7 @@ bool UsbMngLibrary::Bind() {
     bind(m_api.GetTestCode, "GetTestCode");
     bind(m_api.IsConnect, "IsConnect");
     bind(m_api.WriteEeprom, "WriteEeprom");
+    bind(m_api.IsEmulated, "IsEmulated");
     return bind(m_api.InitUSBMng, "InitUSBMng") && bind(m_api.CloseUSBMng, "CloseUSBMng") &&
            bind(m_api.RegProductID, "RegProductID") && bind(m_api.GetDeviceCnt, "GetDeviceCnt") &&
            bind(m_api.ConnectDev, "ConnectDev") && bind(m_api.GetUSBType, "GetUSBType") && bind(m_api.GetSN, "GetSN") &&

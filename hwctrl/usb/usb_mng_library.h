@@ -26,6 +26,9 @@ struct UsbMngApi {
     bool (*ReadEeprom)(int32_t unit, uint32_t shiftedAddress, void* bytes, int32_t size);
     bool (*WriteEeprom)(int32_t unit, uint32_t shiftedAddress, void* bytes, int32_t size);
     bool (*RW_TCA)(int32_t unit, void* bytes, int32_t size, uint8_t address, int32_t parameter, int32_t mode);
+    /// Null in the maker's managers. True for a unit that a program plays: it answers at once, and needs none of the
+    /// rests that the parts of a real unit need.
+    bool (*IsEmulated)(int32_t unit);
 };
 
 /// Loads the USB manager library and keeps it initialised for its own lifetime.
