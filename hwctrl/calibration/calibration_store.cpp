@@ -2,7 +2,10 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <vector>
 
 #include <QDateTime>
 #include <QDir>
@@ -84,17 +87,39 @@ bool CalibrationStore::WriteCalTable(const CalTable& table, int index, qint32 ve
     return QFileInfo(m_path).dir().mkpath(".") && WriteFileSafely(m_path, file);
 }
 
+void CalibrationStore::ReadFactoryTables(int first, int last, FactoryTables& tables) const {
+    // In one read, since each read of the EEPROM costs seconds of rest.
+    std::vector<Slot> stored(last - first + 1);
+    if (m_port.ReadEeprom(kFirstEepromSlot + first * kSlotBytes, std::as_writable_bytes(std::span(stored)))) {
+        std::ranges::transform(stored, tables.begin() + first, Unpack);
+    }
+}
+
 void CalibrationStore::Load(CalTables& tables) const {
-    const std::optional<CalTable> factory = ReadCalTable(Source::Eeprom, 0);
+    FactoryTables originals;
+    ReadFactoryTables(0, 0, originals);
+    const std::optional<CalTable> factory = originals[0];
     const auto isCurrent = [&factory](const CalTable& table) {
         return !factory || (table.version == factory->version && table.writtenMs >= factory->writtenMs);
     };
+    std::array<std::optional<CalTable>, kCalTableCount> inFile;
+    std::vector<int> missing;
     for (int index = 0; index < kCalTableCount; ++index) {
-        if (const auto stored = ReadCalTable(Source::File, index); stored && isCurrent(*stored)) {
-            tables[index] = *stored;
+        inFile[index] = ReadCalTable(Source::File, index);
+        if (!inFile[index] || !isCurrent(*inFile[index])) {
+            missing.push_back(index);
+        }
+    }
+    // The first table has come with the factory's.
+    if (std::erase(missing, 0); !missing.empty()) {
+        ReadFactoryTables(missing.front(), missing.back(), originals);
+    }
+    for (int index = 0; index < kCalTableCount; ++index) {
+        if (inFile[index] && isCurrent(*inFile[index])) {
+            tables[index] = *inFile[index];
             continue;
         }
-        const std::optional<CalTable> original = ReadCalTable(Source::Eeprom, index);
+        const std::optional<CalTable>& original = originals[index];
         if (!original) {
             break;
         }
@@ -106,13 +131,14 @@ void CalibrationStore::Load(CalTables& tables) const {
 }
 
 bool CalibrationStore::RestoreFactoryTables(CalTables& tables) const {
+    FactoryTables originals;
+    ReadFactoryTables(0, kCalTableCount - 1, originals);
     CalTables factory;
     for (int index = 0; index < kCalTableCount; ++index) {
-        const std::optional<CalTable> table = ReadCalTable(Source::Eeprom, index);
-        if (!table) {
+        if (!originals[index]) {
             return false;
         }
-        factory[index] = *table;
+        factory[index] = *originals[index];
     }
     ShareLanesOfFirstTable(factory);
     tables = factory;

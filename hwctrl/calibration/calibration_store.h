@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include <QString>
@@ -29,6 +30,10 @@ public:
     bool RestoreFactoryTables(CalTables& tables) const;
 
 private:
+    using FactoryTables = std::array<std::optional<CalTable>, kCalTableCount>;
+    /// Puts the EEPROM's tables `first` to `last` into `tables`; each stays missing when damaged, all when the EEPROM
+    /// cannot be read.
+    void ReadFactoryTables(int first, int last, FactoryTables& tables) const;
     QByteArray FileSlots() const;
 
     UnitPort& m_port;

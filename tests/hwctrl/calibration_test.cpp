@@ -44,8 +44,9 @@ TEST_F(Calibration, TheFileServesWhileItIsSoundAndCurrent) {
     EXPECT_TRUE(hw->ResetParam62170004());
     EXPECT_NEAR(MeanVolts(Acquire(), 0), 2, 0.01);
 
+    // The factory's first table, read anyway, takes the place of one of another version.
     StoreOwnTable(4);
-    EXPECT_EQ(TablesReadOnReopening(), 2);
+    EXPECT_EQ(TablesReadOnReopening(), 1);
     EXPECT_NEAR(MeanVolts(Acquire(), 0), 2, 0.01);
     EXPECT_THAT(bench->Calls("WriteEeprom"), testing::IsEmpty());
 }
@@ -53,13 +54,19 @@ TEST_F(Calibration, TheFileServesWhileItIsSoundAndCurrent) {
 TEST_F(Calibration, ADamagedFileIsRenewedFromTheEeprom) {
     Open({Dc(2)});
     const QByteArray sound = FileBytes(FilePath());
+    // The factory's first table is always read, and whatever else is needed comes in the same read.
     const std::pair<QByteArray, int> cases[] = {{QByteArray(sound).replace(6144 + 100, 4, "junk"), 2},
-                                                {QByteArray(sound).replace(0, 4, Hex("FF FF FF 7F")), 2},
+                                                {QByteArray(sound).replace(0, 4, Hex("FF FF FF 7F")), 1},
                                                 {sound.left(6144 + 50), 3},
-                                                {{}, 4}};
+                                                {{}, 3}};
+    UnitPort noUnit(nullptr, 0);
+    const CalibrationStore store(noUnit, bench->Folder(), "SIM0001");
     for (const auto& [damaged, tablesRead] : cases) {
         PutFile(FilePath(), damaged);
         EXPECT_EQ(TablesReadOnReopening(), tablesRead);
+        for (int index = 0; index < kCalTableCount; ++index) {
+            EXPECT_TRUE(store.ReadCalTable(CalibrationStore::Source::File, index)) << index;
+        }
         EXPECT_EQ(TablesReadOnReopening(), 1);
     }
     EXPECT_NEAR(MeanVolts(Acquire(), 0), 2, 0.01);
