@@ -75,8 +75,6 @@ QList<_DEV_INFO> DeviceStartup::FindUnits(bool primary) {
     m_context.opened.demo = found.isEmpty();
     if (m_context.opened.demo) {
         found = m_context.Hardware().ScanDemoDevices();
-        ShowMessage(tr("Demo Mode"), tr("Instrument not found, this program will continue in DEMO mode") + '!',
-                    OvMessageBox::Information);
     }
     return found;
 }
@@ -127,6 +125,28 @@ void DeviceStartup::ReadSeriesLevel() {
 
 void DeviceStartup::StartWatchDog() {
     m_watchDog.start(kWatchDogPeriodMs);
+}
+
+void DeviceStartup::AnnounceDemoMode() {
+    if (!m_context.opened.demo) {
+        return;
+    }
+    // The default level suits a real unit's logic signals and lies above the demo's sines of 1 V peak; at the middle
+    // of its source's signal, the first screen is triggered.
+    m_context.Edit([](CtrlPanelParam& panel) {
+        TrigParam* trigger = TrigTypeOf(panel.trigType) == TrigType::Edge ? panel.CurrentTrigParam() : nullptr;
+        const qint32 source = trigger ? trigger->GetSource(0) : -1;
+        if (source < 0 || source >= panel.channelCount) {
+            return Change::kNone;
+        }
+        trigger->SetLevel(0, panel.demoGenList[source].offset);
+        return panel.WithReacquire(Change::kTrigParams);
+    });
+    // Queued, so that the box opens over the shown window, and the acquisition runs while nobody has answered it.
+    QTimer::singleShot(0, m_context.Window(), [window = m_context.Window()] {
+        OpenMessageBox(tr("Demo Mode"), tr("Instrument not found, this program will continue in DEMO mode") + '!',
+                       OvMessageBox::Information, tr("OK"), window);
+    });
 }
 
 void DeviceStartup::onWatchDogTimer() {

@@ -25,6 +25,9 @@ public:
     Outcome OpenDevices(bool primary, OvSplashScreen& splash);
     /// Needs the libraries.
     void StartWatchDog();
+    /// On demo units, puts the edge trigger at the middle of its source's signal and tells the user, once the window is
+    /// up, that these are demo units, without holding up the start.
+    void AnnounceDemoMode();
 
 private:
     QList<_DEV_INFO> FindUnits(bool primary);

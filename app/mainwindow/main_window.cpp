@@ -99,6 +99,7 @@ MainWindow::MainWindow(OvSplashScreen* splash, const StartupOptions* options, QW
         QCoreApplication::postEvent(this, new QEvent(kOpenFilesEvent));
     }
     m_devices->StartWatchDog();
+    m_devices->AnnounceDemoMode();
 }
 
 void MainWindow::CreateCollaborators() {
