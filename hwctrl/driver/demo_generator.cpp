@@ -8,6 +8,7 @@
 #include <numeric>
 #include <vector>
 
+#include "common/trigger/trig_types.h"
 #include "common/wave/sample_layout.h"
 #include "hwctrl/calibration/unit_calibration.h"
 #include "hwctrl/driver/block_format.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr qint64 kNsPerSecond = 1'000'000'000;
 constexpr qint64 kMaxStartUs = 32767;
+/// How far the edge of a slow signal is looked for; beyond it, the block is not triggered.
+constexpr qint64 kMaxSearchSamples = 1 << 20;
 constexpr qint64 kRollSliceBytes = 1024 - BlockTrailer::kBytes;
 constexpr std::array<quint32, 4> kTrailer{0x00100010, 0xF00D0000, 0x00080D0C, BlockTrailer::kEndTag};
 /// The data type of a logic channel that is on but has no probe behind it.
@@ -81,6 +84,16 @@ SampleLayout LayoutOf(int channel, const UnitSettings& sent) {
                                                  : BlockAnalogLayout(code, slot);
 }
 
+/// Bits of `Reg::kEdge`.
+constexpr quint32 kRisingEdge = 1;
+constexpr quint32 kFallingEdge = 2;
+
+/// Whether the code steps across the trigger's level, between two samples, in a direction that the edge bits take.
+bool Crosses(int before, int after, int level, quint32 edges) {
+    return ((edges & kRisingEdge) && before < level && after >= level) ||
+           ((edges & kFallingEdge) && before > level && after <= level);
+}
+
 }  // namespace
 
 qint64 DemoSignalUv(const DemoGenEntry& signal, qint64 timeNs) {
@@ -114,14 +127,6 @@ bool DemoGenerator::Fetch(WAVE_DATA& frame, int index, const UnitSettings& sent)
     if (buffer.Size() < bytes || !FindDataType(DataTypeCode(sent.image, sent.sampleRate))) {
         return false;
     }
-    const std::span target = buffer.MutableBytes().first(bytes);
-    std::ranges::fill(target, 0);
-    frame.sampleBytes[index] = roll ? FillRollSlice(target, sent) : FillBlock(target, sent);
-
-    for (int channel = 0; channel < kChannelsPerUnit; ++channel) {
-        frame.chScale[index * kChannelsPerUnit + channel] = NominalScale(sent.channels[channel], sent.image);
-    }
-    std::ranges::fill(frame.laDataType, kNoProbeDataType);
     if (sent.hurMode) {
         HurTiming(frame, sent);
     } else {
@@ -129,6 +134,16 @@ bool DemoGenerator::Fetch(WAVE_DATA& frame, int index, const UnitSettings& sent)
     }
     frame.trigIndex[sent.stackPosition] = frame.recordLength / 2;
     frame.trigOffset[sent.stackPosition] = 0;
+
+    const std::span target = buffer.MutableBytes().first(bytes);
+    std::ranges::fill(target, 0);
+    frame.sampleBytes[index] =
+        roll ? FillRollSlice(target, sent) : FillBlock(target, sent, frame.trigIndex[sent.stackPosition]);
+
+    for (int channel = 0; channel < kChannelsPerUnit; ++channel) {
+        frame.chScale[index * kChannelsPerUnit + channel] = NominalScale(sent.channels[channel], sent.image);
+    }
+    std::ranges::fill(frame.laDataType, kNoProbeDataType);
     return true;
 }
 
@@ -167,9 +182,42 @@ VoltmeterResult DemoGenerator::Voltmeter(int channel, const UnitSettings& sent) 
     return result;
 }
 
-qint64 DemoGenerator::FillBlock(std::span<uint8_t> block, const UnitSettings& sent) {
+std::optional<qint64> DemoGenerator::TriggeredStartNs(const UnitSettings& sent, qint64 triggerSample) const {
+    const RegisterImage& image = sent.image;
+    const auto source = static_cast<int>(image.Get(Reg::TriggerSource(0)));
+    if (sent.protocolCode != TrigType::Edge || !image.IsSet(Reg::kAnalogTrigger) || source >= kChannelsPerUnit ||
+        !image.IsSet(Reg::ChannelOn(source)) || triggerSample < 1) {
+        return std::nullopt;
+    }
+    const DemoGenEntry& signal = m_signals[source];
+    const ChannelSettings& channel = sent.channels[source];
+    const int codeCount = image.CodeCount();
+    // In the codes of its own samples, which the display reads with the nominal scale.
+    const int level = CodeOf(Truncate(sent.triggerLevelUv[0] * channel.probeRatio), channel, codeCount);
+    const quint32 edges = image.Get(Reg::kEdge);
+    const qint64 stepNs = StepNs(sent);
+    const auto codeAt = [&](qint64 sample) {
+        return CodeOf(DemoSignalUv(signal, sample * stepNs), channel, codeCount);
+    };
+
+    // Within one period from the trigger sample on, if the signal crosses the level at all.
+    const qint64 periodSamples = PeriodNs(signal) / stepNs + 2;
+    int before = codeAt(triggerSample - 1);
+    for (qint64 sample = triggerSample; sample < triggerSample + std::min(periodSamples, kMaxSearchSamples); ++sample) {
+        const int after = codeAt(sample);
+        if (Crosses(before, after, level, edges)) {
+            return (sample - triggerSample) * stepNs;
+        }
+        before = after;
+    }
+    return std::nullopt;
+}
+
+qint64 DemoGenerator::FillBlock(std::span<uint8_t> block, const UnitSettings& sent, qint64 triggerSample) {
     const qint64 sampleBytes = std::ssize(block) - BlockTrailer::kBytes;
-    const qint64 startNs = 1000 * std::uniform_int_distribution<qint64>(0, kMaxStartUs)(m_random);
+    // Like a unit in auto mode, it runs free when its edge never comes.
+    const qint64 startNs = TriggeredStartNs(sent, triggerSample)
+                               .value_or(1000 * std::uniform_int_distribution<qint64>(0, kMaxStartUs)(m_random));
     for (int channel = 0; channel < kChannelsPerUnit; ++channel) {
         FillChannel(block, sampleBytes / BytesPerSampleTime(sent.image), channel, sent, startNs);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <random>
 
 #include "common/panel/panel_types.h"
@@ -9,8 +10,10 @@
 /// The voltage of a demo signal at the probe tip. Without a usable frequency it is the signal's offset.
 qint64 DemoSignalUv(const DemoGenEntry& signal, qint64 timeNs);
 
-/// Stands in for the hardware of a demo unit: it fills frames with four signals that the user chooses. It never
-/// triggers, so each block starts at a random time, and it has no logic inputs.
+/// Stands in for the hardware of a demo unit: it fills frames with four signals that the user chooses. On an edge
+/// trigger each block is laid out so that its source crosses the level, in the chosen direction, at the trigger
+/// sample; any other trigger, or an edge that the signal never makes, gives blocks that start at random times. It has
+/// no logic inputs.
 class DemoGenerator {
 public:
     DemoGenerator();
@@ -27,7 +30,9 @@ public:
 private:
     void FillChannel(std::span<uint8_t> bytes, qint64 count, int channel, const UnitSettings& sent,
                      qint64 startNs) const;
-    qint64 FillBlock(std::span<uint8_t> block, const UnitSettings& sent);
+    /// The start time that puts the trigger's edge at that sample; none when there is none to be had.
+    std::optional<qint64> TriggeredStartNs(const UnitSettings& sent, qint64 triggerSample) const;
+    qint64 FillBlock(std::span<uint8_t> block, const UnitSettings& sent, qint64 triggerSample);
     qint64 FillRollSlice(std::span<uint8_t> buffer, const UnitSettings& sent);
 
     std::array<DemoGenEntry, kChannelsPerUnit> m_signals;

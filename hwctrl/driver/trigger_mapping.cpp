@@ -66,6 +66,7 @@ void MapSources(UnitSettings& settings, const UnitCalibration& calibration, cons
         }
         image.Set(Reg::TriggerSource(input), source);
         image.Set(Reg::TriggerLevel(input), calibration.LevelCode(settings, source, levelUv));
+        settings.triggerLevelUv[input] = levelUv;
     }
 }
 

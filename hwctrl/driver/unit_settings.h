@@ -32,6 +32,9 @@ struct UnitSettings {
     quint32 acqMode = 0;
     std::array<ChannelSettings, kChannelsPerUnit> channels;
     qint32 protocolCode = 0;  ///< the type id of the trigger, also of a plain one
+    /// The levels of the trigger's inputs at the instrument's input, in µV, of which the level codes were made. A demo
+    /// unit compares its signals with them.
+    std::array<qint64, Reg::kTriggerInputs> triggerLevelUv{};
 
     int stackPosition = 0;
     bool externalClock = false;

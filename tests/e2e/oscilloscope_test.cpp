@@ -109,10 +109,11 @@ TEST_F(Oscilloscope, DraggingMovesTheTriggerLevelAndTheCursors) {
     const QRect region = osq.ScreenElement(AreaElement::kDrawing);
     const int divisionY = qRound(region.height() / 8.0);
     const QPoint marker = osq.ScreenElement(AreaElement::kTriggerLevels[0]).center();
-    ASSERT_EQ(osq.Text("bnStdTrigThresA"), "1.6 V");
+    // Demo units start with the level at the middle of their sines.
+    ASSERT_EQ(osq.Text("bnStdTrigThresA"), "0 V");
     osq.Drag(marker, marker - QPoint(0, divisionY));
     const auto levelUv = [this] { return ParseMicroValue(osq.Text("bnStdTrigThresA")); };
-    EXPECT_TRUE(WaitUntil([&] { return std::abs(levelUv() - 2.6e6) <= 1e6 / divisionY; })) << levelUv();
+    EXPECT_TRUE(WaitUntil([&] { return std::abs(levelUv() - 1e6) <= 1e6 / divisionY; })) << levelUv();
 
     osq.Choose("bnTimeDiv", {"1 ms"});
     osq.Click("Cursor");

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "common/device/trig_feature_table.h"
+#include "common/trigger/plain_triggers.h"
+#include "common/trigger/trig_param_set.h"
 #include "common/wave/frame_samples.h"
 #include "hwctrl/driver/demo_generator.h"
 #include "hwctrl/osq_hw_ctrl.h"
@@ -15,6 +17,7 @@ protected:
     void SetUp() override {
         ASSERT_EQ(hw.OpenDevices({hw.ScanDemoDevices().first().serial}), 1);
         panel.vertOffset.fill(0);
+        panel.AdoptTrigParams(triggers.Codes(), triggers.Objects());
     }
 
     WAVE_DATA Acquire() {
@@ -43,6 +46,7 @@ protected:
     }
 
     OsqHwCtrl hw;
+    TrigParamSet triggers;
     CtrlPanelParam panel = MakePanel();
 };
 
@@ -74,7 +78,7 @@ TEST_F(DemoUnit, DescribesItself) {
     EXPECT_EQ(hw.GetLastError(), HwError::kBadUnitIndex);
 }
 
-TEST_F(DemoUnit, MakesEachChannelsSignalAndNeverTriggers) {
+TEST_F(DemoUnit, MakesEachChannelsSignal) {
     panel.SetGenAmplitude(0, 0);
     panel.SetGenFunction(GenFunction::Square, 1);
     panel.vertOffset[2] = 6;
@@ -90,6 +94,48 @@ TEST_F(DemoUnit, MakesEachChannelsSignalAndNeverTriggers) {
     EXPECT_NEAR(frame.chScale[1].TipVolts(154), 1.0, 0.02);
     EXPECT_EQ(frame.trigIndex[0], 5000);
     EXPECT_FALSE(hw.ForceTrigger());
+}
+
+TEST_F(DemoUnit, LaysEachBlockOutSoThatItsEdgeTriggerIsMetAtTheTriggerSample) {
+    panel.SetTrigType(TrigType::Edge);
+    auto* edge = TrigCast<TrigParam_Edge>(panel.CurrentTrigParam());
+    ASSERT_NE(edge, nullptr);
+    ASSERT_EQ(edge->GetSource(0), 0);
+    // Volts of the 1 kHz sine of 1 V peak on CH1 at the trigger sample and the one before; one code is 1 V / 25.6.
+    const auto aroundTrigger = [this] {
+        const WAVE_DATA frame = Acquire();
+        const SampleView samples = AnalogSamples(frame, 0);
+        const qint64 at = frame.trigIndex[0];
+        return std::pair(frame.chScale[0].TipVolts(samples.At(at - 1)), frame.chScale[0].TipVolts(samples.At(at)));
+    };
+    constexpr double kCodeVolts = 1.0 / 25.6;
+
+    struct Case {
+        TrigSlope slope;
+        qint64 levelUv;
+    };
+    for (const Case c : {Case{TrigSlope::Rising, 500'000}, Case{TrigSlope::Falling, 500'000},
+                         Case{TrigSlope::Rising, -700'000}, Case{TrigSlope::Either, 0}}) {
+        edge->slope = c.slope;
+        edge->SetLevel(0, c.levelUv);
+        const auto [before, at] = aroundTrigger();
+        const double level = c.levelUv / 1e6;
+        SCOPED_TRACE(level);
+        EXPECT_NEAR(at, level, 1.5 * kCodeVolts);
+        if (c.slope == TrigSlope::Rising) {
+            EXPECT_LT(before, at);
+        } else if (c.slope == TrigSlope::Falling) {
+            EXPECT_GT(before, at);
+        }
+        // A steady picture: the next block is laid out the same.
+        EXPECT_EQ(aroundTrigger(), std::pair(before, at));
+    }
+
+    // Above the signal, as the default 1.6 V is, it runs free: three blocks in a row do not start alike.
+    edge->slope = TrigSlope::Rising;
+    edge->SetLevel(0, 1'600'000);
+    const std::set<std::pair<double, double>> starts{aroundTrigger(), aroundTrigger(), aroundTrigger()};
+    EXPECT_GT(starts.size(), 1U);
 }
 
 TEST_F(DemoUnit, KeepsItsFrequencyInEveryLayout) {
