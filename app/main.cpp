@@ -74,5 +74,10 @@ int main(int argc, char** argv) {
     window.show();
     window.raise();
     splash.finish(&window);
+    // A remote "*SHUTDOWN?" may have closed the window while the splash waited for it to show, and a quit that comes
+    // before the event loop runs is lost.
+    if (window.HasClosed()) {
+        return EXIT_SUCCESS;
+    }
     return QApplication::exec();
 }

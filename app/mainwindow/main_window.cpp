@@ -128,6 +128,10 @@ MainWindow::~MainWindow() {
     delete m_form->tbWaveWnd;
 }
 
+bool MainWindow::HasClosed() const {
+    return m_context->HasStateFlag(ScopeState::kClosing);
+}
+
 void MainWindow::QuitWithoutConfirm() {
     m_quitWithoutConfirm = true;
     close();

@@ -37,6 +37,8 @@ public:
     RemoteControl& Remote();
     /// Closes the window without asking the user.
     void QuitWithoutConfirm();
+    /// True once the window has been closed for good. Only of a window that has started up.
+    bool HasClosed() const;
 
 signals:
     /// A file named on the command line is to be opened.
