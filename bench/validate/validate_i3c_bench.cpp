@@ -1,5 +1,5 @@
 // The frame is a default I3C acquisition at 500 MS/s of a 1.8 V bus in SDR: 1500 clocks of 80 ns, 60,000 samples a
-// line, of the simulator's traffic, which repeats every 70 us or so, with the default items.
+// line, of the simulator's traffic with its HDR-DDR write, which repeats every 80 us or so, with the default items.
 //
 // validate-i3c: digitising, decoding twice and evaluating the frame, spill file included, against one plain pass of
 // the line-samples scan that reads every sample over the same two lines. At most 2. validate-i3c-100: a hundred such
