@@ -199,6 +199,37 @@ TEST(I3cAnalyser, TheMeasuredClockSetsTheRiseTimesLimitAndTheirMarksShowIt) {
     }
 }
 
+// A 10 MHz frame whose SCL rises take 9.6 ns passes a tenth of its clock; a 25 MHz one with 4 ns rises after it
+// brings the mean clock to 17.5 MHz and so the limit to 5714 ps, which the first frame's rises, and its marks, fail.
+TEST(I3cAnalyser, AFasterClockLaterJudgesTheEarlierRiseTimesAgain) {
+    BusBench bench(EvProtocolId::I3c, ScratchPath());
+    const auto frame = [](int half, int ramp) {
+        I3cLines lines;
+        lines.sclRamp = ramp;
+        lines.dataDelay = ramp;
+        lines.Start().Header(0x7E, false, half).Bits(0x06, 8, half).Bits(1, 1, half).Stop();
+        return lines.Frame();
+    };
+    const ev::ItemRef rise = T(I3cTiming::RiseClockPushPull);
+    const int item = static_cast<int>(std::ranges::find(bench->Results().items, rise) - bench->Results().items.begin());
+    const auto passes = [&](int acquisition) {
+        QList<EVAcqMark> marks;
+        EXPECT_TRUE(bench->GetItemAcqRecords(acquisition, item, -1, marks));
+        std::set<bool> verdicts;
+        for (const EVAcqMark& mark : marks) {
+            verdicts.insert(mark.pass);
+        }
+        return verdicts;
+    };
+    ASSERT_TRUE(bench.Judge(frame(25, 12)));
+    EXPECT_EQ(passes(1), std::set{true});
+    ASSERT_TRUE(bench.Judge(frame(10, 5)));
+    EXPECT_EQ(bench->Results().Slot(rise).Limits()->maxLimit, 5714);
+    EXPECT_EQ(passes(1), std::set{false});
+    EXPECT_EQ(passes(2), std::set{true});
+    EXPECT_EQ(Row(*bench->GetOverviewReport(), "tCR_PP", OverviewColumn::Result), "Fail");
+}
+
 // Two transfers, each a 7E/W header in open-drain timing and a CCC. SDA moves two samples after SCL falls. With the
 // header in open drain, its seven address bits give seven SCL lows, seven highs (the initial ones in the first 7E/W)
 // and two set-ups (A6 rises, A0 falls), and its R/W bit an open-drain high. Driven push-pull, only the low before A6
