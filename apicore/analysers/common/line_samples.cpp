@@ -15,6 +15,8 @@ namespace ev {
 namespace {
 
 constexpr int kChunkSamples = 2048;
+/// Samples that are looked at one by one rather than counted by code.
+constexpr int64_t kShortStretch = 256;
 /// Samples that are tested for an edge at once, which the compiler does with vector instructions.
 constexpr int kBlockSamples = 64;
 /// Codes are signed or unsigned and have 16 bits at most.
@@ -161,10 +163,9 @@ void LineSamples::ForEachChunk(Stretch stretch, Visit visit) const {
     }
 }
 
-LineSamples::CodeSpread LineSamples::CountCodes(Stretch stretch) const {
+LineSamples::CodeSpread LineSamples::CountCodes(Stretch stretch, const CodeRange* known) const {
     // Of a short stretch the codes give their extremes at once; of a long one the view finds them, many plain bytes at
     // a time. Should its range miss a code that was read, every code is taken, so that the table is all 0 again.
-    constexpr int64_t kShortStretch = 256;
     const bool isShort = stretch.Length() <= kShortStretch;
     CodeCounts& counts = CodeCounts::OfThisThread();
     int64_t read = 0;
@@ -178,7 +179,7 @@ LineSamples::CodeSpread LineSamples::CountCodes(Stretch stretch) const {
         return true;
     });
     if (!isShort && read > 0) {
-        range = m_samples.MinMax(stretch.first, stretch.end);
+        range = known != nullptr ? *known : m_samples.MinMax(stretch.first, stretch.end);
     }
     const int first = std::max(range.min, -kCodeLimit);
     const int last = std::min(range.max, kCodeLimit - 1);
@@ -282,12 +283,13 @@ std::vector<LevelCrossing> LineSamples::FindCrossings(std::span<const int32_t> l
 }
 
 std::optional<double> LineSamples::LastCrossing(double levelMv, int64_t first, int64_t last) const {
-    // Read backwards a piece at a time: the crossing of an edge mostly lies a few samples before its end.
-    constexpr int64_t kPieceSamples = 128;
-    int32_t codes[kPieceSamples];
+    // Read backwards in pieces that grow: the crossing of an edge mostly lies a few samples before its end.
+    constexpr int64_t kFirstPiece = 8;
+    constexpr int64_t kLargestPiece = 256;
+    int32_t codes[kLargestPiece];
     double after = MillivoltsAt(last);
-    for (int64_t end = last; end > first;) {
-        const int64_t start = std::max(first, end - kPieceSamples);
+    for (int64_t end = last, piece = kFirstPiece; end > first; piece = std::min(2 * piece, kLargestPiece)) {
+        const int64_t start = std::max(first, end - piece);
         m_samples.Read(start, std::span(codes, static_cast<size_t>(end - start)));
         for (int64_t sample = end - 1; sample >= start; --sample) {
             const double before = Millivolts(codes[sample - start]);
@@ -302,11 +304,31 @@ std::optional<double> LineSamples::LastCrossing(double levelMv, int64_t first, i
 }
 
 LevelSummary LineSamples::Summarise(Stretch stretch, double floorMv, double ceilingMv) const {
-    // The sums are of whole millivolts, so adding them code by code gives what adding them sample by sample would.
     const int floorCode = FirstCodeFrom(floorMv);
     const int ceilingCode = LastCodeUpTo(ceilingMv);
-    const CodeSpread spread = CountCodes(stretch);
     LevelSummary summary;
+    // Counting by code pays where the samples crowd into few codes, as those of a level do; the sums are of whole
+    // millivolts, so adding them code by code gives what adding them sample by sample would.
+    constexpr int64_t kSamplesPerCode = 4;
+    const CodeRange range =
+        stretch.Length() > kShortStretch ? m_samples.MinMax(stretch.first, stretch.end) : CodeRange{0, kCodeLimit};
+    if (int64_t{range.max - range.min + 1} * kSamplesPerCode > stretch.Length()) {
+        ForEachChunk(stretch, [&](int64_t, auto codes) {
+            for (const int code : codes) {
+                if (code >= floorCode && code <= ceilingCode) {
+                    const int millivolts = static_cast<int>(Millivolts(code));
+                    ++summary.count;
+                    summary.sumMv += millivolts;
+                    summary.sumSquaresMv += int64_t{millivolts} * millivolts;
+                    summary.lowestMv = std::min(summary.lowestMv, millivolts);
+                    summary.highestMv = std::max(summary.highestMv, millivolts);
+                }
+            }
+            return true;
+        });
+        return summary;
+    }
+    const CodeSpread spread = CountCodes(stretch, &range);
     const int first = std::max(floorCode, spread.lowest);
     const int last = std::min<int64_t>(ceilingCode, spread.lowest + std::ssize(spread.counts) - 1);
     for (int code = first; code <= last; ++code) {

@@ -94,7 +94,8 @@ private:
         int lowest = 0;
         std::span<const int64_t> counts;
     };
-    CodeSpread CountCodes(Stretch stretch) const;
+    /// `known` may give the lowest and highest code of the stretch, if it is long.
+    CodeSpread CountCodes(Stretch stretch, const CodeRange* known = nullptr) const;
 
     int m_channel;
     SampleView m_samples;
