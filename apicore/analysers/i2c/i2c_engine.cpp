@@ -67,10 +67,17 @@ void I2cEngine::FollowLines() {
 void I2cEngine::OnEdges() {
     FollowLines();
     const bool included = Event().included;
+    // Most definitions end at an edge that the lines have not completed now; asked once, the lines tell at a glance.
+    const std::optional<Edge> clockEdge = m_tracker.EdgeOf(m_scl);
+    const std::optional<Edge> dataEdge = m_tracker.EdgeOf(m_sda);
+    const auto mayComplete = [&](const CrossingPoint& end) {
+        const int channel = end.channel;
+        return channel == m_scl ? clockEdge == end.edge : channel != m_sda || dataEdge == end.edge;
+    };
     for (const EVTestItem& definition : m_input.definitions) {
         if (IsI2cPeakItem(definition.ref)) {
             MeasurePeak(definition);
-        } else if (included && Applies(definition)) {
+        } else if (included && mayComplete(definition.end) && Applies(definition)) {
             MeasureByGroup(*this, definition, &I2cEngine::MeasureFrequency, &I2cEngine::MeasureTiming,
                            &I2cEngine::MeasureLevel);
         }
