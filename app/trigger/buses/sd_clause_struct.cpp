@@ -188,7 +188,7 @@ double SD_ClauseStruct::TickPs(qint64 sampleRate) {
 quint32 SD_ClauseStruct::TimeoutTicks(const Timeout& timeout, qint64 sampleRate) {
     const double tick = TickPs(sampleRate);
     const double ps = std::clamp(timeout.time * Scale(timeout.unit + 1), 0.0, kLongestTimeoutPs);
-    return tick > 0 ? static_cast<quint32>(ps / tick) & kTicksOff : 0;
+    return tick > 0 && std::isfinite(ps) ? static_cast<quint32>(ps / tick) & kTicksOff : 0;
 }
 
 double SD_ClauseStruct::GapNs(double time, int unit) {
@@ -199,7 +199,7 @@ quint32 SD_ClauseStruct::GapCount(double time, int unit, qint64 sampleRate) {
     // Nanoseconds over picoseconds: the count is in thousands of ticks.
     const double tick = TickPs(sampleRate);
     const double ns = std::clamp(GapNs(time, unit), 0.0, kLongestGapNs);
-    return tick > 0 ? static_cast<quint32>(ns / tick) & kTicksOff : 0;
+    return tick > 0 && std::isfinite(ns) ? static_cast<quint32>(ns / tick) & kTicksOff : 0;
 }
 
 quint8 SD_ClauseStruct::DelayByte(int delayPs, qint64 sampleRate) {

@@ -12,6 +12,7 @@ namespace {
 
 using Choices = SdErrorChoices;
 constexpr int kSignificantDigits = 6;
+constexpr QSize kPictureSize(800, 100);
 
 QStringList CommandItems() {
     QStringList items;
@@ -53,8 +54,20 @@ void AddTime(BoundForm& form, const char* name, double& time) {
     form.Add(name, {}, edit);
 }
 
-void AddTimeout(BoundForm& page, Choices& choices, int timeout, const char* radio, const QString& text,
-                const char* group, const QString& when, const char* edit, const char* unit) {
+/// What a time-out watches: a timing picture above its time.
+struct TimeoutRow {
+    int timeout;
+    const char* radio;
+    QString text;
+    const char* group;
+    const char* picture;
+    QString when;
+    const char* edit;
+    const char* unit;
+};
+
+void AddTimeout(BoundForm& page, Choices& choices, const TimeoutRow& row) {
+    const auto& [timeout, radio, text, group, picture, when, edit, unit] = row;
     auto* button = new QRadioButton(text);
     page.Add(radio, {}, button);
     page.Binder().Bind(button, [button, &choices, timeout] { button->setChecked(choices.timeout == timeout); });
@@ -66,6 +79,11 @@ void AddTimeout(BoundForm& page, Choices& choices, int timeout, const char* radi
     const auto on = [&choices, timeout] { return choices.timeoutOn && choices.timeout == timeout; };
     BoundForm box = page.Group(group, {}, 4);
     box.EnabledIf(on);
+    auto* timing = new QLabel;
+    timing->setPixmap(QPixmap(QStringLiteral(":/image/res/%1.png").arg(picture)));
+    timing->setMaximumSize(kPictureSize);
+    BoundForm drawing = box.Panel("", 1);
+    drawing.Add("", {}, timing);
     box.Add("", {}, new QLabel(SD_ErrorSettingDlg::tr("Trigger when")));
     auto* label = new QLabel(when);
     box.Add("", {}, label);
@@ -99,19 +117,22 @@ void Build(BoundForm& form, Choices& choices, bool auxUsed) {
     BoundForm timeouts = pages.Page("tabTimeout", SD_ErrorSettingDlg::tr("Timeout Trigger"));
     BoundForm enable =
         timeouts.Group("gbEnableTimeout", SD_ErrorSettingDlg::tr("Enable Timeout Trigger"), 1, &choices.timeoutOn);
-    AddTimeout(enable, choices, Choices::kData, "rbchkData2Data",
-               SD_ErrorSettingDlg::tr("Trigger on Data timeout after CMD/DATA"), "gbTrigDataTimeout",
-               SD_ErrorSettingDlg::tr("wait Data time >"), "edDataTimeoutTime", "cbDataTimeoutTimeUnit");
-    AddTimeout(enable, choices, Choices::kCrcStatus, "rbchkData2Crcs",
-               SD_ErrorSettingDlg::tr("Trigger on Data IDLE timeout before CRC status"), "gbTrigCRCStatusTimeout",
-               SD_ErrorSettingDlg::tr("wait CRC Status time >"), "edCRCStatusTimeoutTime",
-               "cbCRCStatusTimeoutTimeUnit");
-    AddTimeout(enable, choices, Choices::kBusyAfterCrcStatus, "rbchkCrcs2Data",
-               SD_ErrorSettingDlg::tr("Trigger on Busy timeout after CRC Status"), "gbTrigBusyTimeout",
-               SD_ErrorSettingDlg::tr("Busy time >"), "edBusyTimeoutTime", "cbBusyTimeoutTimeUnit");
-    AddTimeout(enable, choices, Choices::kBusyAfterCommand, "rbChkCmdBusy",
-               SD_ErrorSettingDlg::tr("Trigger on Busy timeout After CMD"), "gbTrigCBusyTimeout",
-               SD_ErrorSettingDlg::tr("Busy time >"), "edCBusyTimeoutTime", "cbCBusyTimeoutTimeUnit");
+    const TimeoutRow rows[] = {
+        {Choices::kData, "rbchkData2Data", SD_ErrorSettingDlg::tr("Trigger on Data timeout after CMD/DATA"),
+         "gbTrigDataTimeout", "SD_Data_Timeout", SD_ErrorSettingDlg::tr("wait Data time >"), "edDataTimeoutTime",
+         "cbDataTimeoutTimeUnit"},
+        {Choices::kCrcStatus, "rbchkData2Crcs",
+         SD_ErrorSettingDlg::tr("Trigger on Data IDLE timeout before CRC status"), "gbTrigCRCStatusTimeout", "CRC_Idle",
+         SD_ErrorSettingDlg::tr("wait CRC Status time >"), "edCRCStatusTimeoutTime", "cbCRCStatusTimeoutTimeUnit"},
+        {Choices::kBusyAfterCrcStatus, "rbchkCrcs2Data",
+         SD_ErrorSettingDlg::tr("Trigger on Busy timeout after CRC Status"), "gbTrigBusyTimeout", "SD_Busy_Timeout",
+         SD_ErrorSettingDlg::tr("Busy time >"), "edBusyTimeoutTime", "cbBusyTimeoutTimeUnit"},
+        {Choices::kBusyAfterCommand, "rbChkCmdBusy", SD_ErrorSettingDlg::tr("Trigger on Busy timeout After CMD"),
+         "gbTrigCBusyTimeout", "SD_CBusy_Timeout", SD_ErrorSettingDlg::tr("Busy time >"), "edCBusyTimeoutTime",
+         "cbCBusyTimeoutTimeUnit"}};
+    for (const TimeoutRow& row : rows) {
+        AddTimeout(enable, choices, row);
+    }
     AddCommands(
         enable, "groupBox_6",
         SD_ErrorSettingDlg::tr("The trigger function will be turned on only after receiving the following command"),

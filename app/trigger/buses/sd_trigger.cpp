@@ -128,6 +128,15 @@ SD_Trigger::SD_Trigger(ProtocolTrigBlock* block, int channelCount, QWidget* pare
     }
     const int frame = 2 * toolBox->frameWidth() + toolBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     toolBox->setMinimumSize(room + QSize(frame, frame));
+    // The page in front shows the open mark, the others the closed one.
+    const auto mark = [toolBox](int shown) {
+        for (int page = 0; page < toolBox->count(); ++page) {
+            toolBox->setItemIcon(page,
+                                 QIcon(page == shown ? ":/Pic/res/Toolbox_Show.png" : ":/Pic/res/Toolbox_Hide.png"));
+        }
+    };
+    connect(toolBox, &QToolBox::currentChanged, this, mark);
+    mark(toolBox->currentIndex());
 }
 
 void SD_Trigger::AddChannels() {
@@ -244,7 +253,7 @@ void SD_Trigger::AddData0(BoundForm& form, Codec::Condition& condition) {
                  {Codec::kData0Any, Codec::kData0Low, Codec::kData0High});
     auto* user = new QPushButton(tr("User Defined"));
     line.Add("bnSLOption", {}, user);
-    connect(user, &QPushButton::clicked, this, [this, &condition] { EditUserCommands(condition); });
+    connect(user, &QPushButton::clicked, this, [this] { EditUserCommands(); });
 }
 
 std::vector<ByteGridBox> SD_Trigger::Boxes(Codec::Condition& condition, QLabel* help) {
@@ -335,7 +344,7 @@ void SD_Trigger::ChangeResponses() {
     Refresh();
 }
 
-void SD_Trigger::EditUserCommands(Codec::Condition& condition) {
+void SD_Trigger::EditUserCommands() {
     const bool isSd = !Settings().emmc;
     SD_UserDefCmdDlg dialog(SdUserCommands::FilePath(isSd), isSd, this);
     if (dialog.exec() != QDialog::Accepted) {
@@ -348,6 +357,5 @@ void SD_Trigger::EditUserCommands(Codec::Condition& condition) {
             StartEntry(each, 0);
         }
     }
-    (void)condition;
     Refresh();
 }

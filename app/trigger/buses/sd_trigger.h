@@ -30,7 +30,7 @@ private:
     void StartEntry(Codec::Condition& condition, int entry);
     void ChangeCardType();
     void ChangeResponses();
-    void EditUserCommands(Codec::Condition& condition);
+    void EditUserCommands();
 
     QStringList m_userCommands;
     /// Counts the changes of the user's commands, so that frames of theirs are laid out again.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QFile>
 
 #include "app/trigger/buses/sd_clause_struct.h"
@@ -139,6 +141,9 @@ TEST(SdClauseStruct, CountsTimesInEngineTicksAndSplitsTheDelays) {
     EXPECT_EQ(Sd::GapCount(10, 4, k250MHz), 2'500'000u);
     EXPECT_EQ(Sd::GapCount(11, 4, k250MHz), 2'500'000u);
     EXPECT_EQ(Sd::GapCount(-1, 3, k250MHz), 0u);
+    // What was typed as "nan" counts nothing.
+    EXPECT_EQ(Sd::GapCount(std::nan(""), 3, k250MHz), 0u);
+    EXPECT_EQ(Sd::TimeoutTicks({true, std::nan(""), 2}, k250MHz), 0u);
     EXPECT_EQ(Sd::TimeoutTicks({true, 5, 2}, k250MHz), 1'250'000u);
     EXPECT_EQ(Sd::TimeoutTicks({true, 20, 2}, k250MHz), 2'500'000u);
     EXPECT_EQ(Sd::TimeoutTicks({true, 5, 2}, 0), 0u);

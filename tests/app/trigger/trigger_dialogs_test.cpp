@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -1665,6 +1666,57 @@ TEST(SdTrigger, TheErrorDialogFirstShowsItsOwnListsAndArmsOneTimeout) {
             Click(errors, "bnCancel");
         });
         user.Click("bnErrorChkSetting");
+    });
+}
+
+TEST(SdTrigger, AValueMenuTypesItsChoiceAndTheHelpNamesTheField) {
+    const auto menuOf = [](QLineEdit& box) {
+        QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(&box, &focus);
+        QStringList texts;
+        if (const QMenu* menu = box.findChild<QMenu*>()) {
+            for (const QAction* action : menu->actions()) {
+                texts.append(action->text());
+            }
+        }
+        return texts;
+    };
+    BufferAfter(TrigType::Sd, [&](const User& user) {
+        user.Choose("cbCmdType", "CMD 5 - IO_SEND_OP_COND");
+        QLineEdit& volts = user.Find<QLineEdit>("edField5");
+        EXPECT_EQ(menuOf(volts), QStringList({"Xh (Any)", "0h", "1h"}));
+        EXPECT_TRUE(user.Text("lbDetail").startsWith("3.5-3.6V"));
+        volts.findChild<QMenu*>()->actions()[2]->trigger();
+        EXPECT_EQ(volts.text(), "1");
+        EXPECT_TRUE(menuOf(user.Find<QLineEdit>("edField2")).isEmpty());
+        EXPECT_EQ(user.Text("lbDetail"), "Command\n\nCMD 5 - IO_SEND_OP_COND");
+
+        user.Click("raProtocolMMC");
+        user.Click("raCmdResp");
+        user.Click("raResp");
+        user.Choose("cbCmdType", "MMC R1");
+        // CURRENT_STATE and EXCEPTION_EVENT of the device status.
+        EXPECT_EQ(menuOf(user.Find<QLineEdit>("edField22")).size(), 12);
+        EXPECT_EQ(menuOf(user.Find<QLineEdit>("edField25")),
+                  QStringList({"Xh (Any)", "0h (No event)", "1h (An exception event has occurred)"}));
+    });
+
+    TrigParam_Protocol trigger(TrigType::Sd);
+    Edit(trigger, [&](const User& user) {
+        user.Choose("cbCmdType", "CMD 5 - IO_SEND_OP_COND");
+        QLineEdit& volts = user.Find<QLineEdit>("edField5");
+        menuOf(volts);
+        volts.findChild<QMenu*>()->actions()[2]->trigger();
+        user.Find<QToolBox>("tbSetting").setCurrentIndex(1);
+        user.Click("raDataBit_1");
+        EXPECT_FALSE(user.Find<QWidget>("raDataBit_8").isEnabled());
+    });
+    // The first voltage bit is frame bit 16: bit 7 of byte 2, compared.
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 244, 244) + Hex(trigger.buffer.Get(), 261, 261), "8080");
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 137, 137), "01");
+    Edit(trigger, [](const User& user) {
+        EXPECT_TRUE(user.Find<QWidget>("spDATA0").isVisible());
+        EXPECT_FALSE(user.Dialog().findChild<QWidget*>("spDAT1")->isVisible());
     });
 }
 
