@@ -77,7 +77,7 @@ void ClientConnection::Close() {
     m_budget.disconnect(this);
     m_frameTimer.stop();
     m_abort();
-    deleteLater();
+    Dispose();
 }
 
 void ClientConnection::OnFrameTimeout() {
@@ -107,7 +107,7 @@ void ClientConnection::Advance() {
     if (!m_requests.empty()) {
         StartNextRequest();
     } else if (!m_connected) {
-        deleteLater();
+        Dispose();
     }
 }
 
@@ -150,7 +150,7 @@ void ClientConnection::Send() {
 
 void ClientConnection::StartNextRequest() {
     if (m_requests.front().kind == ClientFrame::Kind::Violation) {
-        deleteLater();
+        Dispose();
         return;
     }
     const ClientFrame frame = std::move(m_requests.front());
@@ -158,6 +158,8 @@ void ClientConnection::StartNextRequest() {
     m_requestBytes -= BytesOf(frame);
     m_budget.Change(-BytesOf(frame));
     m_awaitingReply = true;
+    // The request may run at once, in a command that turns an event loop; this object must outlive that call.
+    ++m_handingOn;
     m_sink({.kind = frame.kind == ClientFrame::Kind::Json ? RemoteJob::Kind::JsonUpload : RemoteJob::Kind::Command,
             .command = frame.command,
             .json = frame.json,
@@ -166,6 +168,17 @@ void ClientConnection::StartNextRequest() {
                     self->Reply(reply);
                 }
             }});
+    if (--m_handingOn == 0 && std::exchange(m_disposeWhenHandedOn, false)) {
+        deleteLater();
+    }
+}
+
+void ClientConnection::Dispose() {
+    if (m_handingOn > 0) {
+        m_disposeWhenHandedOn = true;
+    } else {
+        deleteLater();
+    }
 }
 
 void ClientConnection::Reply(const RemoteReply& reply) {

@@ -77,6 +77,8 @@ private:
     void Receive();
     void Send();
     void StartNextRequest();
+    /// Deletes this object later, and not before the sink has returned from the request that it is handed.
+    void Dispose();
     void Reply(const RemoteReply& reply);
     qint64 Held() const { return m_decoder.HeldBytes() + m_requestBytes; }
     void OnFrameTimeout();
@@ -96,6 +98,8 @@ private:
     std::deque<ClientFrame> m_requests;
     qint64 m_requestBytes = 0;
     bool m_awaitingReply = false;
+    int m_handingOn = 0;  ///< requests of this client that the sink has not yet returned from
+    bool m_disposeWhenHandedOn = false;
     std::deque<QByteArray> m_output;
     qint64 m_sentOfFirst = 0;
 };

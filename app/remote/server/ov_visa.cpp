@@ -1,6 +1,7 @@
 #include "app/remote/server/ov_visa.h"
 
 #include <QDateTime>
+#include <QScopedValueRollback>
 
 #include "app/remote/server/ov_visa_rpc.h"
 #include "app/remote/server/socket_hosts.h"
@@ -137,7 +138,11 @@ void OvVISA::Enqueue(RemoteJob job) {
             {job.arrivalMs, QStringLiteral("ViWrite(%1, \"%2\")").arg(QString::number(job.id), job.command)});
     }
     m_queue.push_back(std::move(job));
-    if (m_queue.size() == 1) {
+    // At once when it is the only one: a round trip then costs no further turn of the event loop. Not while a job is
+    // being run or answered, where the next request of a client that sends many would nest ever deeper.
+    if (m_queue.size() == 1 && !m_inJob) {
+        RunNextJob();
+    } else if (m_queue.size() == 1) {
         ScheduleNextJob();
     }
 }
@@ -161,6 +166,7 @@ void OvVISA::RunNextJob() {
     // A copy, since the answer ends `m_running` while the signal is still being emitted.
     const RemoteJob job = m_running.emplace(std::move(m_queue.front()));
     m_queue.pop_front();
+    const QScopedValueRollback inJob(m_inJob, true);
     switch (job.kind) {
     case RemoteJob::Kind::Command: {
         const ParsedCommand parsed = parseCommand(job.command);

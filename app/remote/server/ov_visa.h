@@ -96,6 +96,7 @@ private:
     std::deque<RemoteJob> m_queue;
     std::optional<RemoteJob> m_running;
     bool m_executorReady = false;
+    bool m_inJob = false;  ///< while a job is handed to the executor, which may answer it at once
 
     RpcExchange m_rpcExchange{ServicesForRpc()};
     std::unique_ptr<OvVISALocal> m_local;

@@ -186,6 +186,43 @@ TEST_F(ServerFixture, AClientThatStopsReadingHoldsUpOnlyItself) {
     close(deaf);
 }
 
+TEST_F(ServerFixture, ManyCommandsSentAtOnceAreAnsweredInTheirOrder) {
+    ASSERT_TRUE(server.startLocal());
+    constexpr int kCommands = 2'000;
+    RemoteClient client;
+    QByteArray frames;
+    for (int command = 0; command < kCommands; ++command) {
+        frames += RemoteClient::CommandFrame(QStringLiteral("ECHO %1").arg(command));
+    }
+    client.Send(frames);
+    for (int command = 0; command < kCommands; ++command) {
+        ASSERT_EQ(client.NextReply(), QString::number(command));
+    }
+}
+
+TEST_F(ServerFixture, AClientThatLeavesWhileItsCommandRunsHoldsUpNobody) {
+    ASSERT_TRUE(server.startLocal());
+    // A bare socket, which this thread closes while its command holds the server.
+    int leaving = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{AF_UNIX, {}};
+    qstrcpy(address.sun_path, qPrintable(QDir::temp().filePath(RemoteClient::kLocalName)));
+    ASSERT_EQ(connect(leaving, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    std::optional<RemoteClient> next;
+    holdUntil = [&] {
+        if (leaving >= 0) {
+            close(std::exchange(leaving, -1));
+            next.emplace();
+            next->Send(RemoteClient::CommandFrame("*NUMCHS?"));
+        }
+        return Received() == 2;
+    };
+    const QByteArray hold = RemoteClient::CommandFrame("HOLD");
+    ASSERT_EQ(write(leaving, hold.constData(), size_t(hold.size())), hold.size());
+    ASSERT_TRUE(WaitUntil([&] { return next.has_value(); }));
+    EXPECT_EQ(next->NextReply(), "4");
+    EXPECT_EQ(RemoteClient().Ask("*NUMCHS?"), "4");
+}
+
 TEST_F(ServerFixture, TheLocalSocketIsItsOwnersAlone) {
     ASSERT_TRUE(server.startLocal());
     EXPECT_FALSE(server.startLocal());
