@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "app/trigger/buses/sd_clause_struct.h"
+#include "app/trigger/buses/sd_error_setting_dialog.h"
 #include "app/trigger/buses/sd_user_commands.h"
 #include "app/trigger/framework/clause_trigger.h"
 #include "tests/support/test_files.h"
@@ -215,6 +216,23 @@ TEST(SdClauseStruct, ErrorsThatWereNeverConfirmedAreThoseOfANewTrigger) {
     // Byte 222 marks a block as not applied.
     reinterpret_cast<quint8*>(&block)[222] = 1;
     EXPECT_FALSE(Sd::IsApplied(block));
+}
+
+TEST(SdErrorChoices, OneTimeoutAtMostIsOnAndOnlyWhileTimeoutsAreOn) {
+    Sd::Errors errors;
+    errors.crcStatus.on = true;
+    errors.busyAfterCommand.on = true;
+    SdErrorChoices choices = SdErrorChoices::From(errors);
+    EXPECT_TRUE(choices.timeoutOn);
+    EXPECT_EQ(choices.timeout, SdErrorChoices::kCrcStatus);
+    Sd::Errors stored = choices.ToErrors();
+    EXPECT_TRUE(stored.stored && stored.crcStatus.on);
+    EXPECT_FALSE(stored.busyAfterCommand.on || stored.data.on || stored.busyAfterCrcStatus.on);
+
+    choices.timeoutOn = false;
+    stored = choices.ToErrors();
+    EXPECT_FALSE(stored.crcStatus.on || stored.busyAfterCommand.on || stored.data.on || stored.busyAfterCrcStatus.on);
+    EXPECT_FALSE(SdErrorChoices::From(Sd::Errors{}).timeoutOn);
 }
 
 TEST(SdUserCommands, ReadsUtf8NamesUpToTheFirstCommaAndStopsAtAnEmptyLine) {
