@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <new>
 #include <ranges>
 #include <type_traits>
 
@@ -70,7 +71,11 @@ public:
 
 private:
     // Calloc: the pages that no code reaches are never given memory.
-    CodeCounts() : m_counts(static_cast<uint64_t*>(std::calloc(size_t{2} * kCodeLimit * kLanes, sizeof(uint64_t)))) {}
+    CodeCounts() : m_counts(static_cast<uint64_t*>(std::calloc(size_t{2} * kCodeLimit * kLanes, sizeof(uint64_t)))) {
+        if (!m_counts) {
+            throw std::bad_alloc();
+        }
+    }
 
     uint64_t& At(int code, int lane) { return m_counts[static_cast<size_t>(code + kCodeLimit) * kLanes + lane]; }
 
