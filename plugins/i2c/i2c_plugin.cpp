@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <QtGlobal>
+
 #include "plugins/i2c/i2c_bus.h"
 #include "plugins/kit/decoder_plugin.h"
 #include "plugins/kit/ui/settings_dialog.h"
@@ -32,14 +34,14 @@ constexpr kit::SettingField ColourField(Colour colour) {
 constexpr const char* kInputNames[kInputCount] = {"SCL", "SDA"};
 
 constexpr kit::SettingRow kSettings[] = {
-    kit::ColourRow("Start", kColourWord, kStartColour),
-    kit::ColourRow("Address", kColourWord, kAddressColour),
-    kit::ColourRow("Read/Write", kColourWord, kDirectionColour),
-    kit::ColourRow("Data Write", kColourWord, kWriteColour),
-    kit::ColourRow("Data Read", kColourWord, kReadColour),
-    kit::ColourRow("ACK", kColourWord, kAckColour),
-    kit::ColourRow("NACK", kColourWord, kNackColour),
-    kit::ColourRow("Stop", kColourWord, kStopColour),
+    kit::ColourRow(QT_TRANSLATE_NOOP("DecoderSettings", "Start"), kColourWord, kStartColour),
+    kit::ColourRow(QT_TRANSLATE_NOOP("DecoderSettings", "Address"), kColourWord, kAddressColour),
+    kit::ColourRow(QT_TRANSLATE_NOOP("DecoderSettings", "Read/Write"), kColourWord, kDirectionColour),
+    kit::ColourRow(QT_TRANSLATE_NOOP("DecoderSettings", "Data Write"), kColourWord, kWriteColour),
+    kit::ColourRow(QT_TRANSLATE_NOOP("DecoderSettings", "Data Read"), kColourWord, kReadColour),
+    kit::ColourRow(QT_TRANSLATE_NOOP("DecoderSettings", "ACK"), kColourWord, kAckColour),
+    kit::ColourRow(QT_TRANSLATE_NOOP("DecoderSettings", "NACK"), kColourWord, kNackColour),
+    kit::ColourRow(QT_TRANSLATE_NOOP("DecoderSettings", "Stop"), kColourWord, kStopColour),
 };
 
 void Defaults(_PLUGINCFG& context) {

@@ -1,3 +1,5 @@
+#include <QtGlobal>
+
 #include "plugins/i2s/i2s_bus.h"
 #include "plugins/kit/change_reader.h"
 #include "plugins/kit/decoder_plugin.h"
@@ -21,11 +23,16 @@ constexpr const char* kEdges[] = {"Falling", "Rising"};
 constexpr const char* kPolarities[] = {"Inverted", "Standard"};
 
 constexpr kit::SettingRow kSettings[] = {
-    {"Mode", kit::SettingRow::Editor::Choice, kMode, kModes},
-    {"Data Bits", kit::SettingRow::Editor::Number, kDataBits, {}, 1, kMaxDataBits},
-    {"Bit Order", kit::SettingRow::Editor::Choice, kMsbFirst, kBitOrders},
-    {"Sampling Edge", kit::SettingRow::Editor::Choice, kRisingEdge, kEdges},
-    {"WS Polarity", kit::SettingRow::Editor::Choice, kUsualPolarity, kPolarities},
+    {QT_TRANSLATE_NOOP("DecoderSettings", "Mode"), kit::SettingRow::Editor::Choice, kMode, kModes},
+    {QT_TRANSLATE_NOOP("DecoderSettings", "Data Bits"),
+     kit::SettingRow::Editor::Number,
+     kDataBits,
+     {},
+     1,
+     kMaxDataBits},
+    {QT_TRANSLATE_NOOP("DecoderSettings", "Bit Order"), kit::SettingRow::Editor::Choice, kMsbFirst, kBitOrders},
+    {QT_TRANSLATE_NOOP("DecoderSettings", "Sampling Edge"), kit::SettingRow::Editor::Choice, kRisingEdge, kEdges},
+    {QT_TRANSLATE_NOOP("DecoderSettings", "WS Polarity"), kit::SettingRow::Editor::Choice, kUsualPolarity, kPolarities},
 };
 
 void Defaults(_PLUGINCFG& context) {

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <QtGlobal>
+
 #include "plugins/i3c/i3c_bus.h"
 #include "plugins/kit/decoder_plugin.h"
 #include "plugins/kit/ui/settings_dialog.h"
@@ -23,13 +25,13 @@ constexpr kit::SettingField ColourField(Colour colour) {
 constexpr const char* kInputNames[kInputCount] = {"SCL", "SDA"};
 
 constexpr kit::SettingRow kSettings[] = {
-    kit::ColourRow("Start/Stop", kColourWord, kConditionColour),
-    kit::ColourRow("Address", kColourWord, kAddressColour),
-    kit::ColourRow("Command", kColourWord, kCommandColour),
-    kit::ColourRow("Data Write", kColourWord, kWriteColour),
-    kit::ColourRow("Data Read", kColourWord, kReadColour),
-    kit::ColourRow("ACK/T", kColourWord, kAckColour),
-    kit::ColourRow("HDR", kColourWord, kHdrColour),
+    kit::ColourRow(QT_TRANSLATE_NOOP("DecoderSettings", "Start/Stop"), kColourWord, kConditionColour),
+    kit::ColourRow(QT_TRANSLATE_NOOP("DecoderSettings", "Address"), kColourWord, kAddressColour),
+    kit::ColourRow(QT_TRANSLATE_NOOP("DecoderSettings", "Command"), kColourWord, kCommandColour),
+    kit::ColourRow(QT_TRANSLATE_NOOP("DecoderSettings", "Data Write"), kColourWord, kWriteColour),
+    kit::ColourRow(QT_TRANSLATE_NOOP("DecoderSettings", "Data Read"), kColourWord, kReadColour),
+    kit::ColourRow(QT_TRANSLATE_NOOP("DecoderSettings", "ACK/T"), kColourWord, kAckColour),
+    kit::ColourRow(QT_TRANSLATE_NOOP("DecoderSettings", "HDR"), kColourWord, kHdrColour),
 };
 
 struct FieldText {

@@ -45,7 +45,8 @@ constexpr SettingField ColourNibble(int word, int slot) {
 /// A new decode starts with all its settings 0. Defaults and dialogs set this bit.
 inline constexpr SettingField kInitialised = OptionBit(0);
 
-/// One line of the kit's settings dialog. Its texts are translated in the context "DecoderSettings".
+/// One line of the kit's settings dialog. Its texts are translated in the context "DecoderSettings", so mark them
+/// with QT_TRANSLATE_NOOP("DecoderSettings", ...) for the catalogues.
 struct SettingRow {
     enum class Editor { Check, Choice, Number, Colour };
 

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <QtGlobal>
+
 #include "plugins/kit/decoder_plugin.h"
 #include "plugins/kit/palette.h"
 #include "plugins/kit/ui/settings_dialog.h"
@@ -17,7 +19,8 @@ constexpr const char* kInputNames[mipi::kInputCount] = {"SCLK", "SDATA"};
 
 constexpr kit::SettingField kVersionField{.word = 0, .shift = kVersionShift, .bits = 1};
 constexpr const char* kVersions[] = {"v1.0", "v2.0"};
-constexpr kit::SettingRow kSettings[] = {{"Version", kit::SettingRow::Editor::Choice, kVersionField, kVersions}};
+constexpr kit::SettingRow kSettings[] = {
+    {QT_TRANSLATE_NOOP("DecoderSettings", "Version"), kit::SettingRow::Editor::Choice, kVersionField, kVersions}};
 
 void Defaults(_PLUGINCFG& context) {
     std::ranges::copy(kDefaultSettings, context.pluginSettings);

@@ -1,3 +1,5 @@
+#include <QtGlobal>
+
 #include "plugins/kit/decoder_plugin.h"
 #include "plugins/kit/ui/settings_dialog.h"
 #include "plugins/pdm/pdm_bus.h"
@@ -16,12 +18,19 @@ constexpr const char* kDecimationNames[] = {"x16",  "x24",  "x32",  "x48",  "x64
 constexpr const char* kSampleRateSources[] = {"Decimation Rate", "Audio Frequency"};
 
 constexpr kit::SettingRow kSettings[] = {
-    {"Latch On Rise", kit::SettingRow::Editor::Check, kLatchOnRise},
-    {"Latch On Fall", kit::SettingRow::Editor::Check, kLatchOnFall},
-    {"Sample Rate By", kit::SettingRow::Editor::Choice, kByAudioRate, kSampleRateSources},
-    {"Decimation Rate", kit::SettingRow::Editor::Choice, kDecimationIndex, kDecimationNames},
-    {"Audio Frequency (kHz)", kit::SettingRow::Editor::Number, kAudioKhz, {}, 1, 255},
-    kit::ColourRow("Samples", kSampleColour),
+    {QT_TRANSLATE_NOOP("DecoderSettings", "Latch On Rise"), kit::SettingRow::Editor::Check, kLatchOnRise},
+    {QT_TRANSLATE_NOOP("DecoderSettings", "Latch On Fall"), kit::SettingRow::Editor::Check, kLatchOnFall},
+    {QT_TRANSLATE_NOOP("DecoderSettings", "Sample Rate By"), kit::SettingRow::Editor::Choice, kByAudioRate,
+     kSampleRateSources},
+    {QT_TRANSLATE_NOOP("DecoderSettings", "Decimation Rate"), kit::SettingRow::Editor::Choice, kDecimationIndex,
+     kDecimationNames},
+    {QT_TRANSLATE_NOOP("DecoderSettings", "Audio Frequency (kHz)"),
+     kit::SettingRow::Editor::Number,
+     kAudioKhz,
+     {},
+     1,
+     255},
+    kit::ColourRow(QT_TRANSLATE_NOOP("DecoderSettings", "Samples"), kSampleColour),
 };
 
 void Defaults(_PLUGINCFG& context) {

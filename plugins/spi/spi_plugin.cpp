@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <QtGlobal>
+
 #include "plugins/kit/decoder_plugin.h"
 #include "plugins/kit/palette.h"
 #include "plugins/kit/ui/settings_dialog.h"
@@ -28,11 +30,14 @@ constexpr auto kWordSizes = [] {
 }();
 
 constexpr kit::SettingRow kSettings[] = {
-    {"Chip Select", kit::SettingRow::Editor::Check, kit::OptionBit(8)},
-    {"CS Active Low", kit::SettingRow::Editor::Check, kit::OptionBit(1)},
-    {"SDO", kit::SettingRow::Editor::Check, kit::OptionBit(11)},
-    {"MSB First", kit::SettingRow::Editor::Check, kit::OptionBit(6)},
-    {"Word Size", kit::SettingRow::Editor::Choice, {.word = 1, .shift = 0, .bits = 5}, kWordSizes},
+    {QT_TRANSLATE_NOOP("DecoderSettings", "Chip Select"), kit::SettingRow::Editor::Check, kit::OptionBit(8)},
+    {QT_TRANSLATE_NOOP("DecoderSettings", "CS Active Low"), kit::SettingRow::Editor::Check, kit::OptionBit(1)},
+    {QT_TRANSLATE_NOOP("DecoderSettings", "SDO"), kit::SettingRow::Editor::Check, kit::OptionBit(11)},
+    {QT_TRANSLATE_NOOP("DecoderSettings", "MSB First"), kit::SettingRow::Editor::Check, kit::OptionBit(6)},
+    {QT_TRANSLATE_NOOP("DecoderSettings", "Word Size"),
+     kit::SettingRow::Editor::Choice,
+     {.word = 1, .shift = 0, .bits = 5},
+     kWordSizes},
 };
 
 void Defaults(_PLUGINCFG& context) {

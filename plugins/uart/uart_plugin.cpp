@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <QtGlobal>
+
 #include "plugins/kit/change_reader.h"
 #include "plugins/kit/decoder_plugin.h"
 #include "plugins/kit/ui/settings_dialog.h"
@@ -52,11 +54,11 @@ constexpr kit::SettingRow kSettings[] = {
     {"Polarity", Editor::Choice, kIdleLow, kPolarities},
     {"Bit Order", Editor::Choice, kMsbFirst, kBitOrders},
     {"Invert Bits", Editor::Check, kInvertData},
-    kit::ColourRow("Start", kColourWord, kStartColour),
-    kit::ColourRow("Data", kColourWord, kDataColour),
-    kit::ColourRow("Parity", kColourWord, kParityColour),
-    kit::ColourRow("Stop", kColourWord, kStopColour),
-    kit::ColourRow("Error", kColourWord, kErrorColour),
+    kit::ColourRow(QT_TRANSLATE_NOOP("DecoderSettings", "Start"), kColourWord, kStartColour),
+    kit::ColourRow(QT_TRANSLATE_NOOP("DecoderSettings", "Data"), kColourWord, kDataColour),
+    kit::ColourRow(QT_TRANSLATE_NOOP("DecoderSettings", "Parity"), kColourWord, kParityColour),
+    kit::ColourRow(QT_TRANSLATE_NOOP("DecoderSettings", "Stop"), kColourWord, kStopColour),
+    kit::ColourRow(QT_TRANSLATE_NOOP("DecoderSettings", "Error"), kColourWord, kErrorColour),
 };
 
 void Defaults(_PLUGINCFG& context) {

@@ -12,15 +12,14 @@ constexpr QSize kIconSize(12, 12);
 
 struct ButtonLook {
     const char* objectName;
-    const char* text;
     const char* icon;
 };
 
 // In the order of cOvDialog::Button.
 constexpr ButtonLook kButtons[] = {
-    {"m_bnDefault", "Default", ":/icon/res/OV_BTN_DEFAULT.png"},
-    {"m_bnOK", "OK", ":/icon/res/OV_BTN_OK.png"},
-    {"m_bnCancel", "Cancel", ":/icon/res/OV_BTN_CANCEL.png"},
+    {"m_bnDefault", ":/icon/res/OV_BTN_DEFAULT.png"},
+    {"m_bnOK", ":/icon/res/OV_BTN_OK.png"},
+    {"m_bnCancel", ":/icon/res/OV_BTN_CANCEL.png"},
 };
 
 }  // namespace
@@ -44,9 +43,9 @@ void cOvDialog::done(int result) {
     QDialog::done(result);
 }
 
-QPushButton* cOvDialog::AddButton(QBoxLayout* line, Button kind, const char* context) {
+QPushButton* cOvDialog::AddButton(QBoxLayout* line, Button kind, const QString& text) {
     const ButtonLook& look = kButtons[int(kind)];
-    auto* button = new QPushButton(QCoreApplication::translate(context, look.text), this);
+    auto* button = new QPushButton(text, this);
     button->setObjectName(look.objectName);
     if (QFile::exists(look.icon))
         button->setIcon(QIcon(look.icon));

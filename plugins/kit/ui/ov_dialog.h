@@ -30,8 +30,8 @@ public slots:
 protected:
     enum class Button { Default, Ok, Cancel };
 
-    /// Adds a button, with its text from the translation context `context` and its icon from the host's resources.
-    QPushButton* AddButton(QBoxLayout* line, Button button, const char* context);
+    /// Adds a button with this (translated) text and its icon from the host's resources.
+    QPushButton* AddButton(QBoxLayout* line, Button button, const QString& text);
 
 private:
     void LoadTranslator();

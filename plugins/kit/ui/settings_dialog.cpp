@@ -18,7 +18,6 @@
 namespace kit {
 namespace {
 
-constexpr const char* kContext = "DecoderSettings";
 constexpr int kGroupMinimumWidth = 180;
 
 class SettingsDialog : public cOvDialog {
@@ -38,10 +37,10 @@ public:
         auto* buttons = new QHBoxLayout;
         layout->addLayout(buttons);
         buttons->addStretch();
-        connect(AddButton(buttons, Button::Default, kContext), &QPushButton::clicked, this,
+        connect(AddButton(buttons, Button::Default, tr("Default")), &QPushButton::clicked, this,
                 [this] { m_editors.Show(Defaults()); });
-        connect(AddButton(buttons, Button::Ok, kContext), &QPushButton::clicked, this, [this] { Confirm(); });
-        connect(AddButton(buttons, Button::Cancel, kContext), &QPushButton::clicked, this, &QDialog::reject);
+        connect(AddButton(buttons, Button::Ok, tr("OK")), &QPushButton::clicked, this, [this] { Confirm(); });
+        connect(AddButton(buttons, Button::Cancel, tr("Cancel")), &QPushButton::clicked, this, &QDialog::reject);
         m_editors.Show(kInitialised.Get(context) ? context : Defaults());
     }
 

@@ -2,55 +2,441 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
-    <name>OvRangeCtrl</name>
-    <message><source>Buffer Head</source><translation>緩衝區開頭</translation></message>
-    <message><source>Buffer Tail</source><translation>緩衝區結尾</translation></message>
-    <message><source>Cursor A</source><translation>游標 A</translation></message>
-    <message><source>Cursor B</source><translation>游標 B</translation></message>
-    <message><source>Cursor C</source><translation>游標 C</translation></message>
-    <message><source>Cursor D</source><translation>游標 D</translation></message>
-    <message><source>Cursor E</source><translation>游標 E</translation></message>
-    <message><source>Cursor Trigger(T)</source><translation>觸發游標 (T)</translation></message>
+    <name>DecoderSettings</name>
+    <message>
+        <location filename="../../kit/ui/settings_dialog.cpp" line="+43"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Channel</source>
+        <translation>通道設定</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Color</source>
+        <translation>波形顏色</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>Default</source>
+        <translation>預設</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <location line="-41"/>
+        <source>%1 Settings</source>
+        <translation>%1 設定</translation>
+    </message>
+    <message>
+        <location filename="../../i2c/i2c_plugin.cpp" line="+38"/>
+        <location filename="../../i3c/i3c_plugin.cpp" line="+29"/>
+        <source>Address</source>
+        <translation>位址</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../i3c/i3c_plugin.cpp" line="+2"/>
+        <source>Data Write</source>
+        <translation>寫入資料</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../i3c/i3c_plugin.cpp" line="+1"/>
+        <source>Data Read</source>
+        <translation>讀取資料</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Read/Write</source>
+        <translation>讀/寫</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <location filename="../../uart/uart_plugin.cpp" line="+57"/>
+        <source>Start</source>
+        <translation>起始</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ACK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NACK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../uart/uart_plugin.cpp" line="+3"/>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location filename="../../i2s/i2s_plugin.cpp" line="+26"/>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Bits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bit Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sampling Edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WS Polarity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../i3c/i3c_plugin.cpp" line="-4"/>
+        <source>Start/Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ACK/T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HDR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../mipi/spmi_plugin.cpp" line="+22"/>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../pdm/pdm_plugin.cpp" line="+21"/>
+        <source>Latch On Rise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Latch On Fall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sample Rate By</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decimation Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Audio Frequency (kHz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../spi/spi_plugin.cpp" line="+33"/>
+        <source>Chip Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CS Active Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MSB First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Word Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../uart/uart_plugin.cpp" line="-2"/>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Parity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
-    <name>cOvSVI3DlgQt</name>
-    <message><source>Auto Detect CRC Verification</source><translation>自動檢查CRC</translation></message>
-    <message><source>Cancel</source><translation>取消</translation></message>
-    <message><source>Channel</source><translation>通道設定</translation></message>
-    <message><source>Color</source><translation>波形顏色</translation></message>
-    <message><source>Decode Range</source><translation>選擇要分析的範圍</translation></message>
-    <message><source>Default</source><translation>預設</translation></message>
-    <message><source>Display</source><translation>波形顯示</translation></message>
-    <message><source>Enable CRC Verification</source><translation>啟用CRC</translation></message>
-    <message><source>From</source><translation>起始位置</translation></message>
-    <message><source>OK</source><translation>確定</translation></message>
-    <message><source>Range</source><translation>分析範圍</translation></message>
-    <message><source>Revision</source><translation>版本</translation></message>
-    <message><source>Settings</source><translation>設定</translation></message>
-    <message><source>Startup</source><translation>初始模式設定</translation></message>
-    <message><source>Target Amount</source><translation>Target 數量</translation></message>
-    <message><source>To</source><translation>結束位置</translation></message>
+    <name>OvRangeCtrl</name>
+    <message>
+        <location filename="../../kit/ui/ov_range_ctrl.cpp" line="+11"/>
+        <source>Buffer Head</source>
+        <translation>緩衝區開頭</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Buffer Tail</source>
+        <translation>緩衝區結尾</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cursor A</source>
+        <translation>游標 A</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cursor B</source>
+        <translation>游標 B</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cursor C</source>
+        <translation>游標 C</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cursor D</source>
+        <translation>游標 D</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cursor E</source>
+        <translation>游標 E</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Cursor Trigger(T)</source>
+        <translation>觸發游標 (T)</translation>
+    </message>
 </context>
 <context>
     <name>cChkClkCyclesDlgQt</name>
-    <message><source>Cancel</source><translation>取消</translation></message>
-    <message><source>Check CLK Cycles Settings&#10;</source><translation>CLK 週期檢查設定</translation></message>
-    <message><source>OK</source><translation>確定</translation></message>
+    <message>
+        <location filename="../../svi3/ui/clock_cycles_dialog.cpp" line="+61"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>Check CLK Cycles Settings
+</source>
+        <translation>CLK 週期檢查設定</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>ACK wait CLK cycles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It will check the number of clock cycles between SVD END and ACK is equal to 2 x Slave Count if checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>TLM wait CLK cycles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It will check the number of clock cycles between ACK and Telemetry equal to 8 if checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>N SVC_INIT CLK cycles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It will check the N SVC_INIT clock cycles is less than 8 when timeout if checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The Interface disable timeout (t SVC_timeout)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ns</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
-    <name>DecoderSettings</name>
-    <message><source>Cancel</source><translation>取消</translation></message>
-    <message><source>Channel</source><translation>通道設定</translation></message>
-    <message><source>Color</source><translation>波形顏色</translation></message>
-    <message><source>Default</source><translation>預設</translation></message>
-    <message><source>OK</source><translation>確定</translation></message>
-    <message><source>Settings</source><translation>設定</translation></message>
-    <message><source>%1 Settings</source><translation>%1 設定</translation></message>
-    <message><source>Address</source><translation>位址</translation></message>
-    <message><source>Data Write</source><translation>寫入資料</translation></message>
-    <message><source>Data Read</source><translation>讀取資料</translation></message>
-    <message><source>Read/Write</source><translation>讀/寫</translation></message>
-    <message><source>Start</source><translation>起始</translation></message>
-    <message><source>Stop</source><translation>停止</translation></message>
+    <name>cOvSVI3DlgQt</name>
+    <message>
+        <location filename="../../svi3/ui/svi3_dialog.cpp" line="+131"/>
+        <source>Auto Detect CRC Verification</source>
+        <translation>自動檢查CRC</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="-116"/>
+        <source>Channel</source>
+        <translation>通道設定</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>SVI3 Settings </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>SVD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SVT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Revision 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Revision 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Revision 3.20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Check CLK Cycles...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Color</source>
+        <translation>波形顏色</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Decode Range</source>
+        <translation>選擇要分析的範圍</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Default</source>
+        <translation>預設</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Ignore Invalid Clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reset to Default VR Table setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-161"/>
+        <source>Display</source>
+        <translation>波形顯示</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Enable CRC Verification</source>
+        <translation>啟用CRC</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>From</source>
+        <translation>起始位置</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Range</source>
+        <translation>分析範圍</translation>
+    </message>
+    <message>
+        <location line="-85"/>
+        <source>Revision</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Startup</source>
+        <translation>初始模式設定</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>Target Amount</source>
+        <translation>Target 數量</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>To</source>
+        <translation>結束位置</translation>
+    </message>
 </context>
 </TS>

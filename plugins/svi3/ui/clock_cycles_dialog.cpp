@@ -25,14 +25,19 @@ struct Check {
 };
 
 constexpr Check kChecks[] = {
-    {"m_ckAckCycles", "ACK wait CLK cycles",
-     "It will check the number of clock cycles between SVD END and ACK is equal to 2 x Slave Count if checked.",
+    {"m_ckAckCycles", QT_TRANSLATE_NOOP("cChkClkCyclesDlgQt", "ACK wait CLK cycles"),
+     QT_TRANSLATE_NOOP(
+         "cChkClkCyclesDlgQt",
+         "It will check the number of clock cycles between SVD END and ACK is equal to 2 x Slave Count if checked."),
      setting::kCheckAckWait},
-    {"m_ckTLMCycles", "TLM wait CLK cycles",
-     "It will check the number of clock cycles between ACK and Telemetry equal to 8 if checked.",
+    {"m_ckTLMCycles", QT_TRANSLATE_NOOP("cChkClkCyclesDlgQt", "TLM wait CLK cycles"),
+     QT_TRANSLATE_NOOP("cChkClkCyclesDlgQt",
+                       "It will check the number of clock cycles between ACK and Telemetry equal to 8 if checked."),
      setting::kCheckTlmWait},
-    {"m_ckTimeoutCycles", "N SVC_INIT CLK cycles",
-     "It will check the N SVC_INIT clock cycles is less than 8 when timeout if checked.", setting::kCheckSvcInit},
+    {"m_ckTimeoutCycles", QT_TRANSLATE_NOOP("cChkClkCyclesDlgQt", "N SVC_INIT CLK cycles"),
+     QT_TRANSLATE_NOOP("cChkClkCyclesDlgQt",
+                       "It will check the N SVC_INIT clock cycles is less than 8 when timeout if checked."),
+     setting::kCheckSvcInit},
 };
 
 QString Translated(const char* text) {
@@ -43,7 +48,7 @@ QString Translated(const char* text) {
 
 cChkClkCyclesDlgQt::cChkClkCyclesDlgQt(_PLUGINCFG& context, int timeoutChoice, QWidget* parent)
     : cOvDialog(parent), m_context(context) {
-    setWindowTitle(Translated("Check CLK Cycles Settings\n"));
+    setWindowTitle(Translated(QT_TRANSLATE_NOOP("cChkClkCyclesDlgQt", "Check CLK Cycles Settings\n")));
     auto* grid = new QGridLayout(this);
     grid->addWidget(MakeCheck(0), 0, 0);
     grid->addWidget(MakeCheck(1), 0, 1);
@@ -57,8 +62,10 @@ cChkClkCyclesDlgQt::cChkClkCyclesDlgQt(_PLUGINCFG& context, int timeoutChoice, Q
     auto* buttons = new QHBoxLayout;
     grid->addLayout(buttons, 2, 0, 1, 2);
     buttons->addStretch();
-    connect(AddButton(buttons, Button::Ok, kContext), &QPushButton::clicked, this, &cChkClkCyclesDlgQt::Confirm);
-    connect(AddButton(buttons, Button::Cancel, kContext), &QPushButton::clicked, this, &QDialog::reject);
+    connect(AddButton(buttons, Button::Ok, Translated(QT_TRANSLATE_NOOP("cChkClkCyclesDlgQt", "OK"))),
+            &QPushButton::clicked, this, &cChkClkCyclesDlgQt::Confirm);
+    connect(AddButton(buttons, Button::Cancel, Translated(QT_TRANSLATE_NOOP("cChkClkCyclesDlgQt", "Cancel"))),
+            &QPushButton::clicked, this, &QDialog::reject);
     resize(kInitialSize);
 }
 
@@ -87,9 +94,11 @@ QLayout* cChkClkCyclesDlgQt::MakeTimeoutChooser() {
         values->addWidget(new QLabel(value));
     }
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(Translated("The Interface disable timeout (t SVC_timeout)")), 0, 0, 1, 2);
+    grid->addWidget(new QLabel(Translated(
+                        QT_TRANSLATE_NOOP("cChkClkCyclesDlgQt", "The Interface disable timeout (t SVC_timeout)"))),
+                    0, 0, 1, 2);
     grid->addLayout(values, 1, 0);
-    grid->addWidget(new QLabel(Translated("ns")), 1, 1);
+    grid->addWidget(new QLabel(Translated(QT_TRANSLATE_NOOP("cChkClkCyclesDlgQt", "ns"))), 1, 1);
     grid->addWidget(m_timeout, 2, 0);
     grid->setContentsMargins(0, 0, kChooserMargin, 0);
     grid->setColumnStretch(0, 10);

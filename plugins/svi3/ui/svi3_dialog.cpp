@@ -25,7 +25,6 @@
 namespace svi3 {
 namespace {
 
-constexpr const char* kContext = "cOvSVI3DlgQt";
 constexpr QSize kInitialSize(996, 723);
 constexpr int kColourRows = 6;
 constexpr int kColourSpacing = 14;
@@ -205,9 +204,10 @@ private:
     QLayout* MakeButtons() {
         auto* line = new QHBoxLayout;
         line->addStretch();
-        connect(AddButton(line, Button::Default, kContext), &QPushButton::clicked, this, [this] { ShowDefaults(); });
-        connect(AddButton(line, Button::Ok, kContext), &QPushButton::clicked, this, [this] { Confirm(); });
-        connect(AddButton(line, Button::Cancel, kContext), &QPushButton::clicked, this, [this] {
+        connect(AddButton(line, Button::Default, tr("Default")), &QPushButton::clicked, this,
+                [this] { ShowDefaults(); });
+        connect(AddButton(line, Button::Ok, tr("OK")), &QPushButton::clicked, this, [this] { Confirm(); });
+        connect(AddButton(line, Button::Cancel, tr("Cancel")), &QPushButton::clicked, this, [this] {
             m_context.dialogResult = kOvDialogCancelled;
             reject();
         });
