@@ -7,6 +7,7 @@ install(TARGETS OSQ64 OsqHwCtrl64 OsqAnalysis64 OsqDisplay64 OsqAPICore64 OvRPC6
 get_target_property(decoders osq_decoders MANUALLY_ADDED_DEPENDENCIES)
 install(TARGETS ${decoders} DESTINATION "${home}/plugin/x64" COMPONENT Program)
 install(DIRECTORY "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/lang" DESTINATION "${home}" COMPONENT Program)
+install(DIRECTORY "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/manual" DESTINATION "${home}" COMPONENT Program)
 
 file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/link")
 file(CREATE_LINK "../${home}/OSQ64" "${PROJECT_BINARY_DIR}/link/OSQ64" SYMBOLIC)

@@ -11,7 +11,6 @@
 namespace {
 
 using Report = PowerSeqDetailReport;
-
 constexpr const char* kHeaders[Report::kColumnCount] = {
     QT_TRANSLATE_NOOP("QAbstractTableModel", "Timing Spec."),
     QT_TRANSLATE_NOOP("QAbstractTableModel", "Description"),
@@ -40,14 +39,15 @@ QString RuleText(const PsItemSide& side, bool measured) {
 }
 
 QString PassCountText(const PsItemSide& side) {
-    return side.passCount == 0 ? kNoValueText : QString::number(side.passCount) + ' ' + Report::tr("time(s)");
+    return side.passCount == 0 ? kNoValueText
+                               : QString::number(side.passCount) + ' ' + PowerSeqDetailReport::tr("time(s)");
 }
 
 QVariant VerdictText(const PS_TIMING_ITEM& item) {
     if (!item.IsJudged()) {
         return item.valid ? kNoValueText : QVariant();
     }
-    return item.failed ? Report::tr("Fail") : Report::tr("Pass");
+    return item.failed ? PowerSeqDetailReport::tr("Fail") : PowerSeqDetailReport::tr("Pass");
 }
 
 bool IsGreyed(const PS_TIMING_ITEM& item, int column) {

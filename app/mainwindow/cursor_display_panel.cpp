@@ -56,17 +56,18 @@ QString DescribeHurChanges(const CtrlPanelParam& before, const CtrlPanelParam& a
             lines += QStringLiteral("\t%1: %2 -> %3\r\n").arg(label, text(before.*field), text(after.*field));
         }
     };
-    using Panel = CursorDisplayPanel;
-    describe(Panel::tr("Sample Rate"), &CtrlPanelParam::sampleRate,
+    describe(CursorDisplayPanel::tr("Sample Rate"), &CtrlPanelParam::sampleRate,
              [](double rate) { return FormatFrequency(rate, 3, 1); });
-    describe(Panel::tr("Horizontal Position"), &CtrlPanelParam::horzPosition,
+    describe(CursorDisplayPanel::tr("Horizontal Position"), &CtrlPanelParam::horzPosition,
              [](double ps) { return FormatTime(ps, 3, false); });
-    describe(Panel::tr("Record Length"), &CtrlPanelParam::recordLength, [](double n) { return FormatSamples(n); });
-    describe(Panel::tr("Trigger Type"), &CtrlPanelParam::trigType,
+    describe(CursorDisplayPanel::tr("Record Length"), &CtrlPanelParam::recordLength,
+             [](double n) { return FormatSamples(n); });
+    describe(CursorDisplayPanel::tr("Trigger Type"), &CtrlPanelParam::trigType,
              [](qint32 code) { return TrigTypeName(TrigTypeOf(code)); });
-    describe(Panel::tr("ADC Bits"), &CtrlPanelParam::adcBits, [](int bits) { return QString::number(bits) + " bits"; });
-    describe(Panel::tr("Digital Channel"), &CtrlPanelParam::laOn,
-             [](bool on) { return on ? Panel::tr("Enabled") : Panel::tr("Disabled"); });
+    describe(CursorDisplayPanel::tr("ADC Bits"), &CtrlPanelParam::adcBits,
+             [](int bits) { return QString::number(bits) + " bits"; });
+    describe(CursorDisplayPanel::tr("Digital Channel"), &CtrlPanelParam::laOn,
+             [](bool on) { return on ? CursorDisplayPanel::tr("Enabled") : CursorDisplayPanel::tr("Disabled"); });
     return lines;
 }
 

@@ -2,64 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
-    <name></name>
-    <message>
-        <location filename="../../apicore/powerseq/power_seq_detail_report.cpp" line="+43"/>
-        <source>time(s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Fail</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Pass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow/cursor_display_panel.cpp" line="+60"/>
-        <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Horizontal Position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Record Length</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Trigger Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>ADC Bits</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Digital Channel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Enabled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Disabled</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>AdditionalChSetting</name>
     <message>
         <location filename="../../app/dialogs/logic/additional_ch_setting.cpp" line="+15"/>
@@ -2903,7 +2845,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../app/validation/wizard/ev_wizard_form.cpp" line="+47"/>
+        <location filename="../../app/validation/wizard/ev_wizard_form.cpp" line="+48"/>
         <source>Next</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4380,7 +4322,7 @@ Do you want to overwrite the settings to default?</source>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../app/mainwindow/cursor_display_panel.cpp" line="+58"/>
+        <location filename="../../app/mainwindow/cursor_display_panel.cpp" line="+128"/>
         <location line="+43"/>
         <location line="+12"/>
         <location line="+33"/>
@@ -4440,7 +4382,47 @@ Do you want to overwrite the settings to default?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow/cursor_display_panel.cpp" line="-99"/>
+        <location filename="../../app/mainwindow/cursor_display_panel.cpp" line="-156"/>
+        <source>Sample Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Horizontal Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Record Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Trigger Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ADC Bits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Digital Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <location line="+3"/>
         <location line="+4"/>
         <source>None</source>
@@ -6210,6 +6192,24 @@ Do you want to overwrite the settings to default?</source>
     </message>
 </context>
 <context>
+    <name>PowerSeqDetailReport</name>
+    <message>
+        <location filename="../../apicore/powerseq/power_seq_detail_report.cpp" line="+42"/>
+        <source>time(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PowerSeqProc</name>
     <message>
         <location filename="../../apicore/powerseq/power_seq_overview.cpp" line="+21"/>
@@ -6561,7 +6561,7 @@ Do you want to overwrite the settings to default?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../apicore/powerseq/power_seq_detail_report.cpp" line="-34"/>
+        <location filename="../../apicore/powerseq/power_seq_detail_report.cpp" line="-35"/>
         <source>Timing Spec.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10650,7 +10650,7 @@ Fail Count: %2</source>
 <context>
     <name>ev::I3C_EV</name>
     <message>
-        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+212"/>
+        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+214"/>
         <source>TimeStamp</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10678,7 +10678,7 @@ Fail Count: %2</source>
 <context>
     <name>ev::PDM_EV</name>
     <message>
-        <location filename="../../apicore/analysers/pdm/pdm_ev.cpp" line="+173"/>
+        <location filename="../../apicore/analysers/pdm/pdm_ev.cpp" line="+172"/>
         <source>TimeStamp</source>
         <translation type="unfinished"></translation>
     </message>

@@ -192,7 +192,8 @@ TEST_P(EveryPage, IsWholeAndHasItsPictures) {
     osq.Choose("bnTrigWidthType", {"bnTrigWidthType_1"});
     EXPECT_TRUE(WaitUntil([&] { return osq.Property("bnTrigWidthType_1", "checked").toBool(); }));
     osq.Click("File");
-    osq.Choose("bnHelp", {"OSQ User Manual"});
+    // A manual that is not written yet.
+    osq.Choose("bnHelp", {"Power on Timing Sequence Manual"});
     osq.Answer("not found", "OK");
 }
 

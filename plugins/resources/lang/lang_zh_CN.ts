@@ -94,7 +94,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Bit Order</source>
         <translation type="unfinished"></translation>
     </message>
@@ -129,7 +129,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../mipi/spmi_plugin.cpp" line="+22"/>
+        <location filename="../../mipi/spmi_plugin.cpp" line="+23"/>
         <source>Version</source>
         <translation type="unfinished"></translation>
     </message>
@@ -149,17 +149,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Decimation Rate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Audio Frequency (kHz)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Samples</source>
         <translation type="unfinished"></translation>
     </message>
@@ -250,18 +250,18 @@
 <context>
     <name>cChkClkCyclesDlgQt</name>
     <message>
-        <location filename="../../svi3/ui/clock_cycles_dialog.cpp" line="+61"/>
+        <location filename="../../svi3/ui/clock_cycles_dialog.cpp" line="+67"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-16"/>
         <source>Check CLK Cycles Settings
 </source>
         <translation>CLK 周期检查设置</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-23"/>
         <source>ACK wait CLK cycles</source>
         <translation type="unfinished"></translation>
     </message>
@@ -271,7 +271,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>TLM wait CLK cycles</source>
         <translation type="unfinished"></translation>
     </message>
@@ -281,7 +281,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>N SVC_INIT CLK cycles</source>
         <translation type="unfinished"></translation>
     </message>
@@ -291,17 +291,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>The Interface disable timeout (t SVC_timeout)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>ns</source>
         <translation type="unfinished"></translation>
     </message>
@@ -314,12 +314,12 @@
         <translation>自动检查CRC</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+79"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="-116"/>
+        <location line="-117"/>
         <source>Channel</source>
         <translation>通道设置</translation>
     </message>
@@ -374,7 +374,7 @@
         <translation>默认</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Ignore Invalid Clock</source>
         <translation type="unfinished"></translation>
     </message>
@@ -389,7 +389,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-161"/>
+        <location line="-162"/>
         <source>Display</source>
         <translation>波形显示</translation>
     </message>
@@ -404,12 +404,12 @@
         <translation>起始位置</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-15"/>
         <source>Range</source>
         <translation>分析范围</translation>
     </message>
