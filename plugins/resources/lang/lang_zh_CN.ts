@@ -86,7 +86,7 @@
     <message>
         <location filename="../../i2s/i2s_plugin.cpp" line="+26"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>模式</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -116,7 +116,7 @@
     <message>
         <location line="+2"/>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>命令</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -161,7 +161,7 @@
     <message>
         <location line="+6"/>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>采样点</translation>
     </message>
     <message>
         <location filename="../../spi/spi_plugin.cpp" line="+33"/>
@@ -201,7 +201,7 @@
     <message>
         <location line="+2"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
 </context>
 <context>
@@ -381,7 +381,7 @@
     <message>
         <location line="+43"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <location line="+2"/>
