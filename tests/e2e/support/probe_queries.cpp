@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QLabel>
@@ -221,6 +222,36 @@ QJsonObject Controls() {
     return {{"controls", controls}};
 }
 
+/// The texts that the reachable widgets show: labels, buttons, group titles, tabs, the choice of a combo box and the
+/// entries of an open menu.
+QJsonObject Texts() {
+    QStringList texts;
+    for (const QWidget* widget : ReachableWidgets()) {
+        if (widget->visibleRegion().isEmpty()) {
+            continue;
+        }
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            texts.append(label->text());
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            texts.append(button->text());
+        } else if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
+            texts.append(group->title());
+        } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+            texts.append(combo->currentText());
+        } else if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                texts.append(tabs->tabText(i));
+            }
+        } else if (const auto* menu = qobject_cast<const QMenu*>(widget)) {
+            for (const QAction* entry : menu->actions()) {
+                texts.append(entry->isVisible() ? entry->text() : QString());
+            }
+        }
+    }
+    texts.removeAll(QString());
+    return {{"texts", QJsonArray::fromStringList(texts)}};
+}
+
 /// The shown windows other than the main one, each by its object name and title.
 QJsonObject Windows() {
     QJsonArray windows;
@@ -262,6 +293,9 @@ QJsonObject AnswerProbeQuery(const QJsonObject& query) {
     }
     if (kind == "windows") {
         return Windows();
+    }
+    if (kind == "texts") {
+        return Texts();
     }
     if (kind == "screenshot") {
         return {{"saved", QGuiApplication::primaryScreen()->grabWindow(0).save(target, "BMP")}};

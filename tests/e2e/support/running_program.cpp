@@ -220,6 +220,10 @@ QString RunningProgram::CursorReadout() {
     return Ask("cursors")["text"].toString();
 }
 
+QStringList RunningProgram::Texts() {
+    return Ask("texts")["texts"].toVariant().toStringList();
+}
+
 QStringList RunningProgram::Flaws() {
     return Ask("flaws")["flaws"].toVariant().toStringList();
 }
