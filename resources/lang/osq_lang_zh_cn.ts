@@ -249,7 +249,7 @@
     <message>
         <location line="+5" />
         <source>Data</source>
-        <translation type="unfinished" />
+        <translation>数据</translation>
     </message>
     <message>
         <location line="+2" />
@@ -379,7 +379,7 @@
         <location line="+0" />
         <location line="+10" />
         <source>Data</source>
-        <translation type="unfinished" />
+        <translation>数据</translation>
     </message>
     <message>
         <location line="-10" />
@@ -433,17 +433,17 @@
     <message>
         <location line="-6" />
         <source>Unable to open the selected file!</source>
-        <translation type="unfinished" />
+        <translation>无法打开所选文件！</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Invalid or unsupported EV Capture Log file.</source>
-        <translation type="unfinished" />
+        <translation>验证采集日志文件无效或不受支持。</translation>
     </message>
     <message>
         <location line="+20" />
         <source>Replaying EV capture log...</source>
-        <translation type="unfinished" />
+        <translation>正在回放验证采集日志...</translation>
     </message>
     <message>
         <location line="+0" />
@@ -458,27 +458,27 @@
     <message>
         <location line="+63" />
         <source>Decoding record %1 (%2%)...</source>
-        <translation type="unfinished" />
+        <translation>正在解码记录 %1 (%2%)...</translation>
     </message>
     <message>
         <location line="+36" />
         <source>Refreshing reports...</source>
-        <translation type="unfinished" />
+        <translation>正在刷新报告...</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Updating panel state...</source>
-        <translation type="unfinished" />
+        <translation>正在更新面板状态...</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Repainting waveform...</source>
-        <translation type="unfinished" />
+        <translation>正在重绘波形...</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Resuming display...</source>
-        <translation type="unfinished" />
+        <translation>正在恢复显示...</translation>
     </message>
     <message>
         <location line="+5" />
@@ -489,17 +489,23 @@ Skipped (unreadable record): %4
 
 Use the wave-browse spinner to navigate each replayed waveform; Detail panel will update for the selected wave.
 To re-decode with different thresholds, open the EV Settings dialog and click Apply -- this file stays loaded until you exit EV mode.</source>
-        <translation type="unfinished" />
+        <translation>已读取记录：%1
+已解码记录：%2
+已缓存供浏览：%3
+已跳过（无法读取的记录）：%4
+
+使用波形浏览选择器切换每个回放的波形；详细信息面板会随所选波形更新。
+若要以不同的阈值重新解码，请打开验证设置对话框并单击“应用”-- 在退出验证模式前，此文件会保持加载。</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Replay Canceled</source>
-        <translation type="unfinished" />
+        <translation>已取消回放</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Replay Complete</source>
-        <translation type="unfinished" />
+        <translation>回放完成</translation>
     </message>
     <message>
         <location line="+30" />
@@ -512,7 +518,8 @@ To re-decode with different thresholds, open the EV Settings dialog and click Ap
         <location line="-13" />
         <source>Unable to prepare the waveforms of this file for re-analysis.
 The current report is left unchanged.</source>
-        <translation type="unfinished" />
+        <translation>无法准备此文件的波形以重新分析。
+当前报告保持不变。</translation>
     </message>
     <message>
         <location line="+6" />
@@ -520,13 +527,17 @@ The current report is left unchanged.</source>
 The current report is left unchanged.
 
 %1</source>
-        <translation type="unfinished" />
+        <translation>验证采集日志文件丢失或无效。
+当前报告保持不变。
+
+%1</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Not all waveforms of this file could be kept for saving.
 Please re-open the file before saving it.</source>
-        <translation type="unfinished" />
+        <translation>此文件的部分波形无法保留以供保存。
+请重新打开文件后再保存。</translation>
     </message>
 </context>
 <context>
@@ -641,12 +652,12 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+1" />
         <source>State %1</source>
-        <translation type="unfinished" />
+        <translation>状态 %1</translation>
     </message>
     <message>
         <location line="+28" />
         <source>Run</source>
-        <translation type="unfinished" />
+        <translation>运行</translation>
     </message>
     <message>
         <location line="+8" />
@@ -657,12 +668,12 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+23" />
         <source>True</source>
-        <translation type="unfinished" />
+        <translation>成立</translation>
     </message>
     <message>
         <location line="+0" />
         <source>False</source>
-        <translation type="unfinished" />
+        <translation>不成立</translation>
     </message>
 </context>
 <context>
@@ -670,22 +681,22 @@ Please re-open the file before saving it.</source>
     <message>
         <location filename="../../app/trigger/framework/clause_editor.cpp" line="+16" />
         <source>Condition %1</source>
-        <translation type="unfinished" />
+        <translation>条件 %1</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Timer %1</source>
-        <translation type="unfinished" />
+        <translation>定时器 %1</translation>
     </message>
     <message>
         <location line="+62" />
         <source>Add State</source>
-        <translation type="unfinished" />
+        <translation>添加状态</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Add Counter</source>
-        <translation type="unfinished" />
+        <translation>添加计数器</translation>
     </message>
     <message>
         <location line="+4" />
@@ -695,27 +706,27 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+12" />
         <source>Add Condition</source>
-        <translation type="unfinished" />
+        <translation>添加条件</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Add Timer</source>
-        <translation type="unfinished" />
+        <translation>添加定时器</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Logic OR</source>
-        <translation type="unfinished" />
+        <translation>逻辑 OR</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Logic AND</source>
-        <translation type="unfinished" />
+        <translation>逻辑 AND</translation>
     </message>
     <message>
         <location line="+18" />
         <source>True</source>
-        <translation type="unfinished" />
+        <translation>成立</translation>
     </message>
     <message>
         <location line="+2" />
@@ -725,17 +736,17 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+2" />
         <source>False</source>
-        <translation type="unfinished" />
+        <translation>不成立</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Run from here</source>
-        <translation type="unfinished" />
+        <translation>从此处运行</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Reset %1</source>
-        <translation type="unfinished" />
+        <translation>复位 %1</translation>
     </message>
     <message>
         <location line="+85" />
@@ -745,7 +756,7 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+0" />
         <source>time(s)</source>
-        <translation type="unfinished" />
+        <translation>次</translation>
     </message>
     <message>
         <location line="+10" />
@@ -758,58 +769,58 @@ Please re-open the file before saving it.</source>
     <message>
         <location filename="../../app/validation/buses/command_trigger_page.cpp" line="+37" />
         <source>Command Sequence</source>
-        <translation type="unfinished" />
+        <translation>命令序列</translation>
     </message>
     <message>
         <location line="+3" />
         <location line="+1" />
         <source>Data</source>
-        <translation type="unfinished" />
+        <translation>数据</translation>
     </message>
     <message>
         <location line="+20" />
         <source>Type:</source>
-        <translation type="unfinished" />
+        <translation>类型：</translation>
     </message>
     <message>
         <location line="+43" />
         <source>Slave Address:</source>
-        <translation type="unfinished" />
+        <translation>从机地址：</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Register Address (Lower):</source>
-        <translation type="unfinished" />
+        <translation>寄存器地址（低位）：</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Register Address:</source>
-        <translation type="unfinished" />
+        <translation>寄存器地址：</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Register Address (Upper):</source>
-        <translation type="unfinished" />
+        <translation>寄存器地址（高位）：</translation>
     </message>
     <message>
         <location line="+21" />
         <source>Data %1</source>
-        <translation type="unfinished" />
+        <translation>数据 %1</translation>
     </message>
     <message>
         <location line="+9" />
         <source>Any Offset</source>
-        <translation type="unfinished" />
+        <translation>任意偏移</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Fixed Offset</source>
-        <translation type="unfinished" />
+        <translation>固定偏移</translation>
     </message>
     <message>
         <location line="+27" />
         <source>Byte(s)</source>
-        <translation type="unfinished" />
+        <translation>字节</translation>
     </message>
 </context>
 <context>
@@ -1623,38 +1634,38 @@ Please re-open the file before saving it.</source>
         <location line="+1" />
         <location line="+26" />
         <source> clocks</source>
-        <translation type="unfinished" />
+        <translation> 个时钟</translation>
     </message>
     <message>
         <location line="-22" />
         <source>EV Advanced Settings</source>
-        <translation type="unfinished" />
+        <translation>验证高级设置</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Customized</source>
-        <translation type="unfinished" />
+        <translation>自定义</translation>
     </message>
     <message>
         <location line="+21" />
         <source>Clock Count / Bit Rate: </source>
-        <translation type="unfinished" />
+        <translation>时钟数 / 比特率：</translation>
     </message>
     <message>
         <location line="+1" />
         <location line="+12" />
         <source>Duration of a Single Capture:</source>
-        <translation type="unfinished" />
+        <translation>单次采集时长：</translation>
     </message>
     <message>
         <location line="-4" />
         <source>( Range =  %1~%2)</source>
-        <translation type="unfinished" />
+        <translation>（范围 = %1~%2）</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Clock Count / Bit Rate:</source>
-        <translation type="unfinished" />
+        <translation>时钟数 / 比特率：</translation>
     </message>
 </context>
 <context>
@@ -1783,7 +1794,7 @@ Please re-open the file before saving it.</source>
     <message>
         <location filename="../../app/validation/buses/i2c_trigger_page.cpp" line="+63" />
         <source>Data</source>
-        <translation type="unfinished" />
+        <translation>数据</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1819,12 +1830,12 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+4" />
         <source>Any Offset</source>
-        <translation type="unfinished" />
+        <translation>任意偏移</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Fixed Offset</source>
-        <translation type="unfinished" />
+        <translation>固定偏移</translation>
     </message>
     <message>
         <location line="+4" />
@@ -2069,7 +2080,7 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+7" />
         <source>Address</source>
-        <translation type="unfinished" />
+        <translation>地址</translation>
     </message>
     <message>
         <location line="+2" />
@@ -2682,7 +2693,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+2" />
         <source>Type:</source>
-        <translation type="unfinished" />
+        <translation>类型：</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2715,17 +2726,17 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+1" />
         <source>Fixed Offset</source>
-        <translation type="unfinished" />
+        <translation>固定偏移</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Byte(s)</source>
-        <translation type="unfinished" />
+        <translation>字节</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Data %1</source>
-        <translation type="unfinished" />
+        <translation>数据 %1</translation>
     </message>
     <message>
         <location line="+8" />
@@ -2836,7 +2847,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location filename="../../app/validation/wizard/ev_settings_ui.cpp" line="+86" />
         <source>A red value on this page is refused; its tool tip says why.</source>
-        <translation type="unfinished" />
+        <translation>此页上红色的数值不被接受，其提示说明原因。</translation>
     </message>
     <message>
         <location line="+52" />
@@ -2852,48 +2863,49 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location filename="../../app/validation/wizard/ev_settings_files.cpp" line="+28" />
         <source>Import EV Settings</source>
-        <translation type="unfinished" />
+        <translation>导入验证设置</translation>
     </message>
     <message>
         <location line="+8" />
         <source>Load File Error</source>
-        <translation type="unfinished" />
+        <translation>加载文件错误</translation>
     </message>
     <message>
         <location line="+0" />
         <source>File format Error!</source>
-        <translation type="unfinished" />
+        <translation>文件格式错误！</translation>
     </message>
     <message>
         <location line="+15" />
         <source>Save File Error</source>
-        <translation type="unfinished" />
+        <translation>保存文件错误</translation>
     </message>
     <message>
         <location line="+0" />
         <source>The settings could not be written to %1.</source>
-        <translation type="unfinished" />
+        <translation>无法将设置写入 %1。</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Orvek EV Files</source>
-        <translation type="unfinished" />
+        <translation>Orvek 验证文件</translation>
     </message>
     <message>
         <location line="+4" />
         <source>JSON Files</source>
-        <translation type="unfinished" />
+        <translation>JSON 文件</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Export EV Settings</source>
-        <translation type="unfinished" />
+        <translation>导出验证设置</translation>
     </message>
     <message>
         <location line="+10" />
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished" />
+        <translation>%1 已存在。
+是否要替换它？</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2908,12 +2920,12 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../app/validation/wizard/ev_wizard_form.cpp" line="-5" />
         <source>Import</source>
-        <translation type="unfinished" />
+        <translation>导入</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Export</source>
-        <translation type="unfinished" />
+        <translation>导出</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3164,42 +3176,42 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../app/validation/results/ev_result_tables.cpp" line="+92" />
         <source>Double-click an item for its details.</source>
-        <translation type="unfinished" />
+        <translation>双击项目以查看详细信息。</translation>
     </message>
     <message>
         <location line="+96" />
         <source>Overview</source>
-        <translation type="unfinished" />
+        <translation>概览</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Overview[Modified]</source>
-        <translation type="unfinished" />
+        <translation>概览[已修改]</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Detail</source>
-        <translation type="unfinished" />
+        <translation>详细信息</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Detail[Modified]</source>
-        <translation type="unfinished" />
+        <translation>详细信息[已修改]</translation>
     </message>
     <message>
         <location line="+122" />
         <source>Show Values...</source>
-        <translation type="unfinished" />
+        <translation>显示数值...</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Mark to exclude</source>
-        <translation type="unfinished" />
+        <translation>标记为排除</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Unmark</source>
-        <translation type="unfinished" />
+        <translation>取消标记</translation>
     </message>
 </context>
 <context>
@@ -3208,12 +3220,13 @@ Do you want to replace it?</source>
         <location filename="../../app/validation/pages/ev_page.cpp" line="+13" />
         <source>The previous settings have been changed. 
 Do you want to overwrite the settings to default?</source>
-        <translation type="unfinished" />
+        <translation>之前的设置已更改。
+是否用默认值覆盖设置？</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Overwrite</source>
-        <translation type="unfinished" />
+        <translation>覆盖</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3226,7 +3239,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location filename="../../app/validation/run/exclusion_controller.cpp" line="+154" />
         <source>Tab %1 (stale)</source>
-        <translation type="unfinished" />
+        <translation>标签页 %1（已过时）</translation>
     </message>
 </context>
 <context>
@@ -3477,7 +3490,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+3" />
         <source>Data</source>
-        <translation type="unfinished" />
+        <translation>数据</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3752,7 +3765,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location filename="../../app/validation/pages/limit_page.cpp" line="+38" />
         <source>Customized EV Parameter:</source>
-        <translation type="unfinished" />
+        <translation>自定义验证参数：</translation>
     </message>
     <message>
         <location line="+85" />
@@ -4062,7 +4075,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+2" />
         <source>Data</source>
-        <translation type="unfinished" />
+        <translation>数据</translation>
     </message>
 </context>
 <context>
@@ -4085,7 +4098,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+1" />
         <source>Data</source>
-        <translation type="unfinished" />
+        <translation>数据</translation>
     </message>
     <message>
         <location line="+2" />
@@ -4105,7 +4118,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+2" />
         <source>Magnification</source>
-        <translation type="unfinished" />
+        <translation>放大倍率</translation>
     </message>
     <message>
         <location line="+5" />
@@ -5373,7 +5386,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location filename="../../app/validation/buses/uart_pages.cpp" line="+114" />
         <source>Packet Trigger is only for CH1~CH4(Main Device)</source>
-        <translation type="unfinished" />
+        <translation>数据包触发仅适用于 CH1~CH4（主设备）</translation>
     </message>
 </context>
 <context>
@@ -5455,22 +5468,22 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location filename="../../apicore/core/histogram_picture.cpp" line="+53" />
         <source>No Histogram Image</source>
-        <translation type="unfinished" />
+        <translation>没有直方图</translation>
     </message>
     <message>
         <location line="+16" />
         <source>Occurance (%), Total %1</source>
-        <translation type="unfinished" />
+        <translation>出现次数 (%)，总计 %1</translation>
     </message>
     <message>
         <location line="+63" />
         <source>Limit</source>
-        <translation type="unfinished" />
+        <translation>限值</translation>
     </message>
     <message>
         <location line="+11" />
         <source>Test Value</source>
-        <translation type="unfinished" />
+        <translation>测试值</translation>
     </message>
 </context>
 <context>
@@ -5521,7 +5534,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location filename="../../app/validation/results/instance_table_model.cpp" line="+84" />
         <source>Period: %1 (%2 ps)</source>
-        <translation type="unfinished" />
+        <translation>周期：%1 (%2 ps)</translation>
     </message>
     <message>
         <location line="+33" />
@@ -5531,13 +5544,13 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location filename="../../app/validation/results/ov_ev_detail_dialog.cpp" line="+42" />
         <source>Detail Name:</source>
-        <translation type="unfinished" />
+        <translation>详细信息名称：</translation>
     </message>
     <message>
         <location line="+4" />
         <location line="+112" />
         <source>Detail</source>
-        <translation type="unfinished" />
+        <translation>详细信息</translation>
     </message>
     <message>
         <location line="-84" />
@@ -5547,42 +5560,42 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+56" />
         <source>[Modified - not original]</source>
-        <translation type="unfinished" />
+        <translation>[已修改 - 非原始数据]</translation>
     </message>
     <message>
         <location line="+36" />
         <source>Save EV Detail Report</source>
-        <translation type="unfinished" />
+        <translation>保存验证详细报告</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Failed to save the report to CSV.</source>
-        <translation type="unfinished" />
+        <translation>无法将报告保存为 CSV。</translation>
     </message>
     <message>
         <location line="+11" />
         <source>Save to CSV...</source>
-        <translation type="unfinished" />
+        <translation>保存为 CSV...</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Save EV Detail Report to CSV</source>
-        <translation type="unfinished" />
+        <translation>将验证详细报告保存为 CSV</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CSV Files (*.csv)</source>
-        <translation type="unfinished" />
+        <translation>CSV 文件 (*.csv)</translation>
     </message>
     <message>
         <location line="+8" />
         <source>Mark to exclude</source>
-        <translation type="unfinished" />
+        <translation>标记为排除</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Unmark</source>
-        <translation type="unfinished" />
+        <translation>取消标记</translation>
     </message>
 </context>
 <context>
@@ -5590,17 +5603,17 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location filename="../../app/validation/reports/ov_ev_html_report.cpp" line="+12" />
         <source>Save as Html</source>
-        <translation type="unfinished" />
+        <translation>另存为 HTML</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Export Modified report (after Re-Analysis)</source>
-        <translation type="unfinished" />
+        <translation>导出修改后的报告（重新分析后）</translation>
     </message>
     <message>
         <location filename="../../app/validation/reports/ov_ev_html_report.h" line="+15" />
         <source>Electrical Validation Report</source>
-        <translation type="unfinished" />
+        <translation>电气验证报告</translation>
     </message>
 </context>
 <context>
@@ -5608,32 +5621,32 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location filename="../../app/validation/reports/report_items_dialog.cpp" line="+135" />
         <source>User-Defined Name</source>
-        <translation type="unfinished" />
+        <translation>用户自定义名称</translation>
     </message>
     <message>
         <location line="+0" />
         <source>User Defined Name:</source>
-        <translation type="unfinished" />
+        <translation>用户自定义名称：</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Mag. Min</source>
-        <translation type="unfinished" />
+        <translation>最小放大</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Magnification Minimum Image:</source>
-        <translation type="unfinished" />
+        <translation>最小值放大图：</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Mag. Max</source>
-        <translation type="unfinished" />
+        <translation>最大放大</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Magnification Maximum Image:</source>
-        <translation type="unfinished" />
+        <translation>最大值放大图：</translation>
     </message>
 </context>
 <context>
@@ -5646,42 +5659,42 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+1" />
         <source>Select Pass</source>
-        <translation type="unfinished" />
+        <translation>选择通过项</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Select Fail</source>
-        <translation type="unfinished" />
+        <translation>选择失败项</translation>
     </message>
     <message>
         <location line="+16" />
         <source>Save as Html</source>
-        <translation type="unfinished" />
+        <translation>另存为 HTML</translation>
     </message>
     <message>
         <location line="+78" />
         <source>Load User Logo</source>
-        <translation type="unfinished" />
+        <translation>加载用户标志</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Image(*.jpg *.png)</source>
-        <translation type="unfinished" />
+        <translation>图片(*.jpg *.png)</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Enter Numbers 1,2-5,6</source>
-        <translation type="unfinished" />
+        <translation>输入编号 1,2-5,6</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Select Waveform: </source>
-        <translation type="unfinished" />
+        <translation>选择波形：</translation>
     </message>
     <message>
         <location line="+16" />
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>选择</translation>
     </message>
     <message>
         <location line="+1" />
@@ -5694,17 +5707,17 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location filename="../../app/validation/results/ov_ev_mark_list_panel.cpp" line="+29" />
         <source>Double-click an entry to go to it; press Delete to include the selected ones again.</source>
-        <translation type="unfinished" />
+        <translation>双击条目可跳转到该处；按 Delete 可重新纳入所选条目。</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Metric</source>
-        <translation type="unfinished" />
+        <translation>测量项</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Waveform</source>
-        <translation type="unfinished" />
+        <translation>波形</translation>
     </message>
     <message>
         <location line="+21" />
@@ -5948,62 +5961,62 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location filename="../../app/validation/reports/ov_pwr_seq_html_report_dlg.cpp" line="+22" />
         <source>Invalid Input Range: Extra "~" Symbol </source>
-        <translation type="unfinished" />
+        <translation>输入范围无效：多余的“~”符号 </translation>
     </message>
     <message>
         <location line="+3" />
         <source>Invalid Input Range: Symbol Invalid</source>
-        <translation type="unfinished" />
+        <translation>输入范围无效：符号无效</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Invalid Input Range: Out of Range</source>
-        <translation type="unfinished" />
+        <translation>输入范围无效：超出范围</translation>
     </message>
     <message>
         <location line="+11" />
         <source>Save Power Sequence as Html </source>
-        <translation type="unfinished" />
+        <translation>将上电时序另存为 HTML </translation>
     </message>
     <message>
         <location line="+2" />
         <source>All Acquisition Waveform</source>
-        <translation type="unfinished" />
+        <translation>所有采集波形</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Power Sequence Report</source>
-        <translation type="unfinished" />
+        <translation>上电时序报告</translation>
     </message>
     <message>
         <location line="+2" />
         <source>As uncombined files</source>
-        <translation type="unfinished" />
+        <translation>单独的文件</translation>
     </message>
     <message>
         <location line="+1" />
         <source>As combined html file</source>
-        <translation type="unfinished" />
+        <translation>合并的 HTML 文件</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Select Directory</source>
-        <translation type="unfinished" />
+        <translation>选择目录</translation>
     </message>
     <message>
         <location line="+21" />
         <source>Save Range</source>
-        <translation type="unfinished" />
+        <translation>保存范围</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Select Acquisition Waveform (ex: 1,3,4~7,8):</source>
-        <translation type="unfinished" />
+        <translation>选择采集波形（例：1,3,4~7,8）：</translation>
     </message>
     <message>
         <location line="+15" />
         <source>Range Error</source>
-        <translation type="unfinished" />
+        <translation>范围错误</translation>
     </message>
 </context>
 <context>
@@ -6011,12 +6024,12 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location filename="../../app/validation/reports/report_items_dialog.cpp" line="+20" />
         <source>Magnification</source>
-        <translation type="unfinished" />
+        <translation>放大倍率</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Magnification of Image:</source>
-        <translation type="unfinished" />
+        <translation>图片放大倍率：</translation>
     </message>
 </context>
 <context>
@@ -6198,7 +6211,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location filename="../../apicore/powerseq/power_seq_detail_report.cpp" line="+43" />
         <source>time(s)</source>
-        <translation type="unfinished" />
+        <translation>次</translation>
     </message>
     <message>
         <location line="+7" />
@@ -6241,7 +6254,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+0" />
         <source>Error Spec.</source>
-        <translation type="unfinished" />
+        <translation>错误规格</translation>
     </message>
     <message>
         <location line="+3" />
@@ -6256,17 +6269,17 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+10" />
         <source>Spec.</source>
-        <translation type="unfinished" />
+        <translation>规格</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Pass Count</source>
-        <translation type="unfinished" />
+        <translation>通过次数</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Fail Count</source>
-        <translation type="unfinished" />
+        <translation>失败次数</translation>
     </message>
 </context>
 <context>
@@ -6374,7 +6387,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+7" />
         <source>Any Offset</source>
-        <translation type="unfinished" />
+        <translation>任意偏移</translation>
     </message>
 </context>
 <context>
@@ -6382,17 +6395,17 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location filename="../../app/validation/results/ps_result_tables.cpp" line="+20" />
         <source>Test Overview</source>
-        <translation type="unfinished" />
+        <translation>测试概览</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Spec. Overview</source>
-        <translation type="unfinished" />
+        <translation>规格概览</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Test Detail</source>
-        <translation type="unfinished" />
+        <translation>测试详细信息</translation>
     </message>
 </context>
 <context>
@@ -6400,172 +6413,172 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location filename="../../common/powerseq/ps_measurement_types.cpp" line="+12" />
         <source>CH A Rise to CH B Rise</source>
-        <translation type="unfinished" />
+        <translation>CH A 上升到 CH B 上升</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CH A Rise to CH B Fall</source>
-        <translation type="unfinished" />
+        <translation>CH A 上升到 CH B 下降</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CH A Fall to CH B Rise</source>
-        <translation type="unfinished" />
+        <translation>CH A 下降到 CH B 上升</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CH A Fall to CH B Fall</source>
-        <translation type="unfinished" />
+        <translation>CH A 下降到 CH B 下降</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CH A High Time</source>
-        <translation type="unfinished" />
+        <translation>CH A 高电平时间</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CH A Low Time</source>
-        <translation type="unfinished" />
+        <translation>CH A 低电平时间</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CH A High Pulse Count</source>
-        <translation type="unfinished" />
+        <translation>CH A 正脉冲数</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CH A Low Pulse Count</source>
-        <translation type="unfinished" />
+        <translation>CH A 负脉冲数</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CH A Rise Edge Count</source>
-        <translation type="unfinished" />
+        <translation>CH A 上升沿数</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CH A Fall Edge Count</source>
-        <translation type="unfinished" />
+        <translation>CH A 下降沿数</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CH A Edge Count</source>
-        <translation type="unfinished" />
+        <translation>CH A 边沿数</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CH A Slew Rate</source>
-        <translation type="unfinished" />
+        <translation>CH A 压摆率</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CH A V Max</source>
-        <translation type="unfinished" />
+        <translation>CH A 最大电压</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CH A V Min</source>
-        <translation type="unfinished" />
+        <translation>CH A 最小电压</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CH A V PP</source>
-        <translation type="unfinished" />
+        <translation>CH A 峰峰值</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CH A V High</source>
-        <translation type="unfinished" />
+        <translation>CH A 高电平电压</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CH A V Low</source>
-        <translation type="unfinished" />
+        <translation>CH A 低电平电压</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CH A V Amplitude</source>
-        <translation type="unfinished" />
+        <translation>CH A 幅度</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CH A V Mean</source>
-        <translation type="unfinished" />
+        <translation>CH A 平均电压</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CH A Rise Time</source>
-        <translation type="unfinished" />
+        <translation>CH A 上升时间</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CH A Fall Time</source>
-        <translation type="unfinished" />
+        <translation>CH A 下降时间</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CH A Rise to Next CH B Rise</source>
-        <translation type="unfinished" />
+        <translation>CH A 上升到下一个 CH B 上升</translation>
     </message>
     <message>
         <location line="+2" />
         <source>CH A Rise to Next CH B Fall</source>
-        <translation type="unfinished" />
+        <translation>CH A 上升到下一个 CH B 下降</translation>
     </message>
     <message>
         <location line="+2" />
         <source>CH A Fall to Next CH B Rise</source>
-        <translation type="unfinished" />
+        <translation>CH A 下降到下一个 CH B 上升</translation>
     </message>
     <message>
         <location line="+2" />
         <source>CH A Fall to Next CH B Fall</source>
-        <translation type="unfinished" />
+        <translation>CH A 下降到下一个 CH B 下降</translation>
     </message>
     <message>
         <location line="+2" />
         <source>CH A Rise to Prev CH B Rise</source>
-        <translation type="unfinished" />
+        <translation>CH A 上升到前一个 CH B 上升</translation>
     </message>
     <message>
         <location line="+2" />
         <source>CH A Rise to Prev CH B Fall</source>
-        <translation type="unfinished" />
+        <translation>CH A 上升到前一个 CH B 下降</translation>
     </message>
     <message>
         <location line="+2" />
         <source>CH A Fall to Prev CH B Rise</source>
-        <translation type="unfinished" />
+        <translation>CH A 下降到前一个 CH B 上升</translation>
     </message>
     <message>
         <location line="+2" />
         <source>CH A Fall to Prev CH B Fall</source>
-        <translation type="unfinished" />
+        <translation>CH A 下降到前一个 CH B 下降</translation>
     </message>
     <message>
         <location line="+2" />
         <source>CH A Rise to Farest CH B Rise</source>
-        <translation type="unfinished" />
+        <translation>CH A 上升到最远的 CH B 上升</translation>
     </message>
     <message>
         <location line="+2" />
         <source>CH A Rise to Farest CH B Fall</source>
-        <translation type="unfinished" />
+        <translation>CH A 上升到最远的 CH B 下降</translation>
     </message>
     <message>
         <location line="+2" />
         <source>CH A Fall to Farest CH B Rise</source>
-        <translation type="unfinished" />
+        <translation>CH A 下降到最远的 CH B 上升</translation>
     </message>
     <message>
         <location line="+2" />
         <source>CH A Fall to Farest CH B Fall</source>
-        <translation type="unfinished" />
+        <translation>CH A 下降到最远的 CH B 下降</translation>
     </message>
     <message>
         <location filename="../../apicore/powerseq/power_seq_detail_report.cpp" line="-35" />
         <source>Timing Spec.</source>
-        <translation type="unfinished" />
+        <translation>时序规格</translation>
     </message>
     <message>
         <location line="+1" />
@@ -6575,12 +6588,12 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+1" />
         <source>Label Name A</source>
-        <translation type="unfinished" />
+        <translation>标签名称 A</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Label Name B</source>
-        <translation type="unfinished" />
+        <translation>标签名称 B</translation>
     </message>
     <message>
         <location line="+1" />
@@ -6590,12 +6603,12 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+1" />
         <source>Min. Limit</source>
-        <translation type="unfinished" />
+        <translation>下限</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Max. Limit</source>
-        <translation type="unfinished" />
+        <translation>上限</translation>
     </message>
     <message>
         <location line="+1" />
@@ -6605,32 +6618,32 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+1" />
         <source>Pass/Fail</source>
-        <translation type="unfinished" />
+        <translation>通过/失败</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Label A Rule</source>
-        <translation type="unfinished" />
+        <translation>标签 A 规则</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Label B Rule</source>
-        <translation type="unfinished" />
+        <translation>标签 B 规则</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Label A Pass Count</source>
-        <translation type="unfinished" />
+        <translation>标签 A 通过次数</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Label B Pass Count</source>
-        <translation type="unfinished" />
+        <translation>标签 B 通过次数</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Waveform Index</source>
-        <translation type="unfinished" />
+        <translation>波形索引</translation>
     </message>
 </context>
 <context>
@@ -6638,97 +6651,97 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location filename="../../common/powerseq/ps_definition_reader.cpp" line="+145" />
         <source>Format Error!</source>
-        <translation type="unfinished" />
+        <translation>格式错误！</translation>
     </message>
     <message>
         <location line="+18" />
         <source>Can't open file!</source>
-        <translation type="unfinished" />
+        <translation>无法打开文件！</translation>
     </message>
     <message>
         <location line="+16" />
         <source>Unable to process settings at line </source>
-        <translation type="unfinished" />
+        <translation>无法处理设置，行号 </translation>
     </message>
     <message>
         <location line="+2" />
         <source>Channel name is duplicated!</source>
-        <translation type="unfinished" />
+        <translation>通道名称重复！</translation>
     </message>
     <message>
         <location filename="../../common/powerseq/ps_parse_result.cpp" line="+11" />
         <source>Sample rate setting invalid!</source>
-        <translation type="unfinished" />
+        <translation>采样率设置无效！</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Channel number setting invalid!</source>
-        <translation type="unfinished" />
+        <translation>通道编号设置无效！</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Record length setting invalid!</source>
-        <translation type="unfinished" />
+        <translation>存储深度设置无效！</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Threshold settings invalid!</source>
-        <translation type="unfinished" />
+        <translation>阈值设置无效！</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Channel label settings invalid!</source>
-        <translation type="unfinished" />
+        <translation>通道标签设置无效！</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Trigger settings invalid!</source>
-        <translation type="unfinished" />
+        <translation>触发设置无效！</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Timing check settings invalid!</source>
-        <translation type="unfinished" />
+        <translation>时序检查设置无效！</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Transitional storage mode setting invalid!</source>
-        <translation type="unfinished" />
+        <translation>跳变存储模式设置无效！</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Schmitt circuit setting invalid!</source>
-        <translation type="unfinished" />
+        <translation>施密特电路设置无效！</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Analog Sample rate setting invalid!</source>
-        <translation type="unfinished" />
+        <translation>模拟采样率设置无效！</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Digital Sample rate setting invalid!</source>
-        <translation type="unfinished" />
+        <translation>数字采样率设置无效！</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Analog Channel label settings invalid!</source>
-        <translation type="unfinished" />
+        <translation>模拟通道标签设置无效！</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Unknown error!</source>
-        <translation type="unfinished" />
+        <translation>未知错误！</translation>
     </message>
     <message>
         <location filename="../../apicore/analysers/uart/uart_ev.cpp" line="+151" />
         <source>TimeStamp</source>
-        <translation type="unfinished" />
+        <translation>时间戳</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Data</source>
-        <translation type="unfinished" />
+        <translation>数据</translation>
     </message>
     <message>
         <location filename="../../app/validation/pages/threshold_box.cpp" line="+14" />
@@ -7415,7 +7428,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+2" />
         <source>Data</source>
-        <translation type="unfinished" />
+        <translation>数据</translation>
     </message>
 </context>
 <context>
@@ -7498,7 +7511,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+3" />
         <source>Address</source>
-        <translation type="unfinished" />
+        <translation>地址</translation>
     </message>
     <message>
         <location line="+23" />
@@ -7508,7 +7521,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+4" />
         <source>Data</source>
-        <translation type="unfinished" />
+        <translation>数据</translation>
     </message>
     <message>
         <location line="+4" />
@@ -7679,27 +7692,27 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+2" />
         <source>Data</source>
-        <translation type="unfinished" />
+        <translation>数据</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Any Offset</source>
-        <translation type="unfinished" />
+        <translation>任意偏移</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Fixed Offset</source>
-        <translation type="unfinished" />
+        <translation>固定偏移</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Byte(s)</source>
-        <translation type="unfinished" />
+        <translation>字节</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Data %1</source>
-        <translation type="unfinished" />
+        <translation>数据 %1</translation>
     </message>
 </context>
 <context>
@@ -7813,7 +7826,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+1" />
         <source>Data</source>
-        <translation type="unfinished" />
+        <translation>数据</translation>
     </message>
 </context>
 <context>
@@ -7925,7 +7938,7 @@ Do you want to overwrite the settings to default?</source>
         <location filename="../../app/trigger/buses/svi3_clause_struct.cpp" line="+27" />
         <location line="+12" />
         <source>Address</source>
-        <translation type="unfinished" />
+        <translation>地址</translation>
     </message>
     <message>
         <location line="-11" />
@@ -7952,7 +7965,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="-11" />
         <source>Data</source>
-        <translation type="unfinished" />
+        <translation>数据</translation>
     </message>
     <message>
         <location line="+1" />
@@ -8286,7 +8299,7 @@ is less than 8 when timeout if checked.</source>
     <message>
         <location line="+12" />
         <source>Address</source>
-        <translation type="unfinished" />
+        <translation>地址</translation>
     </message>
     <message>
         <location line="+3" />
@@ -8898,12 +8911,12 @@ is less than 8 when timeout if checked.</source>
     <message>
         <location filename="../../app/validation/run/test_run.cpp" line="+95" />
         <source>The instrument cannot run a test with these settings.</source>
-        <translation type="unfinished" />
+        <translation>仪器无法以这些设置运行测试。</translation>
     </message>
     <message>
         <location line="+9" />
         <source>All unsaved result will be lost when start new EV analysis, do you wish to save current EV result?</source>
-        <translation type="unfinished" />
+        <translation>开始新的验证分析时，所有未保存的结果都将丢失，是否保存当前的验证结果？</translation>
     </message>
     <message>
         <location line="+9" />
@@ -8923,12 +8936,12 @@ is less than 8 when timeout if checked.</source>
     <message>
         <location line="+63" />
         <source>Exit Electrical Validation</source>
-        <translation type="unfinished" />
+        <translation>退出电气验证</translation>
     </message>
     <message>
         <location line="+70" />
         <source>Stopped: the waveform could not be stored in the working directory.</source>
-        <translation type="unfinished" />
+        <translation>已停止：无法将波形保存到工作目录。</translation>
     </message>
 </context>
 <context>
@@ -8936,20 +8949,23 @@ is less than 8 when timeout if checked.</source>
     <message>
         <location filename="../../app/validation/run/test_session.cpp" line="+22" />
         <source>Device Required</source>
-        <translation type="unfinished" />
+        <translation>需要设备</translation>
     </message>
     <message>
         <location line="+1" />
         <source>EV analysis requires a connected OSQ device.
 Without a device, the analysis cannot be run or re-run, even on imported waveforms.
 Saved EV files can still be opened for viewing.</source>
-        <translation type="unfinished" />
+        <translation>验证分析需要连接 OSQ 设备。
+没有设备时，即使是导入的波形也无法运行或重新运行分析。
+已保存的验证文件仍可打开查看。</translation>
     </message>
     <message>
         <location line="+114" />
         <source>Acquisition Count: %1
 Fail Count: %2</source>
-        <translation type="unfinished" />
+        <translation>采集次数：%1
+失败次数：%2</translation>
     </message>
 </context>
 <context>
@@ -8995,17 +9011,17 @@ Fail Count: %2</source>
     <message>
         <location filename="../../apicore/analysers/i2c/i2c_events.cpp" line="+49" />
         <source>TimeStamp</source>
-        <translation type="unfinished" />
+        <translation>时间戳</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Status</source>
-        <translation type="unfinished" />
+        <translation>状态</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Address</source>
-        <translation type="unfinished" />
+        <translation>地址</translation>
     </message>
     <message>
         <location line="+0" />
@@ -9527,17 +9543,17 @@ Fail Count: %2</source>
     <message>
         <location line="+2" />
         <source>Data</source>
-        <translation type="unfinished" />
+        <translation>数据</translation>
     </message>
     <message>
         <location line="+14" />
         <source>Any Offset</source>
-        <translation type="unfinished" />
+        <translation>任意偏移</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Fixed Offset</source>
-        <translation type="unfinished" />
+        <translation>固定偏移</translation>
     </message>
     <message>
         <location line="+3" />
@@ -9547,7 +9563,7 @@ Fail Count: %2</source>
     <message>
         <location line="+0" />
         <source>Byte(s)</source>
-        <translation type="unfinished" />
+        <translation>字节</translation>
     </message>
 </context>
 <context>
@@ -9651,7 +9667,7 @@ Fail Count: %2</source>
     <message>
         <location line="+4" />
         <source>Byte(s)</source>
-        <translation type="unfinished" />
+        <translation>字节</translation>
     </message>
 </context>
 <context>
@@ -9664,7 +9680,7 @@ Fail Count: %2</source>
     <message>
         <location line="+1" />
         <source>EV Settings (*.OEV *.oev *.json)</source>
-        <translation type="unfinished" />
+        <translation>验证设置 (*.OEV *.oev *.json)</translation>
     </message>
     <message>
         <location line="+10" />
@@ -9677,37 +9693,37 @@ Fail Count: %2</source>
     <message>
         <location line="-95" />
         <source>File format Error!</source>
-        <translation type="unfinished" />
+        <translation>文件格式错误！</translation>
     </message>
     <message>
         <location line="+8" />
         <source>Unable to load the selected file!</source>
-        <translation type="unfinished" />
+        <translation>无法加载所选文件！</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Invalid EV Value</source>
-        <translation type="unfinished" />
+        <translation>验证数值无效</translation>
     </message>
     <message>
         <location line="+0" />
         <source>EV settings channel value is invalid</source>
-        <translation type="unfinished" />
+        <translation>验证设置的通道值无效</translation>
     </message>
     <message>
         <location line="+12" />
         <source>Applying EV settings will clear ALL %1 entries from the Exclude List.</source>
-        <translation type="unfinished" />
+        <translation>应用验证设置会清除排除列表中全部 %1 个条目。</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Confirm Settings Change</source>
-        <translation type="unfinished" />
+        <translation>确认更改设置</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Continue?</source>
-        <translation type="unfinished" />
+        <translation>是否继续？</translation>
     </message>
     <message>
         <location line="+1" />
@@ -9722,27 +9738,27 @@ Fail Count: %2</source>
     <message>
         <location line="+13" />
         <source>The settings name a channel that this instrument does not have.</source>
-        <translation type="unfinished" />
+        <translation>设置中指定了此仪器没有的通道。</translation>
     </message>
     <message>
         <location line="+33" />
         <source>Select EV Capture Log</source>
-        <translation type="unfinished" />
+        <translation>选择验证采集日志</translation>
     </message>
     <message>
         <location line="+1" />
         <source>EV Capture Log (*.bin);;All Files (*)</source>
-        <translation type="unfinished" />
+        <translation>验证采集日志 (*.bin);;所有文件 (*)</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Import Power Sequence Test Settings</source>
-        <translation type="unfinished" />
+        <translation>导入上电时序测试设置</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Test Settings (*.csv *.CSV *.txt *.TXT)</source>
-        <translation type="unfinished" />
+        <translation>测试设置 (*.csv *.CSV *.txt *.TXT)</translation>
     </message>
 </context>
 <context>
@@ -9750,23 +9766,23 @@ Fail Count: %2</source>
     <message>
         <location filename="../../app/validation/reports/validation_reports.cpp" line="+62" />
         <source>Save as Html Report Process</source>
-        <translation type="unfinished" />
+        <translation>另存为 HTML 报告处理中</translation>
     </message>
     <message>
         <location line="+84" />
         <location line="+122" />
         <source>Save EV Report</source>
-        <translation type="unfinished" />
+        <translation>保存验证报告</translation>
     </message>
     <message>
         <location line="-122" />
         <source>No EV report data to export.</source>
-        <translation type="unfinished" />
+        <translation>没有可导出的验证报告数据。</translation>
     </message>
     <message>
         <location line="+51" />
         <source>[Modified - not original]</source>
-        <translation type="unfinished" />
+        <translation>[已修改 - 非原始数据]</translation>
     </message>
     <message>
         <location line="+72" />
@@ -9812,7 +9828,7 @@ Fail Count: %2</source>
     <message>
         <location filename="../../app/trigger/framework/virtual_clause_trig_ui.cpp" line="+41" />
         <source>Clause Trigger</source>
-        <translation type="unfinished" />
+        <translation>条件触发</translation>
     </message>
 </context>
 <context>
@@ -9826,22 +9842,22 @@ Fail Count: %2</source>
     <message>
         <location filename="../../app/validation/pages/general_page.cpp" line="-94" />
         <source>Caution: 50ohm resistance is required</source>
-        <translation type="unfinished" />
+        <translation>注意：需要 50ohm 电阻</translation>
     </message>
     <message>
         <location line="+8" />
         <source>Channel Settings</source>
-        <translation type="unfinished" />
+        <translation>通道设置</translation>
     </message>
     <message>
         <location line="+31" />
         <source>(Invalid) OSQ Channel %1</source>
-        <translation type="unfinished" />
+        <translation>（无效）OSQ 通道 %1</translation>
     </message>
     <message>
         <location line="+12" />
         <source>OSQ Channel %1</source>
-        <translation type="unfinished" />
+        <translation>OSQ 通道 %1</translation>
     </message>
     <message>
         <location line="+2" />
@@ -9851,17 +9867,17 @@ Fail Count: %2</source>
     <message>
         <location line="+0" />
         <source>Direct-in</source>
-        <translation type="unfinished" />
+        <translation>直接输入</translation>
     </message>
     <message>
         <location line="+8" />
         <source>Probe Settings:</source>
-        <translation type="unfinished" />
+        <translation>探头设置：</translation>
     </message>
     <message>
         <location line="+35" />
         <source>Working Voltage(V&lt;sub&gt;DD&lt;/sub&gt;):</source>
-        <translation type="unfinished" />
+        <translation>工作电压(V&lt;sub&gt;DD&lt;/sub&gt;)：</translation>
     </message>
 </context>
 <context>
@@ -9917,17 +9933,17 @@ Fail Count: %2</source>
     <message>
         <location filename="../../app/validation/pages/trigger_page.cpp" line="+33" />
         <source>Packet Trigger is only for CH1~CH4(Main Device)</source>
-        <translation type="unfinished" />
+        <translation>数据包触发仅适用于 CH1~CH4（主设备）</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Trigger Settings</source>
-        <translation type="unfinished" />
+        <translation>触发设置</translation>
     </message>
     <message>
         <location line="+12" />
         <source>Equal / Not Equal</source>
-        <translation type="unfinished" />
+        <translation>等于 / 不等于</translation>
     </message>
 </context>
 <context>
@@ -10519,7 +10535,7 @@ Fail Count: %2</source>
     <message>
         <location line="+15" />
         <source>Data</source>
-        <translation type="unfinished" />
+        <translation>数据</translation>
     </message>
     <message>
         <location line="+1" />
@@ -10641,12 +10657,12 @@ Fail Count: %2</source>
     <message>
         <location filename="../../apicore/analysers/i2s/i2s_ev.cpp" line="+142" />
         <source>TimeStamp</source>
-        <translation type="unfinished" />
+        <translation>时间戳</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Data</source>
-        <translation type="unfinished" />
+        <translation>数据</translation>
     </message>
 </context>
 <context>
@@ -10654,17 +10670,17 @@ Fail Count: %2</source>
     <message>
         <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+214" />
         <source>TimeStamp</source>
-        <translation type="unfinished" />
+        <translation>时间戳</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Status</source>
-        <translation type="unfinished" />
+        <translation>状态</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Address</source>
-        <translation type="unfinished" />
+        <translation>地址</translation>
     </message>
     <message>
         <location line="+0" />
@@ -10682,7 +10698,7 @@ Fail Count: %2</source>
     <message>
         <location filename="../../apicore/analysers/pdm/pdm_ev.cpp" line="+172" />
         <source>TimeStamp</source>
-        <translation type="unfinished" />
+        <translation>时间戳</translation>
     </message>
 </context>
 <context>
@@ -10690,7 +10706,7 @@ Fail Count: %2</source>
     <message>
         <location filename="../../apicore/analysers/spi/spi_ev.cpp" line="+198" />
         <source>TimeStamp</source>
-        <translation type="unfinished" />
+        <translation>时间戳</translation>
     </message>
     <message>
         <location line="+1" />

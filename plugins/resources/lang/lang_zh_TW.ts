@@ -191,7 +191,7 @@
     <message>
         <location filename="../../uart/uart_plugin.cpp" line="-2" />
         <source>Data</source>
-        <translation type="unfinished" />
+        <translation>資料</translation>
     </message>
     <message>
         <location line="+1" />
