@@ -240,6 +240,7 @@ TEST(I3cAnalyser, OptimisedHeadersArePushPullFromTheirFirstRise) {
         I3cHeaderOptimization header;
         int acquisition;
         size_t lows, initialHighs, highs, setups;
+        int replayedIndex = -1;  ///< of the last acquisition, decoded again as this one
     };
     const Case cases[] = {
         {Off, 1, 14, 7, 9, 4},
@@ -247,6 +248,7 @@ TEST(I3cAnalyser, OptimisedHeadersArePushPullFromTheirFirstRise) {
         {OnFirstOfEachCapture, 2, 8, 7, 1, 3},
         {OnFirstOfFirstCapture, 1, 8, 7, 1, 3},
         {OnFirstOfFirstCapture, 2, 2, 0, 0, 2},
+        {OnFirstOfFirstCapture, 2, 8, 7, 1, 3, 0},
     };
     I3cLines lines;
     lines.dataDelay = 2;
@@ -258,9 +260,17 @@ TEST(I3cAnalyser, OptimisedHeadersArePushPullFromTheirFirstRise) {
         BusBench bench(EvProtocolId::I3c, ScratchPath());
         SetModel(bench, [&](EVI3C_Struct& model) { model.SetHeaderOptimization(test.header); });
         EnableWithoutLimits(bench, {I3cTiming::SetupOpenDrain});
-        for (int acquisition = 1; acquisition <= test.acquisition; ++acquisition) {
+        for (int acquisition = 1; acquisition < test.acquisition; ++acquisition) {
             ASSERT_TRUE(bench.Judge(frame));
         }
+        // As a replay does: the decode is of the stored acquisition, and the frame is judged as a new one.
+        const CtrlPanelParam panel;
+        const auto waves = bench->PrepareWaves(frame, panel);
+        ASSERT_TRUE(waves);
+        bench->SetReplayAcqIdx(test.replayedIndex);
+        ASSERT_TRUE(bench->DecodeBus(*waves, panel, StopFlag()));
+        bench->SetReplayAcqIdx(-1);
+        ASSERT_TRUE(bench->Evaluate(frame, panel, false));
         SCOPED_TRACE(static_cast<int>(test.header));
         EXPECT_EQ(std::tuple(RecordCount(bench, T(I3cTiming::LowOpenDrain), test.acquisition),
                              RecordCount(bench, T(I3cTiming::HighInit), test.acquisition),
