@@ -168,13 +168,13 @@ EvSpecRows PDM_EV::SpecRows() const {
 }
 
 PacketTable PDM_EV::DescribePackets(const BusItems& items) const {
-    // One row for the whole acquisition, stamped with the start of the last sample that was measured.
+    // One row for the whole acquisition, stamped with the start of the last sample that the decoder found, measured or
+    // not.
     PacketTable table{.titles = {QCoreApplication::translate("ev::PDM_EV", "TimeStamp")}};
-    const size_t measured = std::min(items.positions.size(), kPdmMostSegments);
-    const QString stamp =
-        measured == 0 ? kMissingText
-                      : FormatValueByKind(ValueKind::Picoseconds, static_cast<double>(items.positions[measured - 1]) *
-                                                                      static_cast<double>(items.psPerSample));
+    const QString stamp = items.positions.empty()
+                              ? kMissingText
+                              : FormatValueByKind(ValueKind::Picoseconds, static_cast<double>(items.positions.back()) *
+                                                                              static_cast<double>(items.psPerSample));
     table.rows.append({stamp});
     return table;
 }

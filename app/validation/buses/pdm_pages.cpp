@@ -46,6 +46,8 @@ EVPDM_General::EVPDM_General(VirtualEVStruct* model, int channelCount, QWidget* 
         MakeRow({Named<QLabel>("label", tr("PDM Clock Speed: ")), clock, Named<QLabel>("label_4", tr("KHz"))}));
     auto* thresholds = new ThresholdBox({.edgeCaption = tr("Rise/Fall Time Thresholds:"),
                                          .caption = tr("Setup/Hold Reference Thresholds:"),
+                                         .edgeCaptionName = "label_6",
+                                         .captionName = "label_5",
                                          .highestEdgeHigh = 90,
                                          .highestLow = 45});
     m_column->addWidget(thresholds);

@@ -28,12 +28,12 @@ ThresholdBox::ThresholdBox(const Layout& layout)
     setObjectName("gbThreshold");
     setTitle(tr("Threshold Settings"));
     auto* grid = new QGridLayout(this);
-    grid->addWidget(Named<QLabel>("label_2", layout.edgeCaption), 0, 0, 1, 4);
+    grid->addWidget(Named<QLabel>(layout.edgeCaptionName, layout.edgeCaption), 0, 0, 1, 4);
     grid->addWidget(Named<QLabel>("lbEdgeThresHigh", tr("High Voltage Percent")), 1, 0);
     grid->addWidget(m_edgeHigh, 1, 1);
     grid->addWidget(Named<QLabel>("lbEdgeThresLow", tr("Low Voltage Percent")), 1, 2);
     grid->addWidget(m_edgeLow, 1, 3);
-    grid->addWidget(Named<QLabel>("label_3", layout.caption), 2, 0, 1, 4);
+    grid->addWidget(Named<QLabel>(layout.captionName, layout.caption), 2, 0, 1, 4);
     grid->addWidget(Named<QLabel>("lbThresHigh", tr("High Voltage Percent")), 3, 0);
     grid->addWidget(m_high, 3, 1);
     grid->addWidget(Named<QLabel>("lbThresHigh_2", tr("Low Voltage Percent")), 3, 2);

@@ -19,10 +19,12 @@ public:
         ModelNumber low;
     };
 
-    /// The captions of the two pairs, and the range of each box in percent.
+    /// The captions of the two pairs and their object names, and the range of each box in percent.
     struct Layout {
         QString edgeCaption = tr("Referenced Voltage Value (Rise/Fall Edge Only]):");
         QString caption = tr("Referenced Voltage Value:");
+        QString edgeCaptionName = "label_2";
+        QString captionName = "label_3";
         int lowestHigh = 50;
         int highestEdgeHigh = 99;
         int highestHigh = 90;

@@ -63,6 +63,18 @@ TEST(PdmAnalyser, AStereoBusClockedTooFastFailsOnlyItsFrequency) {
     EXPECT_EQ(Flag(*detail, 0, 4), 1);
 }
 
+TEST(PdmAnalyser, TheDetailIsStampedWithTheLastSampleDecodedBeyondTheHundredthMeasured) {
+    BusBench bench(EvProtocolId::Pdm, ScratchPath());
+    EVPDM_GeneralBlock general = Bus();
+    general.decimationIndex = 0;  // x16: a sample every 2,560 samples of the frame
+    ASSERT_TRUE(bench.SetGeneral(general));
+    const auto overview = bench.OverviewOf(PdmBusFrame({.clocks = 16 * 105}));
+    ASSERT_EQ(overview->rowCount(), 17);
+    // The first rise is at sample 160, so the frame holds 1,679 of them: 104 whole samples start at 160 + 2,560 k. The
+    // last of them stamps the row, not the hundredth (at 507.2 us).
+    EXPECT_EQ(RowCells(*bench->GetDetailReport(0), 0).mid(0, 2), QStringList({"1", "527.680 us"}));
+}
+
 TEST(PdmAnalyser, TimeWindowsAreWiderForDelaysSetupAndHold) {
     using ev::InPdmTimeWindow;
     const ev::ItemRef clockRise{EvGroup::Timing, PdmTiming::RiseClock};

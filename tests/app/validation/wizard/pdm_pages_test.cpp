@@ -33,6 +33,7 @@ protected:
 
 TEST_F(PdmPages, FreshLimitsFollowTheGeneralSettingsAndApplyStoresThem) {
     EXPECT_EQ(Text("lbSCL") + Text("lbSDA"), "CLK:DATA:");
+    EXPECT_EQ(Text("label_6") + Text("label_5"), "Rise/Fall Time Thresholds:Setup/Hold Reference Thresholds:");
     EXPECT_EQ(Text("cbPDMSampleRate"), "3072");
     GoToLimits();
     EXPECT_EQ(RowCounts(), QList<int>({1, 12, 4}));
