@@ -1,30 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QMainWindow>
-#include <QProcess>
 #include <QTabWidget>
 
 #include "app/mainwindow/form/main_window_form.h"
-
-namespace {
-
-/// The lines of the manual's text as pdftotext reads it, trimmed.
-QStringList ManualLines(const QString& fileName) {
-    QProcess reader;
-    reader.start("pdftotext", {QCoreApplication::applicationDirPath() + "/manual/" + fileName, "-"});
-    if (!reader.waitForFinished() || reader.exitCode() != 0) {
-        ADD_FAILURE() << "pdftotext could not read " << fileName.toStdString() << ": "
-                      << reader.readAllStandardError().toStdString();
-        return {};
-    }
-    QStringList lines;
-    for (const QString& line : QString::fromUtf8(reader.readAllStandardOutput()).split('\n')) {
-        lines.append(line.trimmed());
-    }
-    return lines;
-}
-
-}  // namespace
+#include "tests/support/manual_text.h"
 
 TEST(UserManual, HasAHeadingForEveryPageOfTheRibbon) {
     QMainWindow window;

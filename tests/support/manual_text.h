@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QStringList>
+
+/// The lines of a manual that the build wrote beside the program, as pdftotext reads them, trimmed. A test fails
+/// when the manual cannot be read.
+QStringList ManualLines(const QString& fileName);
