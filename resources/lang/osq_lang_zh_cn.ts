@@ -148,47 +148,47 @@
     <message>
         <location line="+2" />
         <source>Option</source>
-        <translation type="unfinished" />
+        <translation>选项</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Serial data length</source>
-        <translation type="unfinished" />
+        <translation>串行数据长度</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Type of data</source>
-        <translation type="unfinished" />
+        <translation>数据类型</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Simple Trigger</source>
-        <translation type="unfinished" />
+        <translation>简单触发</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Start of frame</source>
-        <translation type="unfinished" />
+        <translation>帧起始</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Stop of frame</source>
-        <translation type="unfinished" />
+        <translation>帧结束</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Error Trigger</source>
-        <translation type="unfinished" />
+        <translation>错误触发</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CRC6 Error</source>
-        <translation type="unfinished" />
+        <translation>CRC6 错误</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CRC4 Error</source>
-        <translation type="unfinished" />
+        <translation>CRC4 错误</translation>
     </message>
     <message>
         <location line="+7" />
@@ -198,17 +198,17 @@
     <message>
         <location line="+0" />
         <source>Don't care(Xh)</source>
-        <translation type="unfinished" />
+        <translation>无关(Xh)</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Commands(0h)</source>
-        <translation type="unfinished" />
+        <translation>命令(0h)</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Register Communication(1h)</source>
-        <translation type="unfinished" />
+        <translation>寄存器通信(1h)</translation>
     </message>
     <message>
         <location line="+3" />
@@ -219,12 +219,12 @@
         <location line="+2" />
         <location line="+3" />
         <source>Commands</source>
-        <translation type="unfinished" />
+        <translation>命令</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Register Communication</source>
-        <translation type="unfinished" />
+        <translation>寄存器通信</translation>
     </message>
     <message>
         <location line="+2" />
@@ -254,17 +254,17 @@
     <message>
         <location line="+2" />
         <source>Bypass</source>
-        <translation type="unfinished" />
+        <translation>旁路</translation>
     </message>
     <message>
         <location line="+2" />
         <source>byte(s)</source>
-        <translation type="unfinished" />
+        <translation>字节</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Data Size</source>
-        <translation type="unfinished" />
+        <translation>数据大小</translation>
     </message>
 </context>
 <context>
@@ -287,7 +287,7 @@
     <message>
         <location line="+14" />
         <source>Data Rate</source>
-        <translation type="unfinished" />
+        <translation>数据速率</translation>
     </message>
     <message>
         <location line="+0" />
@@ -313,67 +313,67 @@
     <message>
         <location line="+1" />
         <source>Data Phase</source>
-        <translation type="unfinished" />
+        <translation>数据段</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Sample Point [%1%]</source>
-        <translation type="unfinished" />
+        <translation>采样点 [%1%]</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Simple Trigger</source>
-        <translation type="unfinished" />
+        <translation>简单触发</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Start of frame</source>
-        <translation type="unfinished" />
+        <translation>帧起始</translation>
     </message>
     <message>
         <location line="+1" />
         <source>End of frame</source>
-        <translation type="unfinished" />
+        <translation>帧结束</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Data frame</source>
-        <translation type="unfinished" />
+        <translation>数据帧</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Remote frame</source>
-        <translation type="unfinished" />
+        <translation>远程帧</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Error frame</source>
-        <translation type="unfinished" />
+        <translation>错误帧</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Overload frame</source>
-        <translation type="unfinished" />
+        <translation>过载帧</translation>
     </message>
     <message>
         <location line="+1" />
         <source>ACK Error</source>
-        <translation type="unfinished" />
+        <translation>ACK 错误</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CRC Error</source>
-        <translation type="unfinished" />
+        <translation>CRC 错误</translation>
     </message>
     <message>
         <location line="+4" />
         <source>11 Bits ID</source>
-        <translation type="unfinished" />
+        <translation>11 位 ID</translation>
     </message>
     <message>
         <location line="+0" />
         <source>29 Bits ID</source>
-        <translation type="unfinished" />
+        <translation>29 位 ID</translation>
     </message>
     <message>
         <location line="+0" />
@@ -384,17 +384,17 @@
     <message>
         <location line="-10" />
         <source>11 Bits ID + Data</source>
-        <translation type="unfinished" />
+        <translation>11 位 ID + 数据</translation>
     </message>
     <message>
         <location line="+1" />
         <source>29 Bits ID + Data</source>
-        <translation type="unfinished" />
+        <translation>29 位 ID + 数据</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Trigger On</source>
-        <translation type="unfinished" />
+        <translation>触发条件</translation>
     </message>
     <message>
         <location line="+5" />
@@ -404,22 +404,22 @@
     <message>
         <location line="+5" />
         <source>Data Position Offset</source>
-        <translation type="unfinished" />
+        <translation>数据位置偏移</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Data Offset</source>
-        <translation type="unfinished" />
+        <translation>数据偏移</translation>
     </message>
     <message>
         <location line="+0" />
         <source>byte(s)</source>
-        <translation type="unfinished" />
+        <translation>字节</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Byte %1</source>
-        <translation type="unfinished" />
+        <translation>字节 %1</translation>
     </message>
 </context>
 <context>
@@ -851,7 +851,7 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+2" />
         <source>Data Rate</source>
-        <translation type="unfinished" />
+        <translation>数据速率</translation>
     </message>
     <message>
         <location line="+2" />
@@ -861,50 +861,50 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+2" />
         <source>Simple Trigger</source>
-        <translation type="unfinished" />
+        <translation>简单触发</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Start of frame</source>
-        <translation type="unfinished" />
+        <translation>帧起始</translation>
     </message>
     <message>
         <location line="+1" />
         <source>End of frame</source>
-        <translation type="unfinished" />
+        <translation>帧结束</translation>
     </message>
     <message>
         <location line="+32" />
         <source>Custom</source>
-        <translation type="unfinished" />
+        <translation>自定义</translation>
     </message>
     <message>
         <location line="+9" />
         <source>Arc power</source>
-        <translation type="unfinished" />
+        <translation>电弧功率</translation>
     </message>
     <message>
         <location line="+9" />
         <location line="+36" />
         <source>Address byte</source>
-        <translation type="unfinished" />
+        <translation>地址字节</translation>
     </message>
     <message>
         <location line="-23" />
         <location line="+24" />
         <source>Data byte</source>
-        <translation type="unfinished" />
+        <translation>数据字节</translation>
     </message>
     <message>
         <location line="-9" />
         <location line="+10" />
         <source>Opcode byte</source>
-        <translation type="unfinished" />
+        <translation>操作码字节</translation>
     </message>
     <message>
         <location line="-3" />
         <source>Data (8 bits)</source>
-        <translation type="unfinished" />
+        <translation>数据（8 位）</translation>
     </message>
 </context>
 <context>
@@ -922,7 +922,7 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+2" />
         <source>Data Rate</source>
-        <translation type="unfinished" />
+        <translation>数据速率</translation>
     </message>
     <message>
         <location line="+2" />
@@ -932,7 +932,7 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+2" />
         <source>Simple Trigger</source>
-        <translation type="unfinished" />
+        <translation>简单触发</translation>
     </message>
     <message>
         <location line="+1" />
@@ -957,22 +957,22 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+1" />
         <source>No Reply</source>
-        <translation type="unfinished" />
+        <translation>无应答</translation>
     </message>
     <message>
         <location line="+12" />
         <source>Direction</source>
-        <translation type="unfinished" />
+        <translation>方向</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Request</source>
-        <translation type="unfinished" />
+        <translation>请求</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Reply</source>
-        <translation type="unfinished" />
+        <translation>应答</translation>
     </message>
     <message>
         <location line="+6" />
@@ -1002,7 +1002,7 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+11" />
         <source>bytes</source>
-        <translation type="unfinished" />
+        <translation>字节</translation>
     </message>
     <message>
         <location line="+3" />
@@ -1364,7 +1364,7 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+2" />
         <source>Bus</source>
-        <translation type="unfinished" />
+        <translation>总线</translation>
     </message>
     <message>
         <location line="+15" />
@@ -1521,72 +1521,72 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+4" />
         <source>Start up settings</source>
-        <translation type="unfinished" />
+        <translation>启动设置</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Single Mode</source>
-        <translation type="unfinished" />
+        <translation>单线模式</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Dual Mode</source>
-        <translation type="unfinished" />
+        <translation>双线模式</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Quad Mode</source>
-        <translation type="unfinished" />
+        <translation>四线模式</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Alert From I/O[1]</source>
-        <translation type="unfinished" />
+        <translation>Alert 来自 I/O[1]</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Alert From Alert Pin</source>
-        <translation type="unfinished" />
+        <translation>Alert 来自 Alert 引脚</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CRC Check Enable</source>
-        <translation type="unfinished" />
+        <translation>启用 CRC 校验</translation>
     </message>
     <message>
         <location line="+0" />
         <source>CRC Check Disable</source>
-        <translation type="unfinished" />
+        <translation>禁用 CRC 校验</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Trigger on</source>
-        <translation type="unfinished" />
+        <translation>触发条件</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Format Error</source>
-        <translation type="unfinished" />
+        <translation>格式错误</translation>
     </message>
     <message>
         <location line="+1" />
         <source>OPCode Error</source>
-        <translation type="unfinished" />
+        <translation>操作码错误</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Response Error</source>
-        <translation type="unfinished" />
+        <translation>响应错误</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Status Error</source>
-        <translation type="unfinished" />
+        <translation>状态错误</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CRC Error</source>
-        <translation type="unfinished" />
+        <translation>CRC 错误</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1605,22 +1605,22 @@ Please re-open the file before saving it.</source>
         <location line="+5" />
         <location line="+13" />
         <source>Response</source>
-        <translation type="unfinished" />
+        <translation>响应</translation>
     </message>
     <message>
         <location line="-14" />
         <source>Data Dir</source>
-        <translation type="unfinished" />
+        <translation>数据方向</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Data Offset</source>
-        <translation type="unfinished" />
+        <translation>数据偏移</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Any Ofs</source>
-        <translation type="unfinished" />
+        <translation>任意偏移</translation>
     </message>
 </context>
 <context>
@@ -1673,22 +1673,22 @@ Please re-open the file before saving it.</source>
     <message>
         <location filename="../../app/validation/buses/i2c_pages.cpp" line="+130" />
         <source>Address Mode</source>
-        <translation type="unfinished" />
+        <translation>地址模式</translation>
     </message>
     <message>
         <location line="+1" />
         <source>7-bit Addressing</source>
-        <translation type="unfinished" />
+        <translation>7 位寻址</translation>
     </message>
     <message>
         <location line="+1" />
         <source>8-bit Addressing (Including R/W in Address)</source>
-        <translation type="unfinished" />
+        <translation>8 位寻址（地址含 R/W）</translation>
     </message>
     <message>
         <location line="+1" />
         <source>10-bit Addressing</source>
-        <translation type="unfinished" />
+        <translation>10 位寻址</translation>
     </message>
 </context>
 <context>
@@ -1716,77 +1716,77 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+1" />
         <source>Cb Value=</source>
-        <translation type="unfinished" />
+        <translation>Cb 值=</translation>
     </message>
     <message>
         <location line="+11" />
         <source>Default (0000 1XXX)</source>
-        <translation type="unfinished" />
+        <translation>默认 (0000 1XXX)</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Custom</source>
-        <translation type="unfinished" />
+        <translation>自定义</translation>
     </message>
     <message>
         <location line="+5" />
         <source>HS-Mode start reserved address(8-bit addressing) : </source>
-        <translation type="unfinished" />
+        <translation>HS 模式起始保留地址（8 位寻址）：</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Start value select:</source>
-        <translation type="unfinished" />
+        <translation>起始值选择：</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Value(binary):</source>
-        <translation type="unfinished" />
+        <translation>值（二进制）：</translation>
     </message>
     <message>
         <location line="+12" />
         <source>Write &amp; Read</source>
-        <translation type="unfinished" />
+        <translation>写入和读取</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Write Only</source>
-        <translation type="unfinished" />
+        <translation>仅写入</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Read Only</source>
-        <translation type="unfinished" />
+        <translation>仅读取</translation>
     </message>
     <message>
         <location line="+1" />
         <source>All Nodes(Controller &amp; Targets)</source>
-        <translation type="unfinished" />
+        <translation>所有节点（Controller 和 Target）</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Controller Only</source>
-        <translation type="unfinished" />
+        <translation>仅 Controller</translation>
     </message>
     <message>
         <location line="+1" />
         <source>All Targets</source>
-        <translation type="unfinished" />
+        <translation>所有 Target</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Single Target</source>
-        <translation type="unfinished" />
+        <translation>单个 Target</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Frame Filter:</source>
-        <translation type="unfinished" />
+        <translation>帧过滤：</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Analysis Targets: </source>
-        <translation type="unfinished" />
+        <translation>分析对象：</translation>
     </message>
 </context>
 <context>
@@ -1799,7 +1799,7 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+7" />
         <source>Write/Read:</source>
-        <translation type="unfinished" />
+        <translation>写入/读取：</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1810,17 +1810,17 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="-56" />
         <source>Read</source>
-        <translation type="unfinished" />
+        <translation>读取</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Write</source>
-        <translation type="unfinished" />
+        <translation>写入</translation>
     </message>
     <message>
         <location line="+10" />
         <source>Address:</source>
-        <translation type="unfinished" />
+        <translation>地址：</translation>
     </message>
     <message>
         <location line="+2" />
@@ -1840,7 +1840,7 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+4" />
         <source> Bytes</source>
-        <translation type="unfinished" />
+        <translation> 字节</translation>
     </message>
     <message>
         <location line="+16" />
@@ -1863,32 +1863,32 @@ Please re-open the file before saving it.</source>
     <message>
         <location filename="../../app/validation/buses/i2s_pages.cpp" line="+68" />
         <source>MSB First</source>
-        <translation type="unfinished" />
+        <translation>MSB 优先</translation>
     </message>
     <message>
         <location line="+0" />
         <source>LSB First</source>
-        <translation type="unfinished" />
+        <translation>LSB 优先</translation>
     </message>
     <message>
         <location line="+1" />
         <source> bits</source>
-        <translation type="unfinished" />
+        <translation> 位</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Data Format</source>
-        <translation type="unfinished" />
+        <translation>数据格式</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Bit Order</source>
-        <translation type="unfinished" />
+        <translation>位顺序</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Data Bits</source>
-        <translation type="unfinished" />
+        <translation>数据位</translation>
     </message>
 </context>
 <context>
@@ -1916,7 +1916,7 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+0" />
         <source>Left Justified</source>
-        <translation type="unfinished" />
+        <translation>左对齐</translation>
     </message>
     <message>
         <location line="+0" />
@@ -1936,12 +1936,12 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+1" />
         <source>Mode:</source>
-        <translation type="unfinished" />
+        <translation>模式：</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Data Rate</source>
-        <translation type="unfinished" />
+        <translation>数据速率</translation>
     </message>
 </context>
 <context>
@@ -1969,27 +1969,27 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+0" />
         <source>In Range</source>
-        <translation type="unfinished" />
+        <translation>范围内</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Out Range</source>
-        <translation type="unfinished" />
+        <translation>范围外</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Value &lt;</source>
-        <translation type="unfinished" />
+        <translation>值 &lt;</translation>
     </message>
     <message>
         <location line="+1" />
         <source>&lt; Value &lt;</source>
-        <translation type="unfinished" />
+        <translation>&lt; 值 &lt;</translation>
     </message>
     <message>
         <location line="+1" />
         <source> OR  Value &gt;</source>
-        <translation type="unfinished" />
+        <translation> 或 值 &gt;</translation>
     </message>
     <message>
         <location line="+2" />
@@ -1999,17 +1999,17 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+0" />
         <source>Left</source>
-        <translation type="unfinished" />
+        <translation>左</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Right</source>
-        <translation type="unfinished" />
+        <translation>右</translation>
     </message>
     <message>
         <location line="+2" />
         <source> frame(s)</source>
-        <translation type="unfinished" />
+        <translation> 帧</translation>
     </message>
     <message>
         <location line="+5" />
@@ -2019,12 +2019,12 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+1" />
         <source>Pattern</source>
-        <translation type="unfinished" />
+        <translation>码型</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Duration</source>
-        <translation type="unfinished" />
+        <translation>持续时间</translation>
     </message>
 </context>
 <context>
@@ -2047,12 +2047,12 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+2" />
         <source>I2C Static Address</source>
-        <translation type="unfinished" />
+        <translation>I2C 静态地址</translation>
     </message>
     <message>
         <location line="+14" />
         <source>I2C Devices</source>
-        <translation type="unfinished" />
+        <translation>I2C 设备</translation>
     </message>
 </context>
 <context>
@@ -2060,22 +2060,22 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+89" />
         <source>Enter a 7-bit hex address, for example 50h.</source>
-        <translation type="unfinished" />
+        <translation>输入 7 位十六进制地址，例如 50h。</translation>
     </message>
     <message>
         <location line="+3" />
         <source>%1 is reserved by the I3C specification and cannot be an I2C static address.</source>
-        <translation type="unfinished" />
+        <translation>%1 是 I3C 规范保留的地址，不能作为 I2C 静态地址。</translation>
     </message>
     <message>
         <location line="+4" />
         <source>%1 is already in the list.</source>
-        <translation type="unfinished" />
+        <translation>%1 已在列表中。</translation>
     </message>
     <message>
         <location line="+8" />
         <source>I2C Static Address</source>
-        <translation type="unfinished" />
+        <translation>I2C 静态地址</translation>
     </message>
     <message>
         <location line="+7" />
@@ -2085,7 +2085,7 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+2" />
         <source>I2C Static Address (h)</source>
-        <translation type="unfinished" />
+        <translation>I2C 静态地址 (h)</translation>
     </message>
     <message>
         <location line="+8" />
@@ -2113,17 +2113,17 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+1" />
         <source>Time (When Communicating With I2C Legacy Devices)</source>
-        <translation type="unfinished" />
+        <translation>时间（与 I2C 传统设备通信时）</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Time (Open Drain)</source>
-        <translation type="unfinished" />
+        <translation>时间（开漏）</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Time (Push-Pull)</source>
-        <translation type="unfinished" />
+        <translation>时间（推挽）</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2136,12 +2136,12 @@ Please re-open the file before saving it.</source>
     <message>
         <location filename="../../app/validation/buses/i3c_pages.cpp" line="-244" />
         <source>SDR: Single Data Rate Mode (Max: 12.5 Mbps)</source>
-        <translation type="unfinished" />
+        <translation>SDR：单倍数据速率模式（最高：12.5 Mbps）</translation>
     </message>
     <message>
         <location line="+1" />
         <source>HDR-DDR: HDR Double Data Rate Mode (Max: 25 Mbps)</source>
-        <translation type="unfinished" />
+        <translation>HDR-DDR：HDR 双倍数据速率模式（最高：25 Mbps）</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2156,7 +2156,7 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+1" />
         <source>HDR-BT: HDR Bulk Transport Mode</source>
-        <translation type="unfinished" />
+        <translation>HDR-BT：HDR 批量传输模式</translation>
     </message>
     <message>
         <location line="+3" />
@@ -2176,58 +2176,58 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+6" />
         <source>Frame Filter:</source>
-        <translation type="unfinished" />
+        <translation>帧过滤：</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Write &amp; Read</source>
-        <translation type="unfinished" />
+        <translation>写入和读取</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Write Only</source>
-        <translation type="unfinished" />
+        <translation>仅写入</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Read Only</source>
-        <translation type="unfinished" />
+        <translation>仅读取</translation>
     </message>
     <message>
         <location line="+18" />
         <source>Bus Configuration</source>
-        <translation type="unfinished" />
+        <translation>总线配置</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Pure Bus: Only I3C devices are presented on the I3C Bus</source>
-        <translation type="unfinished" />
+        <translation>Pure Bus：I3C 总线上只有 I3C 设备</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Mixed Bus: At least one I2C Legacy Device is presented on the I3C Bus</source>
-        <translation type="unfinished" />
+        <translation>Mixed Bus：I3C 总线上至少有一个 I2C 传统设备</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Communicating with I2C Legacy Device</source>
-        <translation type="unfinished" />
+        <translation>与 I2C 传统设备通信</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Fast Mode (400 Kbps)</source>
-        <translation type="unfinished" />
+        <translation>快速模式 (400 Kbps)</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Fast Mode+ (1 Mbps)</source>
-        <translation type="unfinished" />
+        <translation>快速模式+ (1 Mbps)</translation>
     </message>
     <message>
         <location line="+11" />
         <location line="+30" />
         <source>Address Header Optimization</source>
-        <translation type="unfinished" />
+        <translation>地址头优化</translation>
     </message>
     <message>
         <location line="-29" />
@@ -2237,7 +2237,7 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+1" />
         <source>On</source>
-        <translation type="unfinished" />
+        <translation>开启</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2285,17 +2285,17 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location filename="../../app/validation/buses/i3c_trigger_page.cpp" line="+127" />
         <source>Address:</source>
-        <translation type="unfinished" />
+        <translation>地址：</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Common Command Code (CCC):</source>
-        <translation type="unfinished" />
+        <translation>通用命令码 (CCC)：</translation>
     </message>
     <message>
         <location line="+2" />
         <source>XXh, Any</source>
-        <translation type="unfinished" />
+        <translation>XXh，任意</translation>
     </message>
 </context>
 <context>
@@ -2343,7 +2343,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+0" />
         <source>Mode:</source>
-        <translation type="unfinished" />
+        <translation>模式：</translation>
     </message>
 </context>
 <context>
@@ -2389,12 +2389,12 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+1" />
         <source>Time (Full-Speed Operations)</source>
-        <translation type="unfinished" />
+        <translation>时间（全速操作）</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Time (Half-Speed Data Response Operations)</source>
-        <translation type="unfinished" />
+        <translation>时间（半速数据响应操作）</translation>
     </message>
     <message>
         <location line="+2" />
@@ -2417,32 +2417,32 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+3" />
         <source>Frequency Range</source>
-        <translation type="unfinished" />
+        <translation>频率范围</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Standard Frequency Range (32 kHz - 26 MHz)</source>
-        <translation type="unfinished" />
+        <translation>标准频率范围 (32 kHz - 26 MHz)</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Standard Frequency Range - 1/2 Sub-Rate  (32 kHz - 13 MHz)</source>
-        <translation type="unfinished" />
+        <translation>标准频率范围 - 1/2 子速率 (32 kHz - 13 MHz)</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Extended Frequency Range (26 MHz - 52 MHz)</source>
-        <translation type="unfinished" />
+        <translation>扩展频率范围 (26 MHz - 52 MHz)</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Extended Frequency Range - 1/2 Sub-Rate (26 MHz - 39 MHz)</source>
-        <translation type="unfinished" />
+        <translation>扩展频率范围 - 1/2 子速率 (26 MHz - 39 MHz)</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Test Point</source>
-        <translation type="unfinished" />
+        <translation>测试点</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2457,17 +2457,17 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+1" />
         <source>Read Operation</source>
-        <translation type="unfinished" />
+        <translation>读取操作</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Read</source>
-        <translation type="unfinished" />
+        <translation>读取</translation>
     </message>
     <message>
         <location line="+0" />
         <source>sRead - Synchronous Read</source>
-        <translation type="unfinished" />
+        <translation>sRead - 同步读取</translation>
     </message>
 </context>
 <context>
@@ -2475,17 +2475,17 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location filename="../../app/validation/buses/smbus_pages.cpp" line="+57" />
         <source>Address Mode</source>
-        <translation type="unfinished" />
+        <translation>地址模式</translation>
     </message>
     <message>
         <location line="+1" />
         <source>7-bit Addressing</source>
-        <translation type="unfinished" />
+        <translation>7 位寻址</translation>
     </message>
     <message>
         <location line="+0" />
         <source>8-bit Addressing (Including R/W in Address)</source>
-        <translation type="unfinished" />
+        <translation>8 位寻址（地址含 R/W）</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2515,7 +2515,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+4" />
         <source>Startup Settings</source>
-        <translation type="unfinished" />
+        <translation>启动设置</translation>
     </message>
     <message>
         <location line="+0" />
@@ -2578,12 +2578,12 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+3" />
         <source>Selects the electrical timing and voltage thresholds used for validation.</source>
-        <translation type="unfinished" />
+        <translation>选择验证所用的电气时序和电压阈值。</translation>
     </message>
     <message>
         <location line="+1" />
         <source>SMBus Specification:</source>
-        <translation type="unfinished" />
+        <translation>SMBus 规范：</translation>
     </message>
 </context>
 <context>
@@ -2591,12 +2591,12 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+52" />
         <source>7-bit Address:</source>
-        <translation type="unfinished" />
+        <translation>7 位地址：</translation>
     </message>
     <message>
         <location line="+10" />
         <source>Write/Read:</source>
-        <translation type="unfinished" />
+        <translation>写入/读取：</translation>
     </message>
     <message>
         <location line="+0" />
@@ -2616,12 +2616,12 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+9" />
         <source>7-bit Address</source>
-        <translation type="unfinished" />
+        <translation>7 位地址</translation>
     </message>
     <message>
         <location line="+1" />
         <source>8-bit Address(Include R/W)</source>
-        <translation type="unfinished" />
+        <translation>8 位地址（含 R/W）</translation>
     </message>
 </context>
 <context>
@@ -2649,12 +2649,12 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+6" />
         <source>SDA Edge</source>
-        <translation type="unfinished" />
+        <translation>SDA 边沿</translation>
     </message>
     <message>
         <location line="+0" />
         <source>SDI Edge</source>
-        <translation type="unfinished" />
+        <translation>SDI 边沿</translation>
     </message>
 </context>
 <context>
@@ -2703,7 +2703,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+1" />
         <source>Clock Speed:</source>
-        <translation type="unfinished" />
+        <translation>时钟速度：</translation>
     </message>
     <message>
         <location line="+18" />
@@ -2721,7 +2721,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+1" />
         <source>Data Output Delay:</source>
-        <translation type="unfinished" />
+        <translation>数据输出延迟：</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2741,7 +2741,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+8" />
         <source>Data Pin:</source>
-        <translation type="unfinished" />
+        <translation>数据引脚：</translation>
     </message>
     <message>
         <location line="+34" />
@@ -2761,7 +2761,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+0" />
         <source>Dual Data</source>
-        <translation type="unfinished" />
+        <translation>双数据线</translation>
     </message>
 </context>
 <context>
@@ -2789,7 +2789,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+1" />
         <source>Show only Slave Address:</source>
-        <translation type="unfinished" />
+        <translation>仅显示从机地址：</translation>
     </message>
     <message>
         <location line="+3" />
@@ -2799,12 +2799,12 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+1" />
         <source>High Speed (HS) Device</source>
-        <translation type="unfinished" />
+        <translation>高速 (HS) 设备</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Low Speed (LS) Device</source>
-        <translation type="unfinished" />
+        <translation>低速 (LS) 设备</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2819,27 +2819,27 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+2" />
         <source>Version:</source>
-        <translation type="unfinished" />
+        <translation>版本：</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Only transactions for this target Slave Address are shown in Detail and HTML reports. Clear the check box to show all addresses.</source>
-        <translation type="unfinished" />
+        <translation>详细信息和 HTML 报告只显示此目标从机地址的传输。取消勾选可显示所有地址。</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Analysis Scope</source>
-        <translation type="unfinished" />
+        <translation>分析范围</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Test Signals:</source>
-        <translation type="unfinished" />
+        <translation>测试信号：</translation>
     </message>
     <message>
         <location line="+2" />
         <source>The address filter uses the command target SA, not the arbitration SA.</source>
-        <translation type="unfinished" />
+        <translation>地址过滤使用命令的目标 SA，而非仲裁 SA。</translation>
     </message>
 </context>
 <context>
@@ -2978,12 +2978,12 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../app/validation/buses/uart_pages.cpp" line="+148" />
         <source>Idle High</source>
-        <translation type="unfinished" />
+        <translation>空闲为高</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Idle Low</source>
-        <translation type="unfinished" />
+        <translation>空闲为低</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2993,12 +2993,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+0" />
         <source>Odd</source>
-        <translation type="unfinished" />
+        <translation>奇校验</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Even</source>
-        <translation type="unfinished" />
+        <translation>偶校验</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3013,42 +3013,42 @@ Do you want to replace it?</source>
     <message>
         <location line="+12" />
         <source>Data Bits</source>
-        <translation type="unfinished" />
+        <translation>数据位</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Polarity</source>
-        <translation type="unfinished" />
+        <translation>极性</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Parity</source>
-        <translation type="unfinished" />
+        <translation>校验</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Stop Bits</source>
-        <translation type="unfinished" />
+        <translation>停止位</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Format</source>
-        <translation type="unfinished" />
+        <translation>格式</translation>
     </message>
     <message>
         <location line="+2" />
         <source>MSB First</source>
-        <translation type="unfinished" />
+        <translation>MSB 优先</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Invert Bits</source>
-        <translation type="unfinished" />
+        <translation>位反转</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Report Size:</source>
-        <translation type="unfinished" />
+        <translation>报告大小：</translation>
     </message>
 </context>
 <context>
@@ -3056,7 +3056,7 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../app/validation/buses/uart_limits.cpp" line="+49" />
         <source>Baud Rate</source>
-        <translation type="unfinished" />
+        <translation>波特率</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3074,7 +3074,7 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../app/validation/buses/uart_pages.cpp" line="-115" />
         <source>Data:</source>
-        <translation type="unfinished" />
+        <translation>数据：</translation>
     </message>
     <message>
         <location line="+5" />
@@ -3084,17 +3084,17 @@ Do you want to replace it?</source>
     <message>
         <location line="+3" />
         <source>Voltage High(V&lt;sub&gt;High&lt;/sub&gt;):</source>
-        <translation type="unfinished" />
+        <translation>高电压(V&lt;sub&gt;High&lt;/sub&gt;)：</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Voltage Low(V&lt;sub&gt;Low&lt;/sub&gt;):</source>
-        <translation type="unfinished" />
+        <translation>低电压(V&lt;sub&gt;Low&lt;/sub&gt;)：</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Sample Rate: </source>
-        <translation type="unfinished" />
+        <translation>采样率：</translation>
     </message>
     <message>
         <location line="+6" />
@@ -3104,7 +3104,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+3" />
         <source>Baud Rate</source>
-        <translation type="unfinished" />
+        <translation>波特率</translation>
     </message>
 </context>
 <context>
@@ -3148,12 +3148,12 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../app/trigger/buses/ethernet_rows.cpp" line="+35" />
         <source>Destination Address</source>
-        <translation type="unfinished" />
+        <translation>目的地址</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Source Address</source>
-        <translation type="unfinished" />
+        <translation>源地址</translation>
     </message>
     <message>
         <location line="+4" />
@@ -3168,7 +3168,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+12" />
         <source>Byte %1</source>
-        <translation type="unfinished" />
+        <translation>字节 %1</translation>
     </message>
 </context>
 <context>
@@ -3385,7 +3385,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+1" />
         <source>Data Rate</source>
-        <translation type="unfinished" />
+        <translation>数据速率</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3405,72 +3405,72 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+2" />
         <source>Simple Trigger</source>
-        <translation type="unfinished" />
+        <translation>简单触发</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Start of frame</source>
-        <translation type="unfinished" />
+        <translation>帧起始</translation>
     </message>
     <message>
         <location line="+1" />
         <source>End of frame</source>
-        <translation type="unfinished" />
+        <translation>帧结束</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Data frame</source>
-        <translation type="unfinished" />
+        <translation>数据帧</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Wake up frame</source>
-        <translation type="unfinished" />
+        <translation>唤醒帧</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Sync frame</source>
-        <translation type="unfinished" />
+        <translation>同步帧</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Error Trigger</source>
-        <translation type="unfinished" />
+        <translation>错误触发</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Sync error</source>
-        <translation type="unfinished" />
+        <translation>同步错误</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Parity error</source>
-        <translation type="unfinished" />
+        <translation>校验错误</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Stop bit error</source>
-        <translation type="unfinished" />
+        <translation>停止位错误</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Checksum error</source>
-        <translation type="unfinished" />
+        <translation>校验和错误</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Checksum mode</source>
-        <translation type="unfinished" />
+        <translation>校验和模式</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Classic</source>
-        <translation type="unfinished" />
+        <translation>经典型</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Enhanced</source>
-        <translation type="unfinished" />
+        <translation>增强型</translation>
     </message>
     <message>
         <location line="+14" />
@@ -3480,12 +3480,12 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+2" />
         <source>Parity</source>
-        <translation type="unfinished" />
+        <translation>校验</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Data Length</source>
-        <translation type="unfinished" />
+        <translation>数据长度</translation>
     </message>
     <message>
         <location line="+3" />
@@ -3495,7 +3495,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+2" />
         <source>Byte %1</source>
-        <translation type="unfinished" />
+        <translation>字节 %1</translation>
     </message>
 </context>
 <context>
@@ -3543,64 +3543,66 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+4" />
         <source>Clock Edge</source>
-        <translation type="unfinished" />
+        <translation>时钟边沿</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Falling Edge</source>
-        <translation type="unfinished" />
+        <translation>下降沿</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Rising Edge</source>
-        <translation type="unfinished" />
+        <translation>上升沿</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Error Trigger</source>
-        <translation type="unfinished" />
+        <translation>错误触发</translation>
     </message>
     <message>
         <location line="+1" />
         <source>START Error</source>
-        <translation type="unfinished" />
+        <translation>START 错误</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CT/DIR Error</source>
-        <translation type="unfinished" />
+        <translation>CT/DIR 错误</translation>
     </message>
     <message>
         <location line="+1" />
         <source>ADDR. Error
 (Bus Master)</source>
-        <translation type="unfinished" />
+        <translation>地址错误
+(Bus Master)</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Channel Error
 (DMA)</source>
-        <translation type="unfinished" />
+        <translation>通道错误
+(DMA)</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Size Error</source>
-        <translation type="unfinished" />
+        <translation>大小错误</translation>
     </message>
     <message>
         <location line="+1" />
         <source>MSize Error</source>
-        <translation type="unfinished" />
+        <translation>MSize 错误</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Sync Error</source>
-        <translation type="unfinished" />
+        <translation>同步错误</translation>
     </message>
     <message>
         <location line="+61" />
         <source>Cycle Type</source>
-        <translation type="unfinished" />
+        <translation>周期类型</translation>
     </message>
     <message>
         <location line="+10" />
@@ -3610,12 +3612,12 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+7" />
         <source>Data Offset</source>
-        <translation type="unfinished" />
+        <translation>数据偏移</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Fix Offset</source>
-        <translation type="unfinished" />
+        <translation>固定偏移</translation>
     </message>
 </context>
 <context>
@@ -3676,7 +3678,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+1" />
         <source>Any</source>
-        <translation type="unfinished" />
+        <translation>任意</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3732,17 +3734,17 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+1" />
         <source>Analog</source>
-        <translation type="unfinished" />
+        <translation>模拟</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Analog(2' Comp.)</source>
-        <translation type="unfinished" />
+        <translation>模拟（补码）</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Value(2' Comp.)</source>
-        <translation type="unfinished" />
+        <translation>值（补码）</translation>
     </message>
     <message>
         <location line="+39" />
@@ -3757,7 +3759,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+1" />
         <source>Display Value Type</source>
-        <translation type="unfinished" />
+        <translation>显示数值类型</translation>
     </message>
 </context>
 <context>
@@ -3836,47 +3838,47 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+1" />
         <source>Clock Latch on</source>
-        <translation type="unfinished" />
+        <translation>时钟锁存于</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Rising Edge</source>
-        <translation type="unfinished" />
+        <translation>上升沿</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Falling Edge</source>
-        <translation type="unfinished" />
+        <translation>下降沿</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Preamble</source>
-        <translation type="unfinished" />
+        <translation>前导码</translation>
     </message>
     <message>
         <location line="+2" />
         <source>bit(s)</source>
-        <translation type="unfinished" />
+        <translation>位</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Simple Trigger</source>
-        <translation type="unfinished" />
+        <translation>简单触发</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Start of frame</source>
-        <translation type="unfinished" />
+        <translation>帧起始</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Stop of frame</source>
-        <translation type="unfinished" />
+        <translation>帧结束</translation>
     </message>
     <message>
         <location line="+1" />
         <source>TA Error</source>
-        <translation type="unfinished" />
+        <translation>TA 错误</translation>
     </message>
     <message>
         <location line="+5" />
@@ -3886,7 +3888,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+0" />
         <source>Any</source>
-        <translation type="unfinished" />
+        <translation>任意</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3924,7 +3926,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location filename="../../app/trigger/buses/mii_trigger.cpp" line="+27" />
         <source>Standard Settings</source>
-        <translation type="unfinished" />
+        <translation>标准设置</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3934,7 +3936,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+10" />
         <source>Clk Latch</source>
-        <translation type="unfinished" />
+        <translation>时钟锁存</translation>
     </message>
     <message>
         <location line="+0" />
@@ -4005,67 +4007,67 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="-61" />
         <source>Data Settings:</source>
-        <translation type="unfinished" />
+        <translation>数据设置：</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Simple Trigger</source>
-        <translation type="unfinished" />
+        <translation>简单触发</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Start of frame</source>
-        <translation type="unfinished" />
+        <translation>帧起始</translation>
     </message>
     <message>
         <location line="+1" />
         <source>End of frame</source>
-        <translation type="unfinished" />
+        <translation>帧结束</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Format Error</source>
-        <translation type="unfinished" />
+        <translation>格式错误</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Frame Error</source>
-        <translation type="unfinished" />
+        <translation>帧错误</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CRC Error</source>
-        <translation type="unfinished" />
+        <translation>CRC 错误</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Rising Error Pin</source>
-        <translation type="unfinished" />
+        <translation>错误引脚上升</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Collision</source>
-        <translation type="unfinished" />
+        <translation>冲突</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Carrier Extend Error</source>
-        <translation type="unfinished" />
+        <translation>载波扩展错误</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Carrier Extend</source>
-        <translation type="unfinished" />
+        <translation>载波扩展</translation>
     </message>
     <message>
         <location line="+3" />
         <source>False indication</source>
-        <translation type="unfinished" />
+        <translation>错误指示</translation>
     </message>
     <message>
         <location line="+27" />
         <source>I/O Channel Settings</source>
-        <translation type="unfinished" />
+        <translation>I/O 通道设置</translation>
     </message>
     <message>
         <location line="+11" />
@@ -4103,7 +4105,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+2" />
         <source>DCLK Rate</source>
-        <translation type="unfinished" />
+        <translation>DCLK 速率</translation>
     </message>
     <message>
         <location line="+2" />
@@ -4113,7 +4115,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+4" />
         <source>Option (GCLK)</source>
-        <translation type="unfinished" />
+        <translation>选项 (GCLK)</translation>
     </message>
     <message>
         <location line="+2" />
@@ -4123,7 +4125,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+5" />
         <source>Latch data</source>
-        <translation type="unfinished" />
+        <translation>锁存数据</translation>
     </message>
     <message>
         <location line="+0" />
@@ -4138,37 +4140,37 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+2" />
         <source>DDR mode</source>
-        <translation type="unfinished" />
+        <translation>DDR 模式</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Delay</source>
-        <translation type="unfinished" />
+        <translation>延迟</translation>
     </message>
     <message>
         <location line="+0" />
         <source>sample</source>
-        <translation type="unfinished" />
+        <translation>采样点</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Command (LE high)</source>
-        <translation type="unfinished" />
+        <translation>命令（LE 为高）</translation>
     </message>
     <message>
         <location line="+2" />
         <source>DCLK edge count</source>
-        <translation type="unfinished" />
+        <translation>DCLK 边沿数</translation>
     </message>
     <message>
         <location line="+10" />
         <source>Data (LE low)</source>
-        <translation type="unfinished" />
+        <translation>数据（LE 为低）</translation>
     </message>
     <message>
         <location line="+17" />
         <source>Word size</source>
-        <translation type="unfinished" />
+        <translation>字长</translation>
     </message>
     <message>
         <location line="+1" />
@@ -4179,7 +4181,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="-15" />
         <source>Data Shift</source>
-        <translation type="unfinished" />
+        <translation>数据移位</translation>
     </message>
 </context>
 <context>
@@ -5338,12 +5340,12 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location filename="../../app/trigger/buses/uart_trigger.cpp" line="+104" />
         <source>Option</source>
-        <translation type="unfinished" />
+        <translation>选项</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Parity</source>
-        <translation type="unfinished" />
+        <translation>校验</translation>
     </message>
     <message>
         <location line="+0" />
@@ -5353,12 +5355,12 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+0" />
         <source>Odd</source>
-        <translation type="unfinished" />
+        <translation>奇校验</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Even</source>
-        <translation type="unfinished" />
+        <translation>偶校验</translation>
     </message>
     <message>
         <location line="+3" />
@@ -6297,22 +6299,22 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+2" />
         <source>Option</source>
-        <translation type="unfinished" />
+        <translation>选项</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Start bit is Low</source>
-        <translation type="unfinished" />
+        <translation>起始位为低</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Start bit is High</source>
-        <translation type="unfinished" />
+        <translation>起始位为高</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Data Rate</source>
-        <translation type="unfinished" />
+        <translation>数据速率</translation>
     </message>
     <message>
         <location line="+3" />
@@ -6322,67 +6324,67 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+2" />
         <source>Simple Trigger</source>
-        <translation type="unfinished" />
+        <translation>简单触发</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Start of frame</source>
-        <translation type="unfinished" />
+        <translation>帧起始</translation>
     </message>
     <message>
         <location line="+1" />
         <source>End of frame</source>
-        <translation type="unfinished" />
+        <translation>帧结束</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Chksum Error</source>
-        <translation type="unfinished" />
+        <translation>校验和错误</translation>
     </message>
     <message>
         <location line="+1" />
         <source>SD Error</source>
-        <translation type="unfinished" />
+        <translation>SD 错误</translation>
     </message>
     <message>
         <location line="+1" />
         <source>ED Error</source>
-        <translation type="unfinished" />
+        <translation>ED 错误</translation>
     </message>
     <message>
         <location line="+1" />
         <source>LE Error</source>
-        <translation type="unfinished" />
+        <translation>LE 错误</translation>
     </message>
     <message>
         <location line="+1" />
         <source>DA/SA Error</source>
-        <translation type="unfinished" />
+        <translation>DA/SA 错误</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Parity Error</source>
-        <translation type="unfinished" />
+        <translation>校验错误</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Parity Setting</source>
-        <translation type="unfinished" />
+        <translation>校验设置</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Even</source>
-        <translation type="unfinished" />
+        <translation>偶校验</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Odd</source>
-        <translation type="unfinished" />
+        <translation>奇校验</translation>
     </message>
     <message>
         <location line="+10" />
         <source>Start Delimiter (SD)</source>
-        <translation type="unfinished" />
+        <translation>起始定界符 (SD)</translation>
     </message>
     <message>
         <location line="+7" />
@@ -7213,7 +7215,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+0" />
         <source>Response</source>
-        <translation type="unfinished" />
+        <translation>响应</translation>
     </message>
     <message>
         <location line="+13" />
@@ -7278,22 +7280,22 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+3" />
         <source>Startup</source>
-        <translation type="unfinished" />
+        <translation>启动</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Clock Tick</source>
-        <translation type="unfinished" />
+        <translation>时钟节拍</translation>
     </message>
     <message>
         <location line="+1" />
         <source># of Nibbles</source>
-        <translation type="unfinished" />
+        <translation>Nibble 数</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Version</source>
-        <translation type="unfinished" />
+        <translation>版本</translation>
     </message>
     <message>
         <location line="+1" />
@@ -7328,17 +7330,17 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+1" />
         <source>Message</source>
-        <translation type="unfinished" />
+        <translation>消息</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Fast</source>
-        <translation type="unfinished" />
+        <translation>快速</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Short</source>
-        <translation type="unfinished" />
+        <translation>短</translation>
     </message>
     <message>
         <location line="+0" />
@@ -7348,7 +7350,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+6" />
         <source>Simple Trigger</source>
-        <translation type="unfinished" />
+        <translation>简单触发</translation>
     </message>
     <message>
         <location line="+1" />
@@ -7368,17 +7370,17 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+1" />
         <source>Error Trigger</source>
-        <translation type="unfinished" />
+        <translation>错误触发</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Sync Pulse Error</source>
-        <translation type="unfinished" />
+        <translation>同步脉冲错误</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Pulse Period Error</source>
-        <translation type="unfinished" />
+        <translation>脉冲周期错误</translation>
     </message>
     <message>
         <location line="+1" />
@@ -7398,7 +7400,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+6" />
         <source>Fast Channel</source>
-        <translation type="unfinished" />
+        <translation>快速通道</translation>
     </message>
     <message>
         <location line="+2" />
@@ -7418,12 +7420,12 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+12" />
         <source>Slow Channel</source>
-        <translation type="unfinished" />
+        <translation>慢速通道</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Message ID</source>
-        <translation type="unfinished" />
+        <translation>消息 ID</translation>
     </message>
     <message>
         <location line="+2" />
@@ -7441,7 +7443,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+28" />
         <source>CS# Glitch Trigger</source>
-        <translation type="unfinished" />
+        <translation>CS# 毛刺触发</translation>
     </message>
     <message>
         <location line="+1" />
@@ -7466,7 +7468,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+4" />
         <source>Width &lt; </source>
-        <translation type="unfinished" />
+        <translation>宽度 &lt; </translation>
     </message>
     <message>
         <location line="+8" />
@@ -7481,7 +7483,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+7" />
         <source>%1 cycles</source>
-        <translation type="unfinished" />
+        <translation>%1 个周期</translation>
     </message>
     <message>
         <location line="+3" />
@@ -7491,17 +7493,17 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+5" />
         <source>STR Mode</source>
-        <translation type="unfinished" />
+        <translation>STR 模式</translation>
     </message>
     <message>
         <location line="+0" />
         <source>DTR Mode</source>
-        <translation type="unfinished" />
+        <translation>DTR 模式</translation>
     </message>
     <message>
         <location line="+1" />
         <source>+1 Mirror Byte</source>
-        <translation type="unfinished" />
+        <translation>+1 镜像字节</translation>
     </message>
     <message>
         <location line="+5" />
@@ -7516,7 +7518,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+23" />
         <source>Dummy cycles</source>
-        <translation type="unfinished" />
+        <translation>空周期</translation>
     </message>
     <message>
         <location line="+4" />
@@ -7526,27 +7528,27 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+4" />
         <source>%1 I/O Data</source>
-        <translation type="unfinished" />
+        <translation>%1 I/O 数据</translation>
     </message>
     <message>
         <location line="+2" />
         <source>In</source>
-        <translation type="unfinished" />
+        <translation>输入</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Out</source>
-        <translation type="unfinished" />
+        <translation>输出</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Fix Offset</source>
-        <translation type="unfinished" />
+        <translation>固定偏移</translation>
     </message>
     <message>
         <location line="+6" />
         <source>byte(s)</source>
-        <translation type="unfinished" />
+        <translation>字节</translation>
     </message>
 </context>
 <context>
@@ -7597,7 +7599,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+2" />
         <source>Clock</source>
-        <translation type="unfinished" />
+        <translation>时钟</translation>
     </message>
     <message>
         <location line="+1" />
@@ -7612,47 +7614,47 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+4" />
         <source>Frame guard time</source>
-        <translation type="unfinished" />
+        <translation>帧保护时间</translation>
     </message>
     <message>
         <location line="+26" />
         <source>Option</source>
-        <translation type="unfinished" />
+        <translation>选项</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Clock latch data on</source>
-        <translation type="unfinished" />
+        <translation>时钟锁存数据于</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Rising Edge</source>
-        <translation type="unfinished" />
+        <translation>上升沿</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Falling Edge</source>
-        <translation type="unfinished" />
+        <translation>下降沿</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Chip select</source>
-        <translation type="unfinished" />
+        <translation>片选</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Active Low</source>
-        <translation type="unfinished" />
+        <translation>低电平有效</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Active High</source>
-        <translation type="unfinished" />
+        <translation>高电平有效</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Data output delay</source>
-        <translation type="unfinished" />
+        <translation>数据输出延迟</translation>
     </message>
     <message>
         <location line="+1" />
@@ -7662,12 +7664,12 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+3" />
         <source>Word size</source>
-        <translation type="unfinished" />
+        <translation>字长</translation>
     </message>
     <message>
         <location line="+1" />
         <source>bit(s)</source>
-        <translation type="unfinished" />
+        <translation>位</translation>
     </message>
     <message>
         <location line="+5" />
@@ -7682,7 +7684,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+0" />
         <source>Dual Data</source>
-        <translation type="unfinished" />
+        <translation>双数据线</translation>
     </message>
     <message>
         <location line="+1" />
@@ -7745,7 +7747,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+1" />
         <source>Trigger On</source>
-        <translation type="unfinished" />
+        <translation>触发条件</translation>
     </message>
     <message>
         <location line="+1" />
@@ -7756,42 +7758,42 @@ Do you want to overwrite the settings to default?</source>
         <location line="+1" />
         <location line="+13" />
         <source>Bus Timeout</source>
-        <translation type="unfinished" />
+        <translation>总线超时</translation>
     </message>
     <message>
         <location line="-12" />
         <source>No Resp. Frame</source>
-        <translation type="unfinished" />
+        <translation>无响应帧</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Data Frame</source>
-        <translation type="unfinished" />
+        <translation>数据帧</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Error Trigger</source>
-        <translation type="unfinished" />
+        <translation>错误触发</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CMD Frame Format</source>
-        <translation type="unfinished" />
+        <translation>CMD 帧格式</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CMD Parity</source>
-        <translation type="unfinished" />
+        <translation>CMD 校验</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Data Addr. Parity</source>
-        <translation type="unfinished" />
+        <translation>数据地址校验</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Data Frame Parity</source>
-        <translation type="unfinished" />
+        <translation>数据帧校验</translation>
     </message>
     <message>
         <location line="+1" />
@@ -7801,7 +7803,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+1" />
         <source>Non ACK</source>
-        <translation type="unfinished" />
+        <translation>无 ACK</translation>
     </message>
     <message>
         <location line="+1" />
@@ -7811,7 +7813,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+11" />
         <source>Device Address</source>
-        <translation type="unfinished" />
+        <translation>设备地址</translation>
     </message>
     <message>
         <location line="+1" />
@@ -7821,7 +7823,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+1" />
         <source>Data Address</source>
-        <translation type="unfinished" />
+        <translation>数据地址</translation>
     </message>
     <message>
         <location line="+1" />
@@ -7859,7 +7861,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+2" />
         <source>Error Trigger</source>
-        <translation type="unfinished" />
+        <translation>错误触发</translation>
     </message>
     <message>
         <location line="+1" />
@@ -7904,12 +7906,12 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+1" />
         <source>Load Line Slope Trim</source>
-        <translation type="unfinished" />
+        <translation>负载线斜率微调</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Offset Trim</source>
-        <translation type="unfinished" />
+        <translation>偏置微调</translation>
     </message>
     <message>
         <location line="+2" />
@@ -8015,22 +8017,22 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+1" />
         <source>Register Write</source>
-        <translation type="unfinished" />
+        <translation>寄存器写入</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Register Read</source>
-        <translation type="unfinished" />
+        <translation>寄存器读取</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Register Reset</source>
-        <translation type="unfinished" />
+        <translation>寄存器复位</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Global Command</source>
-        <translation type="unfinished" />
+        <translation>全局命令</translation>
     </message>
     <message>
         <location line="+5" />
@@ -8055,7 +8057,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+6" />
         <source>Acknowledge</source>
-        <translation type="unfinished" />
+        <translation>应答</translation>
     </message>
     <message>
         <location filename="../../app/trigger/buses/svi3_trigger.cpp" line="+30" />
@@ -8065,7 +8067,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+3" />
         <source>Startup Slave Count</source>
-        <translation type="unfinished" />
+        <translation>启动时从机数量</translation>
     </message>
     <message>
         <location line="+5" />
@@ -8125,12 +8127,12 @@ is less than 8 when timeout if checked.</source>
     <message>
         <location line="+8" />
         <source>Check Clock Cycles Settings</source>
-        <translation type="unfinished" />
+        <translation>时钟周期检查设置</translation>
     </message>
     <message>
         <location line="+15" />
         <source>Startup Settings</source>
-        <translation type="unfinished" />
+        <translation>启动设置</translation>
     </message>
     <message>
         <location line="+1" />
@@ -8140,22 +8142,22 @@ is less than 8 when timeout if checked.</source>
     <message>
         <location line="+1" />
         <source>Voltage Type</source>
-        <translation type="unfinished" />
+        <translation>电压类型</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Type 1</source>
-        <translation type="unfinished" />
+        <translation>类型 1</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Type 2</source>
-        <translation type="unfinished" />
+        <translation>类型 2</translation>
     </message>
     <message>
         <location line="+15" />
         <source>Simple Trigger</source>
-        <translation type="unfinished" />
+        <translation>简单触发</translation>
     </message>
     <message>
         <location line="+4" />
@@ -8180,7 +8182,7 @@ is less than 8 when timeout if checked.</source>
     <message>
         <location line="+5" />
         <source>Error Trigger</source>
-        <translation type="unfinished" />
+        <translation>错误触发</translation>
     </message>
     <message>
         <location line="+2" />
@@ -8205,17 +8207,17 @@ is less than 8 when timeout if checked.</source>
     <message>
         <location line="+1" />
         <source>Check CLK Cycles</source>
-        <translation type="unfinished" />
+        <translation>检查 CLK 周期</translation>
     </message>
     <message>
         <location line="+11" />
         <source>Trigger on SVD Packet</source>
-        <translation type="unfinished" />
+        <translation>触发于 SVD 数据包</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Trigger on SVT Packet</source>
-        <translation type="unfinished" />
+        <translation>触发于 SVT 数据包</translation>
     </message>
     <message>
         <location line="+9" />
@@ -8230,22 +8232,22 @@ is less than 8 when timeout if checked.</source>
     <message>
         <location line="+8" />
         <source>Packet Types</source>
-        <translation type="unfinished" />
+        <translation>数据包类型</translation>
     </message>
     <message>
         <location line="+30" />
         <source>Error Settings</source>
-        <translation type="unfinished" />
+        <translation>错误设置</translation>
     </message>
     <message>
         <location line="+1" />
         <source>The Invalid Input of Register Offset!!</source>
-        <translation type="unfinished" />
+        <translation>寄存器偏移输入无效！！</translation>
     </message>
     <message>
         <location line="+1" />
         <source>The InValid Input of Register Offset!!</source>
-        <translation type="unfinished" />
+        <translation>寄存器偏移输入无效！！</translation>
     </message>
 </context>
 <context>
@@ -8254,7 +8256,7 @@ is less than 8 when timeout if checked.</source>
         <location filename="../../app/trigger/buses/svid_trigger.cpp" line="+15" />
         <location line="+10" />
         <source>XXh Don't care</source>
-        <translation type="unfinished" />
+        <translation>XXh 无关</translation>
     </message>
     <message>
         <location line="-6" />
@@ -8289,12 +8291,12 @@ is less than 8 when timeout if checked.</source>
     <message>
         <location line="+3" />
         <source>Error Trigger</source>
-        <translation type="unfinished" />
+        <translation>错误触发</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Parity Error</source>
-        <translation type="unfinished" />
+        <translation>校验错误</translation>
     </message>
     <message>
         <location line="+12" />
@@ -8309,28 +8311,28 @@ is less than 8 when timeout if checked.</source>
     <message>
         <location line="+3" />
         <source>Master Payload</source>
-        <translation type="unfinished" />
+        <translation>主机负载数据</translation>
     </message>
     <message>
         <location line="+2" />
         <source>When Alert</source>
-        <translation type="unfinished" />
+        <translation>Alert 时</translation>
     </message>
     <message>
         <location line="+0" />
         <location line="+3" />
         <source>X Don't care</source>
-        <translation type="unfinished" />
+        <translation>X 无关</translation>
     </message>
     <message>
         <location line="-3" />
         <source>0 Low</source>
-        <translation type="unfinished" />
+        <translation>0 低</translation>
     </message>
     <message>
         <location line="+0" />
         <source>1 High</source>
-        <translation type="unfinished" />
+        <translation>1 高</translation>
     </message>
     <message>
         <location line="+2" />
@@ -8360,7 +8362,7 @@ is less than 8 when timeout if checked.</source>
     <message>
         <location line="+2" />
         <source>Slave Payload</source>
-        <translation type="unfinished" />
+        <translation>从机负载数据</translation>
     </message>
 </context>
 <context>
@@ -8731,17 +8733,17 @@ is less than 8 when timeout if checked.</source>
     <message>
         <location filename="../../app/validation/buses/spi_pages.cpp" line="-136" />
         <source>SDI Edge</source>
-        <translation type="unfinished" />
+        <translation>SDI 边沿</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Active High</source>
-        <translation type="unfinished" />
+        <translation>高电平有效</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Active Low</source>
-        <translation type="unfinished" />
+        <translation>低电平有效</translation>
     </message>
     <message>
         <location line="+1" />
@@ -8758,32 +8760,32 @@ is less than 8 when timeout if checked.</source>
     <message>
         <location line="+1" />
         <source>MSB First</source>
-        <translation type="unfinished" />
+        <translation>MSB 优先</translation>
     </message>
     <message>
         <location line="+0" />
         <source>LSB First</source>
-        <translation type="unfinished" />
+        <translation>LSB 优先</translation>
     </message>
     <message>
         <location line="+1" />
         <source> bits</source>
-        <translation type="unfinished" />
+        <translation> 位</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Chip Select Edge</source>
-        <translation type="unfinished" />
+        <translation>片选边沿</translation>
     </message>
     <message>
         <location line="+1" />
         <source>SDO Edge</source>
-        <translation type="unfinished" />
+        <translation>SDO 边沿</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Frame Guard Time</source>
-        <translation type="unfinished" />
+        <translation>帧保护时间</translation>
     </message>
     <message>
         <location line="+5" />
@@ -8793,22 +8795,22 @@ is less than 8 when timeout if checked.</source>
     <message>
         <location line="+3" />
         <source>Data Format</source>
-        <translation type="unfinished" />
+        <translation>数据格式</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Bit Order</source>
-        <translation type="unfinished" />
+        <translation>位顺序</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Word Size</source>
-        <translation type="unfinished" />
+        <translation>字长</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Data Valid From SCLK</source>
-        <translation type="unfinished" />
+        <translation>数据自 SCLK 起有效</translation>
     </message>
     <message>
         <location line="+1" />
@@ -8887,23 +8889,23 @@ is less than 8 when timeout if checked.</source>
         <location line="+41" />
         <location line="+5" />
         <source>VDDNB Voltage</source>
-        <translation type="unfinished" />
+        <translation>VDDNB 电压</translation>
     </message>
     <message>
         <location line="-5" />
         <source>VDDNB Current</source>
-        <translation type="unfinished" />
+        <translation>VDDNB 电流</translation>
     </message>
     <message>
         <location line="+3" />
         <location line="+2" />
         <source>VDD Voltage</source>
-        <translation type="unfinished" />
+        <translation>VDD 电压</translation>
     </message>
     <message>
         <location line="-2" />
         <source>VDD Current</source>
-        <translation type="unfinished" />
+        <translation>VDD 电流</translation>
     </message>
 </context>
 <context>
@@ -9370,27 +9372,27 @@ Fail Count: %2</source>
     <message>
         <location filename="../../app/trigger/buses/uart_trigger.cpp" line="-27" />
         <source>Option</source>
-        <translation type="unfinished" />
+        <translation>选项</translation>
     </message>
     <message>
         <location line="+1" />
         <source>%1 bit</source>
-        <translation type="unfinished" />
+        <translation>%1 位</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Data Bits</source>
-        <translation type="unfinished" />
+        <translation>数据位</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Stop Bits</source>
-        <translation type="unfinished" />
+        <translation>停止位</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Parity</source>
-        <translation type="unfinished" />
+        <translation>校验</translation>
     </message>
     <message>
         <location line="+0" />
@@ -9400,12 +9402,12 @@ Fail Count: %2</source>
     <message>
         <location line="+0" />
         <source>Odd</source>
-        <translation type="unfinished" />
+        <translation>奇校验</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Even</source>
-        <translation type="unfinished" />
+        <translation>偶校验</translation>
     </message>
     <message>
         <location line="+0" />
@@ -9420,12 +9422,12 @@ Fail Count: %2</source>
     <message>
         <location line="+2" />
         <source>Stop bit Error</source>
-        <translation type="unfinished" />
+        <translation>停止位错误</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Hex Value</source>
-        <translation type="unfinished" />
+        <translation>十六进制值</translation>
     </message>
     <message>
         <location line="+0" />
@@ -9453,32 +9455,32 @@ Fail Count: %2</source>
     <message>
         <location line="+2" />
         <source>USB Speed</source>
-        <translation type="unfinished" />
+        <translation>USB 速度</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Full Speed</source>
-        <translation type="unfinished" />
+        <translation>全速</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Low Speed</source>
-        <translation type="unfinished" />
+        <translation>低速</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Simple Trigger</source>
-        <translation type="unfinished" />
+        <translation>简单触发</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Start of frame</source>
-        <translation type="unfinished" />
+        <translation>帧起始</translation>
     </message>
     <message>
         <location line="+1" />
         <source>End of frame</source>
-        <translation type="unfinished" />
+        <translation>帧结束</translation>
     </message>
     <message>
         <location line="+1" />
@@ -9488,42 +9490,42 @@ Fail Count: %2</source>
     <message>
         <location line="+1" />
         <source>Bus Idle</source>
-        <translation type="unfinished" />
+        <translation>总线空闲</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Idle State</source>
-        <translation type="unfinished" />
+        <translation>空闲状态</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Error Trigger</source>
-        <translation type="unfinished" />
+        <translation>错误触发</translation>
     </message>
     <message>
         <location line="+1" />
         <source>PID Error</source>
-        <translation type="unfinished" />
+        <translation>PID 错误</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CRC5 Error</source>
-        <translation type="unfinished" />
+        <translation>CRC5 错误</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CRC16 Error</source>
-        <translation type="unfinished" />
+        <translation>CRC16 错误</translation>
     </message>
     <message>
         <location line="+1" />
         <source>EOP Error</source>
-        <translation type="unfinished" />
+        <translation>EOP 错误</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Bit Stuff Error</source>
-        <translation type="unfinished" />
+        <translation>位填充错误</translation>
     </message>
     <message>
         <location line="+5" />
@@ -9533,12 +9535,12 @@ Fail Count: %2</source>
     <message>
         <location line="+3" />
         <source>Address (A)</source>
-        <translation type="unfinished" />
+        <translation>地址 (A)</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Frame Number</source>
-        <translation type="unfinished" />
+        <translation>帧号</translation>
     </message>
     <message>
         <location line="+2" />
@@ -9581,7 +9583,7 @@ Fail Count: %2</source>
     <message>
         <location line="+2" />
         <source>Data Rate</source>
-        <translation type="unfinished" />
+        <translation>数据速率</translation>
     </message>
     <message>
         <location line="+3" />
@@ -9591,62 +9593,62 @@ Fail Count: %2</source>
     <message>
         <location line="+4" />
         <source>Simple Trigger</source>
-        <translation type="unfinished" />
+        <translation>简单触发</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Start of frame</source>
-        <translation type="unfinished" />
+        <translation>帧起始</translation>
     </message>
     <message>
         <location line="+1" />
         <source>End of frame</source>
-        <translation type="unfinished" />
+        <translation>帧结束</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Error Trigger</source>
-        <translation type="unfinished" />
+        <translation>错误触发</translation>
     </message>
     <message>
         <location line="+1" />
         <source>SOP Error</source>
-        <translation type="unfinished" />
+        <translation>SOP 错误</translation>
     </message>
     <message>
         <location line="+1" />
         <source>EOP Error</source>
-        <translation type="unfinished" />
+        <translation>EOP 错误</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Chunked bit Error</source>
-        <translation type="unfinished" />
+        <translation>Chunked 位错误</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CRC32 Error</source>
-        <translation type="unfinished" />
+        <translation>CRC32 错误</translation>
     </message>
     <message>
         <location line="+5" />
         <source>SOP Sequences</source>
-        <translation type="unfinished" />
+        <translation>SOP 序列</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Message Header</source>
-        <translation type="unfinished" />
+        <translation>消息头</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Extended Message Header </source>
-        <translation type="unfinished" />
+        <translation>扩展消息头 </translation>
     </message>
     <message>
         <location line="+4" />
         <source>Data Obj(s)</source>
-        <translation type="unfinished" />
+        <translation>数据对象</translation>
     </message>
     <message>
         <location line="+2" />
@@ -9657,12 +9659,12 @@ Fail Count: %2</source>
     <message>
         <location line="-7" />
         <source>Data (8 bits)</source>
-        <translation type="unfinished" />
+        <translation>数据（8 位）</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Fix Pos.</source>
-        <translation type="unfinished" />
+        <translation>固定位置</translation>
     </message>
     <message>
         <location line="+4" />
@@ -10419,17 +10421,17 @@ Fail Count: %2</source>
     <message>
         <location line="+2" />
         <source>Simple Trigger</source>
-        <translation type="unfinished" />
+        <translation>简单触发</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Start of frame</source>
-        <translation type="unfinished" />
+        <translation>帧起始</translation>
     </message>
     <message>
         <location line="+1" />
         <source>End of frame</source>
-        <translation type="unfinished" />
+        <translation>帧结束</translation>
     </message>
     <message>
         <location line="+1" />
@@ -10474,52 +10476,52 @@ Fail Count: %2</source>
     <message>
         <location line="+1" />
         <source>Preamble Error</source>
-        <translation type="unfinished" />
+        <translation>前导码错误</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Symbol Error(NIT)</source>
-        <translation type="unfinished" />
+        <translation>符号错误(NIT)</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Frame Error</source>
-        <translation type="unfinished" />
+        <translation>帧错误</translation>
     </message>
     <message>
         <location line="+1" />
         <source>FCS Error</source>
-        <translation type="unfinished" />
+        <translation>FCS 错误</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Option</source>
-        <translation type="unfinished" />
+        <translation>选项</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Preamble Count</source>
-        <translation type="unfinished" />
+        <translation>前导码计数</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Maximum</source>
-        <translation type="unfinished" />
+        <translation>最大值</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Minimum</source>
-        <translation type="unfinished" />
+        <translation>最小值</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Reference Point Adjust</source>
-        <translation type="unfinished" />
+        <translation>参考点调整</translation>
     </message>
     <message>
         <location line="+1" />
         <source>1st Position</source>
-        <translation type="unfinished" />
+        <translation>第 1 个位置</translation>
     </message>
     <message>
         <location line="+1" />
@@ -10530,7 +10532,7 @@ Fail Count: %2</source>
     <message>
         <location line="-1" />
         <source>2nd Position</source>
-        <translation type="unfinished" />
+        <translation>第 2 个位置</translation>
     </message>
     <message>
         <location line="+15" />
@@ -10540,13 +10542,13 @@ Fail Count: %2</source>
     <message>
         <location line="+1" />
         <source>Data Type</source>
-        <translation type="unfinished" />
+        <translation>数据类型</translation>
     </message>
     <message>
         <location line="+0" />
         <location line="+4" />
         <source>Raw Data</source>
-        <translation type="unfinished" />
+        <translation>原始数据</translation>
     </message>
     <message>
         <location line="-4" />
@@ -10561,12 +10563,12 @@ Fail Count: %2</source>
     <message>
         <location line="+3" />
         <source>IP Source</source>
-        <translation type="unfinished" />
+        <translation>IP 源</translation>
     </message>
     <message>
         <location line="+0" />
         <source>IP Destination</source>
-        <translation type="unfinished" />
+        <translation>IP 目的</translation>
     </message>
 </context>
 <context>

@@ -148,47 +148,47 @@
     <message>
         <location line="+2" />
         <source>Option</source>
-        <translation type="unfinished" />
+        <translation>選項</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Serial data length</source>
-        <translation type="unfinished" />
+        <translation>串列資料長度</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Type of data</source>
-        <translation type="unfinished" />
+        <translation>資料類型</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Simple Trigger</source>
-        <translation type="unfinished" />
+        <translation>簡易觸發</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Start of frame</source>
-        <translation type="unfinished" />
+        <translation>訊框開始</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Stop of frame</source>
-        <translation type="unfinished" />
+        <translation>訊框結束</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Error Trigger</source>
-        <translation type="unfinished" />
+        <translation>錯誤觸發</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CRC6 Error</source>
-        <translation type="unfinished" />
+        <translation>CRC6 錯誤</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CRC4 Error</source>
-        <translation type="unfinished" />
+        <translation>CRC4 錯誤</translation>
     </message>
     <message>
         <location line="+7" />
@@ -198,17 +198,17 @@
     <message>
         <location line="+0" />
         <source>Don't care(Xh)</source>
-        <translation type="unfinished" />
+        <translation>不在意(Xh)</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Commands(0h)</source>
-        <translation type="unfinished" />
+        <translation>命令(0h)</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Register Communication(1h)</source>
-        <translation type="unfinished" />
+        <translation>暫存器通訊(1h)</translation>
     </message>
     <message>
         <location line="+3" />
@@ -219,12 +219,12 @@
         <location line="+2" />
         <location line="+3" />
         <source>Commands</source>
-        <translation type="unfinished" />
+        <translation>命令</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Register Communication</source>
-        <translation type="unfinished" />
+        <translation>暫存器通訊</translation>
     </message>
     <message>
         <location line="+2" />
@@ -254,17 +254,17 @@
     <message>
         <location line="+2" />
         <source>Bypass</source>
-        <translation type="unfinished" />
+        <translation>略過</translation>
     </message>
     <message>
         <location line="+2" />
         <source>byte(s)</source>
-        <translation type="unfinished" />
+        <translation>位元組</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Data Size</source>
-        <translation type="unfinished" />
+        <translation>資料大小</translation>
     </message>
 </context>
 <context>
@@ -287,7 +287,7 @@
     <message>
         <location line="+14" />
         <source>Data Rate</source>
-        <translation type="unfinished" />
+        <translation>資料速率</translation>
     </message>
     <message>
         <location line="+0" />
@@ -313,67 +313,67 @@
     <message>
         <location line="+1" />
         <source>Data Phase</source>
-        <translation type="unfinished" />
+        <translation>資料段</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Sample Point [%1%]</source>
-        <translation type="unfinished" />
+        <translation>取樣點 [%1%]</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Simple Trigger</source>
-        <translation type="unfinished" />
+        <translation>簡易觸發</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Start of frame</source>
-        <translation type="unfinished" />
+        <translation>訊框開始</translation>
     </message>
     <message>
         <location line="+1" />
         <source>End of frame</source>
-        <translation type="unfinished" />
+        <translation>訊框結束</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Data frame</source>
-        <translation type="unfinished" />
+        <translation>資料訊框</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Remote frame</source>
-        <translation type="unfinished" />
+        <translation>遠端訊框</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Error frame</source>
-        <translation type="unfinished" />
+        <translation>錯誤訊框</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Overload frame</source>
-        <translation type="unfinished" />
+        <translation>過載訊框</translation>
     </message>
     <message>
         <location line="+1" />
         <source>ACK Error</source>
-        <translation type="unfinished" />
+        <translation>ACK 錯誤</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CRC Error</source>
-        <translation type="unfinished" />
+        <translation>CRC 錯誤</translation>
     </message>
     <message>
         <location line="+4" />
         <source>11 Bits ID</source>
-        <translation type="unfinished" />
+        <translation>11 位元 ID</translation>
     </message>
     <message>
         <location line="+0" />
         <source>29 Bits ID</source>
-        <translation type="unfinished" />
+        <translation>29 位元 ID</translation>
     </message>
     <message>
         <location line="+0" />
@@ -384,17 +384,17 @@
     <message>
         <location line="-10" />
         <source>11 Bits ID + Data</source>
-        <translation type="unfinished" />
+        <translation>11 位元 ID + 資料</translation>
     </message>
     <message>
         <location line="+1" />
         <source>29 Bits ID + Data</source>
-        <translation type="unfinished" />
+        <translation>29 位元 ID + 資料</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Trigger On</source>
-        <translation type="unfinished" />
+        <translation>觸發條件</translation>
     </message>
     <message>
         <location line="+5" />
@@ -404,22 +404,22 @@
     <message>
         <location line="+5" />
         <source>Data Position Offset</source>
-        <translation type="unfinished" />
+        <translation>資料位置偏移</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Data Offset</source>
-        <translation type="unfinished" />
+        <translation>資料偏移</translation>
     </message>
     <message>
         <location line="+0" />
         <source>byte(s)</source>
-        <translation type="unfinished" />
+        <translation>位元組</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Byte %1</source>
-        <translation type="unfinished" />
+        <translation>位元組 %1</translation>
     </message>
 </context>
 <context>
@@ -851,7 +851,7 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+2" />
         <source>Data Rate</source>
-        <translation type="unfinished" />
+        <translation>資料速率</translation>
     </message>
     <message>
         <location line="+2" />
@@ -861,50 +861,50 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+2" />
         <source>Simple Trigger</source>
-        <translation type="unfinished" />
+        <translation>簡易觸發</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Start of frame</source>
-        <translation type="unfinished" />
+        <translation>訊框開始</translation>
     </message>
     <message>
         <location line="+1" />
         <source>End of frame</source>
-        <translation type="unfinished" />
+        <translation>訊框結束</translation>
     </message>
     <message>
         <location line="+32" />
         <source>Custom</source>
-        <translation type="unfinished" />
+        <translation>自訂</translation>
     </message>
     <message>
         <location line="+9" />
         <source>Arc power</source>
-        <translation type="unfinished" />
+        <translation>弧光功率</translation>
     </message>
     <message>
         <location line="+9" />
         <location line="+36" />
         <source>Address byte</source>
-        <translation type="unfinished" />
+        <translation>位址位元組</translation>
     </message>
     <message>
         <location line="-23" />
         <location line="+24" />
         <source>Data byte</source>
-        <translation type="unfinished" />
+        <translation>資料位元組</translation>
     </message>
     <message>
         <location line="-9" />
         <location line="+10" />
         <source>Opcode byte</source>
-        <translation type="unfinished" />
+        <translation>操作碼位元組</translation>
     </message>
     <message>
         <location line="-3" />
         <source>Data (8 bits)</source>
-        <translation type="unfinished" />
+        <translation>資料（8 位元）</translation>
     </message>
 </context>
 <context>
@@ -922,7 +922,7 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+2" />
         <source>Data Rate</source>
-        <translation type="unfinished" />
+        <translation>資料速率</translation>
     </message>
     <message>
         <location line="+2" />
@@ -932,7 +932,7 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+2" />
         <source>Simple Trigger</source>
-        <translation type="unfinished" />
+        <translation>簡易觸發</translation>
     </message>
     <message>
         <location line="+1" />
@@ -957,22 +957,22 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+1" />
         <source>No Reply</source>
-        <translation type="unfinished" />
+        <translation>無回應</translation>
     </message>
     <message>
         <location line="+12" />
         <source>Direction</source>
-        <translation type="unfinished" />
+        <translation>方向</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Request</source>
-        <translation type="unfinished" />
+        <translation>請求</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Reply</source>
-        <translation type="unfinished" />
+        <translation>回應</translation>
     </message>
     <message>
         <location line="+6" />
@@ -1002,7 +1002,7 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+11" />
         <source>bytes</source>
-        <translation type="unfinished" />
+        <translation>位元組</translation>
     </message>
     <message>
         <location line="+3" />
@@ -1364,7 +1364,7 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+2" />
         <source>Bus</source>
-        <translation type="unfinished" />
+        <translation>匯流排</translation>
     </message>
     <message>
         <location line="+15" />
@@ -1521,72 +1521,72 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+4" />
         <source>Start up settings</source>
-        <translation type="unfinished" />
+        <translation>啟動設定</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Single Mode</source>
-        <translation type="unfinished" />
+        <translation>單線模式</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Dual Mode</source>
-        <translation type="unfinished" />
+        <translation>雙線模式</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Quad Mode</source>
-        <translation type="unfinished" />
+        <translation>四線模式</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Alert From I/O[1]</source>
-        <translation type="unfinished" />
+        <translation>Alert 來自 I/O[1]</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Alert From Alert Pin</source>
-        <translation type="unfinished" />
+        <translation>Alert 來自 Alert 腳位</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CRC Check Enable</source>
-        <translation type="unfinished" />
+        <translation>啟用 CRC 檢查</translation>
     </message>
     <message>
         <location line="+0" />
         <source>CRC Check Disable</source>
-        <translation type="unfinished" />
+        <translation>停用 CRC 檢查</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Trigger on</source>
-        <translation type="unfinished" />
+        <translation>觸發條件</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Format Error</source>
-        <translation type="unfinished" />
+        <translation>格式錯誤</translation>
     </message>
     <message>
         <location line="+1" />
         <source>OPCode Error</source>
-        <translation type="unfinished" />
+        <translation>操作碼錯誤</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Response Error</source>
-        <translation type="unfinished" />
+        <translation>回應錯誤</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Status Error</source>
-        <translation type="unfinished" />
+        <translation>狀態錯誤</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CRC Error</source>
-        <translation type="unfinished" />
+        <translation>CRC 錯誤</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1605,22 +1605,22 @@ Please re-open the file before saving it.</source>
         <location line="+5" />
         <location line="+13" />
         <source>Response</source>
-        <translation type="unfinished" />
+        <translation>回應</translation>
     </message>
     <message>
         <location line="-14" />
         <source>Data Dir</source>
-        <translation type="unfinished" />
+        <translation>資料方向</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Data Offset</source>
-        <translation type="unfinished" />
+        <translation>資料偏移</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Any Ofs</source>
-        <translation type="unfinished" />
+        <translation>任意偏移</translation>
     </message>
 </context>
 <context>
@@ -1673,22 +1673,22 @@ Please re-open the file before saving it.</source>
     <message>
         <location filename="../../app/validation/buses/i2c_pages.cpp" line="+130" />
         <source>Address Mode</source>
-        <translation type="unfinished" />
+        <translation>位址模式</translation>
     </message>
     <message>
         <location line="+1" />
         <source>7-bit Addressing</source>
-        <translation type="unfinished" />
+        <translation>7 位元定址</translation>
     </message>
     <message>
         <location line="+1" />
         <source>8-bit Addressing (Including R/W in Address)</source>
-        <translation type="unfinished" />
+        <translation>8 位元定址（位址含 R/W）</translation>
     </message>
     <message>
         <location line="+1" />
         <source>10-bit Addressing</source>
-        <translation type="unfinished" />
+        <translation>10 位元定址</translation>
     </message>
 </context>
 <context>
@@ -1716,77 +1716,77 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+1" />
         <source>Cb Value=</source>
-        <translation type="unfinished" />
+        <translation>Cb 值=</translation>
     </message>
     <message>
         <location line="+11" />
         <source>Default (0000 1XXX)</source>
-        <translation type="unfinished" />
+        <translation>預設 (0000 1XXX)</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Custom</source>
-        <translation type="unfinished" />
+        <translation>自訂</translation>
     </message>
     <message>
         <location line="+5" />
         <source>HS-Mode start reserved address(8-bit addressing) : </source>
-        <translation type="unfinished" />
+        <translation>HS 模式起始保留位址（8 位元定址）：</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Start value select:</source>
-        <translation type="unfinished" />
+        <translation>起始值選擇：</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Value(binary):</source>
-        <translation type="unfinished" />
+        <translation>值（二進位）：</translation>
     </message>
     <message>
         <location line="+12" />
         <source>Write &amp; Read</source>
-        <translation type="unfinished" />
+        <translation>寫入與讀取</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Write Only</source>
-        <translation type="unfinished" />
+        <translation>僅寫入</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Read Only</source>
-        <translation type="unfinished" />
+        <translation>僅讀取</translation>
     </message>
     <message>
         <location line="+1" />
         <source>All Nodes(Controller &amp; Targets)</source>
-        <translation type="unfinished" />
+        <translation>所有節點（Controller 與 Target）</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Controller Only</source>
-        <translation type="unfinished" />
+        <translation>僅 Controller</translation>
     </message>
     <message>
         <location line="+1" />
         <source>All Targets</source>
-        <translation type="unfinished" />
+        <translation>所有 Target</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Single Target</source>
-        <translation type="unfinished" />
+        <translation>單一 Target</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Frame Filter:</source>
-        <translation type="unfinished" />
+        <translation>訊框篩選：</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Analysis Targets: </source>
-        <translation type="unfinished" />
+        <translation>分析對象：</translation>
     </message>
 </context>
 <context>
@@ -1799,7 +1799,7 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+7" />
         <source>Write/Read:</source>
-        <translation type="unfinished" />
+        <translation>寫入/讀取：</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1810,17 +1810,17 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="-56" />
         <source>Read</source>
-        <translation type="unfinished" />
+        <translation>讀取</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Write</source>
-        <translation type="unfinished" />
+        <translation>寫入</translation>
     </message>
     <message>
         <location line="+10" />
         <source>Address:</source>
-        <translation type="unfinished" />
+        <translation>位址：</translation>
     </message>
     <message>
         <location line="+2" />
@@ -1840,7 +1840,7 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+4" />
         <source> Bytes</source>
-        <translation type="unfinished" />
+        <translation> 位元組</translation>
     </message>
     <message>
         <location line="+16" />
@@ -1863,32 +1863,32 @@ Please re-open the file before saving it.</source>
     <message>
         <location filename="../../app/validation/buses/i2s_pages.cpp" line="+68" />
         <source>MSB First</source>
-        <translation type="unfinished" />
+        <translation>MSB 優先</translation>
     </message>
     <message>
         <location line="+0" />
         <source>LSB First</source>
-        <translation type="unfinished" />
+        <translation>LSB 優先</translation>
     </message>
     <message>
         <location line="+1" />
         <source> bits</source>
-        <translation type="unfinished" />
+        <translation> 位元</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Data Format</source>
-        <translation type="unfinished" />
+        <translation>資料格式</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Bit Order</source>
-        <translation type="unfinished" />
+        <translation>位元順序</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Data Bits</source>
-        <translation type="unfinished" />
+        <translation>資料位元</translation>
     </message>
 </context>
 <context>
@@ -1916,7 +1916,7 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+0" />
         <source>Left Justified</source>
-        <translation type="unfinished" />
+        <translation>靠左對齊</translation>
     </message>
     <message>
         <location line="+0" />
@@ -1936,12 +1936,12 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+1" />
         <source>Mode:</source>
-        <translation type="unfinished" />
+        <translation>模式：</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Data Rate</source>
-        <translation type="unfinished" />
+        <translation>資料速率</translation>
     </message>
 </context>
 <context>
@@ -1969,27 +1969,27 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+0" />
         <source>In Range</source>
-        <translation type="unfinished" />
+        <translation>範圍內</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Out Range</source>
-        <translation type="unfinished" />
+        <translation>範圍外</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Value &lt;</source>
-        <translation type="unfinished" />
+        <translation>值 &lt;</translation>
     </message>
     <message>
         <location line="+1" />
         <source>&lt; Value &lt;</source>
-        <translation type="unfinished" />
+        <translation>&lt; 值 &lt;</translation>
     </message>
     <message>
         <location line="+1" />
         <source> OR  Value &gt;</source>
-        <translation type="unfinished" />
+        <translation> 或 值 &gt;</translation>
     </message>
     <message>
         <location line="+2" />
@@ -1999,17 +1999,17 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+0" />
         <source>Left</source>
-        <translation type="unfinished" />
+        <translation>左</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Right</source>
-        <translation type="unfinished" />
+        <translation>右</translation>
     </message>
     <message>
         <location line="+2" />
         <source> frame(s)</source>
-        <translation type="unfinished" />
+        <translation> 個訊框</translation>
     </message>
     <message>
         <location line="+5" />
@@ -2019,12 +2019,12 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+1" />
         <source>Pattern</source>
-        <translation type="unfinished" />
+        <translation>碼型</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Duration</source>
-        <translation type="unfinished" />
+        <translation>持續時間</translation>
     </message>
 </context>
 <context>
@@ -2047,12 +2047,12 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+2" />
         <source>I2C Static Address</source>
-        <translation type="unfinished" />
+        <translation>I2C 靜態位址</translation>
     </message>
     <message>
         <location line="+14" />
         <source>I2C Devices</source>
-        <translation type="unfinished" />
+        <translation>I2C 裝置</translation>
     </message>
 </context>
 <context>
@@ -2060,22 +2060,22 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+89" />
         <source>Enter a 7-bit hex address, for example 50h.</source>
-        <translation type="unfinished" />
+        <translation>輸入 7 位元十六進位位址，例如 50h。</translation>
     </message>
     <message>
         <location line="+3" />
         <source>%1 is reserved by the I3C specification and cannot be an I2C static address.</source>
-        <translation type="unfinished" />
+        <translation>%1 為 I3C 規格保留的位址，不可作為 I2C 靜態位址。</translation>
     </message>
     <message>
         <location line="+4" />
         <source>%1 is already in the list.</source>
-        <translation type="unfinished" />
+        <translation>%1 已在清單中。</translation>
     </message>
     <message>
         <location line="+8" />
         <source>I2C Static Address</source>
-        <translation type="unfinished" />
+        <translation>I2C 靜態位址</translation>
     </message>
     <message>
         <location line="+7" />
@@ -2085,7 +2085,7 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+2" />
         <source>I2C Static Address (h)</source>
-        <translation type="unfinished" />
+        <translation>I2C 靜態位址 (h)</translation>
     </message>
     <message>
         <location line="+8" />
@@ -2113,17 +2113,17 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+1" />
         <source>Time (When Communicating With I2C Legacy Devices)</source>
-        <translation type="unfinished" />
+        <translation>時間（與 I2C 傳統裝置通訊時）</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Time (Open Drain)</source>
-        <translation type="unfinished" />
+        <translation>時間（開汲極）</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Time (Push-Pull)</source>
-        <translation type="unfinished" />
+        <translation>時間（推挽）</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2136,12 +2136,12 @@ Please re-open the file before saving it.</source>
     <message>
         <location filename="../../app/validation/buses/i3c_pages.cpp" line="-244" />
         <source>SDR: Single Data Rate Mode (Max: 12.5 Mbps)</source>
-        <translation type="unfinished" />
+        <translation>SDR：單倍資料速率模式（最高：12.5 Mbps）</translation>
     </message>
     <message>
         <location line="+1" />
         <source>HDR-DDR: HDR Double Data Rate Mode (Max: 25 Mbps)</source>
-        <translation type="unfinished" />
+        <translation>HDR-DDR：HDR 雙倍資料速率模式（最高：25 Mbps）</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2156,7 +2156,7 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+1" />
         <source>HDR-BT: HDR Bulk Transport Mode</source>
-        <translation type="unfinished" />
+        <translation>HDR-BT：HDR 大量傳輸模式</translation>
     </message>
     <message>
         <location line="+3" />
@@ -2176,58 +2176,58 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+6" />
         <source>Frame Filter:</source>
-        <translation type="unfinished" />
+        <translation>訊框篩選：</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Write &amp; Read</source>
-        <translation type="unfinished" />
+        <translation>寫入與讀取</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Write Only</source>
-        <translation type="unfinished" />
+        <translation>僅寫入</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Read Only</source>
-        <translation type="unfinished" />
+        <translation>僅讀取</translation>
     </message>
     <message>
         <location line="+18" />
         <source>Bus Configuration</source>
-        <translation type="unfinished" />
+        <translation>匯流排組態</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Pure Bus: Only I3C devices are presented on the I3C Bus</source>
-        <translation type="unfinished" />
+        <translation>Pure Bus：I3C 匯流排上只有 I3C 裝置</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Mixed Bus: At least one I2C Legacy Device is presented on the I3C Bus</source>
-        <translation type="unfinished" />
+        <translation>Mixed Bus：I3C 匯流排上至少有一個 I2C 傳統裝置</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Communicating with I2C Legacy Device</source>
-        <translation type="unfinished" />
+        <translation>與 I2C 傳統裝置通訊</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Fast Mode (400 Kbps)</source>
-        <translation type="unfinished" />
+        <translation>快速模式 (400 Kbps)</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Fast Mode+ (1 Mbps)</source>
-        <translation type="unfinished" />
+        <translation>快速模式+ (1 Mbps)</translation>
     </message>
     <message>
         <location line="+11" />
         <location line="+30" />
         <source>Address Header Optimization</source>
-        <translation type="unfinished" />
+        <translation>位址標頭最佳化</translation>
     </message>
     <message>
         <location line="-29" />
@@ -2237,7 +2237,7 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+1" />
         <source>On</source>
-        <translation type="unfinished" />
+        <translation>開啟</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2285,17 +2285,17 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location filename="../../app/validation/buses/i3c_trigger_page.cpp" line="+127" />
         <source>Address:</source>
-        <translation type="unfinished" />
+        <translation>位址：</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Common Command Code (CCC):</source>
-        <translation type="unfinished" />
+        <translation>通用命令碼 (CCC)：</translation>
     </message>
     <message>
         <location line="+2" />
         <source>XXh, Any</source>
-        <translation type="unfinished" />
+        <translation>XXh，任意</translation>
     </message>
 </context>
 <context>
@@ -2343,7 +2343,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+0" />
         <source>Mode:</source>
-        <translation type="unfinished" />
+        <translation>模式：</translation>
     </message>
 </context>
 <context>
@@ -2389,12 +2389,12 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+1" />
         <source>Time (Full-Speed Operations)</source>
-        <translation type="unfinished" />
+        <translation>時間（全速操作）</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Time (Half-Speed Data Response Operations)</source>
-        <translation type="unfinished" />
+        <translation>時間（半速資料回應操作）</translation>
     </message>
     <message>
         <location line="+2" />
@@ -2417,32 +2417,32 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+3" />
         <source>Frequency Range</source>
-        <translation type="unfinished" />
+        <translation>頻率範圍</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Standard Frequency Range (32 kHz - 26 MHz)</source>
-        <translation type="unfinished" />
+        <translation>標準頻率範圍 (32 kHz - 26 MHz)</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Standard Frequency Range - 1/2 Sub-Rate  (32 kHz - 13 MHz)</source>
-        <translation type="unfinished" />
+        <translation>標準頻率範圍 - 1/2 子速率 (32 kHz - 13 MHz)</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Extended Frequency Range (26 MHz - 52 MHz)</source>
-        <translation type="unfinished" />
+        <translation>擴充頻率範圍 (26 MHz - 52 MHz)</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Extended Frequency Range - 1/2 Sub-Rate (26 MHz - 39 MHz)</source>
-        <translation type="unfinished" />
+        <translation>擴充頻率範圍 - 1/2 子速率 (26 MHz - 39 MHz)</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Test Point</source>
-        <translation type="unfinished" />
+        <translation>測試點</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2457,17 +2457,17 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+1" />
         <source>Read Operation</source>
-        <translation type="unfinished" />
+        <translation>讀取操作</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Read</source>
-        <translation type="unfinished" />
+        <translation>讀取</translation>
     </message>
     <message>
         <location line="+0" />
         <source>sRead - Synchronous Read</source>
-        <translation type="unfinished" />
+        <translation>sRead - 同步讀取</translation>
     </message>
 </context>
 <context>
@@ -2475,17 +2475,17 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location filename="../../app/validation/buses/smbus_pages.cpp" line="+57" />
         <source>Address Mode</source>
-        <translation type="unfinished" />
+        <translation>位址模式</translation>
     </message>
     <message>
         <location line="+1" />
         <source>7-bit Addressing</source>
-        <translation type="unfinished" />
+        <translation>7 位元定址</translation>
     </message>
     <message>
         <location line="+0" />
         <source>8-bit Addressing (Including R/W in Address)</source>
-        <translation type="unfinished" />
+        <translation>8 位元定址（位址含 R/W）</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2515,7 +2515,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+4" />
         <source>Startup Settings</source>
-        <translation type="unfinished" />
+        <translation>啟動設定</translation>
     </message>
     <message>
         <location line="+0" />
@@ -2578,12 +2578,12 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+3" />
         <source>Selects the electrical timing and voltage thresholds used for validation.</source>
-        <translation type="unfinished" />
+        <translation>選擇驗證所用的電氣時序與電壓臨界值。</translation>
     </message>
     <message>
         <location line="+1" />
         <source>SMBus Specification:</source>
-        <translation type="unfinished" />
+        <translation>SMBus 規格：</translation>
     </message>
 </context>
 <context>
@@ -2591,12 +2591,12 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+52" />
         <source>7-bit Address:</source>
-        <translation type="unfinished" />
+        <translation>7 位元位址：</translation>
     </message>
     <message>
         <location line="+10" />
         <source>Write/Read:</source>
-        <translation type="unfinished" />
+        <translation>寫入/讀取：</translation>
     </message>
     <message>
         <location line="+0" />
@@ -2616,12 +2616,12 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+9" />
         <source>7-bit Address</source>
-        <translation type="unfinished" />
+        <translation>7 位元位址</translation>
     </message>
     <message>
         <location line="+1" />
         <source>8-bit Address(Include R/W)</source>
-        <translation type="unfinished" />
+        <translation>8 位元位址（含 R/W）</translation>
     </message>
 </context>
 <context>
@@ -2649,12 +2649,12 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+6" />
         <source>SDA Edge</source>
-        <translation type="unfinished" />
+        <translation>SDA 邊緣</translation>
     </message>
     <message>
         <location line="+0" />
         <source>SDI Edge</source>
-        <translation type="unfinished" />
+        <translation>SDI 邊緣</translation>
     </message>
 </context>
 <context>
@@ -2703,7 +2703,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+1" />
         <source>Clock Speed:</source>
-        <translation type="unfinished" />
+        <translation>時脈速度：</translation>
     </message>
     <message>
         <location line="+18" />
@@ -2721,7 +2721,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+1" />
         <source>Data Output Delay:</source>
-        <translation type="unfinished" />
+        <translation>資料輸出延遲：</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2741,7 +2741,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+8" />
         <source>Data Pin:</source>
-        <translation type="unfinished" />
+        <translation>資料腳位：</translation>
     </message>
     <message>
         <location line="+34" />
@@ -2761,7 +2761,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+0" />
         <source>Dual Data</source>
-        <translation type="unfinished" />
+        <translation>雙資料線</translation>
     </message>
 </context>
 <context>
@@ -2789,7 +2789,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+1" />
         <source>Show only Slave Address:</source>
-        <translation type="unfinished" />
+        <translation>僅顯示 Slave 位址：</translation>
     </message>
     <message>
         <location line="+3" />
@@ -2799,12 +2799,12 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+1" />
         <source>High Speed (HS) Device</source>
-        <translation type="unfinished" />
+        <translation>高速 (HS) 裝置</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Low Speed (LS) Device</source>
-        <translation type="unfinished" />
+        <translation>低速 (LS) 裝置</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2819,27 +2819,27 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+2" />
         <source>Version:</source>
-        <translation type="unfinished" />
+        <translation>版本：</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Only transactions for this target Slave Address are shown in Detail and HTML reports. Clear the check box to show all addresses.</source>
-        <translation type="unfinished" />
+        <translation>詳細資料與 HTML 報告只顯示此目標 Slave 位址的傳輸。取消勾選可顯示所有位址。</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Analysis Scope</source>
-        <translation type="unfinished" />
+        <translation>分析範圍</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Test Signals:</source>
-        <translation type="unfinished" />
+        <translation>測試訊號：</translation>
     </message>
     <message>
         <location line="+2" />
         <source>The address filter uses the command target SA, not the arbitration SA.</source>
-        <translation type="unfinished" />
+        <translation>位址篩選使用命令的目標 SA，而非仲裁 SA。</translation>
     </message>
 </context>
 <context>
@@ -2978,12 +2978,12 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../app/validation/buses/uart_pages.cpp" line="+148" />
         <source>Idle High</source>
-        <translation type="unfinished" />
+        <translation>閒置為高</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Idle Low</source>
-        <translation type="unfinished" />
+        <translation>閒置為低</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2993,12 +2993,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+0" />
         <source>Odd</source>
-        <translation type="unfinished" />
+        <translation>奇同位</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Even</source>
-        <translation type="unfinished" />
+        <translation>偶同位</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3013,42 +3013,42 @@ Do you want to replace it?</source>
     <message>
         <location line="+12" />
         <source>Data Bits</source>
-        <translation type="unfinished" />
+        <translation>資料位元</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Polarity</source>
-        <translation type="unfinished" />
+        <translation>極性</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Parity</source>
-        <translation type="unfinished" />
+        <translation>同位檢查</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Stop Bits</source>
-        <translation type="unfinished" />
+        <translation>停止位元</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Format</source>
-        <translation type="unfinished" />
+        <translation>格式</translation>
     </message>
     <message>
         <location line="+2" />
         <source>MSB First</source>
-        <translation type="unfinished" />
+        <translation>MSB 優先</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Invert Bits</source>
-        <translation type="unfinished" />
+        <translation>反轉位元</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Report Size:</source>
-        <translation type="unfinished" />
+        <translation>報告大小：</translation>
     </message>
 </context>
 <context>
@@ -3056,7 +3056,7 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../app/validation/buses/uart_limits.cpp" line="+49" />
         <source>Baud Rate</source>
-        <translation type="unfinished" />
+        <translation>鮑率</translation>
     </message>
     <message>
         <location line="+1" />
@@ -3074,7 +3074,7 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../app/validation/buses/uart_pages.cpp" line="-115" />
         <source>Data:</source>
-        <translation type="unfinished" />
+        <translation>資料：</translation>
     </message>
     <message>
         <location line="+5" />
@@ -3084,17 +3084,17 @@ Do you want to replace it?</source>
     <message>
         <location line="+3" />
         <source>Voltage High(V&lt;sub&gt;High&lt;/sub&gt;):</source>
-        <translation type="unfinished" />
+        <translation>高電壓(V&lt;sub&gt;High&lt;/sub&gt;)：</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Voltage Low(V&lt;sub&gt;Low&lt;/sub&gt;):</source>
-        <translation type="unfinished" />
+        <translation>低電壓(V&lt;sub&gt;Low&lt;/sub&gt;)：</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Sample Rate: </source>
-        <translation type="unfinished" />
+        <translation>取樣率：</translation>
     </message>
     <message>
         <location line="+6" />
@@ -3104,7 +3104,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+3" />
         <source>Baud Rate</source>
-        <translation type="unfinished" />
+        <translation>鮑率</translation>
     </message>
 </context>
 <context>
@@ -3148,12 +3148,12 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../app/trigger/buses/ethernet_rows.cpp" line="+35" />
         <source>Destination Address</source>
-        <translation type="unfinished" />
+        <translation>目的位址</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Source Address</source>
-        <translation type="unfinished" />
+        <translation>來源位址</translation>
     </message>
     <message>
         <location line="+4" />
@@ -3168,7 +3168,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+12" />
         <source>Byte %1</source>
-        <translation type="unfinished" />
+        <translation>位元組 %1</translation>
     </message>
 </context>
 <context>
@@ -3385,7 +3385,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+1" />
         <source>Data Rate</source>
-        <translation type="unfinished" />
+        <translation>資料速率</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3405,72 +3405,72 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+2" />
         <source>Simple Trigger</source>
-        <translation type="unfinished" />
+        <translation>簡易觸發</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Start of frame</source>
-        <translation type="unfinished" />
+        <translation>訊框開始</translation>
     </message>
     <message>
         <location line="+1" />
         <source>End of frame</source>
-        <translation type="unfinished" />
+        <translation>訊框結束</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Data frame</source>
-        <translation type="unfinished" />
+        <translation>資料訊框</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Wake up frame</source>
-        <translation type="unfinished" />
+        <translation>喚醒訊框</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Sync frame</source>
-        <translation type="unfinished" />
+        <translation>同步訊框</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Error Trigger</source>
-        <translation type="unfinished" />
+        <translation>錯誤觸發</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Sync error</source>
-        <translation type="unfinished" />
+        <translation>同步錯誤</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Parity error</source>
-        <translation type="unfinished" />
+        <translation>同位錯誤</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Stop bit error</source>
-        <translation type="unfinished" />
+        <translation>停止位元錯誤</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Checksum error</source>
-        <translation type="unfinished" />
+        <translation>檢查碼錯誤</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Checksum mode</source>
-        <translation type="unfinished" />
+        <translation>檢查碼模式</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Classic</source>
-        <translation type="unfinished" />
+        <translation>經典型</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Enhanced</source>
-        <translation type="unfinished" />
+        <translation>增強型</translation>
     </message>
     <message>
         <location line="+14" />
@@ -3480,12 +3480,12 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+2" />
         <source>Parity</source>
-        <translation type="unfinished" />
+        <translation>同位檢查</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Data Length</source>
-        <translation type="unfinished" />
+        <translation>資料長度</translation>
     </message>
     <message>
         <location line="+3" />
@@ -3495,7 +3495,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+2" />
         <source>Byte %1</source>
-        <translation type="unfinished" />
+        <translation>位元組 %1</translation>
     </message>
 </context>
 <context>
@@ -3543,64 +3543,66 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+4" />
         <source>Clock Edge</source>
-        <translation type="unfinished" />
+        <translation>時脈邊緣</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Falling Edge</source>
-        <translation type="unfinished" />
+        <translation>下降邊緣</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Rising Edge</source>
-        <translation type="unfinished" />
+        <translation>上升邊緣</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Error Trigger</source>
-        <translation type="unfinished" />
+        <translation>錯誤觸發</translation>
     </message>
     <message>
         <location line="+1" />
         <source>START Error</source>
-        <translation type="unfinished" />
+        <translation>START 錯誤</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CT/DIR Error</source>
-        <translation type="unfinished" />
+        <translation>CT/DIR 錯誤</translation>
     </message>
     <message>
         <location line="+1" />
         <source>ADDR. Error
 (Bus Master)</source>
-        <translation type="unfinished" />
+        <translation>位址錯誤
+(Bus Master)</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Channel Error
 (DMA)</source>
-        <translation type="unfinished" />
+        <translation>通道錯誤
+(DMA)</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Size Error</source>
-        <translation type="unfinished" />
+        <translation>大小錯誤</translation>
     </message>
     <message>
         <location line="+1" />
         <source>MSize Error</source>
-        <translation type="unfinished" />
+        <translation>MSize 錯誤</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Sync Error</source>
-        <translation type="unfinished" />
+        <translation>同步錯誤</translation>
     </message>
     <message>
         <location line="+61" />
         <source>Cycle Type</source>
-        <translation type="unfinished" />
+        <translation>週期類型</translation>
     </message>
     <message>
         <location line="+10" />
@@ -3610,12 +3612,12 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+7" />
         <source>Data Offset</source>
-        <translation type="unfinished" />
+        <translation>資料偏移</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Fix Offset</source>
-        <translation type="unfinished" />
+        <translation>固定偏移</translation>
     </message>
 </context>
 <context>
@@ -3676,7 +3678,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+1" />
         <source>Any</source>
-        <translation type="unfinished" />
+        <translation>任意</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3732,17 +3734,17 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+1" />
         <source>Analog</source>
-        <translation type="unfinished" />
+        <translation>類比</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Analog(2' Comp.)</source>
-        <translation type="unfinished" />
+        <translation>類比（二補數）</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Value(2' Comp.)</source>
-        <translation type="unfinished" />
+        <translation>值（二補數）</translation>
     </message>
     <message>
         <location line="+39" />
@@ -3757,7 +3759,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+1" />
         <source>Display Value Type</source>
-        <translation type="unfinished" />
+        <translation>顯示數值類型</translation>
     </message>
 </context>
 <context>
@@ -3836,47 +3838,47 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+1" />
         <source>Clock Latch on</source>
-        <translation type="unfinished" />
+        <translation>時脈鎖存於</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Rising Edge</source>
-        <translation type="unfinished" />
+        <translation>上升邊緣</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Falling Edge</source>
-        <translation type="unfinished" />
+        <translation>下降邊緣</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Preamble</source>
-        <translation type="unfinished" />
+        <translation>前導碼</translation>
     </message>
     <message>
         <location line="+2" />
         <source>bit(s)</source>
-        <translation type="unfinished" />
+        <translation>位元</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Simple Trigger</source>
-        <translation type="unfinished" />
+        <translation>簡易觸發</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Start of frame</source>
-        <translation type="unfinished" />
+        <translation>訊框開始</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Stop of frame</source>
-        <translation type="unfinished" />
+        <translation>訊框結束</translation>
     </message>
     <message>
         <location line="+1" />
         <source>TA Error</source>
-        <translation type="unfinished" />
+        <translation>TA 錯誤</translation>
     </message>
     <message>
         <location line="+5" />
@@ -3886,7 +3888,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+0" />
         <source>Any</source>
-        <translation type="unfinished" />
+        <translation>任意</translation>
     </message>
     <message>
         <location line="+0" />
@@ -3924,7 +3926,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location filename="../../app/trigger/buses/mii_trigger.cpp" line="+27" />
         <source>Standard Settings</source>
-        <translation type="unfinished" />
+        <translation>標準設定</translation>
     </message>
     <message>
         <location line="+2" />
@@ -3934,7 +3936,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+10" />
         <source>Clk Latch</source>
-        <translation type="unfinished" />
+        <translation>時脈鎖存</translation>
     </message>
     <message>
         <location line="+0" />
@@ -4005,67 +4007,67 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="-61" />
         <source>Data Settings:</source>
-        <translation type="unfinished" />
+        <translation>資料設定：</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Simple Trigger</source>
-        <translation type="unfinished" />
+        <translation>簡易觸發</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Start of frame</source>
-        <translation type="unfinished" />
+        <translation>訊框開始</translation>
     </message>
     <message>
         <location line="+1" />
         <source>End of frame</source>
-        <translation type="unfinished" />
+        <translation>訊框結束</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Format Error</source>
-        <translation type="unfinished" />
+        <translation>格式錯誤</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Frame Error</source>
-        <translation type="unfinished" />
+        <translation>訊框錯誤</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CRC Error</source>
-        <translation type="unfinished" />
+        <translation>CRC 錯誤</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Rising Error Pin</source>
-        <translation type="unfinished" />
+        <translation>錯誤腳位上升</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Collision</source>
-        <translation type="unfinished" />
+        <translation>碰撞</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Carrier Extend Error</source>
-        <translation type="unfinished" />
+        <translation>載波延伸錯誤</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Carrier Extend</source>
-        <translation type="unfinished" />
+        <translation>載波延伸</translation>
     </message>
     <message>
         <location line="+3" />
         <source>False indication</source>
-        <translation type="unfinished" />
+        <translation>錯誤指示</translation>
     </message>
     <message>
         <location line="+27" />
         <source>I/O Channel Settings</source>
-        <translation type="unfinished" />
+        <translation>I/O 通道設定</translation>
     </message>
     <message>
         <location line="+11" />
@@ -4103,7 +4105,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+2" />
         <source>DCLK Rate</source>
-        <translation type="unfinished" />
+        <translation>DCLK 速率</translation>
     </message>
     <message>
         <location line="+2" />
@@ -4113,7 +4115,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+4" />
         <source>Option (GCLK)</source>
-        <translation type="unfinished" />
+        <translation>選項 (GCLK)</translation>
     </message>
     <message>
         <location line="+2" />
@@ -4123,7 +4125,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+5" />
         <source>Latch data</source>
-        <translation type="unfinished" />
+        <translation>鎖存資料</translation>
     </message>
     <message>
         <location line="+0" />
@@ -4138,37 +4140,37 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+2" />
         <source>DDR mode</source>
-        <translation type="unfinished" />
+        <translation>DDR 模式</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Delay</source>
-        <translation type="unfinished" />
+        <translation>延遲</translation>
     </message>
     <message>
         <location line="+0" />
         <source>sample</source>
-        <translation type="unfinished" />
+        <translation>取樣點</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Command (LE high)</source>
-        <translation type="unfinished" />
+        <translation>命令（LE 為高）</translation>
     </message>
     <message>
         <location line="+2" />
         <source>DCLK edge count</source>
-        <translation type="unfinished" />
+        <translation>DCLK 邊緣數</translation>
     </message>
     <message>
         <location line="+10" />
         <source>Data (LE low)</source>
-        <translation type="unfinished" />
+        <translation>資料（LE 為低）</translation>
     </message>
     <message>
         <location line="+17" />
         <source>Word size</source>
-        <translation type="unfinished" />
+        <translation>字組大小</translation>
     </message>
     <message>
         <location line="+1" />
@@ -4179,7 +4181,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="-15" />
         <source>Data Shift</source>
-        <translation type="unfinished" />
+        <translation>資料移位</translation>
     </message>
 </context>
 <context>
@@ -5338,12 +5340,12 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location filename="../../app/trigger/buses/uart_trigger.cpp" line="+104" />
         <source>Option</source>
-        <translation type="unfinished" />
+        <translation>選項</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Parity</source>
-        <translation type="unfinished" />
+        <translation>同位檢查</translation>
     </message>
     <message>
         <location line="+0" />
@@ -5353,12 +5355,12 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+0" />
         <source>Odd</source>
-        <translation type="unfinished" />
+        <translation>奇同位</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Even</source>
-        <translation type="unfinished" />
+        <translation>偶同位</translation>
     </message>
     <message>
         <location line="+3" />
@@ -6297,22 +6299,22 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+2" />
         <source>Option</source>
-        <translation type="unfinished" />
+        <translation>選項</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Start bit is Low</source>
-        <translation type="unfinished" />
+        <translation>起始位元為低</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Start bit is High</source>
-        <translation type="unfinished" />
+        <translation>起始位元為高</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Data Rate</source>
-        <translation type="unfinished" />
+        <translation>資料速率</translation>
     </message>
     <message>
         <location line="+3" />
@@ -6322,67 +6324,67 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+2" />
         <source>Simple Trigger</source>
-        <translation type="unfinished" />
+        <translation>簡易觸發</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Start of frame</source>
-        <translation type="unfinished" />
+        <translation>訊框開始</translation>
     </message>
     <message>
         <location line="+1" />
         <source>End of frame</source>
-        <translation type="unfinished" />
+        <translation>訊框結束</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Chksum Error</source>
-        <translation type="unfinished" />
+        <translation>檢查碼錯誤</translation>
     </message>
     <message>
         <location line="+1" />
         <source>SD Error</source>
-        <translation type="unfinished" />
+        <translation>SD 錯誤</translation>
     </message>
     <message>
         <location line="+1" />
         <source>ED Error</source>
-        <translation type="unfinished" />
+        <translation>ED 錯誤</translation>
     </message>
     <message>
         <location line="+1" />
         <source>LE Error</source>
-        <translation type="unfinished" />
+        <translation>LE 錯誤</translation>
     </message>
     <message>
         <location line="+1" />
         <source>DA/SA Error</source>
-        <translation type="unfinished" />
+        <translation>DA/SA 錯誤</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Parity Error</source>
-        <translation type="unfinished" />
+        <translation>同位錯誤</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Parity Setting</source>
-        <translation type="unfinished" />
+        <translation>同位設定</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Even</source>
-        <translation type="unfinished" />
+        <translation>偶同位</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Odd</source>
-        <translation type="unfinished" />
+        <translation>奇同位</translation>
     </message>
     <message>
         <location line="+10" />
         <source>Start Delimiter (SD)</source>
-        <translation type="unfinished" />
+        <translation>起始分隔符 (SD)</translation>
     </message>
     <message>
         <location line="+7" />
@@ -7213,7 +7215,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+0" />
         <source>Response</source>
-        <translation type="unfinished" />
+        <translation>回應</translation>
     </message>
     <message>
         <location line="+13" />
@@ -7278,22 +7280,22 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+3" />
         <source>Startup</source>
-        <translation type="unfinished" />
+        <translation>啟動</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Clock Tick</source>
-        <translation type="unfinished" />
+        <translation>時脈刻度</translation>
     </message>
     <message>
         <location line="+1" />
         <source># of Nibbles</source>
-        <translation type="unfinished" />
+        <translation>Nibble 數</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Version</source>
-        <translation type="unfinished" />
+        <translation>版本</translation>
     </message>
     <message>
         <location line="+1" />
@@ -7328,17 +7330,17 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+1" />
         <source>Message</source>
-        <translation type="unfinished" />
+        <translation>訊息</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Fast</source>
-        <translation type="unfinished" />
+        <translation>快速</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Short</source>
-        <translation type="unfinished" />
+        <translation>短</translation>
     </message>
     <message>
         <location line="+0" />
@@ -7348,7 +7350,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+6" />
         <source>Simple Trigger</source>
-        <translation type="unfinished" />
+        <translation>簡易觸發</translation>
     </message>
     <message>
         <location line="+1" />
@@ -7368,17 +7370,17 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+1" />
         <source>Error Trigger</source>
-        <translation type="unfinished" />
+        <translation>錯誤觸發</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Sync Pulse Error</source>
-        <translation type="unfinished" />
+        <translation>同步脈衝錯誤</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Pulse Period Error</source>
-        <translation type="unfinished" />
+        <translation>脈衝週期錯誤</translation>
     </message>
     <message>
         <location line="+1" />
@@ -7398,7 +7400,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+6" />
         <source>Fast Channel</source>
-        <translation type="unfinished" />
+        <translation>快速通道</translation>
     </message>
     <message>
         <location line="+2" />
@@ -7418,12 +7420,12 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+12" />
         <source>Slow Channel</source>
-        <translation type="unfinished" />
+        <translation>慢速通道</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Message ID</source>
-        <translation type="unfinished" />
+        <translation>訊息 ID</translation>
     </message>
     <message>
         <location line="+2" />
@@ -7441,7 +7443,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+28" />
         <source>CS# Glitch Trigger</source>
-        <translation type="unfinished" />
+        <translation>CS# 突波觸發</translation>
     </message>
     <message>
         <location line="+1" />
@@ -7466,7 +7468,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+4" />
         <source>Width &lt; </source>
-        <translation type="unfinished" />
+        <translation>寬度 &lt; </translation>
     </message>
     <message>
         <location line="+8" />
@@ -7481,7 +7483,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+7" />
         <source>%1 cycles</source>
-        <translation type="unfinished" />
+        <translation>%1 個週期</translation>
     </message>
     <message>
         <location line="+3" />
@@ -7491,17 +7493,17 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+5" />
         <source>STR Mode</source>
-        <translation type="unfinished" />
+        <translation>STR 模式</translation>
     </message>
     <message>
         <location line="+0" />
         <source>DTR Mode</source>
-        <translation type="unfinished" />
+        <translation>DTR 模式</translation>
     </message>
     <message>
         <location line="+1" />
         <source>+1 Mirror Byte</source>
-        <translation type="unfinished" />
+        <translation>+1 鏡像位元組</translation>
     </message>
     <message>
         <location line="+5" />
@@ -7516,7 +7518,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+23" />
         <source>Dummy cycles</source>
-        <translation type="unfinished" />
+        <translation>虛擬週期</translation>
     </message>
     <message>
         <location line="+4" />
@@ -7526,27 +7528,27 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+4" />
         <source>%1 I/O Data</source>
-        <translation type="unfinished" />
+        <translation>%1 I/O 資料</translation>
     </message>
     <message>
         <location line="+2" />
         <source>In</source>
-        <translation type="unfinished" />
+        <translation>輸入</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Out</source>
-        <translation type="unfinished" />
+        <translation>輸出</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Fix Offset</source>
-        <translation type="unfinished" />
+        <translation>固定偏移</translation>
     </message>
     <message>
         <location line="+6" />
         <source>byte(s)</source>
-        <translation type="unfinished" />
+        <translation>位元組</translation>
     </message>
 </context>
 <context>
@@ -7597,7 +7599,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+2" />
         <source>Clock</source>
-        <translation type="unfinished" />
+        <translation>時脈</translation>
     </message>
     <message>
         <location line="+1" />
@@ -7612,47 +7614,47 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+4" />
         <source>Frame guard time</source>
-        <translation type="unfinished" />
+        <translation>訊框保護時間</translation>
     </message>
     <message>
         <location line="+26" />
         <source>Option</source>
-        <translation type="unfinished" />
+        <translation>選項</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Clock latch data on</source>
-        <translation type="unfinished" />
+        <translation>時脈鎖存資料於</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Rising Edge</source>
-        <translation type="unfinished" />
+        <translation>上升邊緣</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Falling Edge</source>
-        <translation type="unfinished" />
+        <translation>下降邊緣</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Chip select</source>
-        <translation type="unfinished" />
+        <translation>晶片選擇</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Active Low</source>
-        <translation type="unfinished" />
+        <translation>低電位有效</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Active High</source>
-        <translation type="unfinished" />
+        <translation>高電位有效</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Data output delay</source>
-        <translation type="unfinished" />
+        <translation>資料輸出延遲</translation>
     </message>
     <message>
         <location line="+1" />
@@ -7662,12 +7664,12 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+3" />
         <source>Word size</source>
-        <translation type="unfinished" />
+        <translation>字組大小</translation>
     </message>
     <message>
         <location line="+1" />
         <source>bit(s)</source>
-        <translation type="unfinished" />
+        <translation>位元</translation>
     </message>
     <message>
         <location line="+5" />
@@ -7682,7 +7684,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+0" />
         <source>Dual Data</source>
-        <translation type="unfinished" />
+        <translation>雙資料線</translation>
     </message>
     <message>
         <location line="+1" />
@@ -7745,7 +7747,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+1" />
         <source>Trigger On</source>
-        <translation type="unfinished" />
+        <translation>觸發條件</translation>
     </message>
     <message>
         <location line="+1" />
@@ -7756,42 +7758,42 @@ Do you want to overwrite the settings to default?</source>
         <location line="+1" />
         <location line="+13" />
         <source>Bus Timeout</source>
-        <translation type="unfinished" />
+        <translation>匯流排逾時</translation>
     </message>
     <message>
         <location line="-12" />
         <source>No Resp. Frame</source>
-        <translation type="unfinished" />
+        <translation>無回應訊框</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Data Frame</source>
-        <translation type="unfinished" />
+        <translation>資料訊框</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Error Trigger</source>
-        <translation type="unfinished" />
+        <translation>錯誤觸發</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CMD Frame Format</source>
-        <translation type="unfinished" />
+        <translation>CMD 訊框格式</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CMD Parity</source>
-        <translation type="unfinished" />
+        <translation>CMD 同位</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Data Addr. Parity</source>
-        <translation type="unfinished" />
+        <translation>資料位址同位</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Data Frame Parity</source>
-        <translation type="unfinished" />
+        <translation>資料訊框同位</translation>
     </message>
     <message>
         <location line="+1" />
@@ -7801,7 +7803,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+1" />
         <source>Non ACK</source>
-        <translation type="unfinished" />
+        <translation>無 ACK</translation>
     </message>
     <message>
         <location line="+1" />
@@ -7811,7 +7813,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+11" />
         <source>Device Address</source>
-        <translation type="unfinished" />
+        <translation>裝置位址</translation>
     </message>
     <message>
         <location line="+1" />
@@ -7821,7 +7823,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+1" />
         <source>Data Address</source>
-        <translation type="unfinished" />
+        <translation>資料位址</translation>
     </message>
     <message>
         <location line="+1" />
@@ -7859,7 +7861,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+2" />
         <source>Error Trigger</source>
-        <translation type="unfinished" />
+        <translation>錯誤觸發</translation>
     </message>
     <message>
         <location line="+1" />
@@ -7904,12 +7906,12 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+1" />
         <source>Load Line Slope Trim</source>
-        <translation type="unfinished" />
+        <translation>負載線斜率微調</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Offset Trim</source>
-        <translation type="unfinished" />
+        <translation>偏移微調</translation>
     </message>
     <message>
         <location line="+2" />
@@ -8015,22 +8017,22 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+1" />
         <source>Register Write</source>
-        <translation type="unfinished" />
+        <translation>暫存器寫入</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Register Read</source>
-        <translation type="unfinished" />
+        <translation>暫存器讀取</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Register Reset</source>
-        <translation type="unfinished" />
+        <translation>暫存器重設</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Global Command</source>
-        <translation type="unfinished" />
+        <translation>全域命令</translation>
     </message>
     <message>
         <location line="+5" />
@@ -8055,7 +8057,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+6" />
         <source>Acknowledge</source>
-        <translation type="unfinished" />
+        <translation>確認</translation>
     </message>
     <message>
         <location filename="../../app/trigger/buses/svi3_trigger.cpp" line="+30" />
@@ -8065,7 +8067,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+3" />
         <source>Startup Slave Count</source>
-        <translation type="unfinished" />
+        <translation>啟動時 Slave 數量</translation>
     </message>
     <message>
         <location line="+5" />
@@ -8125,12 +8127,12 @@ is less than 8 when timeout if checked.</source>
     <message>
         <location line="+8" />
         <source>Check Clock Cycles Settings</source>
-        <translation type="unfinished" />
+        <translation>時脈週期檢查設定</translation>
     </message>
     <message>
         <location line="+15" />
         <source>Startup Settings</source>
-        <translation type="unfinished" />
+        <translation>啟動設定</translation>
     </message>
     <message>
         <location line="+1" />
@@ -8140,22 +8142,22 @@ is less than 8 when timeout if checked.</source>
     <message>
         <location line="+1" />
         <source>Voltage Type</source>
-        <translation type="unfinished" />
+        <translation>電壓類型</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Type 1</source>
-        <translation type="unfinished" />
+        <translation>類型 1</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Type 2</source>
-        <translation type="unfinished" />
+        <translation>類型 2</translation>
     </message>
     <message>
         <location line="+15" />
         <source>Simple Trigger</source>
-        <translation type="unfinished" />
+        <translation>簡易觸發</translation>
     </message>
     <message>
         <location line="+4" />
@@ -8180,7 +8182,7 @@ is less than 8 when timeout if checked.</source>
     <message>
         <location line="+5" />
         <source>Error Trigger</source>
-        <translation type="unfinished" />
+        <translation>錯誤觸發</translation>
     </message>
     <message>
         <location line="+2" />
@@ -8205,17 +8207,17 @@ is less than 8 when timeout if checked.</source>
     <message>
         <location line="+1" />
         <source>Check CLK Cycles</source>
-        <translation type="unfinished" />
+        <translation>檢查 CLK 週期</translation>
     </message>
     <message>
         <location line="+11" />
         <source>Trigger on SVD Packet</source>
-        <translation type="unfinished" />
+        <translation>觸發於 SVD 封包</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Trigger on SVT Packet</source>
-        <translation type="unfinished" />
+        <translation>觸發於 SVT 封包</translation>
     </message>
     <message>
         <location line="+9" />
@@ -8230,22 +8232,22 @@ is less than 8 when timeout if checked.</source>
     <message>
         <location line="+8" />
         <source>Packet Types</source>
-        <translation type="unfinished" />
+        <translation>封包類型</translation>
     </message>
     <message>
         <location line="+30" />
         <source>Error Settings</source>
-        <translation type="unfinished" />
+        <translation>錯誤設定</translation>
     </message>
     <message>
         <location line="+1" />
         <source>The Invalid Input of Register Offset!!</source>
-        <translation type="unfinished" />
+        <translation>暫存器偏移輸入無效！！</translation>
     </message>
     <message>
         <location line="+1" />
         <source>The InValid Input of Register Offset!!</source>
-        <translation type="unfinished" />
+        <translation>暫存器偏移輸入無效！！</translation>
     </message>
 </context>
 <context>
@@ -8254,7 +8256,7 @@ is less than 8 when timeout if checked.</source>
         <location filename="../../app/trigger/buses/svid_trigger.cpp" line="+15" />
         <location line="+10" />
         <source>XXh Don't care</source>
-        <translation type="unfinished" />
+        <translation>XXh 不在意</translation>
     </message>
     <message>
         <location line="-6" />
@@ -8289,12 +8291,12 @@ is less than 8 when timeout if checked.</source>
     <message>
         <location line="+3" />
         <source>Error Trigger</source>
-        <translation type="unfinished" />
+        <translation>錯誤觸發</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Parity Error</source>
-        <translation type="unfinished" />
+        <translation>同位錯誤</translation>
     </message>
     <message>
         <location line="+12" />
@@ -8309,28 +8311,28 @@ is less than 8 when timeout if checked.</source>
     <message>
         <location line="+3" />
         <source>Master Payload</source>
-        <translation type="unfinished" />
+        <translation>Master 負載資料</translation>
     </message>
     <message>
         <location line="+2" />
         <source>When Alert</source>
-        <translation type="unfinished" />
+        <translation>Alert 時</translation>
     </message>
     <message>
         <location line="+0" />
         <location line="+3" />
         <source>X Don't care</source>
-        <translation type="unfinished" />
+        <translation>X 不在意</translation>
     </message>
     <message>
         <location line="-3" />
         <source>0 Low</source>
-        <translation type="unfinished" />
+        <translation>0 低</translation>
     </message>
     <message>
         <location line="+0" />
         <source>1 High</source>
-        <translation type="unfinished" />
+        <translation>1 高</translation>
     </message>
     <message>
         <location line="+2" />
@@ -8360,7 +8362,7 @@ is less than 8 when timeout if checked.</source>
     <message>
         <location line="+2" />
         <source>Slave Payload</source>
-        <translation type="unfinished" />
+        <translation>Slave 負載資料</translation>
     </message>
 </context>
 <context>
@@ -8731,17 +8733,17 @@ is less than 8 when timeout if checked.</source>
     <message>
         <location filename="../../app/validation/buses/spi_pages.cpp" line="-136" />
         <source>SDI Edge</source>
-        <translation type="unfinished" />
+        <translation>SDI 邊緣</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Active High</source>
-        <translation type="unfinished" />
+        <translation>高電位有效</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Active Low</source>
-        <translation type="unfinished" />
+        <translation>低電位有效</translation>
     </message>
     <message>
         <location line="+1" />
@@ -8758,32 +8760,32 @@ is less than 8 when timeout if checked.</source>
     <message>
         <location line="+1" />
         <source>MSB First</source>
-        <translation type="unfinished" />
+        <translation>MSB 優先</translation>
     </message>
     <message>
         <location line="+0" />
         <source>LSB First</source>
-        <translation type="unfinished" />
+        <translation>LSB 優先</translation>
     </message>
     <message>
         <location line="+1" />
         <source> bits</source>
-        <translation type="unfinished" />
+        <translation> 位元</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Chip Select Edge</source>
-        <translation type="unfinished" />
+        <translation>晶片選擇邊緣</translation>
     </message>
     <message>
         <location line="+1" />
         <source>SDO Edge</source>
-        <translation type="unfinished" />
+        <translation>SDO 邊緣</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Frame Guard Time</source>
-        <translation type="unfinished" />
+        <translation>訊框保護時間</translation>
     </message>
     <message>
         <location line="+5" />
@@ -8793,22 +8795,22 @@ is less than 8 when timeout if checked.</source>
     <message>
         <location line="+3" />
         <source>Data Format</source>
-        <translation type="unfinished" />
+        <translation>資料格式</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Bit Order</source>
-        <translation type="unfinished" />
+        <translation>位元順序</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Word Size</source>
-        <translation type="unfinished" />
+        <translation>字組大小</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Data Valid From SCLK</source>
-        <translation type="unfinished" />
+        <translation>資料自 SCLK 起有效</translation>
     </message>
     <message>
         <location line="+1" />
@@ -8887,23 +8889,23 @@ is less than 8 when timeout if checked.</source>
         <location line="+41" />
         <location line="+5" />
         <source>VDDNB Voltage</source>
-        <translation type="unfinished" />
+        <translation>VDDNB 電壓</translation>
     </message>
     <message>
         <location line="-5" />
         <source>VDDNB Current</source>
-        <translation type="unfinished" />
+        <translation>VDDNB 電流</translation>
     </message>
     <message>
         <location line="+3" />
         <location line="+2" />
         <source>VDD Voltage</source>
-        <translation type="unfinished" />
+        <translation>VDD 電壓</translation>
     </message>
     <message>
         <location line="-2" />
         <source>VDD Current</source>
-        <translation type="unfinished" />
+        <translation>VDD 電流</translation>
     </message>
 </context>
 <context>
@@ -9370,27 +9372,27 @@ Fail Count: %2</source>
     <message>
         <location filename="../../app/trigger/buses/uart_trigger.cpp" line="-27" />
         <source>Option</source>
-        <translation type="unfinished" />
+        <translation>選項</translation>
     </message>
     <message>
         <location line="+1" />
         <source>%1 bit</source>
-        <translation type="unfinished" />
+        <translation>%1 位元</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Data Bits</source>
-        <translation type="unfinished" />
+        <translation>資料位元</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Stop Bits</source>
-        <translation type="unfinished" />
+        <translation>停止位元</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Parity</source>
-        <translation type="unfinished" />
+        <translation>同位檢查</translation>
     </message>
     <message>
         <location line="+0" />
@@ -9400,12 +9402,12 @@ Fail Count: %2</source>
     <message>
         <location line="+0" />
         <source>Odd</source>
-        <translation type="unfinished" />
+        <translation>奇同位</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Even</source>
-        <translation type="unfinished" />
+        <translation>偶同位</translation>
     </message>
     <message>
         <location line="+0" />
@@ -9420,12 +9422,12 @@ Fail Count: %2</source>
     <message>
         <location line="+2" />
         <source>Stop bit Error</source>
-        <translation type="unfinished" />
+        <translation>停止位元錯誤</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Hex Value</source>
-        <translation type="unfinished" />
+        <translation>十六進位值</translation>
     </message>
     <message>
         <location line="+0" />
@@ -9453,32 +9455,32 @@ Fail Count: %2</source>
     <message>
         <location line="+2" />
         <source>USB Speed</source>
-        <translation type="unfinished" />
+        <translation>USB 速度</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Full Speed</source>
-        <translation type="unfinished" />
+        <translation>全速</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Low Speed</source>
-        <translation type="unfinished" />
+        <translation>低速</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Simple Trigger</source>
-        <translation type="unfinished" />
+        <translation>簡易觸發</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Start of frame</source>
-        <translation type="unfinished" />
+        <translation>訊框開始</translation>
     </message>
     <message>
         <location line="+1" />
         <source>End of frame</source>
-        <translation type="unfinished" />
+        <translation>訊框結束</translation>
     </message>
     <message>
         <location line="+1" />
@@ -9488,42 +9490,42 @@ Fail Count: %2</source>
     <message>
         <location line="+1" />
         <source>Bus Idle</source>
-        <translation type="unfinished" />
+        <translation>匯流排閒置</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Idle State</source>
-        <translation type="unfinished" />
+        <translation>閒置狀態</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Error Trigger</source>
-        <translation type="unfinished" />
+        <translation>錯誤觸發</translation>
     </message>
     <message>
         <location line="+1" />
         <source>PID Error</source>
-        <translation type="unfinished" />
+        <translation>PID 錯誤</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CRC5 Error</source>
-        <translation type="unfinished" />
+        <translation>CRC5 錯誤</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CRC16 Error</source>
-        <translation type="unfinished" />
+        <translation>CRC16 錯誤</translation>
     </message>
     <message>
         <location line="+1" />
         <source>EOP Error</source>
-        <translation type="unfinished" />
+        <translation>EOP 錯誤</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Bit Stuff Error</source>
-        <translation type="unfinished" />
+        <translation>位元填充錯誤</translation>
     </message>
     <message>
         <location line="+5" />
@@ -9533,12 +9535,12 @@ Fail Count: %2</source>
     <message>
         <location line="+3" />
         <source>Address (A)</source>
-        <translation type="unfinished" />
+        <translation>位址 (A)</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Frame Number</source>
-        <translation type="unfinished" />
+        <translation>訊框編號</translation>
     </message>
     <message>
         <location line="+2" />
@@ -9581,7 +9583,7 @@ Fail Count: %2</source>
     <message>
         <location line="+2" />
         <source>Data Rate</source>
-        <translation type="unfinished" />
+        <translation>資料速率</translation>
     </message>
     <message>
         <location line="+3" />
@@ -9591,62 +9593,62 @@ Fail Count: %2</source>
     <message>
         <location line="+4" />
         <source>Simple Trigger</source>
-        <translation type="unfinished" />
+        <translation>簡易觸發</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Start of frame</source>
-        <translation type="unfinished" />
+        <translation>訊框開始</translation>
     </message>
     <message>
         <location line="+1" />
         <source>End of frame</source>
-        <translation type="unfinished" />
+        <translation>訊框結束</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Error Trigger</source>
-        <translation type="unfinished" />
+        <translation>錯誤觸發</translation>
     </message>
     <message>
         <location line="+1" />
         <source>SOP Error</source>
-        <translation type="unfinished" />
+        <translation>SOP 錯誤</translation>
     </message>
     <message>
         <location line="+1" />
         <source>EOP Error</source>
-        <translation type="unfinished" />
+        <translation>EOP 錯誤</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Chunked bit Error</source>
-        <translation type="unfinished" />
+        <translation>Chunked 位元錯誤</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CRC32 Error</source>
-        <translation type="unfinished" />
+        <translation>CRC32 錯誤</translation>
     </message>
     <message>
         <location line="+5" />
         <source>SOP Sequences</source>
-        <translation type="unfinished" />
+        <translation>SOP 序列</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Message Header</source>
-        <translation type="unfinished" />
+        <translation>訊息標頭</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Extended Message Header </source>
-        <translation type="unfinished" />
+        <translation>延伸訊息標頭 </translation>
     </message>
     <message>
         <location line="+4" />
         <source>Data Obj(s)</source>
-        <translation type="unfinished" />
+        <translation>資料物件</translation>
     </message>
     <message>
         <location line="+2" />
@@ -9657,12 +9659,12 @@ Fail Count: %2</source>
     <message>
         <location line="-7" />
         <source>Data (8 bits)</source>
-        <translation type="unfinished" />
+        <translation>資料（8 位元）</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Fix Pos.</source>
-        <translation type="unfinished" />
+        <translation>固定位置</translation>
     </message>
     <message>
         <location line="+4" />
@@ -10419,17 +10421,17 @@ Fail Count: %2</source>
     <message>
         <location line="+2" />
         <source>Simple Trigger</source>
-        <translation type="unfinished" />
+        <translation>簡易觸發</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Start of frame</source>
-        <translation type="unfinished" />
+        <translation>訊框開始</translation>
     </message>
     <message>
         <location line="+1" />
         <source>End of frame</source>
-        <translation type="unfinished" />
+        <translation>訊框結束</translation>
     </message>
     <message>
         <location line="+1" />
@@ -10474,52 +10476,52 @@ Fail Count: %2</source>
     <message>
         <location line="+1" />
         <source>Preamble Error</source>
-        <translation type="unfinished" />
+        <translation>前導碼錯誤</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Symbol Error(NIT)</source>
-        <translation type="unfinished" />
+        <translation>符號錯誤(NIT)</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Frame Error</source>
-        <translation type="unfinished" />
+        <translation>訊框錯誤</translation>
     </message>
     <message>
         <location line="+1" />
         <source>FCS Error</source>
-        <translation type="unfinished" />
+        <translation>FCS 錯誤</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Option</source>
-        <translation type="unfinished" />
+        <translation>選項</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Preamble Count</source>
-        <translation type="unfinished" />
+        <translation>前導碼計數</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Maximum</source>
-        <translation type="unfinished" />
+        <translation>最大值</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Minimum</source>
-        <translation type="unfinished" />
+        <translation>最小值</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Reference Point Adjust</source>
-        <translation type="unfinished" />
+        <translation>參考點調整</translation>
     </message>
     <message>
         <location line="+1" />
         <source>1st Position</source>
-        <translation type="unfinished" />
+        <translation>第 1 個位置</translation>
     </message>
     <message>
         <location line="+1" />
@@ -10530,7 +10532,7 @@ Fail Count: %2</source>
     <message>
         <location line="-1" />
         <source>2nd Position</source>
-        <translation type="unfinished" />
+        <translation>第 2 個位置</translation>
     </message>
     <message>
         <location line="+15" />
@@ -10540,13 +10542,13 @@ Fail Count: %2</source>
     <message>
         <location line="+1" />
         <source>Data Type</source>
-        <translation type="unfinished" />
+        <translation>資料類型</translation>
     </message>
     <message>
         <location line="+0" />
         <location line="+4" />
         <source>Raw Data</source>
-        <translation type="unfinished" />
+        <translation>原始資料</translation>
     </message>
     <message>
         <location line="-4" />
@@ -10561,12 +10563,12 @@ Fail Count: %2</source>
     <message>
         <location line="+3" />
         <source>IP Source</source>
-        <translation type="unfinished" />
+        <translation>IP 來源</translation>
     </message>
     <message>
         <location line="+0" />
         <source>IP Destination</source>
-        <translation type="unfinished" />
+        <translation>IP 目的</translation>
     </message>
 </context>
 <context>

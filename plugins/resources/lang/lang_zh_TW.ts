@@ -91,12 +91,12 @@
     <message>
         <location line="+1" />
         <source>Data Bits</source>
-        <translation type="unfinished" />
+        <translation>資料位元</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Bit Order</source>
-        <translation type="unfinished" />
+        <translation>位元順序</translation>
     </message>
     <message>
         <location line="+1" />
@@ -131,7 +131,7 @@
     <message>
         <location filename="../../mipi/spmi_plugin.cpp" line="+23" />
         <source>Version</source>
-        <translation type="unfinished" />
+        <translation>版本</translation>
     </message>
     <message>
         <location filename="../../pdm/pdm_plugin.cpp" line="+21" />
@@ -181,12 +181,12 @@
     <message>
         <location line="+1" />
         <source>MSB First</source>
-        <translation type="unfinished" />
+        <translation>MSB 優先</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Word Size</source>
-        <translation type="unfinished" />
+        <translation>字組大小</translation>
     </message>
     <message>
         <location filename="../../uart/uart_plugin.cpp" line="-2" />
@@ -196,7 +196,7 @@
     <message>
         <location line="+1" />
         <source>Parity</source>
-        <translation type="unfinished" />
+        <translation>同位檢查</translation>
     </message>
     <message>
         <location line="+2" />
