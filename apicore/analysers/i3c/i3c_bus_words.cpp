@@ -85,7 +85,10 @@ uint32_t ClassOfField(uint32_t field, bool legacy, uint32_t before) {
     if (legacy) {
         return kLegacy;
     }
-    if (field >= 24 && field <= 31) {
+    if (field >= 27 && field <= 31) {
+        return kBulk;
+    }
+    if (field >= 24 && field <= 26) {
         return kDdr;
     }
     if (field >= 33 && field <= 38) {
@@ -222,7 +225,7 @@ I3cBusState I3cWordReader::Read(uint32_t word) {
             m_current.item = true;
             m_current.entdaaRestart = code == Field::Restart && m_entdaa;
             m_legacy = m_legacy && code == 4;
-            const uint32_t transferClass = m_current.segment & (kLegacy | kSdr | kDdr | kTernary | 0x0140'0000);
+            const uint32_t transferClass = m_current.segment & (kLegacy | kSdr | kDdr | kBulk | kTernary | 0x0040'0000);
             m_current.segment = WithDrive(m_busBit | (code == 1 ? kSdr : transferClass), DriveOf(code, 0));
             m_previousItemField = code;
         }
@@ -241,7 +244,7 @@ I3cBusState I3cWordReader::Read(uint32_t word) {
     // The target answers a header, sends read data and its ID, and ends read data with its T bit.
     m_current.targetDrives = m_field == 15 || (m_field >= 18 && m_field <= 20) ||
                              (m_field == 8 && (m_previousField == 7 || m_previousField == 15));
-    const uint32_t before = m_current.segment & (kLegacy | kSdr | kDdr | kTernary);
+    const uint32_t before = m_current.segment & (kLegacy | kSdr | kDdr | kBulk | kTernary);
     m_current.segment = WithDrive(m_busBit | ClassOfField(m_field, m_legacy, before), DriveOf(m_field, m_current.byte));
     m_previousItemField = m_field;
     return m_current;

@@ -212,22 +212,31 @@ EvSpecRows I3C_EV::SpecRows() const {
 PacketTable I3C_EV::DescribePackets(const BusItems& items) const {
     const auto tr = [](const char* text) { return QCoreApplication::translate("ev::I3C_EV", text); };
     PacketTable table{.titles = {tr("TimeStamp"), tr("Status"), tr("Address"), tr("Command"), tr("D0-D7")}};
-    constexpr int kShownBytes = 8;
-    uint32_t field = 0;
-    QStringList data;
-    const auto hex = [](uint32_t byte) { return QString::number(byte, 16).toUpper().rightJustified(2, '0') + 'h'; };
-    const auto closeRow = [&] {
-        if (!table.rows.isEmpty()) {
-            table.rows.last()[4] = data.join(' ');
+    enum Column { kStatus = 1, kAddress, kCommand, kData };
+    const auto isData = [](uint32_t field) {
+        return field == 14 || field == 15 || (field >= 18 && field <= 21) || (field >= 24 && field <= 31) ||
+               (field >= 33 && field <= 38);
+    };
+    const auto hex = [](uint32_t byte) { return QStringLiteral("%1").arg(byte, 2, 16, QChar('0')).toUpper(); };
+    // Every byte of a transfer is listed. The text is written out at a START, a repeated START or a STOP, and is
+    // begun afresh only by an address or a command.
+    uint32_t field = 1;
+    QString data;
+    int pending = 0;
+    const auto writeData = [&] {
+        if (pending > 0 && !table.rows.isEmpty()) {
+            table.rows.last()[kData] = data;
         }
-        data.clear();
+        pending = 0;
     };
     for (size_t item = 0; item < items.codes.size(); ++item) {
         const uint32_t word = items.codes[item];
         if ((word & 0x0100'0000) != 0) {
             field = word & 0xFF'FFFF;
+            if (field == 2 || field == 3 || field == 4) {
+                writeData();
+            }
             if (field == 2 || field == 3) {
-                closeRow();
                 const double timePs =
                     static_cast<double>(items.positions[item]) * static_cast<double>(items.psPerSample);
                 table.rows.append({FormatValueByKind(ValueKind::Picoseconds, timePs),
@@ -239,17 +248,22 @@ PacketTable I3C_EV::DescribePackets(const BusItems& items) const {
         if ((word & 0x0800'0000) == 0 || table.rows.isEmpty()) {
             continue;
         }
-        const uint32_t byte = word & 0xFF;
         QStringList& row = table.rows.last();
-        if (field >= 10 && field <= 13 && row[2].isEmpty()) {
-            row[2] = hex(byte >> 1) + ((byte & 1) != 0 ? "/R" : "/W");
-        } else if (field == 17 && row[3].isEmpty()) {
-            row[3] = hex(byte);
-        } else if ((field == 14 || field == 15 || field == 25) && data.size() < kShownBytes) {
-            data.append(hex(byte));
+        if (field >= 10 && field <= 13) {
+            row[kAddress] = hex(word >> 1 & 0x7F);
+        } else if (field == 17) {
+            row[kCommand] = hex(word & 0xFF);
+        } else if (isData(field)) {
+            data += hex(word & 0xFF) + ' ';
+            ++pending;
+            continue;
+        } else {
+            continue;
         }
+        data.clear();
+        pending = 0;
     }
-    closeRow();
+    writeData();
     return table;
 }
 

@@ -11,6 +11,7 @@ inline constexpr uint32_t kPushPull = 0x4000'0000;
 inline constexpr uint32_t kMixedBus = 0x2000'0000;
 inline constexpr uint32_t kPureBus = 0x1000'0000;
 inline constexpr uint32_t kTernary = 0x0200'0000;
+inline constexpr uint32_t kBulk = 0x0100'0000;  ///< HDR-BT
 inline constexpr uint32_t kDdr = 0x0080'0000;
 inline constexpr uint32_t kSdr = 0x0020'0000;
 inline constexpr uint32_t kLegacy = 0x0010'0000;

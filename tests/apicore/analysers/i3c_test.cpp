@@ -90,10 +90,23 @@ TEST(I3cAnalyser, ASoundSdrBusPassesWhatItMeasures) {
     EXPECT_EQ(Row(*overview, "tHIGH_INIT", OverviewColumn::Min), "219.200 ns");
     const auto detail = bench->GetDetailReport(0);
     ASSERT_GE(detail->rowCount(), 2);
-    EXPECT_EQ(Cell(*detail, 0, 3), "7Eh/W");
-    EXPECT_EQ(Cell(*detail, 0, 4), "01h");
-    EXPECT_EQ(Cell(*detail, 1, 3), "30h/W");
-    EXPECT_EQ(Cell(*detail, 1, 5), "A5h 3Ch");
+    EXPECT_EQ(RowCells(*detail, 0).mid(2, 4).join('|'), "I3C START|7E|01|0B ");
+    EXPECT_EQ(RowCells(*detail, 1).mid(2, 4).join('|'), "RESTART|30||A5 3C ");
+}
+
+// The detail lists every byte of a transfer: SDR data, ENTDAA answers and HDR words, without a limit.
+TEST(I3cAnalyser, TheDetailListsEveryDataByteOfATransfer) {
+    I3cLines lines;
+    lines.Start().Header(0x50);
+    for (const uint32_t byte : {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xDE, 0xF0, 0x11}) {
+        lines.Bits(byte, 8).Bits(0, 1);
+    }
+    lines.Stop();
+    BusBench bench(EvProtocolId::I3c, ScratchPath());
+    bench.OverviewOf(lines.Frame());
+    const auto detail = bench->GetDetailReport(0);
+    ASSERT_EQ(detail->rowCount(), 1);
+    EXPECT_EQ(RowCells(*detail, 0).mid(2, 4).join('|'), "I3C START|50||12 34 56 78 9A BC DE F0 11 ");
 }
 
 TEST(I3cAnalyser, AMixedBusAddsTheRowsOfLegacyDevices) {
