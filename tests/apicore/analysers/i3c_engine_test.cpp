@@ -186,3 +186,23 @@ TEST(I3cBusWords, AnOptimisedHeaderIsPushPullFromItsFirstRiseToTheFallAfterItsRw
     // The first 7E/W of a capture stays open drain where the setting says so.
     EXPECT_EQ(words(I3cHeaderOptimization::OnFirstOfEachCapture, scl).states[3].pushPullFirst, -1);
 }
+
+// The words after ENTHDR run in the class of their mode: DDR's own, HDR-BT's, and the ternary one.
+TEST(I3cBusWords, HdrWordsRunInTheClassOfTheirMode) {
+    const auto classOf = [](uint32_t field) {
+        const ev::BusItems items{.positions = {0, 10, 20, 30, 30},
+                                 .codes = {kContext | 1, kContext | 2, kContext | 12, kContext | field, kBit | 0x80},
+                                 .psPerSample = kPsPerSample};
+        const WAVE_DATA idle = Frame({0}, {0});
+        const ev::LineSamples sda(idle, 1);
+        const ev::LineEdges noEdges;
+        const ev::SdaRises rises(sda, noEdges, 540, 1260);
+        using namespace ev::I3cCondition;
+        return ev::ReadI3cBusWords(items, noEdges, rises, {}).states.back().segment &
+               (kLegacy | kSdr | kDdr | kBulk | kTernary);
+    };
+    using namespace ev::I3cCondition;
+    EXPECT_EQ(std::tuple(classOf(24), classOf(25), classOf(26)), std::tuple(kDdr, kDdr, kDdr));
+    EXPECT_EQ(std::tuple(classOf(27), classOf(28), classOf(29)), std::tuple(kBulk, kBulk, kBulk));
+    EXPECT_EQ(std::tuple(classOf(33), classOf(34)), std::tuple(kTernary, kTernary));
+}
