@@ -209,6 +209,36 @@ EvSpecRows I3C_EV::SpecRows() const {
     return rows;
 }
 
+namespace {
+
+/// The names of the bus states, by their codes; the detail's Status column shows those of a START and a repeated
+/// START. The broadcast states keep their long-standing spelling.
+const char* const kI3cStateNames[] = {"UNKNOWN",
+                                      "IDLE",
+                                      "EVP_I3C_I2C_START",
+                                      "I3C START",
+                                      "RESTART",
+                                      "STOP",
+                                      "BOARDCAST ADDRESS",
+                                      "BOARDCAST ADDRESS_1",
+                                      "COMMAND",
+                                      "ADDRESS",
+                                      "DATA",
+                                      "HDR CMD",
+                                      "HDR DATA",
+                                      "HDR CRC",
+                                      "HDR RESTART",
+                                      "HDR EXIT",
+                                      "ENTDAA DATA",
+                                      "T",
+                                      "RDWR",
+                                      "HDR CMD TSPL",
+                                      "HDR DAT TSPL",
+                                      "ACK"};
+static_assert(std::size(kI3cStateNames) == 22);
+
+}  // namespace
+
 PacketTable I3C_EV::DescribePackets(const BusItems& items) const {
     const auto tr = [](const char* text) { return QCoreApplication::translate("ev::I3C_EV", text); };
     PacketTable table{.titles = {tr("TimeStamp"), tr("Status"), tr("Address"), tr("Command"), tr("D0-D7")}};
@@ -240,7 +270,7 @@ PacketTable I3C_EV::DescribePackets(const BusItems& items) const {
                 const double timePs =
                     static_cast<double>(items.positions[item]) * static_cast<double>(items.psPerSample);
                 table.rows.append({FormatValueByKind(ValueKind::Picoseconds, timePs),
-                                   field == 2 ? QStringLiteral("I3C START") : QStringLiteral("RESTART"), QString(),
+                                   QString(kI3cStateNames[field == 2 ? I3cState::Start : I3cState::Restart]), QString(),
                                    QString(), QString()});
             }
             continue;
