@@ -150,7 +150,7 @@ TEST(I3cJson, ReadsEveryMember) {
         "validation": {"general": {"workingVoltage": 3300, "speedMode": "HDR-TSP", "busConfiguration": "Mixed Bus",
                                    "i2cMode": "Fast Mode Plus", "addressHeaderOptimization": "On"},
                        "advanced": {"clockCount": 2.5},
-                       "specification": {"time": [{"name": "t_CBRr", "enable": true, "minimum": 1.0011}],
+                       "specification": {"time": [{"name": "t_CBRr", "enable": true, "minimum": 1.001}],
                                          "timeI2C": [{"name": "t_fCL", "enable": true, "minimum": 6.55}],
                                          "frequency": [{"name": "f_SCL", "minimum": 10.9}],
                                          "voltage": [{"name": "V_Low_SDA", "enable": true, "minimum": -5},
