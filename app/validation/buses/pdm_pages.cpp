@@ -35,6 +35,14 @@ FieldSet::Editor<int64_t> TextEditor(QComboBox* combo, int64_t scale, int64_t ne
             [=] { return static_cast<int64_t>(combo->currentText().toDouble() * static_cast<double>(scale)); }};
 }
 
+/// The entry of the index; an index without one shows the entry of a new model, as the decoder reads it.
+FieldSet::Editor<int64_t> IndexEditor(QComboBox* combo, int64_t newModelIndex) {
+    return {[=](int64_t index) {
+                combo->setCurrentIndex(static_cast<int>(index >= 0 && index < combo->count() ? index : newModelIndex));
+            },
+            [=] { return static_cast<int64_t>(combo->currentIndex()); }};
+}
+
 }  // namespace
 
 EVPDM_General::EVPDM_General(VirtualEVStruct* model, int channelCount, QWidget* parent)
@@ -85,7 +93,9 @@ EVPDM_Decode::EVPDM_Decode(VirtualEVStruct* model, QWidget* parent)
         MakeGroup("groupBox", tr("Mono && Stereo"), {MakeRow({Named<QLabel>("label_2", tr("Mode:")), mode})}));
 
     m_fields.Add(m_source, BlockField(&Model::general, &General::useAudioFrequency));
-    m_fields.Add(m_decimation, BlockField(&Model::general, &General::decimationIndex));
+    m_fields.Add(IndexEditor(m_decimation, General().decimationIndex),
+                 BlockField(&Model::general, &General::decimationIndex));
+    connect(m_decimation, qOverload<int>(&QComboBox::currentIndexChanged), &m_fields, &FieldSet::sig_Edited);
     m_fields.Add(TextEditor(m_audioRate, 1, General().audioKhz), BlockField(&Model::general, &General::audioKhz));
     connect(m_audioRate, qOverload<int>(&QComboBox::currentIndexChanged), &m_fields, &FieldSet::sig_Edited);
     m_fields.Add(mode,

@@ -148,12 +148,17 @@ TEST_F(PdmPages, StoredValuesWithoutAnEntryAreSavedAsANewModelsAndVoltsIn10Milli
     General general = GeneralOf(stored);
     general.clockSpeed = 300'000;
     general.audioKhz = 0;
+    general.decimationIndex = 13;
     WriteArea(stored.generalArea, general);
     stored.isDefault = 0;
     Open(stored);
     EXPECT_EQ(Text("cbPDMSampleRate"), "3072");
     SetVoltage(2.01);
+    // The decoder reads a rate past the list as x64, and so does the Decode step.
+    Press("btnNext");
+    EXPECT_EQ(Text("cbDecimation"), "x64");
     const EV_SETTINGS applied = Apply();
+    EXPECT_EQ(GeneralOf(applied).decimationIndex, 4);
     EXPECT_EQ(std::tuple(GeneralOf(applied).clockSpeed, GeneralOf(applied).audioKhz, GeneralOf(applied).workingVoltage,
                          applied.channelItems[0].level),
               std::tuple(int64_t{3'072'000}, uint8_t{48}, int64_t{2'010'000}, int64_t{1'005'000}));
