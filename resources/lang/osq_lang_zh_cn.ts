@@ -2301,19 +2301,19 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
 <context>
     <name>EVPDM_Decode</name>
     <message>
-        <location filename="../../app/validation/buses/pdm_pages.cpp" line="+68" />
+        <location filename="../../app/validation/buses/pdm_pages.cpp" line="+70" />
         <source>Audio Settings</source>
-        <translation type="unfinished" />
+        <translation>音频设置</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Decimation Rate:</source>
-        <translation type="unfinished" />
+        <translation>抽取率：</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Audio Frequency</source>
-        <translation type="unfinished" />
+        <translation>音频频率</translation>
     </message>
     <message>
         <location line="+2" />
@@ -2323,22 +2323,22 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+9" />
         <source>Latch On Rise Only</source>
-        <translation type="unfinished" />
+        <translation>仅在上升沿锁存</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Latch On Fall Only</source>
-        <translation type="unfinished" />
+        <translation>仅在下降沿锁存</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Stereo</source>
-        <translation type="unfinished" />
+        <translation>立体声</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Mono &amp;&amp; Stereo</source>
-        <translation type="unfinished" />
+        <translation>单声道和立体声</translation>
     </message>
     <message>
         <location line="+0" />
@@ -2349,7 +2349,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
 <context>
     <name>EVPDM_General</name>
     <message>
-        <location line="-42" />
+        <location line="-44" />
         <source>CLK:</source>
         <translation type="unfinished" />
     </message>
@@ -2361,7 +2361,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+5" />
         <source>PDM Clock Speed: </source>
-        <translation type="unfinished" />
+        <translation>PDM 时钟速度：</translation>
     </message>
     <message>
         <location line="+0" />
@@ -2371,12 +2371,12 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+1" />
         <source>Rise/Fall Time Thresholds:</source>
-        <translation type="unfinished" />
+        <translation>上升/下降时间阈值：</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Setup/Hold Reference Thresholds:</source>
-        <translation type="unfinished" />
+        <translation>建立/保持参考阈值：</translation>
     </message>
 </context>
 <context>
@@ -3003,12 +3003,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+0" />
         <source>Mark</source>
-        <translation type="unfinished" />
+        <translation>标记校验</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Space</source>
-        <translation type="unfinished" />
+        <translation>空格校验</translation>
     </message>
     <message>
         <location line="+12" />
@@ -4207,7 +4207,7 @@ Do you want to overwrite the settings to default?</source>
         <translation>正在初始化环境组件</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+55" />
         <source>Exit Software</source>
         <translation>退出软件</translation>
     </message>
@@ -4572,7 +4572,7 @@ Do you want to overwrite the settings to default?</source>
         <translation>为获得最佳性能，请使用 USB 3.0 线缆和接口。</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+74" />
         <source>Demo Mode</source>
         <translation>演示模式</translation>
     </message>
@@ -4582,7 +4582,7 @@ Do you want to overwrite the settings to default?</source>
         <translation>未找到仪器，本程序将以演示模式继续运行</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="-49" />
         <location line="+11" />
         <source>Error</source>
         <translation>错误</translation>
@@ -5217,12 +5217,13 @@ Do you want to overwrite the settings to default?</source>
         <translation>要将此标签页的所有设置恢复为默认值吗？</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location filename="../../app/mainwindow/device_startup.cpp" line="+38" />
+        <location filename="../../app/mainwindow/run_controller.cpp" line="+1" />
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location filename="../../app/mainwindow/run_controller.cpp" line="+0" />
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -6055,7 +6056,7 @@ Do you want to overwrite the settings to default?</source>
 <context>
     <name>OvVISA</name>
     <message>
-        <location filename="../../app/remote/server/ov_visa.cpp" line="+18" />
+        <location filename="../../app/remote/server/ov_visa.cpp" line="+19" />
         <source>Error Code: %1</source>
         <translation>错误代码：%1</translation>
     </message>
@@ -6086,7 +6087,7 @@ Do you want to overwrite the settings to default?</source>
         <translation>输入</translation>
     </message>
     <message>
-        <location line="+163" />
+        <location line="+168" />
         <source>JSON configuration: %1</source>
         <translation>JSON 配置：%1</translation>
     </message>
@@ -6994,100 +6995,100 @@ Do you want to overwrite the settings to default?</source>
 <context>
     <name>SD_ErrorSettingDlg</name>
     <message>
-        <location filename="../../app/trigger/buses/sd_error_setting_dialog.cpp" line="+69" />
+        <location filename="../../app/trigger/buses/sd_error_setting_dialog.cpp" line="+87" />
         <source>Trigger when</source>
-        <translation type="unfinished" />
+        <translation>触发时机</translation>
     </message>
     <message>
         <location line="+14" />
         <source>CRC Error Trigger</source>
-        <translation type="unfinished" />
+        <translation>CRC 错误触发</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Trigger on CMD (CRC7) error</source>
-        <translation type="unfinished" />
+        <translation>CMD (CRC7) 错误时触发</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Trigger on DATA (CRC16) error</source>
-        <translation type="unfinished" />
+        <translation>DATA (CRC16) 错误时触发</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Read CMD list for CRC check</source>
-        <translation type="unfinished" />
+        <translation>CRC 校验的读取 CMD 列表</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Write CMD list for CRC check</source>
-        <translation type="unfinished" />
+        <translation>CRC 校验的写入 CMD 列表</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Accept CMD13 as a valid command while waiting for DATA starting</source>
-        <translation type="unfinished" />
+        <translation>等待 DATA 开始时接受 CMD13 为有效命令</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Disable CRC check when AUX is low</source>
-        <translation type="unfinished" />
+        <translation>AUX 为低时禁用 CRC 校验</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Timeout Trigger</source>
-        <translation type="unfinished" />
+        <translation>超时触发</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Enable Timeout Trigger</source>
-        <translation type="unfinished" />
+        <translation>启用超时触发</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Trigger on Data timeout after CMD/DATA</source>
-        <translation type="unfinished" />
+        <translation>CMD/DATA 后数据超时时触发</translation>
     </message>
     <message>
         <location line="+1" />
         <source>wait Data time &gt;</source>
-        <translation type="unfinished" />
+        <translation>等待数据时间 &gt;</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>Trigger on Data IDLE timeout before CRC status</source>
-        <translation type="unfinished" />
+        <translation>CRC 状态前数据空闲超时时触发</translation>
     </message>
     <message>
         <location line="+1" />
         <source>wait CRC Status time &gt;</source>
-        <translation type="unfinished" />
+        <translation>等待 CRC 状态时间 &gt;</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+2" />
         <source>Trigger on Busy timeout after CRC Status</source>
-        <translation type="unfinished" />
+        <translation>CRC 状态后 Busy 超时时触发</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+3" />
+        <location line="+2" />
         <source>Busy time &gt;</source>
-        <translation type="unfinished" />
+        <translation>Busy 时间 &gt;</translation>
     </message>
     <message>
         <location line="-1" />
         <source>Trigger on Busy timeout After CMD</source>
-        <translation type="unfinished" />
+        <translation>CMD 后 Busy 超时时触发</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+8" />
         <source>The trigger function will be turned on only after receiving the following command</source>
-        <translation type="unfinished" />
+        <translation>收到以下命令后才会启用触发功能</translation>
     </message>
     <message>
         <location line="+49" />
         <source>SD Error Trigger Settings</source>
-        <translation type="unfinished" />
+        <translation>SD 错误触发设置</translation>
     </message>
 </context>
 <context>
@@ -7095,15 +7096,15 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location filename="../../app/trigger/buses/sd_trigger.cpp" line="+113" />
         <source>Protocol Setting</source>
-        <translation type="unfinished" />
+        <translation>协议设置</translation>
     </message>
     <message>
         <location line="+2" />
         <source>DATA Settings</source>
-        <translation type="unfinished" />
+        <translation>DATA 设置</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+28" />
         <source>Channel</source>
         <translation>通道</translation>
     </message>
@@ -7150,62 +7151,62 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+3" />
         <source>CMD Only</source>
-        <translation type="unfinished" />
+        <translation>仅 CMD</translation>
     </message>
     <message>
         <location line="+0" />
         <source>CMD + RESP</source>
-        <translation type="unfinished" />
+        <translation>CMD + RESP</translation>
     </message>
     <message>
         <location line="+3" />
         <source>CMD Gap Time</source>
-        <translation type="unfinished" />
+        <translation>CMD 间隔时间</translation>
     </message>
     <message>
         <location line="+7" />
         <source>tODLY Settings</source>
-        <translation type="unfinished" />
+        <translation>tODLY 设置</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Host -&gt; Device</source>
-        <translation type="unfinished" />
+        <translation>主机 -&gt; 设备</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Device -&gt; Host</source>
-        <translation type="unfinished" />
+        <translation>设备 -&gt; 主机</translation>
     </message>
     <message>
         <location line="+11" />
         <source>8-bit Data</source>
-        <translation type="unfinished" />
+        <translation>8 位数据</translation>
     </message>
     <message>
         <location line="+1" />
         <source>4-bit Data</source>
-        <translation type="unfinished" />
+        <translation>4 位数据</translation>
     </message>
     <message>
         <location line="+1" />
         <source>1-bit Data</source>
-        <translation type="unfinished" />
+        <translation>1 位数据</translation>
     </message>
     <message>
         <location line="+2" />
         <source>DDR Mode</source>
-        <translation type="unfinished" />
+        <translation>DDR 模式</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Data Length (Byte)</source>
-        <translation type="unfinished" />
+        <translation>数据长度（字节）</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Error Check Settings</source>
-        <translation type="unfinished" />
+        <translation>错误检查设置</translation>
     </message>
     <message>
         <location line="+10" />
@@ -7221,7 +7222,7 @@ Do you want to overwrite the settings to default?</source>
         <location line="+13" />
         <location line="+13" />
         <source>(Description)</source>
-        <translation type="unfinished" />
+        <translation>（描述）</translation>
     </message>
     <message>
         <location line="+14" />
@@ -7239,17 +7240,17 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location filename="../../app/trigger/buses/sd_user_command_dialog.cpp" line="+87" />
         <source>User Defined Command Setting</source>
-        <translation type="unfinished" />
+        <translation>用户自定义命令设置</translation>
     </message>
     <message>
         <location line="+15" />
         <source>Reset All</source>
-        <translation type="unfinished" />
+        <translation>全部复位</translation>
     </message>
     <message>
         <location line="+23" />
         <source>The command names could not be written to %1.</source>
-        <translation type="unfinished" />
+        <translation>无法将命令名称写入 %1。</translation>
     </message>
 </context>
 <context>
@@ -7257,7 +7258,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="-84" />
         <source>Click To Edit...</source>
-        <translation type="unfinished" />
+        <translation>单击以编辑...</translation>
     </message>
     <message>
         <location line="+20" />
@@ -7320,7 +7321,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+0" />
         <source>Legacy</source>
-        <translation type="unfinished" />
+        <translation>传统</translation>
     </message>
     <message>
         <location line="+0" />
@@ -9412,12 +9413,12 @@ Fail Count: %2</source>
     <message>
         <location line="+0" />
         <source>Mark</source>
-        <translation type="unfinished" />
+        <translation>标记校验</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Space</source>
-        <translation type="unfinished" />
+        <translation>空格校验</translation>
     </message>
     <message>
         <location line="+2" />
@@ -10698,7 +10699,7 @@ Fail Count: %2</source>
 <context>
     <name>ev::PDM_EV</name>
     <message>
-        <location filename="../../apicore/analysers/pdm/pdm_ev.cpp" line="+172" />
+        <location filename="../../apicore/analysers/pdm/pdm_ev.cpp" line="+173" />
         <source>TimeStamp</source>
         <translation>时间戳</translation>
     </message>

@@ -2301,19 +2301,19 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
 <context>
     <name>EVPDM_Decode</name>
     <message>
-        <location filename="../../app/validation/buses/pdm_pages.cpp" line="+68" />
+        <location filename="../../app/validation/buses/pdm_pages.cpp" line="+70" />
         <source>Audio Settings</source>
-        <translation type="unfinished" />
+        <translation>音訊設定</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Decimation Rate:</source>
-        <translation type="unfinished" />
+        <translation>抽取率：</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Audio Frequency</source>
-        <translation type="unfinished" />
+        <translation>音訊頻率</translation>
     </message>
     <message>
         <location line="+2" />
@@ -2323,22 +2323,22 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+9" />
         <source>Latch On Rise Only</source>
-        <translation type="unfinished" />
+        <translation>僅於上升邊緣鎖存</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Latch On Fall Only</source>
-        <translation type="unfinished" />
+        <translation>僅於下降邊緣鎖存</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Stereo</source>
-        <translation type="unfinished" />
+        <translation>立體聲</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Mono &amp;&amp; Stereo</source>
-        <translation type="unfinished" />
+        <translation>單聲道與立體聲</translation>
     </message>
     <message>
         <location line="+0" />
@@ -2349,7 +2349,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
 <context>
     <name>EVPDM_General</name>
     <message>
-        <location line="-42" />
+        <location line="-44" />
         <source>CLK:</source>
         <translation type="unfinished" />
     </message>
@@ -2361,7 +2361,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+5" />
         <source>PDM Clock Speed: </source>
-        <translation type="unfinished" />
+        <translation>PDM 時脈速度：</translation>
     </message>
     <message>
         <location line="+0" />
@@ -2371,12 +2371,12 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</source>
     <message>
         <location line="+1" />
         <source>Rise/Fall Time Thresholds:</source>
-        <translation type="unfinished" />
+        <translation>上升/下降時間臨界值：</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Setup/Hold Reference Thresholds:</source>
-        <translation type="unfinished" />
+        <translation>建立/保持參考臨界值：</translation>
     </message>
 </context>
 <context>
@@ -3003,12 +3003,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+0" />
         <source>Mark</source>
-        <translation type="unfinished" />
+        <translation>標記同位</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Space</source>
-        <translation type="unfinished" />
+        <translation>空白同位</translation>
     </message>
     <message>
         <location line="+12" />
@@ -4207,7 +4207,7 @@ Do you want to overwrite the settings to default?</source>
         <translation>正在初始化環境元件</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+55" />
         <source>Exit Software</source>
         <translation>結束程式</translation>
     </message>
@@ -4572,7 +4572,7 @@ Do you want to overwrite the settings to default?</source>
         <translation>為獲得最佳效能，請使用 USB 3.0 傳輸線與連接埠。</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+74" />
         <source>Demo Mode</source>
         <translation>示範模式</translation>
     </message>
@@ -4582,7 +4582,7 @@ Do you want to overwrite the settings to default?</source>
         <translation>找不到儀器，本程式將以示範模式繼續執行</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="-49" />
         <location line="+11" />
         <source>Error</source>
         <translation>錯誤</translation>
@@ -5217,12 +5217,13 @@ Do you want to overwrite the settings to default?</source>
         <translation>要將此分頁的所有設定恢復為預設值嗎？</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location filename="../../app/mainwindow/device_startup.cpp" line="+38" />
+        <location filename="../../app/mainwindow/run_controller.cpp" line="+1" />
         <source>OK</source>
         <translation>確定</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location filename="../../app/mainwindow/run_controller.cpp" line="+0" />
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -6055,7 +6056,7 @@ Do you want to overwrite the settings to default?</source>
 <context>
     <name>OvVISA</name>
     <message>
-        <location filename="../../app/remote/server/ov_visa.cpp" line="+18" />
+        <location filename="../../app/remote/server/ov_visa.cpp" line="+19" />
         <source>Error Code: %1</source>
         <translation>錯誤代碼：%1</translation>
     </message>
@@ -6086,7 +6087,7 @@ Do you want to overwrite the settings to default?</source>
         <translation>輸入</translation>
     </message>
     <message>
-        <location line="+163" />
+        <location line="+168" />
         <source>JSON configuration: %1</source>
         <translation>JSON 設定：%1</translation>
     </message>
@@ -6994,100 +6995,100 @@ Do you want to overwrite the settings to default?</source>
 <context>
     <name>SD_ErrorSettingDlg</name>
     <message>
-        <location filename="../../app/trigger/buses/sd_error_setting_dialog.cpp" line="+69" />
+        <location filename="../../app/trigger/buses/sd_error_setting_dialog.cpp" line="+87" />
         <source>Trigger when</source>
-        <translation type="unfinished" />
+        <translation>觸發時機</translation>
     </message>
     <message>
         <location line="+14" />
         <source>CRC Error Trigger</source>
-        <translation type="unfinished" />
+        <translation>CRC 錯誤觸發</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Trigger on CMD (CRC7) error</source>
-        <translation type="unfinished" />
+        <translation>CMD (CRC7) 錯誤時觸發</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Trigger on DATA (CRC16) error</source>
-        <translation type="unfinished" />
+        <translation>DATA (CRC16) 錯誤時觸發</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Read CMD list for CRC check</source>
-        <translation type="unfinished" />
+        <translation>CRC 檢查的讀取 CMD 清單</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Write CMD list for CRC check</source>
-        <translation type="unfinished" />
+        <translation>CRC 檢查的寫入 CMD 清單</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Accept CMD13 as a valid command while waiting for DATA starting</source>
-        <translation type="unfinished" />
+        <translation>等待 DATA 開始時接受 CMD13 為有效命令</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Disable CRC check when AUX is low</source>
-        <translation type="unfinished" />
+        <translation>AUX 為低時停用 CRC 檢查</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Timeout Trigger</source>
-        <translation type="unfinished" />
+        <translation>逾時觸發</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Enable Timeout Trigger</source>
-        <translation type="unfinished" />
+        <translation>啟用逾時觸發</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Trigger on Data timeout after CMD/DATA</source>
-        <translation type="unfinished" />
+        <translation>CMD/DATA 後資料逾時時觸發</translation>
     </message>
     <message>
         <location line="+1" />
         <source>wait Data time &gt;</source>
-        <translation type="unfinished" />
+        <translation>等待資料時間 &gt;</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>Trigger on Data IDLE timeout before CRC status</source>
-        <translation type="unfinished" />
+        <translation>CRC 狀態前資料閒置逾時時觸發</translation>
     </message>
     <message>
         <location line="+1" />
         <source>wait CRC Status time &gt;</source>
-        <translation type="unfinished" />
+        <translation>等待 CRC 狀態時間 &gt;</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+2" />
         <source>Trigger on Busy timeout after CRC Status</source>
-        <translation type="unfinished" />
+        <translation>CRC 狀態後 Busy 逾時時觸發</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+3" />
+        <location line="+2" />
         <source>Busy time &gt;</source>
-        <translation type="unfinished" />
+        <translation>Busy 時間 &gt;</translation>
     </message>
     <message>
         <location line="-1" />
         <source>Trigger on Busy timeout After CMD</source>
-        <translation type="unfinished" />
+        <translation>CMD 後 Busy 逾時時觸發</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+8" />
         <source>The trigger function will be turned on only after receiving the following command</source>
-        <translation type="unfinished" />
+        <translation>收到下列命令後才會啟用觸發功能</translation>
     </message>
     <message>
         <location line="+49" />
         <source>SD Error Trigger Settings</source>
-        <translation type="unfinished" />
+        <translation>SD 錯誤觸發設定</translation>
     </message>
 </context>
 <context>
@@ -7095,15 +7096,15 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location filename="../../app/trigger/buses/sd_trigger.cpp" line="+113" />
         <source>Protocol Setting</source>
-        <translation type="unfinished" />
+        <translation>協定設定</translation>
     </message>
     <message>
         <location line="+2" />
         <source>DATA Settings</source>
-        <translation type="unfinished" />
+        <translation>DATA 設定</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+28" />
         <source>Channel</source>
         <translation>通道</translation>
     </message>
@@ -7150,62 +7151,62 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+3" />
         <source>CMD Only</source>
-        <translation type="unfinished" />
+        <translation>僅 CMD</translation>
     </message>
     <message>
         <location line="+0" />
         <source>CMD + RESP</source>
-        <translation type="unfinished" />
+        <translation>CMD + RESP</translation>
     </message>
     <message>
         <location line="+3" />
         <source>CMD Gap Time</source>
-        <translation type="unfinished" />
+        <translation>CMD 間隔時間</translation>
     </message>
     <message>
         <location line="+7" />
         <source>tODLY Settings</source>
-        <translation type="unfinished" />
+        <translation>tODLY 設定</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Host -&gt; Device</source>
-        <translation type="unfinished" />
+        <translation>主機 -&gt; 裝置</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Device -&gt; Host</source>
-        <translation type="unfinished" />
+        <translation>裝置 -&gt; 主機</translation>
     </message>
     <message>
         <location line="+11" />
         <source>8-bit Data</source>
-        <translation type="unfinished" />
+        <translation>8 位元資料</translation>
     </message>
     <message>
         <location line="+1" />
         <source>4-bit Data</source>
-        <translation type="unfinished" />
+        <translation>4 位元資料</translation>
     </message>
     <message>
         <location line="+1" />
         <source>1-bit Data</source>
-        <translation type="unfinished" />
+        <translation>1 位元資料</translation>
     </message>
     <message>
         <location line="+2" />
         <source>DDR Mode</source>
-        <translation type="unfinished" />
+        <translation>DDR 模式</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Data Length (Byte)</source>
-        <translation type="unfinished" />
+        <translation>資料長度（位元組）</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Error Check Settings</source>
-        <translation type="unfinished" />
+        <translation>錯誤檢查設定</translation>
     </message>
     <message>
         <location line="+10" />
@@ -7221,7 +7222,7 @@ Do you want to overwrite the settings to default?</source>
         <location line="+13" />
         <location line="+13" />
         <source>(Description)</source>
-        <translation type="unfinished" />
+        <translation>（說明）</translation>
     </message>
     <message>
         <location line="+14" />
@@ -7239,17 +7240,17 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location filename="../../app/trigger/buses/sd_user_command_dialog.cpp" line="+87" />
         <source>User Defined Command Setting</source>
-        <translation type="unfinished" />
+        <translation>使用者自訂命令設定</translation>
     </message>
     <message>
         <location line="+15" />
         <source>Reset All</source>
-        <translation type="unfinished" />
+        <translation>全部重設</translation>
     </message>
     <message>
         <location line="+23" />
         <source>The command names could not be written to %1.</source>
-        <translation type="unfinished" />
+        <translation>無法將命令名稱寫入 %1。</translation>
     </message>
 </context>
 <context>
@@ -7257,7 +7258,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="-84" />
         <source>Click To Edit...</source>
-        <translation type="unfinished" />
+        <translation>按一下以編輯...</translation>
     </message>
     <message>
         <location line="+20" />
@@ -7320,7 +7321,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+0" />
         <source>Legacy</source>
-        <translation type="unfinished" />
+        <translation>傳統</translation>
     </message>
     <message>
         <location line="+0" />
@@ -9412,12 +9413,12 @@ Fail Count: %2</source>
     <message>
         <location line="+0" />
         <source>Mark</source>
-        <translation type="unfinished" />
+        <translation>標記同位</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Space</source>
-        <translation type="unfinished" />
+        <translation>空白同位</translation>
     </message>
     <message>
         <location line="+2" />
@@ -10698,7 +10699,7 @@ Fail Count: %2</source>
 <context>
     <name>ev::PDM_EV</name>
     <message>
-        <location filename="../../apicore/analysers/pdm/pdm_ev.cpp" line="+172" />
+        <location filename="../../apicore/analysers/pdm/pdm_ev.cpp" line="+173" />
         <source>TimeStamp</source>
         <translation>時間戳記</translation>
     </message>

@@ -101,12 +101,12 @@
     <message>
         <location line="+1" />
         <source>Sampling Edge</source>
-        <translation type="unfinished" />
+        <translation>采样边沿</translation>
     </message>
     <message>
         <location line="+1" />
         <source>WS Polarity</source>
-        <translation type="unfinished" />
+        <translation>WS 极性</translation>
     </message>
     <message>
         <location filename="../../i3c/i3c_plugin.cpp" line="-4" />
@@ -136,27 +136,27 @@
     <message>
         <location filename="../../pdm/pdm_plugin.cpp" line="+21" />
         <source>Latch On Rise</source>
-        <translation type="unfinished" />
+        <translation>上升沿锁存</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Latch On Fall</source>
-        <translation type="unfinished" />
+        <translation>下降沿锁存</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Sample Rate By</source>
-        <translation type="unfinished" />
+        <translation>采样率依据</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Decimation Rate</source>
-        <translation type="unfinished" />
+        <translation>抽取率</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Audio Frequency (kHz)</source>
-        <translation type="unfinished" />
+        <translation>音频频率 (kHz)</translation>
     </message>
     <message>
         <location line="+6" />
@@ -166,12 +166,12 @@
     <message>
         <location filename="../../spi/spi_plugin.cpp" line="+33" />
         <source>Chip Select</source>
-        <translation type="unfinished" />
+        <translation>片选</translation>
     </message>
     <message>
         <location line="+1" />
         <source>CS Active Low</source>
-        <translation type="unfinished" />
+        <translation>CS 低电平有效</translation>
     </message>
     <message>
         <location line="+1" />
