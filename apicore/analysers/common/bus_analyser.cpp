@@ -80,11 +80,11 @@ bool BusAnalyser::SetSettings(const EV_SETTINGS& settings) {
     }
     m_store.workingMv = static_cast<int>(bus->workingUv / 1000);
     m_store.modeIndex = bus->modeIndex;
-    std::vector<EVTestItem> definitions =
-        ExpandItems(ItemTable(), {m_settings.limitArea, m_traits.limitLayout}, m_channels, Levels().rolesMv);
+    const LimitBlock limits(m_settings.limitArea, m_traits.limitLayout);
+    std::vector<EVTestItem> definitions = ExpandItems(ItemTable(), limits, m_channels, Levels().rolesMv);
     std::erase_if(definitions, [this](const EVTestItem& each) { return !Measures(each); });
     DeriveLimits(definitions);
-    m_store.Register(std::move(definitions));
+    m_store.Register(std::move(definitions), UnmeasuredItems(limits));
     for (const int acquisition : UpdateDerivedLimits(m_store, 0)) {
         WriteSpillFile(m_store, acquisition);
     }

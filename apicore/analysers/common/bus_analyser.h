@@ -108,6 +108,8 @@ protected:
     virtual std::vector<ItemRow> ItemTable() const { return {m_traits.itemTable.begin(), m_traits.itemTable.end()}; }
     /// Whether a definition of an enabled item is measured under the accepted settings.
     virtual bool Measures(const EVTestItem& /*definition*/) const { return true; }
+    /// The items that `limits` enables but that are never measured.
+    virtual std::vector<ItemRef> UnmeasuredItems(const LimitBlock& /*limits*/) const { return {}; }
     /// Limits that follow from the accepted settings rather than from the limit area.
     virtual void DeriveLimits(std::span<EVTestItem> /*definitions*/) const {}
     /// Limits that follow from what has been measured. Called once the settings are accepted (`newAcquisition` 0) and

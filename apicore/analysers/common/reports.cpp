@@ -108,6 +108,10 @@ private:
     int (*m_flag)(ItemRef item, int64_t value);
 };
 
+QString UnsupportedNote(const ReportRules& rules, ItemRef item) {
+    return rules.unsupportedNote != nullptr ? rules.unsupportedNote(item) : QString();
+}
+
 QVariantList Missing(int cells) {
     return QVector<QVariant>(cells, kMissingText).toList();
 }
@@ -171,13 +175,23 @@ std::unique_ptr<QAbstractItemModel> BuildOverview(ResultStore& store, const EvSp
                                                   const ReportRules& rules) {
     store.RefreshStatistics();
     store.overviewRows.clear();
-    auto model = MakeModel(static_cast<int>(store.items.size()), ReportTexts::OverviewTitles());
+    const auto unlisted = [&rules](ItemRef item) { return rules.unlisted != nullptr && rules.unlisted(item); };
+    const auto rowCount = std::ranges::count_if(store.items, [&](ItemRef item) { return !unlisted(item); });
+    auto model = MakeModel(static_cast<int>(rowCount), ReportTexts::OverviewTitles());
     for (const ItemRef item : store.items) {
-        if (!store.Slot(item).enabled) {
+        if (!store.Slot(item).enabled || unlisted(item)) {
             continue;
         }
         const ItemStatistics& statistics = store.Slot(item).statistics;
         const ItemCells cells(store, names, item, rules);
+        if (const QString note = UnsupportedNote(rules, item); !note.isEmpty()) {
+            QVariantList row = cells.Names();
+            row[1] = row[1].toString() + " -- " + note;
+            row << Missing(6) << QVariant(qint64(0)) << QStringLiteral("Unsupported");
+            SetRow(*model, static_cast<int>(store.overviewRows.size()), row);
+            store.overviewRows.push_back(item);
+            continue;
+        }
         const QVariant count = static_cast<qint64>(statistics.count);
         const bool byMean = store.Rules().judgedByMean != nullptr && store.Rules().judgedByMean(item);
         QVariantList row = cells.Names();
@@ -202,8 +216,11 @@ std::unique_ptr<QAbstractItemModel> BuildDetail(ResultStore& store, const EvSpec
     if (overviewRow < 0 || overviewRow >= std::ssize(store.overviewRows)) {
         return std::make_unique<QStandardItemModel>(0, titles.size());
     }
-    store.detailCount += overviewRow == 0 && store.detailCount < INT32_MAX ? 1 : 0;
     const ItemRef item = store.overviewRows[overviewRow];
+    if (!UnsupportedNote(rules, item).isEmpty()) {
+        return std::make_unique<QStandardItemModel>(0, titles.size());
+    }
+    store.detailCount += overviewRow == 0 && store.detailCount < INT32_MAX ? 1 : 0;
     const ItemCells cells(store, names, item, rules);
     const auto packetOf = [&](int row) { return packets.packetOfRow.isEmpty() ? row : packets.packetOfRow[row]; };
     const int packetCount = packets.rows.isEmpty() ? 0 : packetOf(packets.rows.size() - 1) + 1;

@@ -32,6 +32,11 @@ struct ReportRules {
     bool (*judgesPacketsByMean)(ItemRef item) = nullptr;
     /// A mark for the views under `Qt::UserRole` of each limit, lowest, mean and highest cell; 0 for a missing value.
     int (*valueFlag)(ItemRef item, int64_t value) = nullptr;
+    /// Why an item that can be enabled is never measured; empty for the others. Such an item shows the note in its
+    /// description and "Unsupported" as its verdict, and has no detail.
+    QString (*unsupportedNote)(ItemRef item) = nullptr;
+    /// Unsupported items that get no overview row at all.
+    bool (*unlisted)(ItemRef item) = nullptr;
 };
 
 /// Statistics and verdict of each enabled item over all acquisitions. An item without values has no verdict.

@@ -49,7 +49,7 @@ size_t ItemSlot::RecordCount() const {
     return count;
 }
 
-void ResultStore::Register(std::vector<EVTestItem> newDefinitions) {
+void ResultStore::Register(std::vector<EVTestItem> newDefinitions, std::span<const ItemRef> unmeasured) {
     for (ItemSlot& slot : m_slots) {
         slot.enabled = false;
         slot.definitions.clear();
@@ -62,6 +62,11 @@ void ResultStore::Register(std::vector<EVTestItem> newDefinitions) {
             items.push_back(definition.ref);
         }
         slot.definitions.push_back(definition);
+    }
+    for (const ItemRef item : unmeasured) {
+        if (!std::exchange(Slot(item).enabled, true)) {
+            items.push_back(item);
+        }
     }
 }
 

@@ -80,8 +80,9 @@ public:
     ItemSlot& Slot(ItemRef item) { return m_slots[item.Slot()]; }
     const ItemSlot& Slot(ItemRef item) const { return m_slots[item.Slot()]; }
 
-    /// Replaces the items and leaves the results.
-    void Register(std::vector<EVTestItem> newDefinitions);
+    /// Replaces the items and leaves the results. Items that are enabled but never measured come after those
+    /// measured, without definitions.
+    void Register(std::vector<EVTestItem> newDefinitions, std::span<const ItemRef> unmeasured = {});
 
     /// Gives the records that acquisition's number.
     void Append(ItemRef item, int acquisition, Records records);

@@ -28,13 +28,32 @@ constexpr double kSdrClockHz = 12'500'000;
 constexpr double kLargestTenthNs = 60;
 constexpr double kControllerHoldExtraNs = 3;
 
+/// The timings that no frame can show.
+QString UnsupportedNote(ItemRef item) {
+    if (item.group != EvGroup::Timing) {
+        return {};
+    }
+    switch (item.index) {
+    case I3cTiming::Spike: return "Unsupported: spike-filter suppression requires receiver-response evidence.";
+    case I3cTiming::BulkHandoff:
+        return "Unsupported: HDR-BT controller/target hand-off boundaries are not provided by this EV decoder "
+               "interface.";
+    case I3cTiming::BulkDelayBytes:
+        return "Unsupported: HDR-BT Delay byte decoding is not implemented; the quantity is bytes, not time.";
+    default: return {};
+    }
+}
+
 const BusTraits& Traits() {
     static const BusTraits kTraits{
         .type = EvAnalyserType::I3c,
         .limitLayout = I3cLimitLayout(),
         .itemTable = I3cItemTable(),
         .statistics = {.spansLevels = [](ItemRef item) { return item.group == EvGroup::Voltage; }},
-        .state = {.modeCount = kI3cSpeedModeCount}};
+        .state = {.modeCount = kI3cSpeedModeCount},
+        .reports = {.unsupportedNote = UnsupportedNote, .unlisted = [](ItemRef item) {
+                        return item == ItemRef{EvGroup::Timing, I3cTiming::Spike};
+                    }}};
     return kTraits;
 }
 
@@ -194,6 +213,16 @@ std::unique_ptr<BusEngine> I3C_EV::MakeEngine(const EngineInput& input) const {
                                           .acquisitionsBefore = AcquisitionsBeforeDecode()},
                                 .lowMv = levels[kLevel30],
                                 .highMv = levels[kLevel70]});
+}
+
+std::vector<ItemRef> I3C_EV::UnmeasuredItems(const LimitBlock& limits) const {
+    std::vector<ItemRef> items;
+    for (const int row : {I3cTiming::Spike, I3cTiming::BulkHandoff, I3cTiming::BulkDelayBytes}) {
+        if (limits.Get(EvGroup::Timing, row).enabled) {
+            items.push_back({EvGroup::Timing, row});
+        }
+    }
+    return items;
 }
 
 bool I3C_EV::Measures(const EVTestItem& definition) const {

@@ -352,3 +352,30 @@ TEST(I3cAnalyser, WithinEntdaaTheHeaderAfterARepeatedStartIsDrivenAsItsDataLineR
             << test.riseRamp;
     }
 }
+
+// The spike filter and HDR-BT's hand-off and delay bytes cannot be measured: the first is listed as an item but has
+// no row, the others a row that says why, and no detail.
+TEST(I3cAnalyser, UnmeasurableTimingsAreListedAsUnsupported) {
+    BusBench bench(EvProtocolId::I3c, ScratchPath());
+    ASSERT_TRUE(bench->SetSettings(bench.settings));
+    // The defaults enable the spike filter.
+    EXPECT_EQ(bench->Results().items.size(), 30u);
+    EXPECT_EQ(bench.OverviewOf(SoundTraffic().Frame())->rowCount(), 29);
+
+    EnableWithoutLimits(bench, {I3cTiming::BulkHandoff, I3cTiming::BulkDelayBytes});
+    const auto overview = bench.OverviewOf(SoundTraffic().Frame());
+    ASSERT_EQ(overview->rowCount(), 31);
+    EXPECT_EQ(RowCells(*overview, 29).mid(1).join('|'),
+              "Controller to Target Hand Off Delay -- Unsupported: HDR-BT controller/target hand-off boundaries are "
+              "not provided by this EV "
+              "decoder interface.|---|---|---|---|---|---|0|Unsupported");
+    EXPECT_TRUE(Cell(*overview, 30, OverviewColumn::Description)
+                    .endsWith(" -- Unsupported: HDR-BT Delay byte decoding is not implemented; the quantity is "
+                              "bytes, not time."));
+    const int detailsBefore = bench->Results().detailCount;
+    bench->GetDetailReport(0);
+    const auto detail = bench->GetDetailReport(29);
+    EXPECT_EQ(std::tuple(detail->rowCount(), detail->columnCount()), std::tuple(0, 13));
+    EXPECT_NE(detail->headerData(0, Qt::Horizontal).toString(), "Waveform No.");
+    EXPECT_EQ(bench->Results().detailCount, detailsBefore + 1);
+}
