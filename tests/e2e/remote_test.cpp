@@ -119,18 +119,32 @@ TEST_F(Remote, TheExampleClientWorksLocallyAndOverTheTcpHostOfTheManager) {
         testing::ContainsRegex("10000 samples from -1\\.[78][0-9] V to 1\\.[78][0-9] V\nVpp: 3\\.[56]");
     EXPECT_THAT(RunExampleClient({}), readsTheSine);
 
-    // The dialog offers only a few ports, of which other programs may hold some.
-    quint16 offered = 5025 + port % 26;
-    while (!QTcpServer().listen(QHostAddress::LocalHost, offered)) {
-        offered = 5025 + FreePort() % 26;
-    }
     // A fresh start offers this machine alone, and says nothing of strangers.
     osq.Click("btnVISAMonitor");
+    ASSERT_TRUE(WaitUntil([&] { return osq.IsVisible("OvVISAMonitorDlg"); }));
     ASSERT_EQ(osq.Property("cbIP", "currentText").toString(), "127.0.0.1");
     EXPECT_FALSE(osq.IsVisible("lbExposure"));
-    osq.Type("spPort", QString::number(offered));
-    osq.Click("btnStartStop");
-    ASSERT_TRUE(osq.Shows("btnStartStop", "Stop"));
+
+    // The dialog offers only a few ports, which other programs (another run of this test among them) may take
+    // between this check and the program's start: then the program says so, and another port is tried.
+    constexpr int kAttempts = 5;
+    constexpr char kRefused[] = "Unable to establish";
+    quint16 offered = 5025 + port % 26;
+    for (int attempt = 1;; ++attempt) {
+        while (!QTcpServer().listen(QHostAddress::LocalHost, offered)) {
+            offered = 5025 + FreePort() % 26;
+        }
+        osq.Type("spPort", QString::number(offered));
+        osq.Click("btnStartStop");
+        ASSERT_TRUE(
+            WaitUntil([&] { return osq.Text("btnStartStop") == "Stop" || osq.DialogText().contains(kRefused); }));
+        if (osq.Text("btnStartStop") == "Stop") {
+            break;
+        }
+        ASSERT_LT(attempt, kAttempts) << "No port between 5025 and 5050 could be served";
+        osq.Answer(kRefused, "OK");
+        offered = 5025 + FreePort() % 26;
+    }
     EXPECT_EQ(ListeningAddresses(offered), QStringList("127.0.0.1"));
     EXPECT_THAT(RunExampleClient({"127.0.0.1", QString::number(offered)}), readsTheSine);
 
