@@ -268,6 +268,10 @@ static_assert(std::size(kI3cStateNames) == 22);
 
 }  // namespace
 
+QString I3C_EV::AcquisitionText(bool freeRun) const {
+    return freeRun ? kMissingText : BusAnalyser::AcquisitionText(freeRun);
+}
+
 PacketTable I3C_EV::DescribePackets(const BusItems& items) const {
     const auto tr = [](const char* text) { return QCoreApplication::translate("ev::I3C_EV", text); };
     PacketTable table{.titles = {tr("TimeStamp"), tr("Status"), tr("Address"), tr("Command"), tr("D0-D7")}};

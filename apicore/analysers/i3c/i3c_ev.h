@@ -27,6 +27,7 @@ private:
     std::set<int> UpdateDerivedLimits(ResultStore& store, int newAcquisition) const override;
     EvSpecRows SpecRows() const override;
     PacketTable DescribePackets(const BusItems& items) const override;
+    QString AcquisitionText(bool freeRun) const override;
 };
 
 /// The part of the protocol trigger buffer behind its clause section.

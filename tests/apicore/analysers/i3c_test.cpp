@@ -92,6 +92,10 @@ TEST(I3cAnalyser, ASoundSdrBusPassesWhatItMeasures) {
     ASSERT_GE(detail->rowCount(), 2);
     EXPECT_EQ(RowCells(*detail, 0).mid(2, 4).join('|'), "I3C START|7E|01|0B ");
     EXPECT_EQ(RowCells(*detail, 1).mid(2, 4).join('|'), "RESTART|30||A5 3C ");
+    EXPECT_EQ(Cell(*detail, 0, 0), "1");
+    // A free-run frame is no test, and its transfers have no number.
+    ASSERT_TRUE(bench.Judge(SoundTraffic().Frame(), true));
+    EXPECT_EQ(Cell(*bench->GetDetailReport(0), 0, 0), "---");
 }
 
 // The detail lists every byte of a transfer: SDR data, ENTDAA answers and HDR words, without a limit.
