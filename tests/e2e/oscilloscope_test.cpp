@@ -193,7 +193,7 @@ TEST_P(EveryPage, IsWholeAndHasItsPictures) {
     EXPECT_TRUE(WaitUntil([&] { return osq.Property("bnTrigWidthType_1", "checked").toBool(); }));
     osq.Click("File");
     // A manual that is not written yet.
-    osq.Choose("bnHelp", {"Power on Timing Sequence Manual"});
+    osq.Choose("bnHelp", {"Decode / Trigger Manual"});
     osq.Answer("not found", "OK");
 }
 

@@ -22,3 +22,16 @@ TEST(UserManual, HasAHeadingForEveryPageOfTheRibbon) {
         EXPECT_TRUE(lines.contains(panel)) << "no heading for " << panel;
     }
 }
+
+TEST(PowerSequenceManual, HasAHeadingForEveryStepAndResultTable) {
+    const QStringList lines = ManualLines("Power_on_Timing_Sequence_Manual.pdf");
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first(), "Power on Timing Sequence Manual");
+    for (const char* heading : {"Importing", "Running a test", "Results", "Report"}) {
+        EXPECT_TRUE(lines.contains(heading)) << "no heading " << heading;
+    }
+    // The result tables, by the titles of their tabs.
+    for (const char* table : {"Test Overview", "Spec. Overview", "Test Detail"}) {
+        EXPECT_TRUE(std::ranges::any_of(lines, [&](const QString& line) { return line.contains(table); })) << table;
+    }
+}
