@@ -93,6 +93,11 @@ void OsqDisplay::Paint(const QRect& area, QPainter* painter, const QList<REF_CH_
     }
 }
 
+bool OsqDisplay::IsPaintCurrent(const QList<REF_CH_INFO>& references) const {
+    const auto used = m_parts->Setting(nullptr);
+    return used && m_parts->views.IsPaintCurrent(references, *used);
+}
+
 void OsqDisplay::Paint_FFT(int index, const QRect& area, const WAVE_CAL_DATA& result, QPainter* painter) {
     if (const auto used = m_parts->Setting(nullptr)) {
         m_parts->views.PaintSpectrum(index, result.valid, area, *painter, *used);

@@ -60,6 +60,9 @@ public:
 
     void Paint(const QRect& area, QPainter* painter, const QList<REF_CH_INFO>& references,
                const PAINT_SETTING* setting = nullptr);
+    /// True while Paint with these references and the host's setting would show just what its last call did: the same
+    /// pictures, settings, status and blinking. False before the first.
+    bool IsPaintCurrent(const QList<REF_CH_INFO>& references) const;
     /// Spectrum `index` of the settings, in PAINT_SETTING::spectrumRects; its trace only when `result` is valid.
     void Paint_FFT(int index, const QRect& area, const WAVE_CAL_DATA& result, QPainter* painter);
     void Paint_SecDisplayWnd(const QRect& area, QPainter* painter);

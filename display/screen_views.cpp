@@ -19,22 +19,42 @@ ScreenContent ScreenViews::ContentFor(const PAINT_SETTING& setting,
     return content;
 }
 
-ScreenContent ScreenViews::LiveContent(const PAINT_SETTING& setting) {
+ScreenContent ScreenViews::LiveContent(const PAINT_SETTING& setting, bool look) {
     ScreenContent content = ContentFor(setting, m_live.Pictures());
     const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
     const std::lock_guard lock(m_statusMutex);
-    content.state = m_state.Update(setting, nowMs);
-    content.iconLit = m_blinker.IsLit(setting.blinkIcon, nowMs);
+    if (look) {
+        content.state = AcqStateFilter(m_state).Update(setting, nowMs);
+        content.iconLit = IconBlinker(m_blinker).IsLit(setting.blinkIcon, nowMs);
+    } else {
+        content.state = m_state.Update(setting, nowMs);
+        content.iconLit = m_blinker.IsLit(setting.blinkIcon, nowMs);
+    }
     return content;
 }
 
-void ScreenViews::Paint(const QRect& area, QPainter& painter, const QList<REF_CH_INFO>& references,
-                        const PAINT_SETTING& setting) {
-    ScreenContent content = LiveContent(setting);
+ScreenContent ScreenViews::ScreenOf(const QList<REF_CH_INFO>& references, const PAINT_SETTING& setting, bool look) {
+    ScreenContent content = LiveContent(setting, look);
     content.references = references;
     if (UsesPersistence(setting.settings)) {
         content.persistence = m_live.Persistence().Pictures();
         content.persistenceOnly = !content.persistence->empty();
+    }
+    return content;
+}
+
+bool ScreenViews::IsPaintCurrent(const QList<REF_CH_INFO>& references, const PAINT_SETTING& setting) {
+    const ScreenContent content = ScreenOf(references, setting, true);
+    const std::lock_guard lock(m_statusMutex);
+    return m_painted && m_painted->Matches(setting, content);
+}
+
+void ScreenViews::Paint(const QRect& area, QPainter& painter, const QList<REF_CH_INFO>& references,
+                        const PAINT_SETTING& setting) {
+    const ScreenContent content = ScreenOf(references, setting, false);
+    {
+        const std::lock_guard lock(m_statusMutex);
+        m_painted.emplace(setting, content);
     }
     const ScreenPainter screen(painter, area, setting, content);
     screen.PaintScreen();

@@ -2,6 +2,7 @@
 
 #include "display/live_screen.h"
 #include "display/overlay/info_boxes.h"
+#include "display/painted_screen.h"
 #include "display/screen_painter.h"
 
 /// Gathers what each kind of view shows, from the host and the live screen, and has it painted. Any thread may call any
@@ -12,6 +13,8 @@ public:
 
     void Paint(const QRect& area, QPainter& painter, const QList<REF_CH_INFO>& references,
                const PAINT_SETTING& setting);
+    /// True when Paint with these arguments would show just what the last one did.
+    bool IsPaintCurrent(const QList<REF_CH_INFO>& references, const PAINT_SETTING& setting);
     void PaintSpectrum(int index, bool withTrace, const QRect& area, QPainter& painter, const PAINT_SETTING& setting);
     void PaintSecondWindow(const QRect& area, QPainter& painter, PAINT_SETTING setting);
     void PaintTracesOnly(const QRect& area, QPainter& painter, const PAINT_SETTING& setting);
@@ -20,8 +23,10 @@ public:
 
 private:
     ScreenContent ContentFor(const PAINT_SETTING& setting, std::shared_ptr<const ScreenPictures> pictures) const;
-    /// With the live pictures; it moves the status text and the blinking on.
-    ScreenContent LiveContent(const PAINT_SETTING& setting);
+    /// With the live pictures; it moves the status text and the blinking on, unless it only looks.
+    ScreenContent LiveContent(const PAINT_SETTING& setting, bool look = false);
+    /// What Paint shows, made the same way for painting and for comparing.
+    ScreenContent ScreenOf(const QList<REF_CH_INFO>& references, const PAINT_SETTING& setting, bool look);
 
     const DisplayCallbacks& m_host;
     LiveScreen& m_live;
@@ -29,4 +34,5 @@ private:
     std::mutex m_statusMutex;
     AcqStateFilter m_state;
     IconBlinker m_blinker;
+    std::optional<PaintedScreen> m_painted;
 };

@@ -62,7 +62,7 @@ RunController::RunController(ScopeContext& context, RunForm& form, ControlPanel&
 
     // New pictures are shown as soon as a screen could show them, and no sooner: hundreds may come in a second, and
     // painting them all would leave this thread no time for the user or a remote client. Without any, the timer keeps
-    // the status box alive.
+    // the status box alive, and paints only when the screen would look different.
     connect(&context, &ScopeContext::sig_UpdateRequired, this, [this] {
         const auto waitMs = static_cast<int>(std::max<qint64>(kShortestRepaintPeriodMs - m_sinceRepaint.elapsed(), 0));
         if (waitMs < m_repaintTimer.remainingTime()) {
@@ -70,7 +70,10 @@ RunController::RunController(ScopeContext& context, RunForm& form, ControlPanel&
         }
     });
     connect(&m_repaintTimer, &QTimer::timeout, this, [this] {
-        on_RefreshWaveformArea();
+        WfmSubWnd* tab = m_context.CurrentWfmSubWnd();
+        if (tab && !m_context.Display().IsPaintCurrent(tab->References().GetRefChInfoList())) {
+            tab->UpdateWaveArea();
+        }
         m_sinceRepaint.start();
         m_repaintTimer.start(kRepaintPeriodMs);
     });

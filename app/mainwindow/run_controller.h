@@ -31,6 +31,6 @@ private:
 
     ScopeContext& m_context;
     ControlPanel& m_controls;
-    QTimer m_repaintTimer;
+    QTimer m_repaintTimer{this};
     QElapsedTimer m_sinceRepaint;
 };

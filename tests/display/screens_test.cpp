@@ -152,6 +152,48 @@ TEST(Screens, APictureShowsTheStateThatTheScreenShows) {
     EXPECT_NE(screen.display.GetImage(1000, 640, screen.frame, screen.references, setting), running);
 }
 
+TEST(Screens, APaintStaysCurrentUntilSomethingThatItShowsChanges) {
+    struct Change {
+        const char* what;
+        std::function<void(BusyScreen&)> make;
+    };
+    const std::vector<Change> changes = {
+        {"a new frame drawn",
+         [](BusyScreen& s) {
+             s.frame = FourChannels(2).Build();
+             s.display.UpdateThDraw();
+         }},
+        {"a cursor", [](BusyScreen& s) { s.panel.timeCursor1[0] += 400'000'000; }},
+        {"a cursor readout", [](BusyScreen& s) { s.setting.cursorLines[0][1].text = "ΔV = 2 V"; }},
+        {"a marker", [](BusyScreen& s) { s.setting.refPoints[0].position1 += 500; }},
+        {"the trigger level", [](BusyScreen& s) { s.panel.CurrentTrigParam()->SetLevel(0, 700'000); }},
+        {"the status", [](BusyScreen& s) { s.setting.statusWord = 0x304; }},
+        {"the caption", [](BusyScreen& s) { s.setting.caption = "Saved"; }},
+        {"a mark being dragged", [](BusyScreen& s) { s.setting.markedRect = QRect(200, 100, 300, 200); }},
+        {"a reference label", [](BusyScreen& s) { s.references[0].label = "silver"; }},
+        {"the channel list", [](BusyScreen& s) { s.panel.channelVisible[3] = false; }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        BusyScreen screen;
+        screen.UseLiveLayout(kWindow);
+        screen.setting.statusWord = PAINT_SETTING::kStatusStopped;
+        screen.display.UpdateThDraw();
+        EXPECT_FALSE(screen.display.IsPaintCurrent(screen.references));
+
+        const QImage before = screen.Paint();
+        EXPECT_TRUE(screen.display.IsPaintCurrent(screen.references));
+        EXPECT_TRUE(screen.display.IsPaintCurrent(screen.references));
+        EXPECT_EQ(screen.Paint(), before);
+
+        // Whether the overlays or the next pass show the change, the clock's next paint must not be left out.
+        change.make(screen);
+        EXPECT_FALSE(screen.display.IsPaintCurrent(screen.references));
+        EXPECT_NE(screen.Draw(), before);
+        EXPECT_TRUE(screen.display.IsPaintCurrent(screen.references));
+    }
+}
+
 TEST(Screens, TheAcquisitionTimeCoversNoLane) {
     BusyScreen screen;
     screen.scaleLabels = true;
