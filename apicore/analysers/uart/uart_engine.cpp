@@ -33,7 +33,10 @@ int32_t UartFieldOf(uint32_t code) {
 
 UartEngine::UartEngine(const EngineInput& input, const UartFrameFormat& format)
     : m_input(input), m_tracker(input.tracker), m_format(format), m_line(input.channels.front()) {
-    m_frameNumber = !input.items.codes.empty() && UartFieldOf(input.items.codes.front()) == UartField::Start ? 0 : -1;
+    const bool begins = !input.items.codes.empty();
+    m_frameNumber = begins && UartFieldOf(input.items.codes.front()) == UartField::Start ? 0 : -1;
+    // The decoder marks the first sample idle only when the line has rested there for a whole frame.
+    m_framed = begins && UartFieldOf(input.items.codes.front()) == UartField::Idle;
 }
 
 void UartEngine::OnItem(size_t index) {
@@ -48,12 +51,16 @@ void UartEngine::OnItem(size_t index) {
     }
     switch (m_field) {
     case UartField::Start:
+        m_framed = m_framed || (m_previousField == UartField::Idle && RestedAFrame(position));
         m_inFrame = true;
         m_frame.start = position;
         m_frame.number = ++m_frameNumber;
         break;
     case UartField::Stop: m_frame.stop = m_previousField != UartField::Stop ? position : m_frame.stop; break;
     case UartField::Idle:
+        m_inFrame = false;
+        m_restFrom = position;
+        break;
     case UartField::Other: m_inFrame = false; break;
     default: break;
     }
@@ -112,7 +119,19 @@ void UartEngine::MeasureLevel(const EVTestItem& definition) {
     Record(definition, *record, record->minValue, record->maxValue);
 }
 
+bool UartEngine::RestedAFrame(int64_t start) const {
+    // A start bit and its data, parity and one stop bit.
+    const int64_t framePs =
+        m_format.baudRate > 0 ? (m_format.bitsBeforeStop + 1) * kPsPerSecond / m_format.baudRate : 0;
+    return (start - m_restFrom) * m_input.items.psPerSample >= framePs;
+}
+
 void UartEngine::MeasureFrame(const Frame& frame) {
+    // Until the line has rested for a whole frame, the decoder may have taken a bit inside a character for a start
+    // bit, and the rate read from such a frame is not the line's.
+    if (!m_framed) {
+        return;
+    }
     const int64_t durationPs = (frame.stop - frame.start) * m_input.items.psPerSample;
     const int64_t bits = m_format.bitsBeforeStop;
     const int64_t baud = bits > 0 && durationPs > 0 ? bits * kPsPerSecond / durationPs : 0;

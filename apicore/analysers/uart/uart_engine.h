@@ -20,8 +20,9 @@ struct UartFrameFormat {
 };
 
 /// Measures one frame of a UART line. The rate, its tolerance and the bit time follow from where the decoder puts START
-/// and STOP; edges and levels are measured on the edges of each field. The first decoded item is never entered, since
-/// the frame may have cut into it.
+/// and STOP, and only once the line has rested for a whole frame, since a capture that cuts into a character can put
+/// the decoder out of step with the line for several frames; edges and levels are measured on the edges of each field.
+/// The first decoded item is never entered, since the frame may have cut into it.
 class UartEngine final : public BusEngine {
 public:
     UartEngine(const EngineInput& input, const UartFrameFormat& format);
@@ -38,6 +39,8 @@ private:
     };
 
     bool IsDue(const EVTestItem& definition) const;
+    /// Whether the line rested for at least a frame before the start bit at `start`.
+    bool RestedAFrame(int64_t start) const;
     void MeasureFrame(const Frame& frame);
     void MeasureLevel(const EVTestItem& definition);
     void Record(const EVTestItem& definition, EVAcqRecord record, double lowest, double highest);
@@ -52,6 +55,10 @@ private:
     /// Edges of the line since the field began.
     int m_edgesInField = 0;
     bool m_inFrame = false;
+    /// Whether the frames are read from their true start bits: the line has rested for a frame since the capture began.
+    bool m_framed = false;
+    /// Where the line last came to rest.
+    int64_t m_restFrom = 0;
     Frame m_frame;
     /// The items that have taken the level that the present edge ended.
     std::set<ItemRef> m_levelTaken;

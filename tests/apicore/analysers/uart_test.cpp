@@ -201,3 +201,33 @@ TEST_F(UartAnalyser, AStateOfFiveAcquisitionsLoadsToTheSameResults) {
     EXPECT_EQ(loaded->GetItemHistogram(0, 10)->counts, histogram->counts);
     EXPECT_EQ(loaded->GetTestCount(), 5);
 }
+
+TEST_F(UartAnalyser, ReadsNoRateUntilTheLineHasRestedAfterACaptureCutIntoACharacter) {
+    // Two bursts of eight bytes, 1.92 bits apart, each after a rest of 19 bits. A capture that begins inside a
+    // character puts a receiver out of step for a few frames, whose rate it would read up to 0.9 % high.
+    const struct {
+        int64_t cut;  ///< samples into the first character
+        size_t frames;
+    } kCases[] = {{-100'000, 16}, {13'300, 8}, {23'800, 8}, {60'000, 8}};
+    for (const auto& [cut, frames] : kCases) {
+        SCOPED_TRACE(cut);
+        BusBench cutBench(EvProtocolId::Uart, ScratchPath(QString::number(cut)));
+        UartLine line;
+        line.volts.clear();
+        for (int burst = 0; burst < 2; ++burst) {
+            line.Hold(true, 100'000);
+            for (const uint8_t value : {0x55, 0x4F, 0x53, 0x51, 0x0D, 0x0A, 0x00, 0xFF}) {
+                line.Frame(value, 5208).Hold(true, 10'000);
+            }
+        }
+        line.Hold(true, 100'000);
+        line.volts.erase(line.volts.begin(), line.volts.begin() + 100'000 + cut);
+        ASSERT_TRUE(cutBench.Judge(line.Build()));
+        std::vector<double> rates;
+        ev::FrameRecords records = cutBench->Results().RecordsOf(1);
+        for (const ev::EVAcqRecord& record : records[kBaud]) {
+            rates.push_back(record.value);
+        }
+        EXPECT_EQ(rates, std::vector<double>(frames, 9600));
+    }
+}
