@@ -63,11 +63,6 @@ void AcqControl::Wake() {
     Change([] {});
 }
 
-void AcqControl::Sleep(std::chrono::milliseconds time) {
-    std::unique_lock lock(m_mutex);
-    m_changed.wait_for(lock, time, [this] { return m_stop; });
-}
-
 void AcqControl::Publish(const WAVE_DATA& frame) {
     Change([&] { m_pendingFrame = frame; });
 }

@@ -41,8 +41,6 @@ public:
     /// Waits until Interrupted, until `done` holds after a Wake, or for `limit`. `done` is called with a lock held.
     void Pause(std::chrono::milliseconds limit, const std::function<bool()>& done = {});
     void Wake();
-    /// Only a stop request ends this wait early.
-    void Sleep(std::chrono::milliseconds time);
 
     // The hand-off of a frame.
 

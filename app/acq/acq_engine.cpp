@@ -14,11 +14,11 @@ AcqEngine::~AcqEngine() {
     Stop(true);
 }
 
-void AcqEngine::Start(std::chrono::milliseconds delay) {
+void AcqEngine::Start() {
     if (!m_context.host.settings || m_running.exchange(true))
         return;
     m_context.control.ClearStop();
-    m_thread = std::jthread(&AcqEngine::MainLoop, this, delay);
+    m_thread = std::jthread(&AcqEngine::MainLoop, this);
 }
 
 void AcqEngine::Stop(bool wait) {
@@ -103,9 +103,7 @@ bool AcqEngine::IsDeviceAlive() const {
     return !hardware.IsWatchDogExpired() || (hardware.GetStatus() & AcqStatus::kHardwareMask) != HwStatus::kLost;
 }
 
-void AcqEngine::MainLoop(std::chrono::milliseconds delay) {
-    m_context.control.Sleep(delay);
-
+void AcqEngine::MainLoop() {
     AcquisitionMode* current = nullptr;
     while (const std::optional<bool> rearm = m_context.control.BeginPass()) {
         const CtrlPanelParam settings = m_context.host.settings();

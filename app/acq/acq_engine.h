@@ -19,17 +19,15 @@
 /// the settings change. Members may be called from any thread but the engine's; only Suspend and Stop wait.
 class AcqEngine {
 public:
-    /// Lets the window come up and restore its settings before the first pass.
-    static constexpr std::chrono::milliseconds kStartDelay{1000};
-
     /// The three are borrowed, and must outlive the engine.
     AcqEngine(OsqHwCtrl* hardware, OsqDisplay* display, OsqAnalysis* analysis);
     ~AcqEngine();
 
     /// Call it before Start.
     void SetCallbacks(const AcqCallbacks& callbacks) { m_context.host = callbacks; }
-    /// Does nothing without the settings callback, or while the loop runs.
-    void Start(std::chrono::milliseconds delay = kStartDelay);
+    /// Does nothing without the settings callback, or while the loop runs. Each pass reads the settings afresh, so the
+    /// first may come before the window has restored them.
+    void Start();
     /// For shut-down only: it also ends the analysis engines for good.
     void Stop(bool wait);
 
@@ -93,7 +91,7 @@ private:
     /// Claims the task and runs `work` on the global pool with the loop parked; `work` returns the success.
     void Launch(Task& task, std::function<bool()> work);
     static void AbortTask(Task& task, bool wait);
-    void MainLoop(std::chrono::milliseconds delay);
+    void MainLoop();
     /// Null when the settings leave the engine nothing to do.
     AcquisitionMode* ModeFor(const CtrlPanelParam& settings);
 

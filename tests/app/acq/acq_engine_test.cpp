@@ -11,8 +11,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
-
 /// An engine on a simulated unit with flat inputs, with the test in the place of the GUI.
 class Engine : public testing::Test {
 protected:
@@ -61,7 +59,7 @@ protected:
 
 TEST_F(Engine, NormalSweepWaitsAndForceGivesOneFrame) {
     panel.trigSweep = TrigSweep::Normal;
-    engine.Start(0ms);
+    engine.Start();
     ASSERT_TRUE(WaitUntil([&] { return IsArmed(); }));
     Linger();
     EXPECT_TRUE(IsArmed());
@@ -80,7 +78,7 @@ TEST_F(Engine, MathAndSpectrumSwitchedOnWhileArmedApplyToThatShot) {
     AcqEngine analysing{&hardware, nullptr, &analysis};
     analysing.SetCallbacks({.settings = [this] { return Settings(); }});
     panel.trigSweep = TrigSweep::Normal;
-    analysing.Start(0ms);
+    analysing.Start();
     ASSERT_TRUE(WaitUntil([&] { return passes > 0; }));
     {
         const std::scoped_lock lock(mutex);
@@ -94,7 +92,7 @@ TEST_F(Engine, MathAndSpectrumSwitchedOnWhileArmedApplyToThatShot) {
 }
 
 TEST_F(Engine, AutoSweepDeliversOneFrameForEachReleaseUntilStopped) {
-    engine.Start(0ms);
+    engine.Start();
     AwaitFrame(1);
     Linger();
     EXPECT_EQ(frames, 1);
@@ -108,7 +106,7 @@ TEST_F(Engine, AutoSweepDeliversOneFrameForEachReleaseUntilStopped) {
 }
 
 TEST_F(Engine, AFrameOutlivesTheRearmThatWithdrawsIt) {
-    engine.Start(0ms);
+    engine.Start();
     const WAVE_DATA held = AwaitFrame(1);
     const std::vector<uint8_t> bytes(held.UnitBytes(0).begin(), held.UnitBytes(0).end());
     Change([&] { panel.SetVoltOffset(-3, 0); });
@@ -122,7 +120,7 @@ TEST_F(Engine, AChangeRightAfterTheSettingsWereReadIsNotLost) {
         panel.trigSweep = TrigSweep::Auto;
         engine.NotifyParamChanged();
     };
-    engine.Start(0ms);
+    engine.Start();
     EXPECT_TRUE(AwaitFrame(1).complete);
 }
 
@@ -130,7 +128,7 @@ TEST_F(Engine, SuspendsNestAndKeepTheEngineFromTheHost) {
     panel.trigSweep = TrigSweep::Normal;
     engine.Suspend(true);
     engine.Suspend(false);
-    engine.Start(0ms);
+    engine.Start();
     ASSERT_TRUE(WaitUntil([&] { return IsArmed(); }));
     engine.Suspend(true);
     engine.Suspend(true);
@@ -148,7 +146,7 @@ TEST_F(Engine, FramesResumeAfterTheUnitWasUnplugged) {
     for (const bool roll : {false, true}) {
         const int atStart = frames;
         Change([&] { panel.SetRollMode(roll); });
-        engine.Start(0ms);
+        engine.Start();
         AwaitFrame(atStart + 1);
         bench.Unplug();
         ASSERT_TRUE(WaitUntil([&] {
@@ -168,7 +166,7 @@ TEST_F(Engine, FramesResumeAfterTheUnitWasUnplugged) {
 
 TEST_F(Engine, RollGrowsOneWindowAndEndsWithItsMode) {
     panel.SetRollMode(true);
-    engine.Start(0ms);
+    engine.Start();
     const WAVE_DATA first = AwaitFrame(1);
     EXPECT_TRUE(first.IsRoll() && engine.IsStreamingArmed());
     EXPECT_EQ(engine.GetStatus(), 0x500U);
