@@ -132,5 +132,8 @@ const ProtocolTrigger* FindProtocolTrigger(qint32 code);
 /// carries the logic-pod bit.
 QString TrigTypeName(quint32 code);
 
+/// `TrigTypeName` in the user's language, as the screen shows it; bus names stay as they are.
+QString TrigTypeText(quint32 code);
+
 /// "EXT." for the external input, else "CH 3" or, without the prefix, "3".
 QString TrigSourceName(quint32 source, bool withPrefix);

@@ -99,7 +99,7 @@ TriggerSummary SummariseTrigger(const PAINT_SETTING& setting, const TrigParam& t
     if (const auto* edge = TrigCast<TrigParam_Edge>(&trigger)) {
         summary.edge = edge->slope;
     } else {
-        const QString name = TrigTypeName(TrigTypeOf(trigger.TypeId()));
+        const QString name = TrigTypeText(TrigTypeOf(trigger.TypeId()));
         summary.name = panel.IsApiMode() ? AutomationName(panel, name) : name;
     }
 

@@ -20,49 +20,51 @@ QStringList Items(int count, Text text) {
 
 template <typename Bus>
 void SerialLineDialog<Bus>::AddChannelsAndRate() {
-    BoundForm channels = this->SettingsForm().Group("gbChannel", tr("Channel"));
-    channels.Choice("cbChInput", {}, {tr("Idle High"), tr("Idle Low")}, this->Settings().idleLow);
-    this->AddChannel(channels, "spTx", tr("Tx"), Uart::kTx);
-    this->AddChannel(channels, "spRx", tr("Rx"), Uart::kRx);
+    BoundForm channels = this->SettingsForm().Group("gbChannel", SerialLineDialog::tr("Channel"));
+    channels.Choice("cbChInput", {}, {SerialLineDialog::tr("Idle High"), SerialLineDialog::tr("Idle Low")},
+                    this->Settings().idleLow);
+    this->AddChannel(channels, "spTx", SerialLineDialog::tr("Tx"), Uart::kTx);
+    this->AddChannel(channels, "spRx", SerialLineDialog::tr("Rx"), Uart::kRx);
 
     const QStringList rates{"110",   "300",   "600",   "1200",   "2400",   "4800",   "9600",
                             "19200", "38400", "57600", "115200", "230400", "460800", "921600"};
     this->SettingsForm()
-        .Group("groupBox", tr("Baud Rate"))
-        .Rate("cbDataRate", rates, this->Settings().baudRate, tr("bps"));
+        .Group("groupBox", SerialLineDialog::tr("Baud Rate"))
+        .Rate("cbDataRate", rates, this->Settings().baudRate, SerialLineDialog::tr("bps"));
 }
 
 template <typename Bus>
 BoundForm SerialLineDialog<Bus>::AddSimpleTrigger() {
-    BoundForm group = this->SettingsForm().Group("gbSimpleTrig", tr("Simple Trigger"));
-    group.Check("ckStartFrame", tr("Start of frame"), this->Settings().startOfFrame);
-    group.Check("ckEndFrame", tr("End of frame"), this->Settings().endOfFrame);
-    group.Check("ckBreakFrame", tr("Break/Idle frame"), this->Settings().breakFrame);
-    group.Check("ckParityError", tr("Parity Error"), this->Settings().parityError);
+    BoundForm group = this->SettingsForm().Group("gbSimpleTrig", SerialLineDialog::tr("Simple Trigger"));
+    group.Check("ckStartFrame", SerialLineDialog::tr("Start of frame"), this->Settings().startOfFrame);
+    group.Check("ckEndFrame", SerialLineDialog::tr("End of frame"), this->Settings().endOfFrame);
+    group.Check("ckBreakFrame", SerialLineDialog::tr("Break/Idle frame"), this->Settings().breakFrame);
+    group.Check("ckParityError", SerialLineDialog::tr("Parity Error"), this->Settings().parityError);
     return group;
 }
 
 template <typename Bus>
 void SerialLineDialog<Bus>::AddLineChoice(BoundForm& form, Uart::Condition& condition) {
-    form.Either({"raTx", tr("Tx")}, {"raRx", tr("Rx")}, condition.watchesRx);
+    form.Either({"raTx", SerialLineDialog::tr("Tx")}, {"raRx", SerialLineDialog::tr("Rx")}, condition.watchesRx);
 }
 
 template <typename Bus>
 void SerialLineDialog<Bus>::AddData(BoundForm& form, Uart::Condition& condition, FormRow::Predicate isAscii) {
     BoundForm bypass = form.Panel("", 2);
-    bypass.Check("cbByPass", tr("Bypass"), condition.bypass);
+    bypass.Check("cbByPass", SerialLineDialog::tr("Bypass"), condition.bypass);
     bypass
         .Spin(
-            "spBypass", {}, condition.bypassCount, [] { return UINT8_MAX; }, tr("Data(s) after Break"))
+            "spBypass", {}, condition.bypassCount, [] { return UINT8_MAX; },
+            SerialLineDialog::tr("Data(s) after Break"))
         .EnabledIf([&condition] { return condition.bypass; });
 
-    BoundForm ascii = form.Group("gbDataAscii", tr("Data (ASCII)"));
+    BoundForm ascii = form.Group("gbDataAscii", SerialLineDialog::tr("Data (ASCII)"));
     ascii.VisibleIf(isAscii);
     ascii.Text("edDataASCII", condition.text, kLongestText);
 
-    BoundForm hex = form.Group("gbDataHex", tr("Data (Hex)"), kWordsPerLine);
+    BoundForm hex = form.Group("gbDataHex", SerialLineDialog::tr("Data (Hex)"), kWordsPerLine);
     hex.VisibleIf([isAscii] { return !isAscii(); });
-    hex.Panel("", 2).Choice("cbDataSize", tr("Data Size"),
+    hex.Panel("", 2).Choice("cbDataSize", SerialLineDialog::tr("Data Size"),
                             Items(Uart::kMaxWords, [](int index) { return QString::number(index + 1); }),
                             condition.lastWord);
     for (int word = 0; word < Uart::kMaxWords; ++word) {

@@ -8,8 +8,7 @@
 /// The rows that the UART and ModBus dialogs share.
 template <typename Bus>
 class SerialLineDialog : public ClauseBusDialog<Bus> {
-public:
-    static QString tr(const char* text) { return QCoreApplication::translate("SerialLineDialog", text); }
+    Q_DECLARE_TR_FUNCTIONS(SerialLineDialog)
 
 protected:
     using ClauseBusDialog<Bus>::ClauseBusDialog;
@@ -22,11 +21,15 @@ protected:
 };
 
 class UART_Trigger : public SerialLineDialog<UART_ClauseStruct> {
+    Q_DECLARE_TR_FUNCTIONS(UART_Trigger)
+
 public:
     UART_Trigger(ProtocolTrigBlock* block, int channelCount, QWidget* parent);
 };
 
 class ModBus_Trigger : public SerialLineDialog<ModBus_ClauseStruct> {
+    Q_DECLARE_TR_FUNCTIONS(ModBus_Trigger)
+
 public:
     ModBus_Trigger(ProtocolTrigBlock* block, int channelCount, QWidget* parent);
 };

@@ -141,11 +141,11 @@ void EVSPMI_General::refresh() {
 }
 
 EVRFFE_Decode::EVRFFE_Decode(VirtualEVStruct* model, QWidget* parent)
-    : VirtualDecodeSettings_EV(model, parent), m_form(m_column, "EVRFFE_Decode", false) {
+    : VirtualDecodeSettings_EV(model, parent), m_form(m_column, false) {
     setObjectName("EVRFFE_Decode");
 }
 
 EVSPMI_Decode::EVSPMI_Decode(VirtualEVStruct* model, QWidget* parent)
-    : VirtualDecodeSettings_EV(model, parent), m_form(m_column, "EVSPMI_Decode", false) {
+    : VirtualDecodeSettings_EV(model, parent), m_form(m_column, false) {
     setObjectName("EVSPMI_Decode");
 }

@@ -97,9 +97,9 @@ void EVSPI_General::refresh() {
     }
 }
 
-SpiDecodeForm::SpiDecodeForm(QVBoxLayout* column, const char* context, bool withItems)
+SpiDecodeForm::SpiDecodeForm(QVBoxLayout* column, bool withItems)
     : guardTime(Named<QPushButton>("btnFrameGuardTime", "10 ns")) {
-    const auto tr = [context](const char* text) { return QCoreApplication::translate(context, text); };
+    const auto tr = [](const char* text) { return QCoreApplication::translate("SpiDecodeForm", text); };
     const auto items = [withItems](const QStringList& entries) { return withItems ? entries : QStringList(); };
     std::vector<QLabel*> labels;
     const auto label = [&labels](const QString& objectName, const QString& text) {
@@ -144,7 +144,7 @@ SpiDecodeForm::SpiDecodeForm(QVBoxLayout* column, const char* context, bool with
 }
 
 EVSPI_Decode::EVSPI_Decode(VirtualEVStruct* model, QWidget* parent)
-    : VirtualDecodeSettings_EV(model, parent), m_form(m_column, "EVSPI_Decode", true), m_guardTime(m_form.guardTime) {
+    : VirtualDecodeSettings_EV(model, parent), m_form(m_column, true), m_guardTime(m_form.guardTime) {
     setObjectName("EVSPI_Decode");
     m_form.validDelayRow->hide();
 

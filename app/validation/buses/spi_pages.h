@@ -24,9 +24,9 @@ private:
 };
 
 /// The widgets of the SPI Decode step in their rows, top to bottom, which the MIPI Decode steps have as well. Without
-/// `withItems` the combos stay empty. Its texts are translated in `context`.
+/// `withItems` the combos stay empty.
 struct SpiDecodeForm {
-    SpiDecodeForm(QVBoxLayout* column, const char* context, bool withItems);
+    SpiDecodeForm(QVBoxLayout* column, bool withItems);
 
     QWidget* overwriteRow = nullptr;
     QGroupBox* edges = nullptr;
