@@ -5354,7 +5354,7 @@ Do you want to overwrite the settings to default?</source>
 <context>
     <name>ModBus_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/uart_trigger.cpp" line="+104"/>
+        <location filename="../../app/trigger/buses/uart_trigger.cpp" line="+106"/>
         <source>Option</source>
         <translation>选项</translation>
     </message>
@@ -8663,7 +8663,7 @@ N SVC_INIT 时钟周期数是否小于 8。</translation>
 <context>
     <name>SerialLineDialog</name>
     <message>
-        <location filename="../../app/trigger/buses/uart_trigger.cpp" line="-86"/>
+        <location filename="../../app/trigger/buses/uart_trigger.cpp" line="-88"/>
         <source>Channel</source>
         <translation>通道</translation>
     </message>
@@ -8678,7 +8678,7 @@ N SVC_INIT 时钟周期数是否小于 8。</translation>
         <translation>空闲为低</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <location line="+22"/>
         <source>Tx</source>
         <translation type="unfinished"></translation>
@@ -8730,7 +8730,7 @@ N SVC_INIT 时钟周期数是否小于 8。</translation>
         <translation>旁路</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Data(s) after Break</source>
         <translation>间隔后的数据数</translation>
     </message>
@@ -9550,7 +9550,7 @@ Fail Count: %2</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1 bit</source>
+        <source>%1 bits</source>
         <translation>%1 位</translation>
     </message>
     <message>

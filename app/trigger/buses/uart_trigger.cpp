@@ -82,7 +82,7 @@ UART_Trigger::UART_Trigger(ProtocolTrigBlock* block, int channelCount, QWidget* 
     : SerialLineDialog("UART_Trigger", block, channelCount, parent) {
     AddChannelsAndRate();
     BoundForm options = SettingsForm().Group("groupBox_2", tr("Option"));
-    const auto dataBits = [](int index) { return tr("%1 bit").arg(Uart::kFewestDataBits + index) + 's'; };
+    const auto dataBits = [](int index) { return tr("%1 bits").arg(Uart::kFewestDataBits + index); };
     const auto stopBits = [](int index) { return QString::number(1 + index / 2.0); };
     options.Choice("cbDataBit", tr("Data Bits"), Items(Uart::kMostDataBits - Uart::kFewestDataBits + 1, dataBits),
                    Settings().dataBitsIndex);

@@ -1788,10 +1788,10 @@ private:
 TEST(TriggerDialogs, TheSerialLineDialogsAndThePaintedTypeSpeakChinese) {
     struct Case {
         const char* language;
-        QString channel, simpleTrigger, option, hexData, width;
+        QString channel, simpleTrigger, option, hexData, width, eightBits;
     };
-    for (const Case& row : {Case{"zh_tw", "通道", "簡易觸發", "選項", "資料 (十六進位)", "脈寬"},
-                            Case{"zh_cn", "通道", "简单触发", "选项", "数据 (十六进制)", "脉宽"}}) {
+    for (const Case& row : {Case{"zh_tw", "通道", "簡易觸發", "選項", "資料 (十六進位)", "脈寬", "8 位元"},
+                            Case{"zh_cn", "通道", "简单触发", "选项", "数据 (十六进制)", "脉宽", "8 位"}}) {
         SCOPED_TRACE(row.language);
         const Catalogue catalogue(row.language);
         EXPECT_EQ(TrigTypeText(TrigType::Width), row.width);
@@ -1804,6 +1804,9 @@ TEST(TriggerDialogs, TheSerialLineDialogsAndThePaintedTypeSpeakChinese) {
                 EXPECT_EQ(user.Find<QGroupBox>("gbSimpleTrig").title(), row.simpleTrigger);
                 EXPECT_EQ(user.Find<QGroupBox>("groupBox_2").title(), row.option);
                 EXPECT_EQ(user.Dialog().findChild<QGroupBox*>("gbDataHex")->title(), row.hexData);
+                if (code == TrigType::Uart) {
+                    EXPECT_EQ(user.Find<QComboBox>("cbDataBit").currentText(), row.eightBits);
+                }
             });
         }
     }
