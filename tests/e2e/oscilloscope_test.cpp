@@ -173,7 +173,11 @@ class EveryPage : public testing::TestWithParam<QSize> {};
 
 TEST_P(EveryPage, IsWholeAndHasItsPictures) {
     const VirtualScreen screen(GetParam());
-    RunningProgram osq(screen);
+    // A file manager that only notes what it was asked to open.
+    const QString opened = PutFile(ScratchPath("opened"), {});
+    QFile(PutFile(ScratchPath("bin/xdg-open"), "#!/bin/sh\necho \"$1\" >>\"" + opened.toUtf8() + "\"\n"))
+        .setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    RunningProgram osq(screen, {}, {{"PATH", ScratchPath("bin")}});
     osq.EnterDemoMode();
     // On a tall screen the spare room goes below the groups, not between the trigger's rows.
     EXPECT_LT(osq.Rect("bnTrigWaitMode").top() - osq.Rect("bnTrigType").bottom(), 12);
@@ -192,9 +196,17 @@ TEST_P(EveryPage, IsWholeAndHasItsPictures) {
     osq.Choose("bnTrigWidthType", {"bnTrigWidthType_1"});
     EXPECT_TRUE(WaitUntil([&] { return osq.Property("bnTrigWidthType_1", "checked").toBool(); }));
     osq.Click("File");
-    // A manual that is not written yet.
-    osq.Choose("bnHelp", {"Decode / Trigger Manual"});
-    osq.Answer("not found", "OK");
+    const std::pair<const char*, const char*> manuals[] = {
+        {"OSQ User Manual", "OSQ_User_Manual.pdf"},
+        {"Decode / Trigger Manual", "Decode_Trigger_Manual.pdf"},
+        {"Electrical Validation Manual", "Electrical_Validation_Manual.pdf"},
+        {"Power on Timing Sequence Manual", "Power_on_Timing_Sequence_Manual.pdf"},
+    };
+    for (const auto& [title, file] : manuals) {
+        osq.Choose("bnHelp", {title});
+        EXPECT_TRUE(WaitUntil([&, file = file] { return FileBytes(opened).contains(QByteArray("/manual/") + file); }))
+            << title;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EveryPage, testing::Values(QSize(1366, 768), QSize(1920, 1080)));

@@ -14,7 +14,9 @@ QStringList ManualLines(const QString& fileName) {
         return {};
     }
     QStringList lines;
-    for (const QString& line : QString::fromUtf8(reader.readAllStandardOutput()).split('\n')) {
+    // The writer's fonts set "fi" and "ff" as ligatures, which pdftotext gives back as one character each.
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+    for (const QString& line : text.split('\n')) {
         lines.append(line.trimmed());
     }
     return lines;
