@@ -28,7 +28,9 @@ constexpr double kSdrClockHz = 12'500'000;
 constexpr double kLargestTenthNs = 60;
 constexpr double kControllerHoldExtraNs = 3;
 
-/// The timings that no frame can show.
+/// The timings that no frame can show. These rows stay in the overview so that a limit set keeps them, and each says
+/// in the report's fixed wording why it has no value: the spike filter acts inside the receiver, and the decoder's
+/// HDR-BT words carry neither the hand-off points nor the delay bytes.
 QString UnsupportedNote(ItemRef item) {
     if (item.group != EvGroup::Timing) {
         return {};
