@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "app/dialogs/instrument/multi_dev_dlg.h"
+#include "common/settings/user_settings.h"
 #include "hwctrl/osq_hw_ctrl.h"
 #include "tests/support/sim/sim_acquire.h"
 #include "tests/support/wait_until.h"
@@ -63,6 +64,9 @@ TEST(DetectStackOrder, FollowsTheCablesFromTheUnitThatNothingFeeds) {
 /// Three stackable units; `feeds[i]` is the unit whose cables reach unit i, or -1.
 class StackDialog : public testing::Test {
 protected:
+    // The dialog restores the order that OK saved, so each test starts from none.
+    void SetUp() override { ASSERT_TRUE(WriteUserEnvString(cMultiDevDlg::kOrderSetting, {})); }
+
     void Cable(const std::array<int, 3>& feeds, bool referenceCable = true) {
         QList<QJsonObject> units;
         for (int unit = 0; unit < 3; ++unit) {
