@@ -21,6 +21,27 @@ double BestMs(Work&& work, int runs = 5) {
     return best;
 }
 
+/// The time of one call of `work` in a steady run: the shortest of several runs of `count` calls in a row, each run
+/// ending with `finish`, divided by `count`. For work that leaves the end of each call to another thread, which
+/// overlaps with the next call and which `finish` waits for, so that every call is paid for in full.
+constexpr int kSteadyCalls = 4;
+constexpr int kSteadyRuns = 3;
+/// That `BestMsEach` makes, the first run that warms the caches included.
+constexpr int kSteadyCallsInAll = kSteadyCalls * (kSteadyRuns + 1);
+
+template <typename Work, typename Finish>
+double BestMsEach(Work&& work, Finish&& finish, int count = kSteadyCalls, int runs = kSteadyRuns) {
+    return BestMs(
+               [&] {
+                   for (int call = 0; call < count; ++call) {
+                       work();
+                   }
+                   finish();
+               },
+               runs) /
+           count;
+}
+
 /// Keeps the compiler from dropping the computation of a value that nothing reads.
 template <typename T>
 void Keep(const T& value) {

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kRunLength = 200;
-constexpr int kTimedAcquisitions = 5;
 constexpr double kMostGrowth = 1.5;
 
 qint64 SpillBytes(const QTemporaryDir& work) {
@@ -49,7 +48,7 @@ int main(int argc, char** argv) {
         lines.emplace_back(frame, channel);
     }
     const ev::BusLevels levels = run->Levels();
-    const double ourMs = bench::BestMs(judge, kTimedAcquisitions);
+    const double ourMs = bench::BestMsEach(judge, [&] { run->FlushFiles(); });
     const double plainMs = bench::BestMs([&] {
         for (const ev::LineSamples& line : lines) {
             bench::Keep(line.FindEdges(levels.engine).samples.size());
@@ -61,11 +60,13 @@ int main(int argc, char** argv) {
     }
     bench::PrintRow("validate-spi", ourMs, plainMs);
 
+    run->FlushFiles();
     const qint64 bytesEach = SpillBytes(work) / run->GetTestCount();
-    while (run->GetTestCount() < kRunLength - kTimedAcquisitions - 1) {
+    while (run->GetTestCount() < kRunLength - bench::kSteadyCallsInAll) {
         judge();
     }
-    const double endMs = bench::BestMs(judge, kTimedAcquisitions);
+    const double endMs = bench::BestMsEach(judge, [&] { run->FlushFiles(); });
+    run->FlushFiles();
     const bool linear = SpillBytes(work) == bytesEach * kRunLength && endMs <= kMostGrowth * ourMs;
     if (!linear) {
         std::fprintf(stderr, "not linear: %.3f ms at the end against %.3f ms at the start\n", endMs, ourMs);

@@ -1,9 +1,10 @@
 // The frame is a default I2C acquisition: 6,000,000 samples a line of a busy 94 kHz bus, with all items on.
 //
 // validate: digitising, decoding and evaluating it, spill file included, against one plain hysteresis pass over the
-// codes of both lines. At most 8.
-// validate-long: the same at the end of a run of 200 acquisitions against its start, each the best of five in a row
-// (the 196th to 200th, and the 2nd to 6th). At most 1.5. The program fails unless the spill files grow linearly.
+// codes of both lines. The spill file is written while the next frame is judged, so the time is that of one acquisition
+// in a steady run: the best of three runs of four in a row, each ending once its last file is written.
+// validate-long: the same at the end of a run of 200 acquisitions against its start (the 185th to 200th, and the 1st to
+// 16th). At most 1.5. The program fails unless the spill files grow linearly.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int kRunLength = 200;
-constexpr int kTimedAcquisitions = 5;
 
 int64_t CountEdges(const WAVE_DATA& frame, int channel) {
     constexpr int kLowCode = 90;
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     run.EnableAllItems();
     const auto judge = [&] { run.Judge(frame); };
 
-    const double startMs = bench::BestMs(judge, kTimedAcquisitions);
+    const double startMs = bench::BestMsEach(judge, [&] { run->FlushFiles(); });
     const double plainMs = bench::BestMs([&] { bench::Keep(CountEdges(frame, 0) + CountEdges(frame, 1)); });
     if (run.PacketsOf({EvGroup::Frequency, 0}).empty()) {
         std::fputs("nothing was measured\n", stderr);
@@ -66,11 +66,13 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    run->FlushFiles();
     const qint64 bytesEach = SpillBytes(work) / run->GetTestCount();
-    while (run->GetTestCount() < kRunLength - kTimedAcquisitions - 1) {
+    while (run->GetTestCount() < kRunLength - bench::kSteadyCallsInAll) {
         judge();
     }
-    const double endMs = bench::BestMs(judge, kTimedAcquisitions);
+    const double endMs = bench::BestMsEach(judge, [&] { run->FlushFiles(); });
     bench::PrintRow("validate-long", endMs, startMs);
+    run->FlushFiles();
     return SpillBytes(work) == bytesEach * kRunLength ? 0 : 1;
 }

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     BusBench run(EvProtocolId::I2s, work.path());
     const ev::BusLevels levels = run->Levels();
 
-    const double oursMs = bench::BestMs([&] { run.Judge(frame); });
+    const double oursMs = bench::BestMsEach([&] { run.Judge(frame); }, [&] { run->FlushFiles(); });
     const double plainMs = bench::BestMs([&] {
         size_t edges = 0;
         for (const int channel : {0, 1, 2}) {

@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
         I3cFrame({}, {.seconds = static_cast<double>(kSamples) / kSampleRate, .sampleRate = kSampleRate});
     BusBench run(EvProtocolId::I3c, work.path());
 
-    const double oneMs = bench::BestMs([&] { run.Judge(frame); });
+    const double oneMs = bench::BestMsEach([&] { run.Judge(frame); }, [&] { run->FlushFiles(); });
     const ev::LineSamples clock(frame, 0);
     const ev::LineSamples data(frame, 1);
     const double plainMs = bench::BestMs([&] {
@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
             for (int acquisition = 0; acquisition < kAcquisitions; ++acquisition) {
                 run.Judge(frame);
             }
+            run->FlushFiles();
         });
         bench::PrintRow("validate-i3c-100", hundredMs, kAcquisitions * oneMs);
         return 0;

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
         MipiFrame(spmi ? sim::SpmiShape() : sim::MipiShape(), {.seconds = kSeconds, .sampleRate = kSampleRate});
     BusBench run(spmi ? EvProtocolId::Spmi : EvProtocolId::Rffe, work.path());
 
-    const double oursMs = bench::BestMs([&] { run.Judge(frame); });
+    const double oursMs = bench::BestMsEach([&] { run.Judge(frame); }, [&] { run->FlushFiles(); });
     const ev::LineSamples clock(frame, 0);
     const ev::LineSamples data(frame, 1);
     const double plainMs = bench::BestMs([&] {

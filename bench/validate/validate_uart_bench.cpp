@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const double oursMs = bench::BestMs([&] { run->Evaluate(frame, panel, false); });
+    const double oursMs = bench::BestMsEach([&] { run->Evaluate(frame, panel, false); }, [&] { run->FlushFiles(); });
     const ev::LineSamples samples(frame, 0);
     const double plainMs = bench::BestMs([&] { bench::Keep(samples.Summarise({0, samples.Count()}).sumMv); });
     if (run->Results().Slot({UartGroup::Tolerance, 0}).RecordCount() == 0) {

@@ -54,7 +54,10 @@ BusAnalyser::BusAnalyser(const BusTraits& traits, const QString& workingDirector
     : VirtualEV(traits.type, workingDirectory),
       m_traits(traits),
       m_decoders(workingDirectory),
-      m_store(traits.groupCount, traits.statistics) {}
+      m_store(traits.groupCount, traits.statistics),
+      m_files([this](int acquisition) { return SpillFilePath(acquisition); }) {
+    m_store.AttachFiles(&m_files);
+}
 
 bool BusAnalyser::SetSettings(const EV_SETTINGS& settings) {
     EV_SETTINGS own = settings;
@@ -86,8 +89,9 @@ bool BusAnalyser::SetSettings(const EV_SETTINGS& settings) {
     DeriveLimits(definitions);
     m_store.Register(std::move(definitions), UnmeasuredItems(limits));
     for (const int acquisition : UpdateDerivedLimits(m_store, 0)) {
-        WriteSpillFile(m_store, acquisition);
+        m_store.File(acquisition);
     }
+    m_store.Release();
     // The cache goes by item numbers, which may now mean other items.
     ClearAggregates();
     return true;
@@ -161,7 +165,8 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
     if (digitised && SameSamples(digitised->frame, frame)) {
         edges = std::move(digitised->edges);
     }
-    FrameRecords measured = Measure(lines, std::move(edges), PicosecondsPerSample(frame.sampleRate));
+    FrameRecords measured = m_store.TakeBuffers();
+    Measure(lines, std::move(edges), PicosecondsPerSample(frame.sampleRate), measured);
     m_recordCounts.assign(m_recordCounts.size(), 0);
     for (auto&& [item, records] : measured) {
         const auto slot = static_cast<size_t>(item.Slot());
@@ -169,23 +174,25 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
         m_recordCounts[slot] = records.size();
         m_store.Append(item, acquisition, std::move(records));
     }
+    m_store.ReturnBuffers(std::move(measured));
     for (const int earlier : UpdateDerivedLimits(m_store, acquisition)) {
         if (earlier != acquisition) {
-            WriteSpillFile(m_store, earlier);
+            m_store.File(earlier);
         }
     }
     ClearAggregates();
-    // Without its file the acquisition lacks only its marks and its share of the histograms.
-    WriteSpillFile(m_store, acquisition);
+    // Without its file the acquisition lacks only its marks and its share of the histograms. It is written while the
+    // next frame is judged; the earlier acquisitions' records go back to that frame once their files are whole.
+    m_store.File(acquisition);
+    m_store.Release();
     Judged(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     return true;
 }
 
-FrameRecords BusAnalyser::Measure(std::span<const LineSamples> lines, std::vector<LineEdges> edges,
-                                  int64_t psPerSample) const {
-    FrameRecords records;
+void BusAnalyser::Measure(std::span<const LineSamples> lines, std::vector<LineEdges> edges, int64_t psPerSample,
+                          FrameRecords& records) const {
     if (m_items.codes.empty()) {
-        return records;
+        return;
     }
     // Frames of one run are much alike: room for as many records as the last one had spares the copies of growing.
     for (size_t slot = 0; slot < m_recordCounts.size(); ++slot) {
@@ -206,7 +213,6 @@ FrameRecords BusAnalyser::Measure(std::span<const LineSamples> lines, std::vecto
                               ? EdgeTracker(lines, Levels().engine, LevelsOf(definitions), psPerSample, everyCrossing)
                               : EdgeTracker(lines, std::move(edges), LevelsOf(definitions), psPerSample, everyCrossing);
     tracker.Walk(m_items.positions, *MakeEngine({definitions, m_channels, m_items, tracker, records}));
-    return records;
 }
 
 std::unique_ptr<QAbstractItemModel> BusAnalyser::GetOverviewReport() {
@@ -280,32 +286,15 @@ std::optional<ItemHistogram> BusAnalyser::GetItemHistogram(int item, int bins) {
     return histogram;
 }
 
-bool BusAnalyser::WriteSpillFile(const ResultStore& store, int acquisition) const {
-    const std::vector<std::span<const EVAcqRecord>> bySlot = store.SlotRecordsOf(acquisition);
-    return WriteFileWithRetry(SpillFilePath(acquisition),
-                              [&](const FilePieceWriter& write) { return WriteSpill(bySlot, write); });
-}
-
-std::optional<Records> BusAnalyser::ReadSpillFile(int acquisition, ItemRef item) const {
-    // Mapped, only the pages of the one item are read.
-    QFile file(SpillFilePath(acquisition));
-    const bool mappable = file.open(QIODevice::ReadOnly) && file.size() > 0 && file.size() < INT32_MAX;
-    QByteArray bytes;
-    if (const uchar* mapped = mappable ? file.map(0, file.size()) : nullptr) {
-        bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), static_cast<int>(file.size()));
-    } else if (!ReadFileWithRetry(file.fileName(), bytes)) {
-        return Records();
-    }
-    return DecodeSpill(bytes, m_store.GroupCount(), item, acquisition);
+std::optional<Records> BusAnalyser::ReadSpillFile(int acquisition, ItemRef item) {
+    return m_files.ReadItem(acquisition, item, m_store.GroupCount());
 }
 
 QByteArray BusAnalyser::SaveState() {
+    m_files.WaitAll();
     // Listed once: a counter far beyond the acquisitions would otherwise be a look-up for every number.
-    return EncodeState(m_store, m_traits.state, SpillFileAcquisitions(), [this](int acquisition) {
-        const QString path = SpillFilePath(acquisition);
-        QByteArray bytes;
-        return QFile::exists(path) && ReadFileWithRetry(path, bytes) ? bytes : QByteArray();
-    });
+    return EncodeState(m_store, m_traits.state, SpillFileAcquisitions(),
+                       [this](int acquisition) { return m_files.ReadBytes(acquisition); });
 }
 
 bool BusAnalyser::LoadState(const QByteArray& state) {
@@ -321,7 +310,14 @@ bool BusAnalyser::LoadState(const QByteArray& state) {
             acquisitions.insert(acquisition);
         }
     }
-    if (!std::ranges::all_of(acquisitions, [&](int each) { return WriteSpillFile(decoded->store, each); })) {
+    // The earlier store's writes come first, and its records stay until they are done.
+    ResultStore& loaded = decoded->store;
+    loaded.AttachFiles(&m_files);
+    for (const int acquisition : acquisitions) {
+        loaded.File(acquisition);
+    }
+    m_files.WaitAll();
+    if (!std::ranges::all_of(acquisitions, [&](int each) { return m_files.Wait(each); })) {
         return false;
     }
     // Files of an earlier run would stand for acquisitions of which the state holds none.
@@ -330,7 +326,8 @@ bool BusAnalyser::LoadState(const QByteArray& state) {
             QFile::remove(SpillFilePath(stale));
         }
     }
-    m_store = std::move(decoded->store);
+    m_store = std::move(loaded);
+    m_store.Release();
     m_items = {};
     m_digitised.reset();
     ClearAggregates();

@@ -5,6 +5,7 @@
 #include "apicore/analysers/common/decoder_runner.h"
 #include "apicore/analysers/common/edge_tracker.h"
 #include "apicore/analysers/common/item_table.h"
+#include "apicore/analysers/common/record_files.h"
 #include "apicore/analysers/common/reports.h"
 #include "apicore/analysers/common/scope_setup.h"
 #include "apicore/analysers/common/state_codec.h"
@@ -89,6 +90,8 @@ public:
     bool TrimAcquisitions(int count) final;
 
     const ResultStore& Results() const { return m_store; }
+    /// Waits until the spill files handed over so far are written, for whoever reads them beside the analyser.
+    void FlushFiles() { m_files.WaitAll(); }
     /// Of the last frame.
     const BusItems& DecodedItems() const { return m_items; }
     /// For the present settings.
@@ -133,12 +136,12 @@ protected:
 private:
     /// Empty unless the frame has all lines.
     std::vector<LineSamples> LinesOf(const WAVE_DATA& frame) const;
-    /// Finds the edges of the lines unless they are given.
-    FrameRecords Measure(std::span<const LineSamples> lines, std::vector<LineEdges> edges, int64_t psPerSample) const;
+    /// Finds the edges of the lines unless they are given. Adds to `records`, whose lists are emptied.
+    void Measure(std::span<const LineSamples> lines, std::vector<LineEdges> edges, int64_t psPerSample,
+                 FrameRecords& records) const;
     std::optional<ItemRef> FindItem(int item) const;
-    bool WriteSpillFile(const ResultStore& store, int acquisition) const;
     /// No records when the file cannot be read, and nothing when it is damaged.
-    std::optional<Records> ReadSpillFile(int acquisition, ItemRef item) const;
+    std::optional<Records> ReadSpillFile(int acquisition, ItemRef item);
 
     const BusTraits& m_traits;
     std::vector<int> m_channels;
@@ -146,6 +149,8 @@ private:
     ScopeSetup m_scope;
     DecoderRunner m_decoders;
     ResultStore m_store;
+    /// After the store, so that the writes that read its records finish before it goes.
+    RecordFiles m_files;
 
     int m_replayAcquisition = -1;
     int m_acquisitionsBeforeDecode = 0;

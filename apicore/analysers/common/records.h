@@ -162,6 +162,8 @@ public:
     /// Empty for an item without records.
     std::span<const EVAcqRecord> Of(ItemRef item) const;
     bool empty() const { return begin() == end(); }
+    /// Every slot's list up to the last one used, empty or not.
+    std::span<Records> Lists() { return m_slots; }
 
     Iterator<Records> begin() { return {m_slots, 0}; }
     Iterator<Records> end() { return {m_slots, m_slots.size()}; }

@@ -144,8 +144,9 @@ std::vector<ItemStatistics> SummarisePackets(ResultStore& store, ItemRef item, i
             known = here;
         }
     };
-    if (const auto shown = slot.acquisitions.find(store.acqCount); shown != slot.acquisitions.end()) {
-        for (const EVAcqRecord& record : shown->second.records) {
+    Records buffer;
+    if (const auto shown = store.RecordsOf(item, store.acqCount, buffer)) {
+        for (const EVAcqRecord& record : *shown) {
             const int packet = record.packetIndex;
             if (packet < 0 || packet >= packetCount) {
                 continue;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <set>
 
+#include "apicore/analysers/common/record_files.h"
+
 namespace ev {
 
 void ValueSums::Add(const EVAcqRecord& record, bool spansLevels) {
@@ -44,7 +46,7 @@ ItemStatistics ValueSums::Statistics() const {
 size_t ItemSlot::RecordCount() const {
     size_t count = 0;
     for (const auto& [number, values] : acquisitions) {
-        count += values.records.size();
+        count += values.count;
     }
     return count;
 }
@@ -74,36 +76,212 @@ void ResultStore::Append(ItemRef item, int acquisition, Records records) {
     if (records.empty()) {
         return;
     }
+    Hold(acquisition);
+    m_held[acquisition].filed = false;
     AcquiredValues& values = Slot(item).acquisitions[acquisition];
     const bool spansLevels = m_rules.spansLevels(item);
     for (EVAcqRecord& record : records) {
         record.acqNumber = acquisition;
         values.valueSum += record.value;
+        values.lowestValue = std::min(values.lowestValue, record.value);
+        values.highestValue = std::max(values.highestValue, record.value);
+        values.failedRecords += record.pass != 0 ? 0 : 1;
         values.failsTest = values.failsTest || (record.packetIndex >= 0 && !record.pass);
         if (m_rules.Counts(record)) {
             values.sums.Add(record, spansLevels);
         }
     }
+    values.count += records.size();
+    // Moved whole, so that the list and its room go back to the next frame once the acquisition is filed.
     if (values.records.empty()) {
         values.records = std::move(records);
-        // The store keeps every acquisition; room reserved for records that did not come would be held for the run.
-        if (values.records.capacity() - values.records.size() > values.records.size() / 8) {
-            values.records.shrink_to_fit();
-        }
     } else {
         values.records.insert(values.records.end(), records.begin(), records.end());
     }
 }
 
+bool ResultStore::Settle(int acquisition) const {
+    return m_files == nullptr || m_files->Wait(acquisition);
+}
+
+bool ResultStore::HasRecords(int acquisition) const {
+    return std::ranges::any_of(m_slots, [&](const ItemSlot& slot) { return slot.acquisitions.contains(acquisition); });
+}
+
+bool ResultStore::Hold(int acquisition) {
+    if (m_held.contains(acquisition)) {
+        // Its file may be being written from the records that the caller is about to change.
+        Settle(acquisition);
+        return true;
+    }
+    const bool filed = m_files != nullptr && HasRecords(acquisition);
+    m_held[acquisition].filed = filed;
+    if (!filed) {
+        return true;
+    }
+    std::optional<FrameRecords> read = m_files->ReadAll(acquisition, GroupCount());
+    bool whole = read.has_value();
+    for (size_t slot = 0; slot < m_slots.size() && whole; ++slot) {
+        const auto found = m_slots[slot].acquisitions.find(acquisition);
+        whole = found == m_slots[slot].acquisitions.end() ||
+                read->Of(ItemRef::OfSlot(static_cast<int>(slot))).size() == found->second.count;
+    }
+    for (size_t slot = 0; slot < m_slots.size(); ++slot) {
+        const auto found = m_slots[slot].acquisitions.find(acquisition);
+        if (found == m_slots[slot].acquisitions.end()) {
+            continue;
+        }
+        if (whole) {
+            found->second.records = std::move((*read)[ItemRef::OfSlot(static_cast<int>(slot))]);
+        } else {
+            m_slots[slot].acquisitions.erase(found);
+        }
+    }
+    m_held[acquisition].filed = whole;
+    return whole;
+}
+
+void ResultStore::LetGo(int acquisition) {
+    for (size_t slot = 0; slot < m_slots.size(); ++slot) {
+        const auto found = m_slots[slot].acquisitions.find(acquisition);
+        if (found == m_slots[slot].acquisitions.end()) {
+            continue;
+        }
+        Records& spare = m_spare[ItemRef::OfSlot(static_cast<int>(slot))];
+        Records& records = found->second.records;
+        if (records.capacity() > spare.capacity()) {
+            spare = std::move(records);
+        }
+        records = Records();
+    }
+    m_held.erase(acquisition);
+}
+
+void ResultStore::File(int acquisition) {
+    if (m_files == nullptr) {
+        return;
+    }
+    const auto held = m_held.find(acquisition);
+    if (held == m_held.end() && HasRecords(acquisition)) {
+        return;
+    }
+    m_files->Write(acquisition, SlotRecordsOf(acquisition));
+    if (held != m_held.end()) {
+        held->second.filed = true;
+    }
+}
+
+void ResultStore::Release() {
+    std::vector<int> filed;
+    for (const auto& [acquisition, holding] : m_held) {
+        if (acquisition != acqCount && holding.filed && Settle(acquisition)) {
+            filed.push_back(acquisition);
+        }
+    }
+    for (const int acquisition : filed) {
+        LetGo(acquisition);
+    }
+}
+
+size_t ResultStore::HeldRecordCount() const {
+    size_t count = 0;
+    for (const ItemSlot& slot : m_slots) {
+        for (const auto& [acquisition, values] : slot.acquisitions) {
+            count += values.records.size();
+        }
+    }
+    return count;
+}
+
+FrameRecords ResultStore::TakeBuffers() {
+    FrameRecords buffers = std::exchange(m_spare, FrameRecords());
+    for (Records& list : buffers.Lists()) {
+        list.clear();
+    }
+    return buffers;
+}
+
+void ResultStore::ReturnBuffers(FrameRecords&& buffers) {
+    const std::span<Records> lists = buffers.Lists();
+    for (size_t slot = 0; slot < lists.size(); ++slot) {
+        Records& spare = m_spare[ItemRef::OfSlot(static_cast<int>(slot))];
+        if (lists[slot].capacity() > spare.capacity()) {
+            spare = std::move(lists[slot]);
+        }
+    }
+}
+
+bool ResultStore::Rejudge(ItemRef item, int acquisition, const EVTestItem& limits) {
+    auto& acquisitions = Slot(item).acquisitions;
+    auto found = acquisitions.find(acquisition);
+    if (found == acquisitions.end()) {
+        return false;
+    }
+    // A filed acquisition is read back only when a verdict may change: not when every value passed and passes, or
+    // failed and fails.
+    const AcquiredValues& known = found->second;
+    const bool allPass = limits.Admits(known.lowestValue, known.highestValue);
+    const bool allFail = (limits.hasMin && known.highestValue < static_cast<double>(limits.minLimit)) ||
+                         (limits.hasMax && known.lowestValue > static_cast<double>(limits.maxLimit));
+    const bool wasHeld = IsHeld(acquisition);
+    if (!wasHeld && ((allPass && known.failedRecords == 0) || (allFail && known.failedRecords == known.count))) {
+        return false;
+    }
+    if (!Hold(acquisition) || (found = acquisitions.find(acquisition)) == acquisitions.end()) {
+        return false;
+    }
+    AcquiredValues& values = found->second;
+    bool flipped = false;
+    values.failedRecords = 0;
+    values.failsTest = false;
+    for (EVAcqRecord& record : values.records) {
+        const bool pass = limits.Admits(record.value, record.value);
+        flipped = flipped || pass != (record.pass != 0);
+        record.pass = pass;
+        values.failedRecords += pass ? 0 : 1;
+        values.failsTest = values.failsTest || (record.packetIndex >= 0 && !pass);
+    }
+    if (flipped) {
+        m_held[acquisition].filed = false;
+    } else if (!wasHeld) {
+        LetGo(acquisition);
+    }
+    return flipped;
+}
+
 FrameRecords ResultStore::RecordsOf(int acquisition) const {
+    std::optional<FrameRecords> filed;
+    if (!IsHeld(acquisition) && m_files != nullptr && HasRecords(acquisition)) {
+        filed = m_files->ReadAll(acquisition, GroupCount());
+    }
     FrameRecords records;
     for (int slot = 0; slot < std::ssize(m_slots); ++slot) {
         const auto& acquisitions = m_slots[slot].acquisitions;
         if (const auto found = acquisitions.find(acquisition); found != acquisitions.end()) {
-            records[ItemRef::OfSlot(slot)] = found->second.records;
+            const ItemRef item = ItemRef::OfSlot(slot);
+            records[item] = filed ? std::move((*filed)[item]) : found->second.records;
         }
     }
     return records;
+}
+
+std::optional<std::span<const EVAcqRecord>> ResultStore::RecordsOf(ItemRef item, int acquisition,
+                                                                   Records& buffer) const {
+    const auto& acquisitions = Slot(item).acquisitions;
+    const auto found = acquisitions.find(acquisition);
+    if (found == acquisitions.end()) {
+        return std::span<const EVAcqRecord>();
+    }
+    if (IsHeld(acquisition)) {
+        return std::span<const EVAcqRecord>(found->second.records);
+    }
+    std::optional<Records> read =
+        m_files != nullptr ? m_files->ReadItem(acquisition, item, GroupCount()) : std::nullopt;
+    if (!read || read->size() != found->second.count) {
+        return std::nullopt;
+    }
+    buffer = std::move(*read);
+    return std::span<const EVAcqRecord>(buffer);
 }
 
 std::vector<std::span<const EVAcqRecord>> ResultStore::SlotRecordsOf(int acquisition) const {
@@ -151,6 +329,9 @@ bool ResultStore::Trim(int count) {
     if (count < 0 || count >= acqCount) {
         return false;
     }
+    for (auto held = m_held.upper_bound(count); held != m_held.end(); held = m_held.erase(held)) {
+        Settle(held->first);
+    }
     for (ItemSlot& slot : m_slots) {
         slot.acquisitions.erase(slot.acquisitions.upper_bound(count), slot.acquisitions.end());
         for (ValueLocation& extreme : slot.extremes) {
@@ -163,13 +344,17 @@ bool ResultStore::Trim(int count) {
 
 void ResultStore::TrimRecords(ItemRef item, size_t count) {
     ItemSlot& slot = Slot(item);
-    for (size_t held = slot.RecordCount(); held > count;) {
+    for (size_t held = slot.RecordCount(); held > count; held = slot.RecordCount()) {
+        // Held from now on: its file still has the records dropped here.
+        const int acquisition = slot.acquisitions.rbegin()->first;
+        if (!Hold(acquisition)) {
+            continue;
+        }
+        m_held[acquisition].filed = false;
         auto newest = slot.acquisitions.extract(std::prev(slot.acquisitions.end()));
         Records& records = newest.mapped().records;
-        const size_t dropped = std::min(held - count, records.size());
-        records.resize(records.size() - dropped);
-        held -= dropped;
-        Append(item, newest.key(), std::move(records));
+        records.resize(records.size() - std::min(held - count, records.size()));
+        Append(item, acquisition, std::move(records));
     }
 }
 
@@ -183,6 +368,10 @@ void ResultStore::ResetDerived() {
 }
 
 void ResultStore::Clear() {
+    if (m_files != nullptr) {
+        m_files->WaitAll();
+    }
+    m_held.clear();
     for (ItemSlot& slot : m_slots) {
         slot = {.definitions = std::move(slot.definitions)};
     }

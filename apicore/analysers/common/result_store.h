@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+#include <optional>
 #include <span>
 
 #include "apicore/analysers/common/records.h"
@@ -47,13 +49,21 @@ private:
     Wide m_truncatedSquares = 0;
 };
 
-/// One item's values in one acquisition.
+/// One item's values in one acquisition. What the reports need of them but their records is kept for every
+/// acquisition; the records themselves only while the store holds the acquisition, and otherwise in its file.
 struct AcquiredValues {
-    Records records;
+    Records records;   ///< empty unless the acquisition is held
+    size_t count = 0;  ///< of its records, held or filed
     ValueSums sums;
-    double valueSum = 0;  ///< of all the records, counted or not
+    // Of all the records, counted or not
+    double valueSum = 0;
+    double lowestValue = std::numeric_limits<double>::infinity();
+    double highestValue = -std::numeric_limits<double>::infinity();
+    size_t failedRecords = 0;
     bool failsTest = false;
 };
+
+class RecordFiles;
 
 struct ItemSlot {
     /// The definition whose limits count; null without one.
@@ -70,9 +80,17 @@ struct ItemSlot {
 };
 
 /// The items of an analyser and everything that a run has found for them: what a saved state holds.
+///
+/// Its memory follows the frame, not the run: of each acquisition it keeps the sums, counts and verdicts from which
+/// the reports follow, and it holds the records of the newest one. Once an older acquisition's file is written its
+/// records are let go, and read back from the file when they are asked for. An acquisition whose file could not be
+/// written, or whose records have changed since, stays held. Without files it holds everything.
 class ResultStore {
 public:
     ResultStore(int groupCount, StatisticsRules rules) : m_slots(groupCount * kGroupRows), m_rules(rules) {}
+
+    /// Where acquisitions are filed from now on; it must outlive the store's use of it.
+    void AttachFiles(RecordFiles* files) { m_files = files; }
 
     int GroupCount() const { return static_cast<int>(m_slots.size()) / kGroupRows; }
     const StatisticsRules& Rules() const { return m_rules; }
@@ -84,11 +102,33 @@ public:
     /// measured, without definitions.
     void Register(std::vector<EVTestItem> newDefinitions, std::span<const ItemRef> unmeasured = {});
 
-    /// Gives the records that acquisition's number.
+    /// Gives the records that acquisition's number; an acquisition that has been filed is read back first.
     void Append(ItemRef item, int acquisition, Records records);
+    /// Read back from its file unless it is held; empty when the file cannot be read.
     FrameRecords RecordsOf(int acquisition) const;
-    /// The same without a copy, for every slot of every group; valid until the store changes.
+    /// The item's records of that acquisition: those held, or those of its file copied into `buffer`. Nothing when the
+    /// file cannot be read or does not hold them all. Valid until the store changes.
+    std::optional<std::span<const EVAcqRecord>> RecordsOf(ItemRef item, int acquisition, Records& buffer) const;
+    /// The records of a held acquisition without a copy, for every slot of every group; valid until the store changes.
+    /// Empty spans for an acquisition that is not held.
     std::vector<std::span<const EVAcqRecord>> SlotRecordsOf(int acquisition) const;
+
+    /// Hands the acquisition's file to the files to be written from its held records; an acquisition that is not held
+    /// is filed already, unless it has no records. Nothing without files.
+    void File(int acquisition);
+    /// Lets go of the records of every held acquisition but the one shown (`acqCount`) once its file is written whole.
+    void Release();
+    bool IsHeld(int acquisition) const { return m_held.contains(acquisition); }
+    /// The records of held acquisitions.
+    size_t HeldRecordCount() const;
+    /// Lists for the records of the next frame: those of released acquisitions, with their room, emptied.
+    FrameRecords TakeBuffers();
+    /// Keeps the room of lists that nobody took.
+    void ReturnBuffers(FrameRecords&& buffers);
+
+    /// Judges the item's records of that acquisition again, as passing where `limits` admit their value. True when a
+    /// verdict changes; the acquisition is then held until it is filed again.
+    bool Rejudge(ItemRef item, int acquisition, const EVTestItem& limits);
 
     /// Also counts acquisitions beyond `acqCount` that have records.
     int TestCount() const;
@@ -101,7 +141,7 @@ public:
     void TrimRecords(ItemRef item, size_t count);
     /// Drops what the reports have derived, but for the places of the extremes.
     void ResetDerived();
-    /// Drops all results, and disables the items until they are registered again.
+    /// Drops all results, and disables the items until they are registered again. Waits for the files' writes.
     void Clear();
 
     int workingMv = 0;
@@ -114,8 +154,25 @@ public:
     std::vector<ItemRef> overviewRows;
 
 private:
+    struct Holding {
+        bool filed = false;  ///< its file has been handed over, and its records have not changed since
+    };
+
+    /// Makes the acquisition's records the store's own, to be changed: waits for its file's write, and reads a filed
+    /// acquisition back. False when its file cannot be read: its values are then gone with the file, so that what the
+    /// store counts stays what it can give.
+    bool Hold(int acquisition);
+    /// Waits for the acquisition's write; whether it was whole.
+    bool Settle(int acquisition) const;
+    bool HasRecords(int acquisition) const;
+    /// Gives up the held records of an acquisition whose file holds them.
+    void LetGo(int acquisition);
+
     std::vector<ItemSlot> m_slots;
     StatisticsRules m_rules;
+    RecordFiles* m_files = nullptr;
+    std::map<int, Holding> m_held;
+    FrameRecords m_spare;
 };
 
 }  // namespace ev

@@ -72,31 +72,66 @@ QByteArray EncodeSpill(const FrameRecords& records, int groupCount) {
     return bytes;
 }
 
-std::optional<Records> DecodeSpill(const QByteArray& bytes, int groupCount, ItemRef item, int acquisition) {
+namespace {
+
+/// Where each slot's records start in the file, and after the last slot its end; nothing for a damaged file.
+std::optional<std::vector<int64_t>> SlotOffsets(const QByteArray& bytes, int groupCount) {
     const int slotCount = groupCount * kGroupRows;
-    int64_t offset = slotCount * kWordBytes;
-    if (bytes.size() < offset) {
+    std::vector<int64_t> offsets{int64_t{slotCount} * kWordBytes};
+    if (bytes.size() < offsets.front()) {
         return std::nullopt;
     }
-    int64_t itemStart = 0;
-    int64_t itemEnd = 0;
     for (int slot = 0; slot < slotCount; ++slot) {
-        itemStart = slot == item.Slot() ? offset : itemStart;
-        offset += int64_t{qFromBigEndian<quint32>(bytes.constData() + slot * kWordBytes)} * kBlockBytes;
-        itemEnd = slot == item.Slot() ? offset : itemEnd;
+        offsets.push_back(offsets.back() +
+                          int64_t{qFromBigEndian<quint32>(bytes.constData() + slot * kWordBytes)} * kBlockBytes);
     }
-    if (offset != bytes.size()) {
+    if (offsets.back() != bytes.size()) {
         return std::nullopt;
     }
-    Records records;
-    for (offset = itemStart; offset < itemEnd; offset += kBlockBytes) {
+    return offsets;
+}
+
+/// Appends the records of that acquisition from [start, end); false for a damaged block.
+bool DecodeRecords(const QByteArray& bytes, int64_t start, int64_t end, int acquisition, Records& records) {
+    for (int64_t offset = start; offset < end; offset += kBlockBytes) {
         if (qFromBigEndian<qint32>(bytes.constData() + offset) != kRecordBytes) {
-            return std::nullopt;
+            return false;
         }
         EVAcqRecord record;
         std::memcpy(static_cast<void*>(&record), bytes.constData() + offset + kWordBytes, kRecordBytes);
         if (record.acqNumber == acquisition) {
             records.push_back(record);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<Records> DecodeSpill(const QByteArray& bytes, int groupCount, ItemRef item, int acquisition) {
+    const auto offsets = SlotOffsets(bytes, groupCount);
+    if (!offsets || item.Slot() < 0 || item.Slot() >= groupCount * kGroupRows) {
+        return offsets ? std::optional(Records()) : std::nullopt;
+    }
+    const auto slot = static_cast<size_t>(item.Slot());
+    Records records;
+    if (!DecodeRecords(bytes, (*offsets)[slot], (*offsets)[slot + 1], acquisition, records)) {
+        return std::nullopt;
+    }
+    return records;
+}
+
+std::optional<FrameRecords> DecodeSpillFrame(const QByteArray& bytes, int groupCount, int acquisition) {
+    const auto offsets = SlotOffsets(bytes, groupCount);
+    if (!offsets) {
+        return std::nullopt;
+    }
+    FrameRecords records;
+    for (size_t slot = 0; slot + 1 < offsets->size(); ++slot) {
+        if ((*offsets)[slot] < (*offsets)[slot + 1] &&
+            !DecodeRecords(bytes, (*offsets)[slot], (*offsets)[slot + 1], acquisition,
+                           records[ItemRef::OfSlot(static_cast<int>(slot))])) {
+            return std::nullopt;
         }
     }
     return records;

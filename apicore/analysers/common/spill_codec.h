@@ -24,5 +24,7 @@ QByteArray EncodeSpill(const FrameRecords& records, int groupCount);
 
 /// The item's records of that acquisition; older files repeat those of earlier ones. Nothing for a damaged file.
 std::optional<Records> DecodeSpill(const QByteArray& bytes, int groupCount, ItemRef item, int acquisition);
+/// The same for every slot.
+std::optional<FrameRecords> DecodeSpillFrame(const QByteArray& bytes, int groupCount, int acquisition);
 
 }  // namespace ev

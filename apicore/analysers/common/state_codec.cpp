@@ -47,7 +47,9 @@ void WriteNullArrays(QDataStream& out, int64_t count) {
     }
 }
 
-void WriteSlot(QDataStream& out, const ItemSlot& slot) {
+/// False when records of a filed acquisition cannot be read back.
+bool WriteSlot(QDataStream& out, const ResultStore& store, ItemRef item) {
+    const ItemSlot& slot = store.Slot(item);
     for (const auto field : kStatisticsFields) {
         out << static_cast<qint64>(slot.statistics.*field);
     }
@@ -57,11 +59,18 @@ void WriteSlot(QDataStream& out, const ItemSlot& slot) {
     }
     WriteList(out, slot.definitions);
     out << static_cast<qint32>(slot.RecordCount());
+    Records buffer;
     for (const auto& [number, values] : slot.acquisitions) {
-        WriteImages(out, values.records);
+        const auto records = store.RecordsOf(item, number, buffer);
+        if (!records || records->size() != values.count) {
+            return false;
+        }
+        out.writeRawData(reinterpret_cast<const char*>(records->data()),
+                         static_cast<int>(records->size() * sizeof(EVAcqRecord)));
     }
     WriteList(out, Records());  // a cache of the last spill file that was read
     WriteList(out, slot.packetSummaries);
+    return true;
 }
 
 class StateReader {
@@ -186,8 +195,11 @@ QByteArray EncodeState(const ResultStore& store, const StateFormat& format, cons
     WriteList(out, itemOfDefinition);
     WriteList(out, store.items);
     WriteList(out, store.overviewRows);
-    for (const ItemSlot& slot : store.Slots()) {
-        WriteSlot(out, slot);
+    for (int slot = 0; slot < std::ssize(store.Slots()); ++slot) {
+        // A state without the records of an acquisition would not be whole.
+        if (!WriteSlot(out, store, ItemRef::OfSlot(slot))) {
+            return {};
+        }
     }
     int unwritten = 1;
     for (auto acquisition = filed.lower_bound(1); acquisition != filed.end() && *acquisition <= fileCount;

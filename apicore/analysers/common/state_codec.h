@@ -37,7 +37,7 @@ struct StateFormat {
 /// `spillFile` gives the bytes of an acquisition's file, or a null array; it is asked only for the acquisitions in
 /// `filed`, and every other one is a null array. So a counter raised far beyond the files costs four bytes an
 /// acquisition and no look-up. Files for which a byte array has no room are left out, as they only repeat the records;
-/// without room for those the state is empty.
+/// without room for those the state is empty, and so it is when the records of a filed acquisition cannot be read back.
 QByteArray EncodeState(const ResultStore& store, const StateFormat& format, const std::set<int>& filed,
                        const std::function<QByteArray(int acquisition)>& spillFile);
 

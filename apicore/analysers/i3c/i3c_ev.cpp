@@ -114,7 +114,7 @@ std::set<int> I3C_EV::UpdateDerivedLimits(ResultStore& store, int newAcquisition
     size_t count = 0;
     for (const auto& [acquisition, values] : store.Slot({EvGroup::Frequency, I3cFrequency::PushPullScl}).acquisitions) {
         sumHz += values.valueSum;
-        count += values.records.size();
+        count += values.count;
     }
     if (count == 0) {
         return {};
@@ -140,17 +140,9 @@ std::set<int> I3C_EV::UpdateDerivedLimits(ResultStore& store, int newAcquisition
             }
         }
         const EVTestItem& judge = slot.definitions.back();
-        const auto rejudge = [&](int acquisition, AcquiredValues& values) {
-            values.failsTest = false;
-            bool flipped = false;
-            for (EVAcqRecord& record : values.records) {
-                const bool pass = !(judge.hasMin && record.value < static_cast<double>(judge.minLimit)) &&
-                                  !(judge.hasMax && record.value > static_cast<double>(judge.maxLimit));
-                flipped = flipped || pass != (record.pass != 0);
-                record.pass = pass;
-                values.failsTest = values.failsTest || (record.packetIndex >= 0 && !pass);
-            }
-            if (flipped) {
+        const ItemRef item{EvGroup::Timing, row};
+        const auto rejudge = [&](int acquisition) {
+            if (store.Rejudge(item, acquisition, judge)) {
                 changed.insert(acquisition);
             }
         };
@@ -158,11 +150,12 @@ std::set<int> I3C_EV::UpdateDerivedLimits(ResultStore& store, int newAcquisition
         const bool moved = std::tie(before.hasMin, before.minLimit, before.hasMax, before.maxLimit) !=
                            std::tie(judge.hasMin, judge.minLimit, judge.hasMax, judge.maxLimit);
         if (moved || newAcquisition == 0) {
-            for (auto& [acquisition, values] : slot.acquisitions) {
-                rejudge(acquisition, values);
-            }
-        } else if (const auto found = slot.acquisitions.find(newAcquisition); found != slot.acquisitions.end()) {
-            rejudge(newAcquisition, found->second);
+            std::vector<int> acquisitions;
+            std::ranges::transform(slot.acquisitions, std::back_inserter(acquisitions),
+                                   [](const auto& entry) { return entry.first; });
+            std::ranges::for_each(acquisitions, rejudge);
+        } else {
+            rejudge(newAcquisition);
         }
     }
     return changed;

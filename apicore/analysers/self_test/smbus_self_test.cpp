@@ -134,8 +134,10 @@ void CheckConfiguration(SmbusVersion version, const QString& workFolder, SelfTes
 /// One item's records; the ranges of none are -1.
 struct Tally {
     Tally(const ResultStore& store, ItemRef item) {
+        Records buffer;
         for (const auto& [acquisition, held] : store.Slot(item).acquisitions) {
-            for (const EVAcqRecord& record : held.records) {
+            for (const EVAcqRecord& record :
+                 store.RecordsOf(item, acquisition, buffer).value_or(std::span<const EVAcqRecord>())) {
                 const bool first = count++ == 0;
                 const auto widen = [first](Range& range, double least, double most) {
                     range = {first ? least : std::min(range.least, least), first ? most : std::max(range.most, most)};

@@ -128,7 +128,7 @@ namespace {
 size_t RecordCount(const BusBench& bench, ev::ItemRef item, int acquisition = 1) {
     const auto& acquisitions = bench->Results().Slot(item).acquisitions;
     const auto found = acquisitions.find(acquisition);
-    return found == acquisitions.end() ? 0 : found->second.records.size();
+    return found == acquisitions.end() ? 0 : found->second.count;
 }
 
 std::vector<double> Values(const BusBench& bench, ev::ItemRef item, int acquisition = 1) {

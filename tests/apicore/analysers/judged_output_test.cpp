@@ -90,6 +90,7 @@ void AddCells(QCryptographicHash& hash, const QAbstractItemModel& report) {
 /// Of everything that the analyser gives for its acquisitions.
 QString DigestOfOutputs(BusBench& bench, const QString& workFolder) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
+    bench->FlushFiles();
     const QDir spill(workFolder + "/Temp/EV");
     for (const QString& name : spill.entryList(QDir::Files, QDir::Name)) {
         QFile file(spill.filePath(name));

@@ -137,6 +137,7 @@ TEST(SpillFile, AFileOfManyPiecesIsItsCountsAndThenItsRecordsInTheOrderOfTheSlot
 TEST_F(ThreeAcquisitions, AreCountedTrimmedAndCleared) {
     const auto counts = [&] { return std::pair(bench->GetTestCount(), bench->GetTestFailCount()); };
     EXPECT_EQ(counts(), std::pair(3, 1));
+    bench->FlushFiles();
     EXPECT_EQ(QFileInfo(SpillFile(3)).size(), QFileInfo(SpillFile(1)).size());
     EXPECT_TRUE(bench.Judge(BusFrame(), true));
     bench->SetAcquisitionIdx(1);
@@ -302,6 +303,68 @@ TEST_F(ThreeAcquisitions, ACounterFarBeyondTheFilesMakesNoFileForEachNumber) {
     EXPECT_TRUE(third->SaveState() == resaved);
     QList<EVAcqMark> marks;
     EXPECT_TRUE(third->GetItemAcqRecords(20'001, lowTime, -1, marks));
+}
+
+// Frames of three clock shapes over and over, so that neighbouring acquisitions differ in their values and counts.
+TEST(FiledRecords, ALongRunHoldsOnlyTheNewestFrameAndReadsTheOthersBackAsTheyWere) {
+    constexpr int kAcquisitions = 300;
+    BusBench bench(EvProtocolId::I2c, ScratchPath());
+    bench.EnableAllItems();
+    const std::array frames = {BusFrame({.clockLow = 5.4e-6}), BusFrame({.clockLow = 4.4e-6, .clockHigh = 5e-6}),
+                               BusFrame({.clockLow = 6.4e-6}, {.startSeconds = 21e-6})};
+    const int groups = bench->Results().GroupCount();
+    std::vector<QByteArray> asJudged;
+    size_t total = 0;
+    for (int acquisition = 1; acquisition <= kAcquisitions; ++acquisition) {
+        ASSERT_TRUE(bench.Judge(frames[acquisition % frames.size()]));
+        size_t newest = 0;
+        for (const ev::ItemSlot& slot : bench->Results().Slots()) {
+            const auto found = slot.acquisitions.find(acquisition);
+            newest += found == slot.acquisitions.end() ? 0 : found->second.count;
+        }
+        ASSERT_GT(newest, 0u);
+        ASSERT_EQ(bench->Results().HeldRecordCount(), newest) << acquisition;
+        total += newest;
+        asJudged.push_back(ev::EncodeSpill(bench->Results().RecordsOf(acquisition), groups));
+    }
+    size_t counted = 0;
+    for (const ev::ItemSlot& slot : bench->Results().Slots()) {
+        counted += slot.RecordCount();
+    }
+    EXPECT_EQ(counted, total);
+    for (int acquisition = 1; acquisition <= kAcquisitions; ++acquisition) {
+        ASSERT_TRUE(ev::EncodeSpill(bench->Results().RecordsOf(acquisition), groups) == asJudged[acquisition - 1])
+            << acquisition;
+    }
+
+    // A state holds every record, read back from the files, and a trim before the newest frame still keeps it whole.
+    ASSERT_TRUE(bench->TrimAcquisitions(kAcquisitions - 2));
+    const QByteArray state = bench->SaveState();
+    BusBench other(EvProtocolId::I2c, ScratchPath("other"));
+    ASSERT_TRUE(other->LoadState(state));
+    EXPECT_TRUE(other->Results().IsHeld(kAcquisitions - 2) && !other->Results().IsHeld(kAcquisitions - 3));
+    EXPECT_TRUE(ev::EncodeSpill(other->Results().RecordsOf(7), groups) == asJudged[6]);
+    EXPECT_TRUE(other->SaveState() == state);
+}
+
+TEST_F(ThreeAcquisitions, OneWhoseFileCannotBeWrittenKeepsItsRecordsInMemory) {
+    ASSERT_TRUE(QDir().mkpath(SpillFile(5)));
+    ASSERT_TRUE(bench.Judge(BusFrame()));
+    ASSERT_TRUE(bench.Judge(BusFrame({.clockLow = 4.4e-6})));
+    ASSERT_TRUE(bench.Judge(BusFrame()));
+    EXPECT_TRUE(bench->Results().IsHeld(5) && bench->Results().IsHeld(6));
+    EXPECT_FALSE(bench->Results().IsHeld(4));
+    const ev::FrameRecords kept = bench->Results().RecordsOf(5);
+    EXPECT_GE(kept.Of(kLowTime).size(), static_cast<size_t>(perAcquisition));
+    EXPECT_EQ(kept.Of(kLowTime).size(), bench->Results().Slot(kLowTime).acquisitions.at(5).count);
+    QList<EVAcqMark> marks;
+    EXPECT_FALSE(bench->GetItemAcqRecords(5, lowTime, -1, marks)) << "marks come from the file";
+
+    BusBench other(EvProtocolId::I2c, ScratchPath("other"));
+    ASSERT_TRUE(other->LoadState(bench->SaveState()));
+    const int groups = bench->Results().GroupCount();
+    EXPECT_TRUE(ev::EncodeSpill(other->Results().RecordsOf(5), groups) == ev::EncodeSpill(kept, groups));
+    EXPECT_TRUE(other->GetItemAcqRecords(5, lowTime, -1, marks));
 }
 
 TEST(SavedState, OlderVersionsAreConverted) {

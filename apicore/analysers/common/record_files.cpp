@@ -1,0 +1,108 @@
+#include "apicore/analysers/common/record_files.h"
+
+#include <QFile>
+
+#include "apicore/analysers/common/spill_codec.h"
+#include "apicore/base/spill_files.h"
+
+namespace ev {
+
+RecordFiles::RecordFiles(std::function<QString(int)> pathOf) : m_pathOf(std::move(pathOf)) {}
+
+RecordFiles::~RecordFiles() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_changed.notify_all();
+    if (m_writer.joinable()) {
+        m_writer.join();
+    }
+}
+
+void RecordFiles::Write(int acquisition, std::vector<std::span<const EVAcqRecord>> bySlot) {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_queue.push_back({acquisition, std::move(bySlot)});
+        ++m_outcomes[acquisition].pending;
+        if (!m_writer.joinable()) {
+            m_writer = std::thread(&RecordFiles::Run, this);
+        }
+    }
+    m_changed.notify_all();
+}
+
+void RecordFiles::Run() {
+    std::unique_lock lock(m_mutex);
+    while (true) {
+        m_changed.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+        if (m_queue.empty()) {
+            return;
+        }
+        // Left in the queue while it is written, so that its records stay referenced by it alone.
+        const Job& job = m_queue.front();
+        const QString path = m_pathOf(job.acquisition);
+        lock.unlock();
+        const bool whole =
+            WriteFileWithRetry(path, [&](const FilePieceWriter& write) { return WriteSpill(job.bySlot, write); });
+        lock.lock();
+        const auto outcome = m_outcomes.find(job.acquisition);
+        outcome->second.whole = whole;
+        if (--outcome->second.pending == 0 && whole) {
+            m_outcomes.erase(outcome);
+        }
+        m_queue.pop_front();
+        m_changed.notify_all();
+    }
+}
+
+bool RecordFiles::Wait(int acquisition) {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [&] {
+        const auto outcome = m_outcomes.find(acquisition);
+        return outcome == m_outcomes.end() || outcome->second.pending == 0;
+    });
+    const auto outcome = m_outcomes.find(acquisition);
+    return outcome == m_outcomes.end() || outcome->second.whole;
+}
+
+void RecordFiles::WaitAll() {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_queue.empty(); });
+}
+
+template <typename Decoded>
+Decoded RecordFiles::Decode(int acquisition, Decoded unreadable,
+                            const std::function<Decoded(const QByteArray& bytes)>& decode) {
+    Wait(acquisition);
+    QFile file(m_pathOf(acquisition));
+    const bool mappable = file.open(QIODevice::ReadOnly) && file.size() > 0 && file.size() < INT32_MAX;
+    QByteArray bytes;
+    if (const uchar* mapped = mappable ? file.map(0, file.size()) : nullptr) {
+        bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), static_cast<int>(file.size()));
+    } else if (!ReadFileWithRetry(file.fileName(), bytes)) {
+        return unreadable;
+    }
+    return decode(bytes);
+}
+
+std::optional<Records> RecordFiles::ReadItem(int acquisition, ItemRef item, int groupCount) {
+    return Decode<std::optional<Records>>(acquisition, Records(), [&](const QByteArray& bytes) {
+        return DecodeSpill(bytes, groupCount, item, acquisition);
+    });
+}
+
+std::optional<FrameRecords> RecordFiles::ReadAll(int acquisition, int groupCount) {
+    return Decode<std::optional<FrameRecords>>(acquisition, std::nullopt, [&](const QByteArray& bytes) {
+        return DecodeSpillFrame(bytes, groupCount, acquisition);
+    });
+}
+
+QByteArray RecordFiles::ReadBytes(int acquisition) {
+    Wait(acquisition);
+    const QString path = m_pathOf(acquisition);
+    QByteArray bytes;
+    return QFile::exists(path) && ReadFileWithRetry(path, bytes) ? bytes : QByteArray();
+}
+
+}  // namespace ev

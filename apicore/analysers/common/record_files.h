@@ -1,0 +1,75 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <thread>
+
+#include <QByteArray>
+#include <QString>
+
+#include "apicore/analysers/common/records.h"
+
+namespace ev {
+
+/// The spill files of one analyser, one an acquisition. They are written on a thread of their own, in the order in
+/// which they are handed over, so that judging the next frame need not wait for the disk. Whoever reads a file, or
+/// changes or frees the records that it is being written from, first waits for its write; the read functions do so
+/// themselves.
+///
+/// Handing over and waiting are for one thread, the analyser's caller; only the writing runs on another.
+class RecordFiles {
+public:
+    explicit RecordFiles(std::function<QString(int acquisition)> pathOf);
+    /// Finishes the writes that have been handed over.
+    ~RecordFiles();
+    RecordFiles(const RecordFiles&) = delete;
+    RecordFiles& operator=(const RecordFiles&) = delete;
+
+    QString PathOf(int acquisition) const { return m_pathOf(acquisition); }
+
+    /// Writes the acquisition's file from the records of every slot of every group, which must stay as they are until
+    /// `Wait` for the acquisition has returned.
+    void Write(int acquisition, std::vector<std::span<const EVAcqRecord>> bySlot);
+    /// Waits for the writes of the acquisition's file: whether the last of them wrote it whole. True when none was
+    /// handed over.
+    bool Wait(int acquisition);
+    void WaitAll();
+
+    /// The item's records of that acquisition: none when the file cannot be read, and nothing when it is damaged.
+    std::optional<Records> ReadItem(int acquisition, ItemRef item, int groupCount);
+    /// Every slot's records of that acquisition; nothing when the file cannot be read or is damaged.
+    std::optional<FrameRecords> ReadAll(int acquisition, int groupCount);
+    /// Empty when it cannot be read.
+    QByteArray ReadBytes(int acquisition);
+
+private:
+    struct Job {
+        int acquisition;
+        std::vector<std::span<const EVAcqRecord>> bySlot;
+    };
+    /// Of an acquisition whose last write failed or is not done; a written one has none.
+    struct Outcome {
+        int pending = 0;
+        bool whole = true;
+    };
+
+    void Run();
+    /// Applies `decode` to the file's bytes, mapped where it can be, so that only the pages that it reads are read.
+    template <typename Decoded>
+    Decoded Decode(int acquisition, Decoded unreadable, const std::function<Decoded(const QByteArray& bytes)>& decode);
+
+    const std::function<QString(int)> m_pathOf;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Job> m_queue;
+    std::map<int, Outcome> m_outcomes;
+    bool m_stopping = false;
+    std::thread m_writer;  ///< started with the first write
+};
+
+}  // namespace ev
