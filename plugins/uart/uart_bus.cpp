@@ -24,9 +24,13 @@ public:
         return m_next == 0 ? true : m_changes[m_next - 1].mark;
     }
 
-    /// The first change to space after `sample`.
+    /// The first change to space after `sample`. The level at the first sample is no change: a line that is at space
+    /// there is inside a frame that began before the record.
     std::optional<int64_t> NextFallAfter(int64_t sample) const {
-        const auto after = std::ranges::upper_bound(m_changes, sample, {}, &Change::position);
+        if (m_changes.empty())
+            return std::nullopt;
+        const auto after =
+            std::max(std::ranges::upper_bound(m_changes, sample, {}, &Change::position), m_changes.begin() + 1);
         const auto fall = std::find_if(after, m_changes.end(), [](const Change& change) { return !change.mark; });
         return fall != m_changes.end() ? std::optional(fall->position) : std::nullopt;
     }
@@ -99,13 +103,13 @@ void DecodeFrames(std::span<const Change> changes, int64_t endSample, double sam
     Line line(changes);
     double fitted = nominal;
     std::optional<int64_t> idleAt;
-    // A line that has rested for a whole frame before the first start bit is idle from the first sample on; otherwise
-    // the capture may have cut into a frame, whose remains would look like one.
-    if (const auto first = line.NextFallAfter(-1);
-        first && changes.front().mark && double(*first) >= (bitsBeforeStop + format.stopBits) * nominal)
+    // A line that has rested for a whole frame before the first start bit, or for a whole frame and the record, is idle
+    // from the first sample on; otherwise the capture may have cut into a frame, whose remains would look like one.
+    if (const int64_t restEnd = line.NextFallAfter(-1).value_or(endSample);
+        changes.front().mark && double(restEnd) >= (bitsBeforeStop + format.stopBits) * nominal)
         idleAt = 0;
     for (auto start = line.NextFallAfter(-1); start; start = line.NextFallAfter(*start)) {
-        if (middleOf(*start, bitsBeforeStop) >= endSample)
+        if (middleOf(*start, 0) >= endSample)
             break;
         if (idleAt && (*idleAt == 0 || *idleAt + nominal / 2 < double(*start)))
             items.Append(*idleAt, kIdle);
@@ -116,6 +120,12 @@ void DecodeFrames(std::span<const Change> changes, int64_t endSample, double sam
             idleAt = middleOf(*start, 0);
             start = idleAt;
             continue;
+        }
+        if (middleOf(*start, bitsBeforeStop) >= endSample) {
+            // The record ends inside this frame: only its start bit is known, and it lasts to the last sample.
+            items.Append(*start, kStart);
+            items.Append(endSample - 1, kIdle);
+            break;
         }
 
         uint32_t value = 0;

@@ -154,7 +154,7 @@ TEST_F(UartDecoder, FindsTheRateAndReadsEitherOrderAndPolarity) {
     EXPECT_EQ(Texts(), (QStringList{"8C", "31"}));
 }
 
-TEST_F(UartDecoder, TakesAGlitchForABrokenFrameAndIgnoresACutOne) {
+TEST_F(UartDecoder, TakesAGlitchForABrokenFrameAndReadsNoByteFromACutOne) {
     SetFormat(96'000);
     Line line;
     line.Hold(true, 1000).Hold(false, 500).Hold(true, 20'000).Frame(0x42, 5208).Frame(0x43, 5208);
@@ -162,6 +162,25 @@ TEST_F(UartDecoder, TakesAGlitchForABrokenFrameAndIgnoresACutOne) {
     ASSERT_TRUE(run.Decode(line.Bus()));
     EXPECT_EQ(Texts(), (QStringList{"Frame error", "42"}));
     EXPECT_EQ(Texts(), OutsideTexts(line, 96'000, "none"));
+}
+
+TEST_F(UartDecoder, ReadsNoFrameFromTheLevelAtTheFirstSampleAndGivesTheStartOfOneThatTheRecordCuts) {
+    // The record begins in the data bits of a 0x00 and ends in those of a 0x55.
+    SetFormat(96'000);
+    Line line;
+    line.Hold(false, 3 * 5208).Hold(true, 2 * 5208).Frame(0x43, 5208).Hold(true, 3000).Frame(0x55, 5208);
+    line.levels.resize(line.levels.size() - 5 * 5208);
+    ASSERT_TRUE(run.Decode(line.Bus()));
+    EXPECT_THAT(run.Items(),
+                ElementsAre(Item{kStart, 26'040}, Item{kData | 0x430, 31'248}, Item{kStop, 72'912}, Item{kIdle, 78'120},
+                            Item{kStart, 81'120}, Item{kIdle, static_cast<int64_t>(line.levels.size())}));
+    EXPECT_EQ(Texts(), OutsideTexts(line, 96'000, "none"));
+
+    // A line at rest for longer than a frame is idle, even with no frame in the record.
+    Line quiet;
+    quiet.Hold(true, 11 * 5208);
+    ASSERT_TRUE(run.Decode(quiet.Bus()));
+    EXPECT_THAT(run.Items(), ElementsAre(Item{kIdle, 0}));
 }
 
 TEST_F(UartDecoder, ReadsTheBytesAndErrorsThatAnOutsideDecoderReads) {
