@@ -47,11 +47,18 @@ void UartEngine::OnItem(size_t index) {
     m_previousField = std::exchange(m_field, UartFieldOf(m_input.items.codes[index]));
     if (m_inFrame && m_previousField == UartField::Stop) {
         m_frame.end = position;
-        MeasureFrame(m_frame);
+        if (m_framed) {
+            MeasureFrame(m_frame);
+        } else {
+            m_unframed.push_back(m_frame);
+        }
     }
     switch (m_field) {
     case UartField::Start:
-        m_framed = m_framed || (m_previousField == UartField::Idle && RestedAFrame(position));
+        if (!m_framed && m_previousField == UartField::Idle && RestedAFrame(position)) {
+            m_framed = true;
+            m_unframed.clear();
+        }
         m_inFrame = true;
         m_frame.start = position;
         m_frame.number = ++m_frameNumber;
@@ -126,12 +133,14 @@ bool UartEngine::RestedAFrame(int64_t start) const {
     return (start - m_restFrom) * m_input.items.psPerSample >= framePs;
 }
 
-void UartEngine::MeasureFrame(const Frame& frame) {
-    // Until the line has rested for a whole frame, the decoder may have taken a bit inside a character for a start
-    // bit, and the rate read from such a frame is not the line's.
-    if (!m_framed) {
-        return;
+void UartEngine::Finish() {
+    // Frame items have records of their own only, so these stay in time order.
+    for (const Frame& frame : std::exchange(m_unframed, {})) {
+        MeasureFrame(frame);
     }
+}
+
+void UartEngine::MeasureFrame(const Frame& frame) {
     const int64_t durationPs = (frame.stop - frame.start) * m_input.items.psPerSample;
     const int64_t bits = m_format.bitsBeforeStop;
     const int64_t baud = bits > 0 && durationPs > 0 ? bits * kPsPerSecond / durationPs : 0;

@@ -20,15 +20,17 @@ struct UartFrameFormat {
 };
 
 /// Measures one frame of a UART line. The rate, its tolerance and the bit time follow from where the decoder puts START
-/// and STOP, and only once the line has rested for a whole frame, since a capture that cuts into a character can put
-/// the decoder out of step with the line for several frames; edges and levels are measured on the edges of each field.
-/// The first decoded item is never entered, since the frame may have cut into it.
+/// and STOP, from the frames after the line has rested for a whole frame, since a capture that cuts into a character
+/// can put the decoder out of step with the line for several frames; a capture in which the line never rests has only
+/// frames of unknown step, and all of them are measured. Edges and levels are measured on the edges of each field. The
+/// first decoded item is never entered, since the frame may have cut into it.
 class UartEngine final : public BusEngine {
 public:
     UartEngine(const EngineInput& input, const UartFrameFormat& format);
 
     void OnItem(size_t index) override;
     void OnEdges() override;
+    void Finish() override;
 
 private:
     struct Frame {
@@ -60,6 +62,8 @@ private:
     /// Where the line last came to rest.
     int64_t m_restFrom = 0;
     Frame m_frame;
+    /// The frames read before the line was seen to rest, measured only if it never does.
+    std::vector<Frame> m_unframed;
     /// The items that have taken the level that the present edge ended.
     std::set<ItemRef> m_levelTaken;
     std::optional<LevelSummary> m_endedLevel;

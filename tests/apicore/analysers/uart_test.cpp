@@ -231,3 +231,22 @@ TEST_F(UartAnalyser, ReadsNoRateUntilTheLineHasRestedAfterACaptureCutIntoACharac
         EXPECT_EQ(rates, std::vector<double>(frames, 9600));
     }
 }
+
+TEST_F(UartAnalyser, ReadsTheRateOfBackToBackTrafficThatNeverRestsInTheCapture) {
+    // Three rounds of eight bytes with no idle between them, captured from inside a character to inside another: the
+    // line never rests, yet every frame spans whole bits of the true rate.
+    UartLine line;
+    line.volts.clear();
+    for (int round = 0; round < 3; ++round) {
+        for (const uint8_t value : {0x55, 0x4F, 0x53, 0x51, 0x0D, 0x0A, 0x00, 0xFF}) {
+            line.Frame(value, 5208);
+        }
+    }
+    line.volts.erase(line.volts.begin(), line.volts.begin() + 23'800);
+    line.volts.resize(line.volts.size() - 5 * 5208);
+    ASSERT_TRUE(bench.Judge(line.Build()));
+    const std::vector<double> rates = Values(kBaud);
+    EXPECT_GE(rates.size(), 20u);
+    EXPECT_EQ(rates, std::vector<double>(rates.size(), 9600));
+    EXPECT_EQ(Values(kTolerance), std::vector<double>(rates.size(), 0));
+}
