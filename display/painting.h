@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include <QCoreApplication>
@@ -60,6 +61,25 @@ QPainterPath GetRoundRectPath(const QRect& rect);
 
 /// Fills and outlines a shape with smooth edges, so that the outline lies on whole pixels.
 void DrawSmoothShape(QPainter& painter, const QPainterPath& shape, const QColor& outline, const QColor& fill);
+
+// The raster engine strokes a thin line pixel by pixel, which on this toolkit's 32-bit surfaces costs some hundred
+// nanoseconds a pixel: a few outlines and a dotted graticule took milliseconds of the GUI thread at every repaint. A
+// one-pixel solid line along an axis covers the same pixels as a fill, which is written in runs, and a dashed one the
+// same pixels as a strip that the same pen drew once. These draw the very pixels of `drawLine` and `drawRect` that way,
+// and stroke as before whatever pen, hint or transform would make a difference.
+
+/// `QPainter::drawLines` for lines that run along an axis.
+void DrawAxisLines(QPainter& painter, std::span<const QLine> lines);
+inline void DrawAxisLine(QPainter& painter, QPoint from, QPoint to) {
+    const QLine line(from, to);
+    DrawAxisLines(painter, {&line, 1});
+}
+inline void DrawAxisLine(QPainter& painter, int x1, int y1, int x2, int y2) {
+    DrawAxisLine(painter, {x1, y1}, {x2, y2});
+}
+
+/// `QPainter::drawRect`: the brush inside, the pen around.
+void DrawRectangle(QPainter& painter, const QRect& rect);
 
 /// A dark box with its outline and centred text in `color`.
 void DrawTextBox(QPainter& painter, const QRect& box, const QColor& color, const QString& text);

@@ -44,8 +44,8 @@ void ScreenPainter::DrawZoomView() const {
     DrawPicture(m_content.pictures->zoom, picture);
     painter.setPen(m_canvas.theme.Foreground());
     painter.setBrush(Qt::NoBrush);
-    painter.drawLine(frame.topLeft(), frame.topRight());
-    painter.drawRect(picture.adjusted(0, 0, -1, 0));
+    DrawAxisLine(painter, frame.topLeft(), frame.topRight());
+    DrawRectangle(painter, picture.adjusted(0, 0, -1, 0));
 }
 
 void ScreenPainter::DrawWave_Persist(int row) const {

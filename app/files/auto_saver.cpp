@@ -59,9 +59,11 @@ bool AutoSaver::IsDue(const AUTO_SAVE_SETTING& setting, AutoSaveMode occasion, q
 
 void AutoSaver::AutoSave(AutoSaveMode occasion) {
     const Plan plan = CurrentPlan();
-    const QDateTime now = QDateTime::currentDateTime();
-    if (!IsDue(plan.setting, occasion, now.toMSecsSinceEpoch()))
+    // The local time, which the C library looks up in the time-zone file at each call, only for a save that is due.
+    const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
+    if (!IsDue(plan.setting, occasion, nowMs))
         return;
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(nowMs);
     const ScopeContext::SuspendGuard suspended(m_context);
     for (int kind = 0; kind < plan.items.size(); ++kind) {
         if (!plan.setting.IsSelected(kind))
@@ -71,5 +73,5 @@ void AutoSaver::AutoSave(AutoSaveMode occasion) {
         TaskControl unwatched;
         m_saver.Prepare(item)(unwatched);
     }
-    m_lastSaveMs = now.toMSecsSinceEpoch();
+    m_lastSaveMs = nowMs;
 }

@@ -25,10 +25,10 @@ void DrawHandle(const Canvas& canvas, const QRect& region, int element, const QR
     QPoint corner = region.topLeft() + QPoint(1, 1);
     if (isAmplitude) {
         corner.setY(ToPixelWithin(strip.top(), region.top(), region.bottom() + 1 - size.height()));
-        painter.drawLine(strip.left() + size.width() + 3, y, region.right() - 1, y);
+        DrawAxisLine(painter, strip.left() + size.width() + 3, y, region.right() - 1, y);
     } else {
         corner.setX(ToPixelWithin(x - size.width() / 2, region.left(), region.right() + 1 - size.width()));
-        painter.drawLine(x, strip.top() + size.height() + 2, x, region.bottom() - 1);
+        DrawAxisLine(painter, x, strip.top() + size.height() + 2, x, region.bottom() - 1);
     }
     painter.drawText(QRect(corner, size), Qt::AlignCenter, label);
 }
@@ -56,7 +56,7 @@ void DrawCrossings(const Canvas& canvas, int row, int group, const CursorReadout
         const int x = anchors[which].x();
         const int y = yOf(readout.crossings[which].level);
         canvas.painter.setPen(QPen(canvas.theme.Ink(color), kPenWidth));
-        canvas.painter.drawLine(x - kTickReach, y, x + kTickReach, y);
+        DrawAxisLine(canvas.painter, x - kTickReach, y, x + kTickReach, y);
         DrawTextBox(canvas.painter, boxes[which], color, readout.crossings[which].text);
     }
 }

@@ -51,12 +51,12 @@ void DrawGraticule(const Canvas& canvas, const QRect& grid) {
 
     QPainter& painter = canvas.painter;
     painter.setPen(QPen(QColor(Qt::darkGray), 1, Qt::DotLine));
-    painter.drawLines(divisions);
+    DrawAxisLines(painter, divisions);
     painter.setPen(Qt::darkGray);
-    painter.drawLines(ticks);
+    DrawAxisLines(painter, ticks);
     painter.setPen(canvas.theme.Foreground());
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(grid);
+    DrawRectangle(painter, grid);
 }
 
 /// The smallest power of two of divisions that is longer than a label.
@@ -95,7 +95,7 @@ int DrawValueLabels(const Canvas& canvas, int row, const QRect& grid) {
     const int spacing = labels.size() > 1 ? labels[1].position - labels[0].position : grid.height();
     int widest = 0;
     for (const auto& [y, text] : labels) {
-        painter.drawLine(grid.right() - kLabelTick, y, grid.right(), y);
+        DrawAxisLine(painter, grid.right() - kLabelTick, y, grid.right(), y);
         // A label at the edge moves inside, if that keeps it clear of its neighbour.
         const int top = ToPixelWithin(y - height / 2, grid.top() + 1, grid.bottom() + 1 - height);
         if (std::abs(top - (y - height / 2)) + height <= spacing) {
@@ -113,7 +113,7 @@ int DrawTimeLabels(const Canvas& canvas, const QRect& grid, int freeRight) {
     painter.setPen(canvas.theme.Ink(Qt::lightGray));
     int highest = 0;
     for (const auto& [x, text] : TimeLabels(canvas.setting, grid)) {
-        painter.drawLine(x, grid.bottom() - kLabelTick, x, grid.bottom());
+        DrawAxisLine(painter, x, grid.bottom() - kLabelTick, x, grid.bottom());
         const QSize size = painter.fontMetrics().size(0, text);
         const QRect rect(QPoint(x - size.width() / 2, grid.bottom() - kLabelMargin + 1 - size.height()), size);
         if (rect.left() >= grid.left() && rect.right() <= freeRight) {

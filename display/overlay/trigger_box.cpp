@@ -66,7 +66,7 @@ void DrawStatus(const Canvas& canvas, const QRect& line, AcqState state, const R
     painter.drawText(line, kLeftMiddle, stateText);
     if (rate.stale) {
         painter.setPen(canvas.theme.Ink(Qt::gray));
-        painter.drawLine(rateRoom.left(), line.bottom(), rateRoom.left() + canvas.Width(rate.text), line.bottom());
+        DrawAxisLine(painter, rateRoom.left(), line.bottom(), rateRoom.left() + canvas.Width(rate.text), line.bottom());
     }
     painter.drawText(rateRoom, kLeftMiddle, rate.text);
 
