@@ -125,7 +125,6 @@ void I3cEngine::StartItem(const I3cBusState& item) {
     if (item.state == I3cState::Broadcast || item.state == I3cState::Address) {
         m_addressEdges = 0;
     }
-    m_itemRises = 0;
     // The data line moved for the T bit before the clock opened it.
     if (item.state == I3cState::TBit) {
         if (m_sdaFallPending) {
@@ -144,10 +143,21 @@ void I3cEngine::StartItem(const I3cBusState& item) {
 void I3cEngine::OnEdges() {
     const int64_t sample = m_tracker.Sample();
     CloseSymbolBefore(sample);
+    // The edges that open an item are its own, also where the tracker begins it a sample later for sharing its
+    // position with its field's context.
+    if (const int64_t start = ItemStart(sample); start != m_itemSample) {
+        m_itemSample = start;
+        m_itemEdges = {};
+    }
+    if (const int64_t start = SegmentStart(sample); start != m_segmentSample) {
+        m_segmentSample = start;
+        m_segmentEdges = {};
+    }
     if (const auto clock = m_tracker.EdgeOf(m_scl)) {
         ++m_addressEdges;
+        ++m_itemEdges[static_cast<size_t>(*clock)];
+        ++m_segmentEdges[static_cast<size_t>(*clock)];
         if (*clock == Edge::Rising) {
-            ++m_itemRises;
             m_sdaRisePending = m_sdaFallPending = false;
         }
     }
@@ -180,12 +190,13 @@ void I3cEngine::Measure(std::span<const EVTestItem* const> definitions) {
         // A rise or fall time at the first sample of a stretch is one of that stretch.
         const bool transition = IsTransition(definition);
         m_segment = (transition ? m_current : bus).SegmentAt(sample, transition);
-        if (!InSegment(definition, m_segment)) {
+        if (!InSegment(definition, m_segment) || !ClockCountsAdmit(definition, transition)) {
             continue;
         }
         const int row = TimingRow(definition);
         // What changes after a byte's eighth rise belongs to its T bit.
-        if ((row == ClockToDataOut || row == HoldTarget) && (!bus.targetDrives || m_itemRises >= kTargetBits)) {
+        if ((row == ClockToDataOut || row == HoldTarget) &&
+            (!bus.targetDrives || m_itemEdges[static_cast<size_t>(Edge::Rising)] >= kTargetBits)) {
             continue;
         }
         if ((row == HoldController || row == SetupPushPull) && bus.targetDrives &&
@@ -219,6 +230,60 @@ bool I3cEngine::InSegment(const EVTestItem& definition, uint32_t segment) const 
                               ? kBulkHighMask
                               : definition.conditionMask;
     return (segment & kCompared & ~mask) == 0 && (segment & (kOpenDrain | kPushPull)) != 0;
+}
+
+size_t I3cEngine::LastWordAt(int64_t sample) const {
+    const std::vector<int64_t>& positions = m_input.items.positions;
+    size_t word = m_word;
+    while (word + 1 < positions.size() && positions[word + 1] <= sample) {
+        ++word;
+    }
+    return word;
+}
+
+int64_t I3cEngine::ItemStart(int64_t sample) const {
+    if (m_words.states.empty()) {
+        return 0;
+    }
+    for (size_t word = LastWordAt(sample) + 1; word-- > 0;) {
+        if (m_words.states[word].item) {
+            return m_input.items.positions[word];
+        }
+    }
+    return 0;
+}
+
+int64_t I3cEngine::SegmentStart(int64_t sample) const {
+    // A window splits the stretch that holds its first rise, and ends with the fall after the R/W bit.
+    int64_t start = m_itemSample;
+    if (m_words.states.empty()) {
+        return start;
+    }
+    const I3cBusState& word = m_words.states[LastWordAt(sample)];
+    for (const int64_t bound : {word.pushPullFirst, word.pushPullEnd}) {
+        if (bound >= 0 && bound <= sample) {
+            start = std::max(start, bound);
+        }
+    }
+    return start;
+}
+
+bool I3cEngine::ClockCountsAdmit(const EVTestItem& definition, bool transition) const {
+    if (definition.stateCount != 1) {
+        return true;
+    }
+    const int64_t sample = m_tracker.Sample();
+    const auto count = [](const std::array<int, 2>& edges, Edge edge) { return edges[static_cast<size_t>(edge)]; };
+    // An edge at the first sample of a stretch or an item is judged as one of the stretch or item before; later ones
+    // need the edges between which they measure to have come since it began: a period two of its kind.
+    if (transition || sample != m_segmentSample) {
+        const int needed = (IsSameEdge(definition) ? 1 : 0) + (transition ? 0 : 1);
+        if (count(m_segmentEdges, definition.start.edge) < needed ||
+            count(m_segmentEdges, definition.end.edge) < needed) {
+            return false;
+        }
+    }
+    return transition || sample == m_itemSample || count(m_itemEdges, definition.start.edge) >= 1;
 }
 
 void I3cEngine::MeasureFrequency(const EVTestItem& definition) {

@@ -31,6 +31,14 @@ private:
     void Measure(std::span<const EVTestItem* const> definitions);
     bool InState(const EVTestItem& definition) const;
     bool InSegment(const EVTestItem& definition, uint32_t segment) const;
+    /// The latest word that begins at or before this sample, also one that the tracker has not begun yet.
+    size_t LastWordAt(int64_t sample) const;
+    /// Where the item and the stretch that hold this sample began.
+    int64_t ItemStart(int64_t sample) const;
+    int64_t SegmentStart(int64_t sample) const;
+    /// Whether the clock has moved within the item and the stretch far enough for the definition's start edge to lie
+    /// in them.
+    bool ClockCountsAdmit(const EVTestItem& definition, bool transition) const;
     void MeasureFrequency(const EVTestItem& definition);
     void MeasureTiming(const EVTestItem& definition);
     void MeasureLevel(const EVTestItem& definition);
@@ -80,8 +88,13 @@ private:
     int m_periodEdges = 0;
     /// SCL edges since the latest address began.
     int m_addressEdges = 0;
-    /// SCL rises since the latest item began.
-    int m_itemRises = 0;
+    /// SCL edges by `Edge` since the latest item began, and since the latest stretch of one drive and class began: a
+    /// field, or the part of a header before, in or after its push-pull window. Each counts the edge at its first
+    /// sample.
+    std::array<int, 2> m_itemEdges{};
+    std::array<int, 2> m_segmentEdges{};
+    int64_t m_itemSample = -1;
+    int64_t m_segmentSample = -1;
     /// An SDA rise or fall time taken on the last data bit, which the T bit after it withdraws.
     bool m_sdaRisePending = false;
     bool m_sdaFallPending = false;

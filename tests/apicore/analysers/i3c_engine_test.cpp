@@ -44,8 +44,9 @@ ev::BusItems FieldAfterStart(uint32_t field, int64_t fieldSample) {
             .psPerSample = kPsPerSample};
 }
 
-/// The definitions of these timing rows, without limits, on SCL (channel 0) and SDA (1) of a 1.8 V bus.
-std::vector<ev::EVTestItem> Definitions(std::initializer_list<int> timingRows) {
+/// The definitions of these timing and frequency rows, without limits, on SCL (channel 0) and SDA (1) of a 1.8 V bus.
+std::vector<ev::EVTestItem> Definitions(std::initializer_list<int> timingRows,
+                                        std::initializer_list<int> frequencyRows = {}) {
     EV_SETTINGS settings = DefaultEvSettings(EvProtocolId::I3c);
     LimitBlock limits(settings.limitArea, I3cLimitLayout());
     for (const int group : {EvGroup::Frequency, EvGroup::Timing, EvGroup::Voltage}) {
@@ -55,6 +56,9 @@ std::vector<ev::EVTestItem> Definitions(std::initializer_list<int> timingRows) {
     }
     for (const int row : timingRows) {
         limits.Set(EvGroup::Timing, row, {.enabled = true});
+    }
+    for (const int row : frequencyRows) {
+        limits.Set(EvGroup::Frequency, row, {.enabled = true});
     }
     const std::vector<int> channels = {0, 1};
     const std::vector<int> levels = {90, 540, 1260, 1710};
@@ -130,6 +134,29 @@ TEST(I3cEngine, AClockRunsFromAnEdgeToTheNextOfItsKind) {
     const WAVE_DATA frame = Frame(Line(300, true, {100, 150, 200}), Line(300, true, {}));
     ev::FrameRecords records = RunEngine(frame, Definitions({I3cTiming::SymbolClock}), FieldAfterStart(34, 60));
     EXPECT_THAT(Values(records, I3cTiming::SymbolClock), testing::ElementsAre(200'000));
+}
+
+// Two write-data fields after a START at 10, the first opened by the SCL fall at 60, the second placed at 150, between
+// edges. SCL falls at 60, 100, 160 and 200 and rises between them; SDA rises at 65, falls at 105 and rises at 165,
+// each 4.6 samples after the fall before it crosses 30 % (a fall crosses 30 % at 0.7 of its sample, SDA 70 % at 0.3
+// and a rise 30 % at 0.3): 9,200 ps. A time is measured within a field only from an edge that came in it, and a
+// period only between two of its own: of the holds only the one at 105, and of the periods 60-100 and 160-200, 40
+// samples, 12.5 MHz; the fall at 160 has only 160 in the second field behind it.
+TEST(I3cEngine, AFieldMeasuresOnlyFromEdgesThatCameInIt) {
+    const WAVE_DATA frame =
+        Frame(Line(260, true, {60, 80, 100, 120, 160, 180, 200, 220}), Line(260, true, {10, 65, 105, 165}));
+    const ev::BusItems items{.positions = {0, 10, 60, 60, 150, 150},
+                             .codes = {kContext | 1, kContext | 2, kContext | 14, kBit | 0x5A, kContext | 14, kBit},
+                             .psPerSample = kPsPerSample};
+    const std::vector<ev::EVTestItem> definitions =
+        Definitions({I3cTiming::HoldController}, {I3cFrequency::PushPullScl});
+    ev::FrameRecords records = RunEngine(frame, definitions, items);
+    EXPECT_THAT(Values(records, I3cTiming::HoldController), testing::ElementsAre(9'200));
+    std::vector<double> hertz;
+    for (const ev::EVAcqRecord& record : records[{EvGroup::Frequency, I3cFrequency::PushPullScl}]) {
+        hertz.push_back(record.value);
+    }
+    EXPECT_THAT(hertz, testing::ElementsAre(12'500'000, 12'500'000));
 }
 
 // In an HDR-DDR command SCL falls at 100 and rises at 140. SDA rises at 110 and, with a glitch, falls again at 120:
