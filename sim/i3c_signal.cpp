@@ -19,6 +19,7 @@ constexpr uint32_t kTernaryWeight = 177'147;  ///< of the first of twelve symbol
 constexpr int kExitFalls = 4;
 constexpr uint8_t kEnterTernaryFirst = 0x21;
 constexpr uint8_t kEnterTernaryLast = 0x22;
+constexpr uint8_t kEnterDynamicAddressing = 0x07;
 
 enum class Drive { PushPull, OpenDrain, Legacy };
 
@@ -36,6 +37,7 @@ public:
         if (word == "S") {
             m_now += m_stopped && m_started ? m_shape.busFree : 0;
             m_started = true;
+            m_restarted = m_entdaa = false;
             Start();
         } else if (word == "R") {
             Line(I3cLine::Data, true, m_now + m_shape.dataDelay, Drive::OpenDrain);
@@ -43,6 +45,7 @@ public:
             // SDA falls a while after SCL has risen, or there is no repeated START.
             m_now += 2 * kConditionTime;
             Start();
+            m_restarted = true;
         } else if (word == "P") {
             // A legacy device needs the setup time of Fast Mode.
             const Drive drive = m_legacy ? Drive::Legacy : Drive::PushPull;
@@ -52,7 +55,7 @@ public:
             Line(I3cLine::Data, true, m_now + kConditionTime + setup, Drive::OpenDrain);
             m_now += 2 * kConditionTime + setup;
             m_stopped = true;
-            m_legacy = false;
+            m_legacy = m_entdaa = false;
         } else if (word == "X") {
             ExitHdr();
         } else if (!isNumber) {
@@ -73,13 +76,21 @@ public:
             Word(value, 8, Drive::PushPull);
             Bit(std::popcount(value) % 2 == 0, Drive::PushPull);
             m_ternary = value >= kEnterTernaryFirst && value <= kEnterTernaryLast;
+            m_entdaa = m_entdaa || (std::exchange(m_commandNext, false) && value == kEnterDynamicAddressing);
         } else if (word.size() != 3 && !(word.startsWith('I') && word.size() == 17)) {
             return false;
         } else if (word[0] == 'W' || word[0] == 'r' || word[0] == 'N') {
-            Word(value << 1 | (word[0] != 'W'), 8, Drive::OpenDrain);
+            // After a repeated START the controller drives the header, unless it asks for the next target of ENTDAA or
+            // follows a legacy device's transfer; the target answers in open drain.
+            const bool dynamicAddressing = m_entdaa && word[0] != 'W';
+            const bool pushPull = std::exchange(m_restarted, false) && !dynamicAddressing && !m_legacy;
+            m_entdaa = dynamicAddressing;
+            m_commandNext = word == "W7E";
+            Word(value << 1 | (word[0] != 'W'), 8, pushPull ? Drive::PushPull : Drive::OpenDrain);
             Bit(word[0] == 'N', Drive::OpenDrain);
         } else if (word[0] == 'l' || word[0] == 'L') {
             m_legacy = true;
+            m_restarted = false;
             Word(word[0] == 'l' ? value << 1 : value, 8, Drive::Legacy);
             Bit(false, Drive::Legacy);
         } else if (word[0] == 'I') {
@@ -197,8 +208,11 @@ private:
     bool m_dataHigh = true;
     bool m_stopped = true;
     bool m_started = false;
-    bool m_legacy = false;   ///< the transfer addresses a legacy device
-    bool m_ternary = false;  ///< the last byte entered a ternary mode
+    bool m_legacy = false;       ///< the transfer addresses a legacy device
+    bool m_ternary = false;      ///< the last byte entered a ternary mode
+    bool m_restarted = false;    ///< a repeated START came after the last header
+    bool m_entdaa = false;       ///< ENTDAA is under way
+    bool m_commandNext = false;  ///< the last header was a broadcast write, so a byte now is a CCC
     Corners m_corners;
 };
 

@@ -1,4 +1,4 @@
-// The I3C analyser's two decodes of HDR traffic, from the simulated lines through the real plug-in.
+// The I3C analyser's two decodes of simulated traffic through the real plug-in, and what they make of its drive.
 
 #include <gmock/gmock.h>
 
@@ -6,6 +6,7 @@
 
 #include "analysis/decode/la_decode_handler.h"
 #include "tests/apicore/analysers/bus_bench.h"
+#include "tests/apicore/analysers/report_cells.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -58,4 +59,21 @@ TEST(I3cDecoding, TheTernaryModesAndHdrBtReachTheAnalyserAsTheirWords) {
     EXPECT_EQ(decodes.kindCounts.at(4), 3);
     EXPECT_EQ(decodes.kindCounts.at(5), 7);
     EXPECT_EQ(decodes.kindCounts.size(), 4u);
+}
+
+// A header after a repeated START is driven push-pull, and the simulated controller plays it so: every push-pull SCL
+// low is one of the 80 ns period, 40 ns less the edges of 4 ns (a fall passes 30 % 2.8 ns in, a rise 1.2 ns in),
+// 38.4 ns, not the open-drain low of 280 ns that only the header after the START has.
+TEST(I3cDecoding, TheSimulatorDrivesAHeaderAfterARepeatedStartPushPull) {
+    BusBench bench(EvProtocolId::I3c, ScratchPath());
+    sim::I3cShape shape;
+    shape.traffic = "S W7E 01 0B R W52 A5 3C P";
+    const double seconds = sim::MakeI3cWaveform(shape, sim::I3cLine::Clock)->Period();
+    const auto overview = bench.OverviewOf(I3cFrame(shape, {.seconds = seconds, .sampleRate = 500'000'000}));
+    for (const int column : {OverviewColumn::Min, OverviewColumn::Max}) {
+        EXPECT_NEAR(Nanoseconds(ItemCell(*overview, "tLOW", column)), 38.4, 0.2);
+        EXPECT_NEAR(Nanoseconds(ItemCell(*overview, "tLOW_OD", column)), 278.4, 0.2);
+    }
+    EXPECT_EQ(ItemsWith(*overview, "Fail"), "");
+    qDeleteAll(bench->GetResultList());
 }
