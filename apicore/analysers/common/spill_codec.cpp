@@ -93,6 +93,7 @@ std::optional<std::vector<int64_t>> SlotOffsets(const QByteArray& bytes, int gro
 
 /// Appends the records of that acquisition from [start, end); false for a damaged block.
 bool DecodeRecords(const QByteArray& bytes, int64_t start, int64_t end, int acquisition, Records& records) {
+    records.reserve(records.size() + static_cast<size_t>((end - start) / kBlockBytes));
     for (int64_t offset = start; offset < end; offset += kBlockBytes) {
         if (qFromBigEndian<qint32>(bytes.constData() + offset) != kRecordBytes) {
             return false;
