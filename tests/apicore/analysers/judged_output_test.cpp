@@ -1,5 +1,5 @@
-// What the I2C, SPI and I2S analysers make of long, noisy frames of random traffic: every spill file, the overview, the
-// detail report, the marks and histogram of every item, and the saved state.
+// What the I2C, SPI, I2S and PDM analysers make of long, noisy frames of random traffic: every spill file, the
+// overview, the detail report, the marks and histogram of every item, and the saved state.
 //
 // The expected digests are those of the outputs as the analysers first gave them. The analysers' fast paths (edges
 // found once, records moved and streamed, level tables) must not change one byte of them; a deliberate change of a
@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include <QCryptographicHash>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include "apicore/analysers/common/spill_codec.h"
+#include "common/validation/models/ev_pdm_struct.h"
 #include "tests/apicore/analysers/bus_bench.h"
 #include "tests/apicore/analysers/report_cells.h"
 #include "tests/support/frames/frame_builder.h"
@@ -119,9 +121,14 @@ QString DigestOfOutputs(BusBench& bench, const QString& workFolder) {
     return QString::fromLatin1(hash.result().toHex().left(16));
 }
 
-QString JudgeAndDigest(EvProtocolId bus, const std::vector<WAVE_DATA>& frames) {
+/// `prepare` may change the general settings first.
+QString JudgeAndDigest(EvProtocolId bus, const std::vector<WAVE_DATA>& frames,
+                       const std::function<void(BusBench&)>& prepare = {}) {
     const QTemporaryDir work;
     BusBench bench(bus, work.path());
+    if (prepare) {
+        prepare(bench);
+    }
     bench.EnableAllItems();
     for (const WAVE_DATA& frame : frames) {
         EXPECT_TRUE(bench.Judge(frame));
@@ -163,6 +170,23 @@ TEST(JudgedOutput, OfI2sIsUnchanged) {
             Noisy(I2sSimFrame(shape, {.startSeconds = 3.3e-6, .seconds = 2e-3, .sampleRate = 250'000'000}), seed));
     }
     EXPECT_EQ(JudgeAndDigest(EvProtocolId::I2s, frames), "cd26e89e634c08d3");
+}
+
+TEST(JudgedOutput, OfPdmIsUnchanged) {
+    std::vector<WAVE_DATA> frames;
+    for (uint32_t seed = 1; seed <= kAcquisitions; ++seed) {
+        // Stereo, one round of tones, and then mono microphones on each edge.
+        const QString mode = seed == 1 ? "stereo" : seed == 2 ? "rise" : "fall";
+        const sim::PdmShape shape{.mode = mode, .clockHz = 2.4e6 + 0.3e6 * seed, .clocks = 1024};
+        frames.push_back(
+            Noisy(PdmSimFrame(shape, {.startSeconds = 0.7e-6, .seconds = 1e-3, .sampleRate = 500'000'000}), seed));
+    }
+    const auto atOnePointEight = [](BusBench& bench) {
+        EVPDM_GeneralBlock general;
+        general.workingVoltage = 1'800'000;
+        ASSERT_TRUE(bench.SetGeneral(general));
+    };
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::Pdm, frames, atOnePointEight), "9de22da50acc81f3");
 }
 
 TEST(JudgedOutput, AFrameOtherThanTheDigitisedOneIsMeasuredOnItsOwnEdges) {
