@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <numeric>
 #include <ranges>
 #include <type_traits>
 
@@ -85,13 +86,56 @@ private:
     std::unique_ptr<uint64_t[], Free> m_counts;
 };
 
-/// Whether a whole block holds a code at `lowCode` or below (`rising` false), or at `highCode` or above. Sixteen bytes
-/// of codes are compared at once.
+/// A level's samples mostly hold a few codes. When they hold no more than this many, each code is counted with compares
+/// of eight samples at once rather than sample by sample.
+constexpr int kFewCodes = 8;
+
 using UnsignedLanes = uint16_t __attribute__((vector_size(16)));
 using SignedLanes = int16_t __attribute__((vector_size(16)));
 template <typename Code>
 using LanesOf = std::conditional_t<std::is_signed_v<Code>, SignedLanes, UnsignedLanes>;
 
+/// Adds to `counts[c]` how many of the codes are `lowest + c`.
+template <typename Code>
+void CountFewCodes(std::span<const Code> codes, int lowest, std::span<int64_t> counts) {
+    using Lanes = LanesOf<Code>;
+    constexpr size_t kLanes = sizeof(Lanes) / sizeof(Code);
+    // A lane counts at most one sample in eight of a chunk.
+    static_assert(kChunkSamples / kLanes <= UINT16_MAX);
+    const size_t whole = codes.size() - codes.size() % kLanes;
+    for (size_t each = 0; each < counts.size(); ++each) {
+        const auto code = static_cast<Code>(lowest + static_cast<int>(each));
+        SignedLanes hits{};
+        for (size_t i = 0; i < whole; i += kLanes) {
+            Lanes lanes;
+            std::memcpy(&lanes, &codes[i], sizeof lanes);
+            // A lane that matches is -1.
+            hits -= lanes == code;
+        }
+        int64_t count = 0;
+        for (size_t lane = 0; lane < kLanes; ++lane) {
+            count += static_cast<uint16_t>(hits[lane]);
+        }
+        for (size_t i = whole; i < codes.size(); ++i) {
+            count += codes[i] == code ? 1 : 0;
+        }
+        counts[each] += count;
+    }
+}
+
+template <typename Code>
+CodeRange RangeOf(std::span<const Code> codes) {
+    Code lowest = std::numeric_limits<Code>::max();
+    Code highest = std::numeric_limits<Code>::min();
+    for (const Code code : codes) {
+        lowest = std::min(lowest, code);
+        highest = std::max(highest, code);
+    }
+    return {lowest, highest};
+}
+
+/// Whether a whole block holds a code at `lowCode` or below (`rising` false), or at `highCode` or above. Sixteen bytes
+/// of codes are compared at once.
 template <typename Code>
 bool ReachesLevel(const Code* block, bool rising, int lowCode, int highCode) {
     using Lanes = LanesOf<Code>;
@@ -170,21 +214,47 @@ void LineSamples::ForEachChunk(Stretch stretch, Visit visit) const {
 
 LineSamples::CodeSpread LineSamples::CountCodes(Stretch stretch, const CodeRange* known) const {
     // Of a short stretch the codes give their extremes at once; of a long one the view finds them, many plain bytes at
-    // a time. Should its range miss a code that was read, every code is taken, so that the table is all 0 again.
+    // a time. A few codes are counted by compares, more of them in the table of this thread. Should the view's range
+    // miss a code that was read, every code is taken from the table, so that it is all 0 again.
+    thread_local std::vector<int64_t> spread;
     const bool isShort = stretch.Length() <= kShortStretch;
     CodeCounts& counts = CodeCounts::OfThisThread();
     int64_t read = 0;
     CodeRange range{kCodeLimit, -kCodeLimit};
+    if (!isShort && stretch.Length() > 0) {
+        range = known != nullptr ? *known : m_samples.MinMax(stretch.first, stretch.end);
+    }
+    const auto fewCodes = [&] { return range.max >= range.min && range.max - range.min < kFewCodes; };
+    bool byCompares = !isShort && fewCodes();
+    if (byCompares) {
+        spread.assign(static_cast<size_t>(range.max - range.min + 1), 0);
+    }
     ForEachChunk(stretch, [&](int64_t, auto codes) {
-        counts.Add(codes);
-        read += std::ssize(codes);
-        for (size_t i = 0; isShort && i < codes.size(); ++i) {
-            range = {std::min<int>(range.min, codes[i]), std::max<int>(range.max, codes[i])};
+        if (isShort) {
+            range = RangeOf(codes);
+            byCompares = fewCodes();
+            if (byCompares) {
+                spread.assign(static_cast<size_t>(range.max - range.min + 1), 0);
+            }
         }
+        if (byCompares) {
+            CountFewCodes(codes, range.min, spread);
+        } else {
+            counts.Add(codes);
+        }
+        read += std::ssize(codes);
         return true;
     });
-    if (!isShort && read > 0) {
-        range = known != nullptr ? *known : m_samples.MinMax(stretch.first, stretch.end);
+    if (byCompares) {
+        if (std::accumulate(spread.begin(), spread.end(), int64_t{0}) == read) {
+            return {range.min, spread};
+        }
+        // Codes beyond the view's range: count them all again in the table.
+        byCompares = false;
+        ForEachChunk(stretch, [&](int64_t, auto codes) {
+            counts.Add(codes);
+            return true;
+        });
     }
     const int first = std::max(range.min, -kCodeLimit);
     const int last = std::min(range.max, kCodeLimit - 1);
@@ -192,7 +262,6 @@ LineSamples::CodeSpread LineSamples::CountCodes(Stretch stretch, const CodeRange
     for (int code = first; code <= last; ++code) {
         within += counts.Peek(code);
     }
-    thread_local std::vector<int64_t> spread;
     spread.clear();
     if (within == read) {
         for (int code = first; code <= last; ++code) {

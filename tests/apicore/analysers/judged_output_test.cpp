@@ -260,3 +260,53 @@ TEST(JudgedOutput, LevelSummariesAreThoseOfEachSampleInWholeMillivolts) {
     const ev::LevelSummary after = line.Summarise({0, 10});
     EXPECT_EQ(std::tuple(after.count, after.sumMv, after.lowestMv), std::tuple(10, 10 * highMv, highMv));
 }
+
+TEST(JudgedOutput, SummariesNearTheMeanAreThoseOfEachSample) {
+    std::mt19937 random(5);
+    for (const int bits : {8, 12}) {
+        const int top = (1 << bits) - 1;
+        // Runs of one level with a little noise, and edges between them: stretches of one code, of a few and of many.
+        std::vector<int> codes;
+        while (codes.size() < 60'000) {
+            const int level = static_cast<int>(random() % static_cast<uint32_t>(top + 1));
+            const int noise = static_cast<int>(random() % 4) * (bits == 8 ? 1 : 16);
+            for (int sample = 0, length = 1 + static_cast<int>(random() % 600); sample < length; ++sample) {
+                const int moved = level + (noise > 0 ? static_cast<int>(random() % (2 * noise + 1)) - noise : 0);
+                codes.push_back(std::clamp(moved, 0, top));
+            }
+        }
+        const WAVE_DATA frame = FrameBuilder(std::ssize(codes), 100'000'000).Bits(bits).Codes(0, codes, 0.61).Build();
+        const ev::LineSamples line(frame, 0);
+        for (int round = 0; round < 400; ++round) {
+            const int64_t first = random() % (line.Count() + 50);
+            const ev::Stretch stretch{first, first + static_cast<int64_t>(random() % (round % 2 == 0 ? 300 : 5000))};
+            double count = 0;
+            double sum = 0;
+            double squares = 0;
+            for (int64_t sample = stretch.first; sample < stretch.end; ++sample) {
+                const auto millivolts = static_cast<double>(static_cast<int>(line.MillivoltsAt(sample)));
+                ++count;
+                sum += millivolts;
+                squares += millivolts * millivolts;
+            }
+            ev::LevelSummary expected;
+            const double mean = count > 0 ? sum / count : 0;
+            const double deviation = count > 0 ? std::sqrt(std::max(0.0, squares / count - mean * mean)) : 0;
+            for (int64_t sample = stretch.first; count > 0 && sample < stretch.end; ++sample) {
+                const double exact = line.MillivoltsAt(sample);
+                if (exact >= mean - deviation && exact <= mean + deviation) {
+                    const int millivolts = static_cast<int>(exact);
+                    ++expected.count;
+                    expected.sumMv += millivolts;
+                    expected.lowestMv = std::min(expected.lowestMv, millivolts);
+                    expected.highestMv = std::max(expected.highestMv, millivolts);
+                }
+            }
+            const ev::LevelSummary summary = line.SummariseNearMean(stretch);
+            const auto fields = [](const ev::LevelSummary& each) {
+                return std::tuple(each.count, each.sumMv, each.lowestMv, each.highestMv);
+            };
+            EXPECT_EQ(fields(summary), fields(expected)) << bits << " bits, round " << round;
+        }
+    }
+}
