@@ -28,7 +28,8 @@ EdgeTracker::EdgeTracker(std::span<const LineSamples> lines, std::vector<LineEdg
     : m_levelsMv(std::move(levelsMv)),
       m_psPerSample(static_cast<double>(psPerSample)),
       m_sampleCount(lines.front().Count()),
-      m_everyCrossing(everyCrossing) {
+      m_everyCrossing(everyCrossing),
+      m_crossings(m_levelsMv.size()) {
     m_lineOfChannel.fill(-1);
     for (size_t each = 0; each < lines.size(); ++each) {
         const LineSamples& samples = lines[each];
@@ -89,8 +90,12 @@ void EdgeTracker::TakeEdge(Line& line) {
     const Edge edge = line.edges.DirectionOf(line.nextEdge++);
     line.high = edge == Edge::Rising;
     line.ended = {line.ended.end, m_sample};
-    for (size_t level = 0; !m_everyCrossing && level < m_levelsMv.size(); ++level) {
-        const auto crossing = line.samples->LastCrossing(m_levelsMv[level], line.ended.first, m_sample);
+    if (m_everyCrossing) {
+        return;
+    }
+    line.samples->LastCrossings(m_levelsMv, line.ended.first, m_sample, m_crossings);
+    for (size_t level = 0; level < m_levelsMv.size(); ++level) {
+        const std::optional<double> crossing = m_crossings[level];
         Latch& latch = line.latches[level][static_cast<size_t>(edge)];
         latch.previous = latch.latest;
         latch.latest = crossing ? crossing : line.latches[level][static_cast<size_t>(Opposite(edge))].latest;

@@ -95,6 +95,7 @@ private:
     const double m_psPerSample;
     const int64_t m_sampleCount;
     const bool m_everyCrossing;
+    std::vector<std::optional<double>> m_crossings;  ///< of the edge being taken, by level
     int64_t m_sample = 0;
 };
 

@@ -356,25 +356,44 @@ std::vector<LevelCrossing> LineSamples::FindCrossings(std::span<const int32_t> l
     return crossings;
 }
 
-std::optional<double> LineSamples::LastCrossing(double levelMv, int64_t first, int64_t last) const {
+template <typename Level>
+void LineSamples::FindLastCrossings(std::span<const Level> levelsMv, int64_t first, int64_t last,
+                                    std::span<std::optional<double>> crossings) const {
     // Read backwards in pieces that grow: the crossing of an edge mostly lies a few samples before its end.
     constexpr int64_t kFirstPiece = 8;
     constexpr int64_t kLargestPiece = 256;
     int32_t codes[kLargestPiece];
+    std::ranges::fill(crossings, std::nullopt);
+    size_t open = levelsMv.size();
     double after = MillivoltsAt(last);
-    for (int64_t end = last, piece = kFirstPiece; end > first; piece = std::min(2 * piece, kLargestPiece)) {
+    for (int64_t end = last, piece = kFirstPiece; end > first && open > 0; piece = std::min(2 * piece, kLargestPiece)) {
         const int64_t start = std::max(first, end - piece);
         m_samples.Read(start, std::span(codes, static_cast<size_t>(end - start)));
-        for (int64_t sample = end - 1; sample >= start; --sample) {
+        for (int64_t sample = end - 1; sample >= start && open > 0; --sample) {
             const double before = Millivolts(codes[sample - start]);
-            if ((before < levelMv && levelMv <= after) || (before > levelMv && levelMv >= after)) {
-                return static_cast<double>(sample) + (levelMv - before) / (after - before);
+            for (size_t each = 0; each < levelsMv.size(); ++each) {
+                const auto levelMv = static_cast<double>(levelsMv[each]);
+                if (!crossings[each] &&
+                    ((before < levelMv && levelMv <= after) || (before > levelMv && levelMv >= after))) {
+                    crossings[each] = static_cast<double>(sample) + (levelMv - before) / (after - before);
+                    --open;
+                }
             }
             after = before;
         }
         end = start;
     }
-    return std::nullopt;
+}
+
+std::optional<double> LineSamples::LastCrossing(double levelMv, int64_t first, int64_t last) const {
+    std::optional<double> crossing;
+    FindLastCrossings(std::span<const double>(&levelMv, 1), first, last, std::span(&crossing, 1));
+    return crossing;
+}
+
+void LineSamples::LastCrossings(std::span<const int32_t> levelsMv, int64_t first, int64_t last,
+                                std::span<std::optional<double>> crossings) const {
+    FindLastCrossings(levelsMv, first, last, crossings);
 }
 
 LevelSummary LineSamples::Summarise(Stretch stretch, double floorMv, double ceilingMv) const {

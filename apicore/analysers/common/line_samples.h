@@ -72,6 +72,9 @@ public:
     std::vector<LevelCrossing> FindCrossings(std::span<const int32_t> levelsMv) const;
     /// The last passage through a level between the samples `first` and `last`, as a fractional sample.
     std::optional<double> LastCrossing(double levelMv, int64_t first, int64_t last) const;
+    /// The same for each of the levels at once, into `crossings`, which is as long.
+    void LastCrossings(std::span<const int32_t> levelsMv, int64_t first, int64_t last,
+                       std::span<std::optional<double>> crossings) const;
     /// Leaves out the samples outside [floorMv, ceilingMv].
     LevelSummary Summarise(Stretch stretch, double floorMv = -kUnboundedMv, double ceilingMv = kUnboundedMv) const;
     /// Of the samples within one standard deviation of the stretch's mean, bounds included.
@@ -84,6 +87,9 @@ public:
 private:
     double Millivolts(int code) const { return code * m_gainMv - m_offsetMv; }
     int FirstCodeFrom(double levelMv) const;
+    template <typename Level>
+    void FindLastCrossings(std::span<const Level> levelsMv, int64_t first, int64_t last,
+                           std::span<std::optional<double>> crossings) const;
     int LastCodeUpTo(double levelMv) const;
     /// Calls `visit(firstSample, codes)` for piece after piece, until it returns false.
     template <typename Visit>
