@@ -134,33 +134,69 @@ std::optional<Edge> EdgeTracker::EdgeOf(int channel) const {
     return line.high ? Edge::Rising : Edge::Falling;
 }
 
-std::optional<EVAcqRecord> EdgeTracker::Between(const EVTestItem& definition, std::optional<double> start) const {
+bool EdgeTracker::Between(const EVTestItem& definition, std::optional<double> start, EVAcqRecord& record) const {
     const std::optional<double> end = LatchOf(definition.end).latest;
     if (!start || !end) {
-        return std::nullopt;
+        return false;
     }
-    return EVAcqRecord{.anchor = *start * m_psPerSample,
-                       .value = std::round((*end - *start) * m_psPerSample),
-                       .startChannel = definition.start.channel,
-                       .endChannel = definition.end.channel,
-                       .startSample = *start,
-                       .endSample = *end,
-                       .startLevel = definition.start.levelMv * kUvPerMv,
-                       .endLevel = definition.end.levelMv * kUvPerMv};
+    record.anchor = *start * m_psPerSample;
+    record.value = std::round((*end - *start) * m_psPerSample);
+    record.startChannel = definition.start.channel;
+    record.endChannel = definition.end.channel;
+    record.startSample = *start;
+    record.endSample = *end;
+    record.startLevel = definition.start.levelMv * kUvPerMv;
+    record.endLevel = definition.end.levelMv * kUvPerMv;
+    return true;
 }
 
+bool EdgeTracker::MeasureInterval(const EVTestItem& definition, EVAcqRecord& record) const {
+    return Between(definition, LatchOf(definition.start).latest, record);
+}
+
+bool EdgeTracker::MeasureFrequency(const EVTestItem& definition, EVAcqRecord& record) const {
+    if (!Between(definition, LatchOf(definition.end).previous, record) || record.value <= 0) {
+        return false;
+    }
+    record.anchor = record.startSample;
+    record.value = kPsPerSecond / record.value;
+    return true;
+}
+
+bool EdgeTracker::MeasureLevel(const EVTestItem& definition, EVAcqRecord& record) const {
+    const int channel = definition.end.channel;
+    if (!SawWholeStretch(channel)) {
+        return false;
+    }
+    const LevelSummary levels = Samples(channel).SummariseNearMean(EndedStretch(channel));
+    if (levels.count == 0 || !MeasureInterval(definition, record)) {
+        return false;
+    }
+    SetLevels(record, levels);
+    return true;
+}
+
+namespace {
+
+/// What a measurement into a blank record gives.
+template <typename Measure>
+std::optional<EVAcqRecord> Measured(Measure measure) {
+    EVAcqRecord record;
+    return measure(record) ? std::optional(record) : std::nullopt;
+}
+
+}  // namespace
+
 std::optional<EVAcqRecord> EdgeTracker::Interval(const EVTestItem& definition) const {
-    return Between(definition, LatchOf(definition.start).latest);
+    return Measured([&](EVAcqRecord& record) { return MeasureInterval(definition, record); });
 }
 
 std::optional<EVAcqRecord> EdgeTracker::Frequency(const EVTestItem& definition) const {
-    auto record = Between(definition, LatchOf(definition.end).previous);
-    if (!record || record->value <= 0) {
-        return std::nullopt;
-    }
-    record->anchor = record->startSample;
-    record->value = kPsPerSecond / record->value;
-    return record;
+    return Measured([&](EVAcqRecord& record) { return MeasureFrequency(definition, record); });
+}
+
+std::optional<EVAcqRecord> EdgeTracker::Level(const EVTestItem& definition) const {
+    return Measured([&](EVAcqRecord& record) { return MeasureLevel(definition, record); });
 }
 
 bool EdgeTracker::StartsInSameCycle(const EVTestItem& definition) const {
@@ -168,25 +204,11 @@ bool EdgeTracker::StartsInSameCycle(const EVTestItem& definition) const {
     return LatchOf(definition.start).latest > LatchOf({end.channel, Opposite(end.edge), end.levelMv}).latest;
 }
 
-void AddRecord(FrameRecords& records, const EVTestItem& definition, EVAcqRecord record, int packet, double lowest,
-               double highest) {
-    record.packetIndex = packet;
-    record.pass = definition.Admits(lowest, highest);
-    records[definition.ref].push_back(record);
-}
-
-std::optional<EVAcqRecord> EdgeTracker::Level(const EVTestItem& definition) const {
-    const int channel = definition.end.channel;
-    if (!SawWholeStretch(channel)) {
-        return std::nullopt;
-    }
-    const LevelSummary levels = Samples(channel).SummariseNearMean(EndedStretch(channel));
-    auto record = Interval(definition);
-    if (levels.count == 0 || !record) {
-        return std::nullopt;
-    }
-    SetLevels(*record, levels);
-    return record;
+void AddRecord(FrameRecords& records, const EVTestItem& definition, const EVAcqRecord& record, int packet,
+               double lowest, double highest) {
+    EVAcqRecord& added = records[definition.ref].emplace_back(record);
+    added.packetIndex = packet;
+    added.pass = definition.Admits(lowest, highest);
 }
 
 void SetLevels(EVAcqRecord& record, const LevelSummary& levels) {

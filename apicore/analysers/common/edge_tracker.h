@@ -57,6 +57,11 @@ public:
     /// Of the latest edge in the point's direction, and of the one before, as fractional samples.
     std::optional<double> LatestCrossing(const CrossingPoint& point) const { return LatchOf(point).latest; }
     std::optional<double> PreviousCrossing(const CrossingPoint& point) const { return LatchOf(point).previous; }
+    /// The same into a blank record, which a false return leaves in no particular state: a record that is built aside
+    /// and then copied costs more than the measurement.
+    bool MeasureInterval(const EVTestItem& definition, EVAcqRecord& record) const;
+    bool MeasureFrequency(const EVTestItem& definition, EVAcqRecord& record) const;
+    bool MeasureLevel(const EVTestItem& definition, EVAcqRecord& record) const;
     /// Whether the start crossing came after the end line's last edge in the other direction, so that both crossings
     /// belong to one cycle.
     bool StartsInSameCycle(const EVTestItem& definition) const;
@@ -86,7 +91,7 @@ private:
     int64_t NextEdgeSample() const;
     void TakeEdge(Line& line);
     void TakeCrossings(Line& line);
-    std::optional<EVAcqRecord> Between(const EVTestItem& definition, std::optional<double> start) const;
+    bool Between(const EVTestItem& definition, std::optional<double> start, EVAcqRecord& record) const;
 
     std::vector<Line> m_lines;
     /// The place in `m_lines` of each input that a change list can hold; -1 for the others.
@@ -99,9 +104,39 @@ private:
     int64_t m_sample = 0;
 };
 
+/// A blank record at the end of the definition's list, for a measurement to fill in place. It stays there only once it
+/// is kept.
+class NewRecord {
+public:
+    NewRecord(FrameRecords& records, const EVTestItem& definition)
+        : m_list(records[definition.ref]), m_record(m_list.emplace_back()), m_definition(definition) {}
+    ~NewRecord() {
+        if (!m_kept) {
+            m_list.pop_back();
+        }
+    }
+    NewRecord(const NewRecord&) = delete;
+    NewRecord& operator=(const NewRecord&) = delete;
+
+    EVAcqRecord& operator*() const { return m_record; }
+    EVAcqRecord* operator->() const { return &m_record; }
+    /// In that packet, judged by the values from `lowest` to `highest`.
+    void Keep(int packet, double lowest, double highest) {
+        m_record.packetIndex = packet;
+        m_record.pass = m_definition.Admits(lowest, highest);
+        m_kept = true;
+    }
+
+private:
+    Records& m_list;
+    EVAcqRecord& m_record;
+    const EVTestItem& m_definition;
+    bool m_kept = false;
+};
+
 /// Judges a record of the definition by the values from `lowest` to `highest`, and adds it in that packet.
-void AddRecord(FrameRecords& records, const EVTestItem& definition, EVAcqRecord record, int packet, double lowest,
-               double highest);
+void AddRecord(FrameRecords& records, const EVTestItem& definition, const EVAcqRecord& record, int packet,
+               double lowest, double highest);
 
 /// Puts the lowest, mean and highest sample into a record, with the mean as its value.
 void SetLevels(EVAcqRecord& record, const LevelSummary& levels);

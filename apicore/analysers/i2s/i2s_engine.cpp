@@ -37,8 +37,12 @@ void I2sEngine::OnEdges() {
 }
 
 void I2sEngine::MeasureFrequency(const EVTestItem& definition) {
-    if (const auto record = m_tracker.Frequency(definition); ++m_periodEdges > 1 && record) {
-        Record(definition, *record, record->value, record->value);
+    if (++m_periodEdges < 2) {
+        return;
+    }
+    NewRecord record(m_input.records, definition);
+    if (m_tracker.MeasureFrequency(definition, *record)) {
+        record.Keep(m_word, record->value, record->value);
     }
 }
 
@@ -47,26 +51,21 @@ void I2sEngine::MeasureTiming(const EVTestItem& definition) {
     if (acrossLines && !m_tracker.StartsInSameCycle(definition)) {
         return;
     }
-    const auto record = m_tracker.Interval(definition);
-    if (!record || (acrossLines && record->value < 0)) {
+    NewRecord record(m_input.records, definition);
+    if (!m_tracker.MeasureInterval(definition, *record) || (acrossLines && record->value < 0)) {
         return;
     }
     if (definition.ref.index == I2sTiming::SetupWs && !std::exchange(m_wsMoved, false)) {
         return;
     }
-    Record(definition, *record, record->value, record->value);
+    record.Keep(m_word, record->value, record->value);
 }
 
 void I2sEngine::MeasureLevel(const EVTestItem& definition) {
-    if (const auto record = m_tracker.Level(definition)) {
-        Record(definition, *record, record->minValue, record->maxValue);
+    NewRecord record(m_input.records, definition);
+    if (m_tracker.MeasureLevel(definition, *record)) {
+        record.Keep(m_word, record->minValue, record->maxValue);
     }
-}
-
-void I2sEngine::Record(const EVTestItem& definition, EVAcqRecord record, double lowest, double highest) {
-    record.packetIndex = m_word;
-    record.pass = definition.Admits(lowest, highest);
-    m_input.records[definition.ref].push_back(record);
 }
 
 }  // namespace ev

@@ -19,7 +19,6 @@ private:
     void MeasureFrequency(const EVTestItem& definition);
     void MeasureTiming(const EVTestItem& definition);
     void MeasureLevel(const EVTestItem& definition);
-    void Record(const EVTestItem& definition, EVAcqRecord record, double lowest, double highest);
 
     const EngineInput m_input;
     const EdgeTracker& m_tracker;

@@ -41,8 +41,12 @@ void PdmEngine::OnEdges() {
 }
 
 void PdmEngine::MeasureFrequency(const EVTestItem& definition) {
-    if (const auto record = m_tracker.Frequency(definition); ++m_periods > 1 && record) {
-        AddRecord(m_input.records, definition, *record, 0, record->value, record->value);
+    if (++m_periods < 2) {
+        return;
+    }
+    NewRecord record(m_input.records, definition);
+    if (m_tracker.MeasureFrequency(definition, *record)) {
+        record.Keep(0, record->value, record->value);
     }
 }
 
@@ -75,14 +79,16 @@ void PdmEngine::MeasureTiming(const EVTestItem& definition) {
     if (definition.start.channel != definition.end.channel && !AcrossLinesApplies(definition)) {
         return;
     }
-    if (const auto record = m_tracker.Interval(definition)) {
-        AddRecord(m_input.records, definition, *record, 0, record->value, record->value);
+    NewRecord record(m_input.records, definition);
+    if (m_tracker.MeasureInterval(definition, *record)) {
+        record.Keep(0, record->value, record->value);
     }
 }
 
 void PdmEngine::MeasureLevel(const EVTestItem& definition) {
-    if (const auto record = m_tracker.Level(definition)) {
-        AddRecord(m_input.records, definition, *record, 0, record->minValue, record->maxValue);
+    NewRecord record(m_input.records, definition);
+    if (m_tracker.MeasureLevel(definition, *record)) {
+        record.Keep(0, record->minValue, record->maxValue);
     }
 }
 
