@@ -114,24 +114,8 @@ void EdgeTracker::TakeCrossings(Line& line) {
     }
 }
 
-const EdgeTracker::Line& EdgeTracker::Find(int channel) const {
-    if (channel >= 0 && channel < std::ssize(m_lineOfChannel) && m_lineOfChannel[channel] >= 0) {
-        return m_lines[static_cast<size_t>(m_lineOfChannel[channel])];
-    }
+const EdgeTracker::Line& EdgeTracker::FindOther(int channel) const {
     return *std::ranges::find(m_lines, channel, [](const Line& line) { return line.samples->Channel(); });
-}
-
-const EdgeTracker::Latch& EdgeTracker::LatchOf(const CrossingPoint& point) const {
-    const auto level = std::ranges::find(m_levelsMv, point.levelMv) - m_levelsMv.begin();
-    return Find(point.channel).latches[level][static_cast<size_t>(point.edge)];
-}
-
-std::optional<Edge> EdgeTracker::EdgeOf(int channel) const {
-    const Line& line = Find(channel);
-    if (line.nextEdge == 0 || line.ended.end != m_sample) {
-        return std::nullopt;
-    }
-    return line.high ? Edge::Rising : Edge::Falling;
 }
 
 bool EdgeTracker::Between(const EVTestItem& definition, std::optional<double> start, EVAcqRecord& record) const {
@@ -140,7 +124,7 @@ bool EdgeTracker::Between(const EVTestItem& definition, std::optional<double> st
         return false;
     }
     record.anchor = *start * m_psPerSample;
-    record.value = std::round((*end - *start) * m_psPerSample);
+    record.value = Rounded((*end - *start) * m_psPerSample);
     record.startChannel = definition.start.channel;
     record.endChannel = definition.end.channel;
     record.startSample = *start;

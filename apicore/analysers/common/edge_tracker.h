@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -42,8 +43,14 @@ public:
     bool IsHigh(int channel) const { return Find(channel).high; }
     /// All of the line's edges in the frame, those ahead of the tracker's sample included.
     const LineEdges& EdgesOf(int channel) const { return Find(channel).edges; }
-    /// The edge that the line completes at this sample.
-    std::optional<Edge> EdgeOf(int channel) const;
+    /// The edge that the line completes at this sample. Engines ask it of every line at every edge.
+    std::optional<Edge> EdgeOf(int channel) const {
+        const Line& line = Find(channel);
+        if (line.nextEdge == 0 || line.ended.end != m_sample) {
+            return std::nullopt;
+        }
+        return line.high ? Edge::Rising : Edge::Falling;
+    }
     bool Completes(const CrossingPoint& point) const { return EdgeOf(point.channel) == point.edge; }
     /// The high or low time that the line's latest edge has ended; the first one starts with the frame.
     Stretch EndedStretch(int channel) const { return Find(channel).ended; }
@@ -86,8 +93,17 @@ private:
         size_t nextCrossing = 0;
     };
 
-    const Line& Find(int channel) const;
-    const Latch& LatchOf(const CrossingPoint& point) const;
+    const Line& Find(int channel) const {
+        if (channel >= 0 && channel < std::ssize(m_lineOfChannel) && m_lineOfChannel[channel] >= 0) {
+            return m_lines[static_cast<size_t>(m_lineOfChannel[channel])];
+        }
+        return FindOther(channel);
+    }
+    const Line& FindOther(int channel) const;
+    const Latch& LatchOf(const CrossingPoint& point) const {
+        const auto level = std::ranges::find(m_levelsMv, point.levelMv) - m_levelsMv.begin();
+        return Find(point.channel).latches[static_cast<size_t>(level)][static_cast<size_t>(point.edge)];
+    }
     int64_t NextEdgeSample() const;
     void TakeEdge(Line& line);
     void TakeCrossings(Line& line);

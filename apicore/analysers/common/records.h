@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -176,5 +177,16 @@ private:
 
 /// Towards zero. Defined for any double, since a loaded state can hold any.
 int64_t Truncated(double value);
+
+/// What `std::round` gives, halves away from zero, without a call into the library: the measurements round every
+/// interval. Below 2^52 the whole part of a double is exact, and so is what is left of it.
+inline double Rounded(double value) {
+    constexpr double kAllWhole = 4503599627370496.0;  // 2^52
+    if (!(std::abs(value) < kAllWhole)) {
+        return value;
+    }
+    const double whole = std::copysign(static_cast<double>(static_cast<int64_t>(value)), value);
+    return std::abs(value - whole) >= 0.5 ? whole + std::copysign(1.0, value) : whole;
+}
 
 }  // namespace ev

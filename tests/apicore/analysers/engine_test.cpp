@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
+#include <cmath>
+#include <random>
+
 #include "apicore/analysers/i2c/i2c_capture.h"
 #include "apicore/analysers/i2c/i2c_items.h"
 #include "apicore/analysers/self_test/reference_capture.h"
@@ -207,4 +211,35 @@ TEST(I2cDigitiser, ADataRiseJustBeforeTheClockFallsIsNoStop) {
     ev::LineEdges data{false, {68, 150, 267, 280, 290, 295, 600}};
     ev::DelayEarlyDataRises(clock, data, 2000);
     EXPECT_THAT(data.samples, ElementsAre(100, 150, 267, 280, 600));
+}
+
+TEST(Engines, IntervalsRoundAsTheLibraryDoes) {
+    std::mt19937_64 random(3);
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.5,
+                                  -0.5,
+                                  1.5,
+                                  -2.5,
+                                  0.49999999999999994,
+                                  -0.49999999999999994,
+                                  4.5e15,
+                                  -4.5e15,
+                                  9.1e18,
+                                  1e300,
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN()};
+    for (int draw = 0; draw < 200'000; ++draw) {
+        // Halves and near-halves at every scale, and picoseconds as intervals give them.
+        const double scale = std::ldexp(1.0, static_cast<int>(random() % 120) - 60);
+        const double whole = static_cast<double>(static_cast<int64_t>(random() % 2'000'001) - 1'000'000);
+        const double value = draw % 3 == 0   ? (whole + 0.5) * scale
+                             : draw % 3 == 1 ? std::nextafter((whole + 0.5) * scale, random() % 2 == 0 ? 0.0 : 1e308)
+                                             : (whole + static_cast<double>(random() % 1000) / 1000) * scale;
+        values.push_back(value);
+    }
+    for (const double value : values) {
+        EXPECT_EQ(std::bit_cast<uint64_t>(ev::Rounded(value)), std::bit_cast<uint64_t>(std::round(value))) << value;
+    }
 }
