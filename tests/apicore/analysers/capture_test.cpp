@@ -90,17 +90,22 @@ TEST(ScopeSetup, FollowsTheLines) {
 }
 
 TEST(ScopeSetup, EachInputTakesTheProbeOfItsLineBeforeItsScale) {
-    BusBench bench(EvProtocolId::I2c, ScratchPath());
-    bench.settings.channelItems[1] = {.sourceIndex = 1, .probeType = EvProbeType::Direct, .probeFactor = 0};
-    ASSERT_TRUE(bench->SetSettings(bench.settings));
-    CtrlPanelParam panel = MakePanel(2);
-    panel.SetProbeRatio(0, ProbeKind::Voltage, 100);
-    panel.SetProbeRatio(1, ProbeKind::Voltage, 10);
-    ASSERT_TRUE(bench->ApplyToCtrlPanelParam(panel));
-    // 3.3 V spans 3 to 7 divisions of 0.5 V; behind the x10 probe that is 50 mV a division at the input.
-    EXPECT_THAT((std::array{panel.probeRatio[0], panel.probeRatio[1]}), ElementsAre(10, 1));
-    EXPECT_THAT((std::array{panel.voltDiv[0], panel.voltDiv[1]}), ElementsAre(500'000, 500'000));
-    EXPECT_THAT((std::array{panel.ChannelVoltDivBase(0), panel.ChannelVoltDivBase(1)}), ElementsAre(50'000, 500'000));
+    // 3.3 V and 1.8 V span 3 to 7 divisions of 0.5 V; behind the x10 probe that is 50 mV a division at the input.
+    for (const EvProtocolId bus : {EvProtocolId::I2c, EvProtocolId::I3c}) {
+        SCOPED_TRACE(static_cast<int>(bus));
+        BusBench bench(bus, ScratchPath());
+        bench.settings.channelItems[1].probeType = EvProbeType::Direct;
+        bench.settings.channelItems[1].probeFactor = 0;
+        ASSERT_TRUE(bench->SetSettings(bench.settings));
+        CtrlPanelParam panel = MakePanel(2);
+        panel.SetProbeRatio(0, ProbeKind::Voltage, 100);
+        panel.SetProbeRatio(1, ProbeKind::Voltage, 10);
+        ASSERT_TRUE(bench->ApplyToCtrlPanelParam(panel));
+        EXPECT_THAT((std::array{panel.probeRatio[0], panel.probeRatio[1]}), ElementsAre(10, 1));
+        EXPECT_THAT((std::array{panel.voltDiv[0], panel.voltDiv[1]}), ElementsAre(500'000, 500'000));
+        EXPECT_THAT((std::array{panel.ChannelVoltDivBase(0), panel.ChannelVoltDivBase(1)}),
+                    ElementsAre(50'000, 500'000));
+    }
 }
 
 TEST(ScopeSetup, SmbusHasTwoDecodesAndItsOwnRateAcrossUnits) {

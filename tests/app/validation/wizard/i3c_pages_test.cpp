@@ -164,6 +164,43 @@ TEST_F(I3cPages, TheTriggerIsAnAddressPatternOrACommand) {
     EXPECT_EQ(BytesAt(Apply().triggerArea, 0, 4), Hex("00 00 07 01"));
 }
 
+// An empty address is all don't care, as "XXh" is; an invalid one holds the wizard only while it is in use.
+TEST_F(I3cPages, AnEmptyAddressMatchesEveryHeader) {
+    Press("btnNext", 2);
+    Type("leTrigAddress", "");
+    EXPECT_TRUE(IsEnabled("btnNext"));
+    EXPECT_EQ(BytesAt(Apply().triggerArea, 0, 2), Hex("00 00"));
+
+    Open(DefaultEvSettings(EvProtocolId::I3c));
+    Press("btnNext", 2);
+    Type("leTrigAddress", "1Xh");
+    EXPECT_EQ(BytesAt(Apply().triggerArea, 0, 2), Hex("20 E0"));
+}
+
+// The voltage changes the limits that the stored ones came from: Overwrite takes the new ones and asks again when the
+// step is shown again, while the change stands; Cancel keeps the stored ones and stops asking.
+TEST_F(I3cPages, AChangedVoltageOffersToOverwriteUntilCancelled) {
+    Open(Apply());
+    SetVoltage(3.3);
+    GoToLimits();
+    const QString stored = Range("Volt", 1);
+    EXPECT_EQ(stored, "1.26 V..1.98 V");
+    ASSERT_TRUE(IsShown("wdOverwrite"));
+    Press("btnOverwrite");
+    EXPECT_FALSE(IsShown("wdOverwrite"));
+    EXPECT_EQ(Range("Volt", 1), "2.31 V..3.63 V");
+
+    Press("btnPrev");
+    Press("btnNext");
+    ASSERT_TRUE(IsShown("wdOverwrite"));
+    Press("btnCancel");
+    EXPECT_FALSE(IsShown("wdOverwrite"));
+    Press("btnPrev");
+    Press("btnNext");
+    EXPECT_FALSE(IsShown("wdOverwrite"));
+    EXPECT_EQ(Range("Volt", 1), stored);
+}
+
 TEST_F(I3cPages, LegacyDevicesAreListedThroughTheirDialog) {
     Press("btnNext");
     EXPECT_FALSE(IsEnabled("btnEditDevice") || IsEnabled("btnDeleteDevice"));
