@@ -11,6 +11,7 @@
 
 namespace {
 
+/// Once a report has gone to its file, the rest follows in pieces of this size.
 constexpr int kPendingLimitBytes = 40960;
 
 QString NewFileName() {
@@ -20,7 +21,8 @@ QString NewFileName() {
 
 }  // namespace
 
-ReportTransport::ReportTransport(const QString& tempFolder) : m_tempFolder(tempFolder) {}
+ReportTransport::ReportTransport(const QString& tempFolder, int inMemoryBytes)
+    : m_tempFolder(tempFolder), m_inMemoryBytes(inMemoryBytes) {}
 
 ReportTransport::~ReportTransport() {
     Clear();
@@ -28,13 +30,14 @@ ReportTransport::~ReportTransport() {
 
 void ReportTransport::AppendToFile(std::string_view bytes) {
     m_pending.append(bytes.data(), int(bytes.size()));
-    if (m_pending.size() > kPendingLimitBytes)
+    if (m_pending.size() > (m_file.isOpen() ? kPendingLimitBytes : m_inMemoryBytes))
         Flush();
 }
 
 void ReportTransport::FinishFile() {
     m_pending.append('\0');
-    Flush();
+    if (m_file.isOpen())
+        Flush();
 }
 
 void ReportTransport::Flush() {
@@ -52,6 +55,9 @@ void ReportTransport::Flush() {
 }
 
 std::string_view ReportTransport::MapFile() {
+    // Most reports never reach the file.
+    if (!m_file.isOpen() && !m_writeFailed)
+        return {m_pending.constData(), size_t(m_pending.size())};
     if (!m_pending.isEmpty())
         Flush();
     if (!m_file.isOpen() || m_writeFailed)

@@ -5,14 +5,17 @@
 #include <QByteArray>
 #include <QFile>
 
-/// Brings a plug-in's report text to the host, through a temporary file or through shared memory, and holds it while
-/// the report table reads from it.
+/// Brings a plug-in's report text to the host, through memory (a temporary file once it grows large) or through
+/// shared memory, and holds it while the report table reads from it.
 class ReportTransport {
 public:
-    explicit ReportTransport(const QString& tempFolder);
+    static constexpr int kInMemoryBytes = 16 << 20;
+
+    /// A report of more than `inMemoryBytes` goes to a file in the folder.
+    explicit ReportTransport(const QString& tempFolder, int inMemoryBytes = kInMemoryBytes);
     ~ReportTransport();
 
-    /// Lines from the line sink. The file is made by the first of them.
+    /// Lines from the line sink. The file is made only when they outgrow the memory that a report may take.
     void AppendToFile(std::string_view bytes);
     void FinishFile();
     /// The text written so far, valid until `Clear`; empty when any of it could not be written.
@@ -30,6 +33,7 @@ private:
     void Flush();
 
     QString m_tempFolder;
+    int m_inMemoryBytes;
     QFile m_file;
     QByteArray m_pending;
     bool m_writeFailed = false;

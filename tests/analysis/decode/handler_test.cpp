@@ -3,6 +3,7 @@
 #include <future>
 
 #include "analysis/decode/la_decode_handler.h"
+#include "analysis/decode/report_transport.h"
 #include "tests/analysis/decode/plugin_folder.h"
 #include "tests/analysis/decode/probe_plugin.h"
 #include "tests/support/wait_until.h"
@@ -60,11 +61,31 @@ TEST_F(Handler, BothTransportsGiveTheSameTableAndLeaveNothingBehind) {
         EXPECT_EQ(report.index(0, 0).data().toString(), "20 ns");
         EXPECT_EQ(report.index(0, 2).data().toString(), "first");
         EXPECT_EQ(report.index(1, 2).data().toString(), "last");
-        EXPECT_EQ(TempFiles().size(), probe == "ProbeSink" ? 1 : 0);
+        EXPECT_TRUE(TempFiles().isEmpty()) << "a short report stays in memory";
         EXPECT_FALSE(QFile::exists(QString("/dev/shm/") + handler.GetDecodeSetting().mappingName));
 
         handler.ClearDecodeData();
         EXPECT_EQ(report.rowCount(), 0);
+        EXPECT_TRUE(TempFiles().isEmpty());
+    }
+}
+
+// Lines from the sink stay in memory up to the limit; past it they go to a file, whole and in order, which goes with
+// the text.
+TEST_F(Handler, ALongReportGoesToAFileWhole) {
+    for (const int limit : {1000, 100'000}) {
+        ReportTransport transport(tempFolder, limit);
+        std::string expected;
+        for (int line = 0; line < 5000; ++line) {
+            const std::string text = std::to_string(line) + ";row\n";
+            transport.AppendToFile(text);
+            expected += text;
+        }
+        transport.FinishFile();
+        expected += '\0';
+        EXPECT_EQ(std::string(transport.MapFile()), expected) << limit;
+        EXPECT_EQ(TempFiles().size(), expected.size() > size_t(limit) ? 1 : 0) << limit;
+        transport.Clear();
         EXPECT_TRUE(TempFiles().isEmpty());
     }
 }
