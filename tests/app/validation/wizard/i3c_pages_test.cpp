@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTableView>
 
 #include "common/validation/models/ev_i3c_struct.h"
@@ -133,6 +134,38 @@ TEST_F(I3cPages, SpeedModesSetTheRateAndTheRows) {
     const EV_SETTINGS custom = Apply();
     EXPECT_EQ(std::tuple(NumberAt<qint64>(custom.generalArea, 8), custom.common.clockPeriod),
               std::tuple(qint64(40'000'000), int64_t(25'000)));
+}
+
+// Bit periods are truncated; the working voltage keeps 10 mV and gives each line half of it; a customized rate alone
+// changes no limit, so the limit step offers nothing, while another header optimization does.
+TEST_F(I3cPages, TheGeneralStepStoresRatesVoltagesAndWhatChanges) {
+    Press("raHDRTSL");
+    SetVoltage(0.5);
+    const EV_SETTINGS ternary = Apply();
+    EXPECT_EQ(std::tuple(ternary.common.clockPeriod, NumberAt<qint64>(ternary.generalArea, 0),
+                         ternary.channelItems[0].level, ternary.channelItems[1].level),
+              std::tuple(int64_t(36'363), qint64(500'000), int64_t(250'000), int64_t(250'000)));
+
+    Open(DefaultEvSettings(EvProtocolId::I3c));
+    Press("raCustom");
+    Usable<QSpinBox>("spCustomSpeed").setValue(400);
+    const EV_SETTINGS slow = Apply();
+    EXPECT_EQ(std::tuple(NumberAt<qint64>(slow.generalArea, 8), slow.common.clockPeriod),
+              std::tuple(qint64(400'000), int64_t(2'500'000)));
+
+    EV_SETTINGS odd = slow;
+    const qint64 oddBps = 1'234'567;
+    std::memcpy(&odd.generalArea[8], &oddBps, sizeof oddBps);
+    Open(odd);
+    EXPECT_EQ(Find<QSpinBox>("spCustomSpeed").value(), 1234);
+    Usable<QSpinBox>("spCustomSpeed").setValue(2000);
+    GoToLimits();
+    EXPECT_FALSE(IsShown("wdOverwrite"));
+
+    Open(slow);
+    Press("raOptHeaderOn");
+    GoToLimits();
+    EXPECT_TRUE(IsShown("wdOverwrite"));
 }
 
 TEST_F(I3cPages, TheTriggerIsAnAddressPatternOrACommand) {
