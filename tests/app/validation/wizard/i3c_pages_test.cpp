@@ -260,6 +260,41 @@ TEST_F(I3cPages, LegacyDevicesAreListedThroughTheirDialog) {
     EXPECT_EQ(BytesAt(applied.generalArea, 36, 12), Hex("00 00 08 01 00000300 00002300"));
 }
 
+// A stored list loses its reserved and repeated addresses; eight devices fill it, and a device edited to its own
+// address keeps it.
+TEST_F(I3cPages, TheDeviceListHoldsEightDistinctAddresses) {
+    EV_SETTINGS stored = DefaultEvSettings(EvProtocolId::I3c);
+    stored.isDefault = 0;
+    const uint32_t words[] = {0x0308'0000, 0x3'0000, 0x7E'0000, 0x3'0000, 0x50'0000, 0x3'0000, 0x50'0000};
+    std::memcpy(&stored.generalArea[36], words, sizeof words);
+    Open(stored);
+    Press("btnNext");
+    auto& list = Find<QTableView>("tbList");
+    ASSERT_EQ(list.model()->rowCount(), 1);
+    EXPECT_EQ(list.model()->index(0, 0).data().toString(), "50h");
+
+    for (const char* address : {"10h", "11h", "12h", "13h", "14h", "15h", "16h"}) {
+        OnNextDialog([=](QWidget& dialog) {
+            Child<QLineEdit>(dialog, "leStaticAddr").setText(address);
+            Click(dialog, "btnOK");
+        });
+        Press("btnAddDevice");
+    }
+    EXPECT_EQ(list.model()->rowCount(), 8);
+    EXPECT_FALSE(IsEnabled("btnAddDevice"));
+    list.selectRow(0);
+    OnNextDialog([](QWidget& dialog) {
+        EXPECT_EQ(Child<QLineEdit>(dialog, "leStaticAddr").text(), "50h");
+        Click(dialog, "btnOK");
+    });
+    Press("btnEditDevice");
+    EXPECT_EQ(list.model()->index(0, 0).data().toString(), "50h");
+    Press("btnDeleteDevice");
+    EXPECT_TRUE(IsEnabled("btnAddDevice"));
+    const EV_SETTINGS applied = Apply();
+    EXPECT_EQ(BytesAt(applied.generalArea, 36, 12), Hex("00 00 08 07 00000300 00001000"));
+}
+
 TEST(I3cDeviceDialog, RefusesWhatCannotBeAStaticAddress) {
     const std::pair<const char*, QString> cases[] = {
         {"50h", ""},
