@@ -55,6 +55,8 @@ public:
     virtual bool DecodeBus(const WFM_LIST& waves, const CtrlPanelParam& panel, const StopFlag& stop) = 0;
     /// Judges the decoded frame and counts it as a test; with `freeRun` it only keeps the decode for display.
     virtual bool Evaluate(const WAVE_DATA& frame, const CtrlPanelParam& panel, bool freeRun) = 0;
+    /// Lets go of what `PrepareWaves` kept of a frame that will not be evaluated.
+    virtual void ReleaseFrame() {}
 
     // Decoding a stored acquisition again, without counting it
     virtual void MarkItemCounts() {}

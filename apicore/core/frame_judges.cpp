@@ -29,8 +29,15 @@ bool ValidateFrame(VirtualEV& analyser, const WAVE_DATA& frame, const CtrlPanelP
     EVCaptureLog::NoteTestCount(analyser.GetTestCount());
 
     const auto waves = analyser.PrepareWaves(frame, panel);
-    if (!waves || !analyser.DecodeBus(*waves, panel, stop) || stop ||
-        !analyser.Evaluate(frame, panel, freeAcquisition)) {
+    if (!waves) {
+        return false;
+    }
+    if (!analyser.DecodeBus(*waves, panel, stop) || stop) {
+        // Until the next frame the analyser would hold this one's samples for nothing.
+        analyser.ReleaseFrame();
+        return false;
+    }
+    if (!analyser.Evaluate(frame, panel, freeAcquisition)) {
         return false;
     }
     if (!freeAcquisition) {
@@ -56,6 +63,7 @@ bool ReplayFrame(VirtualEV& analyser, const WAVE_DATA& frame, const CtrlPanelPar
             analyser.TrimToMarkedCounts();
         }
         if (!decoded) {
+            analyser.ReleaseFrame();
             return false;
         }
     }

@@ -70,6 +70,7 @@ public:
     /// False without the decoder plug-in; a frame without traffic is a success.
     bool DecodeBus(const WFM_LIST& waves, const CtrlPanelParam& panel, const StopFlag& stop) final;
     bool Evaluate(const WAVE_DATA& frame, const CtrlPanelParam& panel, bool freeRun) final;
+    void ReleaseFrame() final { m_digitised.reset(); }
 
     int GetTestCount() const final { return m_store.TestCount(); }
     int GetTestFailCount() const final { return m_store.FailCount(); }
