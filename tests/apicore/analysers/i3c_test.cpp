@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QFileInfo>
+
 #include "apicore/analysers/i3c/i3c_ev.h"
 #include "apicore/analysers/i3c/i3c_items.h"
 #include "common/validation/models/ev_models.h"
@@ -245,6 +247,32 @@ TEST(I3cAnalyser, AFasterClockLaterJudgesTheEarlierRiseTimesAgain) {
     EXPECT_EQ(passes(1), std::set{false});
     EXPECT_EQ(passes(2), std::set{true});
     EXPECT_EQ(Row(*bench->GetOverviewReport(), "tCR_PP", OverviewColumn::Result), "Fail");
+}
+
+// An idle frame is a test with no values, and it writes its own file over the one that a trimmed acquisition of its
+// number left, whose values it does not show.
+TEST(I3cAnalyser, AFrameWithoutItemsWritesItsOwnFile) {
+    BusBench bench(EvProtocolId::I3c, ScratchPath());
+    const QString second = ScratchPath("Temp/EV/EV_2.tmp");
+    ASSERT_TRUE(bench.Judge(SoundTraffic().Frame()));
+    ASSERT_TRUE(bench.Judge(SoundTraffic().Frame()));
+    bench->FlushFiles();
+    const qint64 cutSize = QFileInfo(second).size();
+    ASSERT_TRUE(bench->TrimAcquisitions(1));
+    I3cLines idle;
+    idle.Idle(400);
+    ASSERT_TRUE(bench.Judge(idle.Frame()));
+    bench->FlushFiles();
+    EXPECT_EQ(bench->GetTestCount(), 2);
+    ASSERT_TRUE(QFileInfo::exists(second));
+    EXPECT_LT(QFileInfo(second).size(), cutSize / 10) << "the file of the frame without values";
+    const ev::ItemRef low = T(I3cTiming::Low);
+    const int item = static_cast<int>(std::ranges::find(bench->Results().items, low) - bench->Results().items.begin());
+    QList<EVAcqMark> marks;
+    bench->GetItemAcqRecords(2, item, -1, marks);
+    EXPECT_TRUE(marks.isEmpty());
+    bench->GetItemAcqRecords(1, item, -1, marks);
+    EXPECT_FALSE(marks.isEmpty());
 }
 
 // Two transfers, each a 7E/W header in open-drain timing and a CCC. SDA moves two samples after SCL falls. With the
