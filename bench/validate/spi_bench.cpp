@@ -1,5 +1,5 @@
-// The frame is a default SPI acquisition: 500 clocks of the 10 MHz default, 12,500 samples a line at 250 MS/s, of a
-// busy 4-wire bus, with all items on.
+// The frame is a default SPI acquisition, as long and as fast as the bus's own scope set-up asks (500 clocks of the
+// 10 MHz default, 12,500 samples a line at 250 MS/s), of a busy 4-wire bus, with all items on.
 //
 // validate-spi: digitising, decoding and evaluating it, spill file included, against one plain pass of the
 // line-samples edge scan over the same four lines. At most 2. The program fails unless the spill files grow linearly
@@ -12,6 +12,7 @@
 #include "apicore/analysers/common/line_samples.h"
 #include "bench/benchmark.h"
 #include "tests/apicore/analysers/bus_bench.h"
+#include "tests/support/panel_builder.h"
 
 namespace {
 
@@ -38,14 +39,24 @@ int main(int argc, char** argv) {
     shape.deselect = 200e-9;
     shape.pause = 400e-9;
     shape.traffic = "A5/3C 12/34 56/78 9A/BC; DE/F0 0F/1E";
-    const WAVE_DATA frame = SpiFrame(shape, {0, 50e-6, 250'000'000});
     BusBench run(EvProtocolId::Spi, work.path());
     run.EnableAllItems();
+    CtrlPanelParam panel = MakePanel();
+    if (!run->ApplyToCtrlPanelParam(panel) || panel.sampleRate <= 0) {
+        std::fputs("no scope set-up\n", stderr);
+        return 1;
+    }
+    const WAVE_DATA frame = SpiFrame(
+        shape, {0, static_cast<double>(panel.recordLength) / static_cast<double>(panel.sampleRate), panel.sampleRate});
     const auto judge = [&] { run.Judge(frame); };
 
     std::vector<ev::LineSamples> lines;
     for (int channel = 0; channel < 4; ++channel) {
         lines.emplace_back(frame, channel);
+    }
+    if (lines.front().Count() != panel.recordLength) {
+        std::fputs("the frame is not of the set-up's length\n", stderr);
+        return 1;
     }
     const ev::BusLevels levels = run->Levels();
     const double ourMs = bench::BestMsEach(judge, [&] { run->FlushFiles(); });

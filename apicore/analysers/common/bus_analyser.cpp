@@ -209,9 +209,10 @@ void BusAnalyser::Measure(std::span<const LineSamples> lines, std::vector<LineEd
                          [&](const EVTestItem& each) { return isLine(each.start) && isLine(each.end); });
 
     const bool everyCrossing = m_traits.latch == CrossingLatch::EveryCrossing;
-    EdgeTracker tracker = edges.empty()
-                              ? EdgeTracker(lines, Levels().engine, LevelsOf(definitions), psPerSample, everyCrossing)
-                              : EdgeTracker(lines, std::move(edges), LevelsOf(definitions), psPerSample, everyCrossing);
+    TrackerRoom* const room = &m_trackerRoom;
+    EdgeTracker tracker =
+        edges.empty() ? EdgeTracker(lines, Levels().engine, LevelsOf(definitions), psPerSample, everyCrossing, room)
+                      : EdgeTracker(lines, std::move(edges), LevelsOf(definitions), psPerSample, everyCrossing, room);
     tracker.Walk(m_items.positions, *MakeEngine({definitions, m_channels, m_items, tracker, records}));
 }
 

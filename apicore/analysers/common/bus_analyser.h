@@ -168,6 +168,7 @@ private:
     int64_t m_sampleRate = 0;
     BusItems m_items;
     std::vector<size_t> m_recordCounts;  ///< by slot
+    mutable TrackerRoom m_trackerRoom;
     bool m_freeRun = true;
 };
 

@@ -20,29 +20,75 @@ std::vector<LineEdges> FindEdgesOf(std::span<const LineSamples> lines, const Hys
 }  // namespace
 
 EdgeTracker::EdgeTracker(std::span<const LineSamples> lines, const Hysteresis& band, std::vector<int32_t> levelsMv,
-                         int64_t psPerSample, bool everyCrossing)
-    : EdgeTracker(lines, FindEdgesOf(lines, band), std::move(levelsMv), psPerSample, everyCrossing) {}
-
-EdgeTracker::EdgeTracker(std::span<const LineSamples> lines, std::vector<LineEdges> edges,
-                         std::vector<int32_t> levelsMv, int64_t psPerSample, bool everyCrossing)
+                         int64_t psPerSample, bool everyCrossing, TrackerRoom* room)
     : m_levelsMv(std::move(levelsMv)),
       m_psPerSample(static_cast<double>(psPerSample)),
       m_sampleCount(lines.front().Count()),
       m_everyCrossing(everyCrossing),
-      m_crossings(m_levelsMv.size()) {
+      m_crossings(m_levelsMv.size()),
+      m_room(room) {
+    if (!everyCrossing) {
+        AddLines(lines, FindEdgesOf(lines, band));
+        return;
+    }
+    // The edges and the crossings come from one pass over each line.
+    std::vector<LineEdges> edges;
+    if (room != nullptr) {
+        edges = std::move(room->edges);
+    }
+    AddLines(lines, std::move(edges));
+    for (size_t each = 0; each < lines.size(); ++each) {
+        Line& line = m_lines[each];
+        lines[each].FindEdgesAndCrossings(band, m_levelsMv, line.edges, line.crossings);
+        line.high = line.edges.startsHigh;
+    }
+}
+
+EdgeTracker::EdgeTracker(std::span<const LineSamples> lines, std::vector<LineEdges> edges,
+                         std::vector<int32_t> levelsMv, int64_t psPerSample, bool everyCrossing, TrackerRoom* room)
+    : m_levelsMv(std::move(levelsMv)),
+      m_psPerSample(static_cast<double>(psPerSample)),
+      m_sampleCount(lines.front().Count()),
+      m_everyCrossing(everyCrossing),
+      m_crossings(m_levelsMv.size()),
+      m_room(room) {
+    AddLines(lines, std::move(edges));
+    for (size_t each = 0; everyCrossing && each < lines.size(); ++each) {
+        lines[each].FindCrossings(m_levelsMv, m_lines[each].crossings);
+    }
+}
+
+EdgeTracker::~EdgeTracker() {
+    if (m_room == nullptr) {
+        return;
+    }
+    m_room->edges.clear();
+    m_room->crossings.clear();
+    for (Line& line : m_lines) {
+        m_room->edges.push_back(std::move(line.edges));
+        m_room->crossings.push_back(std::move(line.crossings));
+    }
+}
+
+void EdgeTracker::AddLines(std::span<const LineSamples> lines, std::vector<LineEdges> edges) {
     m_lineOfChannel.fill(-1);
+    edges.resize(lines.size());
+    std::vector<std::vector<LevelCrossing>> crossings;
+    if (m_room != nullptr) {
+        crossings = std::move(m_room->crossings);
+    }
+    crossings.resize(lines.size());
     for (size_t each = 0; each < lines.size(); ++each) {
         const LineSamples& samples = lines[each];
         const int channel = samples.Channel();
         if (channel >= 0 && channel < std::ssize(m_lineOfChannel) && m_lineOfChannel[channel] < 0) {
             m_lineOfChannel[channel] = static_cast<int8_t>(each);
         }
-        Line& line = m_lines.emplace_back(Line{.samples = &samples, .edges = std::move(edges[each])});
+        crossings[each].clear();
+        Line& line = m_lines.emplace_back(
+            Line{.samples = &samples, .edges = std::move(edges[each]), .crossings = std::move(crossings[each])});
         line.high = line.edges.startsHigh;
         line.latches.resize(m_levelsMv.size());
-        if (everyCrossing) {
-            line.crossings = samples.FindCrossings(m_levelsMv);
-        }
     }
 }
 

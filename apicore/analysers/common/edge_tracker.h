@@ -22,18 +22,28 @@ public:
     virtual void Finish() {}
 };
 
+/// Lists that a tracker leaves to the next one, so that a run of frames need not find new memory for them each time.
+struct TrackerRoom {
+    std::vector<LineEdges> edges;                       ///< by line
+    std::vector<std::vector<LevelCrossing>> crossings;  ///< by line
+};
+
 /// Walks the edges of a frame's lines, remembers where the latest ones crossed each level, and measures between them.
 ///
 /// A channel argument is one of the lines'. A measurement is nothing when one of its crossings lies before the frame;
 /// otherwise it has its positions, channels, levels and value, and is not judged yet.
 class EdgeTracker {
 public:
-    /// `everyCrossing` latches crossings as they happen, not when a line completes its edge.
+    /// `everyCrossing` latches crossings as they happen, not when a line completes its edge. The lists that it finds
+    /// go into `room`, if given, and back to it when the tracker goes.
     EdgeTracker(std::span<const LineSamples> lines, const Hysteresis& band, std::vector<int32_t> levelsMv,
-                int64_t psPerSample, bool everyCrossing = false);
+                int64_t psPerSample, bool everyCrossing = false, TrackerRoom* room = nullptr);
     /// With the edges of each line already found.
     EdgeTracker(std::span<const LineSamples> lines, std::vector<LineEdges> edges, std::vector<int32_t> levelsMv,
-                int64_t psPerSample, bool everyCrossing = false);
+                int64_t psPerSample, bool everyCrossing = false, TrackerRoom* room = nullptr);
+    ~EdgeTracker();
+    EdgeTracker(const EdgeTracker&) = delete;
+    EdgeTracker& operator=(const EdgeTracker&) = delete;
 
     /// Items that share a position begin on successive samples.
     void Walk(std::span<const int64_t> itemPositions, BusEngine& engine);
@@ -93,6 +103,8 @@ private:
         size_t nextCrossing = 0;
     };
 
+    /// With no edges for the lines beyond `edges`, and with the crossing lists of the room.
+    void AddLines(std::span<const LineSamples> lines, std::vector<LineEdges> edges);
     const Line& Find(int channel) const {
         if (channel >= 0 && channel < std::ssize(m_lineOfChannel) && m_lineOfChannel[channel] >= 0) {
             return m_lines[static_cast<size_t>(m_lineOfChannel[channel])];
@@ -117,6 +129,7 @@ private:
     const int64_t m_sampleCount;
     const bool m_everyCrossing;
     std::vector<std::optional<double>> m_crossings;  ///< of the edge being taken, by level
+    TrackerRoom* const m_room;
     int64_t m_sample = 0;
 };
 

@@ -123,10 +123,18 @@ void CountFewCodes(std::span<const Code> codes, int lowest, std::span<int64_t> c
     }
 }
 
+/// A whole scan block takes vector instructions.
 template <typename Code>
 CodeRange RangeOf(std::span<const Code> codes) {
     Code lowest = std::numeric_limits<Code>::max();
     Code highest = std::numeric_limits<Code>::min();
+    if (codes.size() == kBlockSamples) {
+        for (int i = 0; i < kBlockSamples; ++i) {
+            lowest = codes[i] < lowest ? codes[i] : lowest;
+            highest = codes[i] > highest ? codes[i] : highest;
+        }
+        return {lowest, highest};
+    }
     for (const Code code : codes) {
         lowest = std::min(lowest, code);
         highest = std::max(highest, code);
@@ -307,6 +315,22 @@ LineEdges LineSamples::FindEdges(const Hysteresis& band) const {
 }
 
 std::vector<LevelCrossing> LineSamples::FindCrossings(std::span<const int32_t> levelsMv) const {
+    std::vector<LevelCrossing> crossings;
+    FindCrossings(levelsMv, crossings);
+    return crossings;
+}
+
+void LineSamples::FindCrossings(std::span<const int32_t> levelsMv, std::vector<LevelCrossing>& crossings) const {
+    Scan(nullptr, levelsMv, nullptr, crossings);
+}
+
+void LineSamples::FindEdgesAndCrossings(const Hysteresis& band, std::span<const int32_t> levelsMv, LineEdges& edges,
+                                        std::vector<LevelCrossing>& crossings) const {
+    Scan(&band, levelsMv, &edges, crossings);
+}
+
+void LineSamples::Scan(const Hysteresis* band, std::span<const int32_t> levelsMv, LineEdges* edges,
+                       std::vector<LevelCrossing>& crossings) const {
     // A rise reaches `rise` from below it, a fall reaches `fall` from above it.
     struct Codes {
         int rise;
@@ -316,44 +340,73 @@ std::vector<LevelCrossing> LineSamples::FindCrossings(std::span<const int32_t> l
     for (const int32_t level : levelsMv) {
         codes.push_back({FirstCodeFrom(level), LastCodeUpTo(level)});
     }
-    std::vector<LevelCrossing> crossings;
-    if (Count() == 0) {
-        return crossings;
+    crossings.clear();
+    if (edges != nullptr) {
+        edges->samples.clear();
     }
+    if (Count() == 0) {
+        return;
+    }
+    // Without a band no sample completes an edge.
+    bool high = false;
+    int lowCode = -kCodeLimit - 1;
+    int highCode = kCodeLimit;
+    if (band != nullptr) {
+        edges->startsHigh = high = MillivoltsAt(0) >= band->middleMv;
+        lowCode = LastCodeUpTo(band->lowMv);
+        highCode = std::max(FirstCodeFrom(band->highMv), lowCode + 1);
+    }
+    // The first sample crosses nothing, but a band whose middle lies beyond one of its sides has it complete an edge.
     int32_t before = 0;
     m_samples.Read(0, std::span(&before, 1));
+    if (band != nullptr && (high ? before <= lowCode : before >= highCode)) {
+        high = !high;
+        edges->samples.push_back(0);
+    }
     ForEachChunk({1, Count()}, [&](int64_t first, auto chunk) {
+        int32_t previous = before;
+        bool isHigh = high;
         for (size_t block = 0; block < chunk.size(); block += kBlockSamples) {
             const size_t end = std::min(block + kBlockSamples, chunk.size());
-            using Code = typename decltype(chunk)::value_type;
-            auto lowest = static_cast<Code>(before);
-            auto highest = static_cast<Code>(before);
-            for (size_t i = block; i < end; ++i) {
-                lowest = std::min(lowest, chunk[i]);
-                highest = std::max(highest, chunk[i]);
-            }
+            const CodeRange range = RangeOf(chunk.subspan(block, end - block));
+            const bool completes = isHigh ? range.min <= lowCode : range.max >= highCode;
+            const int lowest = std::min(range.min, previous);
+            const int highest = std::max(range.max, previous);
             const bool crosses = std::ranges::any_of(codes, [&](const Codes& level) {
                 return (lowest < level.rise && level.rise <= highest) || (lowest <= level.fall && level.fall < highest);
             });
-            for (size_t i = block; crosses && i < end; ++i) {
+            if (!completes && !crosses) {
+                previous = chunk[end - 1];
+                continue;
+            }
+            for (size_t i = block; i < end; ++i) {
                 const int32_t now = chunk[i];
-                for (size_t level = 0; level < codes.size() && now != before; ++level) {
-                    const bool rises = before < codes[level].rise && codes[level].rise <= now;
-                    if (rises || (before > codes[level].fall && codes[level].fall >= now)) {
-                        const double from = Millivolts(before);
+                // A sample like the one before crosses nothing, and it completes no edge: had the one before completed
+                // one, the line would now wait for the other side of the band.
+                if (now == previous) {
+                    continue;
+                }
+                const int64_t sample = first + static_cast<int64_t>(i);
+                for (size_t level = 0; crosses && level < codes.size(); ++level) {
+                    const bool rises = previous < codes[level].rise && codes[level].rise <= now;
+                    if (rises || (previous > codes[level].fall && codes[level].fall >= now)) {
+                        const double from = Millivolts(previous);
                         const double to = Millivolts(now);
-                        const auto sample = static_cast<double>(first + static_cast<int64_t>(i) - 1);
-                        crossings.push_back({sample + (levelsMv[level] - from) / (to - from), static_cast<int>(level),
-                                             rises ? Edge::Rising : Edge::Falling});
+                        crossings.push_back({static_cast<double>(sample - 1) + (levelsMv[level] - from) / (to - from),
+                                             static_cast<int>(level), rises ? Edge::Rising : Edge::Falling});
                     }
                 }
-                before = now;
+                if (completes && (isHigh ? now <= lowCode : now >= highCode)) {
+                    isHigh = !isHigh;
+                    edges->samples.push_back(sample);
+                }
+                previous = now;
             }
-            before = crosses ? before : chunk[end - 1];
         }
+        before = previous;
+        high = isHigh;
         return true;
     });
-    return crossings;
 }
 
 template <typename Level>
@@ -397,8 +450,10 @@ void LineSamples::LastCrossings(std::span<const int32_t> levelsMv, int64_t first
 }
 
 LevelSummary LineSamples::Summarise(Stretch stretch, double floorMv, double ceilingMv) const {
-    const int floorCode = FirstCodeFrom(floorMv);
-    const int ceilingCode = LastCodeUpTo(ceilingMv);
+    // Every code lies within the unbounded levels, so a summary of all samples, the most common one and mostly of a few
+    // samples, needs no search for its codes.
+    const int floorCode = floorMv <= -kUnboundedMv ? -kCodeLimit : FirstCodeFrom(floorMv);
+    const int ceilingCode = ceilingMv >= kUnboundedMv ? kCodeLimit - 1 : LastCodeUpTo(ceilingMv);
     LevelSummary summary;
     // Counting by code pays where the samples crowd into few codes, as those of a level do; the sums are of whole
     // millivolts, so adding them code by code gives what adding them sample by sample would.

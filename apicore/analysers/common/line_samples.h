@@ -70,6 +70,11 @@ public:
     LineEdges FindEdges(const Hysteresis& band) const;
     /// Every passage through each of the levels, in the order of time. Reaching a level from one side is passing it.
     std::vector<LevelCrossing> FindCrossings(std::span<const int32_t> levelsMv) const;
+    /// The same into a list that keeps its room.
+    void FindCrossings(std::span<const int32_t> levelsMv, std::vector<LevelCrossing>& crossings) const;
+    /// The edges and the crossings in one pass, into lists that keep their room.
+    void FindEdgesAndCrossings(const Hysteresis& band, std::span<const int32_t> levelsMv, LineEdges& edges,
+                               std::vector<LevelCrossing>& crossings) const;
     /// The last passage through a level between the samples `first` and `last`, as a fractional sample.
     std::optional<double> LastCrossing(double levelMv, int64_t first, int64_t last) const;
     /// The same for each of the levels at once, into `crossings`, which is as long.
@@ -86,6 +91,9 @@ public:
 
 private:
     double Millivolts(int code) const { return code * m_gainMv - m_offsetMv; }
+    /// The crossings, and the edges too when given a band.
+    void Scan(const Hysteresis* band, std::span<const int32_t> levelsMv, LineEdges* edges,
+              std::vector<LevelCrossing>& crossings) const;
     int FirstCodeFrom(double levelMv) const;
     template <typename Level>
     void FindLastCrossings(std::span<const Level> levelsMv, int64_t first, int64_t last,

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "apicore/analysers/spi/spi_ev.h"
 #include "apicore/analysers/spi/spi_items.h"
 #include "tests/apicore/analysers/bus_bench.h"
@@ -262,6 +264,70 @@ TEST(LatchEveryCrossing, FindsEveryPassageThroughALevelAndTheTrackerLatchesItAsI
         tracker.Walk({}, engine);
         ASSERT_TRUE(engine.rise);
         EXPECT_DOUBLE_EQ(*engine.rise, everyCrossing ? at(21) : at(10));
+    }
+}
+
+TEST(LatchEveryCrossing, OnePassGivesTheEdgesOfTheBandAndEachCrossingOfEachLevel) {
+    // A noisy square wave with slow and fast edges, flat stretches as long as scan blocks and shorter, and runs of one
+    // code, in samples 16 bits wide.
+    std::mt19937 random(7);
+    std::vector<int> codes;
+    for (int half = 0; half < 40; ++half) {
+        const int top = half % 2 == 0 ? 3000 : 62000;
+        const int steps = 1 + half % 5;
+        const int from = codes.empty() ? 32768 : codes.back();
+        for (int step = 1; step <= steps; ++step) {
+            codes.push_back(from + (top - from) * step / steps);
+        }
+        // The scan takes blocks from the second sample on: edges that start a block follow blocks that it skips.
+        const int flat = half < 30 ? (half % 3 == 0 ? 128 : 64) - steps : 9;
+        for (int sample = 0; sample < flat; ++sample) {
+            codes.push_back(sample % 4 == 0 ? top : top + static_cast<int>(random() % 601) - 300);
+        }
+    }
+    const WAVE_DATA frame = FrameBuilder(std::ssize(codes), 250'000'000).Bits(12).Codes(0, codes).Build();
+    const ev::LineSamples line(frame, 0);
+    const auto mv = [&](int64_t sample) { return line.MillivoltsAt(sample); };
+    const std::vector<int32_t> levels = {static_cast<int32_t>(mv(3)), -300, 0, 300};
+
+    std::vector<ev::LevelCrossing> expectedCrossings;
+    for (int64_t sample = 1; sample < line.Count(); ++sample) {
+        for (size_t level = 0; level < levels.size(); ++level) {
+            const double before = mv(sample - 1);
+            const double now = mv(sample);
+            const double at = levels[level];
+            if ((before < at && at <= now) || (before > at && at >= now)) {
+                expectedCrossings.push_back({static_cast<double>(sample - 1) + (at - before) / (now - before),
+                                             static_cast<int>(level),
+                                             now > before ? ev::Edge::Rising : ev::Edge::Falling});
+            }
+        }
+    }
+    ASSERT_GT(expectedCrossings.size(), 100u);
+
+    // The usual band, and one whose middle lies below its low side, which completes a fall at the first sample.
+    for (const ev::Hysteresis band : {ev::Hysteresis{-500, 0, 500}, ev::Hysteresis{mv(0) + 100, mv(0) - 1, 600}}) {
+        ev::LineEdges expectedEdges{.startsHigh = mv(0) >= band.middleMv};
+        bool high = expectedEdges.startsHigh;
+        for (int64_t sample = 0; sample < line.Count(); ++sample) {
+            if (high ? mv(sample) <= band.lowMv : mv(sample) >= band.highMv) {
+                high = !high;
+                expectedEdges.samples.push_back(sample);
+            }
+        }
+        // Lists that held another frame's findings.
+        ev::LineEdges edges{.startsHigh = !expectedEdges.startsHigh, .samples = {1, 2, 3}};
+        std::vector<ev::LevelCrossing> crossings(5, {1.5, 0, ev::Edge::Rising});
+        line.FindEdgesAndCrossings(band, levels, edges, crossings);
+        EXPECT_EQ(edges.startsHigh, expectedEdges.startsHigh);
+        EXPECT_EQ(edges.samples, expectedEdges.samples);
+        EXPECT_EQ(edges.samples, line.FindEdges(band).samples);
+        ASSERT_EQ(crossings.size(), expectedCrossings.size());
+        for (size_t each = 0; each < crossings.size(); ++each) {
+            EXPECT_EQ(crossings[each].sample, expectedCrossings[each].sample) << each;
+            EXPECT_EQ(crossings[each].level, expectedCrossings[each].level) << each;
+            EXPECT_EQ(crossings[each].edge, expectedCrossings[each].edge) << each;
+        }
     }
 }
 
