@@ -1,5 +1,5 @@
-// What the I2C, SPI, I2S and PDM analysers make of long, noisy frames of random traffic: every spill file, the
-// overview, the detail report, the marks and histogram of every item, and the saved state.
+// What the I2C, SPI, I2S, PDM and MIPI I3C analysers make of long, noisy frames of random traffic: every spill file,
+// the overview, the detail report, the marks and histogram of every item, and the saved state.
 //
 // The expected digests are those of the outputs as the analysers first gave them. The analysers' fast paths (edges
 // found once, records moved and streamed, level tables) must not change one byte of them; a deliberate change of a
@@ -187,6 +187,22 @@ TEST(JudgedOutput, OfPdmIsUnchanged) {
         ASSERT_TRUE(bench.SetGeneral(general));
     };
     EXPECT_EQ(JudgeAndDigest(EvProtocolId::Pdm, frames, atOnePointEight), "9de22da50acc81f3");
+}
+
+TEST(JudgedOutput, OfI3cIsUnchanged) {
+    std::vector<WAVE_DATA> frames;
+    for (uint32_t seed = 1; seed <= kAcquisitions; ++seed) {
+        // SDR with an HDR-DDR write, then the ternary modes and HDR-BT, each cut at another point of its rounds.
+        sim::I3cShape shape;
+        if (seed > 1) {
+            shape.traffic =
+                "S W7E 07 R r7E I0123456789ABCDEF D52 R N7E R W7E 01 0B R W52 A5 3C P S W7E 21 T80A5 "
+                "T1234 X P S W7E 23 B80 BA4 B00 B02 BAB B12 X P";
+        }
+        frames.push_back(
+            Noisy(I3cFrame(shape, {.startSeconds = 7e-6 * seed, .seconds = 150e-6, .sampleRate = 500'000'000}), seed));
+    }
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I3c, frames), "b1a77000a02b9982");
 }
 
 TEST(JudgedOutput, AFrameOtherThanTheDigitisedOneIsMeasuredOnItsOwnEdges) {
