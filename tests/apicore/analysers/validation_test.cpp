@@ -271,18 +271,24 @@ TEST_F(Validation, RefusedSettingsGiveTheirCodes) {
 }
 
 TEST_F(Validation, WithoutItsDecoderAFrameIsNoTest) {
-    UseScenario("i2c");
     OpenUnit();
-    const EV_SETTINGS settings = ShortCapture(EvProtocolId::I2c);
-    ASSERT_TRUE(EV_SetSettings("I2C", &settings));
-    // A plug-in folder in the current one comes first.
-    const QString current = QDir::currentPath();
-    ASSERT_TRUE(QDir().mkpath(work + "plugin/x64") && QDir::setCurrent(work));
-    EXPECT_EQ(Acquire(), OSQ_STATUS_FAILED);
-    EXPECT_EQ(GetErrorCode(), OSQ_ERROR_NOT_FINISHED);
-    ASSERT_TRUE(QDir::setCurrent(current));
-    ASSERT_EQ(Acquire(), OSQ_STATUS_FINISHED);
-    EXPECT_EQ(Counts(), std::pair(1, 0));
+    for (const auto& [scenario, bus] : {std::pair{"i2c", EvProtocolId::I2c}, {"i3c", EvProtocolId::I3c}}) {
+        SCOPED_TRACE(scenario);
+        UseScenario(scenario);
+        EV_ClearResult();
+        const EV_SETTINGS settings = ShortCapture(bus);
+        ASSERT_TRUE(EV_SetSettings(FindEvProtocol(bus)->name, &settings));
+        // A plug-in folder in the current one comes first.
+        const QString current = QDir::currentPath();
+        ASSERT_TRUE(QDir().mkpath(work + "plugin/x64") && QDir::setCurrent(work));
+        EXPECT_EQ(Acquire(), OSQ_STATUS_FAILED);
+        EXPECT_EQ(GetErrorCode(), OSQ_ERROR_NOT_FINISHED);
+        EXPECT_EQ(Counts(), std::pair(0, 0));
+        ASSERT_TRUE(QDir::setCurrent(current));
+        ASSERT_EQ(Acquire(), OSQ_STATUS_FINISHED);
+        EXPECT_EQ(Counts(), std::pair(1, 0));
+        qDeleteAll(osq_api::GetResultList());
+    }
 }
 
 TEST_F(Validation, AnIdleBusIsShownButNeverTriggers) {
