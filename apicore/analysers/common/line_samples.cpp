@@ -92,20 +92,27 @@ constexpr int kFewCodes = 8;
 
 using UnsignedLanes = uint16_t __attribute__((vector_size(16)));
 using SignedLanes = int16_t __attribute__((vector_size(16)));
+using ByteLanes = uint8_t __attribute__((vector_size(16)));
+using SignedByteLanes = int8_t __attribute__((vector_size(16)));
 template <typename Code>
-using LanesOf = std::conditional_t<std::is_signed_v<Code>, SignedLanes, UnsignedLanes>;
+using LanesOf = std::conditional_t<sizeof(Code) == 1, ByteLanes,
+                                   std::conditional_t<std::is_signed_v<Code>, SignedLanes, UnsignedLanes>>;
+/// What a compare of such lanes gives: -1 where it holds.
+template <typename Code>
+using MaskOf = std::conditional_t<sizeof(Code) == 1, SignedByteLanes, SignedLanes>;
 
 /// Adds to `counts[c]` how many of the codes are `lowest + c`.
 template <typename Code>
 void CountFewCodes(std::span<const Code> codes, int lowest, std::span<int64_t> counts) {
     using Lanes = LanesOf<Code>;
+    using Mask = MaskOf<Code>;
     constexpr size_t kLanes = sizeof(Lanes) / sizeof(Code);
-    // A lane counts at most one sample in eight of a chunk.
-    static_assert(kChunkSamples / kLanes <= UINT16_MAX);
+    // A lane counts at most one sample in `kLanes` of a chunk.
+    static_assert(kChunkSamples / kLanes <= std::numeric_limits<std::make_unsigned_t<Code>>::max());
     const size_t whole = codes.size() - codes.size() % kLanes;
     for (size_t each = 0; each < counts.size(); ++each) {
         const auto code = static_cast<Code>(lowest + static_cast<int>(each));
-        SignedLanes hits{};
+        Mask hits{};
         for (size_t i = 0; i < whole; i += kLanes) {
             Lanes lanes;
             std::memcpy(&lanes, &codes[i], sizeof lanes);
@@ -114,7 +121,7 @@ void CountFewCodes(std::span<const Code> codes, int lowest, std::span<int64_t> c
         }
         int64_t count = 0;
         for (size_t lane = 0; lane < kLanes; ++lane) {
-            count += static_cast<uint16_t>(hits[lane]);
+            count += static_cast<std::make_unsigned_t<Code>>(hits[lane]);
         }
         for (size_t i = whole; i < codes.size(); ++i) {
             count += codes[i] == code ? 1 : 0;
@@ -220,6 +227,24 @@ void LineSamples::ForEachChunk(Stretch stretch, Visit visit) const {
     }
 }
 
+template <typename Visit>
+void LineSamples::ForEachCodeChunk(Stretch stretch, Visit visit) const {
+    const SampleLayout& layout = m_samples.Layout();
+    if (layout.isSigned || layout.width + layout.upShift > 8) {
+        ForEachChunk(stretch, visit);
+        return;
+    }
+    // Codes of a byte are read as bytes: half the memory, and twice the codes in each compare.
+    uint8_t buffer[kChunkSamples];
+    for (int64_t first = stretch.first; first < stretch.end; first += kChunkSamples) {
+        const std::span codes(buffer, std::min<int64_t>(kChunkSamples, stretch.end - first));
+        m_samples.Read(first, codes);
+        if (!visit(first, std::span<const uint8_t>(codes))) {
+            return;
+        }
+    }
+}
+
 LineSamples::CodeSpread LineSamples::CountCodes(Stretch stretch, const CodeRange* known) const {
     // Of a short stretch the codes give their extremes at once; of a long one the view finds them, many plain bytes at
     // a time. A few codes are counted by compares, more of them in the table of this thread. Should the view's range
@@ -237,7 +262,7 @@ LineSamples::CodeSpread LineSamples::CountCodes(Stretch stretch, const CodeRange
     if (byCompares) {
         spread.assign(static_cast<size_t>(range.max - range.min + 1), 0);
     }
-    ForEachChunk(stretch, [&](int64_t, auto codes) {
+    ForEachCodeChunk(stretch, [&](int64_t, auto codes) {
         if (isShort) {
             range = RangeOf(codes);
             byCompares = fewCodes();
@@ -259,7 +284,7 @@ LineSamples::CodeSpread LineSamples::CountCodes(Stretch stretch, const CodeRange
         }
         // Codes beyond the view's range: count them all again in the table.
         byCompares = false;
-        ForEachChunk(stretch, [&](int64_t, auto codes) {
+        ForEachCodeChunk(stretch, [&](int64_t, auto codes) {
             counts.Add(codes);
             return true;
         });

@@ -102,6 +102,9 @@ private:
     /// Calls `visit(firstSample, codes)` for piece after piece, until it returns false.
     template <typename Visit>
     void ForEachChunk(Stretch stretch, Visit visit) const;
+    /// The same in bytes where the codes fit them; for visitors that only count codes.
+    template <typename Visit>
+    void ForEachCodeChunk(Stretch stretch, Visit visit) const;
     /// How often each code occurs in the stretch, from the lowest that it holds to the highest; `counts` is valid until
     /// the thread counts again.
     struct CodeSpread {
