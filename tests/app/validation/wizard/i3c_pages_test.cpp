@@ -293,6 +293,13 @@ TEST_F(I3cPages, TheDeviceListHoldsEightDistinctAddresses) {
     EXPECT_TRUE(IsEnabled("btnAddDevice"));
     const EV_SETTINGS applied = Apply();
     EXPECT_EQ(BytesAt(applied.generalArea, 36, 12), Hex("00 00 08 07 00000300 00001000"));
+
+    // The defaults are an empty list, which clears the count, the presence bit and every entry.
+    Open(applied);
+    Press("btnNext");
+    Press("btnDefault");
+    EXPECT_EQ(Find<QTableView>("tbList").model()->rowCount(), 0);
+    EXPECT_EQ(BytesAt(Apply().generalArea, 36, 68), QByteArray(68, '\0'));
 }
 
 TEST(I3cDeviceDialog, RefusesWhatCannotBeAStaticAddress) {
