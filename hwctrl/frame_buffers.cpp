@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 
 namespace {
+
+/// How long a fetch waits for a consumer to let go of the frame before the held one, before it takes memory for a
+/// third: about one draw pass of the deepest record. A reference or a file being saved keeps its frame far longer; a
+/// third buffer is then made once, and the two others take turns again.
+constexpr std::chrono::milliseconds kWaitForFreeBuffer{100};
 
 void AppendDataTypes(QList<int>& dataTypes, int count, qint64 onMask, qint64 dataType) {
     for (int channel = 0; channel < count; ++channel) {
@@ -49,7 +55,7 @@ void FrameBuffers::MakeWritable(WAVE_DATA& frame) {
         SampleBuffer& buffer = frame.sampleBuffers[position];
         const qint64 size = buffer.Size();
         buffer = {};
-        buffer = m_pools[position].Acquire(size);
+        buffer = m_pools[position].Acquire(size, kWaitForFreeBuffer);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -37,20 +38,36 @@ public:
     std::span<uint8_t> MutableBytes() { return {m_bytes.get(), static_cast<size_t>(m_size)}; }
 
 private:
+    friend class SampleBufferPool;
+
     std::shared_ptr<uint8_t> m_bytes;
     qint64 m_size = 0;
 };
 
 /// Recycles the buffers of one producer, so that a deep frame costs no allocation and no page
-/// faults once its consumers have let an earlier one go. Used by one thread at a time.
+/// faults once its consumers have let an earlier one go. A buffer comes back to the pool when its
+/// last handle is dropped, on whichever thread that is; one idle buffer is kept. Acquired by one
+/// thread at a time.
 class SampleBufferPool {
 public:
-    /// A buffer of `size` bytes that nobody but the pool and the caller holds; null when memory is
-    /// short. Drop your handle to the previous buffer first, or it cannot be reused.
-    SampleBuffer Acquire(qint64 size);
-    /// Forgets every buffer. Those still in use stay valid for their holders.
-    void Clear() { m_buffers.clear(); }
+    /// The buffers of one size that are in use at once when the producer fills one while its
+    /// consumers hold the one before.
+    static constexpr int kBuffersInTurn = 2;
+
+    SampleBufferPool();
+    ~SampleBufferPool();
+    SampleBufferPool(const SampleBufferPool&) = delete;
+    SampleBufferPool& operator=(const SampleBufferPool&) = delete;
+
+    /// A buffer of `size` bytes that nobody else holds; null when memory is short. Drop your
+    /// handle to the previous buffer first, or it cannot be reused. While `kBuffersInTurn`
+    /// buffers are held and none is idle, waits up to `waitForFree` for one to come back before it
+    /// makes another.
+    SampleBuffer Acquire(qint64 size, std::chrono::milliseconds waitForFree = {});
+    /// Forgets every buffer. Those still in use stay valid for their holders and are freed by them.
+    void Clear();
 
 private:
-    std::vector<SampleBuffer> m_buffers;
+    struct Shared;
+    std::shared_ptr<Shared> m_shared;
 };

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <random>
+#include <thread>
 
 #include "common/frame/hur_history.h"
 #include "common/frame/wave_data_stream.h"
@@ -147,6 +150,49 @@ TEST(SampleBufferPool, ReusesABufferOnlyOnceEveryHolderHasLetGo) {
     kept = {};
     EXPECT_EQ(pool.Acquire(100).Data(), first);
     EXPECT_EQ(pool.Acquire(200).Size(), 200);
+}
+
+TEST(SampleBufferPool, WaitsForAHolderToLetGoBeforeItMakesAThirdBuffer) {
+    using namespace std::chrono_literals;
+    SampleBufferPool pool;
+    SampleBuffer held = pool.Acquire(4096);
+    SampleBuffer drawn = pool.Acquire(4096);
+    const uint8_t* drawnBytes = drawn.Data();
+    // Whether it lets go before or while the pool waits, the same buffer is filled again.
+    std::thread drawPass([&] { drawn = {}; });
+    const SampleBuffer next = pool.Acquire(4096, 60s);
+    drawPass.join();
+    EXPECT_EQ(next.Data(), drawnBytes);
+    EXPECT_FALSE(next.IsShared());
+
+    // A holder that keeps its buffer gets a third one after the wait, and the three then take turns.
+    const SampleBuffer third = pool.Acquire(4096, 10ms);
+    ASSERT_FALSE(third.IsNull());
+    EXPECT_NE(third.Data(), held.Data());
+    EXPECT_NE(third.Data(), next.Data());
+    const uint8_t* heldBytes = held.Data();
+    held = {};
+    EXPECT_EQ(pool.Acquire(4096, 60s).Data(), heldBytes);
+}
+
+TEST(SampleBufferPool, ABufferHeldPastClearOrASizeChangeStaysWhole) {
+    SampleBufferPool pool;
+    SampleBuffer kept = pool.Acquire(100);
+    std::fill_n(kept.MutableData(), 100, uint8_t{7});
+    pool.Clear();
+    const SampleBuffer other = pool.Acquire(100);
+    EXPECT_NE(other.Data(), kept.Data());
+    SampleBuffer resized = pool.Acquire(300);
+    EXPECT_EQ(resized.Size(), 300);
+    EXPECT_TRUE(std::all_of(kept.Data(), kept.Data() + 100, [](uint8_t byte) { return byte == 7; }));
+    // Given back after the pool forgot it, it is freed rather than handed out at another size.
+    kept = {};
+    resized = {};
+    EXPECT_EQ(pool.Acquire(300).Size(), 300);
+    std::optional<SampleBufferPool> gone(std::in_place);
+    SampleBuffer outlives = gone->Acquire(64);
+    gone.reset();
+    EXPECT_EQ(outlives.Bytes().size(), 64u);
 }
 
 class HurHistoryTest : public testing::Test {
