@@ -104,19 +104,15 @@ void SpiEngine::Measure(const EVTestItem& definition) {
     }
 }
 
-void SpiEngine::Add(const EVTestItem& definition, const EVAcqRecord& record, int packet) {
-    AddRecord(m_input.records, definition, record, packet, record.value, record.value);
-}
-
 void SpiEngine::MeasureFrequency(const EVTestItem& definition) {
     // The first fall of a frame ends no period of it.
     if (++m_counts.frequency < 2) {
         return;
     }
-    if (const auto record = m_tracker.Frequency(definition)) {
-        EVAcqRecord frequency = *record;
-        frequency.value = std::trunc(frequency.value);
-        Add(definition, frequency, m_frame);
+    NewRecord record(m_input.records, definition);
+    if (m_tracker.MeasureFrequency(definition, *record)) {
+        record->value = std::trunc(record->value);
+        record.Keep(m_frame, record->value, record->value);
     }
 }
 
@@ -129,15 +125,16 @@ void SpiEngine::MeasureDuty(const EVTestItem& definition) {
         return;
     }
     const double psPerSample = static_cast<double>(m_input.items.psPerSample);
-    EVAcqRecord record{.anchor = *periodStart * psPerSample,
-                       .value = (*fall - *periodStart) / (*periodEnd - *periodStart) * kPerMille,
-                       .startChannel = rise.channel,
-                       .endChannel = rise.channel,
-                       .startSample = *periodStart,
-                       .endSample = *periodEnd,
-                       .startLevel = rise.levelMv * 1000.0,
-                       .endLevel = rise.levelMv * 1000.0};
-    Add(definition, record, m_frame);
+    NewRecord record(m_input.records, definition);
+    record->anchor = *periodStart * psPerSample;
+    record->value = (*fall - *periodStart) / (*periodEnd - *periodStart) * kPerMille;
+    record->startChannel = rise.channel;
+    record->endChannel = rise.channel;
+    record->startSample = *periodStart;
+    record->endSample = *periodEnd;
+    record->startLevel = rise.levelMv * 1000.0;
+    record->endLevel = rise.levelMv * 1000.0;
+    record.Keep(m_frame, record->value, record->value);
 }
 
 void SpiEngine::MeasureSameLine(const EVTestItem& definition) {
@@ -145,11 +142,12 @@ void SpiEngine::MeasureSameLine(const EVTestItem& definition) {
     if (isDeselect && m_frame < 1) {
         return;
     }
-    const auto record = m_tracker.Interval(definition);
-    if (!record || (!isDeselect && (!InFrame(record->startSample) || !InFrame(record->endSample)))) {
+    NewRecord record(m_input.records, definition);
+    if (!m_tracker.MeasureInterval(definition, *record) ||
+        (!isDeselect && (!InFrame(record->startSample) || !InFrame(record->endSample)))) {
         return;
     }
-    Add(definition, *record, std::max(0, m_frame));
+    record.Keep(std::max(0, m_frame), record->value, record->value);
 }
 
 void SpiEngine::MeasureTwoLines(const EVTestItem& definition) {
@@ -165,11 +163,12 @@ void SpiEngine::MeasureTwoLines(const EVTestItem& definition) {
         (isCsHold && std::exchange(m_counts.csHoldTaken, true))) {
         return;
     }
-    const auto record = m_tracker.Interval(definition);
-    if (!record || !InFrame(record->endSample) || (!isCsSetup && !InFrame(record->startSample))) {
+    NewRecord record(m_input.records, definition);
+    if (!m_tracker.MeasureInterval(definition, *record) || !InFrame(record->endSample) ||
+        (!isCsSetup && !InFrame(record->startSample))) {
         return;
     }
-    Add(definition, *record, m_frame);
+    record.Keep(m_frame, record->value, record->value);
 }
 
 void SpiEngine::MeasureLevel(const EVTestItem& definition) {
@@ -186,12 +185,15 @@ void SpiEngine::MeasureLevel(const EVTestItem& definition) {
     const Stretch window =
         closesLow ? Stretch{at(kLowWindowStart), at(kLowWindowEnd)} : Stretch{at(kHighWindowStart), at(kHighWindowEnd)};
     const LevelSummary levels = m_tracker.Samples(channel).Summarise(window);
-    auto record = m_tracker.Interval(definition);
-    if (levels.count == 0 || !record) {
+    if (levels.count == 0) {
+        return;
+    }
+    NewRecord record(m_input.records, definition);
+    if (!m_tracker.MeasureInterval(definition, *record)) {
         return;
     }
     SetLevels(*record, levels);
-    AddRecord(m_input.records, definition, *record, m_frame, record->minValue, record->maxValue);
+    record.Keep(m_frame, record->minValue, record->maxValue);
 }
 
 }  // namespace ev

@@ -40,7 +40,6 @@ private:
     void MeasureSameLine(const EVTestItem& definition);
     void MeasureTwoLines(const EVTestItem& definition);
     void MeasureLevel(const EVTestItem& definition);
-    void Add(const EVTestItem& definition, const EVAcqRecord& record, int packet);
     /// Not before the frame began.
     bool InFrame(std::optional<double> crossing) const { return crossing && *crossing >= m_frameStart; }
 
