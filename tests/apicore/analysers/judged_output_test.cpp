@@ -1,5 +1,5 @@
-// What the I2C, SPI, I2S, PDM and MIPI I3C analysers make of long, noisy frames of random traffic: every spill file,
-// the overview, the detail report, the marks and histogram of every item, and the saved state.
+// What the I2C, SPI, I2S, PDM, MIPI I3C, RFFE and SPMI analysers make of long, noisy frames of random traffic: every
+// spill file, the overview, the detail report, the marks and histogram of every item, and the saved state.
 //
 // The expected digests are those of the outputs as the analysers first gave them. The analysers' fast paths (edges
 // found once, records moved and streamed, level tables) must not change one byte of them; a deliberate change of a
@@ -79,6 +79,43 @@ QString RandomI2sWords(uint32_t seed) {
     QStringList words;
     for (int word = 0; word < 24; ++word) {
         words << RandomBytes(random, 2).remove(' ');
+    }
+    return words.join(' ');
+}
+
+QString Hex(uint32_t value, int digits) {
+    return QString("%1").arg(value, digits, 16, QChar('0')).toUpper();
+}
+
+/// Sequences of the commands that both MIPI buses share: register writes and reads, register 0 writes and extended
+/// writes. A read hands the bus to the slave after a bus park, at half the clock rate on RFFE; SPMI acknowledges
+/// writes.
+QString RandomMipiTraffic(uint32_t seed, bool spmi) {
+    std::mt19937 random(seed);
+    QStringList words;
+    for (int sequence = 0; sequence < 8; ++sequence) {
+        const QString slave = Hex(random() % 16, 1);
+        const QString address = Hex(random() % 32, 2);
+        words << "S";
+        switch (random() % 4) {
+        case 0: words << "C" + slave + "." + Hex(0x40 | (random() % 32), 2) << RandomBytes(random, 1) << "P"; break;
+        case 1:
+            words << "C" + slave + "." + Hex(0x60 | (random() % 32), 2);
+            words << (spmi ? QStringList{"P", RandomBytes(random, 1), "P"}
+                           : QStringList{"H", "P", RandomBytes(random, 1), "P", "H"});
+            continue;
+        case 2: words << "C" + slave + "." + Hex(0x80 | (random() % 128), 2) << "P"; break;
+        default: {
+            const uint32_t count = random() % 3;
+            words << "C" + slave + "." + Hex(count, 2) << address << RandomBytes(random, static_cast<int>(count) + 1)
+                  << "P";
+            break;
+        }
+        }
+        if (spmi) {
+            words << "A"
+                  << "P";
+        }
     }
     return words.join(' ');
 }
@@ -203,6 +240,25 @@ TEST(JudgedOutput, OfI3cIsUnchanged) {
             Noisy(I3cFrame(shape, {.startSeconds = 7e-6 * seed, .seconds = 150e-6, .sampleRate = 500'000'000}), seed));
     }
     EXPECT_EQ(JudgeAndDigest(EvProtocolId::I3c, frames), "b1a77000a02b9982");
+}
+
+TEST(JudgedOutput, OfMipiBusesIsUnchanged) {
+    const struct {
+        EvProtocolId bus;
+        sim::MipiShape shape;
+        const char* digest;
+    } kBuses[] = {{EvProtocolId::Rffe, sim::MipiShape(), "a14c588079a9f782"},
+                  {EvProtocolId::Spmi, sim::SpmiShape(), "c4c43dba4e060416"}};
+    for (const auto& [bus, defaults, digest] : kBuses) {
+        std::vector<WAVE_DATA> frames;
+        for (uint32_t seed = 1; seed <= kAcquisitions; ++seed) {
+            sim::MipiShape shape = defaults;
+            shape.traffic = RandomMipiTraffic(seed, bus == EvProtocolId::Spmi);
+            shape.pause = 1e-6;
+            frames.push_back(Noisy(MipiFrame(shape, {.seconds = 150e-6, .sampleRate = 500'000'000}), seed));
+        }
+        EXPECT_EQ(JudgeAndDigest(bus, frames), digest) << static_cast<int>(bus);
+    }
 }
 
 TEST(JudgedOutput, AFrameOtherThanTheDigitisedOneIsMeasuredOnItsOwnEdges) {
