@@ -1,6 +1,8 @@
 #include "apicore/analysers/common/line_samples.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -149,32 +151,52 @@ CodeRange RangeOf(std::span<const Code> codes) {
     return {lowest, highest};
 }
 
-/// Whether a whole block holds a code at `lowCode` or below (`rising` false), or at `highCode` or above. Sixteen bytes
-/// of codes are compared at once.
+/// Flags of the eight samples of 16-bit lanes.
+using FlagLanes = int8_t __attribute__((vector_size(8)));
+
+/// For each sample of a whole block, a byte that is not 0 where its code is at `level` or above it (`above`), or at
+/// `level` or below it. Sixteen bytes of codes are compared at once.
 template <typename Code>
-bool ReachesLevel(const Code* block, bool rising, int lowCode, int highCode) {
+void FlagBlock(const Code* block, bool above, int level, uint8_t* flags) {
     using Lanes = LanesOf<Code>;
-    using Mask = SignedLanes;
     constexpr int kLanes = sizeof(Lanes) / sizeof(Code);
     constexpr int kLeast = std::numeric_limits<Code>::min();
     constexpr int kMost = std::numeric_limits<Code>::max();
-    const int level = rising ? highCode : lowCode;
-    if (rising ? level > kMost : level < kLeast) {
-        return false;
+    if (above ? level > kMost : level < kLeast) {
+        std::memset(flags, 0, kBlockSamples);
+        return;
     }
-    if (rising ? level <= kLeast : level >= kMost) {
-        return true;
+    if (above ? level <= kLeast : level >= kMost) {
+        std::memset(flags, 0xFF, kBlockSamples);
+        return;
     }
     const auto levelCode = static_cast<Code>(level);
-    Mask hits{};
     for (int i = 0; i < kBlockSamples; i += kLanes) {
         Lanes lanes;
         std::memcpy(&lanes, block + i, sizeof lanes);
-        hits |= rising ? lanes >= levelCode : lanes <= levelCode;
+        const MaskOf<Code> reached = above ? lanes >= levelCode : lanes <= levelCode;
+        if constexpr (sizeof(Code) == 1) {
+            std::memcpy(flags + i, &reached, sizeof reached);
+        } else {
+            const FlagLanes narrowed = __builtin_convertvector(reached, FlagLanes);
+            std::memcpy(flags + i, &narrowed, sizeof narrowed);
+        }
     }
-    uint64_t halves[2];
-    std::memcpy(halves, &hits, sizeof halves);
-    return (halves[0] | halves[1]) != 0;
+}
+
+/// The first flagged sample of a block from `from` on, or `kBlockSamples`; eight flags are looked at at once.
+size_t NextFlag(const uint8_t* flags, size_t from) {
+    static_assert(std::endian::native == std::endian::little, "the first flag of a word is its lowest byte");
+    constexpr size_t kWord = sizeof(uint64_t);
+    for (size_t word = from / kWord * kWord; word < kBlockSamples; word += kWord) {
+        uint64_t bits;
+        std::memcpy(&bits, flags + word, kWord);
+        bits &= word < from ? ~uint64_t{0} << (from - word) * 8 : ~uint64_t{0};
+        if (bits != 0) {
+            return word + static_cast<size_t>(std::countr_zero(bits)) / 8;
+        }
+    }
+    return kBlockSamples;
 }
 
 }  // namespace
@@ -321,10 +343,21 @@ LineEdges LineSamples::FindEdges(const Hysteresis& band) const {
     const int lowCode = LastCodeUpTo(band.lowMv);
     const int highCode = std::max(FirstCodeFrom(band.highMv), lowCode + 1);
     bool high = edges.startsHigh;
-    ForEachChunk({0, Count()}, [&](int64_t first, auto codes) {
+    ForEachCodeChunk({0, Count()}, [&](int64_t first, auto codes) {
+        // A busy line has edges in most blocks: each edge of a whole block is found from flags of the samples at or
+        // beyond either level, without a look at each sample.
+        uint8_t lows[kBlockSamples];
+        uint8_t highs[kBlockSamples];
         for (size_t block = 0; block < codes.size(); block += kBlockSamples) {
             const size_t end = std::min(block + kBlockSamples, codes.size());
-            if (end - block == kBlockSamples && !ReachesLevel(&codes[block], !high, lowCode, highCode)) {
+            if (end - block == kBlockSamples) {
+                FlagBlock(&codes[block], false, lowCode, lows);
+                FlagBlock(&codes[block], true, highCode, highs);
+                for (size_t i = NextFlag(high ? lows : highs, 0); i < kBlockSamples;
+                     i = NextFlag(high ? lows : highs, i + 1)) {
+                    high = !high;
+                    edges.samples.push_back(first + static_cast<int64_t>(block + i));
+                }
                 continue;
             }
             for (size_t i = block; i < end; ++i) {
@@ -565,14 +598,51 @@ int64_t LineSamples::FindPeak(Stretch stretch, Extreme extreme) const {
     return peak;
 }
 
-LevelSummary SettledLevel(const LineSamples& line, Stretch stretch, double floorMv, double ceilingMv) {
-    const LevelSummary all = line.Summarise(stretch, floorMv, ceilingMv);
+LevelSummary LineSamples::SettledLevel(Stretch stretch, double floorMv, double ceilingMv) const {
+    if (stretch.Length() > kShortStretch) {
+        const LevelSummary all = Summarise(stretch, floorMv, ceilingMv);
+        if (all.count == 0) {
+            return all;
+        }
+        const double mean = all.MeanMv();
+        const double deviation = all.DeviationMv();
+        return Summarise(stretch, std::max(floorMv, mean - deviation), std::min(ceilingMv, mean + deviation));
+    }
+    // A level between two edges of a fast clock has a few samples: both passes go over them once read. A sample lies
+    // within bounds exactly when its code does, since millivolts grow with the code.
+    struct Sample {
+        double exactMv;
+        int millivolts;
+    };
+    std::array<Sample, kShortStretch> samples;
+    size_t count = 0;
+    ForEachChunk(stretch, [&](int64_t, auto codes) {
+        for (const int code : codes) {
+            const double exact = Millivolts(code);
+            samples[count++] = {exact, static_cast<int>(exact)};
+        }
+        return true;
+    });
+    const auto summarise = [&](double lowestMv, double highestMv) {
+        LevelSummary summary;
+        for (const Sample& sample : std::span(samples).first(count)) {
+            if (sample.exactMv >= lowestMv && sample.exactMv <= highestMv) {
+                ++summary.count;
+                summary.sumMv += sample.millivolts;
+                summary.sumSquaresMv += int64_t{sample.millivolts} * sample.millivolts;
+                summary.lowestMv = std::min(summary.lowestMv, sample.millivolts);
+                summary.highestMv = std::max(summary.highestMv, sample.millivolts);
+            }
+        }
+        return summary;
+    };
+    const LevelSummary all = summarise(floorMv, ceilingMv);
     if (all.count == 0) {
         return all;
     }
     const double mean = all.MeanMv();
     const double deviation = all.DeviationMv();
-    return line.Summarise(stretch, std::max(floorMv, mean - deviation), std::min(ceilingMv, mean + deviation));
+    return summarise(std::max(floorMv, mean - deviation), std::min(ceilingMv, mean + deviation));
 }
 
 }  // namespace ev

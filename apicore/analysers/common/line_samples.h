@@ -82,6 +82,9 @@ public:
                        std::span<std::optional<double>> crossings) const;
     /// Leaves out the samples outside [floorMv, ceilingMv].
     LevelSummary Summarise(Stretch stretch, double floorMv = -kUnboundedMv, double ceilingMv = kUnboundedMv) const;
+    /// Of the samples within [floorMv, ceilingMv] that lie within one deviation of their mean, which leaves out the
+    /// tails of the edges around a level.
+    LevelSummary SettledLevel(Stretch stretch, double floorMv = -kUnboundedMv, double ceilingMv = kUnboundedMv) const;
     /// Of the samples within one standard deviation of the stretch's mean, bounds included.
     LevelSummary SummariseNearMean(Stretch stretch) const;
     /// The first sample that holds the extreme of a stretch, which is not empty.
@@ -119,10 +122,5 @@ private:
     double m_gainMv = 1;
     double m_offsetMv = 0;
 };
-
-/// The samples of a level within [floorMv, ceilingMv] that lie within one deviation of their mean, which leaves out the
-/// tails of the edges around it.
-LevelSummary SettledLevel(const LineSamples& line, Stretch stretch, double floorMv = -LineSamples::kUnboundedMv,
-                          double ceilingMv = LineSamples::kUnboundedMv);
 
 }  // namespace ev

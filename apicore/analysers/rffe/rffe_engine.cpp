@@ -35,8 +35,9 @@ void RffeEngine::MeasureFrequency(const EVTestItem& definition) {
     if (++m_clockFalls < 2) {
         return;
     }
-    if (const auto record = m_tracker.Frequency(definition); record && SinceSequenceStart(record->startSample)) {
-        AddRecord(m_input.records, definition, *record, m_packet, record->value, record->value);
+    NewRecord record(m_input.records, definition);
+    if (m_tracker.MeasureFrequency(definition, *record) && SinceSequenceStart(record->startSample)) {
+        record.Keep(m_packet, record->value, record->value);
     }
 }
 
@@ -44,27 +45,30 @@ void RffeEngine::MeasureTiming(const EVTestItem& definition) {
     if (definition.start.channel != definition.end.channel && !m_tracker.StartsInSameCycle(definition)) {
         return;
     }
-    if (const auto record = m_tracker.Interval(definition); record && SinceSequenceStart(record->startSample)) {
-        AddRecord(m_input.records, definition, *record, m_packet, record->value, record->value);
+    NewRecord record(m_input.records, definition);
+    if (m_tracker.MeasureInterval(definition, *record) && SinceSequenceStart(record->startSample)) {
+        record.Keep(m_packet, record->value, record->value);
     }
 }
 
 void RffeEngine::MeasureLevel(const EVTestItem& definition) {
-    auto record = m_tracker.Interval(definition);
-    if (definition.start.channel != definition.end.channel || !record || !SinceSequenceStart(record->startSample)) {
+    if (definition.start.channel != definition.end.channel) {
+        return;
+    }
+    NewRecord record(m_input.records, definition);
+    if (!m_tracker.MeasureInterval(definition, *record) || !SinceSequenceStart(record->startSample)) {
         return;
     }
     // The samples of the phase that this edge ends, at its level, without the tails of its edges.
     const LineSamples& line = m_tracker.Samples(definition.end.channel);
     const Stretch phase = m_tracker.EndedStretch(definition.end.channel);
     const LevelSummary level = definition.end.edge == Edge::Rising
-                                   ? SettledLevel(line, phase, -LineSamples::kUnboundedMv, m_band.lowMv)
-                                   : SettledLevel(line, phase, m_band.highMv);
-    if (level.count == 0) {
-        return;
+                                   ? line.SettledLevel(phase, -LineSamples::kUnboundedMv, m_band.lowMv)
+                                   : line.SettledLevel(phase, m_band.highMv);
+    if (level.count > 0) {
+        SetLevels(*record, level);
+        record.Keep(m_packet, record->minValue, record->maxValue);
     }
-    SetLevels(*record, level);
-    AddRecord(m_input.records, definition, *record, m_packet, record->minValue, record->maxValue);
 }
 
 }  // namespace ev

@@ -68,8 +68,8 @@ void SpmiEngine::MeasureFrequency(const EVTestItem& definition) {
     if (++m_clockFalls < 2) {
         return;
     }
-    const auto record = m_tracker.Frequency(definition);
-    if (!record || record->startSample < m_resetSample) {
+    NewRecord record(m_input.records, definition);
+    if (!m_tracker.MeasureFrequency(definition, *record) || record->startSample < m_resetSample) {
         return;
     }
     const double period = record->endSample - record->startSample;
@@ -80,12 +80,12 @@ void SpmiEngine::MeasureFrequency(const EVTestItem& definition) {
         return;
     }
     m_acceptedPeriod = period;
-    AddRecord(m_input.records, definition, *record, m_sequence, record->value, record->value);
+    record.Keep(m_sequence, record->value, record->value);
 }
 
 void SpmiEngine::MeasureTiming(const EVTestItem& definition) {
-    const auto record = m_tracker.Interval(definition);
-    if (!record || record->startSample < m_resetSample) {
+    NewRecord record(m_input.records, definition);
+    if (!m_tracker.MeasureInterval(definition, *record) || record->startSample < m_resetSample) {
         return;
     }
     switch (definition.ref.index) {
@@ -111,25 +111,27 @@ void SpmiEngine::MeasureTiming(const EVTestItem& definition) {
         break;
     default: break;
     }
-    AddRecord(m_input.records, definition, *record, m_sequence, record->value, record->value);
+    record.Keep(m_sequence, record->value, record->value);
 }
 
 void SpmiEngine::MeasureLevel(const EVTestItem& definition) {
-    auto record = m_tracker.Interval(definition);
-    if (definition.start.channel != definition.end.channel || !record || record->startSample < m_resetSample) {
+    if (definition.start.channel != definition.end.channel) {
+        return;
+    }
+    NewRecord record(m_input.records, definition);
+    if (!m_tracker.MeasureInterval(definition, *record) || record->startSample < m_resetSample) {
         return;
     }
     // Only the samples of the phase that this edge ends, at the level of that phase and without the tails of its edges.
     const LineSamples& line = m_tracker.Samples(definition.end.channel);
     const Stretch phase = m_tracker.EndedStretch(definition.end.channel);
     const LevelSummary level = definition.end.edge == Edge::Rising
-                                   ? SettledLevel(line, phase, -LineSamples::kUnboundedMv, m_levels.lowMv)
-                                   : SettledLevel(line, phase, m_levels.highMv);
-    if (level.count == 0) {
-        return;
+                                   ? line.SettledLevel(phase, -LineSamples::kUnboundedMv, m_levels.lowMv)
+                                   : line.SettledLevel(phase, m_levels.highMv);
+    if (level.count > 0) {
+        SetLevels(*record, level);
+        record.Keep(m_sequence, record->minValue, record->maxValue);
     }
-    SetLevels(*record, level);
-    AddRecord(m_input.records, definition, *record, m_sequence, record->minValue, record->maxValue);
 }
 
 }  // namespace ev

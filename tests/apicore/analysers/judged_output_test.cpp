@@ -382,3 +382,94 @@ TEST(JudgedOutput, SummariesNearTheMeanAreThoseOfEachSample) {
         }
     }
 }
+
+TEST(JudgedOutput, SettledLevelsAndLastCrossingsAreThoseOfEachSample) {
+    std::mt19937 random(23);
+    std::vector<int> codes(20'000);
+    std::ranges::generate(codes, [&] { return static_cast<int>(random() % 60 + (random() % 2) * 190); });
+    const WAVE_DATA frame = FrameBuilder(std::ssize(codes), 100'000'000).Codes(0, codes, 0.37).Build();
+    const ev::LineSamples line(frame, 0);
+    const std::vector<int32_t> levelsMv = {-20'000, 15, 40, 60, 90, 3'000};
+    for (int round = 0; round < 300; ++round) {
+        // Short stretches, as between the edges of a fast clock, and a few long ones.
+        const int64_t first = random() % line.Count();
+        const ev::Stretch stretch{first, first + static_cast<int64_t>(random() % (round % 10 == 0 ? 2000 : 40))};
+        const double floorMv = round % 2 == 0 ? -ev::LineSamples::kUnboundedMv : line.MillivoltsAt(first);
+        const double ceilingMv = round % 3 == 0 ? ev::LineSamples::kUnboundedMv : floorMv + random() % 100;
+        std::vector<std::pair<double, int>> within;
+        for (int64_t sample = stretch.first; sample < stretch.end; ++sample) {
+            const double exact = line.MillivoltsAt(sample);
+            if (exact >= floorMv && exact <= ceilingMv) {
+                within.emplace_back(exact, static_cast<int>(exact));
+            }
+        }
+        double sum = 0;
+        double squares = 0;
+        for (const auto& [exact, millivolts] : within) {
+            sum += millivolts;
+            squares += static_cast<double>(millivolts) * millivolts;
+        }
+        const double mean = sum / static_cast<double>(within.size());
+        const double deviation = std::sqrt(std::max(0.0, squares / static_cast<double>(within.size()) - mean * mean));
+        int64_t count = 0;
+        int64_t kept = 0;
+        int lowest = INT_MAX;
+        int highest = INT_MIN;
+        for (const auto& [exact, millivolts] : within) {
+            if (exact >= mean - deviation && exact <= mean + deviation) {
+                ++count;
+                kept += millivolts;
+                lowest = std::min(lowest, millivolts);
+                highest = std::max(highest, millivolts);
+            }
+        }
+        const ev::LevelSummary settled = line.SettledLevel(stretch, floorMv, ceilingMv);
+        EXPECT_EQ(std::tuple(settled.count, settled.sumMv, settled.lowestMv, settled.highestMv),
+                  std::tuple(count, kept, lowest, highest))
+            << "round " << round;
+
+        std::vector<std::optional<double>> crossings(levelsMv.size());
+        line.LastCrossings(levelsMv, stretch.first, stretch.end - 1, crossings);
+        for (size_t level = 0; level < levelsMv.size(); ++level) {
+            EXPECT_EQ(crossings[level], line.LastCrossing(levelsMv[level], stretch.first, stretch.end - 1))
+                << "round " << round << ", level " << levelsMv[level];
+        }
+    }
+}
+
+TEST(JudgedOutput, EdgesAreThoseOfEachSample) {
+    std::mt19937 random(31);
+    for (const int bits : {8, 12}) {
+        const int top = (1 << bits) - 1;
+        // A line that toggles every few samples, and rests now and then, with samples between the levels.
+        std::vector<int> codes(100'003);
+        int level = 0;
+        for (size_t sample = 0; sample < codes.size(); ++sample) {
+            level = random() % (sample % 5000 < 4000 ? 5 : 3000) == 0 ? top - level : level;
+            codes[sample] = random() % 4 == 0 ? static_cast<int>(random() % (top + 1)) : level;
+        }
+        const WAVE_DATA frame = FrameBuilder(std::ssize(codes), 100'000'000).Bits(bits).Codes(0, codes, 0.37).Build();
+        const ev::LineSamples line(frame, 0);
+        double lowestMv = line.MillivoltsAt(0);
+        double highestMv = lowestMv;
+        for (int64_t sample = 0; sample < line.Count(); ++sample) {
+            lowestMv = std::min(lowestMv, line.MillivoltsAt(sample));
+            highestMv = std::max(highestMv, line.MillivoltsAt(sample));
+        }
+        const auto at = [&](double share) { return lowestMv + share * (highestMv - lowestMv); };
+        const ev::Hysteresis band{at(0.3), at(0.5), at(0.7)};
+        ev::LineEdges expected{.startsHigh = line.MillivoltsAt(0) >= band.middleMv};
+        bool high = expected.startsHigh;
+        for (int64_t sample = 0; sample < line.Count(); ++sample) {
+            const double millivolts = line.MillivoltsAt(sample);
+            if (high ? millivolts <= band.lowMv : millivolts >= band.highMv) {
+                high = !high;
+                expected.samples.push_back(sample);
+            }
+        }
+        const ev::LineEdges edges = line.FindEdges(band);
+        EXPECT_GT(expected.samples.size(), 5000U);
+        EXPECT_EQ(edges.startsHigh, expected.startsHigh);
+        EXPECT_EQ(edges.samples, expected.samples) << bits << " bits";
+    }
+}
