@@ -164,8 +164,9 @@ const EdgeTracker::Line& EdgeTracker::FindOther(int channel) const {
     return *std::ranges::find(m_lines, channel, [](const Line& line) { return line.samples->Channel(); });
 }
 
-bool EdgeTracker::Between(const EVTestItem& definition, std::optional<double> start, EVAcqRecord& record) const {
-    const std::optional<double> end = LatchOf(definition.end).latest;
+bool EdgeTracker::Between(const EVTestItem& definition, const std::optional<double>& start, EVAcqRecord& record) const {
+    // The latches are read in place, as their writes left them: a copy of one, read at once, waits for them.
+    const std::optional<double>& end = LatchOf(definition.end).latest;
     if (!start || !end) {
         return false;
     }

@@ -72,8 +72,9 @@ public:
     /// From the end crossing before the latest to the latest, in hertz.
     std::optional<EVAcqRecord> Frequency(const EVTestItem& definition) const;
     /// Of the latest edge in the point's direction, and of the one before, as fractional samples.
-    std::optional<double> LatestCrossing(const CrossingPoint& point) const { return LatchOf(point).latest; }
-    std::optional<double> PreviousCrossing(const CrossingPoint& point) const { return LatchOf(point).previous; }
+    /// Read in place: a copy, taken just after the edge has written it, waits for the write.
+    const std::optional<double>& LatestCrossing(const CrossingPoint& point) const { return LatchOf(point).latest; }
+    const std::optional<double>& PreviousCrossing(const CrossingPoint& point) const { return LatchOf(point).previous; }
     /// The same into a blank record, which a false return leaves in no particular state: a record that is built aside
     /// and then copied costs more than the measurement.
     bool MeasureInterval(const EVTestItem& definition, EVAcqRecord& record) const;
@@ -119,7 +120,7 @@ private:
     int64_t NextEdgeSample() const;
     void TakeEdge(Line& line);
     void TakeCrossings(Line& line);
-    bool Between(const EVTestItem& definition, std::optional<double> start, EVAcqRecord& record) const;
+    bool Between(const EVTestItem& definition, const std::optional<double>& start, EVAcqRecord& record) const;
 
     std::vector<Line> m_lines;
     /// The place in `m_lines` of each input that a change list can hold; -1 for the others.

@@ -59,8 +59,8 @@ bool PdmEngine::AcrossLinesApplies(const EVTestItem& definition) const {
     if (row == SetupRise || row == SetupFall) {
         // The data's change at the start is still its latest one at that level.
         const CrossingPoint other{definition.start.channel, Opposite(definition.start.edge), definition.start.levelMv};
-        const auto start = m_tracker.LatestCrossing(definition.start);
-        const auto before = m_tracker.LatestCrossing(other);
+        const auto& start = m_tracker.LatestCrossing(definition.start);
+        const auto& before = m_tracker.LatestCrossing(other);
         return start && (!before || *start > *before);
     }
     // A delay counts while the clock holds the level that its edge reached.
