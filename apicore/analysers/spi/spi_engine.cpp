@@ -30,8 +30,10 @@ SpiEngine::SpiEngine(const EngineInput& input, const Lines& lines)
       m_endingAt(input.channels.size()) {
     for (const EVTestItem& definition : input.definitions) {
         const auto line = std::ranges::find(input.channels, definition.end.channel) - input.channels.begin();
-        if (line < std::ssize(input.channels)) {
-            m_endingAt[static_cast<size_t>(line)][static_cast<size_t>(definition.end.edge)].push_back(&definition);
+        // A definition for neither side of a frame is never measured.
+        if (line < std::ssize(input.channels) && definition.conditionMask <= 1) {
+            m_endingAt[static_cast<size_t>(line)][static_cast<size_t>(definition.end.edge)][definition.conditionMask]
+                .push_back(&definition);
         }
     }
 }
@@ -53,10 +55,8 @@ void SpiEngine::OnEdges() {
         if (!edges[line]) {
             continue;
         }
-        for (const EVTestItem* definition : m_endingAt[line][static_cast<size_t>(*edges[line])]) {
-            if (definition->conditionMask == static_cast<uint32_t>(m_inFrame)) {
-                Measure(*definition);
-            }
+        for (const EVTestItem* definition : m_endingAt[line][static_cast<size_t>(*edges[line])][m_inFrame ? 1 : 0]) {
+            Measure(*definition);
         }
     }
 }

@@ -53,8 +53,9 @@ private:
     double m_frameStart = 0;  ///< fractional samples
     FrameCounts m_counts;
     std::array<int, WFM_LIST::kChannelBits> m_edgesInFrame{};  ///< by channel
-    /// The definitions that an edge of a line ends, by the line's place and the `Edge`.
-    std::vector<std::array<std::vector<const EVTestItem*>, 2>> m_endingAt;
+    /// The definitions that an edge of a line ends, by the line's place, the `Edge` and the `conditionMask`: 1 inside a
+    /// frame, 0 outside.
+    std::vector<std::array<std::array<std::vector<const EVTestItem*>, 2>, 2>> m_endingAt;
 };
 
 }  // namespace ev
