@@ -7,6 +7,11 @@
 // validate-rffe, validate-spmi: digitising, decoding and evaluating the frame, spill file included, against one plain
 // pass of the line-samples scan that reads every sample (the summary of the whole line) over the same two lines. At
 // most 2.
+//
+// What bounds the ratio from below: each value is a 104-byte record, and its spill file holds 108 bytes of it. An SPMI
+// frame's 4.4 M values are 0.46 GB of records and a 0.48 GB file, RFFE's 3.3 M values 0.35 and 0.36 GB, against the
+// 31 MB of samples that the baseline reads: writing the file alone takes several times as long as the baseline, even
+// on a thread of its own.
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
