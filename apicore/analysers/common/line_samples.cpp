@@ -609,32 +609,40 @@ LevelSummary LineSamples::SettledLevel(Stretch stretch, double floorMv, double c
         return Summarise(stretch, std::max(floorMv, mean - deviation), std::min(ceilingMv, mean + deviation));
     }
     // A level between two edges of a fast clock has a few samples: both passes go over them once read. A sample lies
-    // within bounds exactly when its code does, since millivolts grow with the code.
-    struct Sample {
-        double exactMv;
-        int millivolts;
-    };
-    std::array<Sample, kShortStretch> samples;
+    // within bounds exactly when its code does, since millivolts grow with the code. Each pass takes a sample by a
+    // mask, not a branch: whether a sample of an edge's tail lies within bounds is a toss-up.
+    std::array<double, kShortStretch> exactMv;
+    std::array<int64_t, kShortStretch> millivolts;
+    std::array<int64_t, kShortStretch> squares;
     size_t count = 0;
     ForEachChunk(stretch, [&](int64_t, auto codes) {
         for (const int code : codes) {
-            const double exact = Millivolts(code);
-            samples[count++] = {exact, static_cast<int>(exact)};
+            exactMv[count] = Millivolts(code);
+            millivolts[count] = static_cast<int>(exactMv[count]);
+            squares[count] = millivolts[count] * millivolts[count];
+            ++count;
         }
         return true;
     });
     const auto summarise = [&](double lowestMv, double highestMv) {
-        LevelSummary summary;
-        for (const Sample& sample : std::span(samples).first(count)) {
-            if (sample.exactMv >= lowestMv && sample.exactMv <= highestMv) {
-                ++summary.count;
-                summary.sumMv += sample.millivolts;
-                summary.sumSquaresMv += int64_t{sample.millivolts} * sample.millivolts;
-                summary.lowestMv = std::min(summary.lowestMv, sample.millivolts);
-                summary.highestMv = std::max(summary.highestMv, sample.millivolts);
-            }
+        int64_t within = 0;
+        int64_t sum = 0;
+        int64_t sumSquares = 0;
+        int64_t lowest = INT_MAX;
+        int64_t highest = INT_MIN;
+        for (size_t i = 0; i < count; ++i) {
+            const bool takes = exactMv[i] >= lowestMv && exactMv[i] <= highestMv;
+            within += takes ? 1 : 0;
+            sum += takes ? millivolts[i] : 0;
+            sumSquares += takes ? squares[i] : 0;
+            lowest = std::min(lowest, takes ? millivolts[i] : int64_t{INT_MAX});
+            highest = std::max(highest, takes ? millivolts[i] : int64_t{INT_MIN});
         }
-        return summary;
+        return LevelSummary{.count = within,
+                            .sumMv = sum,
+                            .sumSquaresMv = sumSquares,
+                            .lowestMv = static_cast<int>(lowest),
+                            .highestMv = static_cast<int>(highest)};
     };
     const LevelSummary all = summarise(floorMv, ceilingMv);
     if (all.count == 0) {
