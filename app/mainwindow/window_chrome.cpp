@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QShortcut>
 #include <QTabBar>
@@ -128,6 +129,12 @@ void WindowChrome::SwitchLanguage(const QString& code) {
     if (m_translator.load(
             QStringLiteral("%1/lang/osq_lang_%2.qm").arg(QCoreApplication::applicationDirPath(), m_language))) {
         QCoreApplication::installTranslator(&m_translator);
+    }
+    // Qt's own texts: the standard buttons of its dialog boxes, its file dialog.
+    QCoreApplication::removeTranslator(&m_qtTranslator);
+    if (m_qtTranslator.load(QLocale(language.localeName), "qtbase", "_",
+                            QLibraryInfo::location(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&m_qtTranslator);
     }
     SetEnvString(kEnvLanguage, m_language);
     m_form.ribbon.bnLang->setIcon(PanelIcon(language.localeName));

@@ -45,6 +45,7 @@ private:
     ControlPanel& m_controls;
     WaveTabs& m_tabs;
     QTranslator m_translator;
+    QTranslator m_qtTranslator;
     QString m_language;
     std::array<QShortcut*, kShortcutCount> m_shortcuts{};
     QPointer<QDialog> m_options;
