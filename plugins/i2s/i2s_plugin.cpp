@@ -17,10 +17,13 @@ constexpr uint32_t kDefaultFormat = 0x0031'0010;
 enum Colour { kLeftColour = 2, kRightColour = 5 };
 
 constexpr const char* kInputNames[kInputCount] = {"SCK", "WS", "SD"};
-constexpr const char* kModes[] = {"I2S", "Left Justified", "PCM", "TDM"};
-constexpr const char* kBitOrders[] = {"LSB First", "MSB First"};
-constexpr const char* kEdges[] = {"Falling", "Rising"};
-constexpr const char* kPolarities[] = {"Inverted", "Standard"};
+constexpr const char* kModes[] = {"I2S", QT_TRANSLATE_NOOP("DecoderSettings", "Left Justified"), "PCM", "TDM"};
+constexpr const char* kBitOrders[] = {QT_TRANSLATE_NOOP("DecoderSettings", "LSB First"),
+                                      QT_TRANSLATE_NOOP("DecoderSettings", "MSB First")};
+constexpr const char* kEdges[] = {QT_TRANSLATE_NOOP("DecoderSettings", "Falling"),
+                                  QT_TRANSLATE_NOOP("DecoderSettings", "Rising")};
+constexpr const char* kPolarities[] = {QT_TRANSLATE_NOOP("DecoderSettings", "Inverted"),
+                                       QT_TRANSLATE_NOOP("DecoderSettings", "Standard")};
 
 constexpr kit::SettingRow kSettings[] = {
     {QT_TRANSLATE_NOOP("DecoderSettings", "Mode"), kit::SettingRow::Editor::Choice, kMode, kModes},

@@ -15,7 +15,8 @@ constexpr uint32_t kDefaultColour = 3;
 constexpr const char* kInputNames[kInputCount] = {"CLK", "DATA"};
 constexpr const char* kDecimationNames[] = {"x16",  "x24",  "x32",  "x48",  "x64",   "x96",  "x128",
                                             "x192", "x256", "x384", "x512", "x1024", "x2048"};
-constexpr const char* kSampleRateSources[] = {"Decimation Rate", "Audio Frequency"};
+constexpr const char* kSampleRateSources[] = {QT_TRANSLATE_NOOP("DecoderSettings", "Decimation Rate"),
+                                              QT_TRANSLATE_NOOP("DecoderSettings", "Audio Frequency")};
 
 constexpr kit::SettingRow kSettings[] = {
     {QT_TRANSLATE_NOOP("DecoderSettings", "Latch On Rise"), kit::SettingRow::Editor::Check, kLatchOnRise},

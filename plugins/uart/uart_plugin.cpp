@@ -37,23 +37,29 @@ constexpr kit::SettingField ColourField(Colour colour) {
 }
 
 constexpr const char* kInputNames[kInputCount] = {"RX"};
-constexpr const char* kPolarities[] = {"Idle high", "Idle low"};
-constexpr const char* kRateSources[] = {"Auto Detect", "Baud Rate"};
+constexpr const char* kPolarities[] = {QT_TRANSLATE_NOOP("DecoderSettings", "Idle high"),
+                                       QT_TRANSLATE_NOOP("DecoderSettings", "Idle low")};
+constexpr const char* kRateSources[] = {QT_TRANSLATE_NOOP("DecoderSettings", "Auto Detect"),
+                                        QT_TRANSLATE_NOOP("DecoderSettings", "Baud Rate")};
 constexpr const char* kDataBitChoices[] = {"4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16"};
-constexpr const char* kParities[] = {"None", "Odd", "Even", "Mark", "Space"};
+constexpr const char* kParities[] = {
+    QT_TRANSLATE_NOOP("DecoderSettings", "None"), QT_TRANSLATE_NOOP("DecoderSettings", "Odd"),
+    QT_TRANSLATE_NOOP("DecoderSettings", "Even"), QT_TRANSLATE_NOOP("DecoderSettings", "Mark"),
+    QT_TRANSLATE_NOOP("DecoderSettings", "Space")};
 constexpr const char* kStopBitChoices[] = {"1", "1.5", "2", "2.5", "3", "3.5", "4", "4.5"};
-constexpr const char* kBitOrders[] = {"LSB first", "MSB first"};
+constexpr const char* kBitOrders[] = {QT_TRANSLATE_NOOP("DecoderSettings", "LSB first"),
+                                      QT_TRANSLATE_NOOP("DecoderSettings", "MSB first")};
 
 using Editor = kit::SettingRow::Editor;
 constexpr kit::SettingRow kSettings[] = {
-    {"Baud Rate Source", Editor::Choice, kFixedRate, kRateSources},
-    {"Baud Rate", Editor::Number, kBaudRate, {}, 50, 100'000'000},
-    {"Data Bits", Editor::Choice, kDataBits, kDataBitChoices},
-    {"Parity", Editor::Choice, kParityField, kParities},
-    {"Stop Bits", Editor::Choice, kStopBits, kStopBitChoices},
-    {"Polarity", Editor::Choice, kIdleLow, kPolarities},
-    {"Bit Order", Editor::Choice, kMsbFirst, kBitOrders},
-    {"Invert Bits", Editor::Check, kInvertData},
+    {QT_TRANSLATE_NOOP("DecoderSettings", "Baud Rate Source"), Editor::Choice, kFixedRate, kRateSources},
+    {QT_TRANSLATE_NOOP("DecoderSettings", "Baud Rate"), Editor::Number, kBaudRate, {}, 50, 100'000'000},
+    {QT_TRANSLATE_NOOP("DecoderSettings", "Data Bits"), Editor::Choice, kDataBits, kDataBitChoices},
+    {QT_TRANSLATE_NOOP("DecoderSettings", "Parity"), Editor::Choice, kParityField, kParities},
+    {QT_TRANSLATE_NOOP("DecoderSettings", "Stop Bits"), Editor::Choice, kStopBits, kStopBitChoices},
+    {QT_TRANSLATE_NOOP("DecoderSettings", "Polarity"), Editor::Choice, kIdleLow, kPolarities},
+    {QT_TRANSLATE_NOOP("DecoderSettings", "Bit Order"), Editor::Choice, kMsbFirst, kBitOrders},
+    {QT_TRANSLATE_NOOP("DecoderSettings", "Invert Bits"), Editor::Check, kInvertData},
     kit::ColourRow(QT_TRANSLATE_NOOP("DecoderSettings", "Start"), kColourWord, kStartColour),
     kit::ColourRow(QT_TRANSLATE_NOOP("DecoderSettings", "Data"), kColourWord, kDataColour),
     kit::ColourRow(QT_TRANSLATE_NOOP("DecoderSettings", "Parity"), kColourWord, kParityColour),

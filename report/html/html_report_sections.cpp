@@ -16,19 +16,21 @@ QString Anchor(const QString& name) {
 }
 
 QString TopLink(const QString& target) {
-    return R"(<a href="#)" + target + R"("><p style="text-align:right;color:blue">Top</p></a>)";
+    return R"(<a href="#)" + target + R"("><p style="text-align:right;color:blue">)" + HtmlReportWriter::tr("Top") +
+           "</p></a>";
 }
 
-QString Figure(const char* name, const QString& value) {
+QString Figure(const QString& name, const QString& value) {
     return QStringLiteral("<p><b>%1:&emsp;%2</b></p>").arg(name, value);
 }
 
 QString HistogramTable(const QString& picture, const QList<HistogramBin>& bins) {
     QString table =
         QStringLiteral(
-            R"(<table border="1" cellspacing="1pt"><tbody><tr><th colspan="3" style="background-color:#EEE; font-size:20px;">Histogram</th></tr>)"
-            R"(<tr><td rowspan="%1"><img src="%2"></td><th %3> Value Range </th><th %3> Occurance Count </th></tr>)")
-            .arg(QString::number(bins.size() + 1), picture, kHistogramStyle);
+            R"(<table border="1" cellspacing="1pt"><tbody><tr><th colspan="3" style="background-color:#EEE; font-size:20px;">%4</th></tr>)"
+            R"(<tr><td rowspan="%1"><img src="%2"></td><th %3> %5 </th><th %3> %6 </th></tr>)")
+            .arg(QString::number(bins.size() + 1), picture, kHistogramStyle, HtmlReportWriter::tr("Histogram"),
+                 HtmlReportWriter::tr("Value Range"), HtmlReportWriter::tr("Occurance Count"));
     for (const HistogramBin& bin : bins) {
         table += QStringLiteral("<tr><td %1>%2</td><td %1>%3</td></tr>")
                      .arg(kHistogramStyle, bin.range.toHtmlEscaped(), QString::number(bin.count));
@@ -36,13 +38,12 @@ QString HistogramTable(const QString& picture, const QList<HistogramBin>& bins) 
     return table + "</tbody></table>";
 }
 
-QString ExtremeCaption(const char* name, const ExtremePicture& extreme) {
+QString ExtremeCaption(const QString& name, const ExtremePicture& extreme) {
     return QStringLiteral(
                R"(<th align="left"  style="border-right:0px; font-size:20px; padding-left:5px;padding-right:5px;">%1</th>)"
-               R"(<td align="right" style="border-left:0px;  font-size:18px; padding-left:5px;padding-right:5px;">Detail Report Row: %2, Test Index: %3</td>)")
-        .arg(name)
-        .arg(extreme.row + 1)
-        .arg(extreme.testIndex);
+               R"(<td align="right" style="border-left:0px;  font-size:18px; padding-left:5px;padding-right:5px;">%2</td>)")
+        .arg(name,
+             HtmlReportWriter::tr("Detail Report Row: %1, Test Index: %2").arg(extreme.row + 1).arg(extreme.testIndex));
 }
 
 bool IsFound(const ExtremePicture& extreme) {
@@ -58,8 +59,8 @@ void HtmlReportWriter::AddPsSection(int index, const PsSection& section) {
 
     m_sections +=
         QStringLiteral(R"(<div id="%1"%2>)").arg(id, section.picture.isNull() ? R"( style="display: block;")" : "") +
-        Anchor(QString::number(index)) + ResultHeading(section.name, section.result.toUpper()) +
-        "<p><b>Description:</b>" + section.description.toHtmlEscaped() + "</p>" + kDetailTableOpening +
+        Anchor(QString::number(index)) + ResultHeading(section.name, section.result.toUpper()) + "<p><b>" +
+        tr("Description:") + "</b>" + section.description.toHtmlEscaped() + "</p>" + kDetailTableOpening +
         Cells("<td><b>", PlainRow(section.columnTitles), "</b></td>") + "</tr><tr>" +
         Cells("<td>", PlainRow(section.values), "</td>") + "</tr></tbody></table>";
     if (section.picture.isNull()) {
@@ -76,10 +77,12 @@ void HtmlReportWriter::AddPsSection(int index, const PsSection& section) {
 
 void HtmlReportWriter::AddEvTestSection(int index, const REPORT_PICTURE_ITEM& item) {
     const ResultClass result = ClassOf(item.result);
-    const char* verdict = result == kPass ? R"(#00E600;">Pass)" : result == kFail ? R"(red;">Fail)" : R"(grey;">---)";
+    const QString verdict = result == kPass   ? R"(#00E600;">)" + tr("Pass")
+                            : result == kFail ? R"(red;">)" + tr("Fail")
+                                              : QString(R"(grey;">---)");
     m_sections += R"(<div style="font-size:20px;">)" + Anchor(QString::number(index)) + "<p><b>" + item.title.Markup() +
-                  R"( - Test Result:&emsp;<span style="color:)" + verdict +
-                  "</span><br>Description: " + item.description.Markup() + "</b></p></div>";
+                  " - " + tr("Test Result:") + R"(&emsp;<span style="color:)" + verdict + "</span><br>" +
+                  tr("Description:") + ' ' + item.description.Markup() + "</b></p></div>";
     m_sections += R"(<table border="1" cellspacing="1pt"><tbody><tr>)" +
                   Cells(R"(<th style="background-color:grey;">)", PlainRow(item.columnTitles), "</th>") +
                   R"(</tr><tr style="background-color:#FFF">)" + Cells("<td>", PlainRow(item.values), "</td>") +
@@ -88,7 +91,8 @@ void HtmlReportWriter::AddEvTestSection(int index, const REPORT_PICTURE_ITEM& it
         m_sections += ExtremeTables(index, item);
     }
     m_sections +=
-        QStringLiteral(R"(<br></a><p style="text-align:right;color:blue"><a href="#Top">Top</a></p>)") + kRule;
+        QStringLiteral(R"(<br></a><p style="text-align:right;color:blue"><a href="#Top">%1</a></p>)").arg(tr("Top")) +
+        kRule;
 }
 
 void HtmlReportWriter::AddEvDetailSection(int index, const EvDetailSection& section) {
@@ -101,9 +105,9 @@ void HtmlReportWriter::AddEvDetailSection(int index, const EvDetailSection& sect
             .arg(picture);
     };
     m_sections += R"(<div id="Data_)" + number + "\">" + Anchor(number) + ResultHeading(section.name, section.result) +
-                  Figure("Total Error", QStringLiteral("%1/%2").arg(section.errorCount).arg(section.totalCount)) +
-                  Figure("Wave Index", QString::number(section.waveIndex)) +
-                  Figure("Frame Index", QString::number(section.frameIndex)) + kDetailTableOpening +
+                  Figure(tr("Total Error"), QStringLiteral("%1/%2").arg(section.errorCount).arg(section.totalCount)) +
+                  Figure(tr("Wave Index"), QString::number(section.waveIndex)) +
+                  Figure(tr("Frame Index"), QString::number(section.frameIndex)) + kDetailTableOpening +
                   Cells("<td><b>", PlainRow(section.table.header), "</b></td>") + "</tr><tr>";
     for (int row = 0; row < section.table.rows.size(); ++row) {
         const HtmlRow& cells = section.table.rows[row];
@@ -116,13 +120,13 @@ void HtmlReportWriter::AddEvDetailSection(int index, const EvDetailSection& sect
                           "</td>";
         }
         m_sections += row < section.pictures.size()
-                          ? R"(<td><a href="#Link)" + pictureName(row) + R"(">Link to Image</a></td>)"
+                          ? R"(<td><a href="#Link)" + pictureName(row) + "\">" + tr("Link to Image") + "</a></td>"
                           : "<td></td>";
     }
     m_sections += "</tr></tbody></table>";
     for (int picture = 0; picture < section.pictures.size(); ++picture) {
-        m_sections += "<p><b>" + Anchor(pictureName(picture)) +
-                      QStringLiteral("Reference Index:&emsp;%1</b></p><p>").arg(picture + 1) +
+        m_sections += "<p><b>" + Anchor(pictureName(picture)) + tr("Reference Index:") +
+                      QStringLiteral("&emsp;%1</b></p><p>").arg(picture + 1) +
                       Image(m_pictures.Add(section.pictures[picture], pictureName(picture) + ".png")) + "</p>" +
                       TopLink("Link" + number) + kRule;
     }
@@ -135,8 +139,8 @@ QString HtmlReportWriter::ResultHeading(const HtmlText& name, const QString& res
     const ResultClass resultClass = ClassOf(result);
     const char* color = resultClass == kPass ? "#00E600" : resultClass == kFail ? "red" : "grey";
     const QString blank = resultClass != kNone && !m_pictures.Embeds() ? " " : "";
-    return QStringLiteral(R"(<p><b>%1 - Test Result:&emsp;<span style="color:%2">%3</span>%4</b></p>)")
-        .arg(name.Markup(), color, result.toHtmlEscaped(), blank + Icon(resultClass));
+    return QStringLiteral(R"(<p><b>%1 - %2&emsp;<span style="color:%3">%4</span>%5</b></p>)")
+        .arg(name.Markup(), tr("Test Result:"), color, result.toHtmlEscaped(), blank + Icon(resultClass));
 }
 
 QString HtmlReportWriter::ExtremeTables(int index, const REPORT_PICTURE_ITEM& item) {
@@ -147,7 +151,7 @@ QString HtmlReportWriter::ExtremeTables(int index, const REPORT_PICTURE_ITEM& it
         return R"(<td colspan = "2"><img src=")" + add(picture, name) + "\"></td>";
     };
     return (item.histogram.isNull() ? QString() : HistogramTable(add(item.histogram, "Hist"), item.bins)) +
-           R"(<table border="1" cellspacing="1pt"><tbody><tr>)" + ExtremeCaption("Min", item.min) +
-           ExtremeCaption("Max", item.max) + "</tr><tr>" + cell(item.min.picture, "Min") +
+           R"(<table border="1" cellspacing="1pt"><tbody><tr>)" + ExtremeCaption(tr("Min"), item.min) +
+           ExtremeCaption(tr("Max"), item.max) + "</tr><tr>" + cell(item.min.picture, "Min") +
            cell(item.max.picture, "Max") + "</tr></tbody></table>";
 }

@@ -10,8 +10,12 @@ namespace {
 
 constexpr char kMargin[] = R"(<p style="margin:2.0em"></p>)";
 constexpr const char* kClassNames[] = {"All", "Pass", "Fail", "None"};
+/// What the selector shows for each of them.
+constexpr const char* kClassTitles[] = {
+    QT_TRANSLATE_NOOP("HtmlReportWriter", "All"), QT_TRANSLATE_NOOP("HtmlReportWriter", "Pass"),
+    QT_TRANSLATE_NOOP("HtmlReportWriter", "Fail"), QT_TRANSLATE_NOOP("HtmlReportWriter", "None")};
 
-QString Heading(const char* text) {
+QString Heading(const QString& text) {
     return QStringLiteral(R"(<p style= "font-size:16pt"><b>%1</b></p>)").arg(text);
 }
 
@@ -38,10 +42,13 @@ QString UserInputTable(const QString& text) {
 
 QString SelectorBlock() {
     QString block =
-        R"(<div id="Select"><b style= "font-size:16pt">Select Display:</b><br/><p style="margin:1.0em"></p>)"
-        R"(<select id="sel" style= "font-size:14pt" >)";
+        QStringLiteral(R"(<div id="Select"><b style= "font-size:16pt">%1</b><br/><p style="margin:1.0em"></p>)"
+                       R"(<select id="sel" style= "font-size:14pt" >)")
+            .arg(HtmlReportWriter::tr("Select Display:"));
     for (int value = 0; value < std::ssize(kClassNames); ++value) {
-        block += QStringLiteral(R"(<option value="%1">%2</option>)").arg(value).arg(kClassNames[value]);
+        block += QStringLiteral(R"(<option value="%1">%2</option>)")
+                     .arg(value)
+                     .arg(HtmlReportWriter::tr(kClassTitles[value]));
     }
     return block + "</select><p></p></div>";
 }
@@ -84,7 +91,7 @@ void HtmlReportWriter::BuildResultTables(const HtmlTable& table, int linkColumn,
     m_passFailColumn = passFailColumn;
     m_headerRow =
         "<tr>" +
-        Cells(R"(<th style="background-color:grey;">)", PlainRow(QStringList("Index") + table.header), "</th>") +
+        Cells(R"(<th style="background-color:grey;">)", PlainRow(QStringList(tr("Index")) + table.header), "</th>") +
         "</tr>";
     for (int index = 0; index < table.rows.size(); ++index) {
         AddResultRow(table.rows[index], index, linkColumn);
@@ -95,8 +102,9 @@ bool HtmlReportWriter::WritePsPage() {
     QString waveforms;
     if (m_waveformBlocks) {
         for (const auto& [heading, fileName] :
-             {std::pair{"Waveform:", "Complete.png"}, {"Overlap Waveform:", "Overlap.png"}}) {
-            waveforms += Heading(heading) + Image(m_pictures.Refer(fileName)) + kMargin;
+             {std::pair{QT_TRANSLATE_NOOP("HtmlReportWriter", "Waveform:"), "Complete.png"},
+              {QT_TRANSLATE_NOOP("HtmlReportWriter", "Overlap Waveform:"), "Overlap.png"}}) {
+            waveforms += Heading(tr(heading)) + Image(m_pictures.Refer(fileName)) + kMargin;
         }
     }
     QString page = QString::fromUtf8(ReadWholeFile(":/Text/res/Text/jQuery.js").value_or(QByteArray())) +
@@ -169,15 +177,15 @@ QString HtmlReportWriter::ResultTable(ResultClass selection) const {
 }
 
 QString HtmlReportWriter::PageTop(const QString& waveformBlocks) const {
-    const auto total = [this](const char* name, ResultClass selection) {
-        return QStringLiteral("<tr><td><b>%1:</b></td><td><b>%2</b></td></tr>")
+    const auto total = [this](const QString& name, ResultClass selection) {
+        return QStringLiteral("<tr><td><b>%1</b></td><td><b>%2</b></td></tr>")
             .arg(name)
             .arg(m_selections[selection].rowCount);
     };
-    const QString totals =
-        total("Total", kAll) + (m_passFailColumn ? total("Pass", kPass) + total("Fail", kFail) : QString());
+    const QString totals = total(tr("Total:"), kAll) +
+                           (m_passFailColumn ? total(tr("Pass:"), kPass) + total(tr("Fail:"), kFail) : QString());
     return R"(<meta http-equiv="Content-Type" content="text/html; charset=utf-8"><html>)" + m_head + m_configTable +
-           m_userInputTable + kMargin + waveformBlocks + Heading("Overview Results:") + "<table>" + totals +
+           m_userInputTable + kMargin + waveformBlocks + Heading(tr("Overview Results:")) + "<table>" + totals +
            "</table>" + kMargin + kMargin;
 }
 

@@ -2,12 +2,16 @@
 
 #include <array>
 
+#include <QCoreApplication>
+
 #include "report/html/html_report_content.h"
 #include "report/html/picture_sink.h"
 
 /// Builds one report page: add the configuration, the result table and the sections in this order, then write it as one
 /// of the three kinds of page. Row N of the result table links to section N.
 class HtmlReportWriter {
+    Q_DECLARE_TR_FUNCTIONS(HtmlReportWriter)
+
 public:
     /// Creates the report folder and takes the head and the user's information from `options`. With `waveformBlocks` a
     /// power-sequence page shows "Complete.png" and "Overlap.png" of that folder.

@@ -196,7 +196,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-35"/>
+        <location line="+35"/>
         <source>Don&apos;t care(Xh)</source>
         <translation>无关(Xh)</translation>
     </message>
@@ -822,6 +823,12 @@ Please re-open the file before saving it.</source>
         <source>Byte(s)</source>
         <translation>字节</translation>
     </message>
+    <message>
+        <location filename="../../common/validation/models/command_trigger.cpp" line="+14"/>
+        <location line="+18"/>
+        <source>Any Command</source>
+        <translation>任意命令</translation>
+    </message>
 </context>
 <context>
     <name>CtrlIndexWidget</name>
@@ -905,6 +912,56 @@ Please re-open the file before saving it.</source>
         <location line="-3"/>
         <source>Data (8 bits)</source>
         <translation>数据（8 位）</translation>
+    </message>
+    <message>
+        <location filename="../../app/trigger/buses/dali_clause_struct.cpp" line="+58"/>
+        <source>Short Address</source>
+        <translation>短地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group Address</source>
+        <translation>组地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Broadcast</source>
+        <translation>广播</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Response</source>
+        <translation>响应</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Special Command</source>
+        <translation>特殊命令</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Short Address = %1</source>
+        <translation>短地址 = %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Any Short Address</source>
+        <translation>任意短地址</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Group Address = %1</source>
+        <translation>组地址 = %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Any Group Address</source>
+        <translation>任意组地址</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Any Resp.</source>
+        <translation>任意响应</translation>
     </message>
 </context>
 <context>
@@ -1008,6 +1065,11 @@ Please re-open the file before saving it.</source>
         <location line="+3"/>
         <source>DATA</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/trigger/buses/dp_aux_clause_struct.cpp" line="+99"/>
+        <source>Any CMD</source>
+        <translation>任意命令</translation>
     </message>
 </context>
 <context>
@@ -1761,7 +1823,7 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+1"/>
         <source>All Nodes(Controller &amp; Targets)</source>
-        <translation>所有节点（Controller 和 Target）</translation>
+        <translation>所有节点（控制器和目标设备）</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1771,12 +1833,12 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+1"/>
         <source>All Targets</source>
-        <translation>所有 Target</translation>
+        <translation>所有目标设备</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Single Target</source>
-        <translation>单个 Target</translation>
+        <translation>单个目标设备</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2201,12 +2263,12 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+1"/>
         <source>Pure Bus: Only I3C devices are presented on the I3C Bus</source>
-        <translation>Pure Bus：I3C 总线上只有 I3C 设备</translation>
+        <translation>纯总线：I3C 总线上只有 I3C 设备</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mixed Bus: At least one I2C Legacy Device is presented on the I3C Bus</source>
-        <translation>Mixed Bus：I3C 总线上至少有一个 I2C 传统设备</translation>
+        <translation>混合总线：I3C 总线上至少有一个 I2C 传统设备</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3386,6 +3448,218 @@ Do you want to overwrite the settings to default?</source>
     </message>
 </context>
 <context>
+    <name>HtmlReportWriter</name>
+    <message>
+        <location filename="../../report/html/html_report_sections.cpp" line="+19"/>
+        <location line="+75"/>
+        <source>Top</source>
+        <translation>返回顶部</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Histogram</source>
+        <translation>直方图</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Value Range</source>
+        <translation>数值范围</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Occurance Count</source>
+        <translation>出现次数</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Detail Report Row: %1, Test Index: %2</source>
+        <translation>详细报告行：%1，测试索引：%2</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+22"/>
+        <source>Description:</source>
+        <translation>描述：</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <location filename="../../report/html/html_report_writer.cpp" line="+15"/>
+        <source>Pass</source>
+        <translation>通过</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../report/html/html_report_writer.cpp" line="+1"/>
+        <source>Fail</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+59"/>
+        <source>Test Result:</source>
+        <translation>测试结果：</translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <source>Total Error</source>
+        <translation>错误总数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wave Index</source>
+        <translation>波形索引</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frame Index</source>
+        <translation>帧索引</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Link to Image</source>
+        <translation>链接到图片</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Reference Index:</source>
+        <translation>参考索引：</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location filename="../../app/validation/reports/report_pages.cpp" line="+82"/>
+        <source>Min</source>
+        <translation>最小值</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../app/validation/reports/report_pages.cpp" line="+0"/>
+        <source>Max</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <location filename="../../report/html/html_report_writer.cpp" line="-1"/>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Select Display:</source>
+        <translation>选择显示：</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Index</source>
+        <translation>索引</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Waveform:</source>
+        <translation>波形：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overlap Waveform:</source>
+        <translation>叠加波形：</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Total:</source>
+        <translation>总计：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pass:</source>
+        <translation>通过：</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fail:</source>
+        <translation>失败：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Overview Results:</source>
+        <translation>概览结果：</translation>
+    </message>
+    <message>
+        <location filename="../../app/validation/reports/report_pages.cpp" line="-13"/>
+        <source>Test Instrument Model</source>
+        <translation>测试仪器型号</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test Instruments Serial Number</source>
+        <translation>测试仪器序列号</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test Date</source>
+        <translation>测试日期</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S/W Version</source>
+        <translation>软件版本</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Limit Min</source>
+        <translation>下限</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Limit Max</source>
+        <translation>上限</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mean</source>
+        <translation>平均值</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Standard Deviation</source>
+        <translation>标准差</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Count</source>
+        <translation>次数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+28"/>
+        <source>Margin Min</source>
+        <translation>下限裕量</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <location line="+29"/>
+        <source>Margin Max</source>
+        <translation>上限裕量</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Protocol</source>
+        <translation>协议</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Reference File Name</source>
+        <translation>参考文件名</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waveform Index</source>
+        <translation>波形索引</translation>
+    </message>
+</context>
+<context>
     <name>LIN_Trigger</name>
     <message>
         <location filename="../../app/trigger/buses/lin_trigger.cpp" line="+10"/>
@@ -3514,6 +3788,99 @@ Do you want to overwrite the settings to default?</source>
     </message>
 </context>
 <context>
+    <name>LPC_TrigObjWidget</name>
+    <message>
+        <location filename="../../app/trigger/buses/lpc_cycle_types.cpp" line="+15"/>
+        <source>XXXXb Don&apos;t Care</source>
+        <translation>XXXXb 任意</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Start of Frame</source>
+        <translation>帧起始</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>I/O Read</source>
+        <translation>I/O 读</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>I/O Write</source>
+        <translation>I/O 写</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Memory Read</source>
+        <translation>存储器读</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Memory Write</source>
+        <translation>存储器写</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DMA Read</source>
+        <translation>DMA 读</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DMA Write</source>
+        <translation>DMA 写</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Firmware Memory Read</source>
+        <translation>固件存储器读</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Firmware Memory Write</source>
+        <translation>固件存储器写</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bus Master 0 - I/O Read</source>
+        <translation>总线主控 0 - I/O 读</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bus Master 0 - I/O Write</source>
+        <translation>总线主控 0 - I/O 写</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bus Master 0 - Memory Read</source>
+        <translation>总线主控 0 - 存储器读</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bus Master 0 - Memory Write</source>
+        <translation>总线主控 0 - 存储器写</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bus Master 1 - I/O Read</source>
+        <translation>总线主控 1 - I/O 读</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bus Master 1 - I/O Write</source>
+        <translation>总线主控 1 - I/O 写</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bus Master 1 - Memory Read</source>
+        <translation>总线主控 1 - 存储器读</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bus Master 1 - Memory Write</source>
+        <translation>总线主控 1 - 存储器写</translation>
+    </message>
+</context>
+<context>
     <name>LPC_Trigger</name>
     <message>
         <location filename="../../app/trigger/buses/lpc_trigger.cpp" line="+58"/>
@@ -3590,7 +3957,7 @@ Do you want to overwrite the settings to default?</source>
         <source>ADDR. Error
 (Bus Master)</source>
         <translation>地址错误
-(Bus Master)</translation>
+(总线主控)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3901,12 +4268,41 @@ Do you want to overwrite the settings to default?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../../app/trigger/buses/mdio_clause_struct.cpp" line="+19"/>
+        <location line="+5"/>
+        <location line="+3"/>
+        <location filename="../../app/trigger/buses/mdio_trigger.cpp" line="+0"/>
         <source>Any</source>
         <translation>任意</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-8"/>
+        <source>00 (Address)</source>
+        <translation>00 (地址)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+5"/>
+        <source>01 (Write)</source>
+        <translation>01 (写)</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>10 (Post Read Inc Addr)</source>
+        <translation>10 (读后地址递增)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>11 (Read)</source>
+        <translation>11 (读)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>10 (Read)</source>
+        <translation>10 (读)</translation>
+    </message>
+    <message>
+        <location filename="../../app/trigger/buses/mdio_trigger.cpp" line="+0"/>
         <source>00 (Clause45)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7566,6 +7962,26 @@ Do you want to overwrite the settings to default?</source>
         <source>byte(s)</source>
         <translation>字节</translation>
     </message>
+    <message>
+        <location filename="../../app/trigger/buses/sflash_clause_struct.cpp" line="+51"/>
+        <source>Single Mode</source>
+        <translation>单线模式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dual Mode</source>
+        <translation>双线模式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quad Mode</source>
+        <translation>四线模式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Octal Mode</source>
+        <translation>八线模式</translation>
+    </message>
 </context>
 <context>
     <name>SPCSetupDlg</name>
@@ -9741,6 +10157,11 @@ Fail Count: %2</source>
         <source>Byte(s)</source>
         <translation>字节</translation>
     </message>
+    <message>
+        <location filename="../../app/trigger/buses/usb11_clause_struct.cpp" line="+20"/>
+        <source>Any</source>
+        <translation>任意</translation>
+    </message>
 </context>
 <context>
     <name>USBPD_Trigger</name>
@@ -9844,6 +10265,11 @@ Fail Count: %2</source>
         <location line="+4"/>
         <source>Byte(s)</source>
         <translation>字节</translation>
+    </message>
+    <message>
+        <location filename="../../app/trigger/buses/usbpd_clause_struct.cpp" line="+28"/>
+        <source>Any</source>
+        <translation>任意</translation>
     </message>
 </context>
 <context>
@@ -10442,7 +10868,7 @@ Fail Count: %2</source>
 <context>
     <name>WindowChrome</name>
     <message>
-        <location filename="../../app/mainwindow/window_chrome.cpp" line="+35"/>
+        <location filename="../../app/mainwindow/window_chrome.cpp" line="+36"/>
         <source>OSQ User Manual</source>
         <translation>OSQ 用户手册</translation>
     </message>
@@ -10477,7 +10903,7 @@ Fail Count: %2</source>
         <translation>已修改 - 非原始数据</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+73"/>
         <source>About</source>
         <translation>关于</translation>
     </message>
@@ -10829,6 +11255,19 @@ Fail Count: %2</source>
     </message>
 </context>
 <context>
+    <name>eSPI_Trigger</name>
+    <message>
+        <location filename="../../app/trigger/buses/espi_packets.cpp" line="+74"/>
+        <source>Any Command</source>
+        <translation>任意命令</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Any Response</source>
+        <translation>任意响应</translation>
+    </message>
+</context>
+<context>
     <name>ev::I2S_EV</name>
     <message>
         <location filename="../../apicore/analysers/i2s/i2s_ev.cpp" line="+142"/>
@@ -10844,7 +11283,7 @@ Fail Count: %2</source>
 <context>
     <name>ev::I3C_EV</name>
     <message>
-        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+277"/>
+        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+272"/>
         <source>TimeStamp</source>
         <translation>时间戳</translation>
     </message>

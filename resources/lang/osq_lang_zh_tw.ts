@@ -196,7 +196,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-35"/>
+        <location line="+35"/>
         <source>Don&apos;t care(Xh)</source>
         <translation>不在意(Xh)</translation>
     </message>
@@ -785,7 +786,7 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+43"/>
         <source>Slave Address:</source>
-        <translation>Slave 位址：</translation>
+        <translation>從屬端位址：</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -821,6 +822,12 @@ Please re-open the file before saving it.</source>
         <location line="+27"/>
         <source>Byte(s)</source>
         <translation>位元組</translation>
+    </message>
+    <message>
+        <location filename="../../common/validation/models/command_trigger.cpp" line="+14"/>
+        <location line="+18"/>
+        <source>Any Command</source>
+        <translation>任意命令</translation>
     </message>
 </context>
 <context>
@@ -905,6 +912,56 @@ Please re-open the file before saving it.</source>
         <location line="-3"/>
         <source>Data (8 bits)</source>
         <translation>資料（8 位元）</translation>
+    </message>
+    <message>
+        <location filename="../../app/trigger/buses/dali_clause_struct.cpp" line="+58"/>
+        <source>Short Address</source>
+        <translation>短位址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group Address</source>
+        <translation>群組位址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Broadcast</source>
+        <translation>廣播</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Response</source>
+        <translation>回應</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Special Command</source>
+        <translation>特殊命令</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Short Address = %1</source>
+        <translation>短位址 = %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Any Short Address</source>
+        <translation>任意短位址</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Group Address = %1</source>
+        <translation>群組位址 = %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Any Group Address</source>
+        <translation>任意群組位址</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Any Resp.</source>
+        <translation>任意回應</translation>
     </message>
 </context>
 <context>
@@ -1008,6 +1065,11 @@ Please re-open the file before saving it.</source>
         <location line="+3"/>
         <source>DATA</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/trigger/buses/dp_aux_clause_struct.cpp" line="+99"/>
+        <source>Any CMD</source>
+        <translation>任意命令</translation>
     </message>
 </context>
 <context>
@@ -1761,7 +1823,7 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+1"/>
         <source>All Nodes(Controller &amp; Targets)</source>
-        <translation>所有節點（Controller 與 Target）</translation>
+        <translation>所有節點（控制器與目標裝置）</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1771,12 +1833,12 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+1"/>
         <source>All Targets</source>
-        <translation>所有 Target</translation>
+        <translation>所有目標裝置</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Single Target</source>
-        <translation>單一 Target</translation>
+        <translation>單一目標裝置</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2201,12 +2263,12 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+1"/>
         <source>Pure Bus: Only I3C devices are presented on the I3C Bus</source>
-        <translation>Pure Bus：I3C 匯流排上只有 I3C 裝置</translation>
+        <translation>純匯流排：I3C 匯流排上只有 I3C 裝置</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mixed Bus: At least one I2C Legacy Device is presented on the I3C Bus</source>
-        <translation>Mixed Bus：I3C 匯流排上至少有一個 I2C 傳統裝置</translation>
+        <translation>混合匯流排：I3C 匯流排上至少有一個 I2C 傳統裝置</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2804,7 +2866,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
     <message>
         <location line="+1"/>
         <source>Show only Slave Address:</source>
-        <translation>僅顯示 Slave 位址：</translation>
+        <translation>僅顯示從屬端位址：</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2839,7 +2901,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
     <message>
         <location line="+6"/>
         <source>Only transactions for this target Slave Address are shown in Detail and HTML reports. Clear the check box to show all addresses.</source>
-        <translation>詳細資料與 HTML 報告只顯示此目標 Slave 位址的傳輸。取消勾選可顯示所有位址。</translation>
+        <translation>詳細資料與 HTML 報告只顯示此目標從屬端位址的傳輸。取消勾選可顯示所有位址。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3386,6 +3448,218 @@ Do you want to overwrite the settings to default?</source>
     </message>
 </context>
 <context>
+    <name>HtmlReportWriter</name>
+    <message>
+        <location filename="../../report/html/html_report_sections.cpp" line="+19"/>
+        <location line="+75"/>
+        <source>Top</source>
+        <translation>回到頂端</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Histogram</source>
+        <translation>直方圖</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Value Range</source>
+        <translation>數值範圍</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Occurance Count</source>
+        <translation>出現次數</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Detail Report Row: %1, Test Index: %2</source>
+        <translation>詳細報告列：%1，測試索引：%2</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+22"/>
+        <source>Description:</source>
+        <translation>說明：</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <location filename="../../report/html/html_report_writer.cpp" line="+15"/>
+        <source>Pass</source>
+        <translation>通過</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../report/html/html_report_writer.cpp" line="+1"/>
+        <source>Fail</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+59"/>
+        <source>Test Result:</source>
+        <translation>測試結果：</translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <source>Total Error</source>
+        <translation>錯誤總數</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wave Index</source>
+        <translation>波形索引</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frame Index</source>
+        <translation>訊框索引</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Link to Image</source>
+        <translation>連結至圖片</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Reference Index:</source>
+        <translation>參考索引：</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location filename="../../app/validation/reports/report_pages.cpp" line="+82"/>
+        <source>Min</source>
+        <translation>最小值</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../app/validation/reports/report_pages.cpp" line="+0"/>
+        <source>Max</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <location filename="../../report/html/html_report_writer.cpp" line="-1"/>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Select Display:</source>
+        <translation>選擇顯示：</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Index</source>
+        <translation>索引</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Waveform:</source>
+        <translation>波形：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overlap Waveform:</source>
+        <translation>重疊波形：</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Total:</source>
+        <translation>總計：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pass:</source>
+        <translation>通過：</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fail:</source>
+        <translation>失敗：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Overview Results:</source>
+        <translation>總覽結果：</translation>
+    </message>
+    <message>
+        <location filename="../../app/validation/reports/report_pages.cpp" line="-13"/>
+        <source>Test Instrument Model</source>
+        <translation>測試儀器型號</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test Instruments Serial Number</source>
+        <translation>測試儀器序號</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test Date</source>
+        <translation>測試日期</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S/W Version</source>
+        <translation>軟體版本</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Limit Min</source>
+        <translation>下限</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Limit Max</source>
+        <translation>上限</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mean</source>
+        <translation>平均值</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Standard Deviation</source>
+        <translation>標準差</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Count</source>
+        <translation>次數</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+28"/>
+        <source>Margin Min</source>
+        <translation>下限裕度</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <location line="+29"/>
+        <source>Margin Max</source>
+        <translation>上限裕度</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Protocol</source>
+        <translation>協定</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Reference File Name</source>
+        <translation>參考檔案名稱</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waveform Index</source>
+        <translation>波形索引</translation>
+    </message>
+</context>
+<context>
     <name>LIN_Trigger</name>
     <message>
         <location filename="../../app/trigger/buses/lin_trigger.cpp" line="+10"/>
@@ -3514,6 +3788,99 @@ Do you want to overwrite the settings to default?</source>
     </message>
 </context>
 <context>
+    <name>LPC_TrigObjWidget</name>
+    <message>
+        <location filename="../../app/trigger/buses/lpc_cycle_types.cpp" line="+15"/>
+        <source>XXXXb Don&apos;t Care</source>
+        <translation>XXXXb 不在意</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Start of Frame</source>
+        <translation>訊框起始</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>I/O Read</source>
+        <translation>I/O 讀取</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>I/O Write</source>
+        <translation>I/O 寫入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Memory Read</source>
+        <translation>記憶體讀取</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Memory Write</source>
+        <translation>記憶體寫入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DMA Read</source>
+        <translation>DMA 讀取</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DMA Write</source>
+        <translation>DMA 寫入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Firmware Memory Read</source>
+        <translation>韌體記憶體讀取</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Firmware Memory Write</source>
+        <translation>韌體記憶體寫入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bus Master 0 - I/O Read</source>
+        <translation>匯流排主控 0 - I/O 讀取</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bus Master 0 - I/O Write</source>
+        <translation>匯流排主控 0 - I/O 寫入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bus Master 0 - Memory Read</source>
+        <translation>匯流排主控 0 - 記憶體讀取</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bus Master 0 - Memory Write</source>
+        <translation>匯流排主控 0 - 記憶體寫入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bus Master 1 - I/O Read</source>
+        <translation>匯流排主控 1 - I/O 讀取</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bus Master 1 - I/O Write</source>
+        <translation>匯流排主控 1 - I/O 寫入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bus Master 1 - Memory Read</source>
+        <translation>匯流排主控 1 - 記憶體讀取</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bus Master 1 - Memory Write</source>
+        <translation>匯流排主控 1 - 記憶體寫入</translation>
+    </message>
+</context>
+<context>
     <name>LPC_Trigger</name>
     <message>
         <location filename="../../app/trigger/buses/lpc_trigger.cpp" line="+58"/>
@@ -3590,7 +3957,7 @@ Do you want to overwrite the settings to default?</source>
         <source>ADDR. Error
 (Bus Master)</source>
         <translation>位址錯誤
-(Bus Master)</translation>
+(匯流排主控)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3901,12 +4268,41 @@ Do you want to overwrite the settings to default?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../../app/trigger/buses/mdio_clause_struct.cpp" line="+19"/>
+        <location line="+5"/>
+        <location line="+3"/>
+        <location filename="../../app/trigger/buses/mdio_trigger.cpp" line="+0"/>
         <source>Any</source>
         <translation>任意</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-8"/>
+        <source>00 (Address)</source>
+        <translation>00 (位址)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+5"/>
+        <source>01 (Write)</source>
+        <translation>01 (寫入)</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>10 (Post Read Inc Addr)</source>
+        <translation>10 (讀取後位址遞增)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>11 (Read)</source>
+        <translation>11 (讀取)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>10 (Read)</source>
+        <translation>10 (讀取)</translation>
+    </message>
+    <message>
+        <location filename="../../app/trigger/buses/mdio_trigger.cpp" line="+0"/>
         <source>00 (Clause45)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7566,6 +7962,26 @@ Do you want to overwrite the settings to default?</source>
         <source>byte(s)</source>
         <translation>位元組</translation>
     </message>
+    <message>
+        <location filename="../../app/trigger/buses/sflash_clause_struct.cpp" line="+51"/>
+        <source>Single Mode</source>
+        <translation>單線模式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dual Mode</source>
+        <translation>雙線模式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quad Mode</source>
+        <translation>四線模式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Octal Mode</source>
+        <translation>八線模式</translation>
+    </message>
 </context>
 <context>
     <name>SPCSetupDlg</name>
@@ -8083,7 +8499,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+3"/>
         <source>Startup Slave Count</source>
-        <translation>啟動時 Slave 數量</translation>
+        <translation>啟動時從屬端數量</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -8332,7 +8748,7 @@ N SVC_INIT 時脈週期數是否小於 8。</translation>
     <message>
         <location line="+3"/>
         <source>Master Payload</source>
-        <translation>Master 負載資料</translation>
+        <translation>主控端負載資料</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -8383,7 +8799,7 @@ N SVC_INIT 時脈週期數是否小於 8。</translation>
     <message>
         <location line="+2"/>
         <source>Slave Payload</source>
-        <translation>Slave 負載資料</translation>
+        <translation>從屬端負載資料</translation>
     </message>
 </context>
 <context>
@@ -9741,6 +10157,11 @@ Fail Count: %2</source>
         <source>Byte(s)</source>
         <translation>位元組</translation>
     </message>
+    <message>
+        <location filename="../../app/trigger/buses/usb11_clause_struct.cpp" line="+20"/>
+        <source>Any</source>
+        <translation>任意</translation>
+    </message>
 </context>
 <context>
     <name>USBPD_Trigger</name>
@@ -9844,6 +10265,11 @@ Fail Count: %2</source>
         <location line="+4"/>
         <source>Byte(s)</source>
         <translation>位元組</translation>
+    </message>
+    <message>
+        <location filename="../../app/trigger/buses/usbpd_clause_struct.cpp" line="+28"/>
+        <source>Any</source>
+        <translation>任意</translation>
     </message>
 </context>
 <context>
@@ -10442,7 +10868,7 @@ Fail Count: %2</source>
 <context>
     <name>WindowChrome</name>
     <message>
-        <location filename="../../app/mainwindow/window_chrome.cpp" line="+35"/>
+        <location filename="../../app/mainwindow/window_chrome.cpp" line="+36"/>
         <source>OSQ User Manual</source>
         <translation>OSQ 使用手冊</translation>
     </message>
@@ -10477,7 +10903,7 @@ Fail Count: %2</source>
         <translation>已修改 - 非原始資料</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+73"/>
         <source>About</source>
         <translation>關於</translation>
     </message>
@@ -10829,6 +11255,19 @@ Fail Count: %2</source>
     </message>
 </context>
 <context>
+    <name>eSPI_Trigger</name>
+    <message>
+        <location filename="../../app/trigger/buses/espi_packets.cpp" line="+74"/>
+        <source>Any Command</source>
+        <translation>任意命令</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Any Response</source>
+        <translation>任意回應</translation>
+    </message>
+</context>
+<context>
     <name>ev::I2S_EV</name>
     <message>
         <location filename="../../apicore/analysers/i2s/i2s_ev.cpp" line="+142"/>
@@ -10844,7 +11283,7 @@ Fail Count: %2</source>
 <context>
     <name>ev::I3C_EV</name>
     <message>
-        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+277"/>
+        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+272"/>
         <source>TimeStamp</source>
         <translation>時間戳記</translation>
     </message>

@@ -5,7 +5,7 @@
 namespace {
 
 QStringList CodeItems(int last) {
-    QStringList items{QStringLiteral("Don't care(Xh)")};
+    QStringList items{BissC_Trigger::tr("Don't care(Xh)")};
     for (int code = 0; code <= last; ++code) {
         items.append(QStringLiteral("%1h").arg(code, 2, 10, QChar('0')));
     }

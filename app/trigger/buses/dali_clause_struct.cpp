@@ -1,5 +1,7 @@
 #include "app/trigger/buses/dali_clause_struct.h"
 
+#include <QCoreApplication>
+
 #include "app/trigger/buses/dali_commands.h"
 
 namespace {
@@ -53,11 +55,13 @@ std::pair<quint8, quint8> Picked(int entry, int anyEntry) {
 }  // namespace
 
 QStringList DaliChoice::Kinds() const {
-    QStringList kinds{QStringLiteral("Short Address"), QStringLiteral("Group Address"), QStringLiteral("Broadcast")};
+    QStringList kinds{QCoreApplication::translate("DALI_Trigger", "Short Address"),
+                      QCoreApplication::translate("DALI_Trigger", "Group Address"),
+                      QCoreApplication::translate("DALI_Trigger", "Broadcast")};
     if (type == k102) {
-        kinds.append(QStringLiteral("Response"));
+        kinds.append(QCoreApplication::translate("DALI_Trigger", "Response"));
     }
-    kinds.append(QStringLiteral("Special Command"));
+    kinds.append(QCoreApplication::translate("DALI_Trigger", "Special Command"));
     return kinds;
 }
 
@@ -75,10 +79,15 @@ QStringList DaliChoice::Addresses() const {
         return items;
     }
     switch (kind) {
-    case kShort: return Numbered(QStringLiteral("Short Address = %1"), kShortAddresses, "Any Short Address");
-    case kGroup: return Numbered(QStringLiteral("Group Address = %1"), kGroupAddresses, "Any Group Address");
+    case kShort:
+        return Numbered(QCoreApplication::translate("DALI_Trigger", "Short Address = %1"), kShortAddresses,
+                        QCoreApplication::translate("DALI_Trigger", "Any Short Address"));
+    case kGroup:
+        return Numbered(QCoreApplication::translate("DALI_Trigger", "Group Address = %1"), kGroupAddresses,
+                        QCoreApplication::translate("DALI_Trigger", "Any Group Address"));
     case kBroadcast: return {QString::number(kBroadcastAddress)};
-    default: return Numbered(QStringLiteral("%1"), kByteValues, "Any Resp.");
+    default:
+        return Numbered(QStringLiteral("%1"), kByteValues, QCoreApplication::translate("DALI_Trigger", "Any Resp."));
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+
 #include "app/trigger/buses/dpcd_registers.h"
 
 namespace {
@@ -94,7 +96,7 @@ QStringList DP_AUX_ClauseStruct::Commands(bool reply) {
     if (reply) {
         return {"AUX ACK", "AUX NACK", "AUX DEFER"};
     }
-    return {"Any CMD",
+    return {QCoreApplication::translate("DP_AUX_Trigger", "Any CMD"),
             "I2C Write",
             "I2C Read",
             "Write_Status_Update_Request",

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <QCoreApplication>
+
 namespace {
 
 using K = EspiFieldKind;
@@ -69,7 +71,7 @@ constexpr int kIn = R::kDataInCommand;
 constexpr int kOut = R::kDataInResponse;
 
 constexpr EspiPacketRow kCommands[] = {
-    {0x00, 0, "Any Command", kAnyCommand},
+    {0x00, 0, QT_TRANSLATE_NOOP("eSPI_Trigger", "Any Command"), kAnyCommand},
     {0x00, 255, "PUT_PC", {}, kMemoryCycles},
     {0x01, 255, "GET_PC", kCrcOnly},
     {0x02, 255, "PUT_NP", {}, kMemoryCycles},
@@ -106,7 +108,7 @@ constexpr EspiPacketRow kCommands[] = {
 };
 
 constexpr EspiPacketRow kResponses[] = {
-    {0x00, 0, "Any Response", kAnyResponse},
+    {0x00, 0, QT_TRANSLATE_NOOP("eSPI_Trigger", "Any Response"), kAnyResponse},
     {0x08, 15, "ACCEPT", kResponseStatus},
     {0x08, 15, "ACCEPT With Header", {}, kFlashCycles},
     {0x08, 15, "ACCEPT (x1 Data)", kResponseData8},
@@ -196,8 +198,11 @@ QString EspiRowText(const EspiPacketRow& row) {
     if ((row.flags & EspiPacketRow::kUserDefined) != 0) {
         return row.name;
     }
-    const QString code = row.mask != 0 ? QStringLiteral("%1").arg(row.code, 2, 16, QChar('0')).toUpper() : "XX";
-    return QStringLiteral("%1 (%2h)").arg(row.name, code);
+    if (row.mask == 0) {
+        // Only the rows that match any code have a name of their own to translate.
+        return QStringLiteral("%1 (XXh)").arg(QCoreApplication::translate("eSPI_Trigger", row.name));
+    }
+    return QStringLiteral("%1 (%2h)").arg(row.name, QStringLiteral("%1").arg(row.code, 2, 16, QChar('0')).toUpper());
 }
 
 QStringList EspiRowTexts(std::span<const EspiPacketRow> rows) {

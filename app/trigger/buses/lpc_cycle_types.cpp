@@ -12,7 +12,7 @@ QString Tr(const char* text) {
 
 /// Don't care, then each code in base 2 with its name, if it has one.
 QStringList CodeList(const std::map<int, const char*>& names, int codes = 16) {
-    QStringList entries{Tr("XXXXb Don't Care")};
+    QStringList entries{Tr(QT_TRANSLATE_NOOP("LPC_TrigObjWidget", "XXXXb Don't Care"))};
     for (int code = 0; code < codes; ++code) {
         const QString bits = QStringLiteral("%1b").arg(code, 4, 2, QChar('0'));
         entries.append(names.contains(code) ? bits + ' ' + Tr(names.at(code)) : bits);
@@ -23,23 +23,23 @@ QStringList CodeList(const std::map<int, const char*>& names, int codes = 16) {
 }  // namespace
 
 QStringList LpcCycleTypes() {
-    return {Tr("Start of Frame"),
-            Tr("I/O Read"),
-            Tr("I/O Write"),
-            Tr("Memory Read"),
-            Tr("Memory Write"),
-            Tr("DMA Read"),
-            Tr("DMA Write"),
-            Tr("Firmware Memory Read"),
-            Tr("Firmware Memory Write"),
-            Tr("Bus Master 0 - I/O Read"),
-            Tr("Bus Master 0 - I/O Write"),
-            Tr("Bus Master 0 - Memory Read"),
-            Tr("Bus Master 0 - Memory Write"),
-            Tr("Bus Master 1 - I/O Read"),
-            Tr("Bus Master 1 - I/O Write"),
-            Tr("Bus Master 1 - Memory Read"),
-            Tr("Bus Master 1 - Memory Write")};
+    return {Tr(QT_TRANSLATE_NOOP("LPC_TrigObjWidget", "Start of Frame")),
+            Tr(QT_TRANSLATE_NOOP("LPC_TrigObjWidget", "I/O Read")),
+            Tr(QT_TRANSLATE_NOOP("LPC_TrigObjWidget", "I/O Write")),
+            Tr(QT_TRANSLATE_NOOP("LPC_TrigObjWidget", "Memory Read")),
+            Tr(QT_TRANSLATE_NOOP("LPC_TrigObjWidget", "Memory Write")),
+            Tr(QT_TRANSLATE_NOOP("LPC_TrigObjWidget", "DMA Read")),
+            Tr(QT_TRANSLATE_NOOP("LPC_TrigObjWidget", "DMA Write")),
+            Tr(QT_TRANSLATE_NOOP("LPC_TrigObjWidget", "Firmware Memory Read")),
+            Tr(QT_TRANSLATE_NOOP("LPC_TrigObjWidget", "Firmware Memory Write")),
+            Tr(QT_TRANSLATE_NOOP("LPC_TrigObjWidget", "Bus Master 0 - I/O Read")),
+            Tr(QT_TRANSLATE_NOOP("LPC_TrigObjWidget", "Bus Master 0 - I/O Write")),
+            Tr(QT_TRANSLATE_NOOP("LPC_TrigObjWidget", "Bus Master 0 - Memory Read")),
+            Tr(QT_TRANSLATE_NOOP("LPC_TrigObjWidget", "Bus Master 0 - Memory Write")),
+            Tr(QT_TRANSLATE_NOOP("LPC_TrigObjWidget", "Bus Master 1 - I/O Read")),
+            Tr(QT_TRANSLATE_NOOP("LPC_TrigObjWidget", "Bus Master 1 - I/O Write")),
+            Tr(QT_TRANSLATE_NOOP("LPC_TrigObjWidget", "Bus Master 1 - Memory Read")),
+            Tr(QT_TRANSLATE_NOOP("LPC_TrigObjWidget", "Bus Master 1 - Memory Write"))};
 }
 
 QStringList LpcChannelList() {

@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int kRecords = 339;
@@ -11,10 +13,18 @@ constexpr int kOperations = 4;
 }  // namespace
 
 QStringList MDIO_ClauseStruct::Operations(int startCode) {
+    const auto text = [](const char* english) { return QCoreApplication::translate("MDIO_Trigger", english); };
     switch (startCode) {
-    case kClause45: return {"Any", "00 (Address)", "01 (Write)", "10 (Post Read Inc Addr)", "11 (Read)"};
-    case kClause22: return {"Any", "00", "01 (Write)", "10 (Read)", "11"};
-    default: return {"Any", "00", "01", "10", "11"};
+    case kClause45:
+        return {text(QT_TRANSLATE_NOOP("MDIO_Trigger", "Any")), text(QT_TRANSLATE_NOOP("MDIO_Trigger", "00 (Address)")),
+                text(QT_TRANSLATE_NOOP("MDIO_Trigger", "01 (Write)")),
+                text(QT_TRANSLATE_NOOP("MDIO_Trigger", "10 (Post Read Inc Addr)")),
+                text(QT_TRANSLATE_NOOP("MDIO_Trigger", "11 (Read)"))};
+    case kClause22:
+        return {text(QT_TRANSLATE_NOOP("MDIO_Trigger", "Any")), "00",
+                text(QT_TRANSLATE_NOOP("MDIO_Trigger", "01 (Write)")),
+                text(QT_TRANSLATE_NOOP("MDIO_Trigger", "10 (Read)")), "11"};
+    default: return {text(QT_TRANSLATE_NOOP("MDIO_Trigger", "Any")), "00", "01", "10", "11"};
     }
 }
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <QCoreApplication>
+
 #include "common/clause/trigger_clock.h"
 
 namespace {
@@ -46,7 +48,10 @@ std::pair<bool, int> DtrPlace(int j, int n, bool parity) {
 }  // namespace
 
 QStringList SFlash_ClauseStruct::LineModes() {
-    return {"---", "Single Mode", "Dual Mode", "Quad Mode", "Octal Mode"};
+    return {"---", QCoreApplication::translate("SFlash_Trigger", "Single Mode"),
+            QCoreApplication::translate("SFlash_Trigger", "Dual Mode"),
+            QCoreApplication::translate("SFlash_Trigger", "Quad Mode"),
+            QCoreApplication::translate("SFlash_Trigger", "Octal Mode")};
 }
 
 int SFlash_ClauseStruct::ModeFromMask(int mask) {

@@ -1,5 +1,7 @@
 #include "app/trigger/buses/usb11_clause_struct.h"
 
+#include <QCoreApplication>
+
 #include "common/clause/trigger_clock.h"
 
 namespace {
@@ -15,8 +17,17 @@ struct Pid {
 };
 
 constexpr Pid kPids[] = {
-    {"Any", 0x0},   {"SOF", 0x5}, {"SETUP", 0xD}, {"IN", 0x9},    {"OUT", 0x1}, {"DATA0", 0x3},
-    {"DATA1", 0xB}, {"ACK", 0x2}, {"NACK", 0xA},  {"STALL", 0xE}, {"PRE", 0xC},
+    {QT_TRANSLATE_NOOP("USB11_Trigger", "Any"), 0x0},
+    {"SOF", 0x5},
+    {"SETUP", 0xD},
+    {"IN", 0x9},
+    {"OUT", 0x1},
+    {"DATA0", 0x3},
+    {"DATA1", 0xB},
+    {"ACK", 0x2},
+    {"NACK", 0xA},
+    {"STALL", 0xE},
+    {"PRE", 0xC},
 };
 /// Marks a record that compares the packet identifier.
 constexpr quint8 kPidCompared = 0xF0;
@@ -26,7 +37,8 @@ constexpr quint8 kPidCompared = 0xF0;
 QStringList USB11_ClauseStruct::PidNames() {
     QStringList names;
     for (const Pid& pid : kPids) {
-        names.append(pid.name);
+        // Only "Any" is a word; the others are the packet identifiers' own names.
+        names.append(pid.code == 0 ? QCoreApplication::translate("USB11_Trigger", pid.name) : QString(pid.name));
     }
     return names;
 }

@@ -1,5 +1,7 @@
 #include "app/trigger/buses/usbpd_clause_struct.h"
 
+#include <QCoreApplication>
+
 #include "common/clause/trigger_clock.h"
 #include "common/text/value_parse.h"
 
@@ -23,9 +25,14 @@ struct Sop {
 };
 
 constexpr Sop kSops[] = {
-    {"Any", 0x0000, 0x0000},        {"SOP", 0x0001, 0xFFFF},         {"SOP'", 0x0022, 0xFFFF},
-    {"SOP''", 0x0202, 0xFFFF},      {"SOP'_Debug", 0x0442, 0xFFFF},  {"SOP''_Debug", 0x0421, 0xFFFF},
-    {"Hard Reset", 0x3334, 0xFFFF}, {"Cable Reset", 0x3032, 0xFFFF},
+    {QT_TRANSLATE_NOOP("USBPD_Trigger", "Any"), 0x0000, 0x0000},
+    {"SOP", 0x0001, 0xFFFF},
+    {"SOP'", 0x0022, 0xFFFF},
+    {"SOP''", 0x0202, 0xFFFF},
+    {"SOP'_Debug", 0x0442, 0xFFFF},
+    {"SOP''_Debug", 0x0421, 0xFFFF},
+    {"Hard Reset", 0x3334, 0xFFFF},
+    {"Cable Reset", 0x3032, 0xFFFF},
 };
 
 // Bits 0-8 of a record's first word are the byte position; these mark what is compared there.
@@ -46,7 +53,8 @@ int RateKbps(const QString& text) {
 QStringList USBPD_ClauseStruct::SopNames() {
     QStringList names;
     for (const Sop& sop : kSops) {
-        names.append(sop.name);
+        // Only "Any" is a word; the others are the ordered sets' own names.
+        names.append(sop.mask == 0 ? QCoreApplication::translate("USBPD_Trigger", sop.name) : QString(sop.name));
     }
     return names;
 }

@@ -66,20 +66,23 @@ QStringList RowTexts(const QAbstractItemModel& model, int row, int columns) {
 }
 
 ConfigFields Configuration(const ReportOrigin& origin, const QString& date) {
-    return {{"Test Instrument Model", origin.models},
-            {"Test Instruments Serial Number", origin.serials},
-            {"Test Date", date},
-            {"S/W Version", origin.softwareVersion}};
+    return {{HtmlReportWriter::tr("Test Instrument Model"), origin.models},
+            {HtmlReportWriter::tr("Test Instruments Serial Number"), origin.serials},
+            {HtmlReportWriter::tr("Test Date"), date},
+            {HtmlReportWriter::tr("S/W Version"), origin.softwareVersion}};
 }
 
 REPORT_PICTURE_ITEM BuildSection(const EvReportSource& source, int item, const QStringList& cells) {
     const KEYED_TEXT_ITEM settings = source.items.value(item);
-    REPORT_PICTURE_ITEM section{.title = HtmlText::WithSubscripts(cells[kName]),
-                                .result = cells[kResult],
-                                .description = HtmlText::WithSubscripts(cells[kDescription]),
-                                .columnTitles = {"Limit Min", "Limit Max", "Min", "Mean", "Max", "Standard Deviation",
-                                                 "Count", "Margin Min", "Margin Max"},
-                                .values = cells.mid(kLimitMin, kResult - kLimitMin)};
+    REPORT_PICTURE_ITEM section{
+        .title = HtmlText::WithSubscripts(cells[kName]),
+        .result = cells[kResult],
+        .description = HtmlText::WithSubscripts(cells[kDescription]),
+        .columnTitles = {HtmlReportWriter::tr("Limit Min"), HtmlReportWriter::tr("Limit Max"),
+                         HtmlReportWriter::tr("Min"), HtmlReportWriter::tr("Mean"), HtmlReportWriter::tr("Max"),
+                         HtmlReportWriter::tr("Standard Deviation"), HtmlReportWriter::tr("Count"),
+                         HtmlReportWriter::tr("Margin Min"), HtmlReportWriter::tr("Margin Max")},
+        .values = cells.mid(kLimitMin, kResult - kLimitMin)};
     if (!settings.userName.isEmpty()) {
         section.title += QString(" (" + settings.userName + ')');
     }
@@ -104,10 +107,10 @@ REPORT_PICTURE_ITEM BuildSection(const EvReportSource& source, int item, const Q
 
 EV_REPORT_DATA BuildEvReportData(const EvReportSource& source, const ReportOrigin& origin, const QString& protocol) {
     EV_REPORT_DATA data{Configuration(origin, QDateTime::currentDateTime().toString("MM-dd-yyyy hh:mm:ss")), {}, {}};
-    data.configuration.append({"Protocol", protocol});
+    data.configuration.append({HtmlReportWriter::tr("Protocol"), protocol});
     const QStringList header = HeaderTexts(source.overview);
-    data.table.header = header.mid(0, kResult) << "Margin Min"
-                                               << "Margin Max" << header.value(kResult);
+    data.table.header = header.mid(0, kResult) << HtmlReportWriter::tr("Margin Min")
+                                               << HtmlReportWriter::tr("Margin Max") << header.value(kResult);
     for (int item = 0; item < source.overview.rowCount(); ++item) {
         const QStringList cells = RowTexts(source.overview, item, kResult + 1);
         const REPORT_PICTURE_ITEM section = BuildSection(source, item, cells);
@@ -138,7 +141,8 @@ bool WritePsHtmlReport(const PsReportSource& source, const ReportOrigin& origin,
     options.pagePath = options.reportFolder + "/PowerSeq_" + source.time.toString("yyyy_MM_dd_hh_mm_ss") + ".html";
     HtmlReportWriter writer(options);
     writer.AddConfigTable(Configuration(origin, source.time.toString("yyyy-MM-dd hh:mm:ss.zzz")) +
-                          ConfigFields{{"Reference File Name", source.referenceFile}, {"Waveform Index", number}});
+                          ConfigFields{{HtmlReportWriter::tr("Reference File Name"), source.referenceFile},
+                                       {HtmlReportWriter::tr("Waveform Index"), number}});
 
     const auto valuesOf = [](const QStringList& row) {
         return row.mid(kDescription + 1, kPsResult - kDescription - 1) + row.mid(kPsResult + 1);

@@ -11,7 +11,7 @@ constexpr uint8_t kLong = Slave | Lower | Upper;
 
 // Each mask covers the fixed bits of its code; the others carry a byte count or an address.
 constexpr CommandRow kRffeCommands[] = {
-    {"Any Command", 0x00, 0x00},
+    {QT_TRANSLATE_NOOP("CommandTriggerPage", "Any Command"), 0x00, 0x00},
     {"Extended Register Write", 0x00, 0xF0, kAddressed, 8},
     {"Masked Write", 0x19, 0xFF, kAddressed, 1},
     {"Masked Context Transfer Read", 0x1A, 0xFF, kAddressed, 8},
@@ -29,7 +29,7 @@ constexpr CommandRow kRffeCommands[] = {
 };
 
 constexpr CommandRow kSpmiCommands[] = {
-    {"Any Command", 0x00, 0x00},
+    {QT_TRANSLATE_NOOP("CommandTriggerPage", "Any Command"), 0x00, 0x00},
     {"Extended Register Write", 0x00, 0xF0},
     {"Reset", 0x10, 0xFF},
     {"Sleep", 0x11, 0xFF},

@@ -63,7 +63,7 @@
     </message>
     <message>
         <location line="-2"/>
-        <location filename="../../uart/uart_plugin.cpp" line="+57"/>
+        <location filename="../../uart/uart_plugin.cpp" line="+63"/>
         <source>Start</source>
         <translation>起始</translation>
     </message>
@@ -84,17 +84,49 @@
         <translation>停止</translation>
     </message>
     <message>
-        <location filename="../../i2s/i2s_plugin.cpp" line="+26"/>
+        <location filename="../../i2s/i2s_plugin.cpp" line="+20"/>
+        <source>Left Justified</source>
+        <translation>左對齊</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LSB First</source>
+        <translation>LSB 優先</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Falling</source>
+        <translation>下降</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rising</source>
+        <translation>上升</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inverted</source>
+        <translation>反相</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Standard</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Mode</source>
         <translation>模式</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../uart/uart_plugin.cpp" line="-9"/>
         <source>Data Bits</source>
         <translation>資料位元</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location filename="../../uart/uart_plugin.cpp" line="+4"/>
         <source>Bit Order</source>
         <translation>位元順序</translation>
     </message>
@@ -134,7 +166,7 @@
         <translation>版本</translation>
     </message>
     <message>
-        <location filename="../../pdm/pdm_plugin.cpp" line="+21"/>
+        <location filename="../../pdm/pdm_plugin.cpp" line="+22"/>
         <source>Latch On Rise</source>
         <translation>上升邊緣鎖存</translation>
     </message>
@@ -149,12 +181,18 @@
         <translation>取樣率依據</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-6"/>
+        <location line="+8"/>
         <source>Decimation Rate</source>
         <translation>抽取率</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-7"/>
+        <source>Audio Frequency</source>
+        <translation>音訊頻率</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Audio Frequency (kHz)</source>
         <translation>音訊頻率 (kHz)</translation>
     </message>
@@ -179,27 +217,105 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../i2s/i2s_plugin.cpp" line="-16"/>
+        <location filename="../../spi/spi_plugin.cpp" line="+1"/>
         <source>MSB First</source>
         <translation>MSB 優先</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../spi/spi_plugin.cpp" line="+1"/>
         <source>Word Size</source>
         <translation>字組大小</translation>
     </message>
     <message>
-        <location filename="../../uart/uart_plugin.cpp" line="-2"/>
+        <location filename="../../uart/uart_plugin.cpp" line="+3"/>
         <source>Data</source>
         <translation>資料</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-6"/>
+        <location line="+7"/>
         <source>Parity</source>
         <translation>同位檢查</translation>
     </message>
     <message>
+        <location line="-25"/>
+        <source>Idle high</source>
+        <translation>閒置為高</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Idle low</source>
+        <translation>閒置為低</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auto Detect</source>
+        <translation>自動偵測</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+13"/>
+        <source>Baud Rate</source>
+        <translation>鮑率</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Odd</source>
+        <translation>奇同位</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Even</source>
+        <translation>偶同位</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mark</source>
+        <translation>標記 (1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Space</source>
+        <translation>空白 (0)</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>LSB first</source>
+        <translation>LSB 優先</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MSB first</source>
+        <translation>MSB 優先</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Baud Rate Source</source>
+        <translation>鮑率來源</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Stop Bits</source>
+        <translation>停止位元</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Polarity</source>
+        <translation>極性</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Invert Bits</source>
+        <translation>位元反相</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Error</source>
         <translation>錯誤</translation>
     </message>
@@ -324,7 +440,54 @@
         <translation>通道設定</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-53"/>
+        <source>Address(Offset)</source>
+        <translation>位址(偏移)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Command Type</source>
+        <translation>命令類型</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Register Offset</source>
+        <translation>暫存器偏移</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Global Command/Register Type</source>
+        <translation>全域命令/暫存器類型</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Packet Type</source>
+        <translation>封包類型</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exp./Exp. Tel Type</source>
+        <translation>擴充/擴充遙測類型</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Telemetry Reg. Index</source>
+        <translation>遙測暫存器索引</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Telemetry Data
+Register Data/Data</source>
+        <translation>遙測資料
+暫存器資料/資料</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ACK Response</source>
+        <translation>ACK 回應</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>SVI3 Settings </source>
         <translation>SVI3 設定 </translation>
     </message>
@@ -431,12 +594,82 @@
     <message>
         <location line="-12"/>
         <source>Target Amount</source>
-        <translation>Target 數量</translation>
+        <translation>目標裝置數量</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>To</source>
         <translation>結束位置</translation>
+    </message>
+    <message>
+        <location filename="../../svi3/ui/vr_table_model.cpp" line="+29"/>
+        <source>VR</source>
+        <translation>VR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>I_OUT Scale</source>
+        <translation>I_OUT 刻度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>I_IN Scale</source>
+        <translation>I_IN 刻度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>V_IN Scale</source>
+        <translation>V_IN 刻度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PWR Scale</source>
+        <translation>PWR 刻度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>I_OUT Custom (A)</source>
+        <translation>I_OUT 自訂 (A)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>I_IN Custom (A)</source>
+        <translation>I_IN 自訂 (A)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>V_IN_MIN Custom (V)</source>
+        <translation>V_IN_MIN 自訂 (V)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>V_IN_MAX Custom (V)</source>
+        <translation>V_IN_MAX 自訂 (V)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PWR_MAX Custom (W)</source>
+        <translation>PWR_MAX 自訂 (W)</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Type 1</source>
+        <translation>類型 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AM5 Misc. Rail</source>
+        <translation>AM5 其他電源軌</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type 2</source>
+        <translation>類型 2</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Address</source>
+        <translation>位址</translation>
     </message>
 </context>
 </TS>

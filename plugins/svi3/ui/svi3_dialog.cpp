@@ -37,17 +37,17 @@ struct ColourItem {
 // In the order of DisplayField.
 constexpr ColourItem kColourItems[kDisplayFieldCount] = {
     {"m_cbColorSEL", "VID/ADDR SEL"},
-    {"m_cbColorADDR", "Address(Offset)"},
+    {"m_cbColorADDR", QT_TRANSLATE_NOOP("cOvSVI3DlgQt", "Address(Offset)")},
     {"m_cbColorVID", "VID"},
-    {"m_cbColorCmdType", "Command Type"},
+    {"m_cbColorCmdType", QT_TRANSLATE_NOOP("cOvSVI3DlgQt", "Command Type")},
     {"m_cbColorPSI", "PSI"},
-    {"m_cbColorRegister", "Register Offset"},
-    {"m_cbColorGlobalCmdType", "Global Command/Register Type"},
-    {"m_cbColorPacketType", "Packet Type"},
-    {"m_cbColorExp", "Exp./Exp. Tel Type"},
-    {"m_cbColorTeleRegIdx", "Telemetry Reg. Index"},
-    {"m_cbColorTeleDat", "Telemetry Data\nRegister Data/Data"},
-    {"m_cbColorACK", "ACK Response"},
+    {"m_cbColorRegister", QT_TRANSLATE_NOOP("cOvSVI3DlgQt", "Register Offset")},
+    {"m_cbColorGlobalCmdType", QT_TRANSLATE_NOOP("cOvSVI3DlgQt", "Global Command/Register Type")},
+    {"m_cbColorPacketType", QT_TRANSLATE_NOOP("cOvSVI3DlgQt", "Packet Type")},
+    {"m_cbColorExp", QT_TRANSLATE_NOOP("cOvSVI3DlgQt", "Exp./Exp. Tel Type")},
+    {"m_cbColorTeleRegIdx", QT_TRANSLATE_NOOP("cOvSVI3DlgQt", "Telemetry Reg. Index")},
+    {"m_cbColorTeleDat", QT_TRANSLATE_NOOP("cOvSVI3DlgQt", "Telemetry Data\nRegister Data/Data")},
+    {"m_cbColorACK", QT_TRANSLATE_NOOP("cOvSVI3DlgQt", "ACK Response")},
 };
 
 template <typename Widget>

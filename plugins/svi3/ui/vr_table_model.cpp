@@ -26,16 +26,16 @@ using Entry = VRTableEntry;
 using enum Quantity;
 
 constexpr VRColumn kColumns[] = {
-    {"VR"},
-    {"I_OUT Scale", OutputCurrent, &Entry::outputCurrentScale},
-    {"I_IN Scale", InputCurrent, &Entry::inputCurrentScale},
-    {"V_IN Scale", InputVoltage, &Entry::inputVoltageScale},
-    {"PWR Scale", SystemPower, &Entry::systemPowerScale},
-    {"I_OUT Custom (A)", OutputCurrent, nullptr, &Entry::outputCurrentAmperes},
-    {"I_IN Custom (A)", InputCurrent, nullptr, &Entry::inputCurrentAmperes},
-    {"V_IN_MIN Custom (V)", InputVoltage, nullptr, &Entry::inputMinimumVolts},
-    {"V_IN_MAX Custom (V)", InputVoltage, nullptr, &Entry::inputMaximumVolts},
-    {"PWR_MAX Custom (W)", SystemPower, nullptr, &Entry::systemPowerWatts},
+    {QT_TRANSLATE_NOOP("cOvSVI3DlgQt", "VR")},
+    {QT_TRANSLATE_NOOP("cOvSVI3DlgQt", "I_OUT Scale"), OutputCurrent, &Entry::outputCurrentScale},
+    {QT_TRANSLATE_NOOP("cOvSVI3DlgQt", "I_IN Scale"), InputCurrent, &Entry::inputCurrentScale},
+    {QT_TRANSLATE_NOOP("cOvSVI3DlgQt", "V_IN Scale"), InputVoltage, &Entry::inputVoltageScale},
+    {QT_TRANSLATE_NOOP("cOvSVI3DlgQt", "PWR Scale"), SystemPower, &Entry::systemPowerScale},
+    {QT_TRANSLATE_NOOP("cOvSVI3DlgQt", "I_OUT Custom (A)"), OutputCurrent, nullptr, &Entry::outputCurrentAmperes},
+    {QT_TRANSLATE_NOOP("cOvSVI3DlgQt", "I_IN Custom (A)"), InputCurrent, nullptr, &Entry::inputCurrentAmperes},
+    {QT_TRANSLATE_NOOP("cOvSVI3DlgQt", "V_IN_MIN Custom (V)"), InputVoltage, nullptr, &Entry::inputMinimumVolts},
+    {QT_TRANSLATE_NOOP("cOvSVI3DlgQt", "V_IN_MAX Custom (V)"), InputVoltage, nullptr, &Entry::inputMaximumVolts},
+    {QT_TRANSLATE_NOOP("cOvSVI3DlgQt", "PWR_MAX Custom (W)"), SystemPower, nullptr, &Entry::systemPowerWatts},
 };
 
 constexpr int kRows = VRTable::kRegulators;
@@ -105,8 +105,9 @@ QWidget* MultipleVRTableViewEx::MakeEditor(int row, const VRColumn& column) {
     if (column.scale) {
         FillScales(*box, *column.quantity, m_revision, VrType::Type1);
     } else {
-        box->addItems(
-            {Translated("Type 1"), Translated(m_revision == Revision::Three20 ? "AM5 Misc. Rail" : "Type 2")});
+        box->addItems({Translated(QT_TRANSLATE_NOOP("cOvSVI3DlgQt", "Type 1")),
+                       Translated(m_revision == Revision::Three20 ? QT_TRANSLATE_NOOP("cOvSVI3DlgQt", "AM5 Misc. Rail")
+                                                                  : QT_TRANSLATE_NOOP("cOvSVI3DlgQt", "Type 2"))});
         connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this,
                 [this, row](int type) { OnTypeChanged(row, VrType(type)); });
     }
@@ -176,7 +177,8 @@ QVariant MultipleVRTableViewEx::headerData(int section, Qt::Orientation orientat
     if (role == Qt::FontRole)
         return QFont("Arial", kHeaderPoints);
     if (role == Qt::DisplayRole && orientation == Qt::Horizontal && section >= 0 && section < columnCount())
-        return Translated(section == 0 ? "Address" : m_columns[size_t(section) - 1]->title);
+        return Translated(section == 0 ? QT_TRANSLATE_NOOP("cOvSVI3DlgQt", "Address")
+                                       : m_columns[size_t(section) - 1]->title);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
