@@ -124,8 +124,13 @@ bool HtmlReportWriter::WriteDetailPage() {
 }
 
 HtmlReportWriter::ResultClass HtmlReportWriter::ClassOf(const HtmlText& result) {
-    const QString text = result.Markup().toLower();
-    return text == "pass" ? kPass : text == "fail" ? kFail : kNone;
+    // The tables show their verdicts in the user's language.
+    const QString text = result.Markup();
+    const auto reads = [&](const char* word) {
+        return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0 ||
+               text.compare(tr(word), Qt::CaseInsensitive) == 0;
+    };
+    return reads("Pass") ? kPass : reads("Fail") ? kFail : kNone;
 }
 
 QString HtmlReportWriter::RowOpening(int index) {
