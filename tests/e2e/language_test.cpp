@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -7,23 +8,55 @@
 
 #include "tests/e2e/support/ribbon_pages.h"
 #include "tests/e2e/support/running_program.h"
+#include "tests/support/sim/sim_bench.h"
 
 namespace {
 
-/// Latin words that rightly stay as they are in Chinese: units, the names of buses, signals, file kinds and the
-/// program, and the abbreviations that engineers write in Latin letters there too.
-const QSet<QString> kRightlyStay{"OSQ", "Orvek", "FFT", "ADC", "SPC", "CH", "REF", "LA", "DC", "AC", "BW", "RMS", "USB",
-                                 "EV", "HTML", "CSV", "PDF", "LYV", "OSQ", "MSB", "LSB", "EXT", "TTL", "Sin",
-                                 // units and their prefixes
-                                 "ps", "ns", "us", "ms", "Hz", "kHz", "MHz", "GHz", "mV", "kS", "MS", "GS", "kSa",
-                                 "MSa", "GSa", "Div"};
+/// Latin words that rightly stay as they are in Chinese: units, the names of buses, signals, fields, file kinds and
+/// the program, and the abbreviations that engineers write in Latin letters there too.
+const QSet<QString> kRightlyStay{
+    "OSQ", "Orvek", "FFT", "ADC", "SPC", "CH", "REF", "LA", "DC", "AC", "BW", "RMS", "USB", "EV", "HTML", "CSV", "PDF",
+    "LYV", "MSB", "LSB", "EXT", "TTL", "Sin", "OR", "ASCII", "CRC", "ID", "ACK", "NACK", "DMA", "DDR", "ISO", "HS",
+    // units and their prefixes, and the don't-care digits of a pattern
+    "ps", "ns", "us", "ms", "Hz", "kHz", "KHz", "MHz", "GHz", "mV", "pf", "kS", "MS", "GS", "kSa", "MSa", "GSa", "Div",
+    "bps", "kbps", "Kbps", "Mbps", "Kbit", "Mbit", "Xh", "XXh", "XXXh", "XXX",
+    // buses and their standards
+    "CAN", "FD", "LIN", "DALI", "DP", "Aux", "SD", "eMMC", "MII", "MDIO", "SENT", "SVID", "SMBUS", "SMBus", "PMBus",
+    "SPI", "UART", "MIPI", "RFFE", "SPMI", "PDM", "MCTP", "SPD", "SBS", "PEC", "BOM", "HDR", "SDR", "TSL", "TSP", "BT",
+    "CCC", "LS",
+    // signals
+    "SCL", "SDA", "SCLK", "SDATA", "SCK", "SDI", "SDO", "CS", "MOSI", "MISO", "SI", "SO", "SIO", "WP", "Hold", "DQS",
+    "CLK", "Clk", "CMD", "DAT", "DATA", "AUX", "LCLK", "LFRAME", "LAD", "MDC", "TX", "RX", "Tx", "Rx", "EN", "ER",
+    "COL", "DV", "DCLK", "GCLK", "LE", "MA", "SLO", "Dp", "Dn", "CC", "WS", "Alert", "SSC", "VID", "VDD", "VDDNB",
+    "PSI", "SEL", "ADDR", "VHigh", "VLow", "Cb", "VR",
+    // fields, frame parts, commands and symbols in the buses' own words
+    "CDM", "CTS", "IDL", "IDS", "SOF", "EOF", "RESP", "OPCode", "START", "CT", "DIR", "MSize", "TA", "ST", "OP",
+    "PHYADR", "REGADR", "Ethertype", "ED", "DA", "SA", "FC", "FCS", "EDH", "Nibble", "SVC", "SVD", "SVT", "TFN", "SOP",
+    "EOP", "Chunked", "SE", "PID", "COMMIT", "SYNC", "SSD", "BEACON", "ESD", "HB", "BRS", "JAB", "ERR", "NIT", "OFF",
+    "sRead",
+    // timing parameters of the data sheets
+    "tODLY", "tCLQV", "tSHSL"};
 
-const QRegularExpression kLatinWord(R"([A-Za-z]{2,})");
+/// Whole texts that rightly stay: the names of the fields of SD and eSPI frames, and symbols whose words are the bus's
+/// own.
+const QRegularExpression kRightlyStayTexts(R"(^(Stuff Bits\[\d+:\d+\]|Command|Response|ESD OK)$)");
+
+/// Texts that are still English in Chinese, to be translated; kept apart so that nothing else hides among them.
+const QSet<QString> kNotYetTranslated{// The SD command list is stored and looked up by these names.
+                                      "Any Command"};
+
+/// A word of letters only: one with digits, such as a serial number or "CRC16", is a name or a value.
+const QRegularExpression kLatinWord(R"(\b[A-Za-z]{2,}\b)");
+const QRegularExpression kMarkup(R"(<[^>]*>)");
 
 /// The words of these texts that are neither Chinese nor on the list, with the text they stand in.
 QStringList Untranslated(const QStringList& texts) {
     QStringList found;
-    for (const QString& text : texts) {
+    for (const QString& shown : texts) {
+        const QString text = QString(shown).remove(kMarkup);
+        if (kRightlyStayTexts.match(text).hasMatch() || kNotYetTranslated.contains(text)) {
+            continue;
+        }
         for (auto words = kLatinWord.globalMatch(text); words.hasNext();) {
             if (const QString word = words.next().captured(); !kRightlyStay.contains(word)) {
                 found.append(QStringLiteral("\"%1\" in \"%2\"").arg(word, text));
@@ -48,10 +81,26 @@ QString CatalogueOf(Entry entry) {
         .arg(QFileInfo(RunningProgram::Path()).absolutePath(), entry == kTaiwan ? "zh_tw" : "zh_cn");
 }
 
+/// Han characters, which English never shows.
+const QRegularExpression kHan(R"(\p{Han})");
+
+QStringList Chinese(const QStringList& texts) {
+    return texts.filter(kHan);
+}
+
 class Languages : public testing::TestWithParam<Entry> {
 protected:
+    Languages() { EXPECT_TRUE(catalogue.load(CatalogueOf(GetParam()))); }
+
+    /// A text as the catalogue of the language under test has it.
+    QString Tr(const char* context, const char* text) const { return catalogue.translate(context, text); }
+
     /// The language menu holds pictures only, so its entries are found by their place below the button.
     static void SwitchTo(RunningProgram& osq, Entry entry) {
+        if (!osq.IsVisible("bnLang")) {
+            osq.ClickAt(RibbonTabs(osq).first().center());
+            ASSERT_TRUE(WaitUntil([&] { return osq.IsVisible("bnLang"); }));
+        }
         const QRect button = osq.Rect("bnLang");
         osq.Click("bnLang");
         QList<QRect> entries;
@@ -68,6 +117,37 @@ protected:
         }));
         std::sort(entries.begin(), entries.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
         osq.ClickAt(entries[entry].center());
+    }
+
+    /// Chooses the language in one run of the program and leaves it, so that the next run starts in it.
+    void ChooseAndQuit(Entry entry, bool demo) {
+        RunningProgram first{screen, {}, environment};
+        demo ? first.EnterDemoMode() : first.AwaitMainWindow();
+        SwitchTo(first, entry);
+        ASSERT_TRUE(WaitUntil([&] { return first.Texts().contains("Display") == (entry == kEnglish); }))
+            << "the ribbon does not change its language";
+        first.CloseWindow("MainWindow");
+        const auto text = [&](const char* english) {
+            return entry == kEnglish ? QString(english) : Tr("WindowChrome", english);
+        };
+        first.Answer(text("Are you sure you want to exit the program?"), text("Exit"));
+        ASSERT_EQ(first.AwaitExit(), 0);
+    }
+
+    /// The program on the simulated instrument, restarted in the language under test.
+    RunningProgram& StartInLanguage() {
+        ChooseAndQuit(GetParam(), false);
+        osq.emplace(screen, QStringList(), environment);
+        osq->AwaitMainWindow();
+        return *osq;
+    }
+
+    /// Leaves the program, which has been switched back to English, and starts it again.
+    RunningProgram& RestartInEnglish() {
+        EXPECT_EQ(osq->Quit(), 0);
+        osq.emplace(screen, QStringList(), environment);
+        osq->AwaitMainWindow();
+        return *osq;
     }
 
     /// The tabs of the ribbon, from the left.
@@ -97,26 +177,54 @@ protected:
         return texts;
     }
 
+    /// What can be reached now speaks the language under test, or English, and fits.
+    static void ExpectSpoken(RunningProgram& osq, Entry entry, const QString& where) {
+        SCOPED_TRACE(where.toStdString());
+        const QStringList texts = osq.Texts();
+        if (entry == kEnglish) {
+            EXPECT_THAT(Chinese(texts), testing::IsEmpty());
+        } else {
+            EXPECT_THAT(Untranslated(texts), testing::IsEmpty());
+        }
+        EXPECT_THAT(osq.Flaws(), testing::IsEmpty());
+    }
+
+    /// The entries of the open menu that can be chosen, from the top.
+    static QStringList MenuEntries(RunningProgram& osq) {
+        QList<QJsonObject> entries;
+        for (const QJsonObject& control : osq.Controls()) {
+            if (control["enabled"].toBool() && !control["text"].toString().isEmpty()) {
+                entries.append(control);
+            }
+        }
+        std::sort(entries.begin(), entries.end(),
+                  [](const QJsonObject& a, const QJsonObject& b) { return RectOf(a).top() < RectOf(b).top(); });
+        QStringList texts;
+        for (const QJsonObject& entry : entries) {
+            texts.append(entry["text"].toString());
+        }
+        return texts;
+    }
+
+    /// Escape closes one menu at a time.
+    void CloseMenus() {
+        for (int level = 0; level < 3 && !osq->IsReachable("bnTrigType"); ++level) {
+            screen.Xdotool({"key", "Escape"});
+            (void)WaitUntil([&] { return osq->IsReachable("bnTrigType"); }, std::chrono::seconds(2));
+        }
+    }
+
+    QTranslator catalogue;
     VirtualScreen screen;
+    QMap<QString, QString> environment;
+    std::optional<RunningProgram> osq;
 };
 
 TEST_P(Languages, TheMainWindowSpeaksItAfterARestartFitsAndEnglishComesBackAtOnce) {
-    QTranslator catalogue;
-    ASSERT_TRUE(catalogue.load(CatalogueOf(GetParam())));
-    {
-        RunningProgram first{screen};
-        first.EnterDemoMode();
-        SwitchTo(first, GetParam());
-        ASSERT_TRUE(WaitUntil([&] { return !first.Texts().contains("Display"); })) << "the ribbon stays English";
-        first.CloseWindow("MainWindow");
-        first.Answer(catalogue.translate("WindowChrome", "Are you sure you want to exit the program?"),
-                     catalogue.translate("WindowChrome", "Exit"));
-        ASSERT_EQ(first.AwaitExit(), 0);
-    }
-
+    ChooseAndQuit(GetParam(), true);
     RunningProgram osq{screen};
-    osq.Answer(catalogue.translate("MainWindow", "Instrument not found, this program will continue in DEMO mode"),
-               catalogue.translate("MainWindow", "OK"));
+    osq.Answer(Tr("MainWindow", "Instrument not found, this program will continue in DEMO mode"),
+               Tr("MainWindow", "OK"));
     osq.AwaitMainWindow();
     const QList<QRect> tabs = RibbonTabs(osq);
     ASSERT_EQ(tabs.size(), std::size(kRibbonPages));
@@ -135,6 +243,314 @@ TEST_P(Languages, TheMainWindowSpeaksItAfterARestartFitsAndEnglishComesBackAtOnc
     }
 }
 
+/// A unit with a logic probe, so that every bus of the protocol trigger menu and every decoder can be chosen.
+QJsonObject UnitWithLogicProbe() {
+    QJsonObject unit = simspec::Unit({QJsonObject{{"kind", "scl"}}, QJsonObject{{"kind", "sda"}}});
+    QJsonArray logic;
+    for (int line = 0; line < 8; ++line) {
+        logic.append(QJsonObject{{"kind", "square"}, {"hz", 1000 << line}, {"volts", -1.65}, {"offset", 1.65}});
+    }
+    unit["logic"] = logic;
+    return unit;
+}
+
+/// The dialogs, on a unit that can show them all.
+class Dialogs : public Languages {
+protected:
+    ~Dialogs() override { osq.reset(); }
+
+    QString Text(Entry entry, const char* context, const char* text) const {
+        return entry == kEnglish ? QString(text) : Tr(context, text);
+    }
+
+    /// Escape closes one menu at a time.
+    void CloseMenus() {
+        for (int level = 0; level < 3 && !osq->IsReachable("MainWindow"); ++level) {
+            const QStringList open = MenuEntries(*osq);
+            screen.Xdotool({"key", "Escape"});
+            (void)WaitUntil([&] { return osq->IsReachable("MainWindow") || MenuEntries(*osq) != open; });
+        }
+    }
+
+    /// Chooses an entry of the open menu, as `RunningProgram::Choose` does.
+    void ChooseInOpenMenu(const QString& entry) {
+        const QRect rect = osq->Rect(entry);
+        const QPoint point = rect.center();
+        screen.Xdotool({"mousemove", QString::number(point.x() - 12), QString::number(point.y()), "mousemove",
+                        QString::number(point.x() - 1), QString::number(point.y())});
+        osq->ClickAt(point);
+    }
+
+    /// The entries of the menu that `Choose` opens.
+    QStringList EntriesOf(const QString& button, const QStringList& path) {
+        osq->Choose(button, path);
+        QStringList entries;
+        EXPECT_TRUE(WaitUntil([&] {
+            entries = MenuEntries(*osq);
+            return !entries.isEmpty() && (path.isEmpty() || !entries.contains(path.last()));
+        }));
+        return entries;
+    }
+
+    /// Closes the modal dialog with Escape.
+    void Dismiss() {
+        screen.Xdotool({"key", "Escape"});
+        EXPECT_TRUE(WaitUntil([&] { return osq->IsReachable("MainWindow"); })) << osq->DialogText().toStdString();
+    }
+
+    const SimBench bench{{UnitWithLogicProbe()}};
+};
+
+class ProtocolTriggers : public Dialogs {
+protected:
+    /// Chooses the bus, from the first source that it offers, and opens its dialog.
+    void OpenTriggerOf(Entry entry, const QString& bus) {
+        const QStringList sources = EntriesOf("bnTrigType", {Text(entry, "MainWindow", "Protocol"), bus});
+        ASSERT_FALSE(sources.isEmpty()) << bus.toStdString();
+        ChooseInOpenMenu(sources.first());
+        osq->Click("bnTrigSetDlg");
+        ASSERT_TRUE(WaitUntil([&] { return !osq->DialogText().isEmpty(); })) << "no dialog for " << bus.toStdString();
+    }
+};
+
+TEST_P(ProtocolTriggers, EveryBusSpeaksItAfterARestartAndEnglishAgainAtOnceAndAfterARestart) {
+    StartInLanguage();
+    const QStringList buses = EntriesOf("bnTrigType", {Tr("MainWindow", "Protocol")});
+    CloseMenus();
+    ASSERT_GE(buses.size(), 20);
+    for (const QString& bus : buses) {
+        OpenTriggerOf(GetParam(), bus);
+        ExpectSpoken(*osq, GetParam(), bus);
+        Dismiss();
+    }
+
+    const QStringList some{buses.first(), buses.last()};
+    SwitchTo(*osq, kEnglish);
+    ASSERT_TRUE(WaitUntil([&] { return osq->Texts().contains("Display"); }));
+    for (const QString& bus : some) {
+        OpenTriggerOf(kEnglish, bus);
+        ExpectSpoken(*osq, kEnglish, bus + " at once");
+        Dismiss();
+    }
+    RestartInEnglish();
+    for (const QString& bus : some) {
+        OpenTriggerOf(kEnglish, bus);
+        ExpectSpoken(*osq, kEnglish, bus + " after a restart");
+        Dismiss();
+    }
+}
+
+class DecoderDialogs : public Dialogs {
+protected:
+    /// Opens the settings of each decoder that the digital decode menu offers and checks them.
+    void CheckEveryDecoder(Entry entry, int atMost = std::numeric_limits<int>::max()) {
+        osq->Click("bnDecode");
+        ASSERT_TRUE(WaitUntil([&] { return osq->IsReachable("bnAddLaDecode"); }));
+        const QString pageTitle = osq->DialogText();
+        const QStringList decoders = EntriesOf("bnAddLaDecode", {});
+        screen.Xdotool({"key", "Escape"});
+        ASSERT_GE(decoders.size(), 8);
+        for (const QString& decoder : decoders.mid(0, atMost)) {
+            osq->Choose("bnAddLaDecode", {decoder});
+            ASSERT_TRUE(WaitUntil([&] { return osq->DialogText() != pageTitle && !osq->DialogText().isEmpty(); }))
+                << decoder.toStdString();
+            ExpectSpoken(*osq, entry, decoder);
+            screen.Xdotool({"key", "Escape"});
+            ASSERT_TRUE(WaitUntil([&] { return osq->IsReachable("bnAddLaDecode"); })) << decoder.toStdString();
+        }
+        Dismiss();
+    }
+};
+
+TEST_P(DecoderDialogs, EveryDecoderSpeaksItAfterARestartAndEnglishAgainAtOnceAndAfterARestart) {
+    StartInLanguage();
+    CheckEveryDecoder(GetParam());
+    SwitchTo(*osq, kEnglish);
+    ASSERT_TRUE(WaitUntil([&] { return osq->Texts().contains("Display"); }));
+    CheckEveryDecoder(kEnglish, 2);
+    RestartInEnglish();
+    CheckEveryDecoder(kEnglish, 2);
+}
+
+/// The steps of the validation wizard, by the object names of their pages.
+constexpr const char* kWizardSteps[] = {"wdGeneralSettings", "wdDecodeSettings", "wdTriggerSettings",
+                                        "wdValidationSettings"};
+
+class ValidationWizard : public Dialogs {
+protected:
+    QString ShownStep() {
+        for (const char* step : kWizardSteps) {
+            if (osq->IsVisible(step)) {
+                return step;
+            }
+        }
+        return {};
+    }
+
+    /// Walks every step of every bus of the wizard, and the advanced settings of the last step.
+    void CheckEveryStep(Entry entry, int atMost = std::numeric_limits<int>::max()) {
+        osq->ClickAt(RibbonTabs(*osq)[5].center());
+        osq->Click("btnEV");
+        ASSERT_TRUE(WaitUntil([&] { return osq->IsReachable("EVList"); }));
+        QStringList buses;
+        for (const QStringList& row : osq->Cells("EVList")) {
+            buses.append(row.value(0));
+        }
+        ASSERT_EQ(buses.size(), 9);
+        const QString apply = Text(entry, "EVSettings_UI", "Apply");
+        for (const QString& bus : buses.mid(0, atMost)) {
+            osq->Click(bus);
+            ASSERT_TRUE(WaitUntil([&] { return ShownStep() == kWizardSteps[0]; })) << bus.toStdString();
+            for (int step = 0; step < 4; ++step) {
+                const QString shown = ShownStep();
+                ExpectSpoken(*osq, entry, bus + ": " + shown);
+                if (osq->Text("btnNext") == apply) {
+                    osq->Click("btnAdv");
+                    ASSERT_TRUE(WaitUntil([&] { return !osq->IsReachable("btnAdv"); }));
+                    ExpectSpoken(*osq, entry, bus + ": advanced settings");
+                    screen.Xdotool({"key", "Escape"});
+                    ASSERT_TRUE(WaitUntil([&] { return osq->IsReachable("btnAdv"); }));
+                    break;
+                }
+                osq->Click("btnNext");
+                ASSERT_TRUE(WaitUntil([&] { return ShownStep() != shown; })) << bus.toStdString();
+            }
+        }
+        Dismiss();
+    }
+};
+
+TEST_P(ValidationWizard, EveryStepOfEveryBusSpeaksItAfterARestartAndEnglishAgainAtOnceAndAfterARestart) {
+    StartInLanguage();
+    CheckEveryStep(GetParam());
+    SwitchTo(*osq, kEnglish);
+    ASSERT_TRUE(WaitUntil([&] { return osq->Texts().contains("Display"); }));
+    CheckEveryStep(kEnglish, 2);
+    RestartInEnglish();
+    CheckEveryStep(kEnglish, 2);
+}
+
+/// The lines of text of a page, without its markup.
+QStringList WordsOf(const QString& page) {
+    QString text = page;
+    text.remove(
+        QRegularExpression("<script.*?</script>|<style.*?</style>", QRegularExpression::DotMatchesEverythingOption));
+    // Subscripts are part of the name they follow.
+    text.remove(QRegularExpression("</?su[bp]>"));
+    text.replace(QRegularExpression("<[^>]*>|&nbsp;|&emsp;"), "\n");
+    QStringList lines;
+    for (const QString& line : text.split('\n')) {
+        if (const QString simplified = line.simplified(); !simplified.isEmpty()) {
+            lines.append(simplified);
+        }
+    }
+    return lines;
+}
+
+/// The program on the simulated I2C bus, with a file manager that only leaves a mark where a report is shown.
+class HtmlReport : public Languages {
+protected:
+    HtmlReport() {
+        QFile(PutFile(ScratchPath("bin/xdg-open"), "#!/bin/sh\n: >\"$1/shown\"\n"))
+            .setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+        environment = {{"OSQ_SIM_SCENARIO", SourcePath("sim/scenarios/i2c.json")},
+                       {"PATH", ScratchPath("bin")},
+                       {"OSQ_HW_CLOCK_SPEED", "1000"}};
+    }
+    ~HtmlReport() override { osq.reset(); }
+
+    struct Page {
+        QStringList lines;
+        /// The lines that are not the run's own: the overview's cells (item names, descriptions, values) are data.
+        QStringList fixedTexts;
+        int overviewRows = 0;
+
+        /// The number that follows a label.
+        int Figure(const QString& label) const {
+            const qsizetype at = lines.indexOf(label);
+            return at >= 0 ? lines.value(at + 1).toInt() : -1;
+        }
+    };
+
+    /// Validates the bus with the defaults over two acquisitions and writes the HTML report.
+    void WriteAReport(Entry entry, Page& page) {
+        const auto text = [&](const char* context, const char* english) {
+            return entry == kEnglish ? QString(english) : Tr(context, english);
+        };
+        osq->ClickAt(RibbonTabs(*osq)[5].center());
+        osq->Click("btnEV");
+        for (int step = 0; step < 4; ++step) {
+            osq->Click("btnNext");
+        }
+        osq->Click("bnRunStopEV");
+        ASSERT_TRUE(WaitUntil([&] { return osq->Property("spEVBrowse", "maximum").toInt() >= 2; }));
+        osq->Click("bnStopEV");
+        osq->Click(text("EvResultTables", "Overview"));
+        ASSERT_TRUE(WaitUntil([&] { return osq->IsVisible("EVOverview"); }));
+        QStringList data;
+        const QList<QStringList> overview = osq->Cells("EVOverview");
+        page.overviewRows = overview.size();
+        for (const QStringList& row : overview) {
+            for (const QString& cell : row) {
+                data += WordsOf(cell).join(' ');
+            }
+        }
+        // A longer cell may hold a shorter one.
+        std::sort(data.begin(), data.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        data.removeAll(QString());
+        osq->Click("btnSaveHtml");
+        ASSERT_TRUE(WaitUntil([&] { return osq->IsVisible("lbPath"); }));
+        EXPECT_THAT(osq->Flaws(), testing::IsEmpty());
+        const QDir folder(osq->Text("lbPath"));
+        QFile::remove(folder.filePath("shown"));
+        ASSERT_TRUE(osq->DialogText().contains(text("OvEVHtmlReport", "Save as Html")));
+        // OK is the dialog's default button.
+        osq->Press("Return", "lbPath");
+        ASSERT_TRUE(WaitUntil([&] { return folder.exists("shown"); }));
+        page.lines = WordsOf(QString::fromUtf8(FileBytes(folder.filePath("EV_Report.html"))));
+        page.fixedTexts.clear();
+        for (QString line : std::as_const(page.lines)) {
+            for (const QString& cell : std::as_const(data)) {
+                line.replace(cell, " ");
+            }
+            if (!line.simplified().isEmpty()) {
+                page.fixedTexts.append(line.simplified());
+            }
+        }
+        osq->Click("bnExitEV");
+        osq->Answer(text("TestRun", "Exit Electrical Validation"), text("WindowChrome", "Exit"));
+        ASSERT_TRUE(WaitUntil([&] { return osq->IsReachable("btnEV"); }));
+    }
+};
+
+// The scenario's bus is sound, so every item of the overview is counted as passed, in whichever language.
+TEST_P(HtmlReport, SpeaksItAfterARestartAndEnglishAgainAtOnceAndAfterARestart) {
+    StartInLanguage();
+    Page page;
+    ASSERT_NO_FATAL_FAILURE(WriteAReport(GetParam(), page));
+    EXPECT_THAT(Untranslated(page.fixedTexts), testing::IsEmpty());
+    EXPECT_THAT(Chinese(page.fixedTexts), testing::Contains(Tr("HtmlReportWriter", "Overview Results:")));
+    ASSERT_GT(page.overviewRows, 0);
+    EXPECT_EQ(page.Figure(Tr("HtmlReportWriter", "Total:")), page.overviewRows);
+    EXPECT_EQ(page.Figure(Tr("HtmlReportWriter", "Pass:")), page.overviewRows);
+
+    SwitchTo(*osq, kEnglish);
+    ASSERT_TRUE(WaitUntil([&] { return osq->Texts().contains("Display"); }));
+    for (const char* when : {"at once", "after a restart"}) {
+        SCOPED_TRACE(when);
+        if (when != std::string_view("at once")) {
+            RestartInEnglish();
+        }
+        ASSERT_NO_FATAL_FAILURE(WriteAReport(kEnglish, page));
+        EXPECT_THAT(Chinese(page.lines), testing::IsEmpty());
+        EXPECT_EQ(page.Figure("Pass:"), page.overviewRows);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Chinese, Languages, testing::Values(kTaiwan, kChina));
+INSTANTIATE_TEST_SUITE_P(Chinese, ProtocolTriggers, testing::Values(kTaiwan, kChina));
+INSTANTIATE_TEST_SUITE_P(Chinese, DecoderDialogs, testing::Values(kTaiwan, kChina));
+INSTANTIATE_TEST_SUITE_P(Chinese, ValidationWizard, testing::Values(kTaiwan, kChina));
+INSTANTIATE_TEST_SUITE_P(Chinese, HtmlReport, testing::Values(kTaiwan, kChina));
 
 }  // namespace

@@ -192,6 +192,10 @@ bool RunningProgram::IsVisible(const QString& target) {
     return Ask("find", target)["visible"].toBool();
 }
 
+bool RunningProgram::IsReachable(const QString& target) {
+    return Ask("find", target)["reachable"].toBool();
+}
+
 bool RunningProgram::IsEnabled(const QString& target) {
     return Ask("find", target)["enabled"].toBool();
 }

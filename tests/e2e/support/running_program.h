@@ -60,6 +60,8 @@ public:
     QString Text(const QString& target);
     QVariant Property(const QString& widgetName, const QString& property);
     bool IsVisible(const QString& target);
+    /// Visible and not behind an open menu or another modal dialog.
+    bool IsReachable(const QString& target);
     bool IsEnabled(const QString& target);
     /// In screen coordinates, as are all rectangles and points here.
     QRect Rect(const QString& target);
