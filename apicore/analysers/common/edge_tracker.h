@@ -135,7 +135,7 @@ private:
 };
 
 /// A blank record at the end of the definition's list, for a measurement to fill in place. It stays there only once it
-/// is kept.
+/// is kept. One at a time: making another may move the lists, and with them this one's record.
 class NewRecord {
 public:
     NewRecord(FrameRecords& records, const EVTestItem& definition)
