@@ -119,14 +119,31 @@ std::unique_ptr<WFM_LIST> BusAnalyser::PrepareWaves(const WAVE_DATA& frame, cons
     m_sampleRate = frame.sampleRate;
     const int64_t psPerSample = PicosecondsPerSample(m_sampleRate);
     const BusLevels levels = Levels();
-    std::vector<LineEdges> edges;
-    for (const LineSamples& line : lines) {
-        edges.push_back(line.FindEdges(levels.digitiser));
-    }
-    // Most buses measure at the levels at which they decode, and then Evaluate needs the same edges again.
+    std::vector<LineEdges> edges(lines.size());
     m_digitised.reset();
-    if (levels.engine == levels.digitiser) {
-        m_digitised = Digitised{frame, edges};
+    if (levels.engine != levels.digitiser && m_traits.latch == CrossingLatch::EveryCrossing) {
+        // One pass over each line finds what the decoder needs and what Evaluate needs, in the lists that the last
+        // frame's tracker left.
+        Digitised found{.frame = frame,
+                        .edges = std::move(m_trackerRoom.edges),
+                        .levelsMv = LevelsOf(MeasuredDefinitions()),
+                        .crossings = std::move(m_trackerRoom.crossings)};
+        found.edges.resize(lines.size());
+        found.crossings.resize(lines.size());
+        const Hysteresis bands[] = {levels.digitiser, levels.engine};
+        for (size_t line = 0; line < lines.size(); ++line) {
+            LineEdges* const outs[] = {&edges[line], &found.edges[line]};
+            lines[line].FindEdgesAndCrossings(bands, outs, found.levelsMv, found.crossings[line]);
+        }
+        m_digitised = std::move(found);
+    } else {
+        for (size_t line = 0; line < lines.size(); ++line) {
+            edges[line] = lines[line].FindEdges(levels.digitiser);
+        }
+        // Most buses measure at the levels at which they decode, and then Evaluate needs the same edges again.
+        if (levels.engine == levels.digitiser) {
+            m_digitised = Digitised{.frame = frame, .edges = edges};
+        }
     }
     RefineEdges(edges, psPerSample);
     return BuildChangeList(edges, m_channels, lines.front().Count(), psPerSample);
@@ -147,7 +164,7 @@ bool BusAnalyser::DecodeBus(const WFM_LIST& waves, const CtrlPanelParam&, const 
 
 bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool freeRun) {
     // Let go of the frame's samples whatever happens.
-    const std::optional<Digitised> digitised = std::exchange(m_digitised, std::nullopt);
+    std::optional<Digitised> digitised = std::exchange(m_digitised, std::nullopt);
     const std::vector<LineSamples> lines = LinesOf(frame);
     if (lines.empty() || m_store.acqCount == INT32_MAX) {
         return false;
@@ -161,12 +178,16 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
     timer.start();
     m_store.acqCount = std::max(m_store.acqCount, 0) + 1;
     const int acquisition = m_store.acqCount;
-    std::vector<LineEdges> edges;
-    if (digitised && SameSamples(digitised->frame, frame)) {
-        edges = std::move(digitised->edges);
+    if (digitised && !SameSamples(digitised->frame, frame)) {
+        digitised.reset();
     }
     FrameRecords measured = m_store.TakeBuffers();
-    Measure(lines, std::move(edges), PicosecondsPerSample(frame.sampleRate), measured);
+    if (digitised) {
+        Measure(lines, std::move(digitised->edges), std::move(digitised->crossings), digitised->levelsMv,
+                PicosecondsPerSample(frame.sampleRate), measured);
+    } else {
+        Measure(lines, {}, {}, {}, PicosecondsPerSample(frame.sampleRate), measured);
+    }
     m_recordCounts.assign(m_recordCounts.size(), 0);
     for (auto&& [item, records] : measured) {
         const auto slot = static_cast<size_t>(item.Slot());
@@ -189,8 +210,19 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
     return true;
 }
 
-void BusAnalyser::Measure(std::span<const LineSamples> lines, std::vector<LineEdges> edges, int64_t psPerSample,
-                          FrameRecords& records) const {
+std::vector<EVTestItem> BusAnalyser::MeasuredDefinitions() const {
+    const auto isLine = [this](const CrossingPoint& point) {
+        return std::ranges::count(m_channels, point.channel) > 0;
+    };
+    std::vector<EVTestItem> definitions;
+    std::ranges::copy_if(m_store.definitions, std::back_inserter(definitions),
+                         [&](const EVTestItem& each) { return isLine(each.start) && isLine(each.end); });
+    return definitions;
+}
+
+void BusAnalyser::Measure(std::span<const LineSamples> lines, std::vector<LineEdges> edges,
+                          std::vector<std::vector<LevelCrossing>> crossings, std::span<const int32_t> crossingLevelsMv,
+                          int64_t psPerSample, FrameRecords& records) const {
     if (m_items.codes.empty()) {
         return;
     }
@@ -200,19 +232,19 @@ void BusAnalyser::Measure(std::span<const LineSamples> lines, std::vector<LineEd
             records[ItemRef::OfSlot(static_cast<int>(slot))].reserve(m_recordCounts[slot]);
         }
     }
-    // A loaded state may have brought the definitions of other inputs.
-    const auto isLine = [this](const CrossingPoint& point) {
-        return std::ranges::count(m_channels, point.channel) > 0;
-    };
-    std::vector<EVTestItem> definitions;
-    std::ranges::copy_if(m_store.definitions, std::back_inserter(definitions),
-                         [&](const EVTestItem& each) { return isLine(each.start) && isLine(each.end); });
+    const std::vector<EVTestItem> definitions = MeasuredDefinitions();
+    std::vector<int32_t> levelsMv = LevelsOf(definitions);
+    // Crossings found for other levels are of no use.
+    if (!std::ranges::equal(levelsMv, crossingLevelsMv)) {
+        crossings.clear();
+    }
 
     const bool everyCrossing = m_traits.latch == CrossingLatch::EveryCrossing;
     TrackerRoom* const room = &m_trackerRoom;
     EdgeTracker tracker =
-        edges.empty() ? EdgeTracker(lines, Levels().engine, LevelsOf(definitions), psPerSample, everyCrossing, room)
-                      : EdgeTracker(lines, std::move(edges), LevelsOf(definitions), psPerSample, everyCrossing, room);
+        edges.empty() ? EdgeTracker(lines, Levels().engine, std::move(levelsMv), psPerSample, everyCrossing, room)
+                      : EdgeTracker(lines, std::move(edges), std::move(levelsMv), psPerSample, everyCrossing, room,
+                                    std::move(crossings));
     tracker.Walk(m_items.positions, *MakeEngine({definitions, m_channels, m_items, tracker, records}));
 }
 

@@ -137,9 +137,13 @@ protected:
 private:
     /// Empty unless the frame has all lines.
     std::vector<LineSamples> LinesOf(const WAVE_DATA& frame) const;
-    /// Finds the edges of the lines unless they are given. Adds to `records`, whose lists are emptied.
-    void Measure(std::span<const LineSamples> lines, std::vector<LineEdges> edges, int64_t psPerSample,
-                 FrameRecords& records) const;
+    /// Those of the store's definitions that are of the lines: a loaded state may have brought others.
+    std::vector<EVTestItem> MeasuredDefinitions() const;
+    /// Finds the edges of the lines unless they are given, and the crossings of a bus that latches every crossing
+    /// unless they are given for the levels of the definitions. Adds to `records`, whose lists are emptied.
+    void Measure(std::span<const LineSamples> lines, std::vector<LineEdges> edges,
+                 std::vector<std::vector<LevelCrossing>> crossings, std::span<const int32_t> crossingLevelsMv,
+                 int64_t psPerSample, FrameRecords& records) const;
     std::optional<ItemRef> FindItem(int item) const;
     /// No records when the file cannot be read, and nothing when it is damaged.
     std::optional<Records> ReadSpillFile(int acquisition, ItemRef item);
@@ -157,10 +161,13 @@ private:
     int m_acquisitionsBeforeDecode = 0;
 
     /// A frame that `PrepareWaves` has digitised at the engine's levels, with the edges of its lines before
-    /// `RefineEdges`; held until `Evaluate`, so that its samples cannot change meanwhile.
+    /// `RefineEdges` and, for a bus that latches every crossing, where the lines crossed the levels of its definitions;
+    /// held until `Evaluate`, so that its samples cannot change meanwhile.
     struct Digitised {
         WAVE_DATA frame;
         std::vector<LineEdges> edges;
+        std::vector<int32_t> levelsMv;
+        std::vector<std::vector<LevelCrossing>> crossings;  ///< by line; none when not found
     };
     std::optional<Digitised> m_digitised;
 

@@ -45,7 +45,8 @@ EdgeTracker::EdgeTracker(std::span<const LineSamples> lines, const Hysteresis& b
 }
 
 EdgeTracker::EdgeTracker(std::span<const LineSamples> lines, std::vector<LineEdges> edges,
-                         std::vector<int32_t> levelsMv, int64_t psPerSample, bool everyCrossing, TrackerRoom* room)
+                         std::vector<int32_t> levelsMv, int64_t psPerSample, bool everyCrossing, TrackerRoom* room,
+                         std::vector<std::vector<LevelCrossing>> crossings)
     : m_levelsMv(std::move(levelsMv)),
       m_psPerSample(static_cast<double>(psPerSample)),
       m_sampleCount(lines.front().Count()),
@@ -53,8 +54,13 @@ EdgeTracker::EdgeTracker(std::span<const LineSamples> lines, std::vector<LineEdg
       m_crossings(m_levelsMv.size()),
       m_room(room) {
     AddLines(lines, std::move(edges));
+    const bool given = crossings.size() == lines.size();
     for (size_t each = 0; everyCrossing && each < lines.size(); ++each) {
-        lines[each].FindCrossings(m_levelsMv, m_lines[each].crossings);
+        if (given) {
+            m_lines[each].crossings = std::move(crossings[each]);
+        } else {
+            lines[each].FindCrossings(m_levelsMv, m_lines[each].crossings);
+        }
     }
 }
 

@@ -38,9 +38,11 @@ public:
     /// go into `room`, if given, and back to it when the tracker goes.
     EdgeTracker(std::span<const LineSamples> lines, const Hysteresis& band, std::vector<int32_t> levelsMv,
                 int64_t psPerSample, bool everyCrossing = false, TrackerRoom* room = nullptr);
-    /// With the edges of each line already found.
+    /// With the edges of each line already found, and with their crossings of `levelsMv` too when `crossings` has a
+    /// list for each line.
     EdgeTracker(std::span<const LineSamples> lines, std::vector<LineEdges> edges, std::vector<int32_t> levelsMv,
-                int64_t psPerSample, bool everyCrossing = false, TrackerRoom* room = nullptr);
+                int64_t psPerSample, bool everyCrossing = false, TrackerRoom* room = nullptr,
+                std::vector<std::vector<LevelCrossing>> crossings = {});
     ~EdgeTracker();
     EdgeTracker(const EdgeTracker&) = delete;
     EdgeTracker& operator=(const EdgeTracker&) = delete;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <new>
@@ -379,16 +380,23 @@ std::vector<LevelCrossing> LineSamples::FindCrossings(std::span<const int32_t> l
 }
 
 void LineSamples::FindCrossings(std::span<const int32_t> levelsMv, std::vector<LevelCrossing>& crossings) const {
-    Scan(nullptr, levelsMv, nullptr, crossings);
+    Scan({}, {}, levelsMv, crossings);
 }
 
 void LineSamples::FindEdgesAndCrossings(const Hysteresis& band, std::span<const int32_t> levelsMv, LineEdges& edges,
                                         std::vector<LevelCrossing>& crossings) const {
-    Scan(&band, levelsMv, &edges, crossings);
+    LineEdges* const out = &edges;
+    Scan(std::span(&band, 1), std::span(&out, 1), levelsMv, crossings);
 }
 
-void LineSamples::Scan(const Hysteresis* band, std::span<const int32_t> levelsMv, LineEdges* edges,
-                       std::vector<LevelCrossing>& crossings) const {
+void LineSamples::FindEdgesAndCrossings(std::span<const Hysteresis> bands, std::span<LineEdges* const> edges,
+                                        std::span<const int32_t> levelsMv,
+                                        std::vector<LevelCrossing>& crossings) const {
+    Scan(bands, edges, levelsMv, crossings);
+}
+
+void LineSamples::Scan(std::span<const Hysteresis> bands, std::span<LineEdges* const> edges,
+                       std::span<const int32_t> levelsMv, std::vector<LevelCrossing>& crossings) const {
     // A rise reaches `rise` from below it, a fall reaches `fall` from above it.
     struct Codes {
         int rise;
@@ -398,42 +406,53 @@ void LineSamples::Scan(const Hysteresis* band, std::span<const int32_t> levelsMv
     for (const int32_t level : levelsMv) {
         codes.push_back({FirstCodeFrom(level), LastCodeUpTo(level)});
     }
+    // Each band's side and edges, as FindEdges has them.
+    struct Follower {
+        int lowCode;
+        int highCode;
+        bool high;
+        LineEdges* edges;
+    };
+    std::array<Follower, kMostBands> followers{};
+    const size_t bandCount = std::min({bands.size(), edges.size(), followers.size()});
     crossings.clear();
-    if (edges != nullptr) {
-        edges->samples.clear();
+    for (size_t band = 0; band < bandCount; ++band) {
+        edges[band]->samples.clear();
     }
     if (Count() == 0) {
         return;
     }
-    // Without a band no sample completes an edge.
-    bool high = false;
-    int lowCode = -kCodeLimit - 1;
-    int highCode = kCodeLimit;
-    if (band != nullptr) {
-        edges->startsHigh = high = MillivoltsAt(0) >= band->middleMv;
-        lowCode = LastCodeUpTo(band->lowMv);
-        highCode = std::max(FirstCodeFrom(band->highMv), lowCode + 1);
-    }
     // The first sample crosses nothing, but a band whose middle lies beyond one of its sides has it complete an edge.
     int32_t before = 0;
     m_samples.Read(0, std::span(&before, 1));
-    if (band != nullptr && (high ? before <= lowCode : before >= highCode)) {
-        high = !high;
-        edges->samples.push_back(0);
+    for (size_t band = 0; band < bandCount; ++band) {
+        Follower& follower = followers[band];
+        const int lowCode = LastCodeUpTo(bands[band].lowMv);
+        follower = {lowCode, std::max(FirstCodeFrom(bands[band].highMv), lowCode + 1),
+                    MillivoltsAt(0) >= bands[band].middleMv, edges[band]};
+        follower.edges->startsHigh = follower.high;
+        if (follower.high ? before <= follower.lowCode : before >= follower.highCode) {
+            follower.high = !follower.high;
+            follower.edges->samples.push_back(0);
+        }
     }
     ForEachChunk({1, Count()}, [&](int64_t first, auto chunk) {
         int32_t previous = before;
-        bool isHigh = high;
         for (size_t block = 0; block < chunk.size(); block += kBlockSamples) {
             const size_t end = std::min(block + kBlockSamples, chunk.size());
             const CodeRange range = RangeOf(chunk.subspan(block, end - block));
-            const bool completes = isHigh ? range.min <= lowCode : range.max >= highCode;
+            std::array<bool, kMostBands> completes{};
+            for (size_t band = 0; band < bandCount; ++band) {
+                const Follower& follower = followers[band];
+                completes[band] = follower.high ? range.min <= follower.lowCode : range.max >= follower.highCode;
+            }
+            const bool anyCompletes = std::ranges::any_of(completes, std::identity());
             const int lowest = std::min(range.min, previous);
             const int highest = std::max(range.max, previous);
             const bool crosses = std::ranges::any_of(codes, [&](const Codes& level) {
                 return (lowest < level.rise && level.rise <= highest) || (lowest <= level.fall && level.fall < highest);
             });
-            if (!completes && !crosses) {
+            if (!anyCompletes && !crosses) {
                 previous = chunk[end - 1];
                 continue;
             }
@@ -454,15 +473,17 @@ void LineSamples::Scan(const Hysteresis* band, std::span<const int32_t> levelsMv
                                              static_cast<int>(level), rises ? Edge::Rising : Edge::Falling});
                     }
                 }
-                if (completes && (isHigh ? now <= lowCode : now >= highCode)) {
-                    isHigh = !isHigh;
-                    edges->samples.push_back(sample);
+                for (size_t band = 0; band < bandCount; ++band) {
+                    Follower& follower = followers[band];
+                    if (completes[band] && (follower.high ? now <= follower.lowCode : now >= follower.highCode)) {
+                        follower.high = !follower.high;
+                        follower.edges->samples.push_back(sample);
+                    }
                 }
                 previous = now;
             }
         }
         before = previous;
-        high = isHigh;
         return true;
     });
 }

@@ -75,6 +75,11 @@ public:
     /// The edges and the crossings in one pass, into lists that keep their room.
     void FindEdgesAndCrossings(const Hysteresis& band, std::span<const int32_t> levelsMv, LineEdges& edges,
                                std::vector<LevelCrossing>& crossings) const;
+    /// The same for the edges of up to `kMostBands` bands at once, each band's into its own list.
+    void FindEdgesAndCrossings(std::span<const Hysteresis> bands, std::span<LineEdges* const> edges,
+                               std::span<const int32_t> levelsMv, std::vector<LevelCrossing>& crossings) const;
+
+    static constexpr size_t kMostBands = 2;
     /// The last passage through a level between the samples `first` and `last`, as a fractional sample.
     std::optional<double> LastCrossing(double levelMv, int64_t first, int64_t last) const;
     /// The same for each of the levels at once, into `crossings`, which is as long.
@@ -94,8 +99,8 @@ public:
 
 private:
     double Millivolts(int code) const { return code * m_gainMv - m_offsetMv; }
-    /// The crossings, and the edges too when given a band.
-    void Scan(const Hysteresis* band, std::span<const int32_t> levelsMv, LineEdges* edges,
+    /// The crossings, and the edges of each band.
+    void Scan(std::span<const Hysteresis> bands, std::span<LineEdges* const> edges, std::span<const int32_t> levelsMv,
               std::vector<LevelCrossing>& crossings) const;
     int FirstCodeFrom(double levelMv) const;
     template <typename Level>

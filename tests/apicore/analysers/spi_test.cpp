@@ -305,16 +305,30 @@ TEST(LatchEveryCrossing, OnePassGivesTheEdgesOfTheBandAndEachCrossingOfEachLevel
     }
     ASSERT_GT(expectedCrossings.size(), 100u);
 
-    // The usual band, and one whose middle lies below its low side, which completes a fall at the first sample.
-    for (const ev::Hysteresis band : {ev::Hysteresis{-500, 0, 500}, ev::Hysteresis{mv(0) + 100, mv(0) - 1, 600}}) {
-        ev::LineEdges expectedEdges{.startsHigh = mv(0) >= band.middleMv};
-        bool high = expectedEdges.startsHigh;
+    const auto edgesOf = [&](const ev::Hysteresis& band) {
+        ev::LineEdges edges{.startsHigh = mv(0) >= band.middleMv};
+        bool high = edges.startsHigh;
         for (int64_t sample = 0; sample < line.Count(); ++sample) {
             if (high ? mv(sample) <= band.lowMv : mv(sample) >= band.highMv) {
                 high = !high;
-                expectedEdges.samples.push_back(sample);
+                edges.samples.push_back(sample);
             }
         }
+        return edges;
+    };
+    const auto expectCrossings = [&](const std::vector<ev::LevelCrossing>& crossings) {
+        ASSERT_EQ(crossings.size(), expectedCrossings.size());
+        for (size_t each = 0; each < crossings.size(); ++each) {
+            EXPECT_EQ(crossings[each].sample, expectedCrossings[each].sample) << each;
+            EXPECT_EQ(crossings[each].level, expectedCrossings[each].level) << each;
+            EXPECT_EQ(crossings[each].edge, expectedCrossings[each].edge) << each;
+        }
+    };
+
+    // The usual band, and one whose middle lies below its low side, which completes a fall at the first sample.
+    const ev::Hysteresis bands[] = {{-500, 0, 500}, {mv(0) + 100, mv(0) - 1, 600}};
+    for (const ev::Hysteresis& band : bands) {
+        const ev::LineEdges expectedEdges = edgesOf(band);
         // Lists that held another frame's findings.
         ev::LineEdges edges{.startsHigh = !expectedEdges.startsHigh, .samples = {1, 2, 3}};
         std::vector<ev::LevelCrossing> crossings(5, {1.5, 0, ev::Edge::Rising});
@@ -322,13 +336,22 @@ TEST(LatchEveryCrossing, OnePassGivesTheEdgesOfTheBandAndEachCrossingOfEachLevel
         EXPECT_EQ(edges.startsHigh, expectedEdges.startsHigh);
         EXPECT_EQ(edges.samples, expectedEdges.samples);
         EXPECT_EQ(edges.samples, line.FindEdges(band).samples);
-        ASSERT_EQ(crossings.size(), expectedCrossings.size());
-        for (size_t each = 0; each < crossings.size(); ++each) {
-            EXPECT_EQ(crossings[each].sample, expectedCrossings[each].sample) << each;
-            EXPECT_EQ(crossings[each].level, expectedCrossings[each].level) << each;
-            EXPECT_EQ(crossings[each].edge, expectedCrossings[each].edge) << each;
-        }
+        expectCrossings(crossings);
     }
+
+    // Two bands at once, as the decoder's and the engine's edges are found, each as if alone: one that the signal never
+    // leaves, and one whose edges lie where the other has none.
+    const ev::Hysteresis pair[] = {{-6000, 0, 6000}, bands[1]};
+    std::array<ev::LineEdges, 2> both{};
+    ev::LineEdges* const outs[] = {&both[0], &both[1]};
+    std::vector<ev::LevelCrossing> crossings;
+    line.FindEdgesAndCrossings(pair, outs, levels, crossings);
+    EXPECT_TRUE(both[0].samples.empty());
+    for (size_t band = 0; band < both.size(); ++band) {
+        EXPECT_EQ(both[band].startsHigh, edgesOf(pair[band]).startsHigh) << band;
+        EXPECT_EQ(both[band].samples, edgesOf(pair[band]).samples) << band;
+    }
+    expectCrossings(crossings);
 }
 
 }  // namespace
