@@ -20,6 +20,8 @@ namespace ev {
 namespace {
 
 constexpr int kChunkSamples = 2048;
+/// Reads of this many samples or fewer are served from the line's window.
+constexpr int64_t kShortRead = 1024;
 /// Samples that are looked at one by one rather than counted by code.
 constexpr int64_t kShortStretch = 256;
 /// Samples that are tested for an edge at once, which the compiler does with vector instructions.
@@ -234,8 +236,28 @@ int LineSamples::LastCodeUpTo(double levelMv) const {
     return FirstCodeThat([&](int code) { return Millivolts(code) > levelMv; }) - 1;
 }
 
+std::span<const uint16_t> LineSamples::ReadShort(int64_t first, int64_t count) const {
+    // The window reaches this far back before a read that it does not hold, and as far on as it is long.
+    constexpr int64_t kBehind = 1024;
+    constexpr size_t kWindowSamples = 8192;
+    Window& window = m_window;
+    if (window.codes.empty() || first < window.first || first + count > window.first + std::ssize(window.codes)) {
+        window.codes.resize(kWindowSamples);
+        window.first = std::max(first - kBehind, std::min<int64_t>(first, 0));
+        m_samples.Read(window.first, std::span(window.codes));
+    }
+    return std::span(window.codes).subspan(static_cast<size_t>(first - window.first), static_cast<size_t>(count));
+}
+
 template <typename Visit>
 void LineSamples::ForEachChunk(Stretch stretch, Visit visit) const {
+    if (stretch.Length() > 0 && stretch.Length() <= kShortRead) {
+        const std::span<const uint16_t> codes = ReadShort(stretch.first, stretch.Length());
+        const bool isSigned = m_samples.Layout().isSigned;
+        isSigned ? visit(stretch.first, std::span(reinterpret_cast<const int16_t*>(codes.data()), codes.size()))
+                 : visit(stretch.first, codes);
+        return;
+    }
     // Codes have 16 bits at most: in 16-bit words the loops take twice as many at once as in 32-bit ones.
     uint16_t buffer[kChunkSamples];
     const bool isSigned = m_samples.Layout().isSigned;
@@ -494,15 +516,17 @@ void LineSamples::FindLastCrossings(std::span<const Level> levelsMv, int64_t fir
     // Read backwards in pieces that grow: the crossing of an edge mostly lies a few samples before its end.
     constexpr int64_t kFirstPiece = 8;
     constexpr int64_t kLargestPiece = 256;
-    int32_t codes[kLargestPiece];
+    static_assert(kLargestPiece < kShortRead);
+    const bool isSigned = m_samples.Layout().isSigned;
+    const auto codeOf = [isSigned](uint16_t word) { return isSigned ? int{static_cast<int16_t>(word)} : int{word}; };
     std::ranges::fill(crossings, std::nullopt);
     size_t open = levelsMv.size();
-    double after = MillivoltsAt(last);
+    double after = Millivolts(codeOf(ReadShort(last, 1)[0]));
     for (int64_t end = last, piece = kFirstPiece; end > first && open > 0; piece = std::min(2 * piece, kLargestPiece)) {
         const int64_t start = std::max(first, end - piece);
-        m_samples.Read(start, std::span(codes, static_cast<size_t>(end - start)));
+        const std::span<const uint16_t> codes = ReadShort(start, end - start);
         for (int64_t sample = end - 1; sample >= start && open > 0; --sample) {
-            const double before = Millivolts(codes[sample - start]);
+            const double before = Millivolts(codeOf(codes[static_cast<size_t>(sample - start)]));
             for (size_t each = 0; each < levelsMv.size(); ++each) {
                 const auto levelMv = static_cast<double>(levelsMv[each]);
                 if (!crossings[each] &&

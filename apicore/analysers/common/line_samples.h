@@ -122,8 +122,20 @@ private:
     /// `known` may give the lowest and highest code of the stretch, if it is long.
     CodeSpread CountCodes(Stretch stretch, const CodeRange* known = nullptr) const;
 
+    /// The codes [first, first + count) as 16-bit words, as `ForEachChunk` reads them; valid until the next read. At
+    /// most `kShortRead` of them.
+    std::span<const uint16_t> ReadShort(int64_t first, int64_t count) const;
+
     int m_channel;
     SampleView m_samples;
+    /// Codes read lately, from `first` on. The engines read short stretches around each edge in the order of time,
+    /// most of them within a few thousand samples of the one before; each such read would otherwise cost a call into
+    /// the view. So a line is of one thread.
+    struct Window {
+        int64_t first = 0;
+        std::vector<uint16_t> codes;
+    };
+    mutable Window m_window;
     double m_gainMv = 1;
     double m_offsetMv = 0;
 };
