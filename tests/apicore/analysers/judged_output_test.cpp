@@ -226,15 +226,18 @@ TEST(JudgedOutput, OfPdmIsUnchanged) {
     EXPECT_EQ(JudgeAndDigest(EvProtocolId::Pdm, frames, atOnePointEight), "9de22da50acc81f3");
 }
 
+/// SDR with ENTDAA, then the ternary modes and HDR-BT.
+constexpr const char* kI3cModesTraffic =
+    "S W7E 07 R r7E I0123456789ABCDEF D52 R N7E R W7E 01 0B R W52 A5 3C P S W7E 21 T80A5 T1234 X P S W7E 23 B80 BA4 "
+    "B00 B02 BAB B12 X P";
+
 TEST(JudgedOutput, OfI3cIsUnchanged) {
     std::vector<WAVE_DATA> frames;
     for (uint32_t seed = 1; seed <= kAcquisitions; ++seed) {
         // SDR with an HDR-DDR write, then the ternary modes and HDR-BT, each cut at another point of its rounds.
         sim::I3cShape shape;
         if (seed > 1) {
-            shape.traffic =
-                "S W7E 07 R r7E I0123456789ABCDEF D52 R N7E R W7E 01 0B R W52 A5 3C P S W7E 21 T80A5 "
-                "T1234 X P S W7E 23 B80 BA4 B00 B02 BAB B12 X P";
+            shape.traffic = kI3cModesTraffic;
         }
         frames.push_back(
             Noisy(I3cFrame(shape, {.startSeconds = 7e-6 * seed, .seconds = 150e-6, .sampleRate = 500'000'000}), seed));
@@ -259,6 +262,22 @@ TEST(JudgedOutput, OfMipiBusesIsUnchanged) {
         }
         EXPECT_EQ(JudgeAndDigest(bus, frames), digest) << static_cast<int>(bus);
     }
+}
+
+TEST(JudgedOutput, OfI3cFromAnIdleBusIsUnchanged) {
+    std::vector<WAVE_DATA> frames;
+    for (uint32_t seed = 1; seed <= kAcquisitions; ++seed) {
+        // As a bus trigger starts them after a long rest: between the last STOP of a round and the START of the next.
+        sim::I3cShape shape;
+        if (seed > 1) {
+            shape.traffic = kI3cModesTraffic;
+        }
+        const double round = sim::MakeI3cWaveform(shape, sim::I3cLine::Clock)->Period();
+        const BusCapture capture{
+            .startSeconds = round - 1.9e-6 + 0.6e-6 * seed, .seconds = 150e-6, .sampleRate = 500'000'000};
+        frames.push_back(Noisy(I3cFrame(shape, capture), seed));
+    }
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I3c, frames), "2659e79d6d34a043");
 }
 
 TEST(JudgedOutput, AFrameOtherThanTheDigitisedOneIsMeasuredOnItsOwnEdges) {
