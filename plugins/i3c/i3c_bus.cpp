@@ -1,5 +1,7 @@
 #include "plugins/i3c/i3c_bus.h"
 
+#include <utility>
+
 #include "plugins/kit/change_reader.h"
 
 namespace i3c {
@@ -39,6 +41,17 @@ constexpr int kBulkLengthByte = 3;
 constexpr int kBulkCrcBytes = 2;
 constexpr uint32_t kBulkReadBit = 0x80;
 
+// Both lines high for this long is the bus available condition, on which a controller may start a transfer; within
+// one, at the bus's rates, they stand so for less.
+constexpr int64_t kBusAvailablePs = 1'000'000;
+constexpr int64_t kPsPerSecond = 1'000'000'000'000;
+
+/// Samples that last at least this long.
+int64_t SamplesOf(const _PLUGINCFG& context, int64_t ps) {
+    const auto rate = static_cast<int64_t>(context.sampleRate);
+    return std::max<int64_t>(1, (rate * ps + kPsPerSecond - 1) / kPsPerSecond);
+}
+
 enum class Phase {
     Ignore,
     Address,
@@ -63,13 +76,22 @@ public:
         : m_context(context),
           m_lane(lane),
           m_states(context.optionFlags == kStateWords),
-          m_symbolSkew(
-              std::max<int64_t>(1, static_cast<int64_t>(context.sampleRate) * kSymbolSkewPs / 1'000'000'000'000)) {}
+          m_symbolSkew(std::max<int64_t>(1, static_cast<int64_t>(context.sampleRate) * kSymbolSkewPs / kPsPerSecond)),
+          m_busAvailable(SamplesOf(context, kBusAvailablePs)) {}
 
-    void Begin() { Condition(0, kIdle); }
+    /// A frame that opens with both lines high is taken to open on a free bus, as long as the first thing that moves
+    /// is SDA's fall for a START.
+    void Begin(bool scl, bool sda) {
+        Condition(0, kIdle);
+        m_openingIdle = scl && sda;
+        m_bothHighSince = m_openingIdle ? 0 : -1;
+    }
     void End(int64_t position) { Condition(std::max(position, m_lastPosition), kIdle); }
 
     void OnChange(int64_t position, bool sclMoved, bool sdaMoved, bool scl, bool sda) {
+        if (!m_known && !LearnIdle(position, sclMoved, sdaMoved, scl, sda)) {
+            return;
+        }
         if (m_hdr != Hdr::None) {
             return OnHdrChange(position, sclMoved, sdaMoved, scl, sda);
         }
@@ -92,6 +114,36 @@ public:
     }
 
 private:
+    /// A frame that opens within a transfer shows neither its mode nor its place in it: a fall of SDA while SCL is
+    /// high may be a repeated START, or data of an HDR mode, and the bits after it are not known to be a header. The
+    /// bus is known again once it has been available; the SDA fall after that is a START. The START of a frame that
+    /// opens on a free bus is one only if SCL falls next, and not SDA rises again as in a pattern of HDR. True when
+    /// this change is taken as it comes, the START or what follows it.
+    bool LearnIdle(int64_t position, bool sclMoved, bool sdaMoved, bool scl, bool sda) {
+        if (m_openingStart >= 0) {
+            const int64_t start = std::exchange(m_openingStart, -1);
+            if (sclMoved && !scl) {
+                m_known = true;
+                OnStart(start);
+                return true;
+            }
+        }
+        const bool startFall = sdaMoved && !sclMoved && scl && !sda;
+        const int64_t free = m_bothHighSince >= 0 ? position - m_bothHighSince : -1;
+        if (startFall && m_openingIdle) {
+            m_openingStart = position;
+            m_openingIdle = false;
+            return false;
+        }
+        if (startFall && free >= m_busAvailable) {
+            m_known = true;
+            return true;
+        }
+        m_openingIdle = false;
+        m_bothHighSince = scl && sda ? position : -1;
+        return false;
+    }
+
     void OnStart(int64_t position) {
         if (m_inTransfer) {
             Condition(m_rise, kRestart);
@@ -461,7 +513,13 @@ private:
     int m_toggles = 0;
     int m_falls = 0;
 
-    const int64_t m_symbolSkew;  ///< samples
+    const int64_t m_symbolSkew;    ///< samples
+    const int64_t m_busAvailable;  ///< samples
+    /// Whether the decoder knows where the bus stands; until then it takes no change for a condition or a bit.
+    bool m_known = false;
+    bool m_openingIdle = false;
+    int64_t m_openingStart = -1;   ///< of the START that opens the frame, until SCL falls after it
+    int64_t m_bothHighSince = -1;  ///< where both lines last became high; -1 while one is low
     bool m_symbolOpen = false;
     unsigned m_symbolLines = 0;
     int64_t m_symbolAt = 0;
@@ -488,9 +546,9 @@ bool IsLegacyDevice(const _PLUGINCFG& context, int address) {
 bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output) {
     kit::ChangeReader reader(context, kInputCount);
     Bus bus(context, output.lane);
-    bus.Begin();
     bool scl = reader.Level(kScl);
     bool sda = reader.Level(kSda);
+    bus.Begin(scl, sda);
     int64_t last = 0;
     while (reader.Next()) {
         const bool sclMoved = reader.Level(kScl) != scl;

@@ -5,6 +5,8 @@
 #include <map>
 
 #include "analysis/decode/la_decode_handler.h"
+#include "common/validation/models/ev_i3c_struct.h"
+#include "common/validation/models/ev_models.h"
 #include "tests/apicore/analysers/bus_bench.h"
 #include "tests/apicore/analysers/report_cells.h"
 #include "tests/support/test_files.h"
@@ -12,6 +14,8 @@
 namespace {
 
 constexpr uint32_t kBitItem = 0x0800'0000;
+constexpr uint32_t kIdleItem = 0x0100'0001;
+constexpr uint32_t kStartItem = 0x0100'0002;
 
 struct Decodes {
     std::vector<uint32_t> fields;        ///< of the bus words' bit items
@@ -76,4 +80,98 @@ TEST(I3cDecoding, TheSimulatorDrivesAHeaderAfterARepeatedStartPushPull) {
     }
     EXPECT_EQ(ItemsWith(*overview, "Fail"), "");
     qDeleteAll(bench->GetResultList());
+}
+
+namespace {
+
+/// Whether a frame that opens at this time finds both lines high, and SDA's fall with SCL high the first thing that
+/// moves, as if a START followed a free bus.
+bool OpensBeforeAStartFall(const sim::Waveform& clock, const sim::Waveform& data, double seconds, int64_t sampleRate) {
+    constexpr double kMiddleVolts = 0.9;
+    std::vector<float> scl(2000);
+    std::vector<float> sda(scl.size());
+    clock.Sample(seconds, 1.0 / sampleRate, scl);
+    data.Sample(seconds, 1.0 / sampleRate, sda);
+    for (size_t sample = 0; sample < scl.size(); ++sample) {
+        if (scl[sample] < kMiddleVolts || sda[sample] < kMiddleVolts) {
+            return sample > 0 && scl[sample] >= kMiddleVolts;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+// A frame may open anywhere in the traffic: within ENTDAA, a command, a private write, an HDR-DDR write, a ternary
+// word, HDR-BT or a transfer to a legacy device. The decoder takes nothing for a START until the bus has been
+// available, and then the open-drain header after it is judged as such. Cuts are 3 2/3 push-pull bits apart, so that
+// they fall at each third of a bit, and a frame holds a header after the cut for tLOW_OD to time.
+//
+// A frame that opens with both lines high, and in which SDA falls while SCL stays high before anything else moves,
+// opens on a free bus as far as it can tell: within a transfer such cuts (SCL's high before a repeated START, a bit of
+// HDR-BT) are left out; in the rests before a START they are kept.
+TEST(I3cDecoding, ASoundBusPassesWhereverTheFrameCutsIt) {
+    constexpr int64_t kSampleRate = 500'000'000;
+    constexpr double kFrameSeconds = 100e-6;  ///< longer than an HDR write, the legacy transfer and the rest after it
+    EV_SETTINGS mixedBus = DefaultEvSettings(EvProtocolId::I3c);
+    EVI3C_Struct model;
+    model.LoadFromSettings(mixedBus);
+    model.SetOption(I3cBusOptions::kMixedBus, true);
+    model.SetLegacyDeviceAddresses({0x50});
+    model.StoreToSettings(mixedBus);
+    const QString sdr = "S W7E 07 R r7E I0123456789ABCDEF D52 R N7E R W7E 01 0B R W52 A5 3C P ";
+    const struct {
+        QString traffic;
+        bool mixed;
+    } kCases[] = {{sdr + "S W7E 20 C00A4 Y1234 Y5678 K0C X P", false},
+                  {sdr + "S W7E 20 C00A4 Y1234 Y5678 K0C X P S l50 LA5 L3C P", true},
+                  {sdr + "S W7E 21 T80A5 T1234 T5678 X P S W7E 22 T00A4 TABCD X P S W7E 23 B80 BA4 B00 B02 BAB BCD B12 "
+                         "B34 X P",
+                   false}};
+    for (const auto& [traffic, mixed] : kCases) {
+        SCOPED_TRACE(traffic.toStdString());
+        BusBench bench(EvProtocolId::I3c, ScratchPath());
+        if (mixed) {
+            bench.settings = mixedBus;
+            ASSERT_TRUE(bench->SetSettings(bench.settings));
+        }
+        sim::I3cShape shape;
+        shape.traffic = traffic;
+        const sim::Waveform clock = sim::MakeI3cWaveform(shape, sim::I3cLine::Clock).value();
+        const sim::Waveform data = sim::MakeI3cWaveform(shape, sim::I3cLine::Data).value();
+        const double round = clock.Period();
+        // The rests of a round, from the idle after a STOP to the next START; the round opens in one.
+        bench.OverviewOf(I3cFrame(shape, {.seconds = round, .sampleRate = kSampleRate}));
+        std::vector<std::pair<double, double>> rests;
+        const QList<LaDecodeHandler*> handlers = bench->GetResultList();
+        for (const LaDecodeHandler* handler : handlers) {
+            const std::span words(handler->GetEVPData(), handler->GetEVPSize());
+            const int64_t* positions = handler->GetEVPBoundary();
+            double idle = 0;
+            for (size_t item = 0; handler->GetDecodeRptName() == "I3C" && item < words.size(); ++item) {
+                const double seconds = static_cast<double>(positions[item]) / kSampleRate;
+                if (words[item] == kIdleItem) {
+                    idle = seconds;
+                } else if (words[item] == kStartItem) {
+                    rests.emplace_back(idle, seconds);
+                }
+            }
+        }
+        qDeleteAll(handlers);
+        ASSERT_GE(rests.size(), 2u);
+        int judged = 0;
+        for (double start = 0; start < round; start += shape.pushPullPeriod * 11 / 3) {
+            const bool inRest = std::ranges::any_of(
+                rests, [&](const auto& rest) { return start >= rest.first && start < rest.second; });
+            if (!inRest && OpensBeforeAStartFall(clock, data, start, kSampleRate)) {
+                continue;
+            }
+            const auto overview = bench.OverviewOf(I3cFrame(shape, {start, kFrameSeconds, kSampleRate}));
+            ASSERT_EQ(ItemsWith(*overview, "Fail"), "") << start * 1e6 << " us";
+            ASSERT_EQ(ItemCell(*overview, "tLOW_OD", OverviewColumn::Result), "Pass") << start * 1e6 << " us";
+            qDeleteAll(bench->GetResultList());
+            ++judged;
+        }
+        EXPECT_GT(judged, round / (shape.pushPullPeriod * 11 / 3) * 0.95);
+    }
 }

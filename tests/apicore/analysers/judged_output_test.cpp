@@ -242,7 +242,7 @@ TEST(JudgedOutput, OfI3cIsUnchanged) {
         frames.push_back(
             Noisy(I3cFrame(shape, {.startSeconds = 7e-6 * seed, .seconds = 150e-6, .sampleRate = 500'000'000}), seed));
     }
-    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I3c, frames), "b1a77000a02b9982");
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I3c, frames), "1d665a6bc3fafc09");
 }
 
 TEST(JudgedOutput, OfMipiBusesIsUnchanged) {

@@ -323,3 +323,24 @@ TEST_F(I3cDecoder, StartsAndEndsIdleWhateverTheTraffic) {
 }
 
 }  // namespace
+
+// A frame that opens within a transfer, or within an HDR pattern that toggles SDA under a high SCL, cannot tell a
+// repeated START or a toggle from a START: nothing is decoded until both lines have been high for the 1 us of a free
+// bus (500 samples), and the SDA fall after that starts the only transfer read here, a broadcast CCC.
+TEST_F(I3cDecoder, AFrameThatOpensWithinATransferIsReadFromTheFirstStartOfAFreeBus) {
+    // Each opens with both lines high: the first moves SCL, the second SDA twice.
+    I3c withinTransfer;
+    withinTransfer.Steps({kSda}).Restart().Header(0x52, false).Byte(0xA5, false).Stop();
+    I3c withinPattern;
+    withinPattern.Steps({kScl, kScl | kSda, kScl, kScl | kSda});
+    for (I3c* bus : {&withinTransfer, &withinPattern}) {
+        // A STOP leaves both lines high for 10 samples: too short a rest, then a free bus.
+        bus->Hold(kScl | kSda, 480);
+        bus->Start().Header(0x30, false).Byte(0x11, false).Stop().Hold(kScl | kSda, 490);
+        bus->Start().Header(0x7E, false).Byte(0x06, false).Stop();
+        ASSERT_TRUE(run.Decode(*bus));
+        EXPECT_EQ(Fields(), (std::vector<uint32_t>{12, 7, 8, 17, 8}));
+        EXPECT_EQ(std::ranges::count(run.Codes(), Context(2)), 1);
+        EXPECT_EQ(std::ranges::count(run.Codes(), Context(4)), 1);
+    }
+}
