@@ -84,8 +84,8 @@ bool BenchMeasure(bool everyEdge) {
     return std::abs(engine.GetVISAData(0, 0, true).toDouble() - 1e5) < 100;
 }
 
-/// Both sides go from the frame's 8-bit codes to a new list of RMS volts by bin. The window and its divisor are made
-/// once on both, as the analyser keeps them from call to call.
+/// Both sides go from the frame's 8-bit codes to a list of RMS volts by bin, which each reuses from call to call. The
+/// window and its divisor are made once on both, as the analyser keeps them.
 bool BenchFft() {
     constexpr int kLength = SpectrumAnalyser::kMaxLength;
     constexpr int kBins = kLength / 2 + 1;
@@ -111,7 +111,8 @@ bool BenchFft() {
     }
     const double divisor = std::numbers::sqrt2 * weightSum / kLength;
     const double factor = 1 / ((kBins - 1) * divisor);
-    std::vector<double> plain;
+    // Written in place, as ours writes into the list that it handed out two spectra before.
+    std::vector<double> plain(kBins);
     const double baselineMs = bench::BestMs(
         [&] {
             const uint8_t* __restrict in = codes.data();
@@ -120,7 +121,6 @@ bool BenchFft() {
                 values[i] = (in[i] * voltsPerCode + voltsAtZero) * weight[i];
             }
             fftw_execute(plan);
-            plain = std::vector<double>(kBins);
             for (int bin = 0; bin < kBins; ++bin) {
                 plain[bin] = std::sqrt(bins[bin][0] * bins[bin][0] + bins[bin][1] * bins[bin][1]) * factor;
             }

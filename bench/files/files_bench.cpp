@@ -1,4 +1,5 @@
-// Waveform files and the CSV export against the plainest code that moves the same bytes.
+// Waveform files and the CSV export against the plainest code that moves the same bytes. The ratio to reach for save
+// and load is 1.0.
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,5 +1,6 @@
 // 10,000 round trips of "*NUMCHS?" to the real program, while it acquires and draws a simulated unit's signals.
-// Baseline: the same client against another process whose bare QLocalServer echoes the same bytes. Limit: 3.
+// Baseline: the same client against another process whose bare QLocalServer echoes the same bytes. The ratio to reach
+// is 1.3.
 
 #include <QCoreApplication>
 #include <QLocalServer>

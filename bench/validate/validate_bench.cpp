@@ -1,10 +1,11 @@
 // The frame is a default I2C acquisition: 6,000,000 samples a line of a busy 94 kHz bus, with all items on.
 //
 // validate: digitising, decoding and evaluating it, spill file included, against one plain hysteresis pass over the
-// codes of both lines. The spill file is written while the next frame is judged, so the time is that of one acquisition
-// in a steady run: the best of three runs of four in a row, each ending once its last file is written.
+// codes of both lines where they lie in the unit's bytes. The spill file is written while the next frame is judged, so
+// the time is that of one acquisition in a steady run: the best of three runs of four in a row, each ending once its
+// last file is written. The ratio to reach is 1.5.
 // validate-long: the same at the end of a run of 200 acquisitions against its start (the 185th to 200th, and the 1st to
-// 16th). At most 1.5. The program fails unless the spill files grow linearly.
+// 16th). The ratio to reach is 1.0. The program fails unless the spill files grow linearly.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,20 +19,29 @@ namespace {
 
 constexpr int kRunLength = 200;
 
+/// The edges of a line, scanned in the unit's bytes where its codes lie, one every few bytes.
 int64_t CountEdges(const WAVE_DATA& frame, int channel) {
     constexpr int kLowCode = 90;
     constexpr int kHighCode = 156;
     const auto wave = CreateWave(frame, channel);
-    std::array<uint16_t, 4000> codes;
+    const SampleLayout& layout = wave->Samples().Layout();
+    if (!layout.IsWholeBytes() || layout.width != 8 || layout.groupBits != layout.slotBits << layout.groupShift) {
+        qFatal("The lines' codes are not bytes at even steps");
+    }
+    const std::span<const uint8_t> bytes = frame.UnitBytes(0);
+    const int64_t count = wave->GetCount();
+    const int64_t step = layout.slotBits / 8;
+    if (layout.ByteOffset(count - 1) >= std::ssize(bytes)) {
+        qFatal("The line runs past its unit's bytes");
+    }
+    const uint8_t* const codes = bytes.data() + layout.ByteOffset(0);
     int64_t edges = 0;
     bool high = true;
-    for (int64_t first = 0; first < wave->GetCount(); first += std::ssize(codes)) {
-        wave->Read(first, codes);
-        for (const uint16_t code : codes) {
-            if (high ? code <= kLowCode : code >= kHighCode) {
-                high = !high;
-                ++edges;
-            }
+    for (int64_t i = 0; i < count; ++i) {
+        const uint8_t code = codes[i * step];
+        if (high ? code <= kLowCode : code >= kHighCode) {
+            high = !high;
+            ++edges;
         }
     }
     return edges;
