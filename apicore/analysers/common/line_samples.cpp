@@ -458,7 +458,7 @@ void LineSamples::Scan(std::span<const Hysteresis> bands, std::span<LineEdges* c
             follower.edges->samples.push_back(0);
         }
     }
-    ForEachChunk({1, Count()}, [&](int64_t first, auto chunk) {
+    ForEachCodeChunk({1, Count()}, [&](int64_t first, auto chunk) {
         int32_t previous = before;
         for (size_t block = 0; block < chunk.size(); block += kBlockSamples) {
             const size_t end = std::min(block + kBlockSamples, chunk.size());

@@ -269,7 +269,7 @@ TEST(LatchEveryCrossing, FindsEveryPassageThroughALevelAndTheTrackerLatchesItAsI
 
 TEST(LatchEveryCrossing, OnePassGivesTheEdgesOfTheBandAndEachCrossingOfEachLevel) {
     // A noisy square wave with slow and fast edges, flat stretches as long as scan blocks and shorter, and runs of one
-    // code, in samples 16 bits wide.
+    // code, in 16-bit codes.
     std::mt19937 random(7);
     std::vector<int> codes;
     for (int half = 0; half < 40; ++half) {
@@ -285,73 +285,81 @@ TEST(LatchEveryCrossing, OnePassGivesTheEdgesOfTheBandAndEachCrossingOfEachLevel
             codes.push_back(sample % 4 == 0 ? top : top + static_cast<int>(random() % 601) - 300);
         }
     }
-    const WAVE_DATA frame = FrameBuilder(std::ssize(codes), 250'000'000).Bits(12).Codes(0, codes).Build();
-    const ev::LineSamples line(frame, 0);
-    const auto mv = [&](int64_t sample) { return line.MillivoltsAt(sample); };
-    const std::vector<int32_t> levels = {static_cast<int32_t>(mv(3)), -300, 0, 300};
+    // Samples of 8 bits are scanned as bytes, wider ones as words.
+    for (const int bits : {12, 8}) {
+        SCOPED_TRACE(bits);
+        std::vector<int> scaled = codes;
+        for (int& code : scaled) {
+            code = bits == 8 ? code / 256 : code;
+        }
+        const WAVE_DATA frame = FrameBuilder(std::ssize(scaled), 250'000'000).Bits(bits).Codes(0, scaled).Build();
+        const ev::LineSamples line(frame, 0);
+        const auto mv = [&](int64_t sample) { return line.MillivoltsAt(sample); };
+        const std::vector<int32_t> levels = {static_cast<int32_t>(mv(3)), -300, 0, 300};
 
-    std::vector<ev::LevelCrossing> expectedCrossings;
-    for (int64_t sample = 1; sample < line.Count(); ++sample) {
-        for (size_t level = 0; level < levels.size(); ++level) {
-            const double before = mv(sample - 1);
-            const double now = mv(sample);
-            const double at = levels[level];
-            if ((before < at && at <= now) || (before > at && at >= now)) {
-                expectedCrossings.push_back({static_cast<double>(sample - 1) + (at - before) / (now - before),
-                                             static_cast<int>(level),
-                                             now > before ? ev::Edge::Rising : ev::Edge::Falling});
+        std::vector<ev::LevelCrossing> expectedCrossings;
+        for (int64_t sample = 1; sample < line.Count(); ++sample) {
+            for (size_t level = 0; level < levels.size(); ++level) {
+                const double before = mv(sample - 1);
+                const double now = mv(sample);
+                const double at = levels[level];
+                if ((before < at && at <= now) || (before > at && at >= now)) {
+                    expectedCrossings.push_back({static_cast<double>(sample - 1) + (at - before) / (now - before),
+                                                 static_cast<int>(level),
+                                                 now > before ? ev::Edge::Rising : ev::Edge::Falling});
+                }
             }
         }
-    }
-    ASSERT_GT(expectedCrossings.size(), 100u);
+        ASSERT_GT(expectedCrossings.size(), 100u);
 
-    const auto edgesOf = [&](const ev::Hysteresis& band) {
-        ev::LineEdges edges{.startsHigh = mv(0) >= band.middleMv};
-        bool high = edges.startsHigh;
-        for (int64_t sample = 0; sample < line.Count(); ++sample) {
-            if (high ? mv(sample) <= band.lowMv : mv(sample) >= band.highMv) {
-                high = !high;
-                edges.samples.push_back(sample);
+        const auto edgesOf = [&](const ev::Hysteresis& band) {
+            ev::LineEdges edges{.startsHigh = mv(0) >= band.middleMv};
+            bool high = edges.startsHigh;
+            for (int64_t sample = 0; sample < line.Count(); ++sample) {
+                if (high ? mv(sample) <= band.lowMv : mv(sample) >= band.highMv) {
+                    high = !high;
+                    edges.samples.push_back(sample);
+                }
             }
-        }
-        return edges;
-    };
-    const auto expectCrossings = [&](const std::vector<ev::LevelCrossing>& crossings) {
-        ASSERT_EQ(crossings.size(), expectedCrossings.size());
-        for (size_t each = 0; each < crossings.size(); ++each) {
-            EXPECT_EQ(crossings[each].sample, expectedCrossings[each].sample) << each;
-            EXPECT_EQ(crossings[each].level, expectedCrossings[each].level) << each;
-            EXPECT_EQ(crossings[each].edge, expectedCrossings[each].edge) << each;
-        }
-    };
+            return edges;
+        };
+        const auto expectCrossings = [&](const std::vector<ev::LevelCrossing>& crossings) {
+            ASSERT_EQ(crossings.size(), expectedCrossings.size());
+            for (size_t each = 0; each < crossings.size(); ++each) {
+                EXPECT_EQ(crossings[each].sample, expectedCrossings[each].sample) << each;
+                EXPECT_EQ(crossings[each].level, expectedCrossings[each].level) << each;
+                EXPECT_EQ(crossings[each].edge, expectedCrossings[each].edge) << each;
+            }
+        };
 
-    // The usual band, and one whose middle lies below its low side, which completes a fall at the first sample.
-    const ev::Hysteresis bands[] = {{-500, 0, 500}, {mv(0) + 100, mv(0) - 1, 600}};
-    for (const ev::Hysteresis& band : bands) {
-        const ev::LineEdges expectedEdges = edgesOf(band);
-        // Lists that held another frame's findings.
-        ev::LineEdges edges{.startsHigh = !expectedEdges.startsHigh, .samples = {1, 2, 3}};
-        std::vector<ev::LevelCrossing> crossings(5, {1.5, 0, ev::Edge::Rising});
-        line.FindEdgesAndCrossings(band, levels, edges, crossings);
-        EXPECT_EQ(edges.startsHigh, expectedEdges.startsHigh);
-        EXPECT_EQ(edges.samples, expectedEdges.samples);
-        EXPECT_EQ(edges.samples, line.FindEdges(band).samples);
+        // The usual band, and one whose middle lies below its low side, which completes a fall at the first sample.
+        const ev::Hysteresis bands[] = {{-500, 0, 500}, {mv(0) + 100, mv(0) - 1, 600}};
+        for (const ev::Hysteresis& band : bands) {
+            const ev::LineEdges expectedEdges = edgesOf(band);
+            // Lists that held another frame's findings.
+            ev::LineEdges edges{.startsHigh = !expectedEdges.startsHigh, .samples = {1, 2, 3}};
+            std::vector<ev::LevelCrossing> crossings(5, {1.5, 0, ev::Edge::Rising});
+            line.FindEdgesAndCrossings(band, levels, edges, crossings);
+            EXPECT_EQ(edges.startsHigh, expectedEdges.startsHigh);
+            EXPECT_EQ(edges.samples, expectedEdges.samples);
+            EXPECT_EQ(edges.samples, line.FindEdges(band).samples);
+            expectCrossings(crossings);
+        }
+
+        // Two bands at once, as the decoder's and the engine's edges are found, each as if alone: one that the signal
+        // never leaves, and one whose edges lie where the other has none.
+        const ev::Hysteresis pair[] = {{-6000, 0, 6000}, bands[1]};
+        std::array<ev::LineEdges, 2> both{};
+        ev::LineEdges* const outs[] = {&both[0], &both[1]};
+        std::vector<ev::LevelCrossing> crossings;
+        line.FindEdgesAndCrossings(pair, outs, levels, crossings);
+        EXPECT_TRUE(both[0].samples.empty());
+        for (size_t band = 0; band < both.size(); ++band) {
+            EXPECT_EQ(both[band].startsHigh, edgesOf(pair[band]).startsHigh) << band;
+            EXPECT_EQ(both[band].samples, edgesOf(pair[band]).samples) << band;
+        }
         expectCrossings(crossings);
     }
-
-    // Two bands at once, as the decoder's and the engine's edges are found, each as if alone: one that the signal never
-    // leaves, and one whose edges lie where the other has none.
-    const ev::Hysteresis pair[] = {{-6000, 0, 6000}, bands[1]};
-    std::array<ev::LineEdges, 2> both{};
-    ev::LineEdges* const outs[] = {&both[0], &both[1]};
-    std::vector<ev::LevelCrossing> crossings;
-    line.FindEdgesAndCrossings(pair, outs, levels, crossings);
-    EXPECT_TRUE(both[0].samples.empty());
-    for (size_t band = 0; band < both.size(); ++band) {
-        EXPECT_EQ(both[band].startsHigh, edgesOf(pair[band]).startsHigh) << band;
-        EXPECT_EQ(both[band].samples, edgesOf(pair[band]).samples) << band;
-    }
-    expectCrossings(crossings);
 }
 
 }  // namespace
