@@ -72,6 +72,13 @@ QRect RectOf(const QJsonObject& control) {
     return {rect[0].toInt(), rect[1].toInt(), rect[2].toInt(), rect[3].toInt()};
 }
 
+/// Where "Validation" stands in the ribbon.
+constexpr int kValidationPage = [] {
+    const auto page = std::ranges::find(kRibbonPages, std::string_view("Validation"),
+                                        [](const auto& entry) { return std::string_view(entry.first); });
+    return static_cast<int>(page - std::begin(kRibbonPages));
+}();
+
 /// Language menu entries, from the top: English, Chinese (Taiwan), Chinese (China).
 enum Entry { kEnglish, kTaiwan, kChina };
 
@@ -148,6 +155,13 @@ protected:
         osq.emplace(screen, QStringList(), environment);
         osq->AwaitMainWindow();
         return *osq;
+    }
+
+    static void OpenValidationPage(RunningProgram& osq) {
+        // The demonstration page, the last, is there only in demo mode.
+        const QList<QRect> tabs = RibbonTabs(osq);
+        ASSERT_GT(tabs.size(), kValidationPage);
+        osq.ClickAt(tabs[kValidationPage].center());
     }
 
     /// The tabs of the ribbon, from the left.
@@ -389,7 +403,7 @@ protected:
 
     /// Walks every step of every bus of the wizard, and the advanced settings of the last step.
     void CheckEveryStep(Entry entry, int atMost = std::numeric_limits<int>::max()) {
-        osq->ClickAt(RibbonTabs(*osq)[5].center());
+        ASSERT_NO_FATAL_FAILURE(OpenValidationPage(*osq));
         osq->Click("btnEV");
         ASSERT_TRUE(WaitUntil([&] { return osq->IsReachable("EVList"); }));
         QStringList buses;
@@ -477,7 +491,7 @@ protected:
         const auto text = [&](const char* context, const char* english) {
             return entry == kEnglish ? QString(english) : Tr(context, english);
         };
-        osq->ClickAt(RibbonTabs(*osq)[5].center());
+        ASSERT_NO_FATAL_FAILURE(OpenValidationPage(*osq));
         osq->Click("btnEV");
         for (int step = 0; step < 4; ++step) {
             osq->Click("btnNext");

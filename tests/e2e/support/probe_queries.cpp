@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -173,6 +174,20 @@ QString FlawOf(const QWidget& widget) {
     } else if (label && !label->wordWrap() && !label->hasScaledContents() &&
                label->sizeHint().width() > label->width()) {
         return "clips its text";
+    } else if (button && (button->inherits("QCheckBox") || button->inherits("QRadioButton")) &&
+               !button->text().isEmpty() && button->sizeHint().width() > button->width()) {
+        return "clips its text";
+    } else if (const auto* combo = qobject_cast<const QComboBox*>(&widget);
+               combo && !combo->isEditable() && !combo->currentText().isEmpty()) {
+        // Narrower than it asks to be, and its choice does not fit between the frame and the arrow.
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        const bool squeezed = combo->width() < combo->sizeHint().width();
+        return squeezed && combo->fontMetrics().horizontalAdvance(combo->currentText()) > field.width()
+                   ? "clips its choice"
+                   : QString();
     } else if (!label) {
         return {};
     }
