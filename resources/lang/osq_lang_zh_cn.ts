@@ -41,6 +41,19 @@
     </message>
 </context>
 <context>
+    <name>AddressRows</name>
+    <message>
+        <location filename="../../app/trigger/buses/address_rows.cpp" line="+23"/>
+        <source>In Range</source>
+        <translation>范围内</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not In Range</source>
+        <translation>范围外</translation>
+    </message>
+</context>
+<context>
     <name>AutoSaveSettingDlg</name>
     <message>
         <location filename="../../app/files/auto_save_setting_dlg.cpp" line="+44"/>
@@ -1828,7 +1841,7 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+0"/>
         <source>Controller Only</source>
-        <translation>仅 Controller</translation>
+        <translation>仅控制器</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11262,7 +11275,13 @@ Fail Count: %2</source>
         <translation>任意命令</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+33"/>
+        <location line="+15"/>
+        <source>User-Defined</source>
+        <translation>用户自定义</translation>
+    </message>
+    <message>
+        <location line="-11"/>
         <source>Any Response</source>
         <translation>任意响应</translation>
     </message>

@@ -1,5 +1,7 @@
 #include "app/trigger/buses/address_rows.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 /// The texts before and between the operands.
@@ -14,7 +16,12 @@ std::pair<QString, QString> OperandLabels(int op, const QString& letter) {
 }  // namespace
 
 QStringList AddressOperatorNames() {
-    return {"=", "!=", ">=", "<=", "In Range", "Not In Range"};
+    return {"=",
+            "!=",
+            ">=",
+            "<=",
+            QCoreApplication::translate("AddressRows", "In Range"),
+            QCoreApplication::translate("AddressRows", "Not In Range")};
 }
 
 void AddAddressRows(BoundForm& form, const AddressRowNames& names, const QString& title, const QString& letter,

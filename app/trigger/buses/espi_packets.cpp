@@ -104,7 +104,7 @@ constexpr EspiPacketRow kCommands[] = {
     {0x4E, 255, "PUT_MEMWR32_SHORT (Rsv)", kAddress32Data32, {}, kIn},
     {0x4F, 255, "PUT_MEMWR32_SHORT (4Byte)", kAddress32Data32, {}, kIn},
     {0xFF, 255, "RESET", {}},
-    {0x00, 0, "User-Defined", kUserCommand, {}, R::kUserDefined},
+    {0x00, 0, QT_TRANSLATE_NOOP("eSPI_Trigger", "User-Defined"), kUserCommand, {}, R::kUserDefined},
 };
 
 constexpr EspiPacketRow kResponses[] = {
@@ -119,7 +119,7 @@ constexpr EspiPacketRow kResponses[] = {
     {0x02, 15, "NON_FATAL_ERROR", {}},
     {0x03, 15, "FATAL_ERROR", {}},
     {0xFF, 255, "NO_RESPONSE", {}},
-    {0x00, 0, "User-Defined", kUserResponse, {}, R::kUserDefined},
+    {0x00, 0, QT_TRANSLATE_NOOP("eSPI_Trigger", "User-Defined"), kUserResponse, {}, R::kUserDefined},
 };
 
 constexpr int kDataBudgetBits = 64;
@@ -196,10 +196,11 @@ QColor EspiFieldColour(const EspiPacketField& field) {
 
 QString EspiRowText(const EspiPacketRow& row) {
     if ((row.flags & EspiPacketRow::kUserDefined) != 0) {
-        return row.name;
+        return QCoreApplication::translate("eSPI_Trigger", row.name);
     }
     if (row.mask == 0) {
-        // Only the rows that match any code have a name of their own to translate.
+        // Only the rows that match any code, and the user's own, have a name to translate: the others are the
+        // packets' names in the standard.
         return QStringLiteral("%1 (XXh)").arg(QCoreApplication::translate("eSPI_Trigger", row.name));
     }
     return QStringLiteral("%1 (%2h)").arg(row.name, QStringLiteral("%1").arg(row.code, 2, 16, QChar('0')).toUpper());
