@@ -101,11 +101,17 @@ protected:
 
     /// A text as the catalogue of the language under test has it.
     QString Tr(const char* context, const char* text) const { return catalogue.translate(context, text); }
+    /// A text as that language, or English, shows it.
+    QString Text(Entry entry, const char* context, const char* text) const {
+        return entry == kEnglish ? QString(text) : Tr(context, text);
+    }
 
     /// The language menu holds pictures only, so its entries are found by their place below the button.
     static void SwitchTo(RunningProgram& osq, Entry entry) {
         if (!osq.IsVisible("bnLang")) {
-            osq.ClickAt(RibbonTabs(osq).first().center());
+            const QList<QRect> tabs = RibbonTabs(osq);
+            ASSERT_FALSE(tabs.isEmpty());
+            osq.ClickAt(tabs.first().center());
             ASSERT_TRUE(WaitUntil([&] { return osq.IsVisible("bnLang"); }));
         }
         const QRect button = osq.Rect("bnLang");
@@ -134,10 +140,8 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return first.Texts().contains("Display") == (entry == kEnglish); }))
             << "the ribbon does not change its language";
         first.CloseWindow("MainWindow");
-        const auto text = [&](const char* english) {
-            return entry == kEnglish ? QString(english) : Tr("WindowChrome", english);
-        };
-        first.Answer(text("Are you sure you want to exit the program?"), text("Exit"));
+        first.Answer(Text(entry, "WindowChrome", "Are you sure you want to exit the program?"),
+                     Text(entry, "WindowChrome", "Exit"));
         ASSERT_EQ(first.AwaitExit(), 0);
     }
 
@@ -220,14 +224,6 @@ protected:
         return texts;
     }
 
-    /// Escape closes one menu at a time.
-    void CloseMenus() {
-        for (int level = 0; level < 3 && !osq->IsReachable("bnTrigType"); ++level) {
-            screen.Xdotool({"key", "Escape"});
-            (void)WaitUntil([&] { return osq->IsReachable("bnTrigType"); }, std::chrono::seconds(2));
-        }
-    }
-
     QTranslator catalogue;
     VirtualScreen screen;
     QMap<QString, QString> environment;
@@ -272,10 +268,6 @@ QJsonObject UnitWithLogicProbe() {
 class Dialogs : public Languages {
 protected:
     ~Dialogs() override { osq.reset(); }
-
-    QString Text(Entry entry, const char* context, const char* text) const {
-        return entry == kEnglish ? QString(text) : Tr(context, text);
-    }
 
     /// Escape closes one menu at a time.
     void CloseMenus() {
@@ -488,9 +480,6 @@ protected:
 
     /// Validates the bus with the defaults over two acquisitions and writes the HTML report.
     void WriteAReport(Entry entry, Page& page) {
-        const auto text = [&](const char* context, const char* english) {
-            return entry == kEnglish ? QString(english) : Tr(context, english);
-        };
         ASSERT_NO_FATAL_FAILURE(OpenValidationPage(*osq));
         osq->Click("btnEV");
         for (int step = 0; step < 4; ++step) {
@@ -499,7 +488,7 @@ protected:
         osq->Click("bnRunStopEV");
         ASSERT_TRUE(WaitUntil([&] { return osq->Property("spEVBrowse", "maximum").toInt() >= 2; }));
         osq->Click("bnStopEV");
-        osq->Click(text("EvResultTables", "Overview"));
+        osq->Click(Text(entry, "EvResultTables", "Overview"));
         ASSERT_TRUE(WaitUntil([&] { return osq->IsVisible("EVOverview"); }));
         QStringList data;
         const QList<QStringList> overview = osq->Cells("EVOverview");
@@ -517,7 +506,7 @@ protected:
         EXPECT_THAT(osq->Flaws(), testing::IsEmpty());
         const QDir folder(osq->Text("lbPath"));
         QFile::remove(folder.filePath("shown"));
-        ASSERT_TRUE(osq->DialogText().contains(text("OvEVHtmlReport", "Save as Html")));
+        ASSERT_TRUE(osq->DialogText().contains(Text(entry, "OvEVHtmlReport", "Save as Html")));
         // OK is the dialog's default button.
         osq->Press("Return", "lbPath");
         ASSERT_TRUE(WaitUntil([&] { return folder.exists("shown"); }));
@@ -532,7 +521,7 @@ protected:
             }
         }
         osq->Click("bnExitEV");
-        osq->Answer(text("TestRun", "Exit Electrical Validation"), text("WindowChrome", "Exit"));
+        osq->Answer(Text(entry, "TestRun", "Exit Electrical Validation"), Text(entry, "WindowChrome", "Exit"));
         ASSERT_TRUE(WaitUntil([&] { return osq->IsReachable("btnEV"); }));
     }
 };
