@@ -478,10 +478,23 @@ void LineSamples::Scan(std::span<const Hysteresis> bands, std::span<LineEdges* c
                 previous = chunk[end - 1];
                 continue;
             }
-            for (size_t i = block; i < end; ++i) {
+            // A sample like the one before crosses nothing, and it completes no edge: had the one before completed one,
+            // the line would now wait for the other side of the band. Of a whole block only the samples that change
+            // are looked at.
+            using Code = typename decltype(chunk)::value_type;
+            uint8_t changes[kBlockSamples];
+            const bool whole = end - block == kBlockSamples;
+            if (whole) {
+                Code behind[kBlockSamples];
+                behind[0] = static_cast<Code>(previous);
+                std::memcpy(behind + 1, &chunk[block], (kBlockSamples - 1) * sizeof(Code));
+                for (size_t i = 0; i < kBlockSamples; ++i) {
+                    changes[i] = chunk[block + i] != behind[i] ? 0xFF : 0;
+                }
+            }
+            for (size_t i = whole ? block + NextFlag(changes, 0) : block; i < end;
+                 i = whole ? block + NextFlag(changes, i - block + 1) : i + 1) {
                 const int32_t now = chunk[i];
-                // A sample like the one before crosses nothing, and it completes no edge: had the one before completed
-                // one, the line would now wait for the other side of the band.
                 if (now == previous) {
                     continue;
                 }
