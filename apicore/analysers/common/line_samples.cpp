@@ -631,9 +631,10 @@ LevelSummary LineSamples::SummariseNearMean(Stretch stretch) const {
         const double mean = sum / samples;
         const double deviation = std::sqrt(std::max(0.0, squares / samples - mean * mean));
         for (int code = lowest; code <= highest; ++code) {
-            const double exact = Millivolts(code);
-            if (countOf(code) > 0 && exact >= mean - deviation && exact <= mean + deviation) {
-                const int millivolts = static_cast<int>(exact);
+            // The same whole millivolts as the mean is of, or a level that lies between two of them is not near
+            // its own mean.
+            const int millivolts = static_cast<int>(Millivolts(code));
+            if (countOf(code) > 0 && millivolts >= mean - deviation && millivolts <= mean + deviation) {
                 summary.count += countOf(code);
                 summary.sumMv += countOf(code) * millivolts;
                 summary.lowestMv = std::min(summary.lowestMv, millivolts);

@@ -223,7 +223,7 @@ TEST(JudgedOutput, OfPdmIsUnchanged) {
         general.workingVoltage = 1'800'000;
         ASSERT_TRUE(bench.SetGeneral(general));
     };
-    EXPECT_EQ(JudgeAndDigest(EvProtocolId::Pdm, frames, atOnePointEight), "9de22da50acc81f3");
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::Pdm, frames, atOnePointEight), "a58b4a92a788472f");
 }
 
 /// SDR with ENTDAA, then the ternary modes and HDR-BT.
@@ -384,9 +384,8 @@ TEST(JudgedOutput, SummariesNearTheMeanAreThoseOfEachSample) {
             const double mean = count > 0 ? sum / count : 0;
             const double deviation = count > 0 ? std::sqrt(std::max(0.0, squares / count - mean * mean)) : 0;
             for (int64_t sample = stretch.first; count > 0 && sample < stretch.end; ++sample) {
-                const double exact = line.MillivoltsAt(sample);
-                if (exact >= mean - deviation && exact <= mean + deviation) {
-                    const int millivolts = static_cast<int>(exact);
+                const int millivolts = static_cast<int>(line.MillivoltsAt(sample));
+                if (millivolts >= mean - deviation && millivolts <= mean + deviation) {
                     ++expected.count;
                     expected.sumMv += millivolts;
                     expected.lowestMv = std::min(expected.lowestMv, millivolts);
@@ -398,6 +397,22 @@ TEST(JudgedOutput, SummariesNearTheMeanAreThoseOfEachSample) {
                 return std::tuple(each.count, each.sumMv, each.lowestMv, each.highestMv);
             };
             EXPECT_EQ(fields(summary), fields(expected)) << bits << " bits, round " << round;
+        }
+    }
+}
+
+TEST(JudgedOutput, AFlatLevelIsAllNearItsMean) {
+    // Codes whose millivolts have a fraction: a level without noise keeps every sample, whatever the scale.
+    for (const double voltsPerDiv : {0.37, 0.61, 1.0}) {
+        for (const int code : {3, 77, 200}) {
+            const WAVE_DATA frame =
+                FrameBuilder(500, 100'000'000).Codes(0, std::vector<int>(500, code), voltsPerDiv).Build();
+            const ev::LineSamples line(frame, 0);
+            const int millivolts = static_cast<int>(line.MillivoltsAt(0));
+            const ev::LevelSummary summary = line.SummariseNearMean({10, 410});
+            EXPECT_EQ(std::tuple(summary.count, summary.sumMv, summary.lowestMv, summary.highestMv),
+                      std::tuple(400, 400 * int64_t{millivolts}, millivolts, millivolts))
+                << voltsPerDiv << " V/div, code " << code << ", " << line.MillivoltsAt(0) << " mV";
         }
     }
 }
