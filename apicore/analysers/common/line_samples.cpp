@@ -11,8 +11,13 @@
 #include <memory>
 #include <new>
 #include <numeric>
+#include <optional>
 #include <ranges>
 #include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "common/wave/wave_factory.h"
 
@@ -157,34 +162,55 @@ CodeRange RangeOf(std::span<const Code> codes) {
 /// Flags of the eight samples of 16-bit lanes.
 using FlagLanes = int8_t __attribute__((vector_size(8)));
 
-/// For each sample of a whole block, a byte that is not 0 where its code is at `level` or above it (`above`), or at
-/// `level` or below it. Sixteen bytes of codes are compared at once.
+/// Bit i of the result is the top bit of byte i of `flags`.
+uint64_t TopBitsOf(uint64_t flags) {
+    constexpr uint64_t kTopBits = 0x8080'8080'8080'8080;
+    constexpr uint64_t kGather = 0x0002'0408'1020'4081;
+    return ((flags & kTopBits) * kGather) >> 56;
+}
+
+/// Bit i of the result is set where byte i of the 16 is -1.
+uint64_t BitsOfBytes(SignedByteLanes reached) {
+#if defined(__SSE2__)
+    return static_cast<uint16_t>(_mm_movemask_epi8(std::bit_cast<__m128i>(reached)));
+#else
+    std::array<uint64_t, 2> words;
+    std::memcpy(words.data(), &reached, sizeof reached);
+    return TopBitsOf(words[0]) | TopBitsOf(words[1]) << 8;
+#endif
+}
+
+/// Of a whole block, bit i set where the code of sample i is at `level` or above it (`above`), or at `level` or below
+/// it. Sixteen bytes of codes are compared at once.
 template <typename Code>
-void FlagBlock(const Code* block, bool above, int level, uint8_t* flags) {
+uint64_t ReachedBits(const Code* block, bool above, int level) {
+    static_assert(kBlockSamples == 64);
     using Lanes = LanesOf<Code>;
     constexpr int kLanes = sizeof(Lanes) / sizeof(Code);
     constexpr int kLeast = std::numeric_limits<Code>::min();
     constexpr int kMost = std::numeric_limits<Code>::max();
     if (above ? level > kMost : level < kLeast) {
-        std::memset(flags, 0, kBlockSamples);
-        return;
+        return 0;
     }
     if (above ? level <= kLeast : level >= kMost) {
-        std::memset(flags, 0xFF, kBlockSamples);
-        return;
+        return ~uint64_t{0};
     }
     const auto levelCode = static_cast<Code>(level);
+    uint64_t bits = 0;
     for (int i = 0; i < kBlockSamples; i += kLanes) {
         Lanes lanes;
         std::memcpy(&lanes, block + i, sizeof lanes);
         const MaskOf<Code> reached = above ? lanes >= levelCode : lanes <= levelCode;
         if constexpr (sizeof(Code) == 1) {
-            std::memcpy(flags + i, &reached, sizeof reached);
+            bits |= BitsOfBytes(reached) << i;
         } else {
             const FlagLanes narrowed = __builtin_convertvector(reached, FlagLanes);
-            std::memcpy(flags + i, &narrowed, sizeof narrowed);
+            uint64_t flags;
+            std::memcpy(&flags, &narrowed, sizeof flags);
+            bits |= TopBitsOf(flags) << i;
         }
     }
+    return bits;
 }
 
 /// The first flagged sample of a block from `from` on, or `kBlockSamples`; eight flags are looked at at once.
@@ -369,17 +395,25 @@ LineEdges LineSamples::FindEdges(const Hysteresis& band) const {
     ForEachCodeChunk({0, Count()}, [&](int64_t first, auto codes) {
         // A busy line has edges in most blocks: each edge of a whole block is found from flags of the samples at or
         // beyond either level, without a look at each sample.
-        uint8_t lows[kBlockSamples];
-        uint8_t highs[kBlockSamples];
+        // Most blocks of a line that sits at a level hold no edge: only the side that the line waits for is looked
+        // at, and the other one once an edge is found.
         for (size_t block = 0; block < codes.size(); block += kBlockSamples) {
             const size_t end = std::min(block + kBlockSamples, codes.size());
             if (end - block == kBlockSamples) {
-                FlagBlock(&codes[block], false, lowCode, lows);
-                FlagBlock(&codes[block], true, highCode, highs);
-                for (size_t i = NextFlag(high ? lows : highs, 0); i < kBlockSamples;
-                     i = NextFlag(high ? lows : highs, i + 1)) {
+                std::array<std::optional<uint64_t>, 2> reached;
+                for (size_t from = 0; from < kBlockSamples;) {
+                    const bool above = !high;
+                    if (!reached[above]) {
+                        reached[above] = ReachedBits(&codes[block], above, above ? highCode : lowCode);
+                    }
+                    const uint64_t ahead = *reached[above] & ~uint64_t{0} << from;
+                    if (ahead == 0) {
+                        break;
+                    }
+                    const auto i = static_cast<size_t>(std::countr_zero(ahead));
                     high = !high;
                     edges.samples.push_back(first + static_cast<int64_t>(block + i));
+                    from = i + 1;
                 }
                 continue;
             }
@@ -649,7 +683,7 @@ int64_t LineSamples::FindPeak(Stretch stretch, Extreme extreme) const {
     const CodeRange range = m_samples.MinMax(stretch.first, stretch.end);
     const int peakCode = extreme == Extreme::Maximum ? range.max : range.min;
     int64_t peak = stretch.first;
-    ForEachChunk(stretch, [&](int64_t first, auto codes) {
+    ForEachCodeChunk(stretch, [&](int64_t first, auto codes) {
         const auto found = std::find(codes.begin(), codes.end(), peakCode);
         peak = first + (found - codes.begin());
         return found == codes.end();
