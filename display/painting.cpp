@@ -1,7 +1,11 @@
 #include "display/painting.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <mutex>
+
+#include <QGuiApplication>
 
 #include "display/theme.h"
 
@@ -136,10 +140,43 @@ bool TextFits(const QFont& font, const QString& text, QSize room) {
 }
 
 QFont FittedFont(const QFont& font, const QString& text, QSize room) {
+    // Measuring a text shapes it, and a repaint shows the same few texts in the same boxes again and again; the
+    // answer changes only with the fonts that the program has. Kept for the thread that asks, since pictures are also
+    // made off the GUI thread.
+    static std::atomic<int> fontsGeneration = 0;
+    static std::once_flag watchingFonts;
+    std::call_once(watchingFonts, [] {
+        if (qGuiApp) {
+            QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { ++fontsGeneration; });
+        }
+    });
+    struct Fitting {
+        QFont font;
+        QString text;
+        QSize room;
+        QFont fitted;
+    };
+    constexpr std::size_t kMostFittings = 64;
+    thread_local std::vector<Fitting> fittings;
+    thread_local int fittingsGeneration = 0;
+    if (const int generation = fontsGeneration; generation != fittingsGeneration) {
+        fittings.clear();
+        fittingsGeneration = generation;
+    }
+    const auto found = std::ranges::find_if(fittings, [&](const Fitting& fitting) {
+        return fitting.room == room && fitting.text == text && fitting.font == font;
+    });
+    if (found != fittings.end()) {
+        return found->fitted;
+    }
     QFont fitted = font;
     for (int points = PointSize(font); points > kSmallestPoints && !TextFits(fitted, text, room);) {
         fitted = WithPointSize(font, --points);
     }
+    if (fittings.size() == kMostFittings) {
+        fittings.clear();
+    }
+    fittings.push_back({font, text, room, fitted});
     return fitted;
 }
 

@@ -108,4 +108,56 @@ TEST(Rectangles, AreThePixelsThatThePainterDraws) {
     }
 }
 
+/// The largest size from the font's own down to the smallest at which the text fits, found by measuring.
+QFont FittingByMeasure(const QFont& font, const QString& text, QSize room) {
+    int points = QFontInfo(font).pointSize();
+    QFont fitted = font;
+    while (points > kSmallestPoints) {
+        const QFontMetrics metrics(fitted);
+        if (metrics.horizontalAdvance(text) <= room.width() && metrics.height() <= room.height()) {
+            break;
+        }
+        fitted.setPointSize(--points);
+    }
+    return fitted;
+}
+
+TEST(FittedTexts, AreThePixelsOfTheTextInTheFontThatFits) {
+    QFont pixels;
+    pixels.setPixelSize(15);
+    const QFont fonts[] = {WithPointSize({}, 11), WithPointSize({}, 9), pixels};
+    const QString texts[] = {"500mV", "+1.00 Div", "1.000ms", "+10.000us", "M1", "x", ""};
+    const QRect rooms[] = {{3, 4, 150, 30}, {3, 4, 40, 16}, {10, 60, 25, 12}, {0, 90, 8, 6}, {0, 0, 150, 7}};
+    // Each text is drawn again in other rooms and fonts, so that a remembered answer for one is tried on the others.
+    for (int round = 0; round < 2; ++round) {
+        for (const QFont& font : fonts) {
+            for (const QString& text : texts) {
+                for (const QRect& room : rooms) {
+                    const auto paint = [&](const std::function<void(QPainter&)>& draw) {
+                        QImage image(160, 120, QImage::Format_RGB32);
+                        image.fill(Qt::black);
+                        QPainter painter(&image);
+                        painter.setPen(Qt::white);
+                        painter.setFont(font);
+                        draw(painter);
+                        EXPECT_EQ(painter.font(), font);
+                        return image;
+                    };
+                    const QImage expected = paint([&](QPainter& painter) {
+                        painter.setFont(FittingByMeasure(font, text, room.size()));
+                        painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, text);
+                        painter.setFont(font);
+                    });
+                    EXPECT_EQ(paint([&](QPainter& painter) {
+                                  DrawFittedText(painter, room, Qt::AlignLeft | Qt::AlignVCenter, text);
+                              }),
+                              expected)
+                        << text.toStdString() << " in " << room.width() << "x" << room.height() << " at "
+                        << QFontInfo(font).pointSize() << " pt, round " << round;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
