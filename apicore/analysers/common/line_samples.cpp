@@ -568,10 +568,24 @@ void LineSamples::FindLastCrossings(std::span<const Level> levelsMv, int64_t fir
     const auto codeOf = [isSigned](uint16_t word) { return isSigned ? int{static_cast<int16_t>(word)} : int{word}; };
     std::ranges::fill(crossings, std::nullopt);
     size_t open = levelsMv.size();
-    double after = Millivolts(codeOf(ReadShort(last, 1)[0]));
+    // Searches that follow each other closely share the window. The edges of a slow bus lie too far apart for that:
+    // each search reads its own pieces, mostly a few samples.
+    constexpr int64_t kNearSearch = 1024;
+    const bool near = last >= m_window.searched && last - m_window.searched <= kNearSearch;
+    m_window.searched = last;
+    std::array<uint16_t, kLargestPiece> own;
+    const auto read = [&](int64_t start, int64_t count) -> std::span<const uint16_t> {
+        if (near) {
+            return ReadShort(start, count);
+        }
+        const std::span codes(own.data(), static_cast<size_t>(count));
+        m_samples.Read(start, codes);
+        return codes;
+    };
+    double after = Millivolts(codeOf(read(last, 1)[0]));
     for (int64_t end = last, piece = kFirstPiece; end > first && open > 0; piece = std::min(2 * piece, kLargestPiece)) {
         const int64_t start = std::max(first, end - piece);
-        const std::span<const uint16_t> codes = ReadShort(start, end - start);
+        const std::span<const uint16_t> codes = read(start, end - start);
         for (int64_t sample = end - 1; sample >= start && open > 0; --sample) {
             const double before = Millivolts(codeOf(codes[static_cast<size_t>(sample - start)]));
             for (size_t each = 0; each < levelsMv.size(); ++each) {

@@ -134,6 +134,8 @@ private:
     struct Window {
         int64_t first = 0;
         std::vector<uint16_t> codes;
+        /// Where the last search for crossings ended, far before the line where none was made.
+        int64_t searched = INT64_MIN / 2;
     };
     mutable Window m_window;
     double m_gainMv = 1;

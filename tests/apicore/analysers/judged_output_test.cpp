@@ -465,6 +465,17 @@ TEST(JudgedOutput, SettledLevelsAndLastCrossingsAreThoseOfEachSample) {
         std::vector<std::optional<double>> crossings(levelsMv.size());
         line.LastCrossings(levelsMv, stretch.first, stretch.end - 1, crossings);
         for (size_t level = 0; level < levelsMv.size(); ++level) {
+            // The last pair of samples, from the end back, that has the level between them.
+            const auto levelMv = static_cast<double>(levelsMv[level]);
+            std::optional<double> expected;
+            for (int64_t sample = stretch.end - 2; sample >= stretch.first && !expected; --sample) {
+                const double before = line.MillivoltsAt(sample);
+                const double after = line.MillivoltsAt(sample + 1);
+                if ((before < levelMv && levelMv <= after) || (before > levelMv && levelMv >= after)) {
+                    expected = static_cast<double>(sample) + (levelMv - before) / (after - before);
+                }
+            }
+            EXPECT_EQ(crossings[level], expected) << "round " << round << ", level " << levelsMv[level];
             EXPECT_EQ(crossings[level], line.LastCrossing(levelsMv[level], stretch.first, stretch.end - 1))
                 << "round " << round << ", level " << levelsMv[level];
         }
