@@ -95,6 +95,29 @@ void Combine(Points points, size_t count, Points twiddles, bool pairsJoined) {
     }
 }
 
+/// Turns the complex transform of the even and odd values, as parts of `half` points, into bins 0 to `half`.
+#if defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
+void SplitBins(Points points, size_t half, Points twiddles, std::complex<double>* bins) {
+    const double* const re = points.re;
+    const double* const im = points.im;
+    const double* const twiddleRe = twiddles.re + half;
+    const double* const twiddleIm = twiddles.im + half;
+    bins[0] = re[0] + im[0];
+    bins[half] = re[0] - im[0];
+#pragma GCC ivdep
+    for (size_t k = 1; k <= half / 2; ++k) {
+        const size_t mirror = half - k;
+        const double evenRe = (re[k] + re[mirror]) / 2, evenIm = (im[k] - im[mirror]) / 2;
+        const double oddRe = (im[k] + im[mirror]) / 2, oddIm = (re[mirror] - re[k]) / 2;
+        const double turnedRe = oddRe * twiddleRe[k] - oddIm * twiddleIm[k];
+        const double turnedIm = oddRe * twiddleIm[k] + oddIm * twiddleRe[k];
+        bins[k] = {evenRe + turnedRe, evenIm + turnedIm};
+        bins[mirror] = {evenRe - turnedRe, turnedIm - evenIm};
+    }
+}
+
 }  // namespace
 
 std::vector<int32_t> MakeBitReversalTable(size_t length) {
@@ -148,17 +171,7 @@ std::span<const std::complex<double>> RealFft::GatherAndFinish(PointAt pointAt) 
     }
     Combine(points, half, twiddles, pairsJoined);
 
-    m_bins[0] = m_re[0] + m_im[0];
-    m_bins[half] = m_re[0] - m_im[0];
-    for (size_t k = 1; k <= half / 2; ++k) {
-        const size_t mirror = half - k;
-        const double evenRe = (m_re[k] + m_re[mirror]) / 2, evenIm = (m_im[k] - m_im[mirror]) / 2;
-        const double oddRe = (m_im[k] + m_im[mirror]) / 2, oddIm = (m_re[mirror] - m_re[k]) / 2;
-        const double turnedRe = oddRe * m_twiddleRe[half + k] - oddIm * m_twiddleIm[half + k];
-        const double turnedIm = oddRe * m_twiddleIm[half + k] + oddIm * m_twiddleRe[half + k];
-        m_bins[k] = {evenRe + turnedRe, evenIm + turnedIm};
-        m_bins[mirror] = {evenRe - turnedRe, turnedIm - evenIm};
-    }
+    SplitBins(points, half, twiddles, m_bins.data());
     return m_bins;
 }
 
