@@ -4,6 +4,9 @@
 // validate-spi: digitising, decoding and evaluating it, spill file included, against one plain pass of the
 // line-samples edge scan over the same four lines. At most 2. The program fails unless the spill files grow linearly
 // and the 200th acquisition costs at most 1.5 times the first.
+//
+// validate-spi-floor: only appending the acquisition's records to their lists and writing its spill file, with
+// nothing else, against the same baseline: how much of the ratio the records and their file take by themselves.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +14,7 @@
 
 #include "apicore/analysers/common/line_samples.h"
 #include "bench/benchmark.h"
+#include "bench/validate/record_floor.h"
 #include "tests/apicore/analysers/bus_bench.h"
 #include "tests/support/panel_builder.h"
 
@@ -68,6 +72,9 @@ int main(int argc, char** argv) {
     if (run.PacketsOf({EvGroup::Frequency, 0}).empty()) {
         std::fputs("nothing was measured\n", stderr);
         return 1;
+    }
+    if (argc >= 2 && argv[1] == QLatin1String("validate-spi-floor")) {
+        return bench::PrintFloor("validate-spi-floor", run, work, plainMs) ? 0 : 1;
     }
     bench::PrintRow("validate-spi", ourMs, plainMs);
 

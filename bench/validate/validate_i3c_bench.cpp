@@ -4,12 +4,16 @@
 // validate-i3c: digitising, decoding twice and evaluating the frame, spill file included, against one plain pass of
 // the line-samples scan that reads every sample over the same two lines. At most 2. validate-i3c-100: a hundred such
 // acquisitions against a hundred times one; at most 1.
+//
+// validate-i3c-floor: only appending the acquisition's records to their lists and writing its spill file, with
+// nothing else, against the same baseline as validate-i3c.
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include "apicore/analysers/common/line_samples.h"
 #include "bench/benchmark.h"
+#include "bench/validate/record_floor.h"
 #include "tests/apicore/analysers/bus_bench.h"
 
 namespace {
@@ -47,6 +51,9 @@ int main(int argc, char** argv) {
         });
         bench::PrintRow("validate-i3c-100", hundredMs, kAcquisitions * oneMs);
         return 0;
+    }
+    if (argc >= 2 && argv[1] == QLatin1String("validate-i3c-floor")) {
+        return bench::PrintFloor("validate-i3c-floor", run, work, plainMs) ? 0 : 1;
     }
     bench::PrintRow("validate-i3c", oneMs, plainMs);
     return 0;
