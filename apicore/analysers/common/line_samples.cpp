@@ -582,12 +582,19 @@ void LineSamples::FindLastCrossings(std::span<const Level> levelsMv, int64_t fir
         m_samples.Read(start, codes);
         return codes;
     };
-    double after = Millivolts(codeOf(read(last, 1)[0]));
+    int afterCode = codeOf(read(last, 1)[0]);
+    double after = Millivolts(afterCode);
     for (int64_t end = last, piece = kFirstPiece; end > first && open > 0; piece = std::min(2 * piece, kLargestPiece)) {
         const int64_t start = std::max(first, end - piece);
         const std::span<const uint16_t> codes = read(start, end - start);
         for (int64_t sample = end - 1; sample >= start && open > 0; --sample) {
-            const double before = Millivolts(codeOf(codes[static_cast<size_t>(sample - start)]));
+            // A line that holds its code passes no level: most of a level that is searched through does.
+            const int beforeCode = codeOf(codes[static_cast<size_t>(sample - start)]);
+            if (beforeCode == afterCode) {
+                continue;
+            }
+            afterCode = beforeCode;
+            const double before = Millivolts(beforeCode);
             for (size_t each = 0; each < levelsMv.size(); ++each) {
                 const auto levelMv = static_cast<double>(levelsMv[each]);
                 if (!crossings[each] &&
@@ -658,6 +665,9 @@ LevelSummary LineSamples::Summarise(Stretch stretch, double floorMv, double ceil
 }
 
 LevelSummary LineSamples::SummariseNearMean(Stretch stretch) const {
+    if (stretch.Length() <= kShortStretch) {
+        return ShortNearMean(stretch);
+    }
     // A level's samples crowd into few codes, and their counts give the mean, the deviation and the summary of the
     // samples near the mean.
     const CodeSpread spread = CountCodes(stretch);
@@ -691,6 +701,47 @@ LevelSummary LineSamples::SummariseNearMean(Stretch stretch) const {
         }
     }
     return summary;
+}
+
+LevelSummary LineSamples::ShortNearMean(Stretch stretch) const {
+    // A level between two edges of a fast clock has a few samples, which cost less to go over twice than to count by
+    // code. Its sums are of whole millivolts and exact in any order, so they give the mean and deviation that the
+    // counts give. The second pass takes a sample by a mask, not a branch: whether an edge's tail is near the mean is
+    // a toss-up.
+    std::array<int, kShortStretch> millivolts;
+    size_t count = 0;
+    int64_t sum = 0;
+    int64_t squares = 0;
+    ForEachChunk(stretch, [&](int64_t, auto codes) {
+        for (const int code : codes) {
+            const int each = static_cast<int>(Millivolts(code));
+            millivolts[count++] = each;
+            sum += each;
+            squares += int64_t{each} * each;
+        }
+        return true;
+    });
+    if (count == 0) {
+        return {};
+    }
+    const auto samples = static_cast<double>(count);
+    const double mean = static_cast<double>(sum) / samples;
+    const double deviation = std::sqrt(std::max(0.0, static_cast<double>(squares) / samples - mean * mean));
+    const double lowestMv = mean - deviation;
+    const double highestMv = mean + deviation;
+    int64_t within = 0;
+    int64_t withinSum = 0;
+    int lowest = INT_MAX;
+    int highest = INT_MIN;
+    for (size_t i = 0; i < count; ++i) {
+        const int each = millivolts[i];
+        const bool takes = each >= lowestMv && each <= highestMv;
+        within += takes ? 1 : 0;
+        withinSum += takes ? each : 0;
+        lowest = std::min(lowest, takes ? each : INT_MAX);
+        highest = std::max(highest, takes ? each : INT_MIN);
+    }
+    return {.count = within, .sumMv = withinSum, .lowestMv = lowest, .highestMv = highest};
 }
 
 int64_t LineSamples::FindPeak(Stretch stretch, Extreme extreme) const {

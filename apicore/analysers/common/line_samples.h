@@ -102,6 +102,8 @@ private:
     /// The crossings, and the edges of each band.
     void Scan(std::span<const Hysteresis> bands, std::span<LineEdges* const> edges, std::span<const int32_t> levelsMv,
               std::vector<LevelCrossing>& crossings) const;
+    /// `SummariseNearMean` of a stretch of at most `kShortStretch` samples.
+    LevelSummary ShortNearMean(Stretch stretch) const;
     int FirstCodeFrom(double levelMv) const;
     template <typename Level>
     void FindLastCrossings(std::span<const Level> levelsMv, int64_t first, int64_t last,
