@@ -2,11 +2,15 @@
 //
 // validate-i2s: digitising, decoding and evaluating it, spill file included, against one plain pass of the line-samples
 // scan over the same three lines. At most 2.
+//
+// validate-i2s-floor: only appending the acquisition's records to their lists and writing its spill file, with nothing
+// else, against the same baseline: how much of the ratio the records and their file take by themselves.
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include "bench/benchmark.h"
+#include "bench/validate/record_floor.h"
 #include "tests/apicore/analysers/bus_bench.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +21,10 @@ int main(int argc, char** argv) {
     BusBench run(EvProtocolId::I2s, work.path());
     const ev::BusLevels levels = run->Levels();
 
-    const double oursMs = bench::BestMsEach([&] { run.Judge(frame); }, [&] { run->FlushFiles(); });
+    const bool floor = argc >= 2 && QLatin1String(argv[1]).endsWith(QLatin1String("-floor"));
+    // The floor needs one judged acquisition, for its record counts.
+    const double oursMs =
+        floor ? (run.Judge(frame), 0.0) : bench::BestMsEach([&] { run.Judge(frame); }, [&] { run->FlushFiles(); });
     const double plainMs = bench::BestMs([&] {
         size_t edges = 0;
         for (const int channel : {0, 1, 2}) {
@@ -28,6 +35,9 @@ int main(int argc, char** argv) {
     if (run.PacketsOf({EvGroup::Frequency, 0}).empty()) {
         std::fputs("nothing was measured\n", stderr);
         return 1;
+    }
+    if (floor) {
+        return bench::PrintFloor(argv[1], run, work, plainMs) ? 0 : 1;
     }
     bench::PrintRow("validate-i2s", oursMs, plainMs);
     return 0;

@@ -12,12 +12,17 @@
 // frame's 4.4 M values are 0.46 GB of records and a 0.48 GB file, RFFE's 3.3 M values 0.35 and 0.36 GB, against the
 // 31 MB of samples that the baseline reads: writing the file alone takes several times as long as the baseline, even
 // on a thread of its own.
+//
+// validate-rffe-floor, validate-spmi-floor: only appending the acquisition's records to their lists and writing its
+// spill file, with nothing else, against the same baseline: how much of the ratio the records and their file take by
+// themselves.
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include "apicore/analysers/common/line_samples.h"
 #include "bench/benchmark.h"
+#include "bench/validate/record_floor.h"
 #include "tests/apicore/analysers/bus_bench.h"
 
 namespace {
@@ -30,12 +35,15 @@ constexpr double kSeconds = 15'625'000.0 / kSampleRate;
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     const QTemporaryDir work;
-    const bool spmi = argc >= 2 && argv[1] == QLatin1String("validate-spmi");
+    const bool spmi = argc >= 2 && QLatin1String(argv[1]).startsWith(QLatin1String("validate-spmi"));
     const WAVE_DATA frame =
         MipiFrame(spmi ? sim::SpmiShape() : sim::MipiShape(), {.seconds = kSeconds, .sampleRate = kSampleRate});
     BusBench run(spmi ? EvProtocolId::Spmi : EvProtocolId::Rffe, work.path());
 
-    const double oursMs = bench::BestMsEach([&] { run.Judge(frame); }, [&] { run->FlushFiles(); });
+    const bool floor = argc >= 2 && QLatin1String(argv[1]).endsWith(QLatin1String("-floor"));
+    // The floor needs one judged acquisition, for its record counts.
+    const double oursMs =
+        floor ? (run.Judge(frame), 0.0) : bench::BestMsEach([&] { run.Judge(frame); }, [&] { run->FlushFiles(); });
     const ev::LineSamples clock(frame, 0);
     const ev::LineSamples data(frame, 1);
     const double plainMs = bench::BestMs([&] {
@@ -44,6 +52,9 @@ int main(int argc, char** argv) {
     if (run.PacketsOf({EvGroup::Frequency, 0}).empty() || clock.Count() < 15'625'000) {
         std::fputs("nothing was measured\n", stderr);
         return 1;
+    }
+    if (floor) {
+        return bench::PrintFloor(argv[1], run, work, plainMs) ? 0 : 1;
     }
     bench::PrintRow(spmi ? "validate-spmi" : "validate-rffe", oursMs, plainMs);
     return 0;

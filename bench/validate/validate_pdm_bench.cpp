@@ -2,11 +2,15 @@
 //
 // validate-pdm: digitising, decoding and evaluating it, spill file included, against one plain pass of the
 // line-samples scan over the same two lines. At most 2.
+//
+// validate-pdm-floor: only appending the acquisition's records to their lists and writing its spill file, with nothing
+// else, against the same baseline: how much of the ratio the records and their file take by themselves.
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include "bench/benchmark.h"
+#include "bench/validate/record_floor.h"
 #include "common/validation/models/ev_pdm_struct.h"
 #include "tests/apicore/analysers/bus_bench.h"
 
@@ -23,7 +27,10 @@ int main(int argc, char** argv) {
     }
     const ev::BusLevels levels = run->Levels();
 
-    const double oursMs = bench::BestMsEach([&] { run.Judge(frame); }, [&] { run->FlushFiles(); });
+    const bool floor = argc >= 2 && QLatin1String(argv[1]).endsWith(QLatin1String("-floor"));
+    // The floor needs one judged acquisition, for its record counts.
+    const double oursMs =
+        floor ? (run.Judge(frame), 0.0) : bench::BestMsEach([&] { run.Judge(frame); }, [&] { run->FlushFiles(); });
     const double plainMs = bench::BestMs([&] {
         size_t edges = 0;
         for (const int channel : {0, 1}) {
@@ -34,6 +41,9 @@ int main(int argc, char** argv) {
     if (run.PacketsOf({EvGroup::Frequency, 0}).empty()) {
         std::fputs("nothing was measured\n", stderr);
         return 1;
+    }
+    if (floor) {
+        return bench::PrintFloor(argv[1], run, work, plainMs) ? 0 : 1;
     }
     bench::PrintRow("validate-pdm", oursMs, plainMs);
     return 0;
