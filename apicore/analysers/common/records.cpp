@@ -32,10 +32,4 @@ std::span<const EVAcqRecord> FrameRecords::Of(ItemRef item) const {
     return slot < m_slots.size() ? std::span<const EVAcqRecord>(m_slots[slot]) : std::span<const EVAcqRecord>();
 }
 
-int64_t Truncated(double value) {
-    // Small enough for 128 bits to hold the sum of any run's squares.
-    constexpr double kLargest = 1e14;
-    return std::isnan(value) ? 0 : static_cast<int64_t>(std::clamp(value, -kLargest, kLargest));
-}
-
 }  // namespace ev

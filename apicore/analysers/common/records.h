@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <compare>
@@ -176,7 +177,11 @@ private:
 };
 
 /// Towards zero. Defined for any double, since a loaded state can hold any.
-int64_t Truncated(double value);
+inline int64_t Truncated(double value) {
+    // Small enough for 128 bits to hold the sum of any run's squares.
+    constexpr double kLargest = 1e14;
+    return std::isnan(value) ? 0 : static_cast<int64_t>(std::clamp(value, -kLargest, kLargest));
+}
 
 /// What `std::round` gives, halves away from zero, without a call into the library: the measurements round every
 /// interval. Below 2^52 the whole part of a double is exact, and so is what is left of it.

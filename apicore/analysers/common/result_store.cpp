@@ -8,16 +8,6 @@
 
 namespace ev {
 
-void ValueSums::Add(const EVAcqRecord& record, bool spansLevels) {
-    const int64_t value = Truncated(record.value);
-    ++m_count;
-    m_min = std::min(m_min, spansLevels ? Truncated(record.minValue) : value);
-    m_max = std::max(m_max, spansLevels ? Truncated(record.maxValue) : value);
-    m_sum += std::abs(record.value - static_cast<double>(value)) < 1 ? record.value : static_cast<double>(value);
-    m_truncatedSum += value;
-    m_truncatedSquares += Wide{value} * value;
-}
-
 void ValueSums::Add(const ValueSums& other) {
     m_count += other.m_count;
     m_min = std::min(m_min, other.m_min);
@@ -80,17 +70,31 @@ void ResultStore::Append(ItemRef item, int acquisition, Records records) {
     m_held[acquisition].filed = false;
     AcquiredValues& values = Slot(item).acquisitions[acquisition];
     const bool spansLevels = m_rules.spansLevels(item);
+    // Gathered in a copy, which the writes to the records cannot reach, so that it stays in registers.
+    AcquiredValues gathered;
+    gathered.sums = values.sums;
+    gathered.valueSum = values.valueSum;
+    gathered.lowestValue = values.lowestValue;
+    gathered.highestValue = values.highestValue;
+    gathered.failedRecords = values.failedRecords;
+    gathered.failsTest = values.failsTest;
     for (EVAcqRecord& record : records) {
         record.acqNumber = acquisition;
-        values.valueSum += record.value;
-        values.lowestValue = std::min(values.lowestValue, record.value);
-        values.highestValue = std::max(values.highestValue, record.value);
-        values.failedRecords += record.pass != 0 ? 0 : 1;
-        values.failsTest = values.failsTest || (record.packetIndex >= 0 && !record.pass);
+        gathered.valueSum += record.value;
+        gathered.lowestValue = std::min(gathered.lowestValue, record.value);
+        gathered.highestValue = std::max(gathered.highestValue, record.value);
+        gathered.failedRecords += record.pass != 0 ? 0 : 1;
+        gathered.failsTest = gathered.failsTest || (record.packetIndex >= 0 && !record.pass);
         if (m_rules.Counts(record)) {
-            values.sums.Add(record, spansLevels);
+            gathered.sums.Add(record, spansLevels);
         }
     }
+    values.sums = gathered.sums;
+    values.valueSum = gathered.valueSum;
+    values.lowestValue = gathered.lowestValue;
+    values.highestValue = gathered.highestValue;
+    values.failedRecords = gathered.failedRecords;
+    values.failsTest = gathered.failsTest;
     values.count += records.size();
     // Moved whole, so that the list and its room go back to the next frame once the acquisition is filed.
     if (values.records.empty()) {

@@ -34,7 +34,15 @@ struct ItemStatistics {
 /// Sums from which the statistics of any number of acquisitions follow without another look at their records.
 class ValueSums {
 public:
-    void Add(const EVAcqRecord& record, bool spansLevels);
+    void Add(const EVAcqRecord& record, bool spansLevels) {
+        const int64_t value = Truncated(record.value);
+        ++m_count;
+        m_min = std::min(m_min, spansLevels ? Truncated(record.minValue) : value);
+        m_max = std::max(m_max, spansLevels ? Truncated(record.maxValue) : value);
+        m_sum += std::abs(record.value - static_cast<double>(value)) < 1 ? record.value : static_cast<double>(value);
+        m_truncatedSum += value;
+        m_truncatedSquares += Wide{value} * value;
+    }
     void Add(const ValueSums& other);
     ItemStatistics Statistics() const;
 
