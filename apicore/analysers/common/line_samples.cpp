@@ -582,19 +582,32 @@ void LineSamples::FindLastCrossings(std::span<const Level> levelsMv, int64_t fir
         m_samples.Read(start, codes);
         return codes;
     };
-    int afterCode = codeOf(read(last, 1)[0]);
-    double after = Millivolts(afterCode);
+    uint16_t afterWord = read(last, 1)[0];
+    double after = Millivolts(codeOf(afterWord));
+    constexpr int64_t kLanes = sizeof(UnsignedLanes) / sizeof(uint16_t);
     for (int64_t end = last, piece = kFirstPiece; end > first && open > 0; piece = std::min(2 * piece, kLargestPiece)) {
         const int64_t start = std::max(first, end - piece);
         const std::span<const uint16_t> codes = read(start, end - start);
         for (int64_t sample = end - 1; sample >= start && open > 0; --sample) {
-            // A line that holds its code passes no level: most of a level that is searched through does.
-            const int beforeCode = codeOf(codes[static_cast<size_t>(sample - start)]);
-            if (beforeCode == afterCode) {
+            // A line that holds its code passes no level, and most of a level that is searched through does: it is
+            // passed over a vector of codes at a time.
+            if (const int64_t at = sample - start; at + 1 >= kLanes) {
+                UnsignedLanes lanes;
+                std::memcpy(&lanes, &codes[static_cast<size_t>(at + 1 - kLanes)], sizeof lanes);
+                const UnsignedLanes held = lanes == afterWord;
+                uint64_t halves[2];
+                std::memcpy(halves, &held, sizeof halves);
+                if ((halves[0] & halves[1]) == ~uint64_t{0}) {
+                    sample -= kLanes - 1;
+                    continue;
+                }
+            }
+            const uint16_t beforeWord = codes[static_cast<size_t>(sample - start)];
+            if (beforeWord == afterWord) {
                 continue;
             }
-            afterCode = beforeCode;
-            const double before = Millivolts(beforeCode);
+            afterWord = beforeWord;
+            const double before = Millivolts(codeOf(beforeWord));
             for (size_t each = 0; each < levelsMv.size(); ++each) {
                 const auto levelMv = static_cast<double>(levelsMv[each]);
                 if (!crossings[each] &&
