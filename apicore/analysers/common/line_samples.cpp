@@ -683,7 +683,10 @@ LevelSummary LineSamples::SummariseNearMean(Stretch stretch) const {
     }
     // A level's samples crowd into few codes, and their counts give the mean, the deviation and the summary of the
     // samples near the mean.
-    const CodeSpread spread = CountCodes(stretch);
+    return NearMeanOf(CountCodes(stretch));
+}
+
+LevelSummary LineSamples::NearMeanOf(const CodeSpread& spread) const {
     const auto countOf = [&](int code) { return spread.counts[static_cast<size_t>(code - spread.lowest)]; };
     const int lowest = spread.lowest;
     const int highest = spread.lowest + static_cast<int>(std::ssize(spread.counts)) - 1;
@@ -717,44 +720,51 @@ LevelSummary LineSamples::SummariseNearMean(Stretch stretch) const {
 }
 
 LevelSummary LineSamples::ShortNearMean(Stretch stretch) const {
-    // A level between two edges of a fast clock has a few samples, which cost less to go over twice than to count by
-    // code. Its sums are of whole millivolts and exact in any order, so they give the mean and deviation that the
+    // A level between two edges of a fast clock has a few samples, read at once. Those of a few codes are counted by
+    // code with compares, as a long level's are; those of many, such as a noisy edge's tail, cost less to go over
+    // twice. Their sums are of whole millivolts and exact in any order, so they give the mean and deviation that the
     // counts give. The second pass takes a sample by a mask, not a branch: whether an edge's tail is near the mean is
     // a toss-up.
-    std::array<int, kShortStretch> millivolts;
-    size_t count = 0;
-    int64_t sum = 0;
-    int64_t squares = 0;
-    ForEachChunk(stretch, [&](int64_t, auto codes) {
-        for (const int code : codes) {
-            const int each = static_cast<int>(Millivolts(code));
-            millivolts[count++] = each;
+    LevelSummary summary;
+    ForEachCodeChunk(stretch, [&](int64_t, auto codes) {
+        const CodeRange range = RangeOf(codes);
+        if (range.max - range.min < kFewCodes) {
+            std::array<int64_t, kFewCodes> counts{};
+            const std::span spread = std::span(counts).first(static_cast<size_t>(range.max - range.min + 1));
+            CountFewCodes(codes, range.min, spread);
+            summary = NearMeanOf({range.min, spread});
+            return false;
+        }
+        std::array<int, kShortStretch> millivolts;
+        int64_t sum = 0;
+        int64_t squares = 0;
+        for (size_t i = 0; i < codes.size(); ++i) {
+            const int each = static_cast<int>(Millivolts(codes[i]));
+            millivolts[i] = each;
             sum += each;
             squares += int64_t{each} * each;
         }
-        return true;
+        const auto samples = static_cast<double>(codes.size());
+        const double mean = static_cast<double>(sum) / samples;
+        const double deviation = std::sqrt(std::max(0.0, static_cast<double>(squares) / samples - mean * mean));
+        const double lowestMv = mean - deviation;
+        const double highestMv = mean + deviation;
+        int64_t within = 0;
+        int64_t withinSum = 0;
+        int lowest = INT_MAX;
+        int highest = INT_MIN;
+        for (size_t i = 0; i < codes.size(); ++i) {
+            const int each = millivolts[i];
+            const bool takes = each >= lowestMv && each <= highestMv;
+            within += takes ? 1 : 0;
+            withinSum += takes ? each : 0;
+            lowest = std::min(lowest, takes ? each : INT_MAX);
+            highest = std::max(highest, takes ? each : INT_MIN);
+        }
+        summary = {.count = within, .sumMv = withinSum, .lowestMv = lowest, .highestMv = highest};
+        return false;
     });
-    if (count == 0) {
-        return {};
-    }
-    const auto samples = static_cast<double>(count);
-    const double mean = static_cast<double>(sum) / samples;
-    const double deviation = std::sqrt(std::max(0.0, static_cast<double>(squares) / samples - mean * mean));
-    const double lowestMv = mean - deviation;
-    const double highestMv = mean + deviation;
-    int64_t within = 0;
-    int64_t withinSum = 0;
-    int lowest = INT_MAX;
-    int highest = INT_MIN;
-    for (size_t i = 0; i < count; ++i) {
-        const int each = millivolts[i];
-        const bool takes = each >= lowestMv && each <= highestMv;
-        within += takes ? 1 : 0;
-        withinSum += takes ? each : 0;
-        lowest = std::min(lowest, takes ? each : INT_MAX);
-        highest = std::max(highest, takes ? each : INT_MIN);
-    }
-    return {.count = within, .sumMv = withinSum, .lowestMv = lowest, .highestMv = highest};
+    return summary;
 }
 
 int64_t LineSamples::FindPeak(Stretch stretch, Extreme extreme) const {

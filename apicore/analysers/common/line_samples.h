@@ -112,7 +112,7 @@ private:
     /// Calls `visit(firstSample, codes)` for piece after piece, until it returns false.
     template <typename Visit>
     void ForEachChunk(Stretch stretch, Visit visit) const;
-    /// The same in bytes where the codes fit them; for visitors that only count codes.
+    /// The same in bytes where the codes fit them; for visitors that read the codes alone.
     template <typename Visit>
     void ForEachCodeChunk(Stretch stretch, Visit visit) const;
     /// How often each code occurs in the stretch, from the lowest that it holds to the highest; `counts` is valid until
@@ -123,6 +123,8 @@ private:
     };
     /// `known` may give the lowest and highest code of the stretch, if it is long.
     CodeSpread CountCodes(Stretch stretch, const CodeRange* known = nullptr) const;
+    /// `SummariseNearMean` of the samples counted.
+    LevelSummary NearMeanOf(const CodeSpread& spread) const;
 
     /// The codes [first, first + count) as 16-bit words, as `ForEachChunk` reads them; valid until the next read. At
     /// most `kShortRead` of them.
