@@ -976,6 +976,57 @@ Please re-open the file before saving it.</source>
         <source>Any Resp.</source>
         <translation>任意响应</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <location line="+7"/>
+        <source>value = %1</source>
+        <translation>值 = %1</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Arc power level = %1</source>
+        <translation>电弧功率等级 = %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Any arc power</source>
+        <translation>任意电弧功率</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Any command</source>
+        <translation>任意命令</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Any value</source>
+        <translation>任意值</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DIRECT WRITE MEMORY (offset = %1)</source>
+        <translation>DIRECT WRITE MEMORY（偏移 = %1）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Any DIRECT WRITE MEMORY offset</source>
+        <translation>任意 DIRECT WRITE MEMORY 偏移</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Any DTR1 value</source>
+        <translation>任意 DTR1 值</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Any DTR2 value</source>
+        <translation>任意 DTR2 值</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Any DALI_103 command</source>
+        <translation>任意 DALI_103 命令</translation>
+    </message>
 </context>
 <context>
     <name>DP_AUX_Trigger</name>
@@ -3302,6 +3353,1094 @@ Do you want to replace it?</source>
         <location line="+1"/>
         <source>Unmark</source>
         <translation>取消标记</translation>
+    </message>
+</context>
+<context>
+    <name>EvTestItem</name>
+    <message>
+        <location filename="../../common/validation/limits/ev_spec_row.cpp" line="+19"/>
+        <source>(Target)</source>
+        <translation>(目标设备)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(Targets)</source>
+        <translation>(所有目标设备)</translation>
+    </message>
+    <message>
+        <location filename="../../common/validation/limits/i2c_limits.cpp" line="+30"/>
+        <source>Hold time(repeated) START condition</source>
+        <translation>(重复) START 条件保持时间</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Set-up time for a repeated START condition</source>
+        <translation>重复 START 条件建立时间</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Data hold time</source>
+        <translation>数据保持时间</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Data Set-up time</source>
+        <translation>数据建立时间</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Set-up time for STOP condition</source>
+        <translation>STOP 条件建立时间</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Low Period of the SCL Clock</source>
+        <translation>SCL 时钟低电平周期</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>High Period of the SCL Clock</source>
+        <translation>SCL 时钟高电平周期</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Rise time of SCL signal</source>
+        <translation>SCL 信号上升时间</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Fall time of SCL signal</source>
+        <translation>SCL 信号下降时间</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Rise time of SDA signal</source>
+        <translation>SDA 信号上升时间</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Fall time of SDA signal</source>
+        <translation>SDA 信号下降时间</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bus free time between a STOP and START condition</source>
+        <translation>STOP 与 START 条件之间的总线空闲时间</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Data valid time</source>
+        <translation>数据有效时间</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Data valid acknowledge time</source>
+        <translation>数据有效应答时间</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clock extend time</source>
+        <translation>时钟延展时间</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>First rising edge time of SCL signal after Sr and after ACK bit</source>
+        <translation>Sr 和 ACK 位之后 SCL 信号第一个上升沿时间</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Data hold time(Target)</source>
+        <translation>数据保持时间(目标设备)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Data Set-up time(Target)</source>
+        <translation>数据建立时间(目标设备)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Data valid time(Target)</source>
+        <translation>数据有效时间(目标设备)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Data valid acknowledge time(Target)</source>
+        <translation>数据有效应答时间(目标设备)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Rise time of SDA signal(Target)</source>
+        <translation>SDA 信号上升时间(目标设备)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Fall time of SDA signal(Target)</source>
+        <translation>SDA 信号下降时间(目标设备)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Clock Low-level input voltage</source>
+        <translation>时钟低电平输入电压</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock High-level input voltage</source>
+        <translation>时钟高电平输入电压</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Low-level input voltage</source>
+        <translation>数据低电平输入电压</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data High-level input voltage</source>
+        <translation>数据高电平输入电压</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock Max input voltage</source>
+        <translation>时钟最大输入电压</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock Min input voltage</source>
+        <translation>时钟最小输入电压</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Max input voltage</source>
+        <translation>数据最大输入电压</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Min input voltage</source>
+        <translation>数据最小输入电压</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock Margin Low voltage</source>
+        <translation>时钟低电平噪声容限电压</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock Margin High voltage</source>
+        <translation>时钟高电平噪声容限电压</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Margin Low voltage</source>
+        <translation>数据低电平噪声容限电压</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Margin High voltage</source>
+        <translation>数据高电平噪声容限电压</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock Low-level output voltage</source>
+        <translation>时钟低电平输出电压</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock High-level output voltage</source>
+        <translation>时钟高电平输出电压</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Low-level output voltage</source>
+        <translation>数据低电平输出电压</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data High-level output voltage</source>
+        <translation>数据高电平输出电压</translation>
+    </message>
+    <message>
+        <location filename="../../common/validation/limits/i2s_limits.cpp" line="+45"/>
+        <source>SCK High Period</source>
+        <translation>SCK 高电平周期</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCK Low Period</source>
+        <translation>SCK 低电平周期</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCK Rise Time</source>
+        <translation>SCK 上升时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCK Fall Time</source>
+        <translation>SCK 下降时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCK-WS Delay Time</source>
+        <translation>SCK 到 WS 延迟时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCK-Data Delay Time</source>
+        <translation>SCK 到数据延迟时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCK Duty Cycle</source>
+        <translation>SCK 占空比</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WS Setup Time</source>
+        <translation>WS 建立时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WS Hold Time</source>
+        <translation>WS 保持时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WS Duty Cycle</source>
+        <translation>WS 占空比</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../common/validation/limits/i3c_limits.cpp" line="+43"/>
+        <source>Data Setup Time</source>
+        <translation>数据建立时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../common/validation/limits/i3c_limits.cpp" line="+1"/>
+        <source>Data Hold Time</source>
+        <translation>数据保持时间</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>SCK Frequency</source>
+        <translation>SCK 频率</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../../common/validation/limits/rffe_limits.cpp" line="+162"/>
+        <source>Low-Level Voltage</source>
+        <translation>低电平电压</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../common/validation/limits/rffe_limits.cpp" line="+1"/>
+        <source>High-Level Voltage</source>
+        <translation>高电平电压</translation>
+    </message>
+    <message>
+        <location filename="../../common/validation/limits/i3c_limits.cpp" line="-17"/>
+        <source>SCL Clock Frequency when communicating with I2C Legacy Devices</source>
+        <translation>与传统 I2C 设备通信时的 SCL 时钟频率</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SCL Clock Frequency</source>
+        <translation>SCL 时钟频率</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HDR-BT SCL Clock Frequency</source>
+        <translation>HDR-BT SCL 时钟频率</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Setup Time for a Repeated START</source>
+        <translation>重复 START 建立时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hold Time for a (Repeated) START</source>
+        <translation>(重复) START 保持时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCL Clock Low Period</source>
+        <translation>SCL 时钟低电平周期</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCL Clock Low Period as seen at the receiver</source>
+        <translation>接收端看到的 SCL 时钟低电平周期</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SCL Clock High Period</source>
+        <translation>SCL 时钟高电平周期</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCL Clock High Period as seen at the receiver</source>
+        <translation>接收端看到的 SCL 时钟高电平周期</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>SCL Signal Rise Time</source>
+        <translation>SCL 信号上升时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCL Signal Fall Time</source>
+        <translation>SCL 信号下降时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDA Signal Rise Time</source>
+        <translation>SDA 信号上升时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDA Signal Rise Time (Open Drain)</source>
+        <translation>SDA 信号上升时间（开漏）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDA Signal Fall Time</source>
+        <translation>SDA 信号下降时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Setup Time for STOP</source>
+        <translation>STOP 建立时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bus Free Time Between a STOP and a START</source>
+        <translation>STOP 与 START 之间的总线空闲时间</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pulse Width of Spikes that Spike Filter Must Suppress</source>
+        <translation>尖峰滤波器必须抑制的尖峰脉宽</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCL Clock Low Period in Open Drain Mode</source>
+        <translation>开漏模式下 SCL 时钟低电平周期</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SCL Clock Low Period as seen at the receiver in Open Drain Mode</source>
+        <translation>开漏模式下接收端看到的 SCL 时钟低电平周期</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>High Period of SCL Clock (for First Broadcast Address)</source>
+        <translation>SCL 时钟高电平周期（第一个广播地址）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SCL Clock High Period (for Mixed Bus) in Open Drain Mode</source>
+        <translation>开漏模式下 SCL 时钟高电平周期（混合总线）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SCL Clock High Period (for Mixed Bus) as seen at the receiver in Open Drain Mode</source>
+        <translation>开漏模式下接收端看到的 SCL 时钟高电平周期（混合总线）</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>SCL Clock High Period (for Pure Bus) in Open Drain Mode</source>
+        <translation>开漏模式下 SCL 时钟高电平周期（纯总线）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SCL Clock High Period (for Pure Bus) as seen at the receiver in Open Drain Mode</source>
+        <translation>开漏模式下接收端看到的 SCL 时钟高电平周期（纯总线）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SDA Data Fall Time in Open Drain Mode</source>
+        <translation>开漏模式下 SDA 数据下降时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDA Data Setup Time During Open Drain Mode</source>
+        <translation>开漏模式下 SDA 数据建立时间</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clock After START (S) Condition</source>
+        <translation>START (S) 条件后到时钟的时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock Before STOP (P) Condition</source>
+        <translation>时钟到 STOP (P) 条件的时间</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Active Controller to Secondary Controller Overlap time during handoff</source>
+        <translation>交接期间主控制器与次控制器的重叠时间</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bus Available Condition</source>
+        <translation>总线可用条件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bus Idle Condition</source>
+        <translation>总线空闲条件</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time Internal Where New Controller Not Driving SDA Low</source>
+        <translation>新控制器未将 SDA 拉低的时间间隔</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCL Clock Low Period in Push-Pull Mode</source>
+        <translation>推挽模式下 SCL 时钟低电平周期</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SCL Clock Low Period as seen at the receiver in Push-Pull Mode</source>
+        <translation>推挽模式下接收端看到的 SCL 时钟低电平周期</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SCL Clock High Period (for Mixed Bus) in Push-Pull Mode</source>
+        <translation>推挽模式下 SCL 时钟高电平周期（混合总线）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SCL Clock High Period (for Mixed Bus) as seen at the receiver in Push-Pull Mode</source>
+        <translation>推挽模式下接收端看到的 SCL 时钟高电平周期（混合总线）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SCL Clock High Period (for Pure Bus) in Push-Pull Mode</source>
+        <translation>推挽模式下 SCL 时钟高电平周期（纯总线）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SCL Clock High Period (for Pure Bus) as seen at the receiver in Push-Pull Mode</source>
+        <translation>推挽模式下接收端看到的 SCL 时钟高电平周期（纯总线）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clock in to Data Out for Target</source>
+        <translation>目标设备时钟输入到数据输出时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCL Clock Rise Time in Push-Pull Mode</source>
+        <translation>推挽模式下 SCL 时钟上升时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCL Clock Fall Time in Push-Pull Mode</source>
+        <translation>推挽模式下 SCL 时钟下降时间</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SDA Signal Data Hold in Push-Pull Mode (Controller)</source>
+        <translation>推挽模式下 SDA 信号数据保持时间（控制器）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SDA Signal Data Hold in Push-Pull Mode (Target)</source>
+        <translation>推挽模式下 SDA 信号数据保持时间（目标设备）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDA Signal Data Setup in Push-Pull Mode</source>
+        <translation>推挽模式下 SDA 信号数据建立时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock After Repeated START (Sr) Condition</source>
+        <translation>重复 START (Sr) 条件后到时钟的时间</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clock Before Repeated START (Sr) Condition</source>
+        <translation>时钟到重复 START (Sr) 条件的时间</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Controller to Target Hand Off Delay</source>
+        <translation>控制器到目标设备交接延迟</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Delay Bytes during Read (for Data Block Delay mechanism)</source>
+        <translation>读取期间的延迟字节（数据块延迟机制）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Edge-to-Edge Period</source>
+        <translation>边沿间周期</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Allow Difference Between Signals for &apos;Simultaneous&apos; Change</source>
+        <translation>信号“同时”变化所允许的偏差</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stable Condition Between Signals</source>
+        <translation>信号间稳定条件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time Between Successive Symbols</source>
+        <translation>连续符号间的时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol Clock</source>
+        <translation>符号时钟</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../common/validation/limits/spi_limits.cpp" line="+114"/>
+        <source>Low-level Voltage</source>
+        <translation>低电平电压</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../common/validation/limits/spi_limits.cpp" line="+2"/>
+        <source>High-level Voltage</source>
+        <translation>高电平电压</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low-level Voltage on SDA</source>
+        <translation>SDA 低电平电压</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High-level Voltage on SDA</source>
+        <translation>SDA 高电平电压</translation>
+    </message>
+    <message>
+        <location filename="../../common/validation/limits/pdm_limits.cpp" line="+51"/>
+        <source>Low Period of the Clock</source>
+        <translation>时钟低电平周期</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>High Period of the Clock</source>
+        <translation>时钟高电平周期</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rise time of CLK signal</source>
+        <translation>CLK 信号上升时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fall time of CLK signal</source>
+        <translation>CLK 信号下降时间</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delay time from Clk edge to Data Rise driven</source>
+        <translation>Clk 边沿到数据驱动上升的延迟时间</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delay time from Clk edge to Data Fall driven</source>
+        <translation>Clk 边沿到数据驱动下降的延迟时间</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delay time from Clk edge to Data Rise Valid</source>
+        <translation>Clk 边沿到数据上升有效的延迟时间</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delay time from Clk edge to Data Fall Valid</source>
+        <translation>Clk 边沿到数据下降有效的延迟时间</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data input setup time before the CLK Rise edge</source>
+        <translation>CLK 上升沿前的数据输入建立时间</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data input hold time after the CLK Rise edge</source>
+        <translation>CLK 上升沿后的数据输入保持时间</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data input setup time before the CLK Fall edge</source>
+        <translation>CLK 下降沿前的数据输入建立时间</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data input hold time after the CLK Fall edge</source>
+        <translation>CLK 下降沿后的数据输入保持时间</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Clock frequency</source>
+        <translation>时钟频率</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Low-level input voltage for clock</source>
+        <translation>时钟低电平输入电压</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>High-level input voltage for clock</source>
+        <translation>时钟高电平输入电压</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Low-level input voltage for Data</source>
+        <translation>数据低电平输入电压</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>High-level input voltage for Data</source>
+        <translation>数据高电平输入电压</translation>
+    </message>
+    <message>
+        <location filename="../../common/validation/limits/rffe_limits.cpp" line="-138"/>
+        <source>Clock Output High Time</source>
+        <translation>时钟输出高电平时间</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clock Output Low Time</source>
+        <translation>时钟输出低电平时间</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clock Output Transition (Rise/Fall) Time</source>
+        <translation>时钟输出跳变（上升/下降）时间</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clock Input High Time</source>
+        <translation>时钟输入高电平时间</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clock Input Low Time</source>
+        <translation>时钟输入低电平时间</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clock Input Transition (Rise/Fall) Time</source>
+        <translation>时钟输入跳变（上升/下降）时间</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SDATA Skew Relative to SCLK, BOM Master Output</source>
+        <translation>SDATA 相对 SCLK 的偏斜，BOM 主设备输出</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SDATA Output Transition (Rise/Fall) Time, BOM Master</source>
+        <translation>SDATA 输出跳变（上升/下降）时间，BOM 主设备</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Time for Read Data Output Valid from SCLK Rising Edge - Slave</source>
+        <translation>SCLK 上升沿到读取数据输出有效的时间 - 从机</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Read SDATA Output Transition (Rise/Fall) Time - Slave</source>
+        <translation>读取 SDATA 输出跳变（上升/下降）时间 - 从机</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Time for sRead Data Output Valid from SCLK Rising Edge - Slave</source>
+        <translation>SCLK 上升沿到 sRead 数据输出有效的时间 - 从机</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>sRead SDATA Output Transition (Rise/Fall) Time - Slave</source>
+        <translation>sRead SDATA 输出跳变（上升/下降）时间 - 从机</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>SDATA Setup Time, with respect to SCLK Output - BOM - Read</source>
+        <translation>相对 SCLK 输出的 SDATA 建立时间 - BOM - 读取</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>SDATA Hold Time, with respect to SCLK Output - BOM - Read</source>
+        <translation>相对 SCLK 输出的 SDATA 保持时间 - BOM - 读取</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>SDATA Setup Time, with respect to SCLK Output - BOM - sRead</source>
+        <translation>相对 SCLK 输出的 SDATA 建立时间 - BOM - sRead</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>SDATA Hold Time, with respect to SCLK Output - BOM - sRead</source>
+        <translation>相对 SCLK 输出的 SDATA 保持时间 - BOM - sRead</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>SDATA Setup Time, with respect to SCLK Input - Slave (or non-BOM)</source>
+        <translation>相对 SCLK 输入的 SDATA 建立时间 - 从机（或非 BOM）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SDATA Hold Time, with respect to SCLK Input - Slave (or non-BOM)</source>
+        <translation>相对 SCLK 输入的 SDATA 保持时间 - 从机（或非 BOM）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(HSDR) Clock Output High Time</source>
+        <translation>(HSDR) 时钟输出高电平时间</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(HSDR) Clock Output Low Time</source>
+        <translation>(HSDR) 时钟输出低电平时间</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(HSDR) Clock Output Transition (Rise/Fall) Time</source>
+        <translation>(HSDR) 时钟输出跳变（上升/下降）时间</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(HSDR) Clock Input High Time</source>
+        <translation>(HSDR) 时钟输入高电平时间</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(HSDR) Clock Input Low Time</source>
+        <translation>(HSDR) 时钟输入低电平时间</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(HSDR) Clock Input Transition (Rise/Fall) Time</source>
+        <translation>(HSDR) 时钟输入跳变（上升/下降）时间</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(HSDR) Time for Read Data Output Valid from SCLK Rising Edge - Slave</source>
+        <translation>(HSDR) SCLK 上升沿到读取数据输出有效的时间 - 从机</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>(HSDR) Read SDATA Output Transition (Rise/Fall) Time - Slave</source>
+        <translation>(HSDR) 读取 SDATA 输出跳变（上升/下降）时间 - 从机</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>(HSDR) Time for sRead Data Output Valid from SCLK Rising Edge - Slave</source>
+        <translation>(HSDR) SCLK 上升沿到 sRead 数据输出有效的时间 - 从机</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(HSDR) sRead SDATA Output Transition (Rise/Fall) Time - Slave</source>
+        <translation>(HSDR) sRead SDATA 输出跳变（上升/下降）时间 - 从机</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(HSDR) SDATA Setup Time, with respect to SCLK Output - BOM - Read</source>
+        <translation>(HSDR) 相对 SCLK 输出的 SDATA 建立时间 - BOM - 读取</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>(HSDR) SDATA Hold Time, with respect to SCLK Output - BOM - Read</source>
+        <translation>(HSDR) 相对 SCLK 输出的 SDATA 保持时间 - BOM - 读取</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>(HSDR) SDATA Setup Time, with respect to SCLK Output - BOM - sRead</source>
+        <translation>(HSDR) 相对 SCLK 输出的 SDATA 建立时间 - BOM - sRead</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(HSDR) SDATA Hold Time, with respect to SCLK Output - BOM - sRead</source>
+        <translation>(HSDR) 相对 SCLK 输出的 SDATA 保持时间 - BOM - sRead</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location filename="../../common/validation/limits/spmi_limits.cpp" line="+48"/>
+        <source>SCLK Frequency</source>
+        <translation>SCLK 频率</translation>
+    </message>
+    <message>
+        <location filename="../../common/validation/limits/smbus_limits.cpp" line="+50"/>
+        <source>Cumulative clock low extend time (slave device)</source>
+        <translation>累计时钟低电平延展时间（从设备）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cumulative clock low extend time (target device)</source>
+        <translation>累计时钟低电平延展时间（目标设备）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cumulative clock low extend time (master device)</source>
+        <translation>累计时钟低电平延展时间（主设备）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cumulative clock low extend time (controller device)</source>
+        <translation>累计时钟低电平延展时间（控制器设备）</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location filename="../../common/validation/limits/uart_limits.cpp" line="+42"/>
+        <source>Low-level input voltage</source>
+        <translation>低电平输入电压</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Low-level bus voltage (VIL,MAX)</source>
+        <translation>低电平总线电压 (VIL,MAX)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../common/validation/limits/uart_limits.cpp" line="+2"/>
+        <source>High-level input voltage</source>
+        <translation>高电平输入电压</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>High-level bus voltage (VIH,MIN to VDD)</source>
+        <translation>高电平总线电压 (VIH,MIN 到 VDD)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Max input voltage</source>
+        <translation>最大输入电压</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Min input voltage</source>
+        <translation>最小输入电压</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>SCL clock frequency</source>
+        <translation>SCL 时钟频率</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SMBus operating frequency</source>
+        <translation>SMBus 工作频率</translation>
+    </message>
+    <message>
+        <location filename="../../common/validation/limits/spi_limits.cpp" line="-88"/>
+        <source>SDI Setup Time</source>
+        <translation>SDI 建立时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDI Hold Time</source>
+        <translation>SDI 保持时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDI Output Delay Time</source>
+        <translation>SDI 输出延迟时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDO Setup Time</source>
+        <translation>SDO 建立时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDO Hold Time</source>
+        <translation>SDO 保持时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDO Output Delay Time</source>
+        <translation>SDO 输出延迟时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCLK Clock High Time</source>
+        <translation>SCLK 时钟高电平时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCLK Clock Low Time</source>
+        <translation>SCLK 时钟低电平时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCLK Duty Cycle</source>
+        <translation>SCLK 占空比</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CS Chip Select Setup Time</source>
+        <translation>CS 片选建立时间</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CS Chip Select Hold Time</source>
+        <translation>CS 片选保持时间</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Chip Select Deselect time</source>
+        <translation>片选释放时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCLK Clock Rise Time</source>
+        <translation>SCLK 时钟上升时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCLK Clock Fall Time</source>
+        <translation>SCLK 时钟下降时间</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>SDA Setup Time</source>
+        <translation>SDA 建立时间</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SDA Hold Time</source>
+        <translation>SDA 保持时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDA Output Delay Time</source>
+        <translation>SDA 输出延迟时间</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <location line="+6"/>
+        <source>CS Chip Select Deselect Time</source>
+        <translation>CS 片选释放时间</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>CSChip Select Deselect Time</source>
+        <translation>CS 片选释放时间</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SCLK Clock Frequency</source>
+        <translation>SCLK 时钟频率</translation>
+    </message>
+    <message>
+        <location filename="../../common/validation/limits/spmi_limits.cpp" line="-25"/>
+        <source>SCLK Output High Time</source>
+        <translation>SCLK 输出高电平时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCLK Output Low Time</source>
+        <translation>SCLK 输出低电平时间</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SCLK Output Transition (Rise/Fall) Time</source>
+        <translation>SCLK 输出跳变（上升/下降）时间</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SDATA Output Transition (Rise/Fall) Time</source>
+        <translation>SDATA 输出跳变（上升/下降）时间</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SDATA Output Valid Time</source>
+        <translation>SDATA 输出有效时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDATA Setup Time</source>
+        <translation>SDATA 建立时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDATA Hold Time</source>
+        <translation>SDATA 保持时间</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Output Low-Level Voltage (0 to 0.2 x VIO)</source>
+        <translation>输出低电平电压（0 到 0.2 x VIO）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Output High-Level Voltage (0.8 x VIO to VIO)</source>
+        <translation>输出高电平电压（0.8 x VIO 到 VIO）</translation>
+    </message>
+    <message>
+        <location filename="../../common/validation/limits/uart_limits.cpp" line="-12"/>
+        <source>Actual measured baud rate</source>
+        <translation>实测波特率</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Edge rise time</source>
+        <translation>边沿上升时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edge fall time</source>
+        <translation>边沿下降时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High time</source>
+        <translation>高电平时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low time</source>
+        <translation>低电平时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bit time (one bit period)</source>
+        <translation>位时间（一个位周期）</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Peak high voltage</source>
+        <translation>高电平峰值电压</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak low voltage</source>
+        <translation>低电平峰值电压</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Baud rate for UART</source>
+        <translation>UART 波特率</translation>
+    </message>
+    <message>
+        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+40"/>
+        <source>Unsupported: spike-filter suppression requires receiver-response evidence.</source>
+        <translation>不支持：尖峰滤波器的抑制需要接收端响应的证据。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unsupported: HDR-BT controller/target hand-off boundaries are not provided by this EV decoder interface.</source>
+        <translation>不支持：此 EV 解码器接口不提供 HDR-BT 控制器/目标设备交接的边界。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unsupported: HDR-BT Delay byte decoding is not implemented; the quantity is bytes, not time.</source>
+        <translation>不支持：尚未实现 HDR-BT 延迟字节的解码；此量以字节计，而非时间。</translation>
     </message>
 </context>
 <context>
@@ -7415,6 +8554,11 @@ Do you want to overwrite the settings to default?</source>
         <source>Fail</source>
         <translation>失败</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>Unsupported</source>
+        <translation>不支持</translation>
+    </message>
 </context>
 <context>
     <name>SD_ErrorSettingDlg</name>
@@ -7657,6 +8801,34 @@ Do you want to overwrite the settings to default?</source>
         <location line="+4"/>
         <source>User Defined</source>
         <translation>用户自定义</translation>
+    </message>
+    <message>
+        <location filename="../../app/trigger/buses/sd_commands.cpp" line="+198"/>
+        <location line="+49"/>
+        <source>Any Command</source>
+        <translation>任意命令</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <location line="+54"/>
+        <location filename="../../app/trigger/buses/sd_responses.cpp" line="+236"/>
+        <location line="+12"/>
+        <source>User Defined(48bit)</source>
+        <translation>用户自定义（48 位）</translation>
+    </message>
+    <message>
+        <location line="-53"/>
+        <location line="+54"/>
+        <location filename="../../app/trigger/buses/sd_responses.cpp" line="-10"/>
+        <location line="+12"/>
+        <source>Filter</source>
+        <translation>过滤</translation>
+    </message>
+    <message>
+        <location filename="../../app/trigger/buses/sd_responses.cpp" line="-13"/>
+        <location line="+12"/>
+        <source>User Defined(136bit)</source>
+        <translation>用户自定义（136 位）</translation>
     </message>
 </context>
 <context>
@@ -11302,7 +12474,7 @@ Fail Count: %2</source>
 <context>
     <name>ev::I3C_EV</name>
     <message>
-        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+272"/>
+        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+230"/>
         <source>TimeStamp</source>
         <translation>时间戳</translation>
     </message>

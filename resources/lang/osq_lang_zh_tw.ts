@@ -976,6 +976,57 @@ Please re-open the file before saving it.</source>
         <source>Any Resp.</source>
         <translation>任意回應</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <location line="+7"/>
+        <source>value = %1</source>
+        <translation>值 = %1</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Arc power level = %1</source>
+        <translation>電弧功率等級 = %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Any arc power</source>
+        <translation>任意電弧功率</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Any command</source>
+        <translation>任意命令</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Any value</source>
+        <translation>任意值</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DIRECT WRITE MEMORY (offset = %1)</source>
+        <translation>DIRECT WRITE MEMORY（偏移 = %1）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Any DIRECT WRITE MEMORY offset</source>
+        <translation>任意 DIRECT WRITE MEMORY 偏移</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Any DTR1 value</source>
+        <translation>任意 DTR1 值</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Any DTR2 value</source>
+        <translation>任意 DTR2 值</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Any DALI_103 command</source>
+        <translation>任意 DALI_103 命令</translation>
+    </message>
 </context>
 <context>
     <name>DP_AUX_Trigger</name>
@@ -3302,6 +3353,1094 @@ Do you want to replace it?</source>
         <location line="+1"/>
         <source>Unmark</source>
         <translation>取消標記</translation>
+    </message>
+</context>
+<context>
+    <name>EvTestItem</name>
+    <message>
+        <location filename="../../common/validation/limits/ev_spec_row.cpp" line="+19"/>
+        <source>(Target)</source>
+        <translation>(目標裝置)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(Targets)</source>
+        <translation>(所有目標裝置)</translation>
+    </message>
+    <message>
+        <location filename="../../common/validation/limits/i2c_limits.cpp" line="+30"/>
+        <source>Hold time(repeated) START condition</source>
+        <translation>(重複) START 條件保持時間</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Set-up time for a repeated START condition</source>
+        <translation>重複 START 條件建立時間</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Data hold time</source>
+        <translation>資料保持時間</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Data Set-up time</source>
+        <translation>資料建立時間</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Set-up time for STOP condition</source>
+        <translation>STOP 條件建立時間</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Low Period of the SCL Clock</source>
+        <translation>SCL 時脈低電位週期</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>High Period of the SCL Clock</source>
+        <translation>SCL 時脈高電位週期</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Rise time of SCL signal</source>
+        <translation>SCL 訊號上升時間</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Fall time of SCL signal</source>
+        <translation>SCL 訊號下降時間</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Rise time of SDA signal</source>
+        <translation>SDA 訊號上升時間</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Fall time of SDA signal</source>
+        <translation>SDA 訊號下降時間</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bus free time between a STOP and START condition</source>
+        <translation>STOP 與 START 條件之間的匯流排閒置時間</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Data valid time</source>
+        <translation>資料有效時間</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Data valid acknowledge time</source>
+        <translation>資料有效確認時間</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clock extend time</source>
+        <translation>時脈延展時間</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>First rising edge time of SCL signal after Sr and after ACK bit</source>
+        <translation>Sr 與 ACK 位元之後 SCL 訊號第一個上升邊緣時間</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Data hold time(Target)</source>
+        <translation>資料保持時間(目標裝置)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Data Set-up time(Target)</source>
+        <translation>資料建立時間(目標裝置)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Data valid time(Target)</source>
+        <translation>資料有效時間(目標裝置)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Data valid acknowledge time(Target)</source>
+        <translation>資料有效確認時間(目標裝置)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Rise time of SDA signal(Target)</source>
+        <translation>SDA 訊號上升時間(目標裝置)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Fall time of SDA signal(Target)</source>
+        <translation>SDA 訊號下降時間(目標裝置)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Clock Low-level input voltage</source>
+        <translation>時脈低電位輸入電壓</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock High-level input voltage</source>
+        <translation>時脈高電位輸入電壓</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Low-level input voltage</source>
+        <translation>資料低電位輸入電壓</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data High-level input voltage</source>
+        <translation>資料高電位輸入電壓</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock Max input voltage</source>
+        <translation>時脈最大輸入電壓</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock Min input voltage</source>
+        <translation>時脈最小輸入電壓</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Max input voltage</source>
+        <translation>資料最大輸入電壓</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Min input voltage</source>
+        <translation>資料最小輸入電壓</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock Margin Low voltage</source>
+        <translation>時脈低電位雜訊裕度電壓</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock Margin High voltage</source>
+        <translation>時脈高電位雜訊裕度電壓</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Margin Low voltage</source>
+        <translation>資料低電位雜訊裕度電壓</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Margin High voltage</source>
+        <translation>資料高電位雜訊裕度電壓</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock Low-level output voltage</source>
+        <translation>時脈低電位輸出電壓</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock High-level output voltage</source>
+        <translation>時脈高電位輸出電壓</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Low-level output voltage</source>
+        <translation>資料低電位輸出電壓</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data High-level output voltage</source>
+        <translation>資料高電位輸出電壓</translation>
+    </message>
+    <message>
+        <location filename="../../common/validation/limits/i2s_limits.cpp" line="+45"/>
+        <source>SCK High Period</source>
+        <translation>SCK 高電位週期</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCK Low Period</source>
+        <translation>SCK 低電位週期</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCK Rise Time</source>
+        <translation>SCK 上升時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCK Fall Time</source>
+        <translation>SCK 下降時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCK-WS Delay Time</source>
+        <translation>SCK 至 WS 延遲時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCK-Data Delay Time</source>
+        <translation>SCK 至資料延遲時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCK Duty Cycle</source>
+        <translation>SCK 工作週期</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WS Setup Time</source>
+        <translation>WS 建立時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WS Hold Time</source>
+        <translation>WS 保持時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WS Duty Cycle</source>
+        <translation>WS 工作週期</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../common/validation/limits/i3c_limits.cpp" line="+43"/>
+        <source>Data Setup Time</source>
+        <translation>資料建立時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../common/validation/limits/i3c_limits.cpp" line="+1"/>
+        <source>Data Hold Time</source>
+        <translation>資料保持時間</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>SCK Frequency</source>
+        <translation>SCK 頻率</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../../common/validation/limits/rffe_limits.cpp" line="+162"/>
+        <source>Low-Level Voltage</source>
+        <translation>低電位電壓</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../common/validation/limits/rffe_limits.cpp" line="+1"/>
+        <source>High-Level Voltage</source>
+        <translation>高電位電壓</translation>
+    </message>
+    <message>
+        <location filename="../../common/validation/limits/i3c_limits.cpp" line="-17"/>
+        <source>SCL Clock Frequency when communicating with I2C Legacy Devices</source>
+        <translation>與傳統 I2C 裝置通訊時的 SCL 時脈頻率</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SCL Clock Frequency</source>
+        <translation>SCL 時脈頻率</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HDR-BT SCL Clock Frequency</source>
+        <translation>HDR-BT SCL 時脈頻率</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Setup Time for a Repeated START</source>
+        <translation>重複 START 建立時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hold Time for a (Repeated) START</source>
+        <translation>(重複) START 保持時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCL Clock Low Period</source>
+        <translation>SCL 時脈低電位週期</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCL Clock Low Period as seen at the receiver</source>
+        <translation>接收端所見的 SCL 時脈低電位週期</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SCL Clock High Period</source>
+        <translation>SCL 時脈高電位週期</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCL Clock High Period as seen at the receiver</source>
+        <translation>接收端所見的 SCL 時脈高電位週期</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>SCL Signal Rise Time</source>
+        <translation>SCL 訊號上升時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCL Signal Fall Time</source>
+        <translation>SCL 訊號下降時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDA Signal Rise Time</source>
+        <translation>SDA 訊號上升時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDA Signal Rise Time (Open Drain)</source>
+        <translation>SDA 訊號上升時間（開汲極）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDA Signal Fall Time</source>
+        <translation>SDA 訊號下降時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Setup Time for STOP</source>
+        <translation>STOP 建立時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bus Free Time Between a STOP and a START</source>
+        <translation>STOP 與 START 之間的匯流排閒置時間</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pulse Width of Spikes that Spike Filter Must Suppress</source>
+        <translation>突波濾波器須抑制的突波脈寬</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCL Clock Low Period in Open Drain Mode</source>
+        <translation>開汲極模式下 SCL 時脈低電位週期</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SCL Clock Low Period as seen at the receiver in Open Drain Mode</source>
+        <translation>開汲極模式下接收端所見的 SCL 時脈低電位週期</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>High Period of SCL Clock (for First Broadcast Address)</source>
+        <translation>SCL 時脈高電位週期（第一個廣播位址）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SCL Clock High Period (for Mixed Bus) in Open Drain Mode</source>
+        <translation>開汲極模式下 SCL 時脈高電位週期（混合匯流排）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SCL Clock High Period (for Mixed Bus) as seen at the receiver in Open Drain Mode</source>
+        <translation>開汲極模式下接收端所見的 SCL 時脈高電位週期（混合匯流排）</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>SCL Clock High Period (for Pure Bus) in Open Drain Mode</source>
+        <translation>開汲極模式下 SCL 時脈高電位週期（純匯流排）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SCL Clock High Period (for Pure Bus) as seen at the receiver in Open Drain Mode</source>
+        <translation>開汲極模式下接收端所見的 SCL 時脈高電位週期（純匯流排）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SDA Data Fall Time in Open Drain Mode</source>
+        <translation>開汲極模式下 SDA 資料下降時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDA Data Setup Time During Open Drain Mode</source>
+        <translation>開汲極模式下 SDA 資料建立時間</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clock After START (S) Condition</source>
+        <translation>START (S) 條件後至時脈的時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock Before STOP (P) Condition</source>
+        <translation>時脈至 STOP (P) 條件的時間</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Active Controller to Secondary Controller Overlap time during handoff</source>
+        <translation>交接期間主動控制器與次要控制器的重疊時間</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bus Available Condition</source>
+        <translation>匯流排可用條件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bus Idle Condition</source>
+        <translation>匯流排閒置條件</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time Internal Where New Controller Not Driving SDA Low</source>
+        <translation>新控制器未將 SDA 拉低的時間間隔</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCL Clock Low Period in Push-Pull Mode</source>
+        <translation>推挽模式下 SCL 時脈低電位週期</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SCL Clock Low Period as seen at the receiver in Push-Pull Mode</source>
+        <translation>推挽模式下接收端所見的 SCL 時脈低電位週期</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SCL Clock High Period (for Mixed Bus) in Push-Pull Mode</source>
+        <translation>推挽模式下 SCL 時脈高電位週期（混合匯流排）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SCL Clock High Period (for Mixed Bus) as seen at the receiver in Push-Pull Mode</source>
+        <translation>推挽模式下接收端所見的 SCL 時脈高電位週期（混合匯流排）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SCL Clock High Period (for Pure Bus) in Push-Pull Mode</source>
+        <translation>推挽模式下 SCL 時脈高電位週期（純匯流排）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SCL Clock High Period (for Pure Bus) as seen at the receiver in Push-Pull Mode</source>
+        <translation>推挽模式下接收端所見的 SCL 時脈高電位週期（純匯流排）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clock in to Data Out for Target</source>
+        <translation>目標裝置時脈輸入至資料輸出時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCL Clock Rise Time in Push-Pull Mode</source>
+        <translation>推挽模式下 SCL 時脈上升時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCL Clock Fall Time in Push-Pull Mode</source>
+        <translation>推挽模式下 SCL 時脈下降時間</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SDA Signal Data Hold in Push-Pull Mode (Controller)</source>
+        <translation>推挽模式下 SDA 訊號資料保持時間（控制器）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SDA Signal Data Hold in Push-Pull Mode (Target)</source>
+        <translation>推挽模式下 SDA 訊號資料保持時間（目標裝置）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDA Signal Data Setup in Push-Pull Mode</source>
+        <translation>推挽模式下 SDA 訊號資料建立時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock After Repeated START (Sr) Condition</source>
+        <translation>重複 START (Sr) 條件後至時脈的時間</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clock Before Repeated START (Sr) Condition</source>
+        <translation>時脈至重複 START (Sr) 條件的時間</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Controller to Target Hand Off Delay</source>
+        <translation>控制器至目標裝置交接延遲</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Delay Bytes during Read (for Data Block Delay mechanism)</source>
+        <translation>讀取期間的延遲位元組（資料區塊延遲機制）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Edge-to-Edge Period</source>
+        <translation>邊緣間週期</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Allow Difference Between Signals for &apos;Simultaneous&apos; Change</source>
+        <translation>訊號「同時」變化所允許的差異</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stable Condition Between Signals</source>
+        <translation>訊號間穩定條件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time Between Successive Symbols</source>
+        <translation>連續符號間的時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbol Clock</source>
+        <translation>符號時脈</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../common/validation/limits/spi_limits.cpp" line="+114"/>
+        <source>Low-level Voltage</source>
+        <translation>低電位電壓</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../common/validation/limits/spi_limits.cpp" line="+2"/>
+        <source>High-level Voltage</source>
+        <translation>高電位電壓</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low-level Voltage on SDA</source>
+        <translation>SDA 低電位電壓</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High-level Voltage on SDA</source>
+        <translation>SDA 高電位電壓</translation>
+    </message>
+    <message>
+        <location filename="../../common/validation/limits/pdm_limits.cpp" line="+51"/>
+        <source>Low Period of the Clock</source>
+        <translation>時脈低電位週期</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>High Period of the Clock</source>
+        <translation>時脈高電位週期</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rise time of CLK signal</source>
+        <translation>CLK 訊號上升時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fall time of CLK signal</source>
+        <translation>CLK 訊號下降時間</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delay time from Clk edge to Data Rise driven</source>
+        <translation>Clk 邊緣至資料驅動上升的延遲時間</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delay time from Clk edge to Data Fall driven</source>
+        <translation>Clk 邊緣至資料驅動下降的延遲時間</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delay time from Clk edge to Data Rise Valid</source>
+        <translation>Clk 邊緣至資料上升有效的延遲時間</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delay time from Clk edge to Data Fall Valid</source>
+        <translation>Clk 邊緣至資料下降有效的延遲時間</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data input setup time before the CLK Rise edge</source>
+        <translation>CLK 上升邊緣前的資料輸入建立時間</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data input hold time after the CLK Rise edge</source>
+        <translation>CLK 上升邊緣後的資料輸入保持時間</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data input setup time before the CLK Fall edge</source>
+        <translation>CLK 下降邊緣前的資料輸入建立時間</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data input hold time after the CLK Fall edge</source>
+        <translation>CLK 下降邊緣後的資料輸入保持時間</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Clock frequency</source>
+        <translation>時脈頻率</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Low-level input voltage for clock</source>
+        <translation>時脈低電位輸入電壓</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>High-level input voltage for clock</source>
+        <translation>時脈高電位輸入電壓</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Low-level input voltage for Data</source>
+        <translation>資料低電位輸入電壓</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>High-level input voltage for Data</source>
+        <translation>資料高電位輸入電壓</translation>
+    </message>
+    <message>
+        <location filename="../../common/validation/limits/rffe_limits.cpp" line="-138"/>
+        <source>Clock Output High Time</source>
+        <translation>時脈輸出高電位時間</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clock Output Low Time</source>
+        <translation>時脈輸出低電位時間</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clock Output Transition (Rise/Fall) Time</source>
+        <translation>時脈輸出轉換（上升/下降）時間</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clock Input High Time</source>
+        <translation>時脈輸入高電位時間</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clock Input Low Time</source>
+        <translation>時脈輸入低電位時間</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clock Input Transition (Rise/Fall) Time</source>
+        <translation>時脈輸入轉換（上升/下降）時間</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SDATA Skew Relative to SCLK, BOM Master Output</source>
+        <translation>SDATA 相對 SCLK 的偏移，BOM 主控端輸出</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SDATA Output Transition (Rise/Fall) Time, BOM Master</source>
+        <translation>SDATA 輸出轉換（上升/下降）時間，BOM 主控端</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Time for Read Data Output Valid from SCLK Rising Edge - Slave</source>
+        <translation>SCLK 上升邊緣至讀取資料輸出有效的時間 - 從屬端</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Read SDATA Output Transition (Rise/Fall) Time - Slave</source>
+        <translation>讀取 SDATA 輸出轉換（上升/下降）時間 - 從屬端</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Time for sRead Data Output Valid from SCLK Rising Edge - Slave</source>
+        <translation>SCLK 上升邊緣至 sRead 資料輸出有效的時間 - 從屬端</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>sRead SDATA Output Transition (Rise/Fall) Time - Slave</source>
+        <translation>sRead SDATA 輸出轉換（上升/下降）時間 - 從屬端</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>SDATA Setup Time, with respect to SCLK Output - BOM - Read</source>
+        <translation>相對 SCLK 輸出的 SDATA 建立時間 - BOM - 讀取</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>SDATA Hold Time, with respect to SCLK Output - BOM - Read</source>
+        <translation>相對 SCLK 輸出的 SDATA 保持時間 - BOM - 讀取</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>SDATA Setup Time, with respect to SCLK Output - BOM - sRead</source>
+        <translation>相對 SCLK 輸出的 SDATA 建立時間 - BOM - sRead</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>SDATA Hold Time, with respect to SCLK Output - BOM - sRead</source>
+        <translation>相對 SCLK 輸出的 SDATA 保持時間 - BOM - sRead</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>SDATA Setup Time, with respect to SCLK Input - Slave (or non-BOM)</source>
+        <translation>相對 SCLK 輸入的 SDATA 建立時間 - 從屬端（或非 BOM）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SDATA Hold Time, with respect to SCLK Input - Slave (or non-BOM)</source>
+        <translation>相對 SCLK 輸入的 SDATA 保持時間 - 從屬端（或非 BOM）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(HSDR) Clock Output High Time</source>
+        <translation>(HSDR) 時脈輸出高電位時間</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(HSDR) Clock Output Low Time</source>
+        <translation>(HSDR) 時脈輸出低電位時間</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(HSDR) Clock Output Transition (Rise/Fall) Time</source>
+        <translation>(HSDR) 時脈輸出轉換（上升/下降）時間</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(HSDR) Clock Input High Time</source>
+        <translation>(HSDR) 時脈輸入高電位時間</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(HSDR) Clock Input Low Time</source>
+        <translation>(HSDR) 時脈輸入低電位時間</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(HSDR) Clock Input Transition (Rise/Fall) Time</source>
+        <translation>(HSDR) 時脈輸入轉換（上升/下降）時間</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(HSDR) Time for Read Data Output Valid from SCLK Rising Edge - Slave</source>
+        <translation>(HSDR) SCLK 上升邊緣至讀取資料輸出有效的時間 - 從屬端</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>(HSDR) Read SDATA Output Transition (Rise/Fall) Time - Slave</source>
+        <translation>(HSDR) 讀取 SDATA 輸出轉換（上升/下降）時間 - 從屬端</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>(HSDR) Time for sRead Data Output Valid from SCLK Rising Edge - Slave</source>
+        <translation>(HSDR) SCLK 上升邊緣至 sRead 資料輸出有效的時間 - 從屬端</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(HSDR) sRead SDATA Output Transition (Rise/Fall) Time - Slave</source>
+        <translation>(HSDR) sRead SDATA 輸出轉換（上升/下降）時間 - 從屬端</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(HSDR) SDATA Setup Time, with respect to SCLK Output - BOM - Read</source>
+        <translation>(HSDR) 相對 SCLK 輸出的 SDATA 建立時間 - BOM - 讀取</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>(HSDR) SDATA Hold Time, with respect to SCLK Output - BOM - Read</source>
+        <translation>(HSDR) 相對 SCLK 輸出的 SDATA 保持時間 - BOM - 讀取</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>(HSDR) SDATA Setup Time, with respect to SCLK Output - BOM - sRead</source>
+        <translation>(HSDR) 相對 SCLK 輸出的 SDATA 建立時間 - BOM - sRead</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(HSDR) SDATA Hold Time, with respect to SCLK Output - BOM - sRead</source>
+        <translation>(HSDR) 相對 SCLK 輸出的 SDATA 保持時間 - BOM - sRead</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location filename="../../common/validation/limits/spmi_limits.cpp" line="+48"/>
+        <source>SCLK Frequency</source>
+        <translation>SCLK 頻率</translation>
+    </message>
+    <message>
+        <location filename="../../common/validation/limits/smbus_limits.cpp" line="+50"/>
+        <source>Cumulative clock low extend time (slave device)</source>
+        <translation>累計時脈低電位延展時間（從屬裝置）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cumulative clock low extend time (target device)</source>
+        <translation>累計時脈低電位延展時間（目標裝置）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cumulative clock low extend time (master device)</source>
+        <translation>累計時脈低電位延展時間（主控裝置）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cumulative clock low extend time (controller device)</source>
+        <translation>累計時脈低電位延展時間（控制器裝置）</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location filename="../../common/validation/limits/uart_limits.cpp" line="+42"/>
+        <source>Low-level input voltage</source>
+        <translation>低電位輸入電壓</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Low-level bus voltage (VIL,MAX)</source>
+        <translation>低電位匯流排電壓 (VIL,MAX)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../common/validation/limits/uart_limits.cpp" line="+2"/>
+        <source>High-level input voltage</source>
+        <translation>高電位輸入電壓</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>High-level bus voltage (VIH,MIN to VDD)</source>
+        <translation>高電位匯流排電壓 (VIH,MIN 至 VDD)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Max input voltage</source>
+        <translation>最大輸入電壓</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Min input voltage</source>
+        <translation>最小輸入電壓</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>SCL clock frequency</source>
+        <translation>SCL 時脈頻率</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SMBus operating frequency</source>
+        <translation>SMBus 工作頻率</translation>
+    </message>
+    <message>
+        <location filename="../../common/validation/limits/spi_limits.cpp" line="-88"/>
+        <source>SDI Setup Time</source>
+        <translation>SDI 建立時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDI Hold Time</source>
+        <translation>SDI 保持時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDI Output Delay Time</source>
+        <translation>SDI 輸出延遲時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDO Setup Time</source>
+        <translation>SDO 建立時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDO Hold Time</source>
+        <translation>SDO 保持時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDO Output Delay Time</source>
+        <translation>SDO 輸出延遲時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCLK Clock High Time</source>
+        <translation>SCLK 時脈高電位時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCLK Clock Low Time</source>
+        <translation>SCLK 時脈低電位時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCLK Duty Cycle</source>
+        <translation>SCLK 工作週期</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CS Chip Select Setup Time</source>
+        <translation>CS 晶片選擇建立時間</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CS Chip Select Hold Time</source>
+        <translation>CS 晶片選擇保持時間</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Chip Select Deselect time</source>
+        <translation>晶片選擇解除時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCLK Clock Rise Time</source>
+        <translation>SCLK 時脈上升時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCLK Clock Fall Time</source>
+        <translation>SCLK 時脈下降時間</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>SDA Setup Time</source>
+        <translation>SDA 建立時間</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SDA Hold Time</source>
+        <translation>SDA 保持時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDA Output Delay Time</source>
+        <translation>SDA 輸出延遲時間</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <location line="+6"/>
+        <source>CS Chip Select Deselect Time</source>
+        <translation>CS 晶片選擇解除時間</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>CSChip Select Deselect Time</source>
+        <translation>CS 晶片選擇解除時間</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SCLK Clock Frequency</source>
+        <translation>SCLK 時脈頻率</translation>
+    </message>
+    <message>
+        <location filename="../../common/validation/limits/spmi_limits.cpp" line="-25"/>
+        <source>SCLK Output High Time</source>
+        <translation>SCLK 輸出高電位時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SCLK Output Low Time</source>
+        <translation>SCLK 輸出低電位時間</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SCLK Output Transition (Rise/Fall) Time</source>
+        <translation>SCLK 輸出轉換（上升/下降）時間</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SDATA Output Transition (Rise/Fall) Time</source>
+        <translation>SDATA 輸出轉換（上升/下降）時間</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SDATA Output Valid Time</source>
+        <translation>SDATA 輸出有效時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDATA Setup Time</source>
+        <translation>SDATA 建立時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDATA Hold Time</source>
+        <translation>SDATA 保持時間</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Output Low-Level Voltage (0 to 0.2 x VIO)</source>
+        <translation>輸出低電位電壓（0 至 0.2 x VIO）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Output High-Level Voltage (0.8 x VIO to VIO)</source>
+        <translation>輸出高電位電壓（0.8 x VIO 至 VIO）</translation>
+    </message>
+    <message>
+        <location filename="../../common/validation/limits/uart_limits.cpp" line="-12"/>
+        <source>Actual measured baud rate</source>
+        <translation>實測鮑率</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Edge rise time</source>
+        <translation>邊緣上升時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edge fall time</source>
+        <translation>邊緣下降時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High time</source>
+        <translation>高電位時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low time</source>
+        <translation>低電位時間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bit time (one bit period)</source>
+        <translation>位元時間（一個位元週期）</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Peak high voltage</source>
+        <translation>高電位峰值電壓</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak low voltage</source>
+        <translation>低電位峰值電壓</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Baud rate for UART</source>
+        <translation>UART 鮑率</translation>
+    </message>
+    <message>
+        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+40"/>
+        <source>Unsupported: spike-filter suppression requires receiver-response evidence.</source>
+        <translation>不支援：突波濾波器的抑制需要接收端回應的證據。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unsupported: HDR-BT controller/target hand-off boundaries are not provided by this EV decoder interface.</source>
+        <translation>不支援：此 EV 解碼器介面不提供 HDR-BT 控制器/目標裝置交接的邊界。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unsupported: HDR-BT Delay byte decoding is not implemented; the quantity is bytes, not time.</source>
+        <translation>不支援：尚未實作 HDR-BT 延遲位元組的解碼；此量以位元組計，而非時間。</translation>
     </message>
 </context>
 <context>
@@ -7415,6 +8554,11 @@ Do you want to overwrite the settings to default?</source>
         <source>Fail</source>
         <translation>失敗</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>Unsupported</source>
+        <translation>不支援</translation>
+    </message>
 </context>
 <context>
     <name>SD_ErrorSettingDlg</name>
@@ -7657,6 +8801,34 @@ Do you want to overwrite the settings to default?</source>
         <location line="+4"/>
         <source>User Defined</source>
         <translation>使用者自訂</translation>
+    </message>
+    <message>
+        <location filename="../../app/trigger/buses/sd_commands.cpp" line="+198"/>
+        <location line="+49"/>
+        <source>Any Command</source>
+        <translation>任意命令</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <location line="+54"/>
+        <location filename="../../app/trigger/buses/sd_responses.cpp" line="+236"/>
+        <location line="+12"/>
+        <source>User Defined(48bit)</source>
+        <translation>使用者自訂（48 位元）</translation>
+    </message>
+    <message>
+        <location line="-53"/>
+        <location line="+54"/>
+        <location filename="../../app/trigger/buses/sd_responses.cpp" line="-10"/>
+        <location line="+12"/>
+        <source>Filter</source>
+        <translation>篩選</translation>
+    </message>
+    <message>
+        <location filename="../../app/trigger/buses/sd_responses.cpp" line="-13"/>
+        <location line="+12"/>
+        <source>User Defined(136bit)</source>
+        <translation>使用者自訂（136 位元）</translation>
     </message>
 </context>
 <context>
@@ -11302,7 +12474,7 @@ Fail Count: %2</source>
 <context>
     <name>ev::I3C_EV</name>
     <message>
-        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+272"/>
+        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+230"/>
         <source>TimeStamp</source>
         <translation>時間戳記</translation>
     </message>

@@ -28,6 +28,7 @@ public:
     }
 
     static QString Verdict(bool pass) { return pass ? tr("Pass") : tr("Fail"); }
+    static QString Unsupported() { return tr("Unsupported"); }
 };
 
 /// The cells that show one item.
@@ -41,7 +42,7 @@ public:
           m_item(item),
           m_flag(rules.valueFlag) {}
 
-    QVariantList Names() const { return {m_row.symbol, m_row.description}; }
+    QVariantList Names() const { return {m_row.symbol, ShownDescription(m_row.description)}; }
 
     QVariantList Limits() const {
         return {m_limits != nullptr && m_limits->hasMin ? Value(m_limits->minLimit) : kMissingText,
@@ -187,8 +188,8 @@ std::unique_ptr<QAbstractItemModel> BuildOverview(ResultStore& store, const EvSp
         const ItemCells cells(store, names, item, rules);
         if (const QString note = UnsupportedNote(rules, item); !note.isEmpty()) {
             QVariantList row = cells.Names();
-            row[1] = row[1].toString() + " -- " + note;
-            row << Missing(6) << QVariant(qint64(0)) << QStringLiteral("Unsupported");
+            row[1] = row[1].toString() + " -- " + ShownDescription(note);
+            row << Missing(6) << QVariant(qint64(0)) << ReportTexts::Unsupported();
             SetRow(*model, static_cast<int>(store.overviewRows.size()), row);
             store.overviewRows.push_back(item);
             continue;

@@ -36,12 +36,17 @@ QString UnsupportedNote(ItemRef item) {
         return {};
     }
     switch (item.index) {
-    case I3cTiming::Spike: return "Unsupported: spike-filter suppression requires receiver-response evidence.";
+    case I3cTiming::Spike:
+        return QT_TRANSLATE_NOOP("EvTestItem",
+                                 "Unsupported: spike-filter suppression requires receiver-response evidence.");
     case I3cTiming::BulkHandoff:
-        return "Unsupported: HDR-BT controller/target hand-off boundaries are not provided by this EV decoder "
-               "interface.";
+        return QT_TRANSLATE_NOOP("EvTestItem",
+                                 "Unsupported: HDR-BT controller/target hand-off boundaries are not provided by this "
+                                 "EV decoder interface.");
     case I3cTiming::BulkDelayBytes:
-        return "Unsupported: HDR-BT Delay byte decoding is not implemented; the quantity is bytes, not time.";
+        return QT_TRANSLATE_NOOP(
+            "EvTestItem",
+            "Unsupported: HDR-BT Delay byte decoding is not implemented; the quantity is bytes, not time.");
     default: return {};
     }
 }

@@ -97,21 +97,27 @@ QStringList DaliChoice::Data() const {
             return {};
         }
         if (IsSpecial()) {
-            return Numbered(QStringLiteral("value = %1"), kByteValues);
+            return Numbered(QCoreApplication::translate("DALI_Trigger", "value = %1"), kByteValues);
         }
-        return arcPower ? Numbered(QStringLiteral("Arc power level = %1"), kByteValues, "Any arc power")
-                        : Named(DaliCommands::Gear, "Any command");
+        return arcPower ? Numbered(QCoreApplication::translate("DALI_Trigger", "Arc power level = %1"), kByteValues,
+                                   QCoreApplication::translate("DALI_Trigger", "Any arc power"))
+                        : Named(DaliCommands::Gear, QCoreApplication::translate("DALI_Trigger", "Any command"));
     }
     if (!IsSpecial()) {
-        return Numbered(QStringLiteral("value = %1"), kByteValues, "Any value");
+        return Numbered(QCoreApplication::translate("DALI_Trigger", "value = %1"), kByteValues,
+                        QCoreApplication::translate("DALI_Trigger", "Any value"));
     }
     switch (address) {
     case 0: return Named(DaliCommands::DeviceSpecial);
     case 1:
-        return Numbered(QStringLiteral("DIRECT WRITE MEMORY (offset = %1)"), kByteValues,
-                        "Any DIRECT WRITE MEMORY offset");
-    case 2: return Numbered(QStringLiteral("DTR1 = %1"), kByteValues, "Any DTR1 value");
-    default: return Numbered(QStringLiteral("DTR2 = %1"), kByteValues, "Any DTR2 value");
+        return Numbered(QCoreApplication::translate("DALI_Trigger", "DIRECT WRITE MEMORY (offset = %1)"), kByteValues,
+                        QCoreApplication::translate("DALI_Trigger", "Any DIRECT WRITE MEMORY offset"));
+    case 2:
+        return Numbered(QStringLiteral("DTR1 = %1"), kByteValues,
+                        QCoreApplication::translate("DALI_Trigger", "Any DTR1 value"));
+    default:
+        return Numbered(QStringLiteral("DTR2 = %1"), kByteValues,
+                        QCoreApplication::translate("DALI_Trigger", "Any DTR2 value"));
     }
 }
 
@@ -120,8 +126,8 @@ QStringList DaliChoice::Opcodes() const {
         return {};
     }
     if (!IsSpecial()) {
-        return data == kDeviceInstance ? Named(DaliCommands::Device, "Any DALI_103 command")
-                                       : Named(DaliCommands::Instance, "Any DALI_103 command");
+        const QString any = QCoreApplication::translate("DALI_Trigger", "Any DALI_103 command");
+        return data == kDeviceInstance ? Named(DaliCommands::Device, any) : Named(DaliCommands::Instance, any);
     }
     switch (address) {
     case 0: return Numbered(QStringLiteral("%1"), kByteValues);

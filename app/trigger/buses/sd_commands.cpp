@@ -195,7 +195,7 @@ constexpr auto kUserCommand =
     Command(kStuffArgument, Field("Command", "Command", 6, kNone, nullptr, SDF_ENTRY_NUMBER | SDF_DECIMAL));
 
 constexpr SD_FRAME_DEF kSdCommandList[] = {
-    {"Any Command", kAnyCommand},
+    {QT_TRANSLATE_NOOP("SD_Trigger", "Any Command"), kAnyCommand},
     {"CMD 0 - GO_IDLE_STATE", kStuffBits},
     {"CMD 2 - ALL_SEND_CID", kStuffBits},
     {"CMD 3 - SEND_RELATIVE_ADDR", kStuffBits},
@@ -239,12 +239,12 @@ constexpr SD_FRAME_DEF kSdCommandList[] = {
     {"CMD 56 - GEN_CMD", kGeneralCommand},
     {"CMD 58 - READ_EXTR_MULTI", kExtensionMulti},
     {"CMD 59 - WRITE_EXTR_MULTI", kExtensionMulti},
-    {"User Defined(48bit)", kUser48},
-    {"Filter", kFilter},
+    {QT_TRANSLATE_NOOP("SD_Trigger", "User Defined(48bit)"), kUser48},
+    {QT_TRANSLATE_NOOP("SD_Trigger", "Filter"), kFilter},
 };
 
 constexpr SD_FRAME_DEF kMmcCommandList[] = {
-    {"Any Command", kAnyCommand},
+    {QT_TRANSLATE_NOOP("SD_Trigger", "Any Command"), kAnyCommand},
     {"CMD 0 - GO_IDLE_STATE", kEmmcIdle},
     {"CMD 0 - GO_PRE_IDLE_STATE", kEmmcPreIdle},
     {"CMD 0 - BOOT_INITIATION", kEmmcBootInitiation},
@@ -293,8 +293,8 @@ constexpr SD_FRAME_DEF kMmcCommandList[] = {
     {"CMD 54 - PROTOCOL_WR", kEmmcProtocol},
     {"CMD 55 - APP_CMD", kCardAddress},
     {"CMD 56 - GEN_CMD", kGeneralCommand},
-    {"User Defined(48bit)", kUser48},
-    {"Filter", kFilter},
+    {QT_TRANSLATE_NOOP("SD_Trigger", "User Defined(48bit)"), kUser48},
+    {QT_TRANSLATE_NOOP("SD_Trigger", "Filter"), kFilter},
 };
 
 }  // namespace

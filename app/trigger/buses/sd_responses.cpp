@@ -233,9 +233,9 @@ constexpr SD_FRAME_DEF kSdResponseList[] = {
     {"SD R5(IO_RW_DIRECT)", kSdR5},
     {"SD R6(RCA)", kSdR6},
     {"SD R7", kSdR7},
-    {"User Defined(48bit)", kUser48},
-    {"User Defined(136bit)", kUser136},
-    {"Filter", kFilter},
+    {QT_TRANSLATE_NOOP("SD_Trigger", "User Defined(48bit)"), kUser48},
+    {QT_TRANSLATE_NOOP("SD_Trigger", "User Defined(136bit)"), kUser136},
+    {QT_TRANSLATE_NOOP("SD_Trigger", "Filter"), kFilter},
 };
 
 constexpr SD_FRAME_DEF kMmcResponseList[] = {
@@ -245,9 +245,9 @@ constexpr SD_FRAME_DEF kMmcResponseList[] = {
     {"MMC R3(OCR)", kEmmcR3},
     {"MMC R4", kEmmcR4},
     {"MMC R5", kEmmcR5},
-    {"User Defined(48bit)", kUser48},
-    {"User Defined(136bit)", kUser136},
-    {"Filter", kFilter},
+    {QT_TRANSLATE_NOOP("SD_Trigger", "User Defined(48bit)"), kUser48},
+    {QT_TRANSLATE_NOOP("SD_Trigger", "User Defined(136bit)"), kUser136},
+    {QT_TRANSLATE_NOOP("SD_Trigger", "Filter"), kFilter},
 };
 
 }  // namespace

@@ -215,7 +215,7 @@ void SD_Trigger::BuildEditor(BoundForm& form, Codec::Condition& condition) {
         Refresh();
     });
     kind.Choice(
-        "cbCmdType", {}, [this, &condition] { return Entries(condition); }, condition.entry,
+        "cbCmdType", {}, [this, &condition] { return ShownEntries(condition); }, condition.entry,
         [this, &condition] { StartEntry(condition, condition.entry); });
     AddData0(kind, condition);
 
@@ -258,7 +258,7 @@ void SD_Trigger::AddData0(BoundForm& form, Codec::Condition& condition) {
 
 std::vector<ByteGridBox> SD_Trigger::Boxes(Codec::Condition& condition, QLabel* help) {
     std::vector<ByteGridBox> boxes;
-    const QString entryText = Entries(condition).value(condition.entry);
+    const QString entryText = ShownEntries(condition).value(condition.entry);
     int colour = 0;
     for (const SdPiece& piece : WalkSdLayout(condition.Layout(Settings().emmc))) {
         const SD_FIELD_DEF& field = *piece.field;
@@ -316,6 +316,14 @@ void SD_Trigger::LoadUserCommands() {
 
 QStringList SD_Trigger::Entries(const Codec::Condition& condition) {
     return SdFrameTexts(Condition::BuiltIn(Settings().emmc, condition.response)) + m_userCommands;
+}
+
+QStringList SD_Trigger::ShownEntries(const Codec::Condition& condition) {
+    QStringList entries = SdFrameTexts(Condition::BuiltIn(Settings().emmc, condition.response));
+    for (QString& entry : entries) {
+        entry = tr(entry.toLatin1().constData());
+    }
+    return entries + m_userCommands;
 }
 
 void SD_Trigger::StartEntry(Codec::Condition& condition, int entry) {

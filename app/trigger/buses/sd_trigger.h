@@ -27,6 +27,8 @@ private:
     void LoadUserCommands();
     /// The condition's list: the tables' entries, then the user's commands.
     QStringList Entries(const Codec::Condition& condition);
+    /// The list as the user reads it: the entries that are no command of the standard in the user's language.
+    QStringList ShownEntries(const Codec::Condition& condition);
     void StartEntry(Codec::Condition& condition, int entry);
     void ChangeCardType();
     void ChangeResponses();

@@ -25,7 +25,7 @@ void EVTableItems::SetItem(int rowNumber, const EVSpecRow& row) {
     symbol->setFont(font);
     m_name->setLayout(MakeRow({m_check, symbol}));
     m_name->layout()->setContentsMargins(kCellPadding, 0, kCellPadding, 0);
-    m_description = Named<QLabel>("lbDescription_" + number, row.description);
+    m_description = Named<QLabel>("lbDescription_" + number, ShownDescription(row.description));
     m_description->setIndent(kCellPadding);
     MakeEdit(m_min, "edMin_" + number, row.minText, row.minEditable);
     MakeEdit(m_max, "edMax_" + number, row.maxText, row.maxEditable);

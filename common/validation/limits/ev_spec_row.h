@@ -41,5 +41,14 @@ struct EVSpecRow {
 /// The rows of one speed mode, by `EvGroup`.
 using EvSpecRows = std::vector<QList<EVSpecRow>>;
 
+/// Where the descriptions of the test items are translated. They stay English in the rows, which the analysers and
+/// the files share; only what is shown to the user is translated.
+inline constexpr char kEvItemContext[] = "EvTestItem";
+
+/// A description, or a note about an item, in the user's language. The tables mark their texts for translation; the
+/// edits that a bus makes to them (the line names of I2C's High Speed Mode, the label of its targets) are undone for
+/// the look-up and made again in the translation.
+QString ShownDescription(const QString& description);
+
 /// A row from its compact form, in which the two limits are one text: "4.7 us..X".
 EVSpecRow MakeSpecRow(EVValueKind kind, const QString& symbol, const QString& description, const QString& range);

@@ -42,26 +42,28 @@ const LimitLayout& I2sLimitLayout() {
 
 EvSpecRows I2sSpecRows() {
     QList<EVSpecRow> timing = {
-        MakeSpecRow(Time, "t<sub>HC</sub>", "SCK High Period", "140 ns..X"),
-        MakeSpecRow(Time, "t<sub>LC</sub>", "SCK Low Period", "140 ns..X"),
-        MakeSpecRow(Time, "t<sub>R</sub>", "SCK Rise Time", "X..60 ns"),
-        MakeSpecRow(Time, "t<sub>F</sub>", "SCK Fall Time", "X..60 ns"),
-        MakeSpecRow(Time, "t<sub>d,SCKWS</sub>", "SCK-WS Delay Time", "X..320 ns"),
-        MakeSpecRow(Time, "t<sub>d,SCKSD</sub>", "SCK-Data Delay Time", "X..320 ns"),
-        MakeSpecRow(Percent, "t<sub>duty,SCK</sub>", "SCK Duty Cycle", "X..X"),
-        MakeSpecRow(Time, "t<sub>s,WS</sub>", "WS Setup Time", "80 ns..X"),
-        MakeSpecRow(Time, "t<sub>h,WS</sub>", "WS Hold Time", "0 ns..X"),
-        MakeSpecRow(Percent, "t<sub>duty,WS</sub>", "WS Duty Cycle", "X..X"),
-        MakeSpecRow(Time, "t<sub>s,SD</sub>", "Data Setup Time", "80 ns..X"),
-        MakeSpecRow(Time, "t<sub>h,SD</sub>", "Data Hold Time", "0 ns..X"),
+        MakeSpecRow(Time, "t<sub>HC</sub>", QT_TRANSLATE_NOOP("EvTestItem", "SCK High Period"), "140 ns..X"),
+        MakeSpecRow(Time, "t<sub>LC</sub>", QT_TRANSLATE_NOOP("EvTestItem", "SCK Low Period"), "140 ns..X"),
+        MakeSpecRow(Time, "t<sub>R</sub>", QT_TRANSLATE_NOOP("EvTestItem", "SCK Rise Time"), "X..60 ns"),
+        MakeSpecRow(Time, "t<sub>F</sub>", QT_TRANSLATE_NOOP("EvTestItem", "SCK Fall Time"), "X..60 ns"),
+        MakeSpecRow(Time, "t<sub>d,SCKWS</sub>", QT_TRANSLATE_NOOP("EvTestItem", "SCK-WS Delay Time"), "X..320 ns"),
+        MakeSpecRow(Time, "t<sub>d,SCKSD</sub>", QT_TRANSLATE_NOOP("EvTestItem", "SCK-Data Delay Time"), "X..320 ns"),
+        MakeSpecRow(Percent, "t<sub>duty,SCK</sub>", QT_TRANSLATE_NOOP("EvTestItem", "SCK Duty Cycle"), "X..X"),
+        MakeSpecRow(Time, "t<sub>s,WS</sub>", QT_TRANSLATE_NOOP("EvTestItem", "WS Setup Time"), "80 ns..X"),
+        MakeSpecRow(Time, "t<sub>h,WS</sub>", QT_TRANSLATE_NOOP("EvTestItem", "WS Hold Time"), "0 ns..X"),
+        MakeSpecRow(Percent, "t<sub>duty,WS</sub>", QT_TRANSLATE_NOOP("EvTestItem", "WS Duty Cycle"), "X..X"),
+        MakeSpecRow(Time, "t<sub>s,SD</sub>", QT_TRANSLATE_NOOP("EvTestItem", "Data Setup Time"), "80 ns..X"),
+        MakeSpecRow(Time, "t<sub>h,SD</sub>", QT_TRANSLATE_NOOP("EvTestItem", "Data Hold Time"), "0 ns..X"),
     };
     for (const int duty : {DutyClock, DutyWs}) {
         timing[duty].enabled = timing[duty].listed = false;
     }
-    return {{MakeSpecRow(Frequency, "f<sub>SCK</sub>", "SCK Frequency", "2.25 MHz..2.75 MHz")},
-            timing,
-            {MakeSpecRow(Voltage, "V<sub>Low</sub>", "Low-Level Voltage", "X..0.4 V"),
-             MakeSpecRow(Voltage, "V<sub>High</sub>", "High-Level Voltage", "2.4 V..X")}};
+    return {
+        {MakeSpecRow(Frequency, "f<sub>SCK</sub>", QT_TRANSLATE_NOOP("EvTestItem", "SCK Frequency"),
+                     "2.25 MHz..2.75 MHz")},
+        timing,
+        {MakeSpecRow(Voltage, "V<sub>Low</sub>", QT_TRANSLATE_NOOP("EvTestItem", "Low-Level Voltage"), "X..0.4 V"),
+         MakeSpecRow(Voltage, "V<sub>High</sub>", QT_TRANSLATE_NOOP("EvTestItem", "High-Level Voltage"), "2.4 V..X")}};
 }
 
 EvSpecRows I2sDefaultRows(int64_t dataRateHz) {

@@ -48,18 +48,28 @@ const LimitLayout& PdmLimitLayout() {
 
 EvSpecRows PdmSpecRows(PdmMode mode) {
     QList<EVSpecRow> timing = {
-        MakeSpecRow(Time, "t<sub>LOW</sub>", "Low Period of the Clock", "130 ns..196 ns"),
-        MakeSpecRow(Time, "t<sub>HIGH</sub>", "High Period of the Clock", "130 ns..196 ns"),
-        MakeSpecRow(Time, "t<sub>rCL</sub>", "Rise time of CLK signal", "X..13 ns"),
-        MakeSpecRow(Time, "t<sub>fCL</sub>", "Fall time of CLK signal", "X..13 ns"),
-        MakeSpecRow(Time, "t<sub>rDD</sub>", "Delay time from Clk edge to Data Rise driven", "40 ns..80 ns"),
-        MakeSpecRow(Time, "t<sub>fDD</sub>", "Delay time from Clk edge to Data Fall driven", "40 ns..80 ns"),
-        MakeSpecRow(Time, "t<sub>rDV</sub>", "Delay time from Clk edge to Data Rise Valid", "X..100 ns"),
-        MakeSpecRow(Time, "t<sub>fDV</sub>", "Delay time from Clk edge to Data Fall Valid", "X..100 ns"),
-        MakeSpecRow(Time, "t<sub>SU,rCL</sub>", "Data input setup time before the CLK Rise edge", "11.6 ns..X"),
-        MakeSpecRow(Time, "t<sub>HD,rCL</sub>", "Data input hold time after the CLK Rise edge", "3.4 ns..X"),
-        MakeSpecRow(Time, "t<sub>SU,fCL</sub>", "Data input setup time before the CLK Fall edge", "11.6 ns..X"),
-        MakeSpecRow(Time, "t<sub>HD,fCL</sub>", "Data input hold time after the CLK Fall edge", "3.4 ns..X"),
+        MakeSpecRow(Time, "t<sub>LOW</sub>", QT_TRANSLATE_NOOP("EvTestItem", "Low Period of the Clock"),
+                    "130 ns..196 ns"),
+        MakeSpecRow(Time, "t<sub>HIGH</sub>", QT_TRANSLATE_NOOP("EvTestItem", "High Period of the Clock"),
+                    "130 ns..196 ns"),
+        MakeSpecRow(Time, "t<sub>rCL</sub>", QT_TRANSLATE_NOOP("EvTestItem", "Rise time of CLK signal"), "X..13 ns"),
+        MakeSpecRow(Time, "t<sub>fCL</sub>", QT_TRANSLATE_NOOP("EvTestItem", "Fall time of CLK signal"), "X..13 ns"),
+        MakeSpecRow(Time, "t<sub>rDD</sub>",
+                    QT_TRANSLATE_NOOP("EvTestItem", "Delay time from Clk edge to Data Rise driven"), "40 ns..80 ns"),
+        MakeSpecRow(Time, "t<sub>fDD</sub>",
+                    QT_TRANSLATE_NOOP("EvTestItem", "Delay time from Clk edge to Data Fall driven"), "40 ns..80 ns"),
+        MakeSpecRow(Time, "t<sub>rDV</sub>",
+                    QT_TRANSLATE_NOOP("EvTestItem", "Delay time from Clk edge to Data Rise Valid"), "X..100 ns"),
+        MakeSpecRow(Time, "t<sub>fDV</sub>",
+                    QT_TRANSLATE_NOOP("EvTestItem", "Delay time from Clk edge to Data Fall Valid"), "X..100 ns"),
+        MakeSpecRow(Time, "t<sub>SU,rCL</sub>",
+                    QT_TRANSLATE_NOOP("EvTestItem", "Data input setup time before the CLK Rise edge"), "11.6 ns..X"),
+        MakeSpecRow(Time, "t<sub>HD,rCL</sub>",
+                    QT_TRANSLATE_NOOP("EvTestItem", "Data input hold time after the CLK Rise edge"), "3.4 ns..X"),
+        MakeSpecRow(Time, "t<sub>SU,fCL</sub>",
+                    QT_TRANSLATE_NOOP("EvTestItem", "Data input setup time before the CLK Fall edge"), "11.6 ns..X"),
+        MakeSpecRow(Time, "t<sub>HD,fCL</sub>",
+                    QT_TRANSLATE_NOOP("EvTestItem", "Data input hold time after the CLK Fall edge"), "3.4 ns..X"),
     };
     const auto hide = [&](std::initializer_list<int> rows) {
         for (const int row : rows) {
@@ -73,12 +83,17 @@ EvSpecRows PdmSpecRows(PdmMode mode) {
     if (!UsesRisingEdge(mode)) {
         hide({RiseDriven, RiseValid, SetupRise, HoldRise});
     }
-    return {{MakeSpecRow(Frequency, "f<sub>CLK</sub>", "Clock frequency", "0 kHz..3.072 MHz")},
+    return {{MakeSpecRow(Frequency, "f<sub>CLK</sub>", QT_TRANSLATE_NOOP("EvTestItem", "Clock frequency"),
+                         "0 kHz..3.072 MHz")},
             timing,
-            {MakeSpecRow(Voltage, "V<sub>ClkLow</sub>", "Low-level input voltage for clock", "-0.3 V..0.54 V"),
-             MakeSpecRow(Voltage, "V<sub>ClkHigh</sub>", "High-level input voltage for clock", "1.26 V..2.31 V"),
-             MakeSpecRow(Voltage, "V<sub>DataLow</sub>", "Low-level input voltage for Data", "-0.3 V..0.54 V"),
-             MakeSpecRow(Voltage, "V<sub>DataHigh</sub>", "High-level input voltage for Data", "1.26 V..2.31 V")}};
+            {MakeSpecRow(Voltage, "V<sub>ClkLow</sub>",
+                         QT_TRANSLATE_NOOP("EvTestItem", "Low-level input voltage for clock"), "-0.3 V..0.54 V"),
+             MakeSpecRow(Voltage, "V<sub>ClkHigh</sub>",
+                         QT_TRANSLATE_NOOP("EvTestItem", "High-level input voltage for clock"), "1.26 V..2.31 V"),
+             MakeSpecRow(Voltage, "V<sub>DataLow</sub>",
+                         QT_TRANSLATE_NOOP("EvTestItem", "Low-level input voltage for Data"), "-0.3 V..0.54 V"),
+             MakeSpecRow(Voltage, "V<sub>DataHigh</sub>",
+                         QT_TRANSLATE_NOOP("EvTestItem", "High-level input voltage for Data"), "1.26 V..2.31 V")}};
 }
 
 EvSpecRows PdmDefaultRows(const PdmBusValues& bus) {

@@ -43,12 +43,15 @@ QList<EVSpecRow> TimingRows(int rangeSet, bool customized) {
             name.symbol.remove(',');
         }
     }
-    const auto addExtendTime = [&](const char* symbol, const char* device) {
-        names.append({.symbol = QStringLiteral("t<sub>LOW,%1</sub>").arg(symbol),
-                      .description = QStringLiteral("Cumulative clock low extend time (%1 device)").arg(device)});
+    const auto addExtendTime = [&](const char* symbol, const char* description) {
+        names.append({.symbol = QStringLiteral("t<sub>LOW,%1</sub>").arg(symbol), .description = description});
     };
-    addExtendTime(customized ? "SEXT" : "TEXT", customized ? "slave" : "target");
-    addExtendTime(customized ? "MEXT" : "CEXT", customized ? "master" : "controller");
+    addExtendTime(customized ? "SEXT" : "TEXT",
+                  customized ? QT_TRANSLATE_NOOP("EvTestItem", "Cumulative clock low extend time (slave device)")
+                             : QT_TRANSLATE_NOOP("EvTestItem", "Cumulative clock low extend time (target device)"));
+    addExtendTime(customized ? "MEXT" : "CEXT",
+                  customized ? QT_TRANSLATE_NOOP("EvTestItem", "Cumulative clock low extend time (master device)")
+                             : QT_TRANSLATE_NOOP("EvTestItem", "Cumulative clock low extend time (controller device)"));
 
     QList<EVSpecRow> rows;
     for (int row = 0; row < kSmbusTimingRows; ++row) {
@@ -59,13 +62,19 @@ QList<EVSpecRow> TimingRows(int rangeSet, bool customized) {
 }
 
 QList<EVSpecRow> VoltageRows(bool customized) {
-    return {customized ? MakeSpecRow(Voltage, "V<sub>Low</sub>", "Low-level input voltage", "-0.5 V..0.99 V")
-                       : MakeSpecRow(Voltage, "V<sub>Low</sub>", "Low-level bus voltage (VIL,MAX)", "X..0.8 V"),
-            customized
-                ? MakeSpecRow(Voltage, "V<sub>High</sub>", "High-level input voltage", "2.31 V..2.31 V")
-                : MakeSpecRow(Voltage, "V<sub>High</sub>", "High-level bus voltage (VIH,MIN to VDD)", "1.35 V..3.3 V"),
-            MakeSpecRow(Voltage, "V<sub>Max</sub>", "Max input voltage", "2.97 V..3.64 V"),
-            MakeSpecRow(Voltage, "V<sub>Min</sub>", "Min input voltage", "-0.33 V..0.33 V")};
+    return {
+        customized ? MakeSpecRow(Voltage, "V<sub>Low</sub>", QT_TRANSLATE_NOOP("EvTestItem", "Low-level input voltage"),
+                                 "-0.5 V..0.99 V")
+                   : MakeSpecRow(Voltage, "V<sub>Low</sub>",
+                                 QT_TRANSLATE_NOOP("EvTestItem", "Low-level bus voltage (VIL,MAX)"), "X..0.8 V"),
+        customized
+            ? MakeSpecRow(Voltage, "V<sub>High</sub>", QT_TRANSLATE_NOOP("EvTestItem", "High-level input voltage"),
+                          "2.31 V..2.31 V")
+            : MakeSpecRow(Voltage, "V<sub>High</sub>",
+                          QT_TRANSLATE_NOOP("EvTestItem", "High-level bus voltage (VIH,MIN to VDD)"), "1.35 V..3.3 V"),
+        MakeSpecRow(Voltage, "V<sub>Max</sub>", QT_TRANSLATE_NOOP("EvTestItem", "Max input voltage"), "2.97 V..3.64 V"),
+        MakeSpecRow(Voltage, "V<sub>Min</sub>", QT_TRANSLATE_NOOP("EvTestItem", "Min input voltage"),
+                    "-0.33 V..0.33 V")};
 }
 
 void UseVersion(EvSpecRows& rows, SmbusVersion version) {
@@ -85,8 +94,11 @@ EvSpecRows SmbusSpecRows(SmbusSpeedMode mode) {
     const bool customized = mode >= SmbusSpeedMode::Customized;
     const int rangeSet = customized ? kRangeSets - 1 : static_cast<int>(std::min(mode, SmbusSpeedMode::FastPlus));
     const EVSpecRow frequency =
-        customized ? MakeSpecRow(Frequency, "f<sub>SCL</sub>", "SCL clock frequency", kFrequencyRanges[rangeSet])
-                   : MakeSpecRow(Frequency, "f<sub>SMB</sub>", "SMBus operating frequency", kFrequencyRanges[rangeSet]);
+        customized
+            ? MakeSpecRow(Frequency, "f<sub>SCL</sub>", QT_TRANSLATE_NOOP("EvTestItem", "SCL clock frequency"),
+                          kFrequencyRanges[rangeSet])
+            : MakeSpecRow(Frequency, "f<sub>SMB</sub>", QT_TRANSLATE_NOOP("EvTestItem", "SMBus operating frequency"),
+                          kFrequencyRanges[rangeSet]);
     return {{frequency}, TimingRows(rangeSet, customized), VoltageRows(customized)};
 }
 

@@ -25,20 +25,22 @@ constexpr double kVddMarginV = 0.3;
 
 QList<EVSpecRow> TimingRows() {
     QList<EVSpecRow> rows = {
-        MakeSpecRow(Time, "t<sub>SU,SDI</sub>", "SDI Setup Time", "10 ns..X"),
-        MakeSpecRow(Time, "t<sub>HD,SDI</sub>", "SDI Hold Time", "20 ns..X"),
-        MakeSpecRow(Time, "t<sub>DIO</sub>", "SDI Output Delay Time", "X..X"),
-        MakeSpecRow(Time, "t<sub>SU,SDO</sub>", "SDO Setup Time", "5 ns..X"),
-        MakeSpecRow(Time, "t<sub>HD,SDO</sub>", "SDO Hold Time", "5 ns..X"),
-        MakeSpecRow(Time, "t<sub>D</sub>", "SDO Output Delay Time", "X..X"),
-        MakeSpecRow(Time, "t<sub>HIGH</sub>", "SCLK Clock High Time", "50 ns..X"),
-        MakeSpecRow(Time, "t<sub>LOW</sub>", "SCLK Clock Low Time", "50 ns..X"),
-        MakeSpecRow(Percent, "t<sub>DUTY</sub>", "SCLK Duty Cycle", "45 %..55 %"),
-        MakeSpecRow(Time, "t<sub>SU,CS</sub>", "CS Chip Select Setup Time", "50 ns..X"),
-        MakeSpecRow(Time, "t<sub>HD,CS</sub>", "CS Chip Select Hold Time", "100 ns..X"),
-        MakeSpecRow(Time, "t<sub>CS</sub>", "Chip Select Deselect time", "50 ns..X"),
-        MakeSpecRow(Time, "t<sub>CLKr</sub>", "SCLK Clock Rise Time", "X..20 ns"),
-        MakeSpecRow(Time, "t<sub>CLKf</sub>", "SCLK Clock Fall Time", "X..20 ns"),
+        MakeSpecRow(Time, "t<sub>SU,SDI</sub>", QT_TRANSLATE_NOOP("EvTestItem", "SDI Setup Time"), "10 ns..X"),
+        MakeSpecRow(Time, "t<sub>HD,SDI</sub>", QT_TRANSLATE_NOOP("EvTestItem", "SDI Hold Time"), "20 ns..X"),
+        MakeSpecRow(Time, "t<sub>DIO</sub>", QT_TRANSLATE_NOOP("EvTestItem", "SDI Output Delay Time"), "X..X"),
+        MakeSpecRow(Time, "t<sub>SU,SDO</sub>", QT_TRANSLATE_NOOP("EvTestItem", "SDO Setup Time"), "5 ns..X"),
+        MakeSpecRow(Time, "t<sub>HD,SDO</sub>", QT_TRANSLATE_NOOP("EvTestItem", "SDO Hold Time"), "5 ns..X"),
+        MakeSpecRow(Time, "t<sub>D</sub>", QT_TRANSLATE_NOOP("EvTestItem", "SDO Output Delay Time"), "X..X"),
+        MakeSpecRow(Time, "t<sub>HIGH</sub>", QT_TRANSLATE_NOOP("EvTestItem", "SCLK Clock High Time"), "50 ns..X"),
+        MakeSpecRow(Time, "t<sub>LOW</sub>", QT_TRANSLATE_NOOP("EvTestItem", "SCLK Clock Low Time"), "50 ns..X"),
+        MakeSpecRow(Percent, "t<sub>DUTY</sub>", QT_TRANSLATE_NOOP("EvTestItem", "SCLK Duty Cycle"), "45 %..55 %"),
+        MakeSpecRow(Time, "t<sub>SU,CS</sub>", QT_TRANSLATE_NOOP("EvTestItem", "CS Chip Select Setup Time"),
+                    "50 ns..X"),
+        MakeSpecRow(Time, "t<sub>HD,CS</sub>", QT_TRANSLATE_NOOP("EvTestItem", "CS Chip Select Hold Time"),
+                    "100 ns..X"),
+        MakeSpecRow(Time, "t<sub>CS</sub>", QT_TRANSLATE_NOOP("EvTestItem", "Chip Select Deselect time"), "50 ns..X"),
+        MakeSpecRow(Time, "t<sub>CLKr</sub>", QT_TRANSLATE_NOOP("EvTestItem", "SCLK Clock Rise Time"), "X..20 ns"),
+        MakeSpecRow(Time, "t<sub>CLKf</sub>", QT_TRANSLATE_NOOP("EvTestItem", "SCLK Clock Fall Time"), "X..20 ns"),
     };
     // Listed, but the analyser does not measure them.
     rows[DelayIn].enabled = rows[DelayOut].enabled = false;
@@ -51,10 +53,10 @@ void Unlist(EVSpecRow& row) {
 
 void UseSingleDataLine(QList<EVSpecRow>& rows) {
     rows[SetupIn].symbol = "t<sub>SU,SDA</sub>";
-    rows[SetupIn].description = "SDA Setup Time";
+    rows[SetupIn].description = QT_TRANSLATE_NOOP("EvTestItem", "SDA Setup Time");
     rows[HoldIn].symbol = "t<sub>HD,SDA</sub>";
-    rows[HoldIn].description = "SDA Hold Time";
-    rows[DelayIn].description = "SDA Output Delay Time";
+    rows[HoldIn].description = QT_TRANSLATE_NOOP("EvTestItem", "SDA Hold Time");
+    rows[DelayIn].description = QT_TRANSLATE_NOOP("EvTestItem", "SDA Output Delay Time");
     Unlist(rows[SetupOut]);
     Unlist(rows[HoldOut]);
     rows[DelayOut].listed = false;
@@ -86,13 +88,13 @@ EvSpecRows SpiSpecRows(SpiType type) {
     case SpiType::ThreeWire:
         UseSingleDataLine(timing);
         timing[HoldIn].minText = "10 ns";
-        timing[Deselect].description = "CS Chip Select Deselect Time";
+        timing[Deselect].description = QT_TRANSLATE_NOOP("EvTestItem", "CS Chip Select Deselect Time");
         break;
     case SpiType::ThreeWireNoCs:
         timing[HoldIn].minText = "10 ns";
         Unlist(timing[SetupCs]);
         Unlist(timing[HoldCs]);
-        timing[Deselect].description = "CS Chip Select Deselect Time";
+        timing[Deselect].description = QT_TRANSLATE_NOOP("EvTestItem", "CS Chip Select Deselect Time");
         Unlist(timing[Deselect]);
         break;
     case SpiType::TwoWireNoCs:
@@ -101,15 +103,18 @@ EvSpecRows SpiSpecRows(SpiType type) {
         Unlist(timing[SetupCs]);
         Unlist(timing[HoldCs]);
         // Kept as the standard's table spells it.
-        timing[Deselect].description = "CSChip Select Deselect Time";
+        timing[Deselect].description = QT_TRANSLATE_NOOP("EvTestItem", "CSChip Select Deselect Time");
         Unlist(timing[Deselect]);
         break;
     default: break;
     }
-    return {{MakeSpecRow(Frequency, "f<sub>SCLK</sub>", "SCLK Clock Frequency", "0 MHz..10 MHz")},
+    return {{MakeSpecRow(Frequency, "f<sub>SCLK</sub>", QT_TRANSLATE_NOOP("EvTestItem", "SCLK Clock Frequency"),
+                         "0 MHz..10 MHz")},
             timing,
-            {MakeSpecRow(Voltage, "V<sub>Low</sub>", "Low-level Voltage", "-0.3 V..0.99 V"),
-             MakeSpecRow(Voltage, "V<sub>High</sub>", "High-level Voltage", "2.31 V..3.6 V")}};
+            {MakeSpecRow(Voltage, "V<sub>Low</sub>", QT_TRANSLATE_NOOP("EvTestItem", "Low-level Voltage"),
+                         "-0.3 V..0.99 V"),
+             MakeSpecRow(Voltage, "V<sub>High</sub>", QT_TRANSLATE_NOOP("EvTestItem", "High-level Voltage"),
+                         "2.31 V..3.6 V")}};
 }
 
 EvSpecRows ApplySpiBusOverrides(SpiType type, int64_t clockHz, int64_t vddUv) {

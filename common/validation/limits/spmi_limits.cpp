@@ -20,13 +20,17 @@ struct Row {
 };
 
 constexpr Row kTimingRows[SpmiTiming::Count] = {
-    {"t<sub>SCLKOH</sub>", "SCLK Output High Time", {"12 ns..X", "22 ns..X"}},
-    {"t<sub>SCLKOL</sub>", "SCLK Output Low Time", {"12 ns..X", "22 ns..X"}},
-    {"t<sub>SCLKOTR</sub>", "SCLK Output Transition (Rise/Fall) Time", {"2.1 ns..5.3 ns", "2.1 ns..8 ns"}},
-    {"t<sub>SDATAOTR</sub>", "SDATA Output Transition (Rise/Fall) Time", {"2.1 ns..5.3 ns", "2.1 ns..8 ns"}},
-    {"t<sub>D</sub>", "SDATA Output Valid Time", {"0 ns..11 ns", "0 ns..20 ns"}},
-    {"t<sub>S</sub>", "SDATA Setup Time", {"1 ns..X", "2 ns..X"}},
-    {"t<sub>H</sub>", "SDATA Hold Time", {"5 ns..X", "5 ns..X"}},
+    {"t<sub>SCLKOH</sub>", QT_TRANSLATE_NOOP("EvTestItem", "SCLK Output High Time"), {"12 ns..X", "22 ns..X"}},
+    {"t<sub>SCLKOL</sub>", QT_TRANSLATE_NOOP("EvTestItem", "SCLK Output Low Time"), {"12 ns..X", "22 ns..X"}},
+    {"t<sub>SCLKOTR</sub>",
+     QT_TRANSLATE_NOOP("EvTestItem", "SCLK Output Transition (Rise/Fall) Time"),
+     {"2.1 ns..5.3 ns", "2.1 ns..8 ns"}},
+    {"t<sub>SDATAOTR</sub>",
+     QT_TRANSLATE_NOOP("EvTestItem", "SDATA Output Transition (Rise/Fall) Time"),
+     {"2.1 ns..5.3 ns", "2.1 ns..8 ns"}},
+    {"t<sub>D</sub>", QT_TRANSLATE_NOOP("EvTestItem", "SDATA Output Valid Time"), {"0 ns..11 ns", "0 ns..20 ns"}},
+    {"t<sub>S</sub>", QT_TRANSLATE_NOOP("EvTestItem", "SDATA Setup Time"), {"1 ns..X", "2 ns..X"}},
+    {"t<sub>H</sub>", QT_TRANSLATE_NOOP("EvTestItem", "SDATA Hold Time"), {"5 ns..X", "5 ns..X"}},
 };
 
 }  // namespace
@@ -41,11 +45,14 @@ EvSpecRows SpmiSpecRows(SpmiDeviceType type) {
     for (const Row& row : kTimingRows) {
         timing.append(MakeSpecRow(Time, row.symbol, row.description, row.ranges[block]));
     }
-    return {{MakeSpecRow(Frequency, "f<sub>SCLK</sub>", "SCLK Frequency",
+    return {{MakeSpecRow(Frequency, "f<sub>SCLK</sub>", QT_TRANSLATE_NOOP("EvTestItem", "SCLK Frequency"),
                          block == 0 ? "0.032 MHz..26 MHz" : "0.032 MHz..15 MHz")},
             timing,
-            {MakeSpecRow(Voltage, "V<sub>OL</sub>", "Output Low-Level Voltage (0 to 0.2 x VIO)", "0 V..0.36 V"),
-             MakeSpecRow(Voltage, "V<sub>OH</sub>", "Output High-Level Voltage (0.8 x VIO to VIO)", "1.44 V..1.8 V")}};
+            {MakeSpecRow(Voltage, "V<sub>OL</sub>",
+                         QT_TRANSLATE_NOOP("EvTestItem", "Output Low-Level Voltage (0 to 0.2 x VIO)"), "0 V..0.36 V"),
+             MakeSpecRow(Voltage, "V<sub>OH</sub>",
+                         QT_TRANSLATE_NOOP("EvTestItem", "Output High-Level Voltage (0.8 x VIO to VIO)"),
+                         "1.44 V..1.8 V")}};
 }
 
 void WriteSpmiVoltageLimits(LimitBlock limits, int64_t workingUv) {

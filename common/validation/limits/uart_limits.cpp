@@ -28,22 +28,26 @@ EvSpecRows UartSpecRows() {
         return row;
     };
     EvSpecRows rows(UartGroup::Count);
-    rows[UartGroup::Baud] = {
-        MakeSpecRow(Frequency, "f<sub>Baud</sub>", "Actual measured baud rate", "0 Hz..3.6864 MHz")};
+    rows[UartGroup::Baud] = {MakeSpecRow(Frequency, "f<sub>Baud</sub>",
+                                         QT_TRANSLATE_NOOP("EvTestItem", "Actual measured baud rate"),
+                                         "0 Hz..3.6864 MHz")};
     rows[UartGroup::Timing] = {
-        unselected(MakeSpecRow(Time, "t<sub>r</sub>", "Edge rise time", "X..X")),
-        unselected(MakeSpecRow(Time, "t<sub>f</sub>", "Edge fall time", "X..X")),
-        unselected(MakeSpecRow(Time, "t<sub>high</sub>", "High time", "X..X")),
-        unselected(MakeSpecRow(Time, "t<sub>low</sub>", "Low time", "X..X")),
-        MakeSpecRow(Time, "T<sub>Bit</sub>", "Bit time (one bit period)", "271 ns..X"),
+        unselected(MakeSpecRow(Time, "t<sub>r</sub>", QT_TRANSLATE_NOOP("EvTestItem", "Edge rise time"), "X..X")),
+        unselected(MakeSpecRow(Time, "t<sub>f</sub>", QT_TRANSLATE_NOOP("EvTestItem", "Edge fall time"), "X..X")),
+        unselected(MakeSpecRow(Time, "t<sub>high</sub>", QT_TRANSLATE_NOOP("EvTestItem", "High time"), "X..X")),
+        unselected(MakeSpecRow(Time, "t<sub>low</sub>", QT_TRANSLATE_NOOP("EvTestItem", "Low time"), "X..X")),
+        MakeSpecRow(Time, "T<sub>Bit</sub>", QT_TRANSLATE_NOOP("EvTestItem", "Bit time (one bit period)"), "271 ns..X"),
     };
     rows[UartGroup::Voltage] = {
-        MakeSpecRow(Voltage, "V<sub>Low</sub>", "Low-level input voltage", "-5.5 V..-4.5 V"),
-        MakeSpecRow(Voltage, "V<sub>High</sub>", "High-level input voltage", "4.5 V..5.5 V"),
-        MakeSpecRow(Voltage, "V<sub>Max</sub>", "Peak high voltage", "0 V..5.5 V"),
-        MakeSpecRow(Voltage, "V<sub>Min</sub>", "Peak low voltage", "-5.5 V..0 V"),
+        MakeSpecRow(Voltage, "V<sub>Low</sub>", QT_TRANSLATE_NOOP("EvTestItem", "Low-level input voltage"),
+                    "-5.5 V..-4.5 V"),
+        MakeSpecRow(Voltage, "V<sub>High</sub>", QT_TRANSLATE_NOOP("EvTestItem", "High-level input voltage"),
+                    "4.5 V..5.5 V"),
+        MakeSpecRow(Voltage, "V<sub>Max</sub>", QT_TRANSLATE_NOOP("EvTestItem", "Peak high voltage"), "0 V..5.5 V"),
+        MakeSpecRow(Voltage, "V<sub>Min</sub>", QT_TRANSLATE_NOOP("EvTestItem", "Peak low voltage"), "-5.5 V..0 V"),
     };
-    rows[UartGroup::Tolerance] = {MakeSpecRow(Percent, "f<sub>UART</sub>", "Baud rate for UART", "-0.5 %..0.5 %")};
+    rows[UartGroup::Tolerance] = {MakeSpecRow(Percent, "f<sub>UART</sub>",
+                                              QT_TRANSLATE_NOOP("EvTestItem", "Baud rate for UART"), "-0.5 %..0.5 %")};
     return rows;
 }
 

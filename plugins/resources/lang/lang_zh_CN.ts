@@ -652,7 +652,22 @@ Register Data/Data</source>
         <translation>PWR_MAX 自定义 (W)</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+22"/>
+        <source>Custom Scale</source>
+        <translation>自定义比例</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Csutom Scale</source>
+        <translation>自定义比例</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Scale %1</source>
+        <translation>比例 %1</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>Type 1</source>
         <translation>类型 1</translation>
     </message>

@@ -652,7 +652,22 @@ Register Data/Data</source>
         <translation>PWR_MAX 自訂 (W)</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+22"/>
+        <source>Custom Scale</source>
+        <translation>自訂刻度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Csutom Scale</source>
+        <translation>自訂刻度</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Scale %1</source>
+        <translation>刻度 %1</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>Type 1</source>
         <translation>類型 1</translation>
     </message>

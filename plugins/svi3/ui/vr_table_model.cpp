@@ -56,10 +56,22 @@ std::vector<int32_t> OfferedCodes(Quantity quantity, VrType type) {
     return {kCustomScale, 1, 2, 3, 4, 5, 6, 7};
 }
 
+// The names that ScaleName gives the custom scale; one of them has always been misspelt, and in English still is.
+[[maybe_unused]] constexpr const char* kCustomScaleNames[] = {QT_TRANSLATE_NOOP("cOvSVI3DlgQt", "Custom Scale"),
+                                                              QT_TRANSLATE_NOOP("cOvSVI3DlgQt", "Csutom Scale")};
+
+/// A scale's name in the user's language. The first revision numbers its fixed scales; the later ones name them by
+/// their full-scale value, which reads the same in every language.
+QString ShownScaleName(Quantity quantity, Revision revision, int32_t code) {
+    if (revision == Revision::One && code != kCustomScale)
+        return Translated(QT_TRANSLATE_NOOP("cOvSVI3DlgQt", "Scale %1")).arg(code);
+    return Translated(ScaleName(quantity, revision, code).c_str());
+}
+
 void FillScales(QComboBox& box, Quantity quantity, Revision revision, VrType type) {
     box.clear();
     for (const int32_t code : OfferedCodes(quantity, type))
-        box.addItem(Translated(ScaleName(quantity, revision, code).c_str()), code);
+        box.addItem(ShownScaleName(quantity, revision, code), code);
     box.setCurrentIndex(kFirstFixedItem);
 }
 

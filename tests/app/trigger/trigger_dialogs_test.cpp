@@ -20,7 +20,6 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolBox>
-#include <QTranslator>
 #include <QtTest/QTest>
 
 #include "app/theme/theme.h"
@@ -32,6 +31,7 @@
 #include "app/trigger/protocol_trigger_dialogs.h"
 #include "common/settings/env_settings.h"
 #include "common/trigger/trig_types.h"
+#include "tests/support/catalogue.h"
 
 namespace {
 
@@ -1765,26 +1765,6 @@ TEST(SdTrigger, AUserCommandIsNamedInItsFileAndListedAfterReopening) {
 
 }  // namespace
 
-namespace {
-
-/// Installs the program's catalogue of a language, as the build made it beside the tests, while it lives.
-class Catalogue {
-public:
-    explicit Catalogue(const char* language) {
-        EXPECT_TRUE(m_translator.load(
-            QStringLiteral("%1/lang/osq_lang_%2.qm").arg(QCoreApplication::applicationDirPath(), language)));
-        QCoreApplication::installTranslator(&m_translator);
-    }
-    ~Catalogue() { QCoreApplication::removeTranslator(&m_translator); }
-    Catalogue(const Catalogue&) = delete;
-    Catalogue& operator=(const Catalogue&) = delete;
-
-private:
-    QTranslator m_translator;
-};
-
-}  // namespace
-
 TEST(TriggerDialogs, TheSerialLineDialogsAndThePaintedTypeSpeakChinese) {
     struct Case {
         const char* language;
@@ -1793,7 +1773,7 @@ TEST(TriggerDialogs, TheSerialLineDialogsAndThePaintedTypeSpeakChinese) {
     for (const Case& row : {Case{"zh_tw", "通道", "簡易觸發", "選項", "資料 (十六進位)", "脈寬", "8 位元"},
                             Case{"zh_cn", "通道", "简单触发", "选项", "数据 (十六进制)", "脉宽", "8 位"}}) {
         SCOPED_TRACE(row.language);
-        const Catalogue catalogue(row.language);
+        const InstalledCatalogue catalogue(row.language);
         EXPECT_EQ(TrigTypeText(TrigType::Width), row.width);
         EXPECT_EQ(TrigTypeName(TrigType::Width), "Width");
         EXPECT_EQ(TrigTypeText(TrigType::Uart), TrigTypeName(TrigType::Uart));

@@ -1,6 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "common/validation/limits/i2c_limits.h"
+#include "common/validation/limits/i2s_limits.h"
+#include "common/validation/limits/i3c_limits.h"
+#include "common/validation/limits/pdm_limits.h"
+#include "common/validation/limits/rffe_limits.h"
+#include "common/validation/limits/smbus_limits.h"
+#include "common/validation/limits/spi_limits.h"
+#include "common/validation/limits/spmi_limits.h"
+#include "common/validation/limits/uart_limits.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/test_files.h"
 
 using enum EVValueKind;
@@ -64,4 +75,86 @@ TEST(I2cLimits, AnUntaggedAreaIsUpgradedOnce) {
     EXPECT_EQ(block.Get(EvGroup::Timing, 21), (EvLimit{true, false, true, 0, 7}));
     EXPECT_EQ(block.Get(EvGroup::Voltage, 11), (EvLimit{true, true, false, 9, 0}));
     EXPECT_EQ(block.Get(EvGroup::Voltage, 12), EvLimit());
+}
+
+namespace {
+
+/// The descriptions of every row that some bus, mode or type lists, with the labels that I2C's analyser and limit page
+/// give its rows of targets.
+QStringList EveryDescription() {
+    std::vector<EvSpecRows> tables{I2sSpecRows(), UartSpecRows()};
+    for (int mode = 0; mode < kI2cSpeedModeCount; ++mode) {
+        tables.push_back(I3cSpecRows(static_cast<I3cSpeedMode>(mode)));
+    }
+    for (int mode = 0; mode <= static_cast<int>(SmbusSpeedMode::Customized); ++mode) {
+        tables.push_back(SmbusSpecRows(static_cast<SmbusSpeedMode>(mode)));
+    }
+    for (int type = 0; type < kSpiTypeCount; ++type) {
+        tables.push_back(SpiSpecRows(static_cast<SpiType>(type)));
+    }
+    for (const PdmMode mode : {PdmMode::RiseOnly, PdmMode::FallOnly, PdmMode::Stereo}) {
+        tables.push_back(PdmSpecRows(mode));
+    }
+    for (int range = 0; range <= static_cast<int>(RffeFrequencyRange::ExtendedHalfRate); ++range) {
+        tables.push_back(RffeSpecRows(static_cast<RffeFrequencyRange>(range)));
+    }
+    tables.push_back(SpmiSpecRows(SpmiDeviceType::HighSpeed));
+    tables.push_back(SpmiSpecRows(SpmiDeviceType::LowSpeed));
+    const size_t i2cTables = tables.size();
+    for (int mode = 0; mode < kI2cSpeedModeCount; ++mode) {
+        tables.push_back(I2cSpecRows(static_cast<I2cSpeedMode>(mode)));
+    }
+    QStringList descriptions;
+    for (size_t table = 0; table < tables.size(); ++table) {
+        for (const QList<EVSpecRow>& group : tables[table]) {
+            for (const EVSpecRow& row : group) {
+                descriptions << row.description;
+                if (table >= i2cTables) {
+                    descriptions << QString(row.description).replace("(Target)", "(Targets)")
+                                 << QString(row.description).replace("(Target)", "(0x5A)")
+                                 << QString(row.description).remove("(Target)");
+                }
+            }
+        }
+    }
+    descriptions.removeDuplicates();
+    return descriptions;
+}
+
+}  // namespace
+
+TEST(ItemDescriptions, AreShownInTheUsersLanguageWithTheEditsOfTheBus) {
+    const QStringList descriptions = EveryDescription();
+    ASSERT_GT(descriptions.size(), 150);
+    for (const QString& description : descriptions) {
+        EXPECT_EQ(ShownDescription(description), description);
+    }
+
+    const QRegularExpression han(R"(\p{Han})");
+    struct Case {
+        const char* language;
+        const char* english;
+        const char* shown;
+    };
+    for (const Case& row : {
+             Case{"zh_tw", "SCL clock frequency", "SCL 時脈頻率"},
+             Case{"zh_tw", "SCLH clock frequency", "SCLH 時脈頻率"},
+             Case{"zh_tw", "Rise time of SDAH signal(Targets)", "SDAH 訊號上升時間(所有目標裝置)"},
+             Case{"zh_tw", "Data hold time(0x5A)", "資料保持時間(0x5A)"},
+             Case{"zh_tw", "Data hold time(Target)", "資料保持時間(目標裝置)"},
+             Case{"zh_cn", "Fall time of SCLH signal", "SCLH 信号下降时间"},
+             Case{"zh_cn", "Cumulative clock low extend time (master device)", "累计时钟低电平延展时间（主设备）"},
+             Case{"zh_cn", "A text of no table", "A text of no table"},
+             Case{"zh_cn", "A text of no table(Targets)", "A text of no table(Targets)"},
+         }) {
+        SCOPED_TRACE(row.english);
+        const InstalledCatalogue catalogue(row.language);
+        EXPECT_EQ(ShownDescription(row.english), QString(row.shown));
+    }
+    for (const char* language : {"zh_tw", "zh_cn"}) {
+        const InstalledCatalogue catalogue(language);
+        for (const QString& description : descriptions) {
+            EXPECT_TRUE(ShownDescription(description).contains(han)) << language << ": " << description.toStdString();
+        }
+    }
 }
