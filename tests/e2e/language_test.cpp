@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTranslator>
 
+#include "common/validation/models/command_trigger.h"
 #include "tests/e2e/support/ribbon_pages.h"
 #include "tests/e2e/support/running_program.h"
 #include "tests/support/sim/sim_bench.h"
@@ -18,32 +19,49 @@ const QSet<QString> kRightlyStay{
     "OSQ", "Orvek", "FFT", "ADC", "SPC", "CH", "REF", "LA", "DC", "AC", "BW", "RMS", "USB", "EV", "HTML", "CSV", "PDF",
     "LYV", "MSB", "LSB", "EXT", "TTL", "Sin", "OR", "ASCII", "CRC", "ID", "ACK", "NACK", "DMA", "DDR", "ISO", "HS",
     // units and their prefixes, and the don't-care digits of a pattern
-    "ps", "ns", "us", "ms", "Hz", "kHz", "KHz", "MHz", "GHz", "mV", "pf", "kS", "MS", "GS", "kSa", "MSa", "GSa", "Div",
-    "bps", "kbps", "Kbps", "Mbps", "Kbit", "Mbit", "Xh", "XXh", "XXXh", "XXX",
+    "ps", "ns", "us", "ms", "uV", "Hz", "kHz", "KHz", "MHz", "GHz", "mV", "pf", "kS", "MS", "GS", "kSa", "MSa", "GSa",
+    "Div", "bps", "kbps", "Kbps", "Mbps", "Kbit", "Mbit", "Xh", "XXh", "XXXh", "XXX",
     // buses and their standards
     "CAN", "FD", "LIN", "DALI", "DP", "Aux", "SD", "eMMC", "MII", "MDIO", "SENT", "SVID", "SMBUS", "SMBus", "PMBus",
     "SPI", "UART", "MIPI", "RFFE", "SPMI", "PDM", "MCTP", "SPD", "SBS", "PEC", "BOM", "HDR", "SDR", "TSL", "TSP", "BT",
-    "CCC", "LS",
+    "CCC", "LS", "RTU", "RMII", "PCM", "TDM", "SDRAM", "HSDR",
     // signals
     "SCL", "SDA", "SCLK", "SDATA", "SCK", "SDI", "SDO", "CS", "MOSI", "MISO", "SI", "SO", "SIO", "WP", "Hold", "DQS",
     "CLK", "Clk", "CMD", "DAT", "DATA", "AUX", "LCLK", "LFRAME", "LAD", "MDC", "TX", "RX", "Tx", "Rx", "EN", "ER",
     "COL", "DV", "DCLK", "GCLK", "LE", "MA", "SLO", "Dp", "Dn", "CC", "WS", "Alert", "SSC", "VID", "VDD", "VDDNB",
-    "PSI", "SEL", "ADDR", "VHigh", "VLow", "Cb", "VR",
+    "PSI", "SEL", "ADDR", "VHigh", "VLow", "Cb", "VR", "VIL", "VIH", "VIO", "PWR",
     // fields, frame parts, commands and symbols in the buses' own words
     "CDM", "CTS", "IDL", "IDS", "SOF", "EOF", "RESP", "OPCode", "START", "CT", "DIR", "MSize", "TA", "ST", "OP",
     "PHYADR", "REGADR", "Ethertype", "ED", "DA", "SA", "FC", "FCS", "EDH", "Nibble", "SVC", "SVD", "SVT", "TFN", "SOP",
     "EOP", "Chunked", "SE", "PID", "COMMIT", "SYNC", "SSD", "BEACON", "ESD", "HB", "BRS", "JAB", "ERR", "NIT", "OFF",
-    "sRead",
-    // timing parameters of the data sheets
-    "tODLY", "tCLQV", "tSHSL"};
+    "sRead", "STOP", "Sr", "NAK", "CDS", "SC", "AND", "IN", "OUT", "SETUP", "STALL", "PRE",
+    // timing parameters of the data sheets, and the parts of the symbols of limits written out
+    "tODLY", "tCLQV", "tSHSL", "MAX", "MIN"};
 
-/// Whole texts that rightly stay: the names of the fields of SD and eSPI frames, and symbols whose words are the bus's
-/// own.
-const QRegularExpression kRightlyStayTexts(R"(^(Stuff Bits\[\d+:\d+\]|Command|Response|ESD OK)$)");
+/// Whole texts that rightly stay: the names of the fields of SD and eSPI frames, symbols whose words are the bus's
+/// own, and the commands, requests and signalling of the buses by the names of their standards: with their codes
+/// (DALI's "3_STEP UP", SVID's "01h SetVID-Fast", I3C's "00h, ENEC (Broadcast)", SD's "CMD 38 - ERASE", eSPI's
+/// "ACCEPT (08h)", the VID values "Ah (3.08750V)"), and DisplayPort AUX's requests and USB PD's resets.
+const QRegularExpression kRightlyStayTexts(
+    R"(^(Stuff Bits\[\d+:\d+\]|Command|Response|ESD OK|\d+_[A-Z].*|[0-9A-F]{2}h[ ,].+|CMD \d+ - .+|.+ \([0-9A-F]{2}h\)|)"
+    R"([0-9A-F]+h ?\(.+\)|(MOT )?(I2C|Native) (Read|Write)|MOT Write_Status_Update_Request|(Hard|Cable) Reset)$)");
 
-/// Texts that are still English in Chinese, to be translated; kept apart so that nothing else hides among them.
-const QSet<QString> kNotYetTranslated{// The SD command list is stored and looked up by these names.
-                                      "Any Command"};
+/// Commands of several words that texts name in the bus's own words.
+const QStringList kBusPhrases{"DIRECT WRITE MEMORY"};
+
+/// The commands of RFFE and SPMI, by the names of their standards.
+QSet<QString> BusCommands() {
+    QSet<QString> names;
+    for (const CommandTriggerFormat* format : {&RffeTriggerFormat(), &SpmiTriggerFormat()}) {
+        for (const CommandRow& command : format->commands) {
+            // The first entry of each list, "Any Command", is none.
+            if (command.mask != 0) {
+                names.insert(command.name);
+            }
+        }
+    }
+    return names;
+}
 
 /// A word of letters only: one with digits, such as a serial number or "CRC16", is a name or a value.
 const QRegularExpression kLatinWord(R"(\b[A-Za-z]{2,}\b)");
@@ -51,15 +69,21 @@ const QRegularExpression kMarkup(R"(<[^>]*>)");
 
 /// The words of these texts that are neither Chinese nor on the list, with the text they stand in.
 QStringList Untranslated(const QStringList& texts) {
+    static const QSet<QString> kBusCommands = BusCommands();
     QStringList found;
     for (const QString& shown : texts) {
         const QString text = QString(shown).remove(kMarkup);
-        if (kRightlyStayTexts.match(text).hasMatch() || kNotYetTranslated.contains(text)) {
+        // A symbol with subscripts, such as "t<sub>HD,STA</sub>", is written as the bus's standard writes it.
+        if (shown.contains("<sub>") || kRightlyStayTexts.match(text).hasMatch() || kBusCommands.contains(text)) {
             continue;
         }
-        for (auto words = kLatinWord.globalMatch(text); words.hasNext();) {
-            if (const QString word = words.next().captured(); !kRightlyStay.contains(word)) {
-                found.append(QStringLiteral("\"%1\" in \"%2\"").arg(word, text));
+        QString words = text;
+        for (const QString& phrase : kBusPhrases) {
+            words.remove(phrase);
+        }
+        for (auto word = kLatinWord.globalMatch(words); word.hasNext();) {
+            if (const QString latin = word.next().captured(); !kRightlyStay.contains(latin)) {
+                found.append(QStringLiteral("\"%1\" in \"%2\"").arg(latin, text));
             }
         }
     }
@@ -195,16 +219,23 @@ protected:
         return texts;
     }
 
-    /// What can be reached now speaks the language under test, or English, and fits.
-    static void ExpectSpoken(RunningProgram& osq, Entry entry, const QString& where) {
+    /// What can be reached now speaks the language under test, or English, and fits. `scrolled` takes in what lies
+    /// scrolled out of sight too, and lets pass what the edge of the scrolled area cuts off.
+    static void ExpectSpoken(RunningProgram& osq, Entry entry, const QString& where, bool scrolled = false) {
         SCOPED_TRACE(where.toStdString());
-        const QStringList texts = osq.Texts();
+        const QStringList texts = osq.Texts(scrolled);
         if (entry == kEnglish) {
             EXPECT_THAT(Chinese(texts), testing::IsEmpty());
         } else {
             EXPECT_THAT(Untranslated(texts), testing::IsEmpty());
         }
-        EXPECT_THAT(osq.Flaws(), testing::IsEmpty());
+        QStringList flaws = osq.Flaws();
+        if (scrolled) {
+            flaws.erase(std::remove_if(flaws.begin(), flaws.end(),
+                                       [](const QString& flaw) { return flaw.endsWith(" is cut off"); }),
+                        flaws.end());
+        }
+        EXPECT_THAT(flaws, testing::IsEmpty());
     }
 
     /// The entries of the open menu that can be chosen, from the top.
@@ -384,6 +415,26 @@ constexpr const char* kWizardSteps[] = {"wdGeneralSettings", "wdDecodeSettings",
 
 class ValidationWizard : public Dialogs {
 protected:
+    /// The bars of the limit page fold their tables, and start folded. Unfolding one moves only those below it, so
+    /// they are unfolded from the bottom up.
+    void UnfoldLimitSections(const QString& bus) {
+        static const QRegularExpression kFoldBar("^btn(Freq|Time|Volt|Percent)");
+        QList<QJsonObject> bars;
+        for (const QJsonObject& control : osq->Controls()) {
+            if (kFoldBar.match(control["name"].toString()).hasMatch()) {
+                bars.append(control);
+            }
+        }
+        ASSERT_GE(bars.size(), 2) << bus.toStdString();
+        std::sort(bars.begin(), bars.end(),
+                  [](const QJsonObject& a, const QJsonObject& b) { return RectOf(a).top() > RectOf(b).top(); });
+        for (const QJsonObject& bar : bars) {
+            const QString table = "tb" + bar["name"].toString().mid(3);
+            osq->ClickAt(RectOf(bar).center());
+            ASSERT_TRUE(WaitUntil([&] { return osq->IsVisible(table); })) << table.toStdString();
+        }
+    }
+
     QString ShownStep() {
         for (const char* step : kWizardSteps) {
             if (osq->IsVisible(step)) {
@@ -411,6 +462,8 @@ protected:
                 const QString shown = ShownStep();
                 ExpectSpoken(*osq, entry, bus + ": " + shown);
                 if (osq->Text("btnNext") == apply) {
+                    ASSERT_NO_FATAL_FAILURE(UnfoldLimitSections(bus));
+                    ExpectSpoken(*osq, entry, bus + ": every limit", true);
                     osq->Click("btnAdv");
                     ASSERT_TRUE(WaitUntil([&] { return !osq->IsReachable("btnAdv"); }));
                     ExpectSpoken(*osq, entry, bus + ": advanced settings");
@@ -470,6 +523,9 @@ protected:
         /// The lines that are not the run's own: the overview's cells (item names, descriptions, values) are data.
         QStringList fixedTexts;
         int overviewRows = 0;
+        /// What the overview of the program shows, and the descriptions of its items.
+        QStringList overviewCells;
+        QStringList descriptions;
 
         /// The number that follows a label.
         int Figure(const QString& label) const {
@@ -493,10 +549,13 @@ protected:
         QStringList data;
         const QList<QStringList> overview = osq->Cells("EVOverview");
         page.overviewRows = overview.size();
+        page.overviewCells = osq->Texts();
+        page.descriptions.clear();
         for (const QStringList& row : overview) {
             for (const QString& cell : row) {
                 data += WordsOf(cell).join(' ');
             }
+            page.descriptions.append(WordsOf(row.value(1)).join(' '));
         }
         // A longer cell may hold a shorter one.
         std::sort(data.begin(), data.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
@@ -533,6 +592,11 @@ TEST_P(HtmlReport, SpeaksItAfterARestartAndEnglishAgainAtOnceAndAfterARestart) {
     ASSERT_NO_FATAL_FAILURE(WriteAReport(GetParam(), page));
     EXPECT_THAT(Untranslated(page.fixedTexts), testing::IsEmpty());
     EXPECT_THAT(Chinese(page.fixedTexts), testing::Contains(Tr("HtmlReportWriter", "Overview Results:")));
+    EXPECT_THAT(Untranslated(page.overviewCells), testing::IsEmpty());
+    EXPECT_THAT(Chinese(page.descriptions), testing::SizeIs(page.overviewRows));
+    for (const QString& description : std::as_const(page.descriptions)) {
+        EXPECT_THAT(page.lines, testing::Contains(description));
+    }
     ASSERT_GT(page.overviewRows, 0);
     EXPECT_EQ(page.Figure(Tr("HtmlReportWriter", "Total:")), page.overviewRows);
     EXPECT_EQ(page.Figure(Tr("HtmlReportWriter", "Pass:")), page.overviewRows);

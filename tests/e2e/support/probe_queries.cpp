@@ -237,12 +237,25 @@ QJsonObject Controls() {
     return {{"controls", controls}};
 }
 
-/// The texts that the reachable widgets show: labels, buttons, group titles, tabs, the choice of a combo box and the
-/// entries of an open menu.
-QJsonObject Texts() {
+/// The texts of a view: its column titles and the cells of its model.
+QStringList TextsOf(const QAbstractItemView& view) {
+    QStringList texts;
+    const QAbstractItemModel* model = view.model();
+    for (int column = 0; model && column < model->columnCount(); ++column) {
+        texts.append(model->headerData(column, Qt::Horizontal).toString());
+        for (int row = 0; row < model->rowCount(); ++row) {
+            texts.append(model->index(row, column).data().toString());
+        }
+    }
+    return texts;
+}
+
+/// The texts that the reachable widgets show: labels, buttons, group titles, tabs, every choice of a combo box, the
+/// titles and cells of views and the entries of an open menu. `whole` takes in too what lies scrolled out of sight.
+QJsonObject Texts(bool whole) {
     QStringList texts;
     for (const QWidget* widget : ReachableWidgets()) {
-        if (widget->visibleRegion().isEmpty()) {
+        if (whole ? !widget->isVisible() : widget->visibleRegion().isEmpty()) {
             continue;
         }
         if (const auto* label = qobject_cast<const QLabel*>(widget)) {
@@ -252,6 +265,9 @@ QJsonObject Texts() {
         } else if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
             texts.append(group->title());
         } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+            for (int i = 0; i < combo->count(); ++i) {
+                texts.append(combo->itemText(i));
+            }
             texts.append(combo->currentText());
         } else if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
             for (int i = 0; i < tabs->count(); ++i) {
@@ -261,9 +277,12 @@ QJsonObject Texts() {
             for (const QAction* entry : menu->actions()) {
                 texts.append(entry->isVisible() ? entry->text() : QString());
             }
+        } else if (const auto* view = qobject_cast<const QAbstractItemView*>(widget)) {
+            texts.append(TextsOf(*view));
         }
     }
     texts.removeAll(QString());
+    texts.removeDuplicates();
     return {{"texts", QJsonArray::fromStringList(texts)}};
 }
 
@@ -310,7 +329,7 @@ QJsonObject AnswerProbeQuery(const QJsonObject& query) {
         return Windows();
     }
     if (kind == "texts") {
-        return Texts();
+        return Texts(target == "whole");
     }
     if (kind == "screenshot") {
         return {{"saved", QGuiApplication::primaryScreen()->grabWindow(0).save(target, "BMP")}};

@@ -224,8 +224,8 @@ QString RunningProgram::CursorReadout() {
     return Ask("cursors")["text"].toString();
 }
 
-QStringList RunningProgram::Texts() {
-    return Ask("texts")["texts"].toVariant().toStringList();
+QStringList RunningProgram::Texts(bool whole) {
+    return Ask("texts", whole ? "whole" : "")["texts"].toVariant().toStringList();
 }
 
 QStringList RunningProgram::Flaws() {
