@@ -998,7 +998,7 @@ Please re-open the file before saving it.</source>
         <translation>任意命令</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Any value</source>
         <translation>任意值</translation>
     </message>
@@ -1013,12 +1013,12 @@ Please re-open the file before saving it.</source>
         <translation>任意 DIRECT WRITE MEMORY 偏移</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Any DTR1 value</source>
         <translation>任意 DTR1 值</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Any DTR2 value</source>
         <translation>任意 DTR2 值</translation>
     </message>
