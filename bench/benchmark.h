@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 namespace bench {
 
@@ -17,6 +18,25 @@ double BestMs(Work&& work, int runs = 5) {
         work();
         const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
         best = std::min(best, taken.count());
+    }
+    return best;
+}
+
+/// The shortest runs of two pieces of work, in milliseconds, taken in turns after one of each that is not counted. For
+/// work that waits on something shared, such as the disk, so that a spell of someone else's use falls on both alike.
+template <typename First, typename Second>
+std::pair<double, double> BestMsInTurns(First&& first, Second&& second, int runs = 5) {
+    const auto timed = [](auto& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    first();
+    second();
+    std::pair best{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    for (int run = 0; run < runs; ++run) {
+        best.first = std::min(best.first, timed(first));
+        best.second = std::min(best.second, timed(second));
     }
     return best;
 }

@@ -1,6 +1,7 @@
 #include "platform/system.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <link.h>
 #include <pwd.h>
 #include <signal.h>
@@ -56,8 +57,28 @@ QString UserName() {
     return found != nullptr ? QString::fromLocal8Bit(found->pw_name) : qEnvironmentVariable("USER");
 }
 
-bool SyncFileData(int descriptor) {
-    return descriptor >= 0 && fdatasync(descriptor) == 0;
+void StartWriteback(int descriptor, qint64 offset, qint64 bytes) {
+    // A length of 0 would mean the whole rest of the file.
+    if (descriptor >= 0 && bytes > 0) {
+        sync_file_range(descriptor, offset, bytes, SYNC_FILE_RANGE_WRITE);
+    }
+}
+
+void WaitForWriteback(int descriptor, qint64 offset, qint64 bytes) {
+    if (descriptor >= 0 && bytes > 0) {
+        sync_file_range(descriptor, offset, bytes,
+                        SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+    }
+}
+
+bool SyncFolder(const QString& folder) {
+    const int descriptor = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return true;
+    }
+    const bool synced = fsync(descriptor) == 0 || errno == EINVAL;
+    close(descriptor);
+    return synced;
 }
 
 bool IsProcessAlive(qint64 processId) {

@@ -19,8 +19,16 @@ QString UserName();
 
 bool IsProcessAlive(qint64 processId);
 
-/// Waits until the data written to an open file descriptor is on the disk. False when the system refuses.
-bool SyncFileData(int descriptor);
+/// Starts writing the data of `bytes` bytes from `offset` of an open file to the disk, and returns without waiting.
+void StartWriteback(int descriptor, qint64 offset, qint64 bytes);
+
+/// Waits until the data of that range is on its way through the disk's queue and no page of it is left unwritten.
+/// It makes neither the file's size nor its name safe, and it does not flush the disk's own cache.
+void WaitForWriteback(int descriptor, qint64 offset, qint64 bytes);
+
+/// Waits until the names in `folder`, such as a file just renamed into it, are on the disk. False when the system
+/// fails to write them; a folder that cannot be opened, or a file system that keeps no folders to sync, is no failure.
+bool SyncFolder(const QString& folder);
 
 /// Writes a line for developers to standard error, if the environment variable OSQ_DEBUG is set.
 void DebugOutput(const QString& line);

@@ -1,5 +1,6 @@
-// Waveform files and the CSV export against the plainest code that moves the same bytes. The ratio to reach for save
-// and load is 1.0.
+// Waveform files and the CSV export against the plainest code that moves the same bytes to the same place: for save,
+// the frame's bytes written and synced, for load read into a page-aligned buffer. The ratio to reach for save and load
+// is 1.0.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -39,29 +40,33 @@ void SaveAndLoad(const QTemporaryDir& folder, bool save, bool load) {
     const QString ours = folder.filePath("frame.LYV");
     const QByteArray plain = folder.filePath("frame.bin").toLocal8Bit();
     TaskControl control;
-    const double saveMs = bench::BestMs([&] { Require(SaveWaveformFile(ours, file, control), "save"); });
-    const double writeMs = bench::BestMs([&] {
-        const int target = open(plain.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        Require(write(target, frame.UnitBytes(0).data(), kFrameBytes) == kFrameBytes && fdatasync(target) == 0,
-                "write");
-        close(target);
-    });
+    // The plain file is overwritten where it lies: its name is on the disk already, and freeing its old blocks on
+    // opening costs what the rename that replaces ours costs.
+    const auto [saveMs, writeMs] = bench::BestMsInTurns(
+        [&] { Require(SaveWaveformFile(ours, file, control), "save"); },
+        [&] {
+            const int target = open(plain.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            Require(write(target, frame.UnitBytes(0).data(), kFrameBytes) == kFrameBytes && fdatasync(target) == 0,
+                    "write");
+            close(target);
+        });
     if (save)
         bench::PrintRow("save", saveMs, writeMs);
     if (!load)
         return;
-    const double loadMs = bench::BestMs([&] {
-        WaveFile loaded;
-        Require(LoadWaveformFile(ours, loaded, control) == WaveFileError::None, "load");
-    });
-    const double readMs = bench::BestMs([&] {
-        // Page-aligned: a large malloc starts 16 bytes into a page, and reading into that can cost 30 % more.
-        const std::unique_ptr<void, decltype(&std::free)> bytes(std::aligned_alloc(kPageBytes, kFrameBytes),
-                                                                &std::free);
-        const int source = open(plain.constData(), O_RDONLY);
-        Require(read(source, bytes.get(), kFrameBytes) == kFrameBytes, "read");
-        close(source);
-    });
+    const auto [loadMs, readMs] = bench::BestMsInTurns(
+        [&] {
+            WaveFile loaded;
+            Require(LoadWaveformFile(ours, loaded, control) == WaveFileError::None, "load");
+        },
+        [&] {
+            // Page-aligned: a large malloc starts 16 bytes into a page, and reading into that can cost 30 % more.
+            const std::unique_ptr<void, decltype(&std::free)> bytes(std::aligned_alloc(kPageBytes, kFrameBytes),
+                                                                    &std::free);
+            const int source = open(plain.constData(), O_RDONLY);
+            Require(read(source, bytes.get(), kFrameBytes) == kFrameBytes, "read");
+            close(source);
+        });
     bench::PrintRow("load", loadMs, readMs);
 }
 

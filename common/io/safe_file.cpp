@@ -1,5 +1,7 @@
 #include "common/io/safe_file.h"
 
+#include <algorithm>
+
 #include <QFileInfo>
 
 #include "platform/system.h"
@@ -7,7 +9,7 @@
 namespace {
 
 /// Small files are written at once; larger ones are pushed to the disk in steps of this.
-constexpr qint64 kSyncBytes = 16 * 1024 * 1024;
+constexpr qint64 kPushBytes = 16 * 1024 * 1024;
 
 }  // namespace
 
@@ -40,22 +42,34 @@ bool SafeFileWriter::Write(const void* bytes, qint64 size) {
         m_file.cancelWriting();
         return false;
     }
-    m_unsyncedBytes += size;
-    if (m_unsyncedBytes >= kSyncBytes) {
-        // A refused sync only leaves more for the commit to push.
-        m_unsyncedBytes = 0;
-        if (!m_file.flush()) {
-            m_file.cancelWriting();
-            return false;
-        }
-        platform::SyncFileData(m_file.handle());
-    }
     return true;
+}
+
+qint64 SafeFileWriter::PushedFile::writeData(const char* bytes, qint64 size) {
+    const qint64 written = QSaveFile::writeData(bytes, size);
+    m_unstartedBytes += std::max<qint64>(written, 0);
+    if (m_unstartedBytes >= kPushBytes && flush()) {
+        // The step before the last one is waited for, which leaves the disk a step to write while the next is copied.
+        // Only the data: the commit makes the file whole on the disk, and it alone has to, so failures here only
+        // leave more to it. Bytes written again behind a step that was waited for are left to it as well.
+        const qint64 end = std::max(m_startedEnd, pos() + written);
+        platform::StartWriteback(handle(), m_startedEnd, end - m_startedEnd);
+        platform::WaitForWriteback(handle(), m_waitedEnd, m_lastStart - m_waitedEnd);
+        m_waitedEnd = m_lastStart;
+        m_lastStart = m_startedEnd;
+        m_startedEnd = end;
+        m_unstartedBytes = 0;
+    }
+    return written;
 }
 
 bool SafeFileWriter::Commit() {
     // QSaveFile::commit does not notice when its last buffered bytes do not fit on the disk.
-    return Ok() && m_file.flush() && m_file.commit();
+    if (!Ok() || !m_file.flush() || !m_file.commit()) {
+        return false;
+    }
+    // The new file replaced the one that the name led to, links followed.
+    return platform::SyncFolder(QFileInfo(QFileInfo(m_file.fileName()).canonicalFilePath()).absolutePath());
 }
 
 bool WriteFileSafely(const QString& path, const QByteArray& bytes) {

@@ -18,21 +18,37 @@ public:
     bool Ok() const { return m_file.isOpen() && m_file.error() == QFileDevice::NoError; }
     QString ErrorText() const { return m_refused.isEmpty() ? m_file.errorString() : m_refused; }
 
-    /// For streams and image writers. It can seek.
+    /// For streams and image writers. It can seek. Large files are pushed to the disk as they are written, through
+    /// `Write` or this alike, so that the bytes written tell how far the writing is and committing the file waits for
+    /// no more than the last few MiB of them.
     QIODevice* Device() { return &m_file; }
 
-    /// Large files are pushed to the disk as they are written, so that the bytes written tell how far the writing is
-    /// and committing the file takes no longer than the last few of them.
     bool Write(const void* bytes, qint64 size);
     bool Write(const QByteArray& bytes) { return Write(bytes.constData(), bytes.size()); }
 
-    /// Flushes the new file to the disk and puts it in the old one's place.
+    /// Flushes the new file to the disk, puts it in the old one's place and puts that change of name on the disk too,
+    /// so that a file committed survives a power cut as it was written. False when any of it failed; when only the
+    /// last step did, the new file is in place but may not be there after a power cut.
     [[nodiscard]] bool Commit();
 
 private:
-    QSaveFile m_file;
+    /// Starts each step of the file on its way to the disk as it is written, and waits for the step before the last.
+    class PushedFile : public QSaveFile {
+    public:
+        using QSaveFile::QSaveFile;
+
+    protected:
+        qint64 writeData(const char* bytes, qint64 size) override;
+
+    private:
+        qint64 m_waitedEnd = 0;
+        qint64 m_lastStart = 0;
+        qint64 m_startedEnd = 0;
+        qint64 m_unstartedBytes = 0;
+    };
+
+    PushedFile m_file;
     QString m_refused;
-    qint64 m_unsyncedBytes = 0;
 };
 
 /// True when `path`, after its links, names a regular file or nothing yet. Only these may be opened by name: opening a

@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include "common/analysis/meas_result_block.h"
+#include "common/frame/wave_data_stream.h"
 #include "common/trigger/plain_triggers.h"
 #include "common/trigger/trig_param_set.h"
 #include "tests/support/frames/frame_builder.h"
@@ -73,6 +74,34 @@ TEST(WaveFile, KeepsWhatItWasGiven) {
     ASSERT_EQ(Load(BytesOf(file), read), WaveFileError::None);
     EXPECT_FALSE(read.frame);
     EXPECT_EQ(read.measTable.cells, (QStringList{"VMax", "---"}));
+}
+
+TEST(WaveFile, ALargeFrameIsWrittenAsTheFrameWriterPutsItInMemory) {
+    // Large enough that the file is pushed to the disk in several steps before the writer goes back to patch the size.
+    const auto noise = [](int64_t index) {
+        uint64_t mixed = (static_cast<uint64_t>(index) + 1) * 0x9E3779B97F4A7C15;
+        mixed = (mixed ^ mixed >> 31) * 0xBF58476D1CE4E5B9;
+        return static_cast<int>((mixed ^ mixed >> 29) & 0xFF);
+    };
+    WaveFile large = SampleFile();
+    large.frame = FrameBuilder(int64_t{40} << 20, 10'000'000).Codes(0, noise).Build();
+    const auto framePart = [](const WAVE_DATA& frame) {
+        QByteArray bytes;
+        CompressedDataStream stream(&bytes, QIODevice::WriteOnly);
+        EXPECT_TRUE(WriteWaveData(frame, stream));
+        return bytes;
+    };
+
+    // The same file as a small frame's, with the large frame in the small one's place.
+    const QByteArray small = BytesOf(SampleFile());
+    const QByteArray smallFrame = framePart(*SampleFile().frame);
+    const qsizetype at = small.indexOf(smallFrame);
+    ASSERT_GT(at, 0);
+    const QByteArray expected =
+        WithTrueSize(small.left(at) + framePart(*large.frame) + small.mid(at + smallFrame.size()));
+    const QByteArray bytes = BytesOf(large);
+    EXPECT_GT(bytes.size(), 40 << 20);
+    EXPECT_TRUE(bytes == expected);
 }
 
 TEST(WaveFile, WhateverTheInstrumentDeliversCanBeOpenedAgain) {

@@ -3,9 +3,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <random>
 
+#include <QBuffer>
 #include <QDir>
 
 #include "common/io/compressed_data_stream.h"
@@ -130,6 +133,38 @@ TEST(SafeFile, ALargeFileIsPushedToTheDiskInStepsAndReadsBackWhole) {
     setrlimit(RLIMIT_FSIZE, &usual);
     EXPECT_FALSE(written);
     EXPECT_EQ(FileBytes(path), expected);
+}
+
+TEST(SafeFile, AStreamThatSeeksBackOverStepsPushedToTheDiskWritesWhatItWouldInMemory) {
+    // As a waveform file is written: small values, then pieces of a MiB well past two steps, then a patch near the
+    // start, then more values.
+    std::mt19937 random(22);
+    QByteArray piece(1 << 20, Qt::Uninitialized);
+    const auto write = [&](QIODevice& device) {
+        random.seed(22);
+        CompressedDataStream stream(&device);
+        stream.WriteInt32(22).WriteInt64(0).WriteString("unit");
+        for (int left = 45; left > 0; --left) {
+            std::ranges::generate(piece, [&] { return static_cast<char>(random()); });
+            stream.WriteRaw(piece.constData(), piece.size() - left);
+        }
+        const qint64 end = device.pos();
+        device.seek(4);
+        stream.WriteInt64(end);
+        device.seek(end);
+        stream.WriteByteArray("tail").WriteInt8(0);
+        return stream.Ok();
+    };
+    QBuffer memory;
+    memory.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(write(memory));
+
+    const QString path = PutFile(ScratchPath("capture"), "old");
+    SafeFileWriter file(path);
+    ASSERT_TRUE(write(*file.Device()));
+    ASSERT_TRUE(file.Commit());
+    EXPECT_GT(memory.size(), 40 << 20);
+    EXPECT_TRUE(FileBytes(path) == memory.data());
 }
 
 TEST(SafeFile, AWriterKilledHalfwayLeavesTheOldFileWhole) {
