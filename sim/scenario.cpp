@@ -99,6 +99,7 @@ UnitSpec ReadUnit(JsonFields fields, const Scenario& earlier, const QDir& folder
     unit.gainError = fields.Number("gainError", 0, {-0.5, 0.5});
     unit.zeroDrift = fields.Number("zeroDrift", 0, {-4000, 4000});
     unit.speed = fields.Number("speed", 1, {1e-3, 1e6});
+    unit.settlesAtOnce = fields.Flag("settlesAtOnce", true);
     unit.replay = fields.Flag("replay", false);
     unit.rollCounter = fields.Flag("rollCounter", false);
     unit.rollBytes = static_cast<qint64>(fields.Number("rollBytes", 0, {0, 1e15}));

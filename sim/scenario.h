@@ -60,6 +60,7 @@ struct UnitSpec {
     double gainError = 0;
     double zeroDrift = 0;  ///< offset DAC codes by which every true zero has moved from the stored calibration
     double speed = 1;
+    bool settlesAtOnce = true;  ///< false lets the driver take it for a real unit, whose parts need time to settle
     bool replay = false;
     bool rollCounter = false;
     qint64 rollBytes = 0;

@@ -88,9 +88,11 @@ OSQ_EXPORT bool GetDeviceInfo(int32_t index, char* text) {
     return bench.At(index).spec && text && qstrncpy(text, "Simulated instrument", kTextBytes);
 }
 
-/// The simulated parts settle at once, so the driver can skip the rests that real ones need.
+/// The simulated parts settle at once, so the driver can skip the rests that real ones need, unless the unit is to
+/// be taken for a real one.
 OSQ_EXPORT bool IsEmulated(int32_t index) {
-    return bench.At(index).spec != nullptr;
+    const sim::Bench::Port port = bench.At(index);
+    return port.spec && port.spec->settlesAtOnce;
 }
 
 OSQ_EXPORT int32_t GetTestCode(int32_t index, int32_t code, char* text) {

@@ -14,6 +14,7 @@ std::atomic<int> speed = 1;
 /// Shorter sleeps last this long all the same, so they only yield.
 constexpr std::chrono::microseconds kTimerSlack{50};
 std::atomic<Clock::rep> skippedByAllThreads = 0;
+std::atomic<RestTaker> restTaker = nullptr;
 
 /// Returns the part of `time` that was not really waited.
 Clock::duration SleepShortened(Clock::duration time) {
@@ -39,6 +40,18 @@ void Configure() {
 
 void Sleep(Milliseconds time) {
     SleepShortened(time);
+}
+
+void Rest(Milliseconds time) {
+    if (const RestTaker taker = restTaker.load()) {
+        taker(time);
+    } else {
+        SleepShortened(time);
+    }
+}
+
+RestTaker SetRestTaker(RestTaker taker) {
+    return restTaker.exchange(taker);
 }
 
 void Stopwatch::Sleep(Milliseconds time) {

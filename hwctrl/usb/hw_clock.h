@@ -16,6 +16,14 @@ void Configure();
 
 void Sleep(Milliseconds time);
 
+/// A wait for a part of a real unit to settle: FPGA start-up, relays, the EEPROM. It is slept as `Sleep` does unless a
+/// taker is set, which is then called in its place, on the thread that rests.
+void Rest(Milliseconds time);
+
+using RestTaker = void (*)(Milliseconds time);
+/// Lets a test see each rest instead of waiting it out; null waits again. Returns the taker before.
+RestTaker SetRestTaker(RestTaker taker);
+
 /// Measures the time of a polling loop on one thread.
 class Stopwatch {
 public:

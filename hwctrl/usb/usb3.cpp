@@ -164,7 +164,7 @@ bool cUSB3::ReadBlock(int unit, ReadKind kind, std::span<std::byte> bytes) {
 void cUSB3::Rest(int unit, hwclock::Milliseconds time) {
     const UsbMngApi* api = ApiFor(unit);
     if (!api || !api->IsEmulated || !api->IsEmulated(unit)) {
-        hwclock::Sleep(time);
+        hwclock::Rest(time);
     }
 }
 

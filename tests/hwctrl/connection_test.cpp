@@ -1,5 +1,8 @@
+#include <mutex>
 #include <thread>
+#include <vector>
 
+#include "hwctrl/usb/hw_clock.h"
 #include "tests/hwctrl/sim_unit_fixture.h"
 #include "tests/support/test_files.h"
 #include "tests/support/wait_until.h"
@@ -41,6 +44,52 @@ TEST_F(Connection, OpensAndClosesInTheOrderThatTheUnitNeeds) {
     EXPECT_THAT(bench->Calls(), ElementsAre("WriteCmd 2", "LoadFpgaFw PX7K_Dummy", "ConnectDev 0"));
     EXPECT_EQ(hw->GetStatus(), -1);
     EXPECT_FALSE(hw->ApplySettings(panel));
+}
+
+/// The rests that units asked for, in milliseconds, instead of being waited out.
+class Rests {
+public:
+    Rests() { m_before = hwclock::SetRestTaker(&Note); }
+    ~Rests() { hwclock::SetRestTaker(m_before); }
+
+    static std::vector<qint64> Take() {
+        const std::scoped_lock lock(m_lock);
+        return std::exchange(m_asked, {});
+    }
+
+private:
+    static void Note(hwclock::Milliseconds time) {
+        const std::scoped_lock lock(m_lock);
+        m_asked.push_back(time.count());
+    }
+
+    static inline std::mutex m_lock;
+    static inline std::vector<qint64> m_asked;
+    hwclock::RestTaker m_before = nullptr;
+};
+
+TEST_F(Connection, OnlyAUnitTakenForARealOneWaitsForItsPartsToSettle) {
+    // FPGA start-up, attenuator relays after a new interleaved image, and the EEPROM before each read.
+    constexpr qint64 kStartUp = 1000;
+    constexpr qint64 kRelays = 300;
+    constexpr qint64 kEeprom = 2500;
+    const Rests rests;
+    OpenUnits({With(Unit({kStep}), "settlesAtOnce", false)});
+    Acquire();
+    const std::vector<qint64> real = rests.Take();
+    EXPECT_THAT(real, testing::IsSupersetOf({kStartUp, kRelays, kEeprom}));
+    EXPECT_THAT(real, testing::Each(testing::AnyOf(kStartUp, kRelays, kEeprom)));
+
+    OpenUnits({Unit({kStep})});
+    Acquire();
+    EXPECT_THAT(rests.Take(), IsEmpty());
+
+    hw.reset();
+    bench.reset();
+    OsqHwCtrl demo;
+    ASSERT_EQ(demo.OpenDevices({demo.ScanDemoDevices().first().serial}), 1);
+    EXPECT_TRUE(demo.ApplySettings(panel) && demo.Run());
+    EXPECT_THAT(rests.Take(), IsEmpty());
 }
 
 TEST_F(Connection, SendsTheDefaultsOnceAndArmsOnceForTenFrames) {
