@@ -7,6 +7,9 @@ namespace {
 
 constexpr int kTimeDecimals = 9;
 
+// The column that most decoders give their notes in.
+[[maybe_unused]] constexpr const char* kNotesTitle = QT_TRANSLATE_NOOP("LaDecodeReport", "Information");
+
 int CountColumns(std::string_view titles) {
     int columns = 1;
     for (size_t i = 0; i + 1 < titles.size(); ++i)
@@ -43,6 +46,9 @@ void LaDecodeReport::Index(bool colourHeader) {
         return;
     m_columnCount = CountColumns(titles);
     m_titles = QString::fromUtf8(titles.data(), int(titles.size())).split(',', Qt::SkipEmptyParts).mid(1);
+    // The decoders name their columns in English; those named by a bus's fields have no translation and stay.
+    for (QString& title : m_titles)
+        title = tr(title.toUtf8().constData());
     m_titles.prepend(tr("Timestamp"));
 
     for (size_t end = m_text.find('\n'); end < m_text.size() - 1; end = m_text.find('\n', end + 1))

@@ -5233,7 +5233,12 @@ Do you want to overwrite the settings to default?</source>
 <context>
     <name>LaDecodeReport</name>
     <message>
-        <location filename="../../analysis/decode/la_decode_report.cpp" line="+46"/>
+        <location filename="../../analysis/decode/la_decode_report.cpp" line="+11"/>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Timestamp</source>
         <translation>时间戳</translation>
     </message>

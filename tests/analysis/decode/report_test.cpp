@@ -3,6 +3,7 @@
 #include <random>
 
 #include "analysis/decode/la_decode_report.h"
+#include "tests/support/catalogue.h"
 
 namespace {
 
@@ -34,6 +35,16 @@ TEST(DecodeReport, ReadsTitlesTimesAndColours) {
     EXPECT_EQ(report.columnCount(), 3);
     report.ClearReport();
     EXPECT_EQ(report.columnCount(), 0);
+}
+
+TEST(DecodeReport, NamesTheNotesColumnInTheUsersLanguageAndTheBussFieldsAsTheyAre) {
+    const InstalledCatalogue catalogue("zh_tw");
+    LaDecodeReport report;
+    report.LoadReport("Clock,Information,ADDR(h)\r\n|@1,\"a\",\"b\"\r\n", false, 1000, 0);
+    ASSERT_EQ(report.columnCount(), 3);
+    EXPECT_EQ(report.headerData(0, Qt::Horizontal).toString(), "時間戳記");
+    EXPECT_EQ(report.headerData(1, Qt::Horizontal).toString(), "資訊");
+    EXPECT_EQ(report.headerData(2, Qt::Horizontal).toString(), "ADDR(h)");
 }
 
 TEST(DecodeReport, UnquotesCells) {
