@@ -24,12 +24,17 @@ QVector<double> ScaleSpectrum(std::span<const Bin> bins, FftScale scale, double 
     return ScaleSpectrum(bins, scale, divisor, values) ? values : QVector<double>();
 }
 
+bool ScaleSpectrum(std::span<const Bin> bins, FftScale scale, double divisor, std::span<double> values) {
+    return ScaleSpectrum(bins, bins.size(), scale, divisor, values);
+}
+
 // The resolver of a clone runs while the library is being loaded, before ThreadSanitizer's runtime is ready.
 #if defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
 [[gnu::target_clones("avx2", "default")]]
 #endif
-bool ScaleSpectrum(std::span<const Bin> bins, FftScale scale, double divisor, std::span<double> values) {
-    const auto voltsSquared = [factor = std::pow(static_cast<double>(bins.size() - 1) * divisor, -2)](Bin bin) {
+bool ScaleSpectrum(std::span<const Bin> bins, size_t binCount, FftScale scale, double divisor,
+                   std::span<double> values) {
+    const auto voltsSquared = [factor = std::pow(static_cast<double>(binCount - 1) * divisor, -2)](Bin bin) {
         return (bin.real() * bin.real() + bin.imag() * bin.imag()) * factor;
     };
     switch (scale) {

@@ -31,10 +31,19 @@ WAVE_CAL_DATA SpectrumAnalyser::CalFFT(const _OneFFTSettings& item, const Channe
         std::ranges::transform(m_values, m_weights, m_values.begin(), std::multiplies());
     }
     const auto deviceBins = device ? device->Transform(m_values) : std::nullopt;
-    const auto bins = deviceBins ? std::span<const std::complex<double>>(*deviceBins)
-                                 : TransformOnProcessor(record, length, haveValues);
-    if (QVector<double>& values = FreeList(static_cast<int>(bins.size()));
-        ScaleSpectrum(bins, item.scale, m_divisor, {values.data(), bins.size()})) {
+    const size_t binCount = deviceBins ? deviceBins->size() : length / 2 + 1;
+    QVector<double>& values = FreeList(static_cast<int>(binCount));
+    bool scaled = true;
+    if (deviceBins) {
+        scaled = ScaleSpectrum(*deviceBins, item.scale, m_divisor, {values.data(), binCount});
+    } else {
+        // Each piece of bins is scaled while it is still in the cache. A number that is no scale fails every piece.
+        TransformOnProcessor(record, length, haveValues, [&](size_t first, std::span<const std::complex<double>> bins) {
+            scaled =
+                ScaleSpectrum(bins, binCount, item.scale, m_divisor, {values.data() + first, bins.size()}) && scaled;
+        });
+    }
+    if (scaled) {
         spectrum.values = values;
     }
     if (item.peakOn) {
@@ -55,14 +64,15 @@ void SpectrumAnalyser::PrepareWindow(FftWindow window, size_t length, FftDevice*
     m_orderedWeights.clear();
 }
 
-std::span<const std::complex<double>> SpectrumAnalyser::TransformOnProcessor(const ChannelTrace& record, size_t length,
-                                                                             bool haveValues) {
+void SpectrumAnalyser::TransformOnProcessor(const ChannelTrace& record, size_t length, bool haveValues,
+                                            const RealFft::BinSink& sink) {
     if (!m_fft || m_fft->Length() != length) {
         m_fft.emplace(length);
         m_orderedWeights.clear();
     }
     if (haveValues) {
-        return m_fft->Transform(m_values);
+        m_fft->Transform(m_values, sink);
+        return;
     }
     if (m_orderedWeights.empty()) {
         m_orderedWeights = m_fft->GatherOrder(m_weights);
@@ -72,11 +82,12 @@ std::span<const std::complex<double>> SpectrumAnalyser::TransformOnProcessor(con
     if (limits.min < 0 || limits.max > UINT8_MAX) {
         m_codes.resize(length);
         record.Read(0, m_codes);
-        return m_fft->TransformProducts<int32_t>(m_codes, limits.min, m_voltsByCode, m_orderedWeights);
+        m_fft->TransformProducts<int32_t>(m_codes, limits.min, m_voltsByCode, m_orderedWeights, sink);
+        return;
     }
     m_byteCodes.resize(length);
     record.Read(0, m_byteCodes);
-    return m_fft->TransformProducts<uint8_t>(m_byteCodes, limits.min, m_voltsByCode, m_orderedWeights);
+    m_fft->TransformProducts<uint8_t>(m_byteCodes, limits.min, m_voltsByCode, m_orderedWeights, sink);
 }
 
 QVector<double>& SpectrumAnalyser::FreeList(int size) {

@@ -17,9 +17,9 @@ public:
 
 private:
     void PrepareWindow(FftWindow window, size_t length, FftDevice* device);
-    /// `m_values` holds the windowed values when `haveValues`; otherwise the codes are read and windowed on the way.
-    std::span<const std::complex<double>> TransformOnProcessor(const ChannelTrace& record, size_t length,
-                                                               bool haveValues);
+    /// Hands the bins to `sink`. `m_values` holds the windowed values when `haveValues`; otherwise the codes are read
+    /// and windowed on the way.
+    void TransformOnProcessor(const ChannelTrace& record, size_t length, bool haveValues, const RealFft::BinSink& sink);
     void PrepareVolts(const ChannelTrace& record);
     /// A list of that many values that only the analyser holds.
     QVector<double>& FreeList(int size);

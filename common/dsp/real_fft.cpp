@@ -1,8 +1,16 @@
 #include "common/dsp/real_fft.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <numbers>
+
+// The helpers of this file that pass vectors by value are inlined into the functions that are built for each
+// processor, so no call between code of two builds passes one. The compiler warns of it only once it has inlined them,
+// at the end of the file.
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace {
 
@@ -76,45 +84,162 @@ void JoinHalves(Points points, size_t half, Points twiddles) {
     }
 }
 
-/// Transforms points that lie in bit-reversed order. Depth first, so that each part is finished while it is still in
-/// the cache. With `pairsJoined`, each four neighbouring points have had their first two stages already.
-void Combine(Points points, size_t count, Points twiddles, bool pairsJoined) {
+/// Transforms the `count` points from `first` on, which lie in bit-reversed order. Depth first, so that each part is
+/// finished while it is still in the cache. `gather(first, count)` puts the points of a part that fits the first-level
+/// cache in place, each four neighbours with their first two stages done when the part has four or more.
+template <class Gather>
+void Combine(Points points, size_t first, size_t count, Points twiddles, const Gather& gather) {
     if (std::countr_zero(count) % 2 != 0) {
-        Combine(points, count / 2, twiddles, pairsJoined);
-        Combine(points + count / 2, count / 2, twiddles, pairsJoined);
-        JoinHalves(points, count / 2, twiddles);
+        Combine(points, first, count / 2, twiddles, gather);
+        Combine(points, first + count / 2, count / 2, twiddles, gather);
+        JoinHalves(points + first, count / 2, twiddles);
     } else if (count > kCacheBlock) {
-        for (size_t first = 0; first < count; first += count / 4) {
-            Combine(points + first, count / 4, twiddles, pairsJoined);
+        for (size_t part = first; part < first + count; part += count / 4) {
+            Combine(points, part, count / 4, twiddles, gather);
         }
-        JoinFours(points, count, count / 4, twiddles);
+        JoinFours(points + first, count, count / 4, twiddles);
     } else {
-        for (size_t quarter = pairsJoined ? 4 : 1; quarter < count; quarter *= 4) {
-            JoinFours(points, count, quarter, twiddles);
+        gather(first, count);
+        for (size_t quarter = count >= 4 ? 4 : 1; quarter < count; quarter *= 4) {
+            JoinFours(points + first, count, quarter, twiddles);
         }
     }
 }
 
-/// Turns the complex transform of the even and odd values, as parts of `half` points, into bins 0 to `half`.
+/// Four doubles, which take one register where the processor has 256-bit vectors and two where it has not.
+using Lanes = double __attribute__((vector_size(32)));
+using LaneOrder = int64_t __attribute__((vector_size(32)));
+
+[[gnu::always_inline]] inline Lanes LoadLanes(const double* from) {
+    Lanes lanes;
+    std::memcpy(&lanes, from, sizeof lanes);
+    return lanes;
+}
+
+[[gnu::always_inline]] inline Lanes Reversed(Lanes lanes) {
+    return __builtin_shuffle(lanes, LaneOrder{3, 2, 1, 0});
+}
+
+/// Stores four bins from their real and imaginary parts.
+[[gnu::always_inline]] inline void StoreBins(std::complex<double>* bins, Lanes re, Lanes im) {
+    const Lanes first = __builtin_shuffle(re, im, LaneOrder{0, 4, 1, 5});
+    const Lanes second = __builtin_shuffle(re, im, LaneOrder{2, 6, 3, 7});
+    // A complex number is laid out as an array of its two parts.
+    double* const parts = reinterpret_cast<double*>(bins);
+    std::memcpy(parts, &first, sizeof first);
+    std::memcpy(parts + 4, &second, sizeof second);
+}
+
+/// Four bins k and their mirrors half - k, from points k and half - k and the factor of bin k.
+struct BinPairs {
+    Lanes re, im, mirrorRe, mirrorIm;
+};
+
+[[gnu::always_inline]] inline BinPairs SplitPairs(Lanes re, Lanes im, Lanes mirrorRe, Lanes mirrorIm, Lanes twiddleRe,
+                                                  Lanes twiddleIm) {
+    const Lanes evenRe = (re + mirrorRe) / 2, evenIm = (im - mirrorIm) / 2;
+    const Lanes oddRe = (im + mirrorIm) / 2, oddIm = (mirrorRe - re) / 2;
+    const Lanes turnedRe = oddRe * twiddleRe - oddIm * twiddleIm;
+    const Lanes turnedIm = oddRe * twiddleIm + oddIm * twiddleRe;
+    return {evenRe + turnedRe, evenIm + turnedIm, evenRe - turnedRe, turnedIm - evenIm};
+}
+
+/// Bins k to k + count of the real transform, and their mirrors half - k - count + 1 to half - k, from the complex
+/// transform of the even and odd values as parts of `half` points. `low` is point k, and point half - k - i lies at
+/// `high[count - 1 - i]`; `twiddles` is the factor of bin k. Bin k + i goes to `lowBins[i]` and its mirror to
+/// `highBins[count - 1 - i]`, so that both lists run upwards.
+// The resolver of a clone runs while the library is being loaded, before ThreadSanitizer's runtime is ready.
 #if defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
 [[gnu::target_clones("avx2", "default")]]
 #endif
-void SplitBins(Points points, size_t half, Points twiddles, std::complex<double>* bins) {
-    const double* const re = points.re;
-    const double* const im = points.im;
-    const double* const twiddleRe = twiddles.re + half;
-    const double* const twiddleIm = twiddles.im + half;
-    bins[0] = re[0] + im[0];
-    bins[half] = re[0] - im[0];
-#pragma GCC ivdep
-    for (size_t k = 1; k <= half / 2; ++k) {
-        const size_t mirror = half - k;
-        const double evenRe = (re[k] + re[mirror]) / 2, evenIm = (im[k] - im[mirror]) / 2;
-        const double oddRe = (im[k] + im[mirror]) / 2, oddIm = (re[mirror] - re[k]) / 2;
-        const double turnedRe = oddRe * twiddleRe[k] - oddIm * twiddleIm[k];
-        const double turnedIm = oddRe * twiddleIm[k] + oddIm * twiddleRe[k];
-        bins[k] = {evenRe + turnedRe, evenIm + turnedIm};
-        bins[mirror] = {evenRe - turnedRe, turnedIm - evenIm};
+void SplitBins(Points low, Points high, Points twiddles, size_t count, std::complex<double>* lowBins,
+               std::complex<double>* highBins) {
+    size_t i = 0;
+    // Four bins at a time: the mirrors of bins i to i + 3 are the four points before `mirror` + 4, in reverse.
+    for (; i + 4 <= count; i += 4) {
+        const size_t mirror = count - 4 - i;
+        const BinPairs bins =
+            SplitPairs(LoadLanes(low.re + i), LoadLanes(low.im + i), Reversed(LoadLanes(high.re + mirror)),
+                       Reversed(LoadLanes(high.im + mirror)), LoadLanes(twiddles.re + i), LoadLanes(twiddles.im + i));
+        StoreBins(lowBins + i, bins.re, bins.im);
+        StoreBins(highBins + mirror, Reversed(bins.mirrorRe), Reversed(bins.mirrorIm));
+    }
+    // The last few in lanes of their own.
+    Lanes re{}, im{}, mirrorRe{}, mirrorIm{}, twiddleRe{}, twiddleIm{};
+    const size_t rest = count - i;
+    for (size_t lane = 0; lane < rest; ++lane) {
+        const size_t mirror = count - 1 - i - lane;
+        re[lane] = low.re[i + lane];
+        im[lane] = low.im[i + lane];
+        mirrorRe[lane] = high.re[mirror];
+        mirrorIm[lane] = high.im[mirror];
+        twiddleRe[lane] = twiddles.re[i + lane];
+        twiddleIm[lane] = twiddles.im[i + lane];
+    }
+    const BinPairs bins = SplitPairs(re, im, mirrorRe, mirrorIm, twiddleRe, twiddleIm);
+    for (size_t lane = 0; lane < rest; ++lane) {
+        lowBins[i + lane] = {bins.re[lane], bins.im[lane]};
+        highBins[count - 1 - i - lane] = {bins.mirrorRe[lane], bins.mirrorIm[lane]};
+    }
+}
+
+/// All bins of the finished transform of `half` points, handed on in pieces that stay in the first-level cache while
+/// the sink reads them.
+void SplitAll(Points points, size_t half, Points twiddles, const RealFft::BinSink& sink) {
+    constexpr size_t kPiece = 512;
+    alignas(64) std::array<std::complex<double>, kPiece> low, high;
+    const Points factors = twiddles + half;
+    const std::complex<double> ends[] = {points.re[0] + points.im[0], points.re[0] - points.im[0]};
+    sink(0, {ends, 1});
+    sink(half, {ends + 1, 1});
+    if (half >= 2) {
+        // Bin N/4 is its own mirror, and has the value that the mirror's formula gives.
+        const Points middle = points + half / 2;
+        SplitBins(middle, middle, factors + half / 2, 1, low.data(), high.data());
+        sink(half / 2, {high.data(), 1});
+    }
+    for (size_t k = 1; k < half / 2; k += kPiece) {
+        const size_t count = std::min(kPiece, half / 2 - k);
+        const size_t mirror = half - k - count + 1;
+        SplitBins(points + k, points + mirror, factors + k, count, low.data(), high.data());
+        sink(k, {low.data(), count});
+        sink(mirror, {high.data(), count});
+    }
+}
+
+/// `ordered[i] = items[reversal[i]]`, with `reversal` as MakeBitReversalTable gives it. In tiles of 32 by 32 items
+/// for long lists, so that each row of a tile is read, and written, in one go: an item's neighbours in one list are
+/// far apart in the other.
+template <class Item>
+void BitReverse(std::span<const Item> items, std::span<Item> ordered, std::span<const int32_t> reversal) {
+    constexpr size_t kSide = 32, kSideBits = 5;
+    const size_t count = items.size();
+    if (count < kSide * kSide) {
+        for (size_t i = 0; i < count; ++i) {
+            ordered[i] = items[reversal[i]];
+        }
+        return;
+    }
+    // Item (high, middle, low) of `ordered`, its bits split so, is item (reversed low, reversed middle, reversed high)
+    // of `items`.
+    const size_t highShift = std::countr_zero(count) - kSideBits;
+    std::array<size_t, kSide> reversedSide;
+    for (size_t i = 0; i < kSide; ++i) {
+        reversedSide[i] = static_cast<size_t>(reversal[i]) >> highShift;
+    }
+    std::array<std::array<Item, kSide>, kSide> tile;
+    for (size_t middle = 0; middle < size_t{1} << highShift; middle += kSide) {
+        const size_t reversedMiddle = reversal[middle];
+        for (size_t row = 0; row < kSide; ++row) {
+            std::copy_n(items.begin() + static_cast<ptrdiff_t>((row << highShift) | reversedMiddle), kSide,
+                        tile[row].begin());
+        }
+        for (size_t high = 0; high < kSide; ++high) {
+            Item* const to = ordered.data() + ((high << highShift) | middle);
+            for (size_t low = 0; low < kSide; ++low) {
+                to[low] = tile[reversedSide[low]][reversedSide[high]];
+            }
+        }
     }
 }
 
@@ -128,84 +253,126 @@ std::vector<int32_t> MakeBitReversalTable(size_t length) {
     return table;
 }
 
-RealFft::RealFft(size_t length)
-    : m_bitReversal(MakeBitReversalTable(length / 2)),
-      m_twiddleRe(length),
-      m_twiddleIm(length),
-      m_re(length / 2),
-      m_im(length / 2),
-      m_bins(length / 2 + 1) {
+RealFft::RealFft(size_t length) : m_half(length / 2), m_bitReversal(MakeBitReversalTable(length / 2)) {
+    // Lists start at a page, a quarter of a page further on each, and at a cache line.
+    constexpr size_t kPage = 4096 / sizeof(double), kLine = 64 / sizeof(double);
+    const size_t sizes[] = {m_half, m_half, length, length};
+    size_t next = 0;
+    for (size_t list = 0; list < m_starts.size(); ++list) {
+        m_starts[list] = (next + kPage - 1) / kPage * kPage + list * kPage / 4;
+        next = m_starts[list] + sizes[list];
+    }
+    m_store.resize(next + kLine);
+    const size_t misalignment = reinterpret_cast<uintptr_t>(m_store.data()) / sizeof(double) % kLine;
+    for (size_t& start : m_starts) {
+        start += (kLine - misalignment) % kLine;
+    }
+    const Lists parts = Parts();
     for (size_t half = 1; half < length; half *= 2) {
         for (size_t j = 0; j < half; ++j) {
             const double angle = -std::numbers::pi * static_cast<double>(j) / static_cast<double>(half);
-            m_twiddleRe[half + j] = std::cos(angle);
-            m_twiddleIm[half + j] = std::sin(angle);
+            parts.twiddleRe[half + j] = std::cos(angle);
+            parts.twiddleIm[half + j] = std::sin(angle);
         }
     }
 }
 
+RealFft::Lists RealFft::Parts() {
+    double* const store = m_store.data();
+    return {store + m_starts[0], store + m_starts[1], store + m_starts[2], store + m_starts[3]};
+}
+
 template <class PointAt>
-std::span<const std::complex<double>> RealFft::GatherAndFinish(PointAt pointAt) {
-    const size_t half = m_re.size();
-    const Points points{m_re.data(), m_im.data()};
-    const Points twiddles{m_twiddleRe.data(), m_twiddleIm.data()};
+void RealFft::GatherAndFinish(PointAt pointAt, const BinSink& sink) {
+    const size_t half = m_half;
+    const Lists parts = Parts();
+    const Points points{parts.re, parts.im};
+    const Points twiddles{parts.twiddleRe, parts.twiddleIm};
     const auto at = [&](size_t i) {
         const auto [re, im] = pointAt(i);
         return Point{re, im};
     };
-    // Each four neighbours take their first two stages as soon as they are gathered, while they are in registers.
-    const bool pairsJoined = half >= 4;
-    if (pairsJoined) {
+    // Each part is gathered as it is transformed, and each four neighbours take their first two stages as soon as they
+    // are gathered, while they are in registers.
+    const auto gather = [&](size_t first, size_t count) {
+        if (count < 4) {
+            for (size_t i = first; i < first + count; ++i) {
+                points.Set(i, at(i));
+            }
+            return;
+        }
         const Point inner = twiddles[1], outer = twiddles[2];
-        for (size_t i = 0; i < half; i += 4) {
+        for (size_t i = first; i < first + count; i += 4) {
             const Four joined = JoinFour(at(i), at(i + 1), at(i + 2), at(i + 3), inner, outer);
             points.Set(i, joined.a);
             points.Set(i + 1, joined.b);
             points.Set(i + 2, joined.c);
             points.Set(i + 3, joined.d);
         }
-    } else {
-        for (size_t i = 0; i < half; ++i) {
-            points.Set(i, at(i));
-        }
-    }
-    Combine(points, half, twiddles, pairsJoined);
+    };
+    Combine(points, 0, half, twiddles, gather);
+    SplitAll(points, half, twiddles, sink);
+}
 
-    SplitBins(points, half, twiddles, m_bins.data());
+std::span<const std::complex<double>> RealFft::Collect(const std::function<void(const BinSink&)>& transform) {
+    m_bins.resize(m_half + 1);
+    transform([&](size_t first, std::span<const std::complex<double>> bins) {
+        std::ranges::copy(bins, m_bins.begin() + static_cast<ptrdiff_t>(first));
+    });
     return m_bins;
 }
 
-std::span<const std::complex<double>> RealFft::Transform(std::span<const double> values) {
+void RealFft::Transform(std::span<const double> values, const BinSink& sink) {
     // Even and odd values become the real and imaginary parts of one complex transform of half the length.
-    return GatherAndFinish([&](size_t i) {
-        const size_t from = 2 * static_cast<size_t>(m_bitReversal[i]);
-        return std::pair(values[from], values[from + 1]);
-    });
+    GatherAndFinish(
+        [&](size_t i) {
+            const size_t from = 2 * static_cast<size_t>(m_bitReversal[i]);
+            return std::pair(values[from], values[from + 1]);
+        },
+        sink);
+}
+
+std::span<const std::complex<double>> RealFft::Transform(std::span<const double> values) {
+    return Collect([&](const BinSink& sink) { Transform(values, sink); });
 }
 
 std::vector<double> RealFft::GatherOrder(std::span<const double> weights) const {
+    using Pair = std::array<double, 2>;
     std::vector<double> ordered(weights.size());
-    for (size_t i = 0; i < m_re.size(); ++i) {
-        const size_t from = 2 * static_cast<size_t>(m_bitReversal[i]);
-        ordered[2 * i] = weights[from];
-        ordered[2 * i + 1] = weights[from + 1];
-    }
+    BitReverse<Pair>({reinterpret_cast<const Pair*>(weights.data()), m_half},
+                     {reinterpret_cast<Pair*>(ordered.data()), m_half}, m_bitReversal);
     return ordered;
+}
+
+template <class Code>
+void RealFft::TransformProducts(std::span<const Code> codes, int lowestCode, std::span<const double> volts,
+                                std::span<const double> orderedWeights, const BinSink& sink) {
+    // The codes are small, so they are put in the order of the gather first, which reads whole cache lines, and the
+    // gather then reads them in a row with the weights.
+    using Pair = std::array<Code, 2>;
+    std::vector<Pair>& pairs = std::get<std::vector<Pair>>(m_orderedPairs);
+    pairs.resize(m_half);
+    BitReverse<Pair>({reinterpret_cast<const Pair*>(codes.data()), m_half}, pairs, m_bitReversal);
+    const double* const voltsByCode = volts.data() - lowestCode;
+    GatherAndFinish(
+        [&](size_t i) {
+            return std::pair(voltsByCode[pairs[i][0]] * orderedWeights[2 * i],
+                             voltsByCode[pairs[i][1]] * orderedWeights[2 * i + 1]);
+        },
+        sink);
 }
 
 template <class Code>
 std::span<const std::complex<double>> RealFft::TransformProducts(std::span<const Code> codes, int lowestCode,
                                                                  std::span<const double> volts,
                                                                  std::span<const double> orderedWeights) {
-    const double* const voltsByCode = volts.data() - lowestCode;
-    const Code* const code = codes.data();
-    return GatherAndFinish([&](size_t i) {
-        const size_t from = 2 * static_cast<size_t>(m_bitReversal[i]);
-        return std::pair(voltsByCode[code[from]] * orderedWeights[2 * i],
-                         voltsByCode[code[from + 1]] * orderedWeights[2 * i + 1]);
-    });
+    return Collect([&](const BinSink& sink) { TransformProducts(codes, lowestCode, volts, orderedWeights, sink); });
 }
 
+template void RealFft::TransformProducts(std::span<const uint8_t>, int, std::span<const double>,
+                                         std::span<const double>, const BinSink&);
+template void RealFft::TransformProducts(std::span<const int32_t>, int, std::span<const double>,
+                                         std::span<const double>, const BinSink&);
 template std::span<const std::complex<double>> RealFft::TransformProducts(std::span<const uint8_t>, int,
                                                                           std::span<const double>,
                                                                           std::span<const double>);

@@ -84,6 +84,17 @@ TEST(RealFft, HasTheBitsOfTheTextbookOrderOfStages) {
         const auto bins = fft.Transform(values);
         ASSERT_EQ(bins.size(), expected.size());
         EXPECT_EQ(std::memcmp(bins.data(), expected.data(), expected.size() * sizeof expected[0]), 0) << length;
+
+        // Handed on in pieces, each bin comes once and with the same bits.
+        std::vector<Complex> pieces(expected.size());
+        std::vector<int> times(expected.size());
+        fft.Transform(values, [&](size_t first, std::span<const Complex> piece) {
+            ASSERT_LE(first + piece.size(), pieces.size());
+            std::ranges::copy(piece, pieces.begin() + static_cast<ptrdiff_t>(first));
+            std::for_each_n(times.begin() + static_cast<ptrdiff_t>(first), piece.size(), [](int& count) { ++count; });
+        });
+        EXPECT_THAT(times, testing::Each(1)) << length;
+        EXPECT_EQ(std::memcmp(pieces.data(), expected.data(), expected.size() * sizeof expected[0]), 0) << length;
     }
 }
 
