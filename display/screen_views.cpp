@@ -6,6 +6,7 @@
 #include "display/display_host.h"
 #include "display/render/handler_lanes.h"
 #include "display/screen_layout.h"
+#include "platform/system.h"
 
 ScreenContent ScreenViews::ContentFor(const PAINT_SETTING& setting,
                                       std::shared_ptr<const ScreenPictures> pictures) const {
@@ -59,6 +60,10 @@ void ScreenViews::Paint(const QRect& area, QPainter& painter, const QList<REF_CH
     const ScreenPainter screen(painter, area, setting, content);
     screen.PaintScreen();
     screen.PaintSelections();
+    // For those who time the start of the program: until now, no frame has been on the screen.
+    if (content.pictures && content.pictures->frameInfo && !m_framePainted.exchange(true)) {
+        platform::DebugOutput(QString(kFirstFramePaintedLine));
+    }
 }
 
 void ScreenViews::PaintSpectrum(int index, bool withTrace, const QRect& area, QPainter& painter,

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <atomic>
+
 #include "display/live_screen.h"
 #include "display/overlay/info_boxes.h"
 #include "display/painted_screen.h"
 #include "display/screen_painter.h"
+
+/// Written for developers (platform::DebugOutput) by the first paint of the live screen that shows a frame.
+inline constexpr char kFirstFramePaintedLine[] = "A frame is on the screen";
 
 /// Gathers what each kind of view shows, from the host and the live screen, and has it painted. Any thread may call any
 /// member; see OsqDisplay for what they do.
@@ -35,4 +40,5 @@ private:
     AcqStateFilter m_state;
     IconBlinker m_blinker;
     std::optional<PaintedScreen> m_painted;
+    std::atomic<bool> m_framePainted = false;
 };

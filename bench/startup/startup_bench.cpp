@@ -1,5 +1,5 @@
-// From starting the program, with a new home folder, to its first frame from the simulated unit of
-// sim/scenarios/signals.json, off screen.
+// From starting the program, with a new home folder, to the first paint that shows a frame from the simulated unit of
+// sim/scenarios/signals.json, off screen; the program says so on its developer output.
 // Baseline: from starting a process to the first paint of an empty window of its QApplication. Limit: 2 s for ours.
 
 #include <QApplication>
@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "bench/benchmark.h"
+#include "display/screen_views.h"
 #include "platform/system.h"
 #include "tests/support/remote/remote_client.h"
 #include "tests/support/test_files.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr char kWindowMode[] = "window";
 constexpr char kShown[] = "shown\n";
+constexpr int kLineWaitMs = 30'000;
 
 /// Says so on its first paint, and ends.
 class EmptyWindow : public QWidget {
@@ -48,18 +50,34 @@ public:
     QString Path() const { return m_folder.path(); }
 };
 
+/// Reads what `process` writes until a line that is `line`.
+bool AwaitLine(QProcess& process, const QByteArray& line) {
+    while (process.waitForReadyRead(kLineWaitMs) || process.canReadLine()) {
+        while (process.canReadLine()) {
+            if (process.readLine().trimmed() == line) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 double StartToFirstFrameMs() {
     const Sandbox sandbox;
     QProcess program;
     program.setWorkingDirectory(sandbox.Path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("OSQ_DEBUG", "1");
+    program.setProcessEnvironment(environment);
+    program.setReadChannel(QProcess::StandardError);
     QElapsedTimer taken;
     taken.start();
     program.start(platform::ProgramFolder() + "OSQ64", QStringList());
-    RemoteClient control;
-    if (!control.Awaits("WFMREADY?", "1")) {
-        qFatal("The program does not acquire");
+    if (!AwaitLine(program, kFirstFramePaintedLine)) {
+        qFatal("The program shows no frame");
     }
     const double ms = taken.nsecsElapsed() / 1e6;
+    RemoteClient control;
     control.Ask("*SHUTDOWN?");
     program.waitForFinished();
     return ms;
