@@ -646,16 +646,21 @@ LevelSummary LineSamples::Summarise(Stretch stretch, double floorMv, double ceil
         stretch.Length() > kShortStretch ? m_samples.MinMax(stretch.first, stretch.end) : CodeRange{0, kCodeLimit};
     if (int64_t{range.max - range.min + 1} * kSamplesPerCode > stretch.Length()) {
         ForEachChunk(stretch, [&](int64_t, auto codes) {
+            // In locals, which the compiler keeps in registers: its stores to the summary might change the bounds.
+            LevelSummary part = summary;
+            const int lowestCode = floorCode;
+            const int highestCode = ceilingCode;
             for (const int code : codes) {
-                if (code >= floorCode && code <= ceilingCode) {
+                if (code >= lowestCode && code <= highestCode) {
                     const int millivolts = static_cast<int>(Millivolts(code));
-                    ++summary.count;
-                    summary.sumMv += millivolts;
-                    summary.sumSquaresMv += int64_t{millivolts} * millivolts;
-                    summary.lowestMv = std::min(summary.lowestMv, millivolts);
-                    summary.highestMv = std::max(summary.highestMv, millivolts);
+                    ++part.count;
+                    part.sumMv += millivolts;
+                    part.sumSquaresMv += int64_t{millivolts} * millivolts;
+                    part.lowestMv = std::min(part.lowestMv, millivolts);
+                    part.highestMv = std::max(part.highestMv, millivolts);
                 }
             }
+            summary = part;
             return true;
         });
         return summary;
