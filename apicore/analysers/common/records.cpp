@@ -19,11 +19,8 @@ FrameRecords::FrameRecords(std::initializer_list<std::pair<ItemRef, Records>> it
     }
 }
 
-Records& FrameRecords::operator[](ItemRef item) {
-    const auto slot = static_cast<size_t>(item.Slot());
-    if (slot >= m_slots.size()) {
-        m_slots.resize(slot + 1);
-    }
+Records& FrameRecords::Grow(size_t slot) {
+    m_slots.resize(slot + 1);
     return m_slots[slot];
 }
 

@@ -160,7 +160,11 @@ public:
     FrameRecords() = default;
     FrameRecords(std::initializer_list<std::pair<ItemRef, Records>> items);
 
-    Records& operator[](ItemRef item);
+    Records& operator[](ItemRef item) {
+        // Engines ask for a list at every value they measure.
+        const auto slot = static_cast<size_t>(item.Slot());
+        return slot < m_slots.size() ? m_slots[slot] : Grow(slot);
+    }
     /// Empty for an item without records.
     std::span<const EVAcqRecord> Of(ItemRef item) const;
     bool empty() const { return begin() == end(); }
@@ -173,6 +177,9 @@ public:
     Iterator<const Records> end() const { return {m_slots, m_slots.size()}; }
 
 private:
+    /// The list of a slot beyond the last one, and those before it.
+    Records& Grow(size_t slot);
+
     std::vector<Records> m_slots;
 };
 
