@@ -5,10 +5,6 @@
 
 namespace ev {
 
-bool EVTestItem::Admits(double lowest, double highest) const {
-    return !(hasMin && lowest < static_cast<double>(minLimit)) && !(hasMax && highest > static_cast<double>(maxLimit));
-}
-
 EVAcqMark EVAcqRecord::ToMark() const {
     return {startChannel, endChannel, startSample, endSample, startLevel, endLevel, 0, true, pass != 0};
 }

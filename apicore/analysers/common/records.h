@@ -59,7 +59,10 @@ struct EVTestItem {
     static constexpr int64_t kNoLimit = -1;
 
     /// Values on a limit pass.
-    bool Admits(double lowest, double highest) const;
+    bool Admits(double lowest, double highest) const {
+        return !(hasMin && lowest < static_cast<double>(minLimit)) &&
+               !(hasMax && highest > static_cast<double>(maxLimit));
+    }
 
     ItemRef ref;
     int32_t stateCount = 0;
