@@ -288,8 +288,12 @@ bool I3cEngine::ClockCountsAdmit(const EVTestItem& definition, bool transition) 
 
 void I3cEngine::MeasureFrequency(const EVTestItem& definition) {
     m_periodEdges += definition.ref.index == I3cFrequency::PushPullScl ? 2 : 1;
-    if (const auto record = m_tracker.Frequency(definition); m_periodEdges >= 2 && record) {
-        Record(definition, *record, record->value, record->value);
+    if (m_periodEdges < 2) {
+        return;
+    }
+    NewRecord record(m_input.records, definition);
+    if (m_tracker.MeasureFrequency(definition, *record)) {
+        Keep(record, record->value, record->value);
     }
 }
 
@@ -312,8 +316,11 @@ void I3cEngine::MeasureTiming(const EVTestItem& definition) {
             return;
         }
     }
-    auto record = m_tracker.Interval(definition);
-    if (record && IsSameEdge(definition)) {
+    NewRecord record(m_input.records, definition);
+    if (!m_tracker.MeasureInterval(definition, *record)) {
+        return;
+    }
+    if (IsSameEdge(definition)) {
         // From the edge before to this one.
         const auto previous = m_tracker.PreviousCrossing(definition.start);
         if (!previous) {
@@ -322,9 +329,6 @@ void I3cEngine::MeasureTiming(const EVTestItem& definition) {
         record->startSample = *previous;
         record->anchor = *previous * m_psPerSample;
         record->value = std::round((record->endSample - *previous) * m_psPerSample);
-    }
-    if (!record) {
-        return;
     }
     if (row == NewControllerLock && !std::exchange(m_handoffPending, false)) {
         return;
@@ -335,7 +339,7 @@ void I3cEngine::MeasureTiming(const EVTestItem& definition) {
         !OwnRuleHolds(definition, *record)) {
         return;
     }
-    Record(definition, *record, record->value, record->value);
+    Keep(record, record->value, record->value);
     m_sdaFallPending = m_sdaFallPending || row == FallData;
     m_sdaRisePending = m_sdaRisePending || row == RiseData;
 }
@@ -384,9 +388,15 @@ uint32_t I3cEngine::SegmentOf(double sample) const {
 }
 
 void I3cEngine::MeasureLevel(const EVTestItem& definition) {
-    if (const auto record = m_tracker.Level(definition)) {
-        Record(definition, *record, record->minValue, record->maxValue);
+    NewRecord record(m_input.records, definition);
+    if (m_tracker.MeasureLevel(definition, *record)) {
+        Keep(record, record->minValue, record->maxValue);
     }
+}
+
+void I3cEngine::Keep(NewRecord& record, double lowest, double highest) const {
+    // Values are judged in whole units.
+    record.Keep(m_transfer, std::trunc(lowest), std::trunc(highest));
 }
 
 void I3cEngine::Record(const EVTestItem& definition, EVAcqRecord record, double lowest, double highest) {

@@ -48,6 +48,8 @@ private:
     /// Of the stretch in which a crossing lies.
     uint32_t SegmentOf(double sample) const;
     void Record(const EVTestItem& definition, EVAcqRecord record, double lowest, double highest);
+    /// The same for a record measured in place.
+    void Keep(NewRecord& record, double lowest, double highest) const;
     void WithdrawNewest(int timingRow);
 
     bool InTernarySegment() const;
