@@ -252,6 +252,11 @@ LineSamples::LineSamples(const WAVE_DATA& frame, int channel) : m_channel(channe
         m_gainMv = gainMv;
         m_offsetMv = offsetMv;
     }
+    const SampleLayout& layout = m_samples.Layout();
+    m_byteCodes = !layout.isSigned && layout.width + layout.upShift <= 8;
+    for (int code = 0; m_byteCodes && code < std::ssize(m_byteWholeMv); ++code) {
+        m_byteWholeMv[static_cast<size_t>(code)] = static_cast<int>(Millivolts(code));
+    }
 }
 
 int LineSamples::FirstCodeFrom(double levelMv) const {
@@ -645,19 +650,28 @@ LevelSummary LineSamples::Summarise(Stretch stretch, double floorMv, double ceil
     const CodeRange range =
         stretch.Length() > kShortStretch ? m_samples.MinMax(stretch.first, stretch.end) : CodeRange{0, kCodeLimit};
     if (int64_t{range.max - range.min + 1} * kSamplesPerCode > stretch.Length()) {
+        const bool unbounded = floorCode == -kCodeLimit && ceilingCode == kCodeLimit - 1;
         ForEachChunk(stretch, [&](int64_t, auto codes) {
             // In locals, which the compiler keeps in registers: its stores to the summary might change the bounds.
             LevelSummary part = summary;
             const int lowestCode = floorCode;
             const int highestCode = ceilingCode;
-            for (const int code : codes) {
-                if (code >= lowestCode && code <= highestCode) {
-                    const int millivolts = static_cast<int>(Millivolts(code));
-                    ++part.count;
-                    part.sumMv += millivolts;
-                    part.sumSquaresMv += int64_t{millivolts} * millivolts;
-                    part.lowestMv = std::min(part.lowestMv, millivolts);
-                    part.highestMv = std::max(part.highestMv, millivolts);
+            const auto add = [&](int millivolts) {
+                ++part.count;
+                part.sumMv += millivolts;
+                part.sumSquaresMv += int64_t{millivolts} * millivolts;
+                part.lowestMv = std::min(part.lowestMv, millivolts);
+                part.highestMv = std::max(part.highestMv, millivolts);
+            };
+            if (unbounded && m_byteCodes) {
+                for (const int code : codes) {
+                    add(m_byteWholeMv[static_cast<uint8_t>(code)]);
+                }
+            } else {
+                for (const int code : codes) {
+                    if (code >= lowestCode && code <= highestCode) {
+                        add(static_cast<int>(Millivolts(code)));
+                    }
                 }
             }
             summary = part;

@@ -144,6 +144,9 @@ private:
     mutable Window m_window;
     double m_gainMv = 1;
     double m_offsetMv = 0;
+    /// Whether every code is unsigned and fits a byte; `m_byteWholeMv` then holds their millivolts cut to whole ones.
+    bool m_byteCodes = false;
+    std::array<int, 256> m_byteWholeMv{};
 };
 
 }  // namespace ev
