@@ -28,6 +28,14 @@ QComboBox* MakeCombo(const char* objectName, const QStringList& entries) {
     return combo;
 }
 
+/// The names of windows and scales, which the settings give in English.
+QStringList Translated(QStringList names) {
+    for (QString& name : names) {
+        name = OvFFTSettings::tr(name.toUtf8().constData());
+    }
+    return names;
+}
+
 void SelectOrFirst(QComboBox* combo, int index) {
     combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : 0);
 }
@@ -51,11 +59,11 @@ OvFFTSettings::OvFFTSettings(const QFont& font, const CtrlPanelParam& param,
       m_ckOnOff(Named("ckOnOff", new QCheckBox(tr("ON / OFF")))),
       m_edDisplayName(Named("edDisplayName", new QLineEdit)),
       m_cbSource(Named("cbSource_1", new ChannelCombo(param, ChannelCombo::OffChannels::Disabled))),
-      m_cbWindow(MakeCombo("cbWindow", FftWindowNames())),
+      m_cbWindow(MakeCombo("cbWindow", Translated(FftWindowNames()))),
       m_spPeak(Named("spPeak", new QSpinBox)),
       m_cbPeakUnit(MakeCombo("cbPeakUnit", FftLevelUnits(FftScale::LinearRms))),
       m_gbPeak(MakePeakGroup()),
-      m_cbScaleUnit(MakeCombo("cbScaleUnit", FftScaleNames())),
+      m_cbScaleUnit(MakeCombo("cbScaleUnit", Translated(FftScaleNames()))),
       m_edScale(Named("edScale", new QLineEdit)),
       m_edRefLevel(Named("edRefLevel", new QLineEdit)),
       m_edStart(Named("edStart", new QLineEdit)),

@@ -60,7 +60,7 @@ OvMathSettings::OvMathSettings(const QFont& font, const CtrlPanelParam& param,
         m_settings.items.append(_OneMathSettings());
     }
     for (const MathOperator& op : MathOperators()) {
-        m_itemList->addItem(new QListWidgetItem(OperatorPicture(op, "_L"), op.name));
+        m_itemList->addItem(new QListWidgetItem(OperatorPicture(op, "_L"), tr(op.name)));
     }
     m_itemList->setIconSize({18, 18});
     // The blue icons would vanish on the usual highlight.

@@ -27,7 +27,7 @@ OvMeasEdit_UI::OvMeasEdit_UI(const QFont& font, const CtrlPanelParam& param, int
 
     QVBoxLayout* layout = SetUpAnalysisDialog(this, tr("Edit Measurement"), "Edit_Btn.png");
     layout->addWidget(MakeGroup("gbName", tr("Name"), edName));
-    layout->addWidget(MakeGroup("gbMeasSettings", MeasLongName(item.type), controls));
+    layout->addWidget(MakeGroup("gbMeasSettings", MeasShownName(item.type), controls));
     layout->addLayout(MakeButtonRow({btnOK, btnCancel}));
     ApplyFont(this, font);
 

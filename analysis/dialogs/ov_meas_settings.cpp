@@ -86,7 +86,7 @@ void OvMeasSettings::ShowCategory(int row) {
     m_itemList->setCurrentRow(-1);
     m_itemList->clear();
     for (const MeasType type : MeasCategories()[row].typeIds) {
-        m_itemList->addItem(MeasLongName(type));
+        m_itemList->addItem(MeasShownName(type));
     }
     m_itemList->setCurrentRow(0);
 }

@@ -78,7 +78,8 @@ void ChannelPanel::UpdateRefButtons() {
 }
 
 QString ChannelPanel::DemoSignalTitle(const DemoGenEntry& signal) {
-    const QStringList names = {"Sine", "Square", "Triangle", "Ramp Up", "Ramp Down", "DC Voltage"};
+    const QStringList names = {tr("Sine"),    tr("Square"),    tr("Triangle"),
+                               tr("Ramp Up"), tr("Ramp Down"), tr("DC Voltage")};
     const bool periodic = signal.on && signal.function != GenFunction::Dc;
     return QStringLiteral("%1 %2").arg(signal.on ? names.value(int(signal.function)) : tr("OFF"),
                                        periodic ? FormatFrequency(double(signal.frequency), 3) : QString());

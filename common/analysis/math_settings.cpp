@@ -3,17 +3,17 @@
 namespace {
 
 constexpr MathOperator kMathOperators[] = {
-    {MathType::Add, "Add", "Add", true, MathUnit::Same},
-    {MathType::Subtract, "Subtract", "Subtract", true, MathUnit::Same},
-    {MathType::Multiple, "Multiple", "Multiple", true, MathUnit::Squared},
-    {MathType::Divide, "Divide", "Divide", true, MathUnit::Same},
-    {MathType::XY, "XY", "XY", true, MathUnit::Same},
-    {MathType::Absolute, "Absolute", "Absolute", false, MathUnit::Same},
-    {MathType::SquareRoot, "Square Root", "SquareRoot", false, MathUnit::Root},
-    {MathType::LogA, "LogA", "Log", false, MathUnit::None},
-    {MathType::LnA, "LnA", "Ln", false, MathUnit::None},
-    {MathType::Exponential, "Exponential", "Exponential", false, MathUnit::None},
-    {MathType::Integral, "Integral", "Integral", false, MathUnit::None},
+    {MathType::Add, QT_TRANSLATE_NOOP("OvMathSettings", "Add"), "Add", true, MathUnit::Same},
+    {MathType::Subtract, QT_TRANSLATE_NOOP("OvMathSettings", "Subtract"), "Subtract", true, MathUnit::Same},
+    {MathType::Multiple, QT_TRANSLATE_NOOP("OvMathSettings", "Multiple"), "Multiple", true, MathUnit::Squared},
+    {MathType::Divide, QT_TRANSLATE_NOOP("OvMathSettings", "Divide"), "Divide", true, MathUnit::Same},
+    {MathType::XY, QT_TRANSLATE_NOOP("OvMathSettings", "XY"), "XY", true, MathUnit::Same},
+    {MathType::Absolute, QT_TRANSLATE_NOOP("OvMathSettings", "Absolute"), "Absolute", false, MathUnit::Same},
+    {MathType::SquareRoot, QT_TRANSLATE_NOOP("OvMathSettings", "Square Root"), "SquareRoot", false, MathUnit::Root},
+    {MathType::LogA, QT_TRANSLATE_NOOP("OvMathSettings", "LogA"), "Log", false, MathUnit::None},
+    {MathType::LnA, QT_TRANSLATE_NOOP("OvMathSettings", "LnA"), "Ln", false, MathUnit::None},
+    {MathType::Exponential, QT_TRANSLATE_NOOP("OvMathSettings", "Exponential"), "Exponential", false, MathUnit::None},
+    {MathType::Integral, QT_TRANSLATE_NOOP("OvMathSettings", "Integral"), "Integral", false, MathUnit::None},
 };
 
 }  // namespace

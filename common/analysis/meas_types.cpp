@@ -1,39 +1,47 @@
 #include "common/analysis/meas_types.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using enum MeasType;
 
 constexpr MeasTypeInfo kMeasTypes[kMeasTypeCount] = {
-    {Frequency, "Frequency", "Frequency", MeasUnit::Frequency, "Freq.png"},
-    {Period, "Period", "Period", MeasUnit::Time, "Period.png"},
-    {VMax, "VMax", "VMax", MeasUnit::Level, "VMax.png"},
-    {VMin, "VMin", "VMin", MeasUnit::Level, "VMin.png"},
-    {VHigh, "VHigh", "VHigh", MeasUnit::Level, "VHigh.png"},
-    {VLow, "VLow", "VLow", MeasUnit::Level, "VLow.png"},
-    {Vpp, "Vp-p", "Vp-p", MeasUnit::Level, "Vpp.png"},
-    {VAmplitude, "VAmplitude", "VAmplitude", MeasUnit::Level, "VAmp.png"},
-    {VMid, "VMid", "VMid", MeasUnit::Level, "VMid.png"},
-    {VMean, "VMean", "VMean", MeasUnit::Level, "VMean.png"},
-    {Vrms, "Vrms", "VRMS", MeasUnit::Level, "Vrms.png"},
-    {HighDuty, "High Duty", "High Duty", MeasUnit::Percent, "PDuty.png"},
-    {LowDuty, "Low Duty", "Low Duty", MeasUnit::Percent, "NDuty.png"},
-    {HighPeriod, "High Period", "High Period", MeasUnit::Time, "PWidth.png"},
-    {LowPeriod, "Low Period", "Low Period", MeasUnit::Time, "NWidth.png"},
-    {RiseTime, "Rise Time", "Rise Time", MeasUnit::Time, "RiseTime.png"},
-    {FallTime, "Fall Time", "Fall Time", MeasUnit::Time, "FallTime.png"},
-    {PositiveOvershoot, "+Overshoot", "Positive Overshoot", MeasUnit::Percent, "POvershoot.png"},
-    {NegativeOvershoot, "-Overshoot", "Negative Overshoot", MeasUnit::Percent, "NOvershoot.png"},
-    {CycleVrms, "Cycle Vrms", "Cycle VRMS", MeasUnit::Level, "Vrms.png"},
-    {CycleVMean, "Cycle VMean", "Cycle VMean", MeasUnit::Level, "VMean.png"},
-    {Delay, "Delay", "Delay", MeasUnit::Time, "EdgeDelay.png"},
-    {RisePreshoot, "Rise Preshoot", "Rise Preshoot", MeasUnit::Percent, "RPreshoot.png"},
-    {FallPreshoot, "Fall Preshoot", "Fall Preshoot", MeasUnit::Percent, "FPreshoot.png"},
-    {Phase, "Phase", "Phase", MeasUnit::Degrees, "Phase.png"},
-    {EdgeCount, "Edge Count", "Edge Count", MeasUnit::Count, "FallCount.png"},
-    {HighPulseCount, "Pulse High Count", "High Pulse Count", MeasUnit::Count, "PPulseCount.png"},
-    {LowPulseCount, "Pulse Low Count", "Low Pulse Count", MeasUnit::Count, "NPulseCount.png"},
-    {SlewRate, "Slew Rate", "Slew Rate", MeasUnit::SlewRate, "SlewRate.png"},
+    {Frequency, "Frequency", QT_TRANSLATE_NOOP("OvMeasSettings", "Frequency"), MeasUnit::Frequency, "Freq.png"},
+    {Period, "Period", QT_TRANSLATE_NOOP("OvMeasSettings", "Period"), MeasUnit::Time, "Period.png"},
+    {VMax, "VMax", QT_TRANSLATE_NOOP("OvMeasSettings", "VMax"), MeasUnit::Level, "VMax.png"},
+    {VMin, "VMin", QT_TRANSLATE_NOOP("OvMeasSettings", "VMin"), MeasUnit::Level, "VMin.png"},
+    {VHigh, "VHigh", QT_TRANSLATE_NOOP("OvMeasSettings", "VHigh"), MeasUnit::Level, "VHigh.png"},
+    {VLow, "VLow", QT_TRANSLATE_NOOP("OvMeasSettings", "VLow"), MeasUnit::Level, "VLow.png"},
+    {Vpp, "Vp-p", QT_TRANSLATE_NOOP("OvMeasSettings", "Vp-p"), MeasUnit::Level, "Vpp.png"},
+    {VAmplitude, "VAmplitude", QT_TRANSLATE_NOOP("OvMeasSettings", "VAmplitude"), MeasUnit::Level, "VAmp.png"},
+    {VMid, "VMid", QT_TRANSLATE_NOOP("OvMeasSettings", "VMid"), MeasUnit::Level, "VMid.png"},
+    {VMean, "VMean", QT_TRANSLATE_NOOP("OvMeasSettings", "VMean"), MeasUnit::Level, "VMean.png"},
+    {Vrms, "Vrms", QT_TRANSLATE_NOOP("OvMeasSettings", "VRMS"), MeasUnit::Level, "Vrms.png"},
+    {HighDuty, "High Duty", QT_TRANSLATE_NOOP("OvMeasSettings", "High Duty"), MeasUnit::Percent, "PDuty.png"},
+    {LowDuty, "Low Duty", QT_TRANSLATE_NOOP("OvMeasSettings", "Low Duty"), MeasUnit::Percent, "NDuty.png"},
+    {HighPeriod, "High Period", QT_TRANSLATE_NOOP("OvMeasSettings", "High Period"), MeasUnit::Time, "PWidth.png"},
+    {LowPeriod, "Low Period", QT_TRANSLATE_NOOP("OvMeasSettings", "Low Period"), MeasUnit::Time, "NWidth.png"},
+    {RiseTime, "Rise Time", QT_TRANSLATE_NOOP("OvMeasSettings", "Rise Time"), MeasUnit::Time, "RiseTime.png"},
+    {FallTime, "Fall Time", QT_TRANSLATE_NOOP("OvMeasSettings", "Fall Time"), MeasUnit::Time, "FallTime.png"},
+    {PositiveOvershoot, "+Overshoot", QT_TRANSLATE_NOOP("OvMeasSettings", "Positive Overshoot"), MeasUnit::Percent,
+     "POvershoot.png"},
+    {NegativeOvershoot, "-Overshoot", QT_TRANSLATE_NOOP("OvMeasSettings", "Negative Overshoot"), MeasUnit::Percent,
+     "NOvershoot.png"},
+    {CycleVrms, "Cycle Vrms", QT_TRANSLATE_NOOP("OvMeasSettings", "Cycle VRMS"), MeasUnit::Level, "Vrms.png"},
+    {CycleVMean, "Cycle VMean", QT_TRANSLATE_NOOP("OvMeasSettings", "Cycle VMean"), MeasUnit::Level, "VMean.png"},
+    {Delay, "Delay", QT_TRANSLATE_NOOP("OvMeasSettings", "Delay"), MeasUnit::Time, "EdgeDelay.png"},
+    {RisePreshoot, "Rise Preshoot", QT_TRANSLATE_NOOP("OvMeasSettings", "Rise Preshoot"), MeasUnit::Percent,
+     "RPreshoot.png"},
+    {FallPreshoot, "Fall Preshoot", QT_TRANSLATE_NOOP("OvMeasSettings", "Fall Preshoot"), MeasUnit::Percent,
+     "FPreshoot.png"},
+    {Phase, "Phase", QT_TRANSLATE_NOOP("OvMeasSettings", "Phase"), MeasUnit::Degrees, "Phase.png"},
+    {EdgeCount, "Edge Count", QT_TRANSLATE_NOOP("OvMeasSettings", "Edge Count"), MeasUnit::Count, "FallCount.png"},
+    {HighPulseCount, "Pulse High Count", QT_TRANSLATE_NOOP("OvMeasSettings", "High Pulse Count"), MeasUnit::Count,
+     "PPulseCount.png"},
+    {LowPulseCount, "Pulse Low Count", QT_TRANSLATE_NOOP("OvMeasSettings", "Low Pulse Count"), MeasUnit::Count,
+     "NPulseCount.png"},
+    {SlewRate, "Slew Rate", QT_TRANSLATE_NOOP("OvMeasSettings", "Slew Rate"), MeasUnit::SlewRate, "SlewRate.png"},
 };
 
 static_assert([] {
@@ -87,6 +95,11 @@ QString MeasShortName(MeasType type) {
 QString MeasLongName(MeasType type) {
     const MeasTypeInfo* info = FindMeasType(type);
     return info ? info->longName : QString();
+}
+
+QString MeasShownName(MeasType type) {
+    const MeasTypeInfo* info = FindMeasType(type);
+    return info ? QCoreApplication::translate("OvMeasSettings", info->longName) : QString();
 }
 
 QString MeasPicturePath(MeasType type) {

@@ -69,6 +69,8 @@ const MeasTypeInfo* FindMeasType(MeasType type);
 /// These give an empty text, or MeasUnit::Count, for a number that is no type.
 QString MeasShortName(MeasType type);
 QString MeasLongName(MeasType type);
+/// The long name in the user's language, for the lists and titles of the dialogs; items keep the English one.
+QString MeasShownName(MeasType type);
 QString MeasPicturePath(MeasType type);
 MeasUnit MeasUnitOf(MeasType type);
 

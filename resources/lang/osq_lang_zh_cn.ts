@@ -573,7 +573,37 @@ Please re-open the file before saving it.</source>
 <context>
     <name>ChannelPanel</name>
     <message>
-        <location filename="../../app/mainwindow/channel_panel.cpp" line="+83"/>
+        <location filename="../../app/mainwindow/channel_panel.cpp" line="+81"/>
+        <source>Sine</source>
+        <translation>正弦波</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Square</source>
+        <translation>方波</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Triangle</source>
+        <translation>三角波</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ramp Up</source>
+        <translation>上升斜波</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ramp Down</source>
+        <translation>下降斜波</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>DC Voltage</source>
+        <translation>直流电压</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>OFF</source>
         <translation>关闭</translation>
     </message>
@@ -7299,7 +7329,7 @@ Do you want to overwrite the settings to default?</source>
 <context>
     <name>OvFFTSettings</name>
     <message>
-        <location filename="../../analysis/dialogs/ov_fft_settings.cpp" line="+51"/>
+        <location filename="../../analysis/dialogs/ov_fft_settings.cpp" line="+59"/>
         <source>ON / OFF</source>
         <translation>开启 / 关闭</translation>
     </message>
@@ -7378,6 +7408,71 @@ Do you want to overwrite the settings to default?</source>
         <source>Horizontal</source>
         <translation>水平</translation>
     </message>
+    <message>
+        <location filename="../../common/analysis/fft_settings.cpp" line="+4"/>
+        <source>Rectangular</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Blackman</source>
+        <translation>Blackman</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hann</source>
+        <translation>Hann</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hamming</source>
+        <translation>Hamming</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Harris</source>
+        <translation>Harris</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Triangular</source>
+        <translation>三角形</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cosine</source>
+        <translation>余弦</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lanczos</source>
+        <translation>Lanczos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gaussian</source>
+        <translation>高斯</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Linear RMS</source>
+        <translation>线性 RMS</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>dbV RMS</source>
+        <translation>dbV RMS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dBm RMS</source>
+        <translation>dBm RMS</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Degree Phase</source>
+        <translation>相位（度）</translation>
+    </message>
 </context>
 <context>
     <name>OvMathSettings</name>
@@ -7442,6 +7537,61 @@ Do you want to overwrite the settings to default?</source>
         <location line="+1"/>
         <source>Input voltage offset value</source>
         <translation>输入电压偏置值</translation>
+    </message>
+    <message>
+        <location filename="../../common/analysis/math_settings.cpp" line="+6"/>
+        <source>Add</source>
+        <translation>加</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subtract</source>
+        <translation>减</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Multiple</source>
+        <translation>乘</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Divide</source>
+        <translation>除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>XY</source>
+        <translation>XY</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Absolute</source>
+        <translation>绝对值</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Square Root</source>
+        <translation>平方根</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LogA</source>
+        <translation>LogA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LnA</source>
+        <translation>LnA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exponential</source>
+        <translation>指数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Integral</source>
+        <translation>积分</translation>
     </message>
 </context>
 <context>
@@ -7517,6 +7667,151 @@ Do you want to overwrite the settings to default?</source>
         <location line="-2"/>
         <source>Description</source>
         <translation>描述</translation>
+    </message>
+    <message>
+        <location filename="../../common/analysis/meas_types.cpp" line="+10"/>
+        <source>Frequency</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Period</source>
+        <translation>周期</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VMax</source>
+        <translation>VMax</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VMin</source>
+        <translation>VMin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VHigh</source>
+        <translation>VHigh</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VLow</source>
+        <translation>VLow</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vp-p</source>
+        <translation>Vp-p</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VAmplitude</source>
+        <translation>VAmplitude</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VMid</source>
+        <translation>VMid</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VMean</source>
+        <translation>VMean</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VRMS</source>
+        <translation>VRMS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High Duty</source>
+        <translation>正占空比</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low Duty</source>
+        <translation>负占空比</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High Period</source>
+        <translation>正脉宽</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low Period</source>
+        <translation>负脉宽</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rise Time</source>
+        <translation>上升时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fall Time</source>
+        <translation>下降时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Positive Overshoot</source>
+        <translation>正过冲</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Negative Overshoot</source>
+        <translation>负过冲</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cycle VRMS</source>
+        <translation>周期 VRMS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cycle VMean</source>
+        <translation>周期 VMean</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delay</source>
+        <translation>延迟</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rise Preshoot</source>
+        <translation>上升前冲</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fall Preshoot</source>
+        <translation>下降前冲</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Phase</source>
+        <translation>相位</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edge Count</source>
+        <translation>边沿计数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High Pulse Count</source>
+        <translation>正脉冲计数</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Low Pulse Count</source>
+        <translation>负脉冲计数</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Slew Rate</source>
+        <translation>压摆率</translation>
     </message>
 </context>
 <context>

@@ -17,14 +17,15 @@ namespace {
 /// the program, and the abbreviations that engineers write in Latin letters there too.
 const QSet<QString> kRightlyStay{
     "OSQ", "Orvek", "FFT", "ADC", "SPC", "CH", "REF", "LA", "DC", "AC", "BW", "RMS", "USB", "EV", "HTML", "CSV", "PDF",
-    "LYV", "MSB", "LSB", "EXT", "TTL", "Sin", "OR", "ASCII", "CRC", "ID", "ACK", "NACK", "DMA", "DDR", "ISO", "HS",
+    "LYV", "MATLAB", "OpenDocument", "MSB", "LSB", "EXT", "TTL", "Sin", "OR", "ASCII", "CRC", "ID", "ACK", "NACK",
+    "DMA", "DDR", "ISO", "HS",
     // units and their prefixes, and the don't-care digits of a pattern
-    "ps", "ns", "us", "ms", "uV", "Hz", "kHz", "KHz", "MHz", "GHz", "mV", "pf", "kS", "MS", "GS", "kSa", "MSa", "GSa",
-    "Div", "bps", "kbps", "Kbps", "Mbps", "Kbit", "Mbit", "Xh", "XXh", "XXXh", "XXX",
+    "ps", "ns", "us", "ms", "uV", "KV", "MV", "dbV", "dBm", "Hz", "kHz", "KHz", "MHz", "GHz", "mV", "pf", "kS", "MS",
+    "GS", "kSa", "MSa", "GSa", "Div", "bps", "kbps", "Kbps", "Mbps", "Kbit", "Mbit", "Xh", "XXh", "XXXh", "XXX",
     // buses and their standards
     "CAN", "FD", "LIN", "DALI", "DP", "Aux", "SD", "eMMC", "MII", "MDIO", "SENT", "SVID", "SMBUS", "SMBus", "PMBus",
     "SPI", "UART", "MIPI", "RFFE", "SPMI", "PDM", "MCTP", "SPD", "SBS", "PEC", "BOM", "HDR", "SDR", "TSL", "TSP", "BT",
-    "CCC", "LS", "RTU", "RMII", "PCM", "TDM", "SDRAM", "HSDR",
+    "CCC", "LS", "IP", "TCP", "gRPC", "HUR", "RTU", "RMII", "PCM", "TDM", "SDRAM", "HSDR",
     // signals
     "SCL", "SDA", "SCLK", "SDATA", "SCK", "SDI", "SDO", "CS", "MOSI", "MISO", "SI", "SO", "SIO", "WP", "Hold", "DQS",
     "CLK", "Clk", "CMD", "DAT", "DATA", "AUX", "LCLK", "LFRAME", "LAD", "MDC", "TX", "RX", "Tx", "Rx", "EN", "ER",
@@ -36,7 +37,10 @@ const QSet<QString> kRightlyStay{
     "EOP", "Chunked", "SE", "PID", "COMMIT", "SYNC", "SSD", "BEACON", "ESD", "HB", "BRS", "JAB", "ERR", "NIT", "OFF",
     "sRead", "STOP", "Sr", "NAK", "CDS", "SC", "AND", "IN", "OUT", "SETUP", "STALL", "PRE",
     // timing parameters of the data sheets, and the parts of the symbols of limits written out
-    "tODLY", "tCLQV", "tSHSL", "MAX", "MIN"};
+    "tODLY", "tCLQV", "tSHSL", "MAX", "MIN",
+    // the measurements' and math functions' symbols, and the windows of a spectrum named after their authors
+    "VMax", "VMin", "VAmplitude", "VMid", "VMean", "Vrms", "VRMS", "Vp", "XY", "LogA", "LnA", "Blackman", "Hann",
+    "Hamming", "Harris", "Lanczos"};
 
 /// Whole texts that rightly stay: the names of the fields of SD and eSPI frames, symbols whose words are the bus's
 /// own, and the commands, requests and signalling of the buses by the names of their standards: with their codes
@@ -48,6 +52,14 @@ const QRegularExpression kRightlyStayTexts(
 
 /// Commands of several words that texts name in the bus's own words.
 const QStringList kBusPhrases{"DIRECT WRITE MEMORY"};
+
+/// The patterns of file names, "(*.csv *.txt)", and the user's own paths, which are no words of the program.
+const QRegularExpression kFilePatterns(R"(\*\.\w+)");
+const QRegularExpression kPath(R"(^(/|[A-Za-z]:[\\/]))");
+
+/// A text in capitals only names a command, mnemonic or field in its standard's words: "*IDN?", "ESD OK", "RESTART",
+/// and "CHx:" with an x for a number.
+const QRegularExpression kCapitalsOnly(R"(^[^a-wyz\p{Han}]*[A-Z]{2}[^a-wyz\p{Han}]*$)");
 
 /// The commands of RFFE and SPMI, by the names of their standards.
 QSet<QString> BusCommands() {
@@ -74,10 +86,11 @@ QStringList Untranslated(const QStringList& texts) {
     for (const QString& shown : texts) {
         const QString text = QString(shown).remove(kMarkup);
         // A symbol with subscripts, such as "t<sub>HD,STA</sub>", is written as the bus's standard writes it.
-        if (shown.contains("<sub>") || kRightlyStayTexts.match(text).hasMatch() || kBusCommands.contains(text)) {
+        if (shown.contains("<sub>") || kRightlyStayTexts.match(text).hasMatch() || kBusCommands.contains(text) ||
+            kPath.match(text).hasMatch() || kCapitalsOnly.match(text).hasMatch()) {
             continue;
         }
-        QString words = text;
+        QString words = QString(text).remove(kFilePatterns);
         for (const QString& phrase : kBusPhrases) {
             words.remove(phrase);
         }
@@ -282,6 +295,89 @@ TEST_P(Languages, TheMainWindowSpeaksItAfterARestartFitsAndEnglishComesBackAtOnc
     for (const auto& [title, page] : kRibbonPages) {
         EXPECT_TRUE(texts.contains(title)) << title;
     }
+}
+
+/// What each button of each ribbon page opens, in demo mode, where every page is there.
+class RibbonDialogs : public Languages {
+protected:
+    ~RibbonDialogs() override { osq.reset(); }
+
+    /// The named buttons of a ribbon page that can be pressed now.
+    QStringList ButtonsOf(const QString& page) {
+        const QRect area = osq->Rect(page);
+        QStringList names;
+        for (const QJsonObject& control : osq->Controls()) {
+            const QString name = control["name"].toString();
+            if (!name.isEmpty() && control["enabled"].toBool() && area.contains(RectOf(control)) &&
+                !names.contains(name)) {
+                names.append(name);
+            }
+        }
+        return names;
+    }
+
+    /// Escape closes a menu or a modal dialog; a window that does not block the main one is closed like a window.
+    void CloseAll() {
+        for (int tries = 0; tries < 3 && !osq->IsReachable("MainWindow"); ++tries) {
+            screen.Xdotool({"key", "Escape"});
+            (void)WaitUntil([&] { return osq->IsReachable("MainWindow"); });
+        }
+        for (const QString& window : osq->Windows()) {
+            osq->CloseWindow(window);
+        }
+        EXPECT_TRUE(WaitUntil([&] { return osq->Windows().isEmpty() && osq->IsReachable("MainWindow"); }))
+            << osq->Windows().join(", ").toStdString();
+    }
+
+    /// Presses every button of every page and checks what it opens; returns the buttons that opened something.
+    QStringList CheckEveryButton(Entry entry) {
+        // The file dialogs show the names and dates of the user's files and folders; rolling only changes the
+        // acquisition.
+        const QStringList notHere{"bnOpenFile", "bnOpenREF", "bnTimingSeq", "bnRollMode"};
+        QStringList opened;
+        for (const QRect& tab : RibbonTabs(*osq)) {
+            osq->ClickAt(tab.center());
+            const auto page =
+                std::ranges::find_if(kRibbonPages, [&](const auto& entry) { return osq->IsVisible(entry.second); });
+            EXPECT_NE(page, std::end(kRibbonPages));
+            if (page == std::end(kRibbonPages)) {
+                continue;
+            }
+            for (const QString& button : ButtonsOf(page->second)) {
+                if (notHere.contains(button)) {
+                    continue;
+                }
+                osq->Click(button);
+                if (WaitUntil([&] { return !osq->IsReachable("MainWindow") || !osq->Windows().isEmpty(); },
+                              std::chrono::seconds(2))) {
+                    opened.append(button);
+                    ExpectSpoken(*osq, entry, button);
+                }
+                CloseAll();
+                if (testing::Test::HasFatalFailure()) {
+                    return opened;
+                }
+            }
+        }
+        return opened;
+    }
+};
+
+TEST_P(RibbonDialogs, EveryButtonOpensItsDialogInItAfterARestartAndInEnglishAgainAtOnce) {
+    ChooseAndQuit(GetParam(), true);
+    osq.emplace(screen);
+    osq->Answer(Tr("MainWindow", "Instrument not found, this program will continue in DEMO mode"),
+                Tr("MainWindow", "OK"));
+    osq->AwaitMainWindow();
+    const QStringList opened = CheckEveryButton(GetParam());
+    EXPECT_THAT(opened,
+                testing::IsSupersetOf({"bnSaveAs", "bnAutoSave", "bnOptions", "bnFontSetting", "btnVISAMonitor",
+                                       "bnHelp", "bnCalibration", "btnMeasure", "btnMath", "btnFFT", "bnDemoSignals"}));
+
+    osq->ClickAt(RibbonTabs(*osq).first().center());
+    SwitchTo(*osq, kEnglish);
+    ASSERT_TRUE(WaitUntil([&] { return osq->Texts().contains("Display"); }));
+    CheckEveryButton(kEnglish);
 }
 
 /// A unit with a logic probe, so that every bus of the protocol trigger menu and every decoder can be chosen.
@@ -615,6 +711,7 @@ TEST_P(HtmlReport, SpeaksItAfterARestartAndEnglishAgainAtOnceAndAfterARestart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chinese, Languages, testing::Values(kTaiwan, kChina));
+INSTANTIATE_TEST_SUITE_P(Chinese, RibbonDialogs, testing::Values(kTaiwan, kChina));
 INSTANTIATE_TEST_SUITE_P(Chinese, ProtocolTriggers, testing::Values(kTaiwan, kChina));
 INSTANTIATE_TEST_SUITE_P(Chinese, DecoderDialogs, testing::Values(kTaiwan, kChina));
 INSTANTIATE_TEST_SUITE_P(Chinese, ValidationWizard, testing::Values(kTaiwan, kChina));

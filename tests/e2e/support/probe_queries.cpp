@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontComboBox>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QLabel>
@@ -255,7 +256,9 @@ QStringList TextsOf(const QAbstractItemView& view) {
 QJsonObject Texts(bool whole) {
     QStringList texts;
     for (const QWidget* widget : ReachableWidgets()) {
-        if (whole ? !widget->isVisible() : widget->visibleRegion().isEmpty()) {
+        // A font box lists the names of the system's fonts.
+        if ((whole ? !widget->isVisible() : widget->visibleRegion().isEmpty()) ||
+            qobject_cast<const QFontComboBox*>(widget)) {
             continue;
         }
         if (const auto* label = qobject_cast<const QLabel*>(widget)) {
