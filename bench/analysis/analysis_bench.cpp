@@ -3,7 +3,8 @@
 // measure-all: the same eight over every edge of the record against the same histogram and a hysteresis pass over the
 // bytes. The ratio to reach is 2.
 // fft: one Hann spectrum of 524,288 points on the processor, from the frame's codes to RMS volts, against the same
-// conversion, window and scaling around FFTW's real transform with a measured plan. The ratio to reach is 1.2.
+// conversion, window and scaling around FFTW's real transform with a measured plan, its loops built as ours are. The
+// ratio to reach is 1.2.
 
 #include <fftw3.h>
 
@@ -84,6 +85,29 @@ bool BenchMeasure(bool everyEdge) {
     return std::abs(engine.GetVISAData(0, 0, true).toDouble() - 1e5) < 100;
 }
 
+// The baseline's loops have what ours have: AVX2 where the processor has it, and square roots without errno, so that
+// they vectorise. The resolver of a clone runs before ThreadSanitizer's runtime is ready.
+#if defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
+#define OSQ_BENCH_CLONES [[gnu::target_clones("avx2", "default")]]
+#else
+#define OSQ_BENCH_CLONES
+#endif
+
+OSQ_BENCH_CLONES void WeightedVolts(std::span<const uint8_t> codes, double voltsPerCode, double voltsAtZero,
+                                    const double* __restrict weights, double* __restrict values) {
+    const uint8_t* __restrict in = codes.data();
+    for (size_t i = 0; i < codes.size(); ++i) {
+        values[i] = (in[i] * voltsPerCode + voltsAtZero) * weights[i];
+    }
+}
+
+OSQ_BENCH_CLONES void RmsVolts(const fftw_complex* __restrict bins, double factor, std::span<double> values) {
+    double* __restrict out = values.data();
+    for (size_t bin = 0; bin < values.size(); ++bin) {
+        out[bin] = std::sqrt(bins[bin][0] * bins[bin][0] + bins[bin][1] * bins[bin][1]) * factor;
+    }
+}
+
 /// Both sides go from the frame's 8-bit codes to a list of RMS volts by bin, which each reuses from call to call. The
 /// window and its divisor are made once on both, as the analyser keeps them.
 bool BenchFft() {
@@ -115,15 +139,9 @@ bool BenchFft() {
     std::vector<double> plain(kBins);
     const double baselineMs = bench::BestMs(
         [&] {
-            const uint8_t* __restrict in = codes.data();
-            const double* __restrict weight = weights.data();
-            for (int i = 0; i < kLength; ++i) {
-                values[i] = (in[i] * voltsPerCode + voltsAtZero) * weight[i];
-            }
+            WeightedVolts(codes, voltsPerCode, voltsAtZero, weights.data(), values);
             fftw_execute(plan);
-            for (int bin = 0; bin < kBins; ++bin) {
-                plain[bin] = std::sqrt(bins[bin][0] * bins[bin][0] + bins[bin][1] * bins[bin][1]) * factor;
-            }
+            RmsVolts(bins, factor, plain);
         },
         20);
     bench::PrintRow("fft", oursMs, baselineMs);
