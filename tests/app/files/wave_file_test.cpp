@@ -76,7 +76,7 @@ TEST(WaveFile, KeepsWhatItWasGiven) {
     EXPECT_EQ(read.measTable.cells, (QStringList{"VMax", "---"}));
 }
 
-TEST(WaveFile, ALargeFrameIsWrittenAsTheFrameWriterPutsItInMemory) {
+TEST(WaveFile, ALargeFrameIsWrittenAsTheFrameWriterPutsItInMemoryAndReadsBackTheSame) {
     // Large enough that the file is pushed to the disk in several steps before the writer goes back to patch the size.
     const auto noise = [](int64_t index) {
         uint64_t mixed = (static_cast<uint64_t>(index) + 1) * 0x9E3779B97F4A7C15;
@@ -102,6 +102,13 @@ TEST(WaveFile, ALargeFrameIsWrittenAsTheFrameWriterPutsItInMemory) {
     const QByteArray bytes = BytesOf(large);
     EXPECT_GT(bytes.size(), 40 << 20);
     EXPECT_TRUE(bytes == expected);
+
+    // Read back in its many pieces, it is the frame that was saved.
+    WaveFile read;
+    ASSERT_EQ(Load(bytes, read), WaveFileError::None);
+    ASSERT_TRUE(read.frame);
+    EXPECT_EQ(read.frame->recordLength, large.frame->recordLength);
+    EXPECT_TRUE(std::ranges::equal(read.frame->UnitBytes(0), large.frame->UnitBytes(0)));
 }
 
 TEST(WaveFile, WhateverTheInstrumentDeliversCanBeOpenedAgain) {
