@@ -153,7 +153,8 @@ void OvVISA::SetExecutorReady(bool ready) {
 }
 
 void OvVISA::ScheduleNextJob() {
-    // Never from within a socket's signal: a command may run an event loop in which that socket is deleted.
+    // On the next turn of the event loop: this is called while a job is run or answered, and running the next one here
+    // would nest ever deeper.
     if (!m_queue.empty()) {
         QMetaObject::invokeMethod(this, &OvVISA::RunNextJob, Qt::QueuedConnection);
     }
