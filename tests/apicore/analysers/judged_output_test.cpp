@@ -419,65 +419,74 @@ TEST(JudgedOutput, AFlatLevelIsAllNearItsMean) {
 
 TEST(JudgedOutput, SettledLevelsAndLastCrossingsAreThoseOfEachSample) {
     std::mt19937 random(23);
-    std::vector<int> codes(20'000);
-    std::ranges::generate(codes, [&] { return static_cast<int>(random() % 60 + (random() % 2) * 190); });
-    const WAVE_DATA frame = FrameBuilder(std::ssize(codes), 100'000'000).Codes(0, codes, 0.37).Build();
-    const ev::LineSamples line(frame, 0);
-    const std::vector<int32_t> levelsMv = {-20'000, 15, 40, 60, 90, 3'000};
-    for (int round = 0; round < 300; ++round) {
-        // Short stretches, as between the edges of a fast clock, and a few long ones.
-        const int64_t first = random() % line.Count();
-        const ev::Stretch stretch{first, first + static_cast<int64_t>(random() % (round % 10 == 0 ? 2000 : 40))};
-        const double floorMv = round % 2 == 0 ? -ev::LineSamples::kUnboundedMv : line.MillivoltsAt(first);
-        const double ceilingMv = round % 3 == 0 ? ev::LineSamples::kUnboundedMv : floorMv + random() % 100;
-        std::vector<std::pair<double, int>> within;
-        for (int64_t sample = stretch.first; sample < stretch.end; ++sample) {
-            const double exact = line.MillivoltsAt(sample);
-            if (exact >= floorMv && exact <= ceilingMv) {
-                within.emplace_back(exact, static_cast<int>(exact));
-            }
+    // Codes that change at nearly every sample, and runs of one code, as a line holds between its edges, which the
+    // search for crossings passes over in strides.
+    for (const bool held : {false, true}) {
+        std::vector<int> codes;
+        while (codes.size() < 20'000) {
+            const int code = static_cast<int>(random() % 60 + (random() % 2) * 190);
+            codes.insert(codes.end(), held ? 1 + random() % 40 : 1, code);
         }
-        double sum = 0;
-        double squares = 0;
-        for (const auto& [exact, millivolts] : within) {
-            sum += millivolts;
-            squares += static_cast<double>(millivolts) * millivolts;
-        }
-        const double mean = sum / static_cast<double>(within.size());
-        const double deviation = std::sqrt(std::max(0.0, squares / static_cast<double>(within.size()) - mean * mean));
-        int64_t count = 0;
-        int64_t kept = 0;
-        int lowest = INT_MAX;
-        int highest = INT_MIN;
-        for (const auto& [exact, millivolts] : within) {
-            if (exact >= mean - deviation && exact <= mean + deviation) {
-                ++count;
-                kept += millivolts;
-                lowest = std::min(lowest, millivolts);
-                highest = std::max(highest, millivolts);
-            }
-        }
-        const ev::LevelSummary settled = line.SettledLevel(stretch, floorMv, ceilingMv);
-        EXPECT_EQ(std::tuple(settled.count, settled.sumMv, settled.lowestMv, settled.highestMv),
-                  std::tuple(count, kept, lowest, highest))
-            << "round " << round;
-
-        std::vector<std::optional<double>> crossings(levelsMv.size());
-        line.LastCrossings(levelsMv, stretch.first, stretch.end - 1, crossings);
-        for (size_t level = 0; level < levelsMv.size(); ++level) {
-            // The last pair of samples, from the end back, that has the level between them.
-            const auto levelMv = static_cast<double>(levelsMv[level]);
-            std::optional<double> expected;
-            for (int64_t sample = stretch.end - 2; sample >= stretch.first && !expected; --sample) {
-                const double before = line.MillivoltsAt(sample);
-                const double after = line.MillivoltsAt(sample + 1);
-                if ((before < levelMv && levelMv <= after) || (before > levelMv && levelMv >= after)) {
-                    expected = static_cast<double>(sample) + (levelMv - before) / (after - before);
+        const WAVE_DATA frame = FrameBuilder(std::ssize(codes), 100'000'000).Codes(0, codes, 0.37).Build();
+        const ev::LineSamples line(frame, 0);
+        const std::vector<int32_t> levelsMv = {-20'000, 15, 40, 60, 90, 3'000};
+        for (int round = 0; round < 300; ++round) {
+            // Short stretches, as between the edges of a fast clock, and a few long ones.
+            const int64_t first = random() % line.Count();
+            const ev::Stretch stretch{first, first + static_cast<int64_t>(random() % (round % 10 == 0 ? 2000 : 40))};
+            const double floorMv = round % 2 == 0 ? -ev::LineSamples::kUnboundedMv : line.MillivoltsAt(first);
+            const double ceilingMv = round % 3 == 0 ? ev::LineSamples::kUnboundedMv : floorMv + random() % 100;
+            std::vector<std::pair<double, int>> within;
+            for (int64_t sample = stretch.first; sample < stretch.end; ++sample) {
+                const double exact = line.MillivoltsAt(sample);
+                if (exact >= floorMv && exact <= ceilingMv) {
+                    within.emplace_back(exact, static_cast<int>(exact));
                 }
             }
-            EXPECT_EQ(crossings[level], expected) << "round " << round << ", level " << levelsMv[level];
-            EXPECT_EQ(crossings[level], line.LastCrossing(levelsMv[level], stretch.first, stretch.end - 1))
-                << "round " << round << ", level " << levelsMv[level];
+            double sum = 0;
+            double squares = 0;
+            for (const auto& [exact, millivolts] : within) {
+                sum += millivolts;
+                squares += static_cast<double>(millivolts) * millivolts;
+            }
+            const double mean = sum / static_cast<double>(within.size());
+            const double deviation =
+                std::sqrt(std::max(0.0, squares / static_cast<double>(within.size()) - mean * mean));
+            int64_t count = 0;
+            int64_t kept = 0;
+            int lowest = INT_MAX;
+            int highest = INT_MIN;
+            for (const auto& [exact, millivolts] : within) {
+                if (exact >= mean - deviation && exact <= mean + deviation) {
+                    ++count;
+                    kept += millivolts;
+                    lowest = std::min(lowest, millivolts);
+                    highest = std::max(highest, millivolts);
+                }
+            }
+            const ev::LevelSummary settled = line.SettledLevel(stretch, floorMv, ceilingMv);
+            EXPECT_EQ(std::tuple(settled.count, settled.sumMv, settled.lowestMv, settled.highestMv),
+                      std::tuple(count, kept, lowest, highest))
+                << (held ? "held, " : "") << "round " << round;
+
+            std::vector<std::optional<double>> crossings(levelsMv.size());
+            line.LastCrossings(levelsMv, stretch.first, stretch.end - 1, crossings);
+            for (size_t level = 0; level < levelsMv.size(); ++level) {
+                // The last pair of samples, from the end back, that has the level between them.
+                const auto levelMv = static_cast<double>(levelsMv[level]);
+                std::optional<double> expected;
+                for (int64_t sample = stretch.end - 2; sample >= stretch.first && !expected; --sample) {
+                    const double before = line.MillivoltsAt(sample);
+                    const double after = line.MillivoltsAt(sample + 1);
+                    if ((before < levelMv && levelMv <= after) || (before > levelMv && levelMv >= after)) {
+                        expected = static_cast<double>(sample) + (levelMv - before) / (after - before);
+                    }
+                }
+                EXPECT_EQ(crossings[level], expected)
+                    << (held ? "held, " : "") << "round " << round << ", level " << levelsMv[level];
+                EXPECT_EQ(crossings[level], line.LastCrossing(levelsMv[level], stretch.first, stretch.end - 1))
+                    << "round " << round << ", level " << levelsMv[level];
+            }
         }
     }
 }
