@@ -84,6 +84,15 @@ void SpmiEngine::MeasureFrequency(const EVTestItem& definition) {
 }
 
 void SpmiEngine::MeasureTiming(const EVTestItem& definition) {
+    if (definition.ref.index == Setup) {
+        // The data changed between the clock's fall before this one and this one. Most clock falls follow no change,
+        // so this is asked before a record is made.
+        const std::optional<double>& change = m_tracker.LatestCrossing(definition.start);
+        const std::optional<double>& previousFall = m_tracker.PreviousCrossing(definition.end);
+        if (!change || !Since(previousFall) || !(*previousFall < *change)) {
+            return;
+        }
+    }
     NewRecord record(m_input.records, definition);
     if (!m_tracker.MeasureInterval(definition, *record) || record->startSample < m_resetSample) {
         return;
@@ -91,18 +100,11 @@ void SpmiEngine::MeasureTiming(const EVTestItem& definition) {
     switch (definition.ref.index) {
     case ClockHigh:
     case ClockLow:
+    case Setup:
         if (record->value <= 0) {
             return;
         }
         break;
-    case Setup: {
-        // The data changed between the clock's fall before this one and this one.
-        const std::optional<double> previousFall = m_tracker.PreviousCrossing(definition.end);
-        if (!Since(previousFall) || !(*previousFall < record->startSample) || record->value <= 0) {
-            return;
-        }
-        break;
-    }
     case DataValid:
     case Hold:
         if (!m_tracker.StartsInSameCycle(definition)) {
