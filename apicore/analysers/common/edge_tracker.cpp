@@ -27,6 +27,7 @@ EdgeTracker::EdgeTracker(std::span<const LineSamples> lines, const Hysteresis& b
       m_everyCrossing(everyCrossing),
       m_crossings(m_levelsMv.size()),
       m_room(room) {
+    HashLevels();
     if (!everyCrossing) {
         AddLines(lines, FindEdgesOf(lines, band));
         return;
@@ -53,6 +54,7 @@ EdgeTracker::EdgeTracker(std::span<const LineSamples> lines, std::vector<LineEdg
       m_everyCrossing(everyCrossing),
       m_crossings(m_levelsMv.size()),
       m_room(room) {
+    HashLevels();
     AddLines(lines, std::move(edges));
     const bool given = crossings.size() == lines.size();
     for (size_t each = 0; everyCrossing && each < lines.size(); ++each) {
@@ -73,6 +75,15 @@ EdgeTracker::~EdgeTracker() {
     for (Line& line : m_lines) {
         m_room->edges.push_back(std::move(line.edges));
         m_room->crossings.push_back(std::move(line.crossings));
+    }
+}
+
+void EdgeTracker::HashLevels() {
+    for (size_t level = 0; level < m_levelsMv.size(); ++level) {
+        LevelSlot& slot = m_levelSlots[LevelHash(m_levelsMv[level])];
+        if (slot.index < 0) {
+            slot = {m_levelsMv[level], static_cast<int32_t>(level)};
+        }
     }
 }
 

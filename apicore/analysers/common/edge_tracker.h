@@ -116,9 +116,23 @@ private:
     }
     const Line& FindOther(int channel) const;
     const Latch& LatchOf(const CrossingPoint& point) const {
-        const auto level = std::ranges::find(m_levelsMv, point.levelMv) - m_levelsMv.begin();
-        return Find(point.channel).latches[static_cast<size_t>(level)][static_cast<size_t>(point.edge)];
+        return Find(point.channel).latches[LevelOf(point.levelMv)][static_cast<size_t>(point.edge)];
     }
+    /// The place of the level in `m_levelsMv`, its first, as a search gives it: the levels' size for one that is not
+    /// there. Every measurement asks it of its crossings, so the levels are found by a hash of their millivolts.
+    size_t LevelOf(int32_t levelMv) const {
+        const LevelSlot& slot = m_levelSlots[LevelHash(levelMv)];
+        if (slot.levelMv == levelMv && slot.index >= 0) {
+            return static_cast<size_t>(slot.index);
+        }
+        return static_cast<size_t>(std::ranges::find(m_levelsMv, levelMv) - m_levelsMv.begin());
+    }
+    static constexpr int kLevelHashBits = 5;
+    static size_t LevelHash(int32_t levelMv) {
+        return static_cast<uint32_t>(levelMv) * 0x9E3779B1u >> (32 - kLevelHashBits);
+    }
+    /// Fills `m_levelSlots`; a level whose slot is taken is searched for.
+    void HashLevels();
     int64_t NextEdgeSample() const;
     void TakeEdge(Line& line);
     void TakeCrossings(Line& line);
@@ -128,6 +142,11 @@ private:
     /// The place in `m_lines` of each input that a change list can hold; -1 for the others.
     std::array<int8_t, WFM_LIST::kChannelBits> m_lineOfChannel;
     const std::vector<int32_t> m_levelsMv;
+    struct LevelSlot {
+        int32_t levelMv = 0;
+        int32_t index = -1;  ///< in `m_levelsMv`; -1 for an empty slot
+    };
+    std::array<LevelSlot, size_t{1} << kLevelHashBits> m_levelSlots{};
     const double m_psPerSample;
     const int64_t m_sampleCount;
     const bool m_everyCrossing;
