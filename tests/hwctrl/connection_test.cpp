@@ -75,14 +75,18 @@ TEST_F(Connection, OnlyAUnitTakenForARealOneWaitsForItsPartsToSettle) {
     constexpr qint64 kEeprom = 2500;
     const Rests rests;
     OpenUnits({With(Unit({kStep}), "settlesAtOnce", false)});
-    Acquire();
+    const WAVE_DATA settled = Acquire();
     const std::vector<qint64> real = rests.Take();
     EXPECT_THAT(real, testing::IsSupersetOf({kStartUp, kRelays, kEeprom}));
     EXPECT_THAT(real, testing::Each(testing::AnyOf(kStartUp, kRelays, kEeprom)));
 
+    // Without the rests, the unit reads the same calibration and delivers the same samples.
     OpenUnits({Unit({kStep})});
-    Acquire();
+    const WAVE_DATA atOnce = Acquire();
     EXPECT_THAT(rests.Take(), IsEmpty());
+    ASSERT_TRUE(settled.complete && atOnce.complete);
+    EXPECT_TRUE(std::ranges::equal(atOnce.UnitBytes(0), settled.UnitBytes(0)));
+    EXPECT_EQ(atOnce.chScale[0], settled.chScale[0]);
 
     hw.reset();
     bench.reset();
