@@ -1,7 +1,10 @@
 #pragma once
 
 #include <climits>
+#include <memory>
 #include <optional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "apicore/analysers/common/records.h"
@@ -9,6 +12,28 @@
 #include "common/wave/sample_view.h"
 
 namespace ev {
+
+/// Makes the elements of a vector without clearing them first: for room that a read fills at once.
+template <typename T>
+struct UnclearedAllocator : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+        using other = UnclearedAllocator<U>;
+    };
+
+    UnclearedAllocator() = default;
+    template <typename U>
+    explicit UnclearedAllocator(const UnclearedAllocator<U>& /*other*/) noexcept {}
+
+    template <typename U>
+    void construct(U* at) noexcept(std::is_nothrow_default_constructible_v<U>) {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <typename U, typename... Arguments>
+    void construct(U* at, Arguments&&... arguments) {
+        ::new (static_cast<void*>(at)) U(std::forward<Arguments>(arguments)...);
+    }
+};
 
 /// A line falls when it reaches `lowMv` and rises when it reaches `highMv`. It starts high from `middleMv` on.
 struct Hysteresis {
@@ -137,7 +162,7 @@ private:
     /// the view. So a line is of one thread.
     struct Window {
         int64_t first = 0;
-        std::vector<uint16_t> codes;
+        std::vector<uint16_t, UnclearedAllocator<uint16_t>> codes;
         /// Where the last search for crossings ended, far before the line where none was made.
         int64_t searched = INT64_MIN / 2;
     };
