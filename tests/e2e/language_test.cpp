@@ -316,11 +316,13 @@ protected:
         return names;
     }
 
-    /// Escape closes a menu or a modal dialog; a window that does not block the main one is closed like a window.
+    /// Escape closes a menu, a modal dialog or a setting of the control panel, which has no title; a window that does
+    /// not block the main one is closed like a window.
     void CloseAll() {
-        for (int tries = 0; tries < 3 && !osq->IsReachable("MainWindow"); ++tries) {
+        for (int tries = 0; tries < 3 && (!osq->IsReachable("MainWindow") || osq->Windows().contains(QString()));
+             ++tries) {
             screen.Xdotool({"key", "Escape"});
-            (void)WaitUntil([&] { return osq->IsReachable("MainWindow"); });
+            (void)WaitUntil([&] { return osq->IsReachable("MainWindow") && !osq->Windows().contains(QString()); });
         }
         for (const QString& window : osq->Windows()) {
             osq->CloseWindow(window);
@@ -329,35 +331,42 @@ protected:
             << osq->Windows().join(", ").toStdString();
     }
 
-    /// Presses every button of every page and checks what it opens; returns the buttons that opened something.
-    QStringList CheckEveryButton(Entry entry) {
+    /// Presses each button of the area and checks what it opens; notes the buttons that opened something.
+    void CheckEveryButtonOf(const QString& area, Entry entry, QStringList& opened) {
         // The file dialogs show the names and dates of the user's files and folders; rolling only changes the
         // acquisition.
         const QStringList notHere{"bnOpenFile", "bnOpenREF", "bnTimingSeq", "bnRollMode"};
+        for (const QString& button : ButtonsOf(area)) {
+            if (notHere.contains(button)) {
+                continue;
+            }
+            osq->Click(button);
+            if (WaitUntil([&] { return !osq->IsReachable("MainWindow") || !osq->Windows().isEmpty(); },
+                          std::chrono::seconds(2))) {
+                opened.append(button);
+                ExpectSpoken(*osq, entry, button);
+            }
+            CloseAll();
+            if (testing::Test::HasFatalFailure()) {
+                return;
+            }
+        }
+    }
+
+    /// Presses every button of every ribbon page and of the control panel; returns those that opened something.
+    QStringList CheckEveryButton(Entry entry) {
         QStringList opened;
         for (const QRect& tab : RibbonTabs(*osq)) {
             osq->ClickAt(tab.center());
             const auto page =
                 std::ranges::find_if(kRibbonPages, [&](const auto& entry) { return osq->IsVisible(entry.second); });
             EXPECT_NE(page, std::end(kRibbonPages));
-            if (page == std::end(kRibbonPages)) {
-                continue;
+            if (page != std::end(kRibbonPages)) {
+                CheckEveryButtonOf(page->second, entry, opened);
             }
-            for (const QString& button : ButtonsOf(page->second)) {
-                if (notHere.contains(button)) {
-                    continue;
-                }
-                osq->Click(button);
-                if (WaitUntil([&] { return !osq->IsReachable("MainWindow") || !osq->Windows().isEmpty(); },
-                              std::chrono::seconds(2))) {
-                    opened.append(button);
-                    ExpectSpoken(*osq, entry, button);
-                }
-                CloseAll();
-                if (testing::Test::HasFatalFailure()) {
-                    return opened;
-                }
-            }
+        }
+        for (const char* panel : {"gbVertical", "gbHorizontal", "gbTrigger"}) {
+            CheckEveryButtonOf(panel, entry, opened);
         }
         return opened;
     }
@@ -372,7 +381,8 @@ TEST_P(RibbonDialogs, EveryButtonOpensItsDialogInItAfterARestartAndInEnglishAgai
     const QStringList opened = CheckEveryButton(GetParam());
     EXPECT_THAT(opened,
                 testing::IsSupersetOf({"bnSaveAs", "bnAutoSave", "bnOptions", "bnFontSetting", "btnVISAMonitor",
-                                       "bnHelp", "bnCalibration", "btnMeasure", "btnMath", "btnFFT", "bnDemoSignals"}));
+                                       "bnHelp", "bnCalibration", "btnMeasure", "btnMath", "btnFFT", "bnDemoSignals",
+                                       "bnCh1", "bnDigital", "bnDecode", "bnMath", "bnFFT", "bnTrigAdvanced"}));
 
     osq->ClickAt(RibbonTabs(*osq).first().center());
     SwitchTo(*osq, kEnglish);
