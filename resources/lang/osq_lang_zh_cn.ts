@@ -7950,7 +7950,7 @@ Do you want to overwrite the settings to default?</source>
         <translation>输入</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+169"/>
         <source>JSON configuration: %1</source>
         <translation>JSON 配置：%1</translation>
     </message>
