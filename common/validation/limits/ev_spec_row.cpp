@@ -41,7 +41,9 @@ QString ShownDescription(const QString& description) {
         return description;
     }
     for (const auto& [line, usual] : kHighSpeedLines) {
-        text.replace(highSpeed ? usual : line, line);
+        if (highSpeed) {
+            text.replace(usual, line);
+        }
     }
     return text + label;
 }
