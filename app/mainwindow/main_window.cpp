@@ -13,6 +13,7 @@
 #include "app/mainwindow/control_panel.h"
 #include "app/mainwindow/device_startup.h"
 #include "app/mainwindow/instrument_tasks.h"
+#include "app/mainwindow/program_language.h"
 #include "app/mainwindow/run_controller.h"
 #include "app/mainwindow/splash_screen.h"
 #include "app/mainwindow/wave_tabs.h"
@@ -40,12 +41,13 @@ constexpr auto kOpenFilesEvent = QEvent::Type(QEvent::User + 1);
 struct MainWindow::Collaborators {
     ScopeContext& context;
     Ui_MainWindow& form;
+    ProgramLanguage& language;
 
     ControlPanel controls{context, form};
     WaveTabs tabs{context, form, controls};
     RunController run{context, form.run, controls};
     InstrumentTasks instrumentTasks{context, form};
-    WindowChrome chrome{context, form, controls, tabs};
+    WindowChrome chrome{context, form, controls, tabs, language};
     FileCommands files{context, form, tabs, chrome};
     ChannelDialogs channelDialogs{context, form, controls.Channels()};
     TriggerDialogs triggerDialogs{context, form.trigger, controls.Trigger()};
@@ -59,7 +61,10 @@ struct MainWindow::Collaborators {
 };
 
 MainWindow::MainWindow(OvSplashScreen* splash, const StartupOptions* options, QWidget* parent)
-    : QMainWindow(parent), m_form(std::make_unique<Ui_MainWindow>(this)), m_filesToOpen(options->files) {
+    : QMainWindow(parent),
+      m_language(std::make_unique<ProgramLanguage>(GetEnvSetting(kEnvLanguage).toString())),
+      m_form(std::make_unique<Ui_MainWindow>(this)),
+      m_filesToOpen(options->files) {
     resize(kInitialSize.boundedTo(screen()->availableSize() - kFrameRoom));
     splash->ShowProgress(tr("Preparing Environment"));
     QThreadPool::globalInstance()->setMaxThreadCount(kPoolThreads);
@@ -90,7 +95,7 @@ MainWindow::MainWindow(OvSplashScreen* splash, const StartupOptions* options, QW
     const ScopeContext::SuspendGuard untilComplete(*m_context);
     CreateCollaborators();
     m_parts->tabs.AddWfmSubWnd();
-    m_parts->chrome.SwitchLanguage(GetEnvSetting(kEnvLanguage).toString());
+    m_parts->chrome.SwitchLanguage(m_language->Current().code);
     m_parts->chrome.ApplyCtrlPanelFonts();
     m_parts->files.RestoreLastEnvironment(splash);
 
@@ -103,7 +108,7 @@ MainWindow::MainWindow(OvSplashScreen* splash, const StartupOptions* options, QW
 }
 
 void MainWindow::CreateCollaborators() {
-    m_parts.reset(new Collaborators{*m_context, *m_form});
+    m_parts.reset(new Collaborators{*m_context, *m_form, *m_language});
     connect(this, &MainWindow::sig_OpenFile, &m_parts->files,
             [this](const QString& path) { m_parts->files.OpenFile(path); });
     m_parts->remote.UseFiles(m_parts->files);

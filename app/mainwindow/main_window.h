@@ -7,6 +7,7 @@
 
 class DeviceStartup;
 class OvSplashScreen;
+class ProgramLanguage;
 class RemoteControl;
 class ScopeContext;
 struct Ui_MainWindow;
@@ -53,7 +54,8 @@ private:
 
     void CreateCollaborators();
 
-    // Destroyed from the last to the first.
+    // Destroyed from the last to the first. The language comes first, so that all that start-up shows speaks it.
+    std::unique_ptr<ProgramLanguage> m_language;
     std::unique_ptr<Ui_MainWindow> m_form;
     std::unique_ptr<ScopeContext> m_context;
     std::unique_ptr<DeviceStartup> m_devices;

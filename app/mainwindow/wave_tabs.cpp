@@ -48,8 +48,8 @@ WfmSubWnd* WaveTabs::AddWfmSubWnd(const QString& path) {
     }
     tabs->setTabsClosable(tabs->count() > 1);
     if (path.isEmpty()) {
-        const QString title = tr("untitled") + QString::number(m_tabsCreated);
-        SetTitle(tab, title, title);
+        m_untitled.insert(tab, m_tabsCreated);
+        RetitleUntitled();
     } else {
         SetTabFile(tab, path);
     }
@@ -62,7 +62,16 @@ WfmSubWnd* WaveTabs::AddWfmSubWnd(const QString& path) {
 }
 
 void WaveTabs::SetTabFile(WfmSubWnd* tab, const QString& path) {
+    m_untitled.remove(tab);
     SetTitle(tab, ElidePath(FileBaseName(path, ".LYV"), kMaxTitleLength), NormalizePath(path));
+}
+
+void WaveTabs::RetitleUntitled() {
+    for (auto untitled = m_untitled.cbegin(); untitled != m_untitled.cend(); ++untitled) {
+        auto* tab = const_cast<WfmSubWnd*>(untitled.key());
+        const QString title = tr("untitled") + QString::number(untitled.value());
+        SetTitle(tab, title, title);
+    }
 }
 
 void WaveTabs::SetTitle(WfmSubWnd* tab, const QString& title, const QString& fileName) {
@@ -127,6 +136,7 @@ void WaveTabs::CloseTab(WfmSubWnd* tab) {
     }
     const QScopedValueRollback rearranging(m_rearranging, true);
     tabs->removeTab(index);
+    m_untitled.remove(tab);
     tabs->setTabsClosable(tabs->count() > 1);
     tab->close();
     tab->deleteLater();

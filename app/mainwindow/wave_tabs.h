@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <QHash>
+
 #include "app/mainwindow/control_panel.h"
 #include "app/mainwindow/layout_backup.h"
 
@@ -26,6 +28,8 @@ public:
     void CloseTab(WfmSubWnd* tab);
     /// Gives the tab a new file name, title and tool tip.
     void SetTabFile(WfmSubWnd* tab, const QString& path);
+    /// Names the tabs that hold no file yet anew in the program's language, keeping their numbers.
+    void RetitleUntitled();
 
     /// What a file reader leaves for when its tab has been selected; the Apply functions use it up.
     std::optional<LAYOUT_BACKUP> pendingLayout;
@@ -48,6 +52,8 @@ private:
     Ui_MainWindow& m_form;
     ControlPanel& m_controls;
     int m_tabsCreated = 0;
+    /// The number in the "untitled" name of each tab that holds no file.
+    QHash<const WfmSubWnd*, int> m_untitled;
     /// The tab widget's signals then report this class's own doing.
     bool m_rearranging = false;
 };

@@ -2,7 +2,6 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QShortcut>
 #include <QTabBar>
@@ -17,13 +16,6 @@
 #include "common/widgets/ov_message_box.h"
 
 namespace {
-
-struct LanguageInfo {
-    const char* code;
-    const char* localeName;  ///< Also names its picture.
-};
-
-constexpr LanguageInfo kLanguages[] = {{"en", "en"}, {"zh_tw", "zh_TW"}, {"zh_cn", "zh_CN"}};
 
 struct Manual {
     const char* title;
@@ -52,8 +44,9 @@ void SetFontBelow(QWidget* root, const QFont& font) {
 
 }  // namespace
 
-WindowChrome::WindowChrome(ScopeContext& context, Ui_MainWindow& form, ControlPanel& controls, WaveTabs& tabs)
-    : m_context(context), m_form(form), m_controls(controls), m_tabs(tabs) {
+WindowChrome::WindowChrome(ScopeContext& context, Ui_MainWindow& form, ControlPanel& controls, WaveTabs& tabs,
+                           ProgramLanguage& language)
+    : m_context(context), m_form(form), m_controls(controls), m_tabs(tabs), m_language(language) {
     BuildLanguageMenu();
     BuildShortcuts();
     connect(form.ribbon.bnHelp->menu(), &QMenu::triggered, this,
@@ -108,7 +101,7 @@ void WindowChrome::ApplyCtrlPanelFonts() {
 void WindowChrome::BuildLanguageMenu() {
     QPushButton* button = m_form.ribbon.bnLang;
     const QSize size = button->iconSize();
-    for (const LanguageInfo& language : kLanguages) {
+    for (const ProgramLanguage::Info& language : ProgramLanguage::kLanguages) {
         auto* entry =
             new MyWidgetAction(PanelIcon(language.localeName).pixmap(size), size.width(), size.height(), this);
         entry->setData(language.code);
@@ -119,28 +112,18 @@ void WindowChrome::BuildLanguageMenu() {
 }
 
 void WindowChrome::SwitchLanguage(const QString& code) {
-    const auto known = std::ranges::find_if(kLanguages, [&](const LanguageInfo& info) { return code == info.code; });
-    const LanguageInfo& language = known == std::end(kLanguages) ? kLanguages[0] : *known;
-    if (std::exchange(m_language, language.code) == language.code) {
+    // The catalogues may have been installed before this window existed; its texts are made here all the same.
+    if (!m_language.Install(code) && !m_code.isEmpty()) {
         return;
     }
-    QLocale::setDefault(QLocale(language.localeName));
-    QCoreApplication::removeTranslator(&m_translator);
-    if (m_translator.load(
-            QStringLiteral("%1/lang/osq_lang_%2.qm").arg(QCoreApplication::applicationDirPath(), m_language))) {
-        QCoreApplication::installTranslator(&m_translator);
-    }
-    // Qt's own texts: the standard buttons of its dialog boxes, its file dialog.
-    QCoreApplication::removeTranslator(&m_qtTranslator);
-    if (m_qtTranslator.load(QLocale(language.localeName), "qtbase", "_",
-                            QLibraryInfo::location(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(&m_qtTranslator);
-    }
-    SetEnvString(kEnvLanguage, m_language);
+    const ProgramLanguage::Info& language = m_language.Current();
+    m_code = language.code;
+    SetEnvString(kEnvLanguage, m_code);
     m_form.ribbon.bnLang->setIcon(PanelIcon(language.localeName));
 
     m_form.builder.Retranslate();
     BuildHelpMenu();
+    m_tabs.RetitleUntitled();
     m_context.UpdateCtrlPanel(Change::kAll, Refresh::kEverything);
     UpdateTitle();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QPointer>
-#include <QTranslator>
 
+#include "app/mainwindow/program_language.h"
 #include "app/mainwindow/wave_tabs.h"
 #include "app/shell/shortcuts.h"
 
@@ -14,14 +14,17 @@ class WindowChrome : public QObject {
     Q_OBJECT
 
 public:
-    WindowChrome(ScopeContext& context, Ui_MainWindow& form, ControlPanel& controls, WaveTabs& tabs);
+    /// `language` outlives this object.
+    WindowChrome(ScopeContext& context, Ui_MainWindow& form, ControlPanel& controls, WaveTabs& tabs,
+                 ProgramLanguage& language);
 
     /// May be called from any thread.
     void UpdateTitle();
     void ApplyCtrlPanelFonts();
     /// "en", "zh_tw" or "zh_cn". It also builds every menu, so the first call completes the window.
     void SwitchLanguage(const QString& code);
-    const QString& Language() const { return m_language; }
+    /// The code of the language that the window speaks.
+    const QString& Language() const { return m_code; }
     /// True when the program, or validation mode, may be left.
     bool ConfirmExit(const QString& title, bool unsavedChanges);
 
@@ -44,9 +47,8 @@ private:
     Ui_MainWindow& m_form;
     ControlPanel& m_controls;
     WaveTabs& m_tabs;
-    QTranslator m_translator;
-    QTranslator m_qtTranslator;
-    QString m_language;
+    ProgramLanguage& m_language;
+    QString m_code;
     std::array<QShortcut*, kShortcutCount> m_shortcuts{};
     QPointer<QDialog> m_options;
     QPointer<QDialog> m_fontSettings;

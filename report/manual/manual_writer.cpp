@@ -71,6 +71,8 @@ bool WriteManualPdf(const QString& markdownPath, const QString& pdfPath, QString
     QTextDocument document;
     QFont font = document.defaultFont();
     font.setPointSize(kTextPoints);
+    // Latin text is set without ligatures, so that a reader who searches or copies "fi" or "ff" finds them as letters.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     document.setDefaultFont(font);
     document.setBaseUrl(QUrl::fromLocalFile(QFileInfo(markdownPath).absolutePath() + '/'));
     document.setMarkdown(markdown);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QTranslator>
 
@@ -219,19 +220,6 @@ protected:
         return tabs;
     }
 
-    /// What the window shows, without the titles of the waveform tabs: those are the names of documents (the first
-    /// one is named before the language is loaded at start).
-    static QStringList Texts(RunningProgram& osq) {
-        const QRect ribbon = osq.Rect("tabWidget");
-        QStringList texts = osq.Texts();
-        for (const QJsonObject& control : osq.Controls()) {
-            if (control["name"].toString() == "qt_tabwidget_tabbar" && !ribbon.contains(RectOf(control))) {
-                texts.removeAll(control["text"].toString());
-            }
-        }
-        return texts;
-    }
-
     /// What can be reached now speaks the language under test, or English, and fits. `scrolled` takes in what lies
     /// scrolled out of sight too, and lets pass what the edge of the scrolled area cuts off.
     static void ExpectSpoken(RunningProgram& osq, Entry entry, const QString& where, bool scrolled = false) {
@@ -284,7 +272,7 @@ TEST_P(Languages, TheMainWindowSpeaksItAfterARestartFitsAndEnglishComesBackAtOnc
     ASSERT_EQ(tabs.size(), std::size(kRibbonPages));
     for (const QRect& tab : tabs) {
         osq.ClickAt(tab.center());
-        EXPECT_THAT(Untranslated(Texts(osq)), testing::IsEmpty());
+        EXPECT_THAT(Untranslated(osq.Texts()), testing::IsEmpty());
         EXPECT_THAT(osq.Flaws(), testing::IsEmpty());
     }
 
@@ -295,6 +283,39 @@ TEST_P(Languages, TheMainWindowSpeaksItAfterARestartFitsAndEnglishComesBackAtOnc
     for (const auto& [title, page] : kRibbonPages) {
         EXPECT_TRUE(texts.contains(title)) << title;
     }
+}
+
+/// What start-up shows before the main window: the progress of the start-up picture and the boxes that a second copy
+/// and the demonstration ask, with Qt's own buttons, and the name of the first tab.
+TEST_P(Languages, StartUpSpeaksItAfterARestart) {
+    QTranslator qt;
+    ASSERT_TRUE(qt.load(QLocale(GetParam() == kTaiwan ? "zh_TW" : "zh_CN"), "qtbase", "_",
+                        QLibraryInfo::location(QLibraryInfo::TranslationsPath)));
+    const QString ok = qt.translate("QPlatformTheme", "OK");
+    const QString detecting = Tr("MainWindow", "Detecting H/W Connection");
+    const QString warning =
+        Tr("MainWindow", "Another") + " OSQ " +
+        Tr("DeviceStartup",
+           "process detected, this program will continue in DEMO mode to avoid device ownership conflict!");
+    const QString demo = Tr("MainWindow", "Instrument not found, this program will continue in DEMO mode");
+    const QString firstTab = Tr("WaveTabs", "untitled") + "1";
+    ASSERT_THAT(Chinese({ok, detecting, warning, demo, Tr("MainWindow", "OK"), firstTab}), testing::SizeIs(6));
+
+    ChooseAndQuit(GetParam(), true);
+    RunningProgram first{screen};
+    first.Answer(demo, Tr("MainWindow", "OK"));
+    first.AwaitMainWindow();
+    EXPECT_THAT(first.Texts(), testing::Contains(firstTab));
+
+    RunningProgram second{screen};
+    ASSERT_TRUE(WaitUntil([&] { return second.DialogText().contains(warning); })) << second.DialogText().toStdString();
+    // The picture's dots move while the box waits.
+    const QRegularExpression progress('^' + QRegularExpression::escape(detecting) + R"(\.*$)");
+    EXPECT_THAT(second.Texts().filter(progress), testing::SizeIs(1)) << second.Texts().join('|').toStdString();
+    second.Answer(warning, ok);
+    second.Answer(demo, Tr("MainWindow", "OK"));
+    second.AwaitMainWindow();
+    EXPECT_THAT(second.Texts(), testing::Contains(firstTab));
 }
 
 /// What each button of each ribbon page opens, in demo mode, where every page is there.

@@ -4,6 +4,14 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+/// The Latin ligatures of Unicode's presentation forms, from "ff" to "st".
+const QRegularExpression kLigature(QStringLiteral("[\\x{FB00}-\\x{FB06}]"));
+
+}  // namespace
 
 QStringList ManualLines(const QString& fileName) {
     QProcess reader;
@@ -14,10 +22,13 @@ QStringList ManualLines(const QString& fileName) {
         return {};
     }
     QStringList lines;
-    // The writer's fonts set "fi" and "ff" as ligatures, which pdftotext gives back as one character each.
-    const QString text = QString::fromUtf8(reader.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
     for (const QString& line : text.split('\n')) {
         lines.append(line.trimmed());
+        // A ligature, such as one character for "fi", is text that a reader can neither find nor copy as it reads.
+        if (line.contains(kLigature)) {
+            ADD_FAILURE() << fileName.toStdString() << " sets a ligature in: " << line.toStdString();
+        }
     }
     return lines;
 }

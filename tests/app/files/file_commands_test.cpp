@@ -79,7 +79,8 @@ protected:
         form.ribbon.bnAutoSave->click();
     }
 
-    WindowChrome chrome{context, form, controls, tabs};
+    ProgramLanguage language{"en"};
+    WindowChrome chrome{context, form, controls, tabs, language};
     FileCommands files{context, form, tabs, chrome};
     const QString folder = ScratchPath("out/");
     QString messages;

@@ -152,7 +152,8 @@ TEST(RestoredSettings, KeepOnlyTriggersThatTheHardwareCanRun) {
 }
 
 TEST_F(Session, LeavingWithUnsavedResultsNeedsASaveThatSucceeds) {
-    WindowChrome chrome(context, form, controls, tabs);
+    ProgramLanguage language{"en"};
+    WindowChrome chrome(context, form, controls, tabs, language);
     context.SetStateFlag(ScopeState::kUnsavedResult, true);
     AnswerNextBox("Save");
     EXPECT_FALSE(chrome.ConfirmExit("Exit", true));
@@ -165,7 +166,8 @@ TEST_F(Session, LeavingWithUnsavedResultsNeedsASaveThatSucceeds) {
 }
 
 TEST_F(Session, FontSettingsLeaveTheWindowFreeAndOpenOnce) {
-    WindowChrome chrome(context, form, controls, tabs);
+    ProgramLanguage language{"en"};
+    WindowChrome chrome(context, form, controls, tabs, language);
     chrome.SwitchLanguage("en");
     const auto fontDialogs = [this] {
         return std::ranges::count_if(window.findChildren<QDialog*>(), [](const QDialog* dialog) {

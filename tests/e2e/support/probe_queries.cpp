@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QSplashScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
@@ -282,6 +283,12 @@ QJsonObject Texts(bool whole) {
             }
         } else if (const auto* view = qobject_cast<const QAbstractItemView*>(widget)) {
             texts.append(TextsOf(*view));
+        }
+    }
+    // The start-up picture's progress message, which stays beside the dialogs that start-up asks.
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (const auto* splash = qobject_cast<const QSplashScreen*>(window); splash && splash->isVisible()) {
+            texts.append(splash->message());
         }
     }
     texts.removeAll(QString());

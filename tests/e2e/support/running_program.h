@@ -75,7 +75,8 @@ public:
     /// One line for each reachable button or label that is blank, clipped or cut off.
     QStringList Flaws();
     /// What the reachable labels, buttons, group titles, tabs, combo boxes (every choice), views (titles and cells) and
-    /// menu entries read. `whole` takes in too what lies scrolled out of sight, but not what is folded or hidden.
+    /// menu entries read, and the start-up picture's message while it shows. `whole` takes in too what lies scrolled
+    /// out of sight, but not what is folded or hidden.
     QStringList Texts(bool whole = false);
     /// The buttons, tabs and menu entries that can take input, each with its "name", "text", "enabled" and "rect".
     QList<QJsonObject> Controls();

@@ -135,6 +135,7 @@ protected:
     ControlPanel controls{context, form};
     WaveTabs tabs{context, form, controls};
     RunController run{context, form.run, controls};
-    WindowChrome chrome{context, form, controls, tabs};
+    ProgramLanguage language{"en"};
+    WindowChrome chrome{context, form, controls, tabs, language};
     Validation validation{context, form, controls, tabs, chrome};
 };
