@@ -64,9 +64,9 @@ QList<_DEV_INFO> DeviceStartup::FindUnits(bool primary) {
     } else {
         QMessageBox::warning(
             nullptr, tr("Warning"),
-            tr("Another") + " OSQ " +
-                tr("process detected, this program will continue in DEMO mode to avoid device ownership "
-                   "conflict!"));
+            tr("Another %1 process detected, this program will continue in DEMO mode to avoid device ownership "
+               "conflict!")
+                .arg("OSQ"));
     }
     if (std::ranges::any_of(found, [](const _DEV_INFO& unit) { return unit.usbType != _DEV_INFO::kUsb3; })) {
         QMessageBox::information(nullptr, tr("USB connection"),

@@ -1191,7 +1191,7 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+0"/>
         <source>Offset</source>
-        <translation>偏置</translation>
+        <translation>偏移</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2302,12 +2302,12 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+1"/>
         <source>HDR-TSL: Tenary Symbol Legacy-inclusive-bus Mode (Max: 27.5 Mbps)</source>
-        <translation>HDR-TSL:含传统器件总线的三元符号模式 (最高 27.5 Mbps)</translation>
+        <translation>HDR-TSL：含传统器件总线的三元符号模式 (最高 27.5 Mbps)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HDR-TSP: HDR Tenary Symbol for Pure-bus Mode (Max: 39.5 Mbps)</source>
-        <translation>HDR-TSP:纯 I3C 总线的 HDR 三元符号模式 (最高 39.5 Mbps)</translation>
+        <translation>HDR-TSP：纯 I3C 总线的 HDR 三元符号模式 (最高 39.5 Mbps)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2398,12 +2398,12 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+1"/>
         <source>On, first 7E/W of each capture Open Drain</source>
-        <translation>开启,每次采集的第一个 7E/W 为开漏</translation>
+        <translation>开启，每次采集的第一个 7E/W 为开漏</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On, first 7E/W of the first capture Open Drain</source>
-        <translation>开启,第一次采集的第一个 7E/W 为开漏</translation>
+        <translation>开启，第一次采集的第一个 7E/W 为开漏</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3029,7 +3029,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
         <location line="+0"/>
         <location filename="../../app/validation/wizard/ev_wizard_form.cpp" line="+48"/>
         <source>Next</source>
-        <translation>下一个</translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <location filename="../../app/validation/wizard/ev_settings_files.cpp" line="+28"/>
@@ -3111,7 +3111,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Previous</source>
-        <translation>上一个</translation>
+        <translation>上一步</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5785,7 +5785,7 @@ Do you want to overwrite the settings to default?</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow/main_window.cpp" line="+64"/>
+        <location filename="../../app/mainwindow/main_window.cpp" line="+69"/>
         <source>Preparing Environment</source>
         <translation>正在准备环境</translation>
     </message>
@@ -6150,17 +6150,7 @@ Do you want to overwrite the settings to default?</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Another</source>
-        <translation>检测到另一个</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>process detected, this program will continue in DEMO mode to avoid device ownership conflict!</source>
-        <translation>进程正在运行，为避免设备占用冲突，本程序将以演示模式继续运行！</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>USB connection</source>
         <translation>USB 连接</translation>
     </message>
@@ -6186,7 +6176,12 @@ Do you want to overwrite the settings to default?</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-42"/>
+        <source>Another %1 process detected, this program will continue in DEMO mode to avoid device ownership conflict!</source>
+        <translation>检测到另一个 %1 进程正在运行，为避免设备占用冲突，本程序将以演示模式继续运行！</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Unable to connect to the selected device(s)</source>
         <translation>无法连接所选设备</translation>
     </message>
@@ -7531,12 +7526,12 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+70"/>
         <source>Voltage Offset</source>
-        <translation>电压偏置</translation>
+        <translation>电压偏移</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Input voltage offset value</source>
-        <translation>输入电压偏置值</translation>
+        <translation>输入电压偏移值</translation>
     </message>
     <message>
         <location filename="../../common/analysis/math_settings.cpp" line="+6"/>
@@ -9828,7 +9823,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+2"/>
         <source>Offset Trim</source>
-        <translation>偏置微调</translation>
+        <translation>偏移微调</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11897,7 +11892,7 @@ Fail Count: %2</source>
     <message>
         <location line="+48"/>
         <source>Voltage Offset</source>
-        <translation>电压偏置</translation>
+        <translation>电压偏移</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -11907,7 +11902,7 @@ Fail Count: %2</source>
     <message>
         <location line="+1"/>
         <source>Input voltage offset value</source>
-        <translation>输入电压偏置值</translation>
+        <translation>输入电压偏移值</translation>
     </message>
 </context>
 <context>
@@ -12036,7 +12031,7 @@ Fail Count: %2</source>
 <context>
     <name>WaveTabs</name>
     <message>
-        <location filename="../../app/mainwindow/wave_tabs.cpp" line="+51"/>
+        <location filename="../../app/mainwindow/wave_tabs.cpp" line="+72"/>
         <source>untitled</source>
         <translation>未命名</translation>
     </message>
@@ -12353,7 +12348,7 @@ Fail Count: %2</source>
 <context>
     <name>WindowChrome</name>
     <message>
-        <location filename="../../app/mainwindow/window_chrome.cpp" line="+36"/>
+        <location filename="../../app/mainwindow/window_chrome.cpp" line="+28"/>
         <source>OSQ User Manual</source>
         <translation>OSQ 用户手册</translation>
     </message>
@@ -12373,7 +12368,7 @@ Fail Count: %2</source>
         <translation>上电时序手册</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Demo Mode</source>
         <translation>演示模式</translation>
     </message>
@@ -12388,7 +12383,7 @@ Fail Count: %2</source>
         <translation>已修改 - 非原始数据</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+63"/>
         <source>About</source>
         <translation>关于</translation>
     </message>

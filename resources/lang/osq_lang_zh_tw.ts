@@ -212,7 +212,7 @@
         <location line="-35"/>
         <location line="+35"/>
         <source>Don&apos;t care(Xh)</source>
-        <translation>不在意(Xh)</translation>
+        <translation>無關(Xh)</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2302,12 +2302,12 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+1"/>
         <source>HDR-TSL: Tenary Symbol Legacy-inclusive-bus Mode (Max: 27.5 Mbps)</source>
-        <translation>HDR-TSL:含傳統裝置匯流排的三元符號模式 (最高 27.5 Mbps)</translation>
+        <translation>HDR-TSL：含傳統裝置匯流排的三元符號模式 (最高 27.5 Mbps)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HDR-TSP: HDR Tenary Symbol for Pure-bus Mode (Max: 39.5 Mbps)</source>
-        <translation>HDR-TSP:純 I3C 匯流排的 HDR 三元符號模式 (最高 39.5 Mbps)</translation>
+        <translation>HDR-TSP：純 I3C 匯流排的 HDR 三元符號模式 (最高 39.5 Mbps)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2398,12 +2398,12 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+1"/>
         <source>On, first 7E/W of each capture Open Drain</source>
-        <translation>開啟,每次擷取的第一個 7E/W 為開汲極</translation>
+        <translation>開啟，每次擷取的第一個 7E/W 為開汲極</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On, first 7E/W of the first capture Open Drain</source>
-        <translation>開啟,第一次擷取的第一個 7E/W 為開汲極</translation>
+        <translation>開啟，第一次擷取的第一個 7E/W 為開汲極</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2494,12 +2494,12 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
     <message>
         <location line="+9"/>
         <source>Latch On Rise Only</source>
-        <translation>僅於上升邊緣鎖存</translation>
+        <translation>僅於上升緣鎖存</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Latch On Fall Only</source>
-        <translation>僅於下降邊緣鎖存</translation>
+        <translation>僅於下降緣鎖存</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -3029,7 +3029,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
         <location line="+0"/>
         <location filename="../../app/validation/wizard/ev_wizard_form.cpp" line="+48"/>
         <source>Next</source>
-        <translation>下一個</translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <location filename="../../app/validation/wizard/ev_settings_files.cpp" line="+28"/>
@@ -3111,7 +3111,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+1"/>
         <source>Previous</source>
-        <translation>上一個</translation>
+        <translation>上一步</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3475,7 +3475,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+3"/>
         <source>First rising edge time of SCL signal after Sr and after ACK bit</source>
-        <translation>Sr 與 ACK 位元之後 SCL 訊號第一個上升邊緣時間</translation>
+        <translation>Sr 與 ACK 位元之後 SCL 訊號第一個上升緣時間</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3996,22 +3996,22 @@ Do you want to replace it?</source>
     <message>
         <location line="+2"/>
         <source>Data input setup time before the CLK Rise edge</source>
-        <translation>CLK 上升邊緣前的資料輸入建立時間</translation>
+        <translation>CLK 上升緣前的資料輸入建立時間</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Data input hold time after the CLK Rise edge</source>
-        <translation>CLK 上升邊緣後的資料輸入保持時間</translation>
+        <translation>CLK 上升緣後的資料輸入保持時間</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Data input setup time before the CLK Fall edge</source>
-        <translation>CLK 下降邊緣前的資料輸入建立時間</translation>
+        <translation>CLK 下降緣前的資料輸入建立時間</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Data input hold time after the CLK Fall edge</source>
-        <translation>CLK 下降邊緣後的資料輸入保持時間</translation>
+        <translation>CLK 下降緣後的資料輸入保持時間</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -4081,7 +4081,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+3"/>
         <source>Time for Read Data Output Valid from SCLK Rising Edge - Slave</source>
-        <translation>SCLK 上升邊緣至讀取資料輸出有效的時間 - 從屬端</translation>
+        <translation>SCLK 上升緣至讀取資料輸出有效的時間 - 從屬端</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4091,7 +4091,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+4"/>
         <source>Time for sRead Data Output Valid from SCLK Rising Edge - Slave</source>
-        <translation>SCLK 上升邊緣至 sRead 資料輸出有效的時間 - 從屬端</translation>
+        <translation>SCLK 上升緣至 sRead 資料輸出有效的時間 - 從屬端</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4161,7 +4161,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+3"/>
         <source>(HSDR) Time for Read Data Output Valid from SCLK Rising Edge - Slave</source>
-        <translation>(HSDR) SCLK 上升邊緣至讀取資料輸出有效的時間 - 從屬端</translation>
+        <translation>(HSDR) SCLK 上升緣至讀取資料輸出有效的時間 - 從屬端</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4171,7 +4171,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+4"/>
         <source>(HSDR) Time for sRead Data Output Valid from SCLK Rising Edge - Slave</source>
-        <translation>(HSDR) SCLK 上升邊緣至 sRead 資料輸出有效的時間 - 從屬端</translation>
+        <translation>(HSDR) SCLK 上升緣至 sRead 資料輸出有效的時間 - 從屬端</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4974,7 +4974,7 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location filename="../../app/trigger/buses/lpc_cycle_types.cpp" line="+15"/>
         <source>XXXXb Don&apos;t Care</source>
-        <translation>XXXXb 不在意</translation>
+        <translation>XXXXb 無關</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -5112,12 +5112,12 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+1"/>
         <source>Falling Edge</source>
-        <translation>下降邊緣</translation>
+        <translation>下降緣</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Rising Edge</source>
-        <translation>上升邊緣</translation>
+        <translation>上升緣</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5412,12 +5412,12 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+0"/>
         <source>Rising Edge</source>
-        <translation>上升邊緣</translation>
+        <translation>上升緣</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Falling Edge</source>
-        <translation>下降邊緣</translation>
+        <translation>下降緣</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5785,7 +5785,7 @@ Do you want to overwrite the settings to default?</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow/main_window.cpp" line="+64"/>
+        <location filename="../../app/mainwindow/main_window.cpp" line="+69"/>
         <source>Preparing Environment</source>
         <translation>正在準備環境</translation>
     </message>
@@ -6150,17 +6150,7 @@ Do you want to overwrite the settings to default?</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Another</source>
-        <translation>偵測到另一個</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>process detected, this program will continue in DEMO mode to avoid device ownership conflict!</source>
-        <translation>程式正在執行，為避免搶用裝置，本程式將以示範模式繼續執行！</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>USB connection</source>
         <translation>USB 連線</translation>
     </message>
@@ -6186,7 +6176,12 @@ Do you want to overwrite the settings to default?</source>
         <translation>錯誤</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-42"/>
+        <source>Another %1 process detected, this program will continue in DEMO mode to avoid device ownership conflict!</source>
+        <translation>偵測到另一個 %1 程式正在執行，為避免搶用裝置，本程式將以示範模式繼續執行！</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Unable to connect to the selected device(s)</source>
         <translation>無法連接所選的裝置</translation>
     </message>
@@ -8319,12 +8314,12 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+1"/>
         <source>CH A Rise Edge Count</source>
-        <translation>CH A 上升邊緣數</translation>
+        <translation>CH A 上升緣數</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CH A Fall Edge Count</source>
-        <translation>CH A 下降邊緣數</translation>
+        <translation>CH A 下降緣數</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9546,12 +9541,12 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <location line="+1"/>
         <source>Rising Edge</source>
-        <translation>上升邊緣</translation>
+        <translation>上升緣</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Falling Edge</source>
-        <translation>下降邊緣</translation>
+        <translation>下降緣</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10178,7 +10173,7 @@ N SVC_INIT 時脈週期數是否小於 8。</translation>
         <location filename="../../app/trigger/buses/svid_trigger.cpp" line="+15"/>
         <location line="+10"/>
         <source>XXh Don&apos;t care</source>
-        <translation>XXh 不在意</translation>
+        <translation>XXh 無關</translation>
     </message>
     <message>
         <location line="-6"/>
@@ -10244,7 +10239,7 @@ N SVC_INIT 時脈週期數是否小於 8。</translation>
         <location line="+0"/>
         <location line="+3"/>
         <source>X Don&apos;t care</source>
-        <translation>X 不在意</translation>
+        <translation>X 無關</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -11004,7 +10999,7 @@ Fail Count: %2</source>
     <message>
         <location filename="../../app/validation/pages/threshold_box.h" line="+24"/>
         <source>Referenced Voltage Value (Rise/Fall Edge Only]):</source>
-        <translation>參考電壓值（僅上升/下降邊緣）：</translation>
+        <translation>參考電壓值（僅上升/下降緣）：</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -12036,7 +12031,7 @@ Fail Count: %2</source>
 <context>
     <name>WaveTabs</name>
     <message>
-        <location filename="../../app/mainwindow/wave_tabs.cpp" line="+51"/>
+        <location filename="../../app/mainwindow/wave_tabs.cpp" line="+72"/>
         <source>untitled</source>
         <translation>未命名</translation>
     </message>
@@ -12211,7 +12206,7 @@ Fail Count: %2</source>
     <message>
         <location line="+1"/>
         <source>Don&apos;t care</source>
-        <translation>不在意</translation>
+        <translation>無關</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -12301,12 +12296,12 @@ Fail Count: %2</source>
     <message>
         <location line="+1"/>
         <source>Violation on clock rising edge</source>
-        <translation>時脈上升邊緣違規</translation>
+        <translation>時脈上升緣違規</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Violation on clock falling edge</source>
-        <translation>時脈下降邊緣違規</translation>
+        <translation>時脈下降緣違規</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -12353,7 +12348,7 @@ Fail Count: %2</source>
 <context>
     <name>WindowChrome</name>
     <message>
-        <location filename="../../app/mainwindow/window_chrome.cpp" line="+36"/>
+        <location filename="../../app/mainwindow/window_chrome.cpp" line="+28"/>
         <source>OSQ User Manual</source>
         <translation>OSQ 使用手冊</translation>
     </message>
@@ -12373,7 +12368,7 @@ Fail Count: %2</source>
         <translation>上電時序手冊</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Demo Mode</source>
         <translation>示範模式</translation>
     </message>
@@ -12388,7 +12383,7 @@ Fail Count: %2</source>
         <translation>已修改 - 非原始資料</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+63"/>
         <source>About</source>
         <translation>關於</translation>
     </message>

@@ -294,9 +294,9 @@ TEST_P(Languages, StartUpSpeaksItAfterARestart) {
     const QString ok = qt.translate("QPlatformTheme", "OK");
     const QString detecting = Tr("MainWindow", "Detecting H/W Connection");
     const QString warning =
-        Tr("MainWindow", "Another") + " OSQ " +
-        Tr("DeviceStartup",
-           "process detected, this program will continue in DEMO mode to avoid device ownership conflict!");
+        Tr("MainWindow",
+           "Another %1 process detected, this program will continue in DEMO mode to avoid device ownership conflict!")
+            .arg("OSQ");
     const QString demo = Tr("MainWindow", "Instrument not found, this program will continue in DEMO mode");
     const QString firstTab = Tr("WaveTabs", "untitled") + "1";
     ASSERT_THAT(Chinese({ok, detecting, warning, demo, Tr("MainWindow", "OK"), firstTab}), testing::SizeIs(6));

@@ -168,12 +168,12 @@
     <message>
         <location filename="../../pdm/pdm_plugin.cpp" line="+22"/>
         <source>Latch On Rise</source>
-        <translation>上升邊緣鎖存</translation>
+        <translation>上升緣鎖存</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Latch On Fall</source>
-        <translation>下降邊緣鎖存</translation>
+        <translation>下降緣鎖存</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -609,22 +609,22 @@ Register Data/Data</source>
     <message>
         <location line="+1"/>
         <source>I_OUT Scale</source>
-        <translation>I_OUT 刻度</translation>
+        <translation>I_OUT 比例</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I_IN Scale</source>
-        <translation>I_IN 刻度</translation>
+        <translation>I_IN 比例</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>V_IN Scale</source>
-        <translation>V_IN 刻度</translation>
+        <translation>V_IN 比例</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PWR Scale</source>
-        <translation>PWR 刻度</translation>
+        <translation>PWR 比例</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -654,17 +654,17 @@ Register Data/Data</source>
     <message>
         <location line="+22"/>
         <source>Custom Scale</source>
-        <translation>自訂刻度</translation>
+        <translation>自訂比例</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Csutom Scale</source>
-        <translation>自訂刻度</translation>
+        <translation>自訂比例</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Scale %1</source>
-        <translation>刻度 %1</translation>
+        <translation>比例 %1</translation>
     </message>
     <message>
         <location line="+53"/>
