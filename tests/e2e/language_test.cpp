@@ -18,7 +18,7 @@ namespace {
 /// the program, and the abbreviations that engineers write in Latin letters there too.
 const QSet<QString> kRightlyStay{
     "OSQ", "Orvek", "FFT", "ADC", "SPC", "CH", "REF", "LA", "DC", "AC", "BW", "RMS", "USB", "EV", "HTML", "CSV", "PDF",
-    "LYV", "MATLAB", "OpenDocument", "MSB", "LSB", "EXT", "TTL", "Sin", "OR", "ASCII", "CRC", "ID", "ACK", "NACK",
+    "LYV", "MATLAB", "OpenDocument", "MSB", "LSB", "EXT", "TTL", "OR", "AND", "ASCII", "CRC", "ID", "ACK", "NACK",
     "DMA", "DDR", "ISO", "HS",
     // units and their prefixes, and the don't-care digits of a pattern
     "ps", "ns", "us", "ms", "uV", "KV", "MV", "dbV", "dBm", "Hz", "kHz", "KHz", "MHz", "GHz", "mV", "pf", "kS", "MS",
@@ -28,15 +28,15 @@ const QSet<QString> kRightlyStay{
     "SPI", "UART", "MIPI", "RFFE", "SPMI", "PDM", "MCTP", "SPD", "SBS", "PEC", "BOM", "HDR", "SDR", "TSL", "TSP", "BT",
     "CCC", "LS", "IP", "TCP", "gRPC", "HUR", "RTU", "RMII", "PCM", "TDM", "SDRAM", "HSDR",
     // signals
-    "SCL", "SDA", "SCLK", "SDATA", "SCK", "SDI", "SDO", "CS", "MOSI", "MISO", "SI", "SO", "SIO", "WP", "Hold", "DQS",
-    "CLK", "Clk", "CMD", "DAT", "DATA", "AUX", "LCLK", "LFRAME", "LAD", "MDC", "TX", "RX", "Tx", "Rx", "EN", "ER",
-    "COL", "DV", "DCLK", "GCLK", "LE", "MA", "SLO", "Dp", "Dn", "CC", "WS", "Alert", "SSC", "VID", "VDD", "VDDNB",
-    "PSI", "SEL", "ADDR", "VHigh", "VLow", "Cb", "VR", "VIL", "VIH", "VIO", "PWR",
+    "SCL", "SDA", "SCLK", "SDATA", "SCK", "SDI", "SDO", "CS", "MOSI", "MISO", "SI", "SO", "SIO", "WP", "DQS", "CLK",
+    "Clk", "CMD", "DAT", "DATA", "AUX", "LCLK", "LFRAME", "LAD", "MDC", "TX", "RX", "Tx", "Rx", "EN", "ER", "COL", "DV",
+    "DCLK", "GCLK", "LE", "MA", "SLO", "Dp", "Dn", "CC", "WS", "Alert", "SSC", "VID", "VDD", "VDDNB", "PSI", "SEL",
+    "ADDR", "VHigh", "VLow", "Cb", "VR", "VIL", "VIH", "VIO", "PWR",
     // fields, frame parts, commands and symbols in the buses' own words
     "CDM", "CTS", "IDL", "IDS", "SOF", "EOF", "RESP", "OPCode", "START", "CT", "DIR", "MSize", "TA", "ST", "OP",
     "PHYADR", "REGADR", "Ethertype", "ED", "DA", "SA", "FC", "FCS", "EDH", "Nibble", "SVC", "SVD", "SVT", "TFN", "SOP",
-    "EOP", "Chunked", "SE", "PID", "COMMIT", "SYNC", "SSD", "BEACON", "ESD", "HB", "BRS", "JAB", "ERR", "NIT", "OFF",
-    "sRead", "STOP", "Sr", "NAK", "CDS", "SC", "AND", "IN", "OUT", "SETUP", "STALL", "PRE",
+    "EOP", "Chunked", "SE", "PID", "COMMIT", "SYNC", "SSD", "BEACON", "ESD", "HB", "BRS", "JAB", "ERR", "NIT", "sRead",
+    "STOP", "Sr", "NAK", "CDS", "SC", "SETUP", "STALL", "PRE",
     // timing parameters of the data sheets, and the parts of the symbols of limits written out
     "tODLY", "tCLQV", "tSHSL", "MAX", "MIN",
     // the measurements' and math functions' symbols, and the windows of a spectrum named after their authors
@@ -46,9 +46,10 @@ const QSet<QString> kRightlyStay{
 /// Whole texts that rightly stay: the names of the fields of SD and eSPI frames, symbols whose words are the bus's
 /// own, and the commands, requests and signalling of the buses by the names of their standards: with their codes
 /// (DALI's "3_STEP UP", SVID's "01h SetVID-Fast", I3C's "00h, ENEC (Broadcast)", SD's "CMD 38 - ERASE", eSPI's
-/// "ACCEPT (08h)", the VID values "Ah (3.08750V)"), and DisplayPort AUX's requests and USB PD's resets.
+/// "ACCEPT (08h)", the VID values "Ah (3.08750V)"), DisplayPort AUX's requests and USB PD's resets, a serial flash's
+/// shared line "Hold#/SIO3" and the interpolation "Sin(x)/x" as formula.
 const QRegularExpression kRightlyStayTexts(
-    R"(^(Stuff Bits\[\d+:\d+\]|Command|Response|ESD OK|\d+_[A-Z].*|[0-9A-F]{2}h[ ,].+|CMD \d+ - .+|.+ \([0-9A-F]{2}h\)|)"
+    R"(^(Stuff Bits\[\d+:\d+\]|Command|Response|Sin\(x\)/x|Hold#/SIO3|ESD OK|\d+_[A-Z].*|[0-9A-F]{2}h[ ,].+|CMD \d+ - .+|.+ \([0-9A-F]{2}h\)|)"
     R"([0-9A-F]+h ?\(.+\)|(MOT )?(I2C|Native) (Read|Write)|MOT Write_Status_Update_Request|(Hard|Cable) Reset)$)");
 
 /// Commands of several words that texts name in the bus's own words.
