@@ -24,13 +24,29 @@ std::vector<EVTestItem> ExpandItems(std::span<const ItemRow> table, const LimitB
                               .hasMax = limit.hasMax,
                               .minLimit = limit.hasMin ? limit.min : EVTestItem::kNoLimit,
                               .maxLimit = limit.hasMax ? limit.max : EVTestItem::kNoLimit};
-        for (auto state = row.states.begin(); state != row.states.end(); state += definition.stateCount) {
+        const auto add = [&](std::vector<int32_t>::const_iterator state, const RoleSpan& span) {
             std::copy_n(state, definition.stateCount, definition.states.begin());
-            for (const RoleSpan& span : row.spans) {
-                definition.start = resolve(span.start);
-                definition.end = resolve(span.end);
-                definitions.push_back(definition);
+            const auto own = std::ranges::find(row.stateGates, *state, &std::pair<int32_t, EdgeGates>::first);
+            definition.gates = definition.stateCount == 1 && own != row.stateGates.end() ? own->second : row.gates;
+            definition.start = resolve(span.start);
+            definition.end = resolve(span.end);
+            definitions.push_back(definition);
+        };
+        const auto states = [&](const auto& each) {
+            for (auto state = row.states.begin(); state != row.states.end(); state += definition.stateCount) {
+                each(state);
             }
+        };
+        if (row.spansFirst) {
+            for (const RoleSpan& span : row.spans) {
+                states([&](auto state) { add(state, span); });
+            }
+        } else {
+            states([&](auto state) {
+                for (const RoleSpan& span : row.spans) {
+                    add(state, span);
+                }
+            });
         }
     }
     return definitions;

@@ -34,6 +34,10 @@ struct ItemRow {
     uint32_t conditionMask = 0;
     /// Across lines: the start line has not moved back since its edge, and the end edge comes after it.
     bool strictEdgeOrder = false;
+    /// States whose definitions have gates other than `gates`.
+    std::vector<std::pair<int32_t, EdgeGates>> stateGates = {};
+    /// The definitions of each span for all states, span after span, rather than those of each state state after state.
+    bool spansFirst = false;
 };
 
 /// The definitions of the items that `limits` enables, in the order of the table.

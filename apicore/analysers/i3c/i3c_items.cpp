@@ -51,6 +51,18 @@ ItemRow Strict(ItemRow row) {
     return row;
 }
 
+/// The definitions of each span for all states, span after span.
+ItemRow SpansFirst(ItemRow row) {
+    row.spansFirst = true;
+    return row;
+}
+
+/// With the gates of some states other than the row's.
+ItemRow Gated(ItemRow row, std::vector<std::pair<int32_t, EdgeGates>> stateGates) {
+    row.stateGates = std::move(stateGates);
+    return row;
+}
+
 ItemRow Sequence(ItemRef item, uint32_t mask, RoleSpan span, std::vector<int32_t> states, EdgeGates gates = {}) {
     return {item, std::move(states), gates, {span}, StateMatch::Sequence, mask};
 }
@@ -77,15 +89,16 @@ std::vector<ItemRow> BuildTable() {
     const std::vector<int32_t> idleRun = {Stop, Idle, Start};
 
     std::vector<ItemRow> table = {
-        Row(F(I3cFrequency::LegacyScl), kLegacyOd, {sclPeriod}, {Address, ReadWrite, Data}, {0, 0, 12}),
+        Gated(Row(F(I3cFrequency::LegacyScl), kLegacyOd, {sclPeriod}, {Address, ReadWrite, Data}, {0, 0, 12}),
+              {{ReadWrite, {0, 0, 2}}, {Data, {0, 3, 16}}}),
         Row(T(SetupStart), kLegacyOd, {{Scl(Rising, kLevel70), Sda(Falling, kLevel70)}}, {Restart}),
         Row(T(HoldStart), kLegacyOd, {{Sda(Falling, kLevel30), Scl(Falling, kLevel70)}}, {Start, Restart}),
         Row(T(LegacyLow), kLegacyOd, {sclLow}, legacyStates, {1, 0, 0}),
         Row(T(LegacyDigLow), kLegacyOd, {sclDigLow}, legacyStates, {1, 0, 0}),
         Row(T(LegacyHigh), kLegacyOd, {sclHigh}, legacyStates, {1, 0, 0}),
         Row(T(LegacyDigHigh), kLegacyOd, {sclDigHigh}, legacyStates, {1, 0, 0}),
-        Row(T(SetupData), kLegacyOd, {setupRise, setupFall}, {Address, Data}),
-        Row(T(HoldData), kLegacyOd, {holdRise, holdFall}, {Address, Data}),
+        Gated(Row(T(SetupData), kLegacyOd, {setupRise, setupFall}, {Address, Data}), {{Data, {1, 0, 0}}}),
+        Gated(Row(T(HoldData), kLegacyOd, {holdRise, holdFall}, {Address, Data}), {{Data, {1, 0, 0}}}),
         Row(T(RiseClock), kLegacyOd, {sclRise}, legacyStates),
         Row(T(FallClock), kLegacyOd, {sclFall}, legacyStates),
         Row(T(RiseData), kLegacyOd, {sdaRise}, legacyStates),
@@ -94,16 +107,21 @@ std::vector<ItemRow> BuildTable() {
         Row(T(SetupStop), kLegacyOd, {{Scl(Rising, kLevel70), Sda(Rising, kLevel30)}}, {Stop}),
         Sequence(T(BusFree), kLegacyOd, busFree, idleRun, {1, 0, 0}),
     };
+    // A row's definitions under one mask, then all of them again under another.
+    const auto twice = [&](ItemRow row, uint32_t second) {
+        table.push_back(row);
+        row.conditionMask = second;
+        table.push_back(std::move(row));
+    };
     const auto both = [&](ItemRef item, uint32_t first, uint32_t second, std::vector<RoleSpan> spans,
-                          std::vector<int32_t> states, EdgeGates gates = {}, bool strict = false) {
-        table.push_back(Row(item, first, spans, states, gates));
-        table.push_back(Row(item, second, std::move(spans), std::move(states), gates));
-        table.rbegin()[0].strictEdgeOrder = table.rbegin()[1].strictEdgeOrder = strict;
+                          std::vector<int32_t> states, EdgeGates gates = {}) {
+        twice(Row(item, first, std::move(spans), std::move(states), gates), second);
     };
     const std::vector<int32_t> headerStates = {Start, Broadcast, Broadcast1, Address};
     const std::vector<int32_t> openDrainStates = {Broadcast, Broadcast1, Address, ReadWrite};
-    both(T(LowOpenDrain), kSdrOdMixed, kSdrOdPure, {sclLow}, headerStates, {1, 3, 0});
-    both(T(DigLowOpenDrain), kSdrOdMixed, kSdrOdPure, {sclDigLow}, headerStates, {1, 3, 0});
+    const std::vector<std::pair<int32_t, EdgeGates>> headerGates = {{Broadcast1, {1, 0, 0}}, {Address, {0, 0, 0}}};
+    twice(Gated(Row(T(LowOpenDrain), kSdrOdMixed, {sclLow}, headerStates, {1, 3, 0}), headerGates), kSdrOdPure);
+    twice(Gated(Row(T(DigLowOpenDrain), kSdrOdMixed, {sclDigLow}, headerStates, {1, 3, 0}), headerGates), kSdrOdPure);
     both(T(HighInit), kSdrOdMixed, kSdrOdPure, {sclHigh}, {Broadcast});
     table.push_back(Row(T(HighOpenDrainMixed), kSdrOdMixed, {sclHigh}, openDrainStates));
     table.push_back(Row(T(DigHighOpenDrainMixed), kSdrOdMixed, {sclDigHigh}, openDrainStates));
@@ -130,49 +148,67 @@ std::vector<ItemRow> BuildTable() {
     const std::vector<int32_t> driveStates = {Broadcast,  Broadcast1, Command, Address,  Data,
                                               HdrCommand, HdrData,    HdrCrc,  ReadWrite};
     const std::vector<int32_t> targetStates = {Data, HdrData, EntdaaData};
+    // The broadcast and the command that follows 7E/W take three more edges.
+    const EdgeGates laterGates = {1, 3, 0};
     table.insert(
         table.end(),
         {
             Row(F(I3cFrequency::PushPullScl), kPp, {sclPeriod},
                 {Start, Restart, Broadcast, Command, Address, Data, HdrCommand, HdrData, HdrCrc, EntdaaData,
                  ReadWrite}),
-            Row(T(Low), kPp, {sclLow}, pushPullStates, {1, 0, 0}),
-            Row(T(DigLow), kPp, {sclDigLow}, pushPullStates, {1, 0, 0}),
-            Row(T(HighMixed), kPpMixed, {sclHigh}, highStates, {1, 0, 0}),
-            Row(T(DigHighMixed), kPpMixed, {sclDigHigh}, highStates, {1, 0, 0}),
-            Row(T(High), kPpPure, {sclHigh}, highStates, {1, 0, 0}),
-            Row(T(DigHigh), kPpPure, {sclDigHigh}, highStates, {1, 0, 0}),
-            Row(T(ClockToDataOut), kPp,
-                {{Scl(Falling, kLevel30), Sda(Rising, kLevel5)}, {Scl(Falling, kLevel30), Sda(Falling, kLevel95)}},
-                targetStates),
+            Gated(Row(T(Low), kPp, {sclLow}, pushPullStates, {1, 0, 0}),
+                  {{Broadcast1, laterGates}, {Command, laterGates}}),
+            Gated(Row(T(DigLow), kPp, {sclDigLow}, pushPullStates, {1, 0, 0}),
+                  {{Broadcast1, laterGates}, {Command, laterGates}}),
+            Gated(Row(T(HighMixed), kPpMixed, {sclHigh}, highStates, {1, 0, 0}), {{Command, laterGates}}),
+            Gated(Row(T(DigHighMixed), kPpMixed, {sclDigHigh}, highStates, {1, 0, 0}), {{Command, laterGates}}),
+            Gated(Row(T(High), kPpPure, {sclHigh}, highStates, {1, 0, 0}), {{Command, laterGates}}),
+            Gated(Row(T(DigHigh), kPpPure, {sclDigHigh}, highStates, {1, 0, 0}), {{Command, laterGates}}),
+            SpansFirst(
+                Row(T(ClockToDataOut), kPp,
+                    {{Scl(Falling, kLevel30), Sda(Rising, kLevel5)}, {Scl(Falling, kLevel30), Sda(Falling, kLevel95)}},
+                    targetStates)),
             Row(T(RiseClockPushPull), kPp, {sclRise}, edgeStates),
             Row(T(FallClockPushPull), kPp, {sclFall}, edgeStates),
-            Row(T(HoldController), kPp, {holdRise, holdFall}, driveStates, {1, 0, 0}),
+            Gated(SpansFirst(Row(T(HoldController), kPp, {holdRise, holdFall}, driveStates, {1, 0, 0})),
+                  {{Command, laterGates}}),
         });
-    both(T(HoldTarget), kSdrPpPure, kSdrPpMixed, {holdRise, holdFall}, targetStates, {1, 0, 0});
-    both(T(HoldTarget), kDdrPpPure, kDdrPpMixed,
-         {{Scl(Rising, kLevel70), Sda(Rising, kLevel30)},
-          {Scl(Rising, kLevel70), Sda(Falling, kLevel70)},
-          holdRise,
-          holdFall},
-         {HdrData}, {1, 0, 0}, true);
-    both(T(SetupPushPull), kSdrPpPure, kSdrPpMixed, {setupRise, setupFall},
-         {Broadcast, Broadcast1, Command, Address, Data, EntdaaData, ReadWrite, HdrCommand, HdrData, HdrCrc},
-         {1, 0, 0});
-    both(T(SetupPushPull), kDdrPpPure, kDdrPpMixed,
-         {setupRise,
-          {Sda(Rising, kLevel70), Scl(Falling, kLevel70)},
-          setupFall,
-          {Sda(Falling, kLevel30), Scl(Falling, kLevel70)}},
-         {HdrCommand, HdrData, HdrCrc}, {1, 0, 0}, true);
+    both(T(HoldTarget), kSdrPpPure, kSdrPpMixed, {holdRise}, targetStates, {1, 0, 0});
+    both(T(HoldTarget), kSdrPpPure, kSdrPpMixed, {holdFall}, targetStates, {1, 0, 0});
+    twice(Strict(Row(T(HoldTarget), kDdrPpPure,
+                     {{Scl(Rising, kLevel70), Sda(Rising, kLevel30)},
+                      {Scl(Rising, kLevel70), Sda(Falling, kLevel70)},
+                      holdRise,
+                      holdFall},
+                     {HdrData}, {1, 0, 0})),
+          kDdrPpMixed);
+    twice(Gated(SpansFirst(Row(
+                    T(SetupPushPull), kSdrPpPure, {setupRise, setupFall},
+                    {Broadcast, Broadcast1, Command, Address, Data, EntdaaData, ReadWrite, HdrCommand, HdrData, HdrCrc},
+                    {1, 0, 0})),
+                {{Command, laterGates}}),
+          kSdrPpMixed);
+    twice(Strict(SpansFirst(Row(T(SetupPushPull), kDdrPpPure,
+                                {setupRise,
+                                 {Sda(Rising, kLevel70), Scl(Falling, kLevel70)},
+                                 setupFall,
+                                 {Sda(Falling, kLevel30), Scl(Falling, kLevel70)}},
+                                {HdrCommand, HdrData, HdrCrc}, {1, 0, 0}))),
+          kDdrPpMixed);
     table.insert(
         table.end(),
         {
             Row(T(ClockAfterRestart), kPp, {{Sda(Falling, kLevel30), Scl(Falling, kLevel70)}}, {Restart}, {1, 0, 0}),
             Sequence(T(ClockBeforeRestart), kPp, {Scl(Rising, kLevel70), Sda(Falling, kLevel70)}, {TBit, Restart}),
-            Row(F(I3cFrequency::BulkScl), kPp, {sclPeriod},
-                {Start, Restart, Broadcast, Broadcast1, Command, Address, Data, HdrCommand, HdrData, HdrCrc, EntdaaData,
-                 ReadWrite}),
+            Gated(Row(F(I3cFrequency::BulkScl), kPp, {sclPeriod},
+                      {Start, Restart, Broadcast, Broadcast1, Command, Address, Data, HdrCommand, HdrData, HdrCrc,
+                       EntdaaData, ReadWrite}),
+                  {{Command, {0, 3, 0}},
+                   {Data, {0, 3, 0}},
+                   {HdrCommand, {0, 3, 0}},
+                   {HdrData, {0, 3, 0}},
+                   {HdrCrc, {0, 3, 0}},
+                   {EntdaaData, {0, 3, 0}}}),
         });
     const std::vector<int32_t> ternaryStates = {TernaryCommand, TernaryData};
     const RoleSpan sclEdgeFall{Scl(Rising, kLevel70), Scl(Falling, kLevel30)};
@@ -182,8 +218,8 @@ std::vector<ItemRow> BuildTable() {
     table.insert(
         table.end(),
         {
-            Row(T(I3cTiming::Edge), kPpTernary, {sclEdgeFall, sclEdgeRise, sdaEdgeFall, sdaEdgeRise}, ternaryStates,
-                {1, 0, 0}),
+            Row(T(I3cTiming::Edge), kPpTernary, {sclEdgeFall, sclEdgeRise}, ternaryStates, {1, 0, 0}),
+            Row(T(I3cTiming::Edge), kPpTernary, {sdaEdgeFall, sdaEdgeRise}, ternaryStates, {1, 0, 0}),
             Strict(Row(T(Skew), kPpTernary,
                        {{Scl(Rising, kLevel70), Sda(Rising, kLevel70)},
                         {Scl(Rising, kLevel70), Sda(Falling, kLevel30)},
@@ -195,7 +231,8 @@ std::vector<ItemRow> BuildTable() {
                         {Sda(Falling, kLevel30), Scl(Falling, kLevel30)}},
                        ternaryStates, {1, 0, 0})),
             Row(T(Eye), kPpTernary, {sclEdgeFall, sclEdgeRise, sdaEdgeFall, sdaEdgeRise}, ternaryStates, {1, 0, 0}),
-            Row(T(Symbol), kPpTernary, {sclHigh, sclLow, sdaHigh, sdaLow}, ternaryStates, {1, 0, 0}),
+            Row(T(Symbol), kPpTernary, {sclHigh, sclLow}, ternaryStates, {1, 0, 0}),
+            Row(T(Symbol), kPpTernary, {sdaHigh, sdaLow}, ternaryStates, {1, 0, 0}),
             Row(T(SymbolClock), kPpTernary,
                 {{Scl(Rising, kLevel70), Scl(Rising, kLevel70)},
                  {Scl(Falling, kLevel30), Scl(Falling, kLevel30)},

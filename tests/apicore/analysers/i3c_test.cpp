@@ -75,9 +75,59 @@ TEST(I3cAnalyser, TheTableHasEveryDefinitionOfTheBus) {
     }
     const std::vector<int> channels = {0, 1};
     const std::vector<int> levels = {90, 540, 1260, 1710};
-    EXPECT_EQ(ev::ExpandItems(ev::I3cItemTable(), limits, channels, levels).size(), 534u);
-    EXPECT_EQ(ev::LevelsOf(ev::ExpandItems(ev::I3cItemTable(), limits, channels, levels)),
-              (std::vector<int32_t>{540, 1260, 90, 1710}));
+    const std::vector<ev::EVTestItem> all = ev::ExpandItems(ev::I3cItemTable(), limits, channels, levels);
+    ASSERT_EQ(all.size(), 534u);
+    EXPECT_EQ(ev::LevelsOf(all), (std::vector<int32_t>{540, 1260, 90, 1710}));
+
+    // Definitions by their place in the table, counted from 1: where the states of a row have gates of their own,
+    // and where a row lists all states of one span before the next span, or of one line before the other.
+    using enum ev::Edge;
+    constexpr int kScl = 0;
+    constexpr int kSda = 1;
+    const struct {
+        int place;
+        ev::ItemRef item;
+        int32_t state;
+        uint32_t mask;
+        ev::CrossingPoint start, end;
+        ev::EdgeGates gates;
+    } kPlaces[] = {
+        {2, {EvGroup::Frequency, 0}, 18, 0xA010'0000, {kScl, Falling, 540}, {kScl, Falling, 540}, {0, 0, 2}},
+        {3, {EvGroup::Frequency, 0}, 10, 0xA010'0000, {kScl, Falling, 540}, {kScl, Falling, 540}, {0, 3, 16}},
+        {29, {EvGroup::Timing, 6}, 10, 0xA010'0000, {kSda, Rising, 1260}, {kScl, Rising, 540}, {1, 0, 0}},
+        {64, {EvGroup::Timing, 16}, 7, 0xA020'0000, {kScl, Falling, 540}, {kScl, Rising, 540}, {1, 0, 0}},
+        {69, {EvGroup::Timing, 16}, 9, 0x9020'0000, {kScl, Falling, 540}, {kScl, Rising, 540}, {0, 0, 0}},
+        {151, {EvGroup::Timing, 31}, 8, 0x71E0'0000, {kScl, Falling, 540}, {kScl, Rising, 540}, {1, 3, 0}},
+        {224, {EvGroup::Timing, 37}, 12, 0x71E0'0000, {kScl, Falling, 540}, {kSda, Rising, 90}, {0, 0, 0}},
+        {226, {EvGroup::Timing, 37}, 10, 0x71E0'0000, {kScl, Falling, 540}, {kSda, Falling, 1710}, {0, 0, 0}},
+        {266, {EvGroup::Timing, 40}, 6, 0x71E0'0000, {kScl, Falling, 540}, {kSda, Falling, 1260}, {1, 0, 0}},
+        {278, {EvGroup::Timing, 41}, 10, 0x6020'0000, {kScl, Falling, 540}, {kSda, Rising, 540}, {1, 0, 0}},
+        {281, {EvGroup::Timing, 41}, 10, 0x5020'0000, {kScl, Falling, 540}, {kSda, Falling, 1260}, {1, 0, 0}},
+        {297, {EvGroup::Timing, 42}, 8, 0x5020'0000, {kSda, Rising, 1260}, {kScl, Rising, 540}, {1, 3, 0}},
+        {305, {EvGroup::Timing, 42}, 6, 0x5020'0000, {kSda, Falling, 540}, {kScl, Rising, 540}, {1, 0, 0}},
+        {315, {EvGroup::Timing, 42}, 6, 0x6020'0000, {kSda, Rising, 1260}, {kScl, Rising, 540}, {1, 0, 0}},
+        {338, {EvGroup::Timing, 42}, 11, 0x5080'0000, {kSda, Rising, 1260}, {kScl, Falling, 1260}, {1, 0, 0}},
+        {365, {EvGroup::Frequency, 2}, 8, 0x71E0'0000, {kScl, Falling, 540}, {kScl, Falling, 540}, {0, 3, 0}},
+        {375, {EvGroup::Timing, 47}, 20, 0x7200'0000, {kScl, Rising, 1260}, {kScl, Falling, 540}, {1, 0, 0}},
+        {377, {EvGroup::Timing, 47}, 19, 0x7200'0000, {kSda, Rising, 1260}, {kSda, Falling, 540}, {1, 0, 0}},
+        {407, {EvGroup::Timing, 50}, 20, 0x7200'0000, {kScl, Rising, 1260}, {kScl, Falling, 1260}, {1, 0, 0}},
+        {410, {EvGroup::Timing, 50}, 19, 0x7200'0000, {kSda, Falling, 540}, {kSda, Rising, 540}, {1, 0, 0}},
+    };
+    const auto tied = [](const ev::EVTestItem& each) {
+        return std::tuple(each.ref.group, each.ref.index, each.states[0], each.conditionMask, each.start.channel,
+                          each.start.edge, each.start.levelMv, each.end.channel, each.end.edge, each.end.levelMv,
+                          each.gates.minEdgeCount, each.gates.minEdgeCountInState, each.gates.spareCount);
+    };
+    for (const auto& [place, item, state, mask, start, end, gates] : kPlaces) {
+        const ev::EVTestItem expected{.ref = item,
+                                      .stateCount = 1,
+                                      .states = {state},
+                                      .conditionMask = mask,
+                                      .gates = gates,
+                                      .start = start,
+                                      .end = end};
+        EXPECT_EQ(tied(all[place - 1]), tied(expected)) << place;
+    }
 }
 
 TEST(I3cAnalyser, ASoundSdrBusPassesWhatItMeasures) {
