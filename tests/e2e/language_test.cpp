@@ -43,14 +43,19 @@ const QSet<QString> kRightlyStay{
     "VMax", "VMin", "VAmplitude", "VMid", "VMean", "Vrms", "VRMS", "Vp", "XY", "LogA", "LnA", "Blackman", "Hann",
     "Hamming", "Harris", "Lanczos"};
 
-/// Whole texts that rightly stay: the names of the fields of SD and eSPI frames, symbols whose words are the bus's
-/// own, and the commands, requests and signalling of the buses by the names of their standards: with their codes
-/// (DALI's "3_STEP UP", SVID's "01h SetVID-Fast", I3C's "00h, ENEC (Broadcast)", SD's "CMD 38 - ERASE", eSPI's
-/// "ACCEPT (08h)", the VID values "Ah (3.08750V)"), DisplayPort AUX's requests and USB PD's resets, a serial flash's
-/// shared line "Hold#/SIO3" and the interpolation "Sin(x)/x" as formula.
+/// Whole texts that rightly stay: the stuff bits of SD frames, symbols whose words are the bus's own, and the commands,
+/// requests and signalling of the buses by the names of their standards: with their codes (DALI's "3_STEP UP", SVID's
+/// "01h SetVID-Fast", I3C's "00h, ENEC (Broadcast)", SD's "CMD 38 - ERASE", eSPI's "ACCEPT (08h)", the VID values "Ah
+/// (3.08750V)"), DisplayPort AUX's requests and USB PD's resets, a serial flash's shared line "Hold#/SIO3" and the
+/// interpolation "Sin(x)/x" as formula.
 const QRegularExpression kRightlyStayTexts(
-    R"(^(Stuff Bits\[\d+:\d+\]|Command|Response|Sin\(x\)/x|Hold#/SIO3|ESD OK|\d+_[A-Z].*|[0-9A-F]{2}h[ ,].+|CMD \d+ - .+|.+ \([0-9A-F]{2}h\)|)"
+    R"(^(Stuff Bits\[\d+:\d+\]|Sin\(x\)/x|Hold#/SIO3|ESD OK|\d+_[A-Z].*|[0-9A-F]{2}h[ ,].+|CMD \d+ - .+|.+ \([0-9A-F]{2}h\)|)"
     R"([0-9A-F]+h ?\(.+\)|(MOT )?(I2C|Native) (Read|Write)|MOT Write_Status_Update_Request|(Hard|Cable) Reset)$)");
+
+/// The fields of a bus's frames whose names are single English words, which stay only in the trigger dialog of that
+/// bus, by its entry in the protocol menu: the command index of SD and eMMC frames, eSPI's response code.
+const QMap<QString, QSet<QString>> kFieldNamesOfBus{
+    {"SD 3.0 (SDIO 2.0)", {"Command"}}, {"eMMC 4.5", {"Command"}}, {"eSPI", {"Response"}}};
 
 /// Commands of several words that texts name in the bus's own words.
 const QStringList kBusPhrases{"DIRECT WRITE MEMORY"};
@@ -81,15 +86,16 @@ QSet<QString> BusCommands() {
 const QRegularExpression kLatinWord(R"(\b[A-Za-z]{2,}\b)");
 const QRegularExpression kMarkup(R"(<[^>]*>)");
 
-/// The words of these texts that are neither Chinese nor on the list, with the text they stand in.
-QStringList Untranslated(const QStringList& texts) {
+/// The words of these texts that are neither Chinese nor on the list, with the text they stand in. `fieldNames` are
+/// whole texts that stay where these texts are shown.
+QStringList Untranslated(const QStringList& texts, const QSet<QString>& fieldNames = {}) {
     static const QSet<QString> kBusCommands = BusCommands();
     QStringList found;
     for (const QString& shown : texts) {
         const QString text = QString(shown).remove(kMarkup);
         // A symbol with subscripts, such as "t<sub>HD,STA</sub>", is written as the bus's standard writes it.
         if (shown.contains("<sub>") || kRightlyStayTexts.match(text).hasMatch() || kBusCommands.contains(text) ||
-            kPath.match(text).hasMatch() || kCapitalsOnly.match(text).hasMatch()) {
+            fieldNames.contains(text) || kPath.match(text).hasMatch() || kCapitalsOnly.match(text).hasMatch()) {
             continue;
         }
         QString words = QString(text).remove(kFilePatterns);
@@ -223,13 +229,14 @@ protected:
 
     /// What can be reached now speaks the language under test, or English, and fits. `scrolled` takes in what lies
     /// scrolled out of sight too, and lets pass what the edge of the scrolled area cuts off.
-    static void ExpectSpoken(RunningProgram& osq, Entry entry, const QString& where, bool scrolled = false) {
+    static void ExpectSpoken(RunningProgram& osq, Entry entry, const QString& where, bool scrolled = false,
+                             const QSet<QString>& fieldNames = {}) {
         SCOPED_TRACE(where.toStdString());
         const QStringList texts = osq.Texts(scrolled);
         if (entry == kEnglish) {
             EXPECT_THAT(Chinese(texts), testing::IsEmpty());
         } else {
-            EXPECT_THAT(Untranslated(texts), testing::IsEmpty());
+            EXPECT_THAT(Untranslated(texts, fieldNames), testing::IsEmpty());
         }
         QStringList flaws = osq.Flaws();
         if (scrolled) {
@@ -485,7 +492,7 @@ TEST_P(ProtocolTriggers, EveryBusSpeaksItAfterARestartAndEnglishAgainAtOnceAndAf
     ASSERT_GE(buses.size(), 20);
     for (const QString& bus : buses) {
         OpenTriggerOf(GetParam(), bus);
-        ExpectSpoken(*osq, GetParam(), bus);
+        ExpectSpoken(*osq, GetParam(), bus, false, kFieldNamesOfBus.value(bus));
         Dismiss();
     }
 
