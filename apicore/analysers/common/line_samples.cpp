@@ -739,26 +739,18 @@ LevelSummary LineSamples::NearMeanOf(const CodeSpread& spread) const {
 }
 
 LevelSummary LineSamples::ShortNearMean(Stretch stretch) const {
-    // A level between two edges of a fast clock has a few samples, read at once. Those of a few codes are counted by
-    // code with compares, as a long level's are; those of many, such as a noisy edge's tail, cost less to go over
-    // twice. Their sums are of whole millivolts and exact in any order, so they give the mean and deviation that the
-    // counts give. The second pass takes a sample by a mask, not a branch: whether an edge's tail is near the mean is
-    // a toss-up.
+    // A level between two edges of a fast clock has a few samples, read at once from the window that the search for
+    // the edge's crossings has just read. Those of a few codes are counted by code with compares, as a long level's
+    // are; those of many, such as a noisy edge's tail, cost less to go over twice. Their sums are of whole millivolts
+    // and exact in any order, so they give the mean and deviation that the counts give. The second pass takes a sample
+    // by a mask, not a branch: whether an edge's tail is near the mean is a toss-up.
     LevelSummary summary;
-    ForEachCodeChunk(stretch, [&](int64_t, auto codes) {
-        const CodeRange range = RangeOf(codes);
-        if (range.max - range.min < kFewCodes) {
-            std::array<int64_t, kFewCodes> counts{};
-            const std::span spread = std::span(counts).first(static_cast<size_t>(range.max - range.min + 1));
-            CountFewCodes(codes, range.min, spread);
-            summary = NearMeanOf({range.min, spread});
-            return false;
-        }
+    const auto twoPasses = [&](auto codes, auto wholeMv) {
         std::array<int, kShortStretch> millivolts;
         int64_t sum = 0;
         int64_t squares = 0;
         for (size_t i = 0; i < codes.size(); ++i) {
-            const int each = static_cast<int>(Millivolts(codes[i]));
+            const int each = wholeMv(codes[i]);
             millivolts[i] = each;
             sum += each;
             squares += int64_t{each} * each;
@@ -766,21 +758,43 @@ LevelSummary LineSamples::ShortNearMean(Stretch stretch) const {
         const auto samples = static_cast<double>(codes.size());
         const double mean = static_cast<double>(sum) / samples;
         const double deviation = std::sqrt(std::max(0.0, static_cast<double>(squares) / samples - mean * mean));
-        const double lowestMv = mean - deviation;
-        const double highestMv = mean + deviation;
+        // Whole millivolts lie within the bounds exactly when they lie within the whole ones inside them, and those
+        // from the lowest on are within them when they lie less than the bounds' span above it, which one compare of
+        // differences tells; millivolts are far within 32 bits, so the differences wrap for none of them.
+        const int lowestMv = static_cast<int>(std::ceil(mean - deviation));
+        const int highestMv = static_cast<int>(std::floor(mean + deviation));
+        if (highestMv < lowestMv) {
+            return LevelSummary{};
+        }
+        const uint32_t spanMv = static_cast<uint32_t>(highestMv) - static_cast<uint32_t>(lowestMv);
         int64_t within = 0;
         int64_t withinSum = 0;
         int lowest = INT_MAX;
         int highest = INT_MIN;
         for (size_t i = 0; i < codes.size(); ++i) {
             const int each = millivolts[i];
-            const bool takes = each >= lowestMv && each <= highestMv;
-            within += takes ? 1 : 0;
-            withinSum += takes ? each : 0;
-            lowest = std::min(lowest, takes ? each : INT_MAX);
-            highest = std::max(highest, takes ? each : INT_MIN);
+            const int takes =
+                -static_cast<int>(static_cast<uint32_t>(each) - static_cast<uint32_t>(lowestMv) <= spanMv);
+            within += takes & 1;
+            withinSum += int64_t{each} & int64_t{takes};
+            lowest = std::min(lowest, (each & takes) | (INT_MAX & ~takes));
+            highest = std::max(highest, (each & takes) | (INT_MIN & ~takes));
         }
-        summary = {.count = within, .sumMv = withinSum, .lowestMv = lowest, .highestMv = highest};
+        return LevelSummary{.count = within, .sumMv = withinSum, .lowestMv = lowest, .highestMv = highest};
+    };
+    ForEachChunk(stretch, [&](int64_t, auto codes) {
+        const CodeRange range = RangeOf(codes);
+        if (range.max - range.min < kFewCodes) {
+            std::array<int64_t, kFewCodes> counts{};
+            const std::span spread = std::span(counts).first(static_cast<size_t>(range.max - range.min + 1));
+            CountFewCodes(codes, range.min, spread);
+            summary = NearMeanOf({range.min, spread});
+        } else if (m_byteCodes) {
+            // Codes of a byte: their whole millivolts from the table.
+            summary = twoPasses(codes, [this](int code) { return m_byteWholeMv[static_cast<uint8_t>(code)]; });
+        } else {
+            summary = twoPasses(codes, [this](int code) { return static_cast<int>(Millivolts(code)); });
+        }
         return false;
     });
     return summary;
