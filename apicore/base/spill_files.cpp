@@ -15,7 +15,10 @@ const QLatin1String kSpillFolderEnding("temp/ev");
 template <typename Attempt>
 bool Retry(int attempts, int pauseMs, Attempt attempt) {
     for (int done = 0; done < attempts; ++done) {
-        QThread::msleep(done > 0 ? pauseMs : 0);
+        // Not even a sleep of no time before the first: it lasts as long as the system's timer slack, some 50 us.
+        if (done > 0) {
+            QThread::msleep(pauseMs);
+        }
         if (attempt()) {
             return true;
         }
