@@ -205,6 +205,12 @@ bool IsWrittenTimeRow(int row, const I3cBus& bus) {
     }
 }
 
+/// Whether SDA's row says what SCL's does: a value beside a missing limit means nothing.
+bool IsSameLevel(const EvLimit& sda, const EvLimit& scl) {
+    return sda.enabled == scl.enabled && sda.hasMin == scl.hasMin && sda.hasMax == scl.hasMax &&
+           (!sda.hasMin || sda.min == scl.min) && (!sda.hasMax || sda.max == scl.max);
+}
+
 }  // namespace
 
 EvJsonError EVI3C_Struct::ReadJson(JsonValue root) {
@@ -248,7 +254,8 @@ EvJsonError EVI3C_Struct::WriteJson(JsonWriter& root) {
     const JsonWords legacyTimes = bus.mixed ? JsonWords(kTimeI2cNames) : JsonWords();
     std::vector<JsonWord> levels(std::begin(kSclVoltageNames), std::end(kSclVoltageNames));
     for (const JsonWord& sda : kSdaVoltageNames) {
-        if (Limits().Get(EvGroup::Voltage, sda.code) != Limits().Get(EvGroup::Voltage, sda.code - I3cVoltage::LowSda)) {
+        if (!IsSameLevel(Limits().Get(EvGroup::Voltage, sda.code),
+                         Limits().Get(EvGroup::Voltage, sda.code - I3cVoltage::LowSda))) {
             levels.push_back(sda);
         }
     }

@@ -1,6 +1,7 @@
 #include "common/validation/models/ev_i3c_struct.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include <QtEndian>
@@ -86,9 +87,10 @@ void EVI3C_Struct::StoreToSettings(EV_SETTINGS& record) const {
     VirtualEVStruct::StoreToSettings(record);
     std::memcpy(&record.limitArea[kHeaderOptTagOffset], kHeaderOptTag, 4);
 
-    // Only the model's bits of byte 16 and of the trigger's flags; the rest of both areas stays.
+    // Only the model's bits of byte 16 and of the trigger's flags; the rest of both areas stays, byte 19 too.
     EVI3C_GeneralBlock stored = general;
     stored.reservedFlags = static_cast<uint8_t>((record.generalArea[16] & ~1) | (general.reservedFlags & 1));
+    stored.unused = record.generalArea[offsetof(EVI3C_GeneralBlock, unused)];
     std::memcpy(record.generalArea.data(), &stored, sizeof stored);
     EVI3C_TriggerBlock storedTrigger = trigger;
     storedTrigger.flags = static_cast<uint8_t>((record.triggerArea[3] & ~3) | (trigger.flags & 3));

@@ -145,6 +145,8 @@ TEST(I3cAnalyser, ASoundSdrBusPassesWhatItMeasures) {
     EXPECT_EQ(RowCells(*detail, 0).mid(2, 4).join('|'), "I3C START|7E|01|0B ");
     EXPECT_EQ(RowCells(*detail, 1).mid(2, 4).join('|'), "RESTART|30||A5 3C ");
     EXPECT_EQ(Cell(*detail, 0, 0), "1");
+    // The START is SDA's fall at sample 40, 2 ns a sample at 500 MS/s.
+    EXPECT_EQ(Cell(*detail, 0, 1), "80.000 ns");
     // A free-run frame is no test, and its transfers have no number.
     ASSERT_TRUE(bench.Judge(SoundTraffic().Frame(), true));
     EXPECT_EQ(Cell(*bench->GetDetailReport(0), 0, 0), "---");

@@ -66,6 +66,101 @@ TEST(I3cModel, DefaultsAreThoseOfSdrOnAPureBus) {
     EXPECT_FALSE(model.Limits().IsCustom());
 }
 
+// Every row's defaults as the standard's table gives them: no limit where a side has none, and the enabled rows.
+TEST(I3cModel, DefaultsAreTheStandardsLimits) {
+    constexpr std::optional<int64_t> X;
+    struct Row {
+        int group;
+        int row;
+        std::optional<int64_t> min;
+        std::optional<int64_t> max;
+        bool enabled;
+    };
+    const Row rows[] = {
+        {0, 0, 0, 400'000, false},
+        {0, 1, 10'000, 12'900'000, true},
+        {0, 2, 10'000, 12'900'000, false},
+        {1, 0, 600'000, X, true},
+        {1, 1, 600'000, X, true},
+        {1, 2, 1'300'000, X, true},
+        {1, 3, 1'320'000, X, true},
+        {1, 4, 600'000, X, true},
+        {1, 5, 580'000, X, true},
+        {1, 6, 100'000, X, true},
+        {1, 7, X, X, true},
+        {1, 8, 20'000, 300'000, true},
+        {1, 9, 6'550, 300'000, true},
+        {1, 10, 20'000, 300'000, true},
+        {1, 11, 20'000, 300'000, true},
+        {1, 12, 6'550, 300'000, true},
+        {1, 13, 600'000, X, true},
+        {1, 14, 1'300'000, X, true},
+        {1, 15, 0, 50'000, true},
+        {1, 16, 200'000, X, true},
+        {1, 17, 200'000, X, true},
+        {1, 18, 200'000, X, true},
+        {1, 19, X, 41'000, false},
+        {1, 20, X, 53'000, false},
+        {1, 21, 24'000, X, true},
+        {1, 22, 32'000, X, true},
+        {1, 23, X, 12'000, true},
+        {1, 24, 3'000, X, true},
+        {1, 25, 38'400, X, true},
+        {1, 26, 19'200, X, true},
+        {1, 27, 200'000, X, false},
+        {1, 28, 1'000'000, X, true},
+        {1, 29, 200'000'000, X, true},
+        {1, 30, 1'000'000, X, true},
+        {1, 31, 24'000, X, true},
+        {1, 32, 32'000, X, true},
+        {1, 33, 24'000, X, false},
+        {1, 34, 32'000, 45'000, false},
+        {1, 35, 24'000, X, true},
+        {1, 36, 32'000, X, true},
+        {1, 37, X, 20'000, true},
+        {1, 38, X, 12'000, true},
+        {1, 39, X, 12'000, true},
+        {1, 40, 15'000, X, true},
+        {1, 41, 0, X, true},
+        {1, 42, 3'000, X, true},
+        {1, 43, 19'200, X, true},
+        {1, 44, 19'200, X, true},
+        {1, 45, X, 10'000'000, false},
+        {1, 46, X, 1'024, false},
+        {1, 47, 32'000, X, false},
+        {1, 48, X, 12'800, false},
+        {1, 49, 12'000, X, false},
+        {1, 50, 32'000, X, false},
+        {1, 51, 77'500, X, false},
+        {2, 0, -180'000, 540'000, true},
+        {2, 1, 1'260'000, 1'980'000, true},
+        {2, 2, -180'000, 540'000, true},
+        {2, 3, 1'260'000, 1'980'000, true},
+    };
+    EVI3C_Struct model;
+    model.SetDefaults();
+    for (const Row& row : rows) {
+        const EvLimit limit = model.Limits().Get(row.group, row.row);
+        EXPECT_EQ(std::tuple(limit.hasMin ? std::optional(limit.min) : X, limit.hasMax ? std::optional(limit.max) : X,
+                             limit.enabled),
+                  std::tuple(row.min, row.max, row.enabled))
+            << row.group << ' ' << row.row;
+    }
+}
+
+// Storing writes the model's fields and leaves the bytes beside them as the record has them.
+TEST(I3cModel, StoringLeavesTheRecordsOwnBytes) {
+    EV_SETTINGS record;
+    record.generalArea[16] = 0xF0;
+    record.generalArea[19] = 0x5A;
+    record.triggerArea[3] = 0xFC;
+    EVI3C_Struct model;
+    model.SetDefaults();
+    model.StoreToSettings(record);
+    EXPECT_EQ(Bytes(record.generalArea, 16, 4), Hex("F0 00 00 5A"));
+    EXPECT_EQ(record.triggerArea[3], 0xFD);
+}
+
 TEST(I3cModel, AnOlderAreaReadsSdaAsSclUntilSdaIsWritten) {
     EV_SETTINGS record = DefaultEvSettings(EvProtocolId::I3c);
     std::fill_n(&record.limitArea[948], 8, 0);  // neither tag
@@ -246,6 +341,21 @@ TEST(I3cJson, WritesTheRowsOfTheBus) {
     }
     EXPECT_FALSE(mixed.contains("f_SCL_PP") || mixed.contains("V_Low_SDA") || mixed.contains("t_HIGH_OD\""));
     EXPECT_EQ(mixed.count("\"name\": \"t_"), 25 + 2 + 16);
+}
+
+// An SDA level is written where it says something else than SCL's: a value beside a missing limit says nothing.
+TEST(I3cJson, WritesTheSdaLevelsThatDifferFromScl) {
+    EVI3C_Struct model;
+    model.SetDefaults();
+    model.InitCommon();
+    model.Limits().Set(EvGroup::Voltage, I3cVoltage::Low, {true, false, true, -180'000, 540'000});
+    model.Limits().Set(EvGroup::Voltage, I3cVoltage::LowSda, {true, false, true, 0, 540'000});
+    EXPECT_FALSE(ToJson(model).contains("V_Low_SDA"));
+    model.Limits().Set(EvGroup::Voltage, I3cVoltage::LowSda, {false, false, true, 0, 540'000});
+    EXPECT_TRUE(ToJson(model).contains("V_Low_SDA"));
+    model.Limits().Set(EvGroup::Voltage, I3cVoltage::LowSda, {true, true, true, -180'000, 540'000});
+    EXPECT_TRUE(ToJson(model).contains("V_Low_SDA"));
+    EXPECT_FALSE(ToJson(model).contains("V_High_SDA"));
 }
 
 TEST(I3cJson, ExportImportExportGivesTheSameBytes) {
