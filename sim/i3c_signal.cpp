@@ -29,7 +29,10 @@ public:
         m_corners.Add(0, shape.highVolts);
     }
 
-    bool Play(const QString& word) {
+    /// `next` is the word after it, if any: a START or a repeated START before a legacy device's header is one of
+    /// Fast Mode.
+    bool Play(const QString& word, const QString& next) {
+        const bool legacyNext = next.startsWith('l');
         // A plain byte is its two digits; every other word has a letter before its digits.
         const QString digits = word.size() == 2 ? word : word.mid(1);
         bool isNumber = false;
@@ -38,13 +41,13 @@ public:
             m_now += m_stopped && m_started ? m_shape.busFree : 0;
             m_started = true;
             m_restarted = m_entdaa = false;
-            Start();
+            Start(legacyNext);
         } else if (word == "R") {
             Line(I3cLine::Data, true, m_now + m_shape.dataDelay, Drive::OpenDrain);
-            Line(I3cLine::Clock, true, m_now + kConditionTime, Drive::PushPull);
+            Line(I3cLine::Clock, true, m_now + kConditionTime, legacyNext ? Drive::Legacy : Drive::PushPull);
             // SDA falls a while after SCL has risen, or there is no repeated START.
-            m_now += 2 * kConditionTime;
-            Start();
+            m_now += kConditionTime + (legacyNext ? m_shape.legacyHigh : kConditionTime);
+            Start(legacyNext);
             m_restarted = true;
         } else if (word == "P") {
             // A legacy device needs the setup time of Fast Mode.
@@ -111,11 +114,13 @@ public:
     }
 
 private:
-    void Start() {
+    void Start(bool legacy) {
         m_stopped = false;
-        Line(I3cLine::Data, false, m_now, Drive::PushPull);
-        Line(I3cLine::Clock, false, m_now + kConditionTime, Drive::PushPull);
-        m_now += kConditionTime;
+        const Drive drive = legacy ? Drive::Legacy : Drive::PushPull;
+        const double hold = legacy ? m_shape.legacyHigh : kConditionTime;
+        Line(I3cLine::Data, false, m_now, drive);
+        Line(I3cLine::Clock, false, m_now + hold, drive);
+        m_now += hold;
     }
 
     void Word(qulonglong value, int bits, Drive drive) {
@@ -221,8 +226,10 @@ private:
 std::optional<Waveform> MakeI3cWaveform(const I3cShape& shape, I3cLine line) {
     const QStringList words = shape.traffic.split(' ', Qt::SkipEmptyParts);
     Player player(shape, line);
-    const bool played =
-        words.value(0) == "S" && std::ranges::all_of(words, [&](const QString& word) { return player.Play(word); });
+    bool played = words.value(0) == "S";
+    for (qsizetype word = 0; played && word < words.size(); ++word) {
+        played = player.Play(words[word], words.value(word + 1));
+    }
     return played ? player.Finish() : std::nullopt;
 }
 

@@ -11,7 +11,7 @@ namespace sim {
 /// The traffic on an I3C bus, and the shape of its edges. Times are seconds. An SDR bit is SCL low and then high; the
 /// controller moves SDA `dataDelay` after SCL falls. Headers after a START, within ENTDAA and after a legacy device's
 /// transfer are in open drain, other headers after a repeated START and data in push-pull, and the bytes of legacy I2C
-/// devices in Fast Mode; acknowledges are open drain. In
+/// devices, with the START or repeated START before them, in Fast Mode; acknowledges are open drain. In
 /// HDR a bit or a ternary symbol takes half the push-pull period: an HDR-DDR or HDR-BT bit moves SDA `dataDelay` after
 /// one SCL edge and is read at the next. The defaults are a sound pure bus at 1.8 V and 12.5 MHz with ENTDAA, a
 /// broadcast command, a private write and an HDR-DDR write.

@@ -36,6 +36,8 @@ enum : uint32_t {
 
 enum Drive { kNeither, kOpen, kPushed };
 
+constexpr uint32_t kTransferClasses = kLegacy | kSdr | 0x0040'0000 | kDdr | kBulk | kTernary;
+
 constexpr uint8_t kEnterDynamicAddressing = 0x07;
 /// Of SDA's rises, the slow ones take this many times the middle one of its falls.
 constexpr double kSlowRiseShare = 2.5;
@@ -224,9 +226,10 @@ I3cBusState I3cWordReader::Read(uint32_t word) {
             m_current.newTransfer = code == 2 || code == 3;
             m_current.item = true;
             m_current.entdaaRestart = code == Field::Restart && m_entdaa;
-            m_legacy = m_legacy && code == 4;
-            const uint32_t transferClass = m_current.segment & (kLegacy | kSdr | kDdr | kBulk | kTernary | 0x0040'0000);
-            m_current.segment = WithDrive(m_busBit | (code == 1 ? kSdr : transferClass), DriveOf(code, 0));
+            // A STOP ends the transfer that it stops; the conditions are SDR's, an HDR mode having been left before
+            // them. A START or a repeated START becomes a legacy device's once its address follows.
+            m_legacy = m_legacy && code == Field::Stop;
+            m_current.segment = WithDrive(m_busBit | (m_legacy ? kLegacy : kSdr), DriveOf(code, 0));
             m_previousItemField = code;
         }
         m_previousField = m_field;
@@ -293,8 +296,21 @@ I3cBusWords ReadI3cBusWords(const BusItems& items, const LineEdges& scl, const S
     I3cBusWords words;
     I3cWordReader reader(options.mixedBus);
     words.states.reserve(items.codes.size());
+    // The START or repeated START just before a legacy device's address, and the words between them.
+    std::optional<size_t> opening;
     for (const uint32_t word : items.codes) {
-        words.states.push_back(reader.Read(word));
+        I3cBusState& state = words.states.emplace_back(reader.Read(word));
+        if (!state.item) {
+            continue;
+        }
+        if (state.field == Field::LegacyAddress && opening) {
+            for (size_t each = *opening; each + 1 < words.states.size(); ++each) {
+                uint32_t& segment = words.states[each].segment;
+                segment = (segment & ~kTransferClasses) | kLegacy;
+            }
+        }
+        opening = state.field == Field::Start || state.field == Field::Restart ? std::optional(words.states.size() - 1)
+                                                                               : std::nullopt;
     }
     for (size_t restart = 0; restart < words.states.size(); ++restart) {
         if (!words.states[restart].entdaaRestart) {

@@ -378,7 +378,8 @@ TEST(I3cAnalyser, OptimisedHeadersArePushPullFromTheirFirstRise) {
 }
 
 // A legacy device on a mixed bus. SDA moves as SCL falls, so its move for the ACK is seen on the last data bit and is
-// withdrawn when the ACK begins: of four falls and three rises, the ACK's fall and the NACK's rise go.
+// withdrawn when the ACK begins: of four falls and four rises (the first as the START ends, for A6), the ACK's fall
+// and the NACK's rise go.
 TEST(I3cAnalyser, TheTBitWithdrawsTheDataEdgeOfTheLastBit) {
     BusBench bench(EvProtocolId::I3c, ScratchPath());
     SetModel(bench, [](EVI3C_Struct& model) {
@@ -389,7 +390,7 @@ TEST(I3cAnalyser, TheTBitWithdrawsTheDataEdgeOfTheLastBit) {
     lines.Start().Header(0x50).Bits(0x01, 8).Bits(0, 1).Bits(0xFE, 8).Bits(1, 1).Stop();
     ASSERT_TRUE(bench.Judge(lines.Frame()));
     EXPECT_EQ(RecordCount(bench, T(I3cTiming::FallData)), 3u);
-    EXPECT_EQ(RecordCount(bench, T(I3cTiming::RiseData)), 2u);
+    EXPECT_EQ(RecordCount(bench, T(I3cTiming::RiseData)), 3u);
 }
 
 // GETACCCR in the first transfer; the second is a broadcast CCC and the third a hot-join. Each bus free time is
@@ -462,4 +463,23 @@ TEST(I3cAnalyser, UnmeasurableTimingsAreListedAsUnsupported) {
     EXPECT_EQ(std::tuple(detail->rowCount(), detail->columnCount()), std::tuple(0, 13));
     EXPECT_NE(detail->headerData(0, Qt::Horizontal).toString(), "Waveform No.");
     EXPECT_EQ(bench->Results().detailCount, detailsBefore + 1);
+}
+
+// A START and a repeated START belong to the transfer that they open: before a legacy device's address they are
+// timed as I2C's, and not as I3C's. A START's SDA fall lies 39.6 samples before SCL's fall, from 0.7 of a sample to
+// 0.3 of one after their steps.
+TEST(I3cAnalyser, AStartBeforeALegacyAddressIsTimedAsI2cs) {
+    BusBench bench(EvProtocolId::I3c, ScratchPath());
+    SetModel(bench, [](EVI3C_Struct& model) {
+        model.SetOption(I3cBusOptions::kMixedBus, true);
+        model.SetLegacyDeviceAddresses({0x50});
+    });
+    constexpr int kHalf = I3cLines::kOpenDrainHalf;
+    I3cLines lines;
+    lines.dataDelay = 2;
+    lines.Start().Header(0x50).Bits(0x01, 8, kHalf).Bits(0, 1, kHalf);
+    lines.Restart(kHalf).Header(0x50, true).Bits(0x5A, 8, kHalf).Bits(1, 1, kHalf).Stop();
+    ASSERT_TRUE(bench.Judge(lines.Frame()));
+    EXPECT_THAT(Values(bench, T(I3cTiming::HoldStart)), testing::ElementsAre(79'200, 79'200));
+    EXPECT_THAT(Values(bench, T(I3cTiming::ClockAfterStart)), testing::IsEmpty());
 }
