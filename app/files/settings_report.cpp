@@ -124,17 +124,17 @@ void SetReportHeader(REPORT_SECTION& section, qint64 frameTimeMs, const QString&
     section.date = locale.toString(taken.date(), "MMM dd, yyyy");
 }
 
-void AddSettingsBlocks(REPORT_SECTION& section, const CtrlPanelParam& panel,
+void AddSettingsBlocks(REPORT_SECTION& section, const CtrlPanelParam& scope, const CtrlPanelParam& active,
                        const std::optional<TextTable>& measurements, const QList<DecodeTable>& decodes) {
     for (const ReportBlock& block :
-         {HorizontalBlock(panel), AcquireBlock(panel), TriggerBlock(panel), ChannelBlock(panel)})
+         {HorizontalBlock(scope), AcquireBlock(scope), TriggerBlock(scope), ChannelBlock(scope)})
         section.Add(block);
-    for (const ReportBlock& block : {MathBlock(panel.mathSettings), FftBlock(panel.fftSettings)})
+    for (const ReportBlock& block : {MathBlock(active.mathSettings), FftBlock(active.fftSettings)})
         section.Add(block, !block.values.isEmpty());
     section.Add(measurements ? TableBlock("Measurement", measurements->header, measurements->cells) : ReportBlock(),
                 measurements.has_value());
     for (const DecodeTable& decode : decodes) {
-        if (std::ranges::count(panel.decodeList, decode.reportName, &_BUS_DECODE_CFG::ReportName) > 0)
+        if (std::ranges::count(active.decodeList, decode.reportName, &_BUS_DECODE_CFG::ReportName) > 0)
             section.Add(DecodeBlock(decode));
     }
 }

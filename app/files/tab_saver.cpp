@@ -161,7 +161,7 @@ FileTask TabSaver::ExportReportDocument(const SAVEAS_SETTING& setting) const {
     REPORT_SECTION section;
     SetReportHeader(section, Tab().GetFrame().timeStamp, m_language);
     writer.sizePicture(page, section);
-    AddSettingsBlocks(section, ScopeSettings(Tab()), MeasurementsOf(Tab()),
+    AddSettingsBlocks(section, ScopeSettings(Tab()), Tab().GetCtrlParam(), MeasurementsOf(Tab()),
                       withDecodes ? DecodesOf(Tab()) : QList<DecodeTable>());
     const int parts =
         PictureOption::kScreen | (withMath ? PictureOption::kMath : 0) | (withDecodes ? PictureOption::kDecode : 0);

@@ -14,11 +14,14 @@
 
 namespace {
 
-/// With a math channel, a spectrum, and a decode of 12 columns that runs over several pages.
+/// With a math channel, a spectrum, and a decode of 12 columns that runs over several pages, all in the settings of a
+/// validation that runs at another rate than the oscilloscope's own.
 REPORT_SECTION FullReport() {
+    CtrlPanelParam scope = MakePanel();
+    scope.sampleRate = 2'500'000;
     CtrlPanelParam panel = MakePanel();
-    panel.sampleRate = 2'500'000;
-    panel.SetChannelLabel(0, "<b>&");
+    panel.sampleRate = 500'000'000;
+    scope.SetChannelLabel(0, "<b>&");
     panel.mathSettings.items = {{.source1 = 0, .source2 = 1, .enabled = true, .voltDiv = 500'000, .offset = 3}};
     panel.fftSettings.items = {{.source = 1, .enabled = true}};
     panel.decodeList.append(_BUS_DECODE_CFG());
@@ -31,7 +34,7 @@ REPORT_SECTION FullReport() {
         decode.cells.append(i == 1 ? " " : QString("v%1").arg(i));
     REPORT_SECTION section;
     SetReportHeader(section, QDateTime({2024, 3, 5}, {12, 0}).toMSecsSinceEpoch(), "en");
-    AddSettingsBlocks(section, panel, std::nullopt, {{"Gone", decode}, {"Sensor", decode}});
+    AddSettingsBlocks(section, scope, panel, std::nullopt, {{"Gone", decode}, {"Sensor", decode}});
     return section;
 }
 
@@ -46,7 +49,7 @@ TEST(SettingsReport, HasABlockForWhatIsOn) {
     EXPECT_EQ(section.blocks[7].values[1], "---");
 
     REPORT_SECTION plain;
-    AddSettingsBlocks(plain, MakePanel(), TextTable(), {});
+    AddSettingsBlocks(plain, MakePanel(), MakePanel(), TextTable(), {});
     EXPECT_EQ(plain.blockMask, 0x4F);
 }
 
