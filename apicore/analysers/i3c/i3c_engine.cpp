@@ -275,11 +275,14 @@ bool I3cEngine::ClockCountsAdmit(const EVTestItem& definition, bool transition) 
     const int64_t sample = m_tracker.Sample();
     const auto count = [](const std::array<int, 2>& edges, Edge edge) { return edges[static_cast<size_t>(edge)]; };
     // An edge at the first sample of a stretch or an item is judged as one of the stretch or item before; later ones
-    // need the edges between which they measure to have come since it began: a period two of its kind.
+    // need the edges between which they measure to have come since it began: a period two of its kind. A repeated
+    // START or a STOP begins at SCL's rise, and the SDA edge that ends its set-up time is the only one after it.
+    const bool condition = definition.ref.group == EvGroup::Timing &&
+                           (definition.states[0] == I3cState::Restart || definition.states[0] == I3cState::Stop);
     if (transition || sample != m_segmentSample) {
         const int needed = (IsSameEdge(definition) ? 1 : 0) + (transition ? 0 : 1);
         if (count(m_segmentEdges, definition.start.edge) < needed ||
-            count(m_segmentEdges, definition.end.edge) < needed) {
+            (!(condition && definition.end.channel == m_sda) && count(m_segmentEdges, definition.end.edge) < needed)) {
             return false;
         }
     }

@@ -467,7 +467,7 @@ TEST(I3cAnalyser, UnmeasurableTimingsAreListedAsUnsupported) {
 
 // A START and a repeated START belong to the transfer that they open: before a legacy device's address they are
 // timed as I2C's, and not as I3C's. A START's SDA fall lies 39.6 samples before SCL's fall, from 0.7 of a sample to
-// 0.3 of one after their steps.
+// 0.3 of one after their steps; the repeated START's SDA falls 110 samples after SCL rises, 109.6 between 70 %.
 TEST(I3cAnalyser, AStartBeforeALegacyAddressIsTimedAsI2cs) {
     BusBench bench(EvProtocolId::I3c, ScratchPath());
     SetModel(bench, [](EVI3C_Struct& model) {
@@ -481,5 +481,6 @@ TEST(I3cAnalyser, AStartBeforeALegacyAddressIsTimedAsI2cs) {
     lines.Restart(kHalf).Header(0x50, true).Bits(0x5A, 8, kHalf).Bits(1, 1, kHalf).Stop();
     ASSERT_TRUE(bench.Judge(lines.Frame()));
     EXPECT_THAT(Values(bench, T(I3cTiming::HoldStart)), testing::ElementsAre(79'200, 79'200));
+    EXPECT_THAT(Values(bench, T(I3cTiming::SetupStart)), testing::ElementsAre(219'200));
     EXPECT_THAT(Values(bench, T(I3cTiming::ClockAfterStart)), testing::IsEmpty());
 }
