@@ -2454,6 +2454,11 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
 <context>
     <name>EVI3C_Trigger</name>
     <message>
+        <location line="+0"/>
+        <source>Trigger on</source>
+        <translation>触发条件</translation>
+    </message>
+    <message>
         <location filename="../../app/validation/buses/i3c_trigger_page.cpp" line="+127"/>
         <source>Address:</source>
         <translation>地址：</translation>
@@ -2884,6 +2889,11 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
 </context>
 <context>
     <name>EVSPI_Trigger</name>
+    <message>
+        <location line="+0"/>
+        <source>Trigger on</source>
+        <translation>触发条件</translation>
+    </message>
     <message>
         <location line="+99"/>
         <source> ns</source>

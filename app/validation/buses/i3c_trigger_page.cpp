@@ -137,7 +137,8 @@ EVI3C_Trigger::EVI3C_Trigger(VirtualEVStruct* model, QWidget* parent)
     kind->addButton(m_onAddress);
     kind->addButton(m_onCommand);
     m_onAddress->setChecked(true);
-    AddPacketTrigger({MakeRow({m_onAddress, m_address}), MakeRow({m_onCommand, m_command})});
+    AddPacketTrigger({MakeRow({m_onAddress, m_address}), MakeRow({m_onCommand, m_command})}, "groupBox",
+                     tr("Trigger on"));
 
     const auto show = [this](const TriggerChoice& choice) {
         (choice.onCommand ? m_onCommand : m_onAddress)->setChecked(true);

@@ -207,7 +207,8 @@ EVSPI_Trigger::EVSPI_Trigger(VirtualEVStruct* model, QWidget* parent)
         m_words.append(field);
     }
     AddPacketTrigger({MakeRow({Named<QLabel>("label_10", tr("Data Pin:")), m_pin}),
-                      MakeRow({m_fixedOffset, m_offset, m_offsetUnit}), words});
+                      MakeRow({m_fixedOffset, m_offset, m_offsetUnit}), words},
+                     "groupBox", tr("Trigger on"));
     m_column->insertWidget(m_column->count() - 1, delayRow);
 
     // An index of 1 stands for data out and 2 for both lines.

@@ -1,6 +1,7 @@
 #include "app/validation/pages/ev_table.h"
 
 #include <QHeaderView>
+#include <QLabel>
 
 namespace {
 
@@ -75,5 +76,24 @@ void EVTable::FitTableSize() {
     setColumnWidth(kMin, kLimitWidthInChars * charWidth);
     setColumnWidth(kMax, kLimitWidthInChars * charWidth);
     verticalHeader()->setFixedWidth(fontMetrics().horizontalAdvance("0000"));
+    FitRowHeights();
+}
+
+// A description that does not fit on one line takes more, so that none is cut off.
+void EVTable::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    FitRowHeights();
+}
+
+void EVTable::FitRowHeights() {
+    // What the stretched column will be, which the header may set only later.
+    const int width = std::max(horizontalHeader()->minimumSectionSize(),
+                               viewport()->width() - columnWidth(kName) - columnWidth(kMin) - columnWidth(kMax));
+    const int gridLine = showGrid() ? 1 : 0;
+    for (int row = 0; row < rowCount(); ++row) {
+        const auto* description = static_cast<const QLabel*>(cellWidget(row, kDescription));
+        setRowHeight(row, std::max(verticalHeader()->defaultSectionSize(),
+                                   description->heightForWidth(width - gridLine) + gridLine));
+    }
     setFixedHeight(horizontalHeader()->sizeHint().height() + verticalHeader()->length() + 2 * frameWidth());
 }

@@ -30,6 +30,9 @@ public:
     void SetMinText(int row, const QString& text) { m_items[row]->SetMinText(text); }
     void SetMaxText(int row, const QString& text) { m_items[row]->SetMaxText(text); }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 signals:
     void sig_TableError_Changed(int iEVType, int iErrorCnt);
 
@@ -37,6 +40,7 @@ private:
     void AddRow(const EVSpecRow& row);
     void CountErrors(int change);
     void FitTableSize();
+    void FitRowHeights();
 
     QList<EVTableItems*> m_items;
     QList<uint16_t> m_rowIndexes;

@@ -27,6 +27,7 @@ void EVTableItems::SetItem(int rowNumber, const EVSpecRow& row) {
     m_name->layout()->setContentsMargins(kCellPadding, 0, kCellPadding, 0);
     m_description = Named<QLabel>("lbDescription_" + number, ShownDescription(row.description));
     m_description->setIndent(kCellPadding);
+    m_description->setWordWrap(true);
     MakeEdit(m_min, "edMin_" + number, row.minText, row.minEditable);
     MakeEdit(m_max, "edMax_" + number, row.maxText, row.maxEditable);
     ApplyCheckState();

@@ -29,10 +29,11 @@ void VirtualTriggerSettings_EV::loadFromModel(VirtualEVStruct* model) {
     FieldPage::loadFromModel(model);
 }
 
-void VirtualTriggerSettings_EV::AddPacketTrigger(std::initializer_list<QLayout*> rows) {
+void VirtualTriggerSettings_EV::AddPacketTrigger(std::initializer_list<QLayout*> rows, const QString& groupName,
+                                                 const QString& groupTitle) {
     m_notice = Named<QLabel>("lbTriggerOff", tr("Packet Trigger is only for CH1~CH4(Main Device)"));
     m_notice->setStyleSheet(kInvalidTextStyle);
-    m_packetTrigger = MakeGroup("gbTriggerSettings", tr("Trigger Settings"), rows);
+    m_packetTrigger = MakeGroup(groupName, groupTitle.isEmpty() ? tr("Trigger Settings") : groupTitle, rows);
     m_column->addWidget(m_notice);
     m_column->addWidget(m_packetTrigger);
 }

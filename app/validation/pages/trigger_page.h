@@ -21,8 +21,10 @@ public:
 protected:
     VirtualTriggerSettings_EV(VirtualEVStruct* model, QWidget* parent);
 
-    /// Adds the page's settings, which give way to a notice when the packet trigger cannot see the lines.
-    void AddPacketTrigger(std::initializer_list<QLayout*> rows);
+    /// Adds the page's settings, which give way to a notice when the packet trigger cannot see the lines. They stand
+    /// in a group "Trigger Settings" unless the page names its own.
+    void AddPacketTrigger(std::initializer_list<QLayout*> rows, const QString& groupName = "gbTriggerSettings",
+                          const QString& groupTitle = {});
 
     /// Shows "equal" while it is checked and "not equal" otherwise.
     static QToolButton* MakeEqualButton(const QString& objectName);

@@ -1,5 +1,7 @@
 #include "app/validation/buses/i3c_pages.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -105,6 +107,26 @@ TEST_F(I3cPages, AMixedBusAddsTheLegacyRowsOfItsI2cMode) {
     EXPECT_TRUE(IsEnabled("btnNext"));
 }
 
+// The longest descriptions are those of the mixed bus's push-pull and open-drain rows; each takes the lines it needs.
+TEST_F(I3cPages, EveryDescriptionCanBeReadWhole) {
+    Press("raMixedBus");
+    GoToLimits();
+    wizard->resize(1000, 700);
+    for (const char* section : {"Time_OD", "Time_PP"}) {
+        Press(QString("btn") + section);
+        const EVTable& table = Table(section);
+        for (int row = 0; row < table.RowCount(); ++row) {
+            const auto& label = *static_cast<const QLabel*>(table.cellWidget(row, 1));
+            const QRect room = label.contentsRect().adjusted(label.indent(), 0, 0, 0);
+            const QRect needed =
+                label.fontMetrics().boundingRect(QRect(0, 0, room.width(), 10'000), Qt::TextWordWrap, label.text());
+            EXPECT_TRUE(needed.width() <= room.width() && needed.height() <= room.height())
+                << label.text().toStdString() << ": " << room.width() << " x " << room.height() << " for "
+                << needed.width() << " x " << needed.height();
+        }
+    }
+}
+
 TEST_F(I3cPages, SpeedModesSetTheRateAndTheRows) {
     Press("raMixedBus");
     Press("raHDRTSP");
@@ -170,6 +192,7 @@ TEST_F(I3cPages, TheGeneralStepStoresRatesVoltagesAndWhatChanges) {
 
 TEST_F(I3cPages, TheTriggerIsAnAddressPatternOrACommand) {
     Press("btnNext", 2);
+    EXPECT_EQ(Child<QGroupBox>(Find("EVI3C_Trigger"), "groupBox").title(), "Trigger on");
     EXPECT_EQ(Text("leTrigAddress"), "XXh");
     EXPECT_FALSE(IsEnabled("cbCCCCode"));
     Type("leTrigAddress", "5Q");
