@@ -126,7 +126,7 @@ std::unique_ptr<WFM_LIST> BusAnalyser::PrepareWaves(const WAVE_DATA& frame, cons
         // frame's tracker left.
         Digitised found{.frame = frame,
                         .edges = std::move(m_trackerRoom.edges),
-                        .levelsMv = LevelsOf(MeasuredDefinitions()),
+                        .levelsMv = LevelsOf(MeasuredDefinitions(m_definitionRoom)),
                         .crossings = std::move(m_trackerRoom.crossings)};
         found.edges.resize(lines.size());
         found.crossings.resize(lines.size());
@@ -210,14 +210,21 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
     return true;
 }
 
-std::vector<EVTestItem> BusAnalyser::MeasuredDefinitions() const {
-    const auto isLine = [this](const CrossingPoint& point) {
-        return std::ranges::count(m_channels, point.channel) > 0;
+std::span<const EVTestItem> BusAnalyser::MeasuredDefinitions(std::vector<EVTestItem>& room) const {
+    uint32_t lines = 0;
+    for (const int channel : m_channels) {
+        lines |= uint32_t{1} << channel;
+    }
+    const auto isLine = [lines](const CrossingPoint& point) {
+        return point.channel >= 0 && point.channel < WFM_LIST::kChannelBits && (lines >> point.channel & 1) != 0;
     };
-    std::vector<EVTestItem> definitions;
-    std::ranges::copy_if(m_store.definitions, std::back_inserter(definitions),
-                         [&](const EVTestItem& each) { return isLine(each.start) && isLine(each.end); });
-    return definitions;
+    const auto measured = [&](const EVTestItem& each) { return isLine(each.start) && isLine(each.end); };
+    if (std::ranges::all_of(m_store.definitions, measured)) {
+        return m_store.definitions;
+    }
+    room.clear();
+    std::ranges::copy_if(m_store.definitions, std::back_inserter(room), measured);
+    return room;
 }
 
 void BusAnalyser::Measure(std::span<const LineSamples> lines, std::vector<LineEdges> edges,
@@ -232,7 +239,7 @@ void BusAnalyser::Measure(std::span<const LineSamples> lines, std::vector<LineEd
             records[ItemRef::OfSlot(static_cast<int>(slot))].reserve(m_recordCounts[slot]);
         }
     }
-    const std::vector<EVTestItem> definitions = MeasuredDefinitions();
+    const std::span<const EVTestItem> definitions = MeasuredDefinitions(m_definitionRoom);
     std::vector<int32_t> levelsMv = LevelsOf(definitions);
     // Crossings found for other levels are of no use.
     if (!std::ranges::equal(levelsMv, crossingLevelsMv)) {

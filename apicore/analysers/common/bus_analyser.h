@@ -137,8 +137,9 @@ protected:
 private:
     /// Empty unless the frame has all lines.
     std::vector<LineSamples> LinesOf(const WAVE_DATA& frame) const;
-    /// Those of the store's definitions that are of the lines: a loaded state may have brought others.
-    std::vector<EVTestItem> MeasuredDefinitions() const;
+    /// Those of the store's definitions that are of the lines: a loaded state may have brought others. Mostly all of
+    /// them, which are then not copied; others are copied into `room`.
+    std::span<const EVTestItem> MeasuredDefinitions(std::vector<EVTestItem>& room) const;
     /// Finds the edges of the lines unless they are given, and the crossings of a bus that latches every crossing
     /// unless they are given for the levels of the definitions. Adds to `records`, whose lists are emptied.
     void Measure(std::span<const LineSamples> lines, std::vector<LineEdges> edges,
@@ -176,6 +177,8 @@ private:
     BusItems m_items;
     std::vector<size_t> m_recordCounts;  ///< by slot
     mutable TrackerRoom m_trackerRoom;
+    /// For the definitions measured, when they are not all of the store's.
+    mutable std::vector<EVTestItem> m_definitionRoom;
     bool m_freeRun = true;
 };
 

@@ -51,6 +51,8 @@ public:
     void Walk(std::span<const int64_t> itemPositions, BusEngine& engine);
 
     int64_t Sample() const { return m_sample; }
+    /// The levels whose crossings it latches.
+    std::span<const int32_t> LevelsMv() const { return m_levelsMv; }
     const LineSamples& Samples(int channel) const { return *Find(channel).samples; }
     bool IsHigh(int channel) const { return Find(channel).high; }
     /// All of the line's edges in the frame, those ahead of the tracker's sample included.

@@ -1,6 +1,7 @@
 #include "apicore/analysers/common/item_table.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace ev {
 
@@ -54,11 +55,14 @@ std::vector<EVTestItem> ExpandItems(std::span<const ItemRow> table, const LimitB
 
 std::vector<int32_t> LevelsOf(std::span<const EVTestItem> definitions) {
     std::vector<int32_t> levels;
+    // Definitions of one line and edge follow each other, so most levels are the one just looked at.
+    std::optional<int32_t> latest;
     for (const EVTestItem& definition : definitions) {
         for (const int32_t level : {definition.start.levelMv, definition.end.levelMv}) {
-            if (std::ranges::find(levels, level) == levels.end()) {
+            if (level != latest && std::ranges::find(levels, level) == levels.end()) {
                 levels.push_back(level);
             }
+            latest = level;
         }
     }
     return levels;

@@ -73,7 +73,8 @@ I3cEngine::I3cEngine(const EngineInput& input, const I3cEngineOptions& options)
             }
         }
     }
-    const std::vector<int32_t> levels = LevelsOf(input.definitions);
+    // Those of the definitions.
+    const std::span<const int32_t> levels = m_tracker.LevelsMv();
     m_hasThresholds = std::ranges::count(levels, options.lowMv) > 0 && std::ranges::count(levels, options.highMv) > 0;
     for (const EVTestItem& definition : input.definitions) {
         const int row = TimingRow(definition);
