@@ -564,7 +564,7 @@ void LineSamples::Scan(std::span<const Hysteresis> bands, std::span<LineEdges* c
 
 template <typename Level>
 void LineSamples::FindLastCrossings(std::span<const Level> levelsMv, int64_t first, int64_t last,
-                                    std::span<std::optional<double>> crossings) const {
+                                    std::span<std::optional<double>> crossings, bool alone) const {
     // Read backwards in pieces that grow: the crossing of an edge mostly lies a few samples before its end.
     constexpr int64_t kFirstPiece = 8;
     constexpr int64_t kLargestPiece = 256;
@@ -574,10 +574,12 @@ void LineSamples::FindLastCrossings(std::span<const Level> levelsMv, int64_t fir
     std::ranges::fill(crossings, std::nullopt);
     size_t open = levelsMv.size();
     // Searches that follow each other closely share the window. The edges of a slow bus lie too far apart for that:
-    // each search reads its own pieces, mostly a few samples.
+    // each search reads its own pieces, mostly a few samples, as does one alone, which leaves the window to the others.
     constexpr int64_t kNearSearch = 1024;
-    const bool near = last >= m_window.searched && last - m_window.searched <= kNearSearch;
-    m_window.searched = last;
+    const bool near = !alone && last >= m_window.searched && last - m_window.searched <= kNearSearch;
+    if (!alone) {
+        m_window.searched = last;
+    }
     std::array<uint16_t, kLargestPiece> own;
     const auto read = [&](int64_t start, int64_t count) -> std::span<const uint16_t> {
         if (near) {
@@ -629,13 +631,13 @@ void LineSamples::FindLastCrossings(std::span<const Level> levelsMv, int64_t fir
 
 std::optional<double> LineSamples::LastCrossing(double levelMv, int64_t first, int64_t last) const {
     std::optional<double> crossing;
-    FindLastCrossings(std::span<const double>(&levelMv, 1), first, last, std::span(&crossing, 1));
+    FindLastCrossings(std::span<const double>(&levelMv, 1), first, last, std::span(&crossing, 1), true);
     return crossing;
 }
 
 void LineSamples::LastCrossings(std::span<const int32_t> levelsMv, int64_t first, int64_t last,
                                 std::span<std::optional<double>> crossings) const {
-    FindLastCrossings(levelsMv, first, last, crossings);
+    FindLastCrossings(levelsMv, first, last, crossings, false);
 }
 
 LevelSummary LineSamples::Summarise(Stretch stretch, double floorMv, double ceilingMv) const {

@@ -105,7 +105,8 @@ public:
                                std::span<const int32_t> levelsMv, std::vector<LevelCrossing>& crossings) const;
 
     static constexpr size_t kMostBands = 2;
-    /// The last passage through a level between the samples `first` and `last`, as a fractional sample.
+    /// The last passage through a level between the samples `first` and `last`, as a fractional sample. A search by
+    /// itself, among others far apart: it reads its own samples and leaves the line's window as it was.
     std::optional<double> LastCrossing(double levelMv, int64_t first, int64_t last) const;
     /// The same for each of the levels at once, into `crossings`, which is as long.
     void LastCrossings(std::span<const int32_t> levelsMv, int64_t first, int64_t last,
@@ -131,8 +132,9 @@ private:
     LevelSummary ShortNearMean(Stretch stretch) const;
     int FirstCodeFrom(double levelMv) const;
     template <typename Level>
+    /// `alone` for a search that does not follow the ones before it closely.
     void FindLastCrossings(std::span<const Level> levelsMv, int64_t first, int64_t last,
-                           std::span<std::optional<double>> crossings) const;
+                           std::span<std::optional<double>> crossings, bool alone) const;
     int LastCodeUpTo(double levelMv) const;
     /// Calls `visit(firstSample, codes)` for piece after piece, until it returns false.
     template <typename Visit>
