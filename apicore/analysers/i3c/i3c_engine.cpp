@@ -168,9 +168,9 @@ void I3cEngine::OnEdges() {
     for (const EndEdge& each : m_byEnd) {
         if (m_tracker.EdgeOf(each.end.channel) == each.end.edge) {
             if (state < each.byState.size()) {
-                Measure(each.byState[state]);
+                Measure(each.byState[state], true);
             }
-            Measure(each.sequences);
+            Measure(each.sequences, false);
         }
     }
 }
@@ -179,18 +179,19 @@ void I3cEngine::Finish() {
     CloseSymbolBefore(m_tracker.Sample() + 1);
 }
 
-void I3cEngine::Measure(std::span<const EVTestItem* const> definitions) {
+void I3cEngine::Measure(std::span<const EVTestItem* const> definitions, bool ofState) {
     const int64_t sample = m_tracker.Sample();
     const bool atChange = sample == m_changeSample;
     const I3cBusState& bus = atChange ? m_ended : m_current;
+    // A rise or fall time at the first sample of a stretch is one of that stretch.
+    const std::array<uint32_t, 2> segments{bus.SegmentAt(sample, false), m_current.SegmentAt(sample, true)};
     for (const EVTestItem* each : definitions) {
         const EVTestItem& definition = *each;
-        if (!InState(definition)) {
+        if (!ofState && !InState(definition)) {
             continue;
         }
-        // A rise or fall time at the first sample of a stretch is one of that stretch.
         const bool transition = IsTransition(definition);
-        m_segment = (transition ? m_current : bus).SegmentAt(sample, transition);
+        m_segment = segments[transition ? 1 : 0];
         if (!InSegment(definition, m_segment) || !ClockCountsAdmit(definition, transition)) {
             continue;
         }

@@ -28,7 +28,8 @@ public:
 
 private:
     void StartItem(const I3cBusState& item);
-    void Measure(std::span<const EVTestItem* const> definitions);
+    /// `ofState` for definitions of the bus's state alone, which need not be asked whether they are in it.
+    void Measure(std::span<const EVTestItem* const> definitions, bool ofState);
     bool InState(const EVTestItem& definition) const;
     bool InSegment(const EVTestItem& definition, uint32_t segment) const;
     /// The latest word that begins at or before this sample, also one that the tracker has not begun yet.
