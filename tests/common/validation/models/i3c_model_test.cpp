@@ -343,6 +343,41 @@ TEST(I3cJson, WritesTheRowsOfTheBus) {
     EXPECT_EQ(mixed.count("\"name\": \"t_"), 25 + 2 + 16);
 }
 
+// Each speed mode writes the rows of its own timings; a customized speed has no word of its own in a document and
+// reads back as SDR.
+TEST(I3cJson, EachSpeedModeWritesItsRows) {
+    const struct {
+        I3cSpeedMode mode;
+        const char* word;
+        int timeRows;
+        const char* clockRow;
+        const char* extraRow;
+        int64_t readBackBps;
+    } cases[] = {
+        {I3cSpeedMode::Sdr, "SDR", 25, "f_SCL_PP", nullptr, 12'500'000},
+        {I3cSpeedMode::HdrDdr, "HDR-DDR", 25, "f_SCL_PP", nullptr, 25'000'000},
+        {I3cSpeedMode::HdrTsl, "HDR-TSL", 30, "f_SCL_PP", "t_SKEW", 27'500'000},
+        {I3cSpeedMode::HdrTsp, "HDR-TSP", 30, "f_SCL_PP", "t_CLOCK", 39'500'000},
+        {I3cSpeedMode::HdrBt, "HDR-BT", 27, "f_BT_FREQ", "t_BT_HO", 25'000'000},
+        {I3cSpeedMode::Customized, "Customized Speed", 25, "f_SCL_PP", nullptr, 12'500'000},
+    };
+    for (const auto& each : cases) {
+        EVI3C_Struct model;
+        model.SetDefaults();
+        model.InitCommon();
+        model.general.SetSpeedMode(each.mode, 400'000);
+        const QByteArray json = ToJson(model);
+        EXPECT_TRUE(json.contains(R"("speedMode": ")" + QByteArray(each.word) + '"')) << each.word;
+        EXPECT_EQ(json.count("\"name\": \"t_"), each.timeRows) << each.word;
+        EXPECT_TRUE(json.contains(each.clockRow)) << each.word;
+        EXPECT_EQ(json.count("\"name\": \"f_"), 1) << each.word;
+        if (each.extraRow != nullptr) {
+            EXPECT_TRUE(json.contains(each.extraRow)) << each.word;
+        }
+        EXPECT_EQ(Model(FromJson(json)).general.bitRate, each.readBackBps) << each.word;
+    }
+}
+
 // An SDA level is written where it says something else than SCL's: a value beside a missing limit says nothing.
 TEST(I3cJson, WritesTheSdaLevelsThatDifferFromScl) {
     EVI3C_Struct model;
