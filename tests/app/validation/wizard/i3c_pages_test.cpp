@@ -357,4 +357,32 @@ TEST_F(I3cPages, AnOlderBlockShowsSclLevelsForSdaUntilApplied) {
     EXPECT_EQ(NumberAt<qint64>(applied.limitArea, 956), -180'208);
 }
 
+// A line beyond the main unit's four inputs turns the packet trigger off; a command outside the list leaves the combo
+// on its entry, and the address shown is that of the broadcast that the command went to.
+TEST_F(I3cPages, TheTriggerFollowsTheLinesAndKeepsACommandItDoesNotList) {
+    EV_SETTINGS stored = DefaultEvSettings(EvProtocolId::I3c);
+    stored.isDefault = 0;
+    stored.triggerArea[0] = 0xFC;
+    stored.triggerArea[1] = 0xFF;
+    stored.triggerArea[2] = 0x13;
+    stored.triggerArea[3] = EVI3C_TriggerBlock::kOnCommand;
+    stored.channelItems[I3cLine::Scl].sourceIndex = 4;
+    Open(stored, 8);
+    Press("btnNext", 2);
+    auto& trigger = Find("EVI3C_Trigger");
+    EXPECT_TRUE(IsShown("lbTriggerOff"));
+    EXPECT_FALSE(Child<QGroupBox>(trigger, "groupBox").isEnabled());
+    EXPECT_TRUE(IsEnabled("btnNext"));
+    EXPECT_EQ(Text("cbCCCCode"), "XXh, Any");
+    EXPECT_EQ(Text("leTrigAddress"), "7Eh");
+
+    Press("btnPrev", 2);
+    Find<QComboBox>("cbSCL").setCurrentIndex(0);
+    Press("btnNext", 2);
+    EXPECT_FALSE(IsShown("lbTriggerOff"));
+    EXPECT_TRUE(Child<QGroupBox>(trigger, "groupBox").isEnabled());
+    // On the command "Any", the code stays and the address is free of the R/W bit.
+    EXPECT_EQ(BytesAt(Apply().triggerArea, 0, 4), Hex("FC FE 13 03"));
+}
+
 }  // namespace
