@@ -152,7 +152,8 @@ std::unique_ptr<WFM_LIST> BusAnalyser::PrepareWaves(const WAVE_DATA& frame, cons
 bool BusAnalyser::DecodeBus(const WFM_LIST& waves, const CtrlPanelParam&, const StopFlag& stop) {
     const CapturePlan plan = Plan();
     m_acquisitionsBeforeDecode = m_replayAcquisition >= 0 ? m_replayAcquisition : std::max(m_store.acqCount, 0);
-    auto items = m_sampleRate > 0 ? m_decoders.Run(plan.decodeEntries, waves, m_sampleRate, stop, plan.engineEntry)
+    auto items = m_sampleRate > 0 ? m_decoders.Run(plan.decodeEntries, waves, m_sampleRate, stop, plan.engineEntry,
+                                                   plan.companionEntry)
                                   : std::nullopt;
     if (items) {
         m_items = std::move(*items);

@@ -20,7 +20,8 @@ QString DecoderRunner::PluginFile(const QString& decoderName) {
 }
 
 std::optional<BusItems> DecoderRunner::Run(const QList<_BUS_DECODE_CFG>& entries, const WFM_LIST& waves,
-                                           int64_t sampleRate, const StopFlag& stop, std::optional<int> source) {
+                                           int64_t sampleRate, const StopFlag& stop, std::optional<int> source,
+                                           std::optional<int> companion) {
     m_current.clear();
     Handlers handlers;
     for (const _BUS_DECODE_CFG& entry : entries) {
@@ -46,9 +47,16 @@ std::optional<BusItems> DecoderRunner::Run(const QList<_BUS_DECODE_CFG>& entries
     m_current = std::move(handlers);
     const LaDecodeHandler& decoder = *m_current[read];
     const uint32_t count = decoder.GetEVPSize();
-    return BusItems{{decoder.GetEVPBoundary(), decoder.GetEVPBoundary() + count},
-                    {decoder.GetEVPData(), decoder.GetEVPData() + count},
-                    PicosecondsPerSample(sampleRate)};
+    BusItems items{{decoder.GetEVPBoundary(), decoder.GetEVPBoundary() + count},
+                   {decoder.GetEVPData(), decoder.GetEVPData() + count},
+                   PicosecondsPerSample(sampleRate)};
+    if (companion && *companion >= 0 && *companion < std::ssize(m_current) && *companion != read) {
+        const LaDecodeHandler& other = *m_current[*companion];
+        const uint32_t otherCount = other.GetEVPSize();
+        items.companionPositions.assign(other.GetEVPBoundary(), other.GetEVPBoundary() + otherCount);
+        items.companionCodes.assign(other.GetEVPData(), other.GetEVPData() + otherCount);
+    }
+    return items;
 }
 
 void DecoderRunner::Commit() {

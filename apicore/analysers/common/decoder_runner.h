@@ -20,6 +20,9 @@ struct BusItems {
     std::vector<int64_t> positions;  ///< samples, not descending
     std::vector<uint32_t> codes;
     int64_t psPerSample = 1;
+    /// The items of a second decode of the same traffic, which says more of some items; empty without one.
+    std::vector<int64_t> companionPositions;
+    std::vector<uint32_t> companionCodes;
 };
 
 /// Runs an analyser's decoder plug-ins, and keeps their handlers until the caller takes them for display.
@@ -28,10 +31,11 @@ public:
     explicit DecoderRunner(QString workFolder);
     ~DecoderRunner();
 
-    /// Decodes with each entry and returns a copy of the items of `source`, the last one without it. Nothing when that
-    /// one's plug-in is missing or `stop` was raised.
+    /// Decodes with each entry and returns a copy of the items of `source`, the last one without it, and of those of
+    /// `companion` if given. Nothing when the source's plug-in is missing or `stop` was raised.
     std::optional<BusItems> Run(const QList<_BUS_DECODE_CFG>& entries, const WFM_LIST& waves, int64_t sampleRate,
-                                const StopFlag& stop, std::optional<int> source = std::nullopt);
+                                const StopFlag& stop, std::optional<int> source = std::nullopt,
+                                std::optional<int> companion = std::nullopt);
     /// Keeps the handlers of the last run in place of the earlier ones, if there was a run since.
     void Commit();
     /// The kept handlers, which live in the application's thread and which the caller then owns.

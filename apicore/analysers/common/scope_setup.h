@@ -36,6 +36,8 @@ struct CapturePlan {
     QList<_BUS_DECODE_CFG> decodeEntries;
     /// The entry whose items the engine reads; the last one without it.
     std::optional<int> engineEntry;
+    /// An entry whose items the engine reads beside them.
+    std::optional<int> companionEntry;
     /// Without it, by the common settings and the working voltage.
     std::optional<VerticalPlacement> vertical;
     /// A bus that the instrument cannot follow triggers on an edge of its first line at this level.

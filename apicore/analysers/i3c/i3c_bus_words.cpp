@@ -36,6 +36,8 @@ enum : uint32_t {
 
 enum Drive { kNeither, kOpen, kPushed };
 
+/// Of a state word.
+constexpr uint32_t kTargetDrivesBit = 1u << 8;
 constexpr uint32_t kTransferClasses = kLegacy | kSdr | 0x0040'0000 | kDdr | kBulk | kTernary;
 
 constexpr uint8_t kEnterDynamicAddressing = 0x07;
@@ -298,10 +300,20 @@ I3cBusWords ReadI3cBusWords(const BusItems& items, const LineEdges& scl, const S
     words.states.reserve(items.codes.size());
     // The START or repeated START just before a legacy device's address, and the words between them.
     std::optional<size_t> opening;
-    for (const uint32_t word : items.codes) {
-        I3cBusState& state = words.states.emplace_back(reader.Read(word));
+    // The state words stand one an item, at its place, and say who drives it: a read in HDR too, whose direction the
+    // bus words do not carry.
+    size_t stateWord = 0;
+    for (size_t each = 0; each < items.codes.size(); ++each) {
+        I3cBusState& state = words.states.emplace_back(reader.Read(items.codes[each]));
         if (!state.item) {
             continue;
+        }
+        const int64_t position = items.positions[each];
+        while (stateWord < items.companionPositions.size() && items.companionPositions[stateWord] < position) {
+            ++stateWord;
+        }
+        if (stateWord < items.companionPositions.size() && items.companionPositions[stateWord] == position) {
+            state.targetDrives = (items.companionCodes[stateWord++] & kTargetDrivesBit) != 0;
         }
         if (state.field == Field::LegacyAddress && opening) {
             for (size_t each = *opening; each + 1 < words.states.size(); ++each) {

@@ -104,7 +104,9 @@ void I3cEngine::OnItem(size_t index) {
     if (next.item) {
         StartItem(next);
     }
-    if (next.state == m_current.state && next.segment == m_current.segment && !next.newTransfer) {
+    // The data of an HDR-BT read follow its header in the same state, driven by the target.
+    if (next.state == m_current.state && next.segment == m_current.segment && !next.newTransfer &&
+        (!next.item || next.targetDrives == m_current.targetDrives)) {
         return;
     }
     m_ended = m_current;
@@ -199,6 +201,11 @@ void I3cEngine::Measure(std::span<const EVTestItem* const> definitions, bool ofS
         // What changes after a byte's eighth rise belongs to its T bit.
         if ((row == ClockToDataOut || row == HoldTarget) &&
             (!bus.targetDrives || m_itemEdges[static_cast<size_t>(Edge::Rising)] >= kTargetBits)) {
+            continue;
+        }
+        // The clock to data out runs from SCL's fall, after which the target moves SDA only in SDR: in HDR-DDR and
+        // HDR-BT it moves SDA after either edge.
+        if (row == ClockToDataOut && (m_segment & kClassBits) != kSdr) {
             continue;
         }
         if ((row == HoldController || row == SetupPushPull) && bus.targetDrives &&

@@ -202,7 +202,8 @@ CapturePlan I3C_EV::Plan() const {
         .triggerType = TrigType::I3c,
         .triggerBytes = EncodeI3cTrigger(ReadArea<EVI3C_TriggerBlock>(m_settings.triggerArea)),
         .decodeEntries = {entry(kBusWords, "I3C", 0), entry(kStateWords, "I3C_State", _BUS_DECODE_CFG::kReportHidden)},
-        .engineEntry = 0};
+        .engineEntry = 0,
+        .companionEntry = 1};
 }
 
 std::unique_ptr<BusEngine> I3C_EV::MakeEngine(const EngineInput& input) const {

@@ -175,3 +175,39 @@ TEST(I3cDecoding, ASoundBusPassesWhereverTheFrameCutsIt) {
         EXPECT_GT(judged, round / (shape.pushPullPeriod * 11 / 3) * 0.95);
     }
 }
+
+// Who drives the data of HDR-DDR and HDR-BT follows from the command or header before them, and only the state words
+// carry it: in a read the target drives them, so the target's hold time is judged there (in HDR-DDR) and the
+// controller's hold and set-up times are not.
+TEST(I3cDecoding, TheTargetDrivesTheDataOfAnHdrRead) {
+    const auto countsOf = [](const QString& traffic) {
+        BusBench bench(EvProtocolId::I3c, ScratchPath());
+        bench.EnableAllItems();
+        sim::I3cShape shape;
+        shape.traffic = traffic;
+        const double seconds = sim::MakeI3cWaveform(shape, sim::I3cLine::Clock)->Period();
+        EXPECT_TRUE(bench.Judge(I3cFrame(shape, {.seconds = seconds, .sampleRate = 500'000'000})));
+        qDeleteAll(bench->GetResultList());
+        const auto count = [&](int row) {
+            const auto& acquisitions = bench->Results().Slot({EvGroup::Timing, row}).acquisitions;
+            return acquisitions.contains(1) ? acquisitions.at(1).count : size_t{0};
+        };
+        return std::tuple(count(I3cTiming::HoldTarget), count(I3cTiming::HoldController),
+                          count(I3cTiming::SetupPushPull));
+    };
+    const struct {
+        const char* write;
+        const char* read;
+        bool targetHolds;
+    } kModes[] = {{"S W7E 20 C00A4 Y1234 Y5678 K0C X P", "S W7E 20 C80A4 Y1234 Y5678 K0C X P", true},
+                  {"S W7E 23 B00 BA4 B00 B02 BAB B12 X P", "S W7E 23 B80 BA4 B00 B02 BAB B12 X P", false}};
+    for (const auto& [write, read, targetHolds] : kModes) {
+        SCOPED_TRACE(read);
+        const auto [writeTarget, writeHold, writeSetup] = countsOf(write);
+        const auto [readTarget, readHold, readSetup] = countsOf(read);
+        EXPECT_EQ(writeTarget, 0u);
+        EXPECT_EQ(readTarget > 0, targetHolds);
+        EXPECT_LT(readHold, writeHold);
+        EXPECT_LE(readSetup, writeSetup);
+    }
+}
