@@ -28,29 +28,6 @@ constexpr double kSdrClockHz = 12'500'000;
 constexpr double kLargestTenthNs = 60;
 constexpr double kControllerHoldExtraNs = 3;
 
-/// The timings that no frame can show. These rows stay in the overview so that a limit set keeps them, and each says
-/// in the report's fixed wording why it has no value: the spike filter acts inside the receiver, and the decoder's
-/// HDR-BT words carry neither the hand-off points nor the delay bytes.
-QString UnsupportedNote(ItemRef item) {
-    if (item.group != EvGroup::Timing) {
-        return {};
-    }
-    switch (item.index) {
-    case I3cTiming::Spike:
-        return QT_TRANSLATE_NOOP("EvTestItem",
-                                 "Unsupported: spike-filter suppression requires receiver-response evidence.");
-    case I3cTiming::BulkHandoff:
-        return QT_TRANSLATE_NOOP("EvTestItem",
-                                 "Unsupported: HDR-BT controller/target hand-off boundaries are not provided by this "
-                                 "EV decoder interface.");
-    case I3cTiming::BulkDelayBytes:
-        return QT_TRANSLATE_NOOP(
-            "EvTestItem",
-            "Unsupported: HDR-BT Delay byte decoding is not implemented; the quantity is bytes, not time.");
-    default: return {};
-    }
-}
-
 const BusTraits& Traits() {
     static const BusTraits kTraits{
         .type = EvAnalyserType::I3c,
@@ -58,9 +35,11 @@ const BusTraits& Traits() {
         .itemTable = I3cItemTable(),
         .statistics = {.spansLevels = [](ItemRef item) { return item.group == EvGroup::Voltage; }},
         .state = {.modeCount = kI3cSpeedModeCount},
-        .reports = {.unsupportedNote = UnsupportedNote, .unlisted = [](ItemRef item) {
-                        return item == ItemRef{EvGroup::Timing, I3cTiming::Spike};
-                    }}};
+        .reports = {.unsupportedNote = [](ItemRef item) { return I3C_EV::UnsupportedNote(item.group, item.index); },
+                    .unlisted =
+                        [](ItemRef item) {
+                            return item == ItemRef{EvGroup::Timing, I3cTiming::Spike};
+                        }}};
     return kTraits;
 }
 
@@ -94,6 +73,34 @@ void ApplyClockDerivedLimit(EVTestItem& definition, const LimitBlock& limits, do
 }
 
 I3C_EV::I3C_EV(const QString& workingDirectory) : BusAnalyser(Traits(), workingDirectory) {}
+
+// These rows stay in the overview so that a limit set keeps them, and each says why it has no value: the spike filter
+// acts inside the receiver, and the decoder's HDR-BT words carry neither the hand-off points nor the delay bytes.
+QString I3C_EV::UnsupportedNote(int group, int index) {
+    if (group != EvGroup::Timing) {
+        return {};
+    }
+    switch (index) {
+    case I3cTiming::Spike:
+        return QT_TRANSLATE_NOOP("EvTestItem",
+                                 "Unsupported: spike-filter suppression requires receiver-response evidence.");
+    case I3cTiming::BulkHandoff:
+        return QT_TRANSLATE_NOOP("EvTestItem",
+                                 "Unsupported: HDR-BT controller/target hand-off boundaries are not provided by this "
+                                 "EV decoder interface.");
+    case I3cTiming::BulkDelayBytes:
+        return QT_TRANSLATE_NOOP(
+            "EvTestItem",
+            "Unsupported: HDR-BT Delay byte decoding is not implemented; the quantity is bytes, not time.");
+    default: return {};
+    }
+}
+
+QString I3C_EV::VoltageItemName(int modeIndex, int voltageIndex) {
+    const QList<EVSpecRow> levels = I3cSpecRows(static_cast<I3cSpeedMode>(modeIndex))[EvGroup::Voltage];
+    return voltageIndex >= 0 && voltageIndex < levels.size() ? I3CVoltageRowSymbol(levels[voltageIndex], voltageIndex)
+                                                             : QString();
+}
 
 std::optional<BusParameters> I3C_EV::Accept(EV_SETTINGS& settings) const {
     const auto general = ReadArea<EVI3C_GeneralBlock>(settings.generalArea);
@@ -231,10 +238,11 @@ bool I3C_EV::Measures(const EVTestItem& definition) const {
 }
 
 EvSpecRows I3C_EV::SpecRows() const {
-    EvSpecRows rows = I3cSpecRows(static_cast<I3cSpeedMode>(Results().modeIndex));
+    const int mode = Results().modeIndex;
+    EvSpecRows rows = I3cSpecRows(static_cast<I3cSpeedMode>(mode));
     QList<EVSpecRow>& levels = rows[EvGroup::Voltage];
     for (int row = 0; row < levels.size(); ++row) {
-        levels[row].symbol = I3CVoltageRowSymbol(levels[row], row);
+        levels[row].symbol = VoltageItemName(mode, row);
     }
     return rows;
 }

@@ -11,6 +11,11 @@ class I3C_EV final : public BusAnalyser {
 public:
     explicit I3C_EV(const QString& workingDirectory);
 
+    /// Why a timing cannot be measured from a frame, in the report's fixed wording; empty for every other item.
+    static QString UnsupportedNote(int group, int index);
+    /// The symbol of a level in the mode's table, SCL's with ",SCL" at the end of the subscript.
+    static QString VoltageItemName(int modeIndex, int voltageIndex);
+
     BusLevels Levels() const override;
     EVI3C_GeneralBlock General() const { return ReadArea<EVI3C_GeneralBlock>(m_settings.generalArea); }
     bool IsMixedBus() const { return (m_settings.limitArea[I3cBusOptions::kOffset] & I3cBusOptions::kMixedBus) != 0; }

@@ -1,5 +1,8 @@
 // The MIPI I3C section of the settings document.
 
+#include <algorithm>
+#include <array>
+
 #include "common/pattern/bit_pattern_text.h"
 #include "common/validation/models/ev_i3c_struct.h"
 #include "common/validation/models/ev_json_section.h"
@@ -205,12 +208,6 @@ bool IsWrittenTimeRow(int row, const I3cBus& bus) {
     }
 }
 
-/// Whether SDA's row says what SCL's does: a value beside a missing limit means nothing.
-bool IsSameLevel(const EvLimit& sda, const EvLimit& scl) {
-    return sda.enabled == scl.enabled && sda.hasMin == scl.hasMin && sda.hasMax == scl.hasMax &&
-           (!sda.hasMin || sda.min == scl.min) && (!sda.hasMax || sda.max == scl.max);
-}
-
 }  // namespace
 
 EvJsonError EVI3C_Struct::ReadJson(JsonValue root) {
@@ -253,9 +250,18 @@ EvJsonError EVI3C_Struct::WriteJson(JsonWriter& root) {
                          [&](const JsonWord& row) { return IsWrittenTimeRow(row.code, bus); });
     const JsonWords legacyTimes = bus.mixed ? JsonWords(kTimeI2cNames) : JsonWords();
     std::vector<JsonWord> levels(std::begin(kSclVoltageNames), std::end(kSclVoltageNames));
+    // SDA's row is written where it says something else than SCL's: a value beside a missing limit says nothing.
+    const auto differs = [this](int sda, int scl) {
+        if (IsVoltLimitEnabled(sda) != IsVoltLimitEnabled(scl)) {
+            return true;
+        }
+        return std::ranges::any_of(std::array{0, 1}, [&](int bound) {
+            return IsVoltLimitNone(sda, bound) != IsVoltLimitNone(scl, bound) ||
+                   (!IsVoltLimitNone(sda, bound) && GetVoltLimit(sda, bound) != GetVoltLimit(scl, bound));
+        });
+    };
     for (const JsonWord& sda : kSdaVoltageNames) {
-        if (!IsSameLevel(Limits().Get(EvGroup::Voltage, sda.code),
-                         Limits().Get(EvGroup::Voltage, sda.code - I3cVoltage::LowSda))) {
+        if (differs(sda.code, sda.code - I3cVoltage::LowSda)) {
             levels.push_back(sda);
         }
     }

@@ -89,7 +89,7 @@ void EVI3C_Struct::StoreToSettings(EV_SETTINGS& record) const {
 
     // Only the model's bits of byte 16 and of the trigger's flags; the rest of both areas stays, byte 19 too.
     EVI3C_GeneralBlock stored = general;
-    stored.reservedFlags = static_cast<uint8_t>((record.generalArea[16] & ~1) | (general.reservedFlags & 1));
+    stored.reservedFlag = static_cast<uint8_t>((record.generalArea[16] & ~1) | (general.reservedFlag & 1));
     stored.unused = record.generalArea[offsetof(EVI3C_GeneralBlock, unused)];
     std::memcpy(record.generalArea.data(), &stored, sizeof stored);
     EVI3C_TriggerBlock storedTrigger = trigger;
@@ -132,6 +132,35 @@ void EVI3C_Struct::SetHeaderOptimization(I3cHeaderOptimization option) {
 
 I3cBus EVI3C_Struct::Bus() const {
     return {general.speedMode, general.workingVoltage, IsMixedBus(), IsFastModePlus()};
+}
+
+bool EVI3C_Struct::IsVoltLimitNone(int row, int bound) {
+    const EvLimit level = Limits().Get(EvGroup::Voltage, row);
+    return bound == 0 ? !level.hasMin : !level.hasMax;
+}
+
+int64_t EVI3C_Struct::GetVoltLimit(int row, int bound) {
+    const EvLimit level = Limits().Get(EvGroup::Voltage, row);
+    return bound == 0 ? level.min : level.max;
+}
+
+void EVI3C_Struct::SetVoltLimit(int row, int bound, int64_t value, bool none) {
+    if (row < I3cVoltage::LowSda || row > I3cVoltage::HighSda) {
+        return;
+    }
+    EvLimit level = Limits().Get(EvGroup::Voltage, row);
+    (bound == 0 ? level.min : level.max) = value;
+    (bound == 0 ? level.hasMin : level.hasMax) = !none;
+    Limits().Set(EvGroup::Voltage, row, level);
+}
+
+void EVI3C_Struct::SetVoltLimitEnabled(int row, bool enabled) {
+    if (row < I3cVoltage::LowSda || row > I3cVoltage::HighSda) {
+        return;
+    }
+    EvLimit level = Limits().Get(EvGroup::Voltage, row);
+    level.enabled = enabled;
+    Limits().Set(EvGroup::Voltage, row, level);
 }
 
 QList<int> EVI3C_Struct::GetLegacyDeviceAddresses() const {

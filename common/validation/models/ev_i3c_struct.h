@@ -25,7 +25,7 @@ struct EVI3C_GeneralBlock {
 
     int64_t workingVoltage = 1'800'000;  ///< µV
     int64_t bitRate = 0;                 ///< bit/s
-    uint8_t reservedFlags = 0;           ///< only bit 0 is the model's
+    uint8_t reservedFlag = 0;            ///< only bit 0 is the model's
     I3cSpeedMode speedMode = I3cSpeedMode::Sdr;
     uint8_t frameFilter = 0;  ///< kept for the General page, which does not offer it
     uint8_t unused = 0;
@@ -81,6 +81,13 @@ public:
     bool HasSdaRows() { return Limits().HasOwnRows(EvGroup::Voltage, I3cVoltage::LowSda); }
     void EnsureSdaRows() { Limits().EnsureOwnRows(EvGroup::Voltage, I3cVoltage::LowSda); }
     void ClearSdaRows() { Limits().DropOwnRows(EvGroup::Voltage, I3cVoltage::LowSda); }
+    /// A level by its row of `I3cVoltage` and its bound, 0 the minimum and 1 the maximum.
+    bool IsVoltLimitNone(int row, int bound);
+    bool IsVoltLimitEnabled(int row) { return Limits().Get(EvGroup::Voltage, row).enabled; }
+    int64_t GetVoltLimit(int row, int bound);
+    /// Of SDA's rows only; the first write gives them rows of their own, copied from SCL's.
+    void SetVoltLimit(int row, int bound, int64_t value, bool none);
+    void SetVoltLimitEnabled(int row, bool enabled);
 
     /// The legacy I2C devices in their order, without reserved addresses or repeats.
     QList<int> GetLegacyDeviceAddresses() const;

@@ -438,6 +438,21 @@ TEST(I3cAnalyser, WithinEntdaaTheHeaderAfterARepeatedStartIsDrivenAsItsDataLineR
     }
 }
 
+TEST(I3cAnalyser, NamesSclsLevelsAndTheTimingsThatItCannotMeasure) {
+    EXPECT_EQ(
+        QStringList({ev::I3C_EV::VoltageItemName(0, I3cVoltage::Low), ev::I3C_EV::VoltageItemName(4, I3cVoltage::High),
+                     ev::I3C_EV::VoltageItemName(5, I3cVoltage::HighSda), ev::I3C_EV::VoltageItemName(0, 4)}),
+        QStringList({"V<sub>Low,SCL</sub>", "V<sub>High,SCL</sub>", "V<sub>High,SDA</sub>", ""}));
+    int notes = 0;
+    for (const int group : {EvGroup::Frequency, EvGroup::Timing, EvGroup::Voltage}) {
+        for (int index = 0; index < I3cTiming::Count; ++index) {
+            notes += !ev::I3C_EV::UnsupportedNote(group, index).isEmpty();
+        }
+    }
+    EXPECT_EQ(notes, 3);
+    EXPECT_TRUE(ev::I3C_EV::UnsupportedNote(EvGroup::Timing, I3cTiming::Spike).startsWith("Unsupported: spike"));
+}
+
 // The spike filter and HDR-BT's hand-off and delay bytes cannot be measured: the first is listed as an item but has
 // no row, the others a row that says why, and no detail.
 TEST(I3cAnalyser, UnmeasurableTimingsAreListedAsUnsupported) {

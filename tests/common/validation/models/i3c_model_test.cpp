@@ -171,10 +171,18 @@ TEST(I3cModel, AnOlderAreaReadsSdaAsSclUntilSdaIsWritten) {
     EXPECT_FALSE(model.HasSdaRows());
     EXPECT_EQ(Level(model, I3cVoltage::HighSda), (EvLimit{true, false, true, 1'260'000, 1'980'000}));
 
-    model.Limits().Set(EvGroup::Voltage, I3cVoltage::LowSda, {true, true, true, -1, 1});
+    model.SetVoltLimit(I3cVoltage::LowSda, 0, -1, false);
     EXPECT_TRUE(model.HasSdaRows());
     EXPECT_EQ(Level(model, I3cVoltage::HighSda), Level(model, I3cVoltage::High));
+    EXPECT_EQ(std::tuple(model.GetVoltLimit(I3cVoltage::LowSda, 0), model.GetVoltLimit(I3cVoltage::LowSda, 1),
+                         model.IsVoltLimitNone(I3cVoltage::LowSda, 0), model.IsVoltLimitEnabled(I3cVoltage::LowSda)),
+              std::tuple(int64_t(-1), int64_t(540'000), false, true));
     EXPECT_EQ(Level(model, I3cVoltage::Low).min, -180'000);
+    // SCL's rows are not written through these.
+    model.SetVoltLimitEnabled(I3cVoltage::Low, false);
+    model.SetVoltLimitEnabled(I3cVoltage::HighSda, false);
+    EXPECT_EQ(std::pair(model.IsVoltLimitEnabled(I3cVoltage::Low), model.IsVoltLimitEnabled(I3cVoltage::HighSda)),
+              std::pair(true, false));
 
     model.StoreToSettings(record);
     EXPECT_EQ(Bytes(record.limitArea, 948, 8), "OHDRVSDA");
