@@ -253,7 +253,8 @@ void BusAnalyser::Measure(std::span<const LineSamples> lines, std::vector<LineEd
         edges.empty() ? EdgeTracker(lines, Levels().engine, std::move(levelsMv), psPerSample, everyCrossing, room)
                       : EdgeTracker(lines, std::move(edges), std::move(levelsMv), psPerSample, everyCrossing, room,
                                     std::move(crossings));
-    tracker.Walk(m_items.positions, *MakeEngine({definitions, m_channels, m_items, tracker, records}));
+    tracker.Walk(m_items.positions,
+                 *MakeEngine({definitions, m_channels, m_items, tracker, records, m_decoders.CompanionWords()}));
 }
 
 std::unique_ptr<QAbstractItemModel> BusAnalyser::GetOverviewReport() {

@@ -57,6 +57,8 @@ struct EngineInput {
     const BusItems& items;
     const EdgeTracker& tracker;
     FrameRecords& records;  ///< the engine's output
+    /// Of the plan's companion decode, which the engine may mark for display.
+    std::span<uint32_t> companionWords = {};
 };
 
 /// All that the analysers of the serial buses have in common. README.md says what a bus adds.

@@ -23,6 +23,7 @@ std::optional<BusItems> DecoderRunner::Run(const QList<_BUS_DECODE_CFG>& entries
                                            int64_t sampleRate, const StopFlag& stop, std::optional<int> source,
                                            std::optional<int> companion) {
     m_current.clear();
+    m_companion = nullptr;
     Handlers handlers;
     for (const _BUS_DECODE_CFG& entry : entries) {
         // It is not given the catalogue, which it may outlive.
@@ -51,7 +52,8 @@ std::optional<BusItems> DecoderRunner::Run(const QList<_BUS_DECODE_CFG>& entries
                    {decoder.GetEVPData(), decoder.GetEVPData() + count},
                    PicosecondsPerSample(sampleRate)};
     if (companion && *companion >= 0 && *companion < std::ssize(m_current) && *companion != read) {
-        const LaDecodeHandler& other = *m_current[*companion];
+        m_companion = m_current[*companion].get();
+        const LaDecodeHandler& other = *m_companion;
         const uint32_t otherCount = other.GetEVPSize();
         items.companionPositions.assign(other.GetEVPBoundary(), other.GetEVPBoundary() + otherCount);
         items.companionCodes.assign(other.GetEVPData(), other.GetEVPData() + otherCount);
@@ -68,14 +70,24 @@ void DecoderRunner::Commit() {
 void DecoderRunner::Release() {
     m_current.clear();
     m_kept.clear();
+    m_companion = nullptr;
 }
 
 QList<LaDecodeHandler*> DecoderRunner::HandOver() {
     QList<LaDecodeHandler*> handlers;
     for (auto& handler : std::exchange(m_kept, {})) {
+        if (handler.get() == m_companion) {
+            m_companion = nullptr;
+        }
         handlers.append(handler.release());
     }
     return handlers;
+}
+
+std::span<uint32_t> DecoderRunner::CompanionWords() const {
+    return m_companion != nullptr && m_companion->GetEVPSize() > 0
+               ? std::span(m_companion->GetEVPData(), m_companion->GetEVPSize())
+               : std::span<uint32_t>();
 }
 
 }  // namespace ev

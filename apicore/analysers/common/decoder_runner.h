@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <QList>
@@ -40,6 +41,9 @@ public:
     void Commit();
     /// The kept handlers, which live in the application's thread and which the caller then owns.
     QList<LaDecodeHandler*> HandOver();
+    /// The words of the last run's companion decode, which an engine may mark before they are shown; empty once its
+    /// handler has been handed over.
+    std::span<uint32_t> CompanionWords() const;
     /// Deletes the handlers that it holds.
     void Release();
 
@@ -52,6 +56,7 @@ private:
     std::unique_ptr<LaDecodeInfoLoader> m_catalogue;
     Handlers m_current;
     Handlers m_kept;
+    LaDecodeHandler* m_companion = nullptr;  ///< in one of the two
 };
 
 }  // namespace ev

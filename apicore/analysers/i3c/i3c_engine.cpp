@@ -62,6 +62,7 @@ I3cEngine::I3cEngine(const EngineInput& input, const I3cEngineOptions& options)
     if (!m_words.states.empty()) {
         m_current = m_ended = m_words.states.front();
     }
+    MarkDrives(input.companionWords);
     if (const int first = m_words.firstBroadcastWrite; first >= 0) {
         const std::vector<int64_t>& positions = input.items.positions;
         m_initialFirst = static_cast<double>(positions[first]);
@@ -95,6 +96,34 @@ I3cEngine::I3cEngine(const EngineInput& input, const I3cEngineOptions& options)
         } else if (state < found->byState.size()) {
             found->byState[state].push_back(&definition);
         }
+    }
+}
+
+void I3cEngine::MarkDrives(std::span<uint32_t> stateWords) const {
+    const BusItems& items = m_input.items;
+    if (stateWords.size() != items.companionPositions.size()) {
+        return;
+    }
+    // Each state word takes the drive of the bus item at or before it, within or beside a header's push-pull window;
+    // an idle bus keeps the word's own.
+    constexpr uint32_t kDriveBits = 0x3;
+    constexpr uint32_t kOpenDrainWord = 1;
+    constexpr uint32_t kPushPullWord = 2;
+    size_t word = 0;
+    std::optional<size_t> item;
+    for (size_t each = 0; each < stateWords.size(); ++each) {
+        const int64_t position = items.companionPositions[each];
+        for (; word < m_words.states.size() && items.positions[word] <= position; ++word) {
+            if (m_words.states[word].item) {
+                item = word;
+            }
+        }
+        if (!item || m_words.states[*item].state == I3cState::Idle) {
+            continue;
+        }
+        const uint32_t segment = m_words.states[*item].SegmentAt(static_cast<double>(position));
+        const uint32_t drive = (segment & kPushPull) != 0 ? kPushPullWord : kOpenDrainWord;
+        stateWords[each] = (stateWords[each] & ~kDriveBits) | drive;
     }
 }
 

@@ -27,6 +27,8 @@ public:
     void Finish() override;
 
 private:
+    /// Writes the drive of each field, as the engine judges it, into the state words that are shown.
+    void MarkDrives(std::span<uint32_t> stateWords) const;
     void StartItem(const I3cBusState& item);
     /// `ofState` for definitions of the bus's state alone, which need not be asked whether they are in it.
     void Measure(std::span<const EVTestItem* const> definitions, bool ofState);

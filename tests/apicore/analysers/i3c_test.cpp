@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 
+#include "analysis/decode/la_decode_handler.h"
 #include "apicore/analysers/i3c/i3c_ev.h"
 #include "apicore/analysers/i3c/i3c_items.h"
 #include "common/validation/models/ev_models.h"
@@ -498,4 +499,33 @@ TEST(I3cAnalyser, AStartBeforeALegacyAddressIsTimedAsI2cs) {
     EXPECT_THAT(Values(bench, T(I3cTiming::HoldStart)), testing::ElementsAre(79'200, 79'200));
     EXPECT_THAT(Values(bench, T(I3cTiming::SetupStart)), testing::ElementsAre(219'200));
     EXPECT_THAT(Values(bench, T(I3cTiming::ClockAfterStart)), testing::IsEmpty());
+}
+
+// The state words that the screen shows carry the drive as the analyser judges it: an optimised header's R/W bit,
+// within its push-pull window, is driven push-pull, though its words alone would make it open drain.
+TEST(I3cAnalyser, TheShownStateWordsCarryTheJudgedDrive) {
+    constexpr uint32_t kReadWriteBit = 0x0807'0000;
+    for (const auto& [header, drive] : {std::pair{I3cHeaderOptimization::Off, 1u}, {I3cHeaderOptimization::On, 2u}}) {
+        BusBench bench(EvProtocolId::I3c, ScratchPath());
+        SetModel(bench, [&](EVI3C_Struct& model) { model.SetHeaderOptimization(header); });
+        I3cLines lines;
+        lines.dataDelay = 2;
+        lines.Start().Header(0x7E).Bits(0x06, 8).Bits(1, 1).Stop();
+        ASSERT_TRUE(bench.Judge(lines.Frame()));
+        const QList<LaDecodeHandler*> handlers = bench->GetResultList();
+        ASSERT_EQ(handlers.size(), 2);
+        const LaDecodeHandler& words = *handlers[0];
+        const LaDecodeHandler& states = *handlers[1];
+        ASSERT_EQ(states.GetDecodeRptName(), "I3C_State");
+        const std::span codes(words.GetEVPData(), words.GetEVPSize());
+        const auto readWrite =
+            std::ranges::find_if(codes, [](uint32_t code) { return (code & 0x0FFF'0000) == kReadWriteBit; });
+        ASSERT_NE(readWrite, codes.end());
+        const int64_t position = words.GetEVPBoundary()[readWrite - codes.begin()];
+        const std::span positions(states.GetEVPBoundary(), states.GetEVPSize());
+        const auto at = std::ranges::find(positions, position);
+        ASSERT_NE(at, positions.end());
+        EXPECT_EQ(states.GetEVPData()[at - positions.begin()] & 3, drive) << static_cast<int>(header);
+        qDeleteAll(handlers);
+    }
 }
