@@ -252,6 +252,7 @@ LineSamples::LineSamples(const WAVE_DATA& frame, int channel) : m_channel(channe
         m_gainMv = gainMv;
         m_offsetMv = offsetMv;
     }
+    m_shortSumsFit = m_gainMv * kCodeLimit + std::abs(m_offsetMv) < static_cast<double>(INT32_MAX / kShortStretch);
     const SampleLayout& layout = m_samples.Layout();
     m_byteCodes = !layout.isSigned && layout.width + layout.upShift <= 8;
     for (int code = 0; m_byteCodes && code < std::ssize(m_byteWholeMv); ++code) {
@@ -769,20 +770,24 @@ LevelSummary LineSamples::ShortNearMean(Stretch stretch) const {
             return LevelSummary{};
         }
         const uint32_t spanMv = static_cast<uint32_t>(highestMv) - static_cast<uint32_t>(lowestMv);
-        int64_t within = 0;
-        int64_t withinSum = 0;
-        int lowest = INT_MAX;
-        int highest = INT_MIN;
-        for (size_t i = 0; i < codes.size(); ++i) {
-            const int each = millivolts[i];
-            const int takes =
-                -static_cast<int>(static_cast<uint32_t>(each) - static_cast<uint32_t>(lowestMv) <= spanMv);
-            within += takes & 1;
-            withinSum += int64_t{each} & int64_t{takes};
-            lowest = std::min(lowest, (each & takes) | (INT_MAX & ~takes));
-            highest = std::max(highest, (each & takes) | (INT_MIN & ~takes));
-        }
-        return LevelSummary{.count = within, .sumMv = withinSum, .lowestMv = lowest, .highestMv = highest};
+        // The sum of the line's millivolts over a short stretch mostly fits 32 bits, whose lanes are twice as many.
+        const auto near = [&]<typename Sum>(Sum) {
+            Sum within = 0;
+            Sum withinSum = 0;
+            int lowest = INT_MAX;
+            int highest = INT_MIN;
+            for (size_t i = 0; i < codes.size(); ++i) {
+                const int each = millivolts[i];
+                const int takes =
+                    -static_cast<int>(static_cast<uint32_t>(each) - static_cast<uint32_t>(lowestMv) <= spanMv);
+                within += static_cast<Sum>(takes & 1);
+                withinSum += static_cast<Sum>(each) & static_cast<Sum>(takes);
+                lowest = std::min(lowest, (each & takes) | (INT_MAX & ~takes));
+                highest = std::max(highest, (each & takes) | (INT_MIN & ~takes));
+            }
+            return LevelSummary{.count = within, .sumMv = withinSum, .lowestMv = lowest, .highestMv = highest};
+        };
+        return m_shortSumsFit ? near(int32_t{}) : near(int64_t{});
     };
     ForEachChunk(stretch, [&](int64_t, auto codes) {
         const CodeRange range = RangeOf(codes);

@@ -173,6 +173,8 @@ private:
     double m_offsetMv = 0;
     /// Whether every code is unsigned and fits a byte; `m_byteWholeMv` then holds their millivolts cut to whole ones.
     bool m_byteCodes = false;
+    /// Whether the sum of the millivolts of any short stretch fits 32 bits.
+    bool m_shortSumsFit = false;
     std::array<int, 256> m_byteWholeMv{};
 };
 

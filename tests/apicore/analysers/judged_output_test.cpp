@@ -366,37 +366,45 @@ TEST(JudgedOutput, SummariesNearTheMeanAreThoseOfEachSample) {
                 codes.push_back(std::clamp(moved, 0, top));
             }
         }
-        const WAVE_DATA frame = FrameBuilder(std::ssize(codes), 100'000'000).Bits(bits).Codes(0, codes, 0.61).Build();
-        const ev::LineSamples line(frame, 0);
-        for (int round = 0; round < 400; ++round) {
-            const int64_t first = random() % (line.Count() + 50);
-            const ev::Stretch stretch{first, first + static_cast<int64_t>(random() % (round % 2 == 0 ? 300 : 5000))};
-            double count = 0;
-            double sum = 0;
-            double squares = 0;
-            for (int64_t sample = stretch.first; sample < stretch.end; ++sample) {
-                const auto millivolts = static_cast<double>(static_cast<int>(line.MillivoltsAt(sample)));
-                ++count;
-                sum += millivolts;
-                squares += millivolts * millivolts;
-            }
-            ev::LevelSummary expected;
-            const double mean = count > 0 ? sum / count : 0;
-            const double deviation = count > 0 ? std::sqrt(std::max(0.0, squares / count - mean * mean)) : 0;
-            for (int64_t sample = stretch.first; count > 0 && sample < stretch.end; ++sample) {
-                const int millivolts = static_cast<int>(line.MillivoltsAt(sample));
-                if (millivolts >= mean - deviation && millivolts <= mean + deviation) {
-                    ++expected.count;
-                    expected.sumMv += millivolts;
-                    expected.lowestMv = std::min(expected.lowestMv, millivolts);
-                    expected.highestMv = std::max(expected.highestMv, millivolts);
+        // At a large scale the sums of a short stretch's millivolts may no longer fit 32 bits; at the larger one for
+        // 12 bits, they do not.
+        for (const double voltsPerDiv : {0.61, bits == 8 ? 61.0 : 4000.0}) {
+            const WAVE_DATA frame =
+                FrameBuilder(std::ssize(codes), 100'000'000).Bits(bits).Codes(0, codes, voltsPerDiv).Build();
+            const ev::LineSamples line(frame, 0);
+            ASSERT_GT(line.Count(), 0);
+            for (int round = 0; round < 400; ++round) {
+                const int64_t first = random() % (line.Count() + 50);
+                const ev::Stretch stretch{first,
+                                          first + static_cast<int64_t>(random() % (round % 2 == 0 ? 300 : 5000))};
+                double count = 0;
+                double sum = 0;
+                double squares = 0;
+                for (int64_t sample = stretch.first; sample < stretch.end; ++sample) {
+                    const auto millivolts = static_cast<double>(static_cast<int>(line.MillivoltsAt(sample)));
+                    ++count;
+                    sum += millivolts;
+                    squares += millivolts * millivolts;
                 }
+                ev::LevelSummary expected;
+                const double mean = count > 0 ? sum / count : 0;
+                const double deviation = count > 0 ? std::sqrt(std::max(0.0, squares / count - mean * mean)) : 0;
+                for (int64_t sample = stretch.first; count > 0 && sample < stretch.end; ++sample) {
+                    const int millivolts = static_cast<int>(line.MillivoltsAt(sample));
+                    if (millivolts >= mean - deviation && millivolts <= mean + deviation) {
+                        ++expected.count;
+                        expected.sumMv += millivolts;
+                        expected.lowestMv = std::min(expected.lowestMv, millivolts);
+                        expected.highestMv = std::max(expected.highestMv, millivolts);
+                    }
+                }
+                const ev::LevelSummary summary = line.SummariseNearMean(stretch);
+                const auto fields = [](const ev::LevelSummary& each) {
+                    return std::tuple(each.count, each.sumMv, each.lowestMv, each.highestMv);
+                };
+                EXPECT_EQ(fields(summary), fields(expected))
+                    << bits << " bits, " << voltsPerDiv << " V/div, round " << round;
             }
-            const ev::LevelSummary summary = line.SummariseNearMean(stretch);
-            const auto fields = [](const ev::LevelSummary& each) {
-                return std::tuple(each.count, each.sumMv, each.lowestMv, each.highestMv);
-            };
-            EXPECT_EQ(fields(summary), fields(expected)) << bits << " bits, round " << round;
         }
     }
 }
