@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "apicore/analysers/i3c/i3c_items.h"
 
@@ -77,7 +78,13 @@ I3cEngine::I3cEngine(const EngineInput& input, const I3cEngineOptions& options)
     // Those of the definitions.
     const std::span<const int32_t> levels = m_tracker.LevelsMv();
     m_hasThresholds = std::ranges::count(levels, options.lowMv) > 0 && std::ranges::count(levels, options.highMv) > 0;
-    for (const EVTestItem& definition : input.definitions) {
+    // The lists of all end edges lie in one array, in table order: counted first, then placed.
+    constexpr size_t kSequences = EndEdge::kStates;
+    std::vector<std::array<size_t, kSequences + 1>> counts;
+    // The entry and list of each definition, if it has one.
+    std::vector<std::pair<size_t, size_t>> places(input.definitions.size(), {SIZE_MAX, 0});
+    for (size_t each = 0; each < input.definitions.size(); ++each) {
+        const EVTestItem& definition = input.definitions[each];
         const int row = TimingRow(definition);
         if (row == Symbol || row == Eye) {
             (row == Symbol ? m_symbolItems : m_eyeItems).push_back(&definition);
@@ -86,15 +93,43 @@ I3cEngine::I3cEngine(const EngineInput& input, const I3cEngineOptions& options)
         const auto sameEnd = [&](const EndEdge& entry) {
             return entry.end.channel == definition.end.channel && entry.end.edge == definition.end.edge;
         };
-        auto found = std::ranges::find_if(m_byEnd, sameEnd);
+        const auto found = std::ranges::find_if(m_byEnd, sameEnd);
+        const auto entry = static_cast<size_t>(found - m_byEnd.begin());
         if (found == m_byEnd.end()) {
-            found = m_byEnd.insert(m_byEnd.end(), EndEdge{.end = definition.end});
+            m_byEnd.push_back({.end = definition.end});
+            counts.emplace_back();
         }
         const auto state = static_cast<size_t>(definition.states[0]);
-        if (definition.stateCount > 1) {
-            found->sequences.push_back(&definition);
-        } else if (state < found->byState.size()) {
-            found->byState[state].push_back(&definition);
+        if (definition.stateCount > 1 || state < kSequences) {
+            const size_t list = definition.stateCount > 1 ? kSequences : state;
+            places[each] = {entry, list};
+            ++counts[entry][list];
+        }
+    }
+    size_t total = 0;
+    for (std::array<size_t, kSequences + 1>& entry : counts) {
+        for (size_t& count : entry) {
+            total += std::exchange(count, total);
+        }
+    }
+    // Each count is now where its list starts, and then where the next of its definitions goes.
+    m_indexed.resize(total);
+    for (size_t entry = 0; entry < m_byEnd.size(); ++entry) {
+        const auto listAt = [&](size_t list) {
+            const size_t end = list < kSequences           ? counts[entry][list + 1]
+                               : entry + 1 < counts.size() ? counts[entry + 1][0]
+                                                           : total;
+            return std::span<const EVTestItem* const>(m_indexed).subspan(counts[entry][list],
+                                                                         end - counts[entry][list]);
+        };
+        for (size_t state = 0; state < kSequences; ++state) {
+            m_byEnd[entry].byState[state] = listAt(state);
+        }
+        m_byEnd[entry].sequences = listAt(kSequences);
+    }
+    for (size_t each = 0; each < places.size(); ++each) {
+        if (const auto [entry, list] = places[each]; entry != SIZE_MAX) {
+            m_indexed[counts[entry][list]++] = &input.definitions[each];
         }
     }
 }

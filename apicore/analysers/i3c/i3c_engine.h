@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "apicore/analysers/common/bus_analyser.h"
 #include "apicore/analysers/i3c/i3c_bus_words.h"
@@ -68,15 +69,16 @@ private:
     const int m_sda;
     const I3cBusWords m_words;
     /// The definitions that end with an edge of a line in one direction, in table order: by their state, and those of
-    /// a sequence of states.
+    /// a sequence of states. The lists lie in `m_indexed`.
     struct EndEdge {
         static constexpr size_t kStates = 32;
 
         CrossingPoint end;
-        std::array<std::vector<const EVTestItem*>, kStates> byState;
-        std::vector<const EVTestItem*> sequences;
+        std::array<std::span<const EVTestItem* const>, kStates> byState;
+        std::span<const EVTestItem* const> sequences;
     };
     std::vector<EndEdge> m_byEnd;
+    std::vector<const EVTestItem*> m_indexed;
     /// Of the symbol and the eye time, in table order; they are measured between symbols, not at edges.
     std::vector<const EVTestItem*> m_symbolItems;
     std::vector<const EVTestItem*> m_eyeItems;
