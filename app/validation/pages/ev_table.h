@@ -18,7 +18,7 @@ public:
 
     /// For each row of the table, its position in the list given to `SetTable`.
     QList<uint16_t> GetRowIndexList() const { return m_rowIndexes; }
-    /// The invalid texts in checked rows.
+    /// The invalid texts in checked rows, which count while the table is enabled.
     int ErrorTotal() const { return m_errorTotal; }
 
     // By row of the table, which must exist.
@@ -29,6 +29,8 @@ public:
     int64_t GetMax(int row, bool* noLimit) const { return m_items[row]->GetMax(noLimit); }
     void SetMinText(int row, const QString& text) { m_items[row]->SetMinText(text); }
     void SetMaxText(int row, const QString& text) { m_items[row]->SetMaxText(text); }
+    bool IsMinValid(int row) const { return m_items[row]->IsMinValid(); }
+    bool IsMaxValid(int row) const { return m_items[row]->IsMaxValid(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

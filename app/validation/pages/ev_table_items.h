@@ -26,6 +26,8 @@ public:
     int64_t GetMax(bool* noLimit) const;
     void SetMinText(const QString& text);
     void SetMaxText(const QString& text);
+    bool IsMinValid() const { return m_min.valid; }
+    bool IsMaxValid() const { return m_max.valid; }
 
 signals:
     // Each carries the change in the number of invalid texts that count, which are those of a checked row.

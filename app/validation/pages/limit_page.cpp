@@ -21,12 +21,20 @@ void UseStoredLimits(EvSpecRows& rows, const LimitBlock& stored) {
     }
 }
 
-EvLimit LimitOf(const EVTable& table, int row) {
-    bool noMin = false;
-    bool noMax = false;
-    const int64_t min = table.GetMin(row, &noMin);
-    const int64_t max = table.GetMax(row, &noMax);
-    return {table.IsChecked(row), !noMin, !noMax, min, max};
+// A text that cannot be read, which only an unchecked row or a locked table can hold, leaves what was stored.
+EvLimit LimitOf(const EVTable& table, int row, const EvLimit& stored) {
+    EvLimit limit = stored;
+    limit.enabled = table.IsChecked(row);
+    bool none = false;
+    if (table.IsMinValid(row)) {
+        limit.min = table.GetMin(row, &none);
+        limit.hasMin = !none;
+    }
+    if (table.IsMaxValid(row)) {
+        limit.max = table.GetMax(row, &none);
+        limit.hasMax = !none;
+    }
+    return limit;
 }
 
 }  // namespace
@@ -50,19 +58,31 @@ LimitPage::LimitPage(VirtualEVStruct* model, LimitPageTraits traits, QWidget* pa
 
 void LimitPage::saveToModel(VirtualEVStruct* model) {
     LimitBlock stored = model->Limits();
-    stored.SetCustom(m_customEnable->isChecked());
-    stored.ClearMasks();
+    struct Update {
+        int group;
+        int row;
+        EvLimit limit;
+    };
+    // Read before the masks are cleared, which hold the stored check marks and missing limits.
+    std::vector<Update> updates;
     for (const Listing& listing : std::as_const(m_listings)) {
         const QList<uint16_t> listed = listing.table->GetRowIndexList();
         const int rowCount =
             listing.rowCount >= 0 ? listing.rowCount : stored.RowCount(listing.group) - listing.firstRow;
         for (uint16_t index = 0; index < rowCount; ++index) {
-            if (const int row = listed.indexOf(index); row >= 0) {
-                stored.Set(listing.group, listing.firstRow + index, LimitOf(*listing.table, row));
+            const int row = listing.firstRow + index;
+            if (const int tableRow = listed.indexOf(index); tableRow >= 0) {
+                updates.push_back(
+                    {listing.group, row, LimitOf(*listing.table, tableRow, stored.Get(listing.group, row))});
             } else if (m_traits.unlisted == LimitPageTraits::Unlisted::NoLimits) {
-                stored.Set(listing.group, listing.firstRow + index, {});
+                updates.push_back({listing.group, row, {}});
             }
         }
+    }
+    stored.SetCustom(m_customEnable->isChecked());
+    stored.ClearMasks();
+    for (const Update& update : updates) {
+        stored.Set(update.group, update.row, update.limit);
     }
 }
 
@@ -106,7 +126,7 @@ void LimitPage::setPageDefaults() {
 int LimitPage::ErrorCount() const {
     int count = 0;
     for (const Listing& listing : m_listings) {
-        count += listing.section->isHidden() ? 0 : listing.table->ErrorTotal();
+        count += listing.section->isHidden() || !listing.table->isEnabled() ? 0 : listing.table->ErrorTotal();
     }
     return count;
 }
@@ -171,6 +191,7 @@ void LimitPage::on_ckCustomEnable_clicked(bool checked) {
     for (LimitSection* section : std::as_const(m_sections)) {
         section->SetEditable(checked);
     }
+    emit sig_Valid(ErrorCount());
 }
 
 // Nothing is stored yet, so the model's flag stays: the question returns with the old limits.

@@ -1,5 +1,6 @@
 #include "app/validation/buses/i3c_pages.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -125,6 +126,33 @@ TEST_F(I3cPages, EveryDescriptionCanBeReadWhole) {
                 << needed.width() << " x " << needed.height();
         }
     }
+}
+
+// A text that cannot be read holds the wizard only while it is tested and may be edited; what is stored for it stays.
+TEST_F(I3cPages, AnUnreadableLimitThatIsLockedOrUncheckedKeepsWhatWasStored) {
+    GoToLimits();
+    Press("ckCustomEnable");
+    Press("btnTime_PP");
+    MinEdit("Time_PP", 0).setText("junk");
+    MaxEdit("Time_PP", 1).setText("1 ns 2");
+    EXPECT_FALSE(IsEnabled("btnNext"));
+    Press("ckCustomEnable");
+    EXPECT_TRUE(IsEnabled("btnNext"));
+    const EV_SETTINGS locked = Apply();
+    // t_LOW from 24 ns, t_DIG_L up to no limit, as the standard has them.
+    EXPECT_EQ(NumberAt<qint64>(locked.limitArea, 56 + 16 * Low), 24'000);
+    EXPECT_EQ(locked.limitArea[896 + DigLow / 8] >> DigLow % 8 & 1, 1);
+
+    Open(locked);
+    GoToLimits();
+    Press("ckCustomEnable");
+    Press("btnTime_PP");
+    MinEdit("Time_PP", 0).setText("junk");
+    Child<QCheckBox>(Table("Time_PP"), "ckItem_0").click();
+    EXPECT_TRUE(IsEnabled("btnNext"));
+    const EV_SETTINGS unchecked = Apply();
+    EXPECT_EQ(NumberAt<qint64>(unchecked.limitArea, 56 + 16 * Low), 24'000);
+    EXPECT_EQ(unchecked.limitArea[904 + Low / 8] >> Low % 8 & 1, 0);
 }
 
 TEST_F(I3cPages, SpeedModesSetTheRateAndTheRows) {
