@@ -167,7 +167,8 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
     // Let go of the frame's samples whatever happens.
     std::optional<Digitised> digitised = std::exchange(m_digitised, std::nullopt);
     const std::vector<LineSamples> lines = LinesOf(frame);
-    if (lines.empty() || m_store.acqCount == INT32_MAX) {
+    const bool withoutLines = lines.empty();
+    if ((withoutLines && !m_traits.countsFramesWithoutLines) || m_store.acqCount == INT32_MAX) {
         return false;
     }
     m_freeRun = freeRun;
@@ -183,7 +184,9 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
         digitised.reset();
     }
     FrameRecords measured = m_store.TakeBuffers();
-    if (digitised) {
+    if (withoutLines) {
+        // Nothing to measure: the test counts, with no values.
+    } else if (digitised) {
         Measure(lines, std::move(digitised->edges), std::move(digitised->crossings), digitised->levelsMv,
                 PicosecondsPerSample(frame.sampleRate), measured);
     } else {
@@ -208,7 +211,7 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
     m_store.File(acquisition);
     m_store.Release();
     Judged(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    return true;
+    return !withoutLines;
 }
 
 std::span<const EVTestItem> BusAnalyser::MeasuredDefinitions(std::vector<EVTestItem>& room) const {

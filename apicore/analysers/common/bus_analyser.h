@@ -34,6 +34,9 @@ struct BusTraits {
     bool linesMayShareInput = false;
     ReportRules reports;
     CrossingLatch latch = CrossingLatch::AtEdges;
+    /// A frame that lacks a line of the bus is still counted as a test (and writes its file of no values) before
+    /// `Evaluate` refuses it.
+    bool countsFramesWithoutLines = false;
 };
 
 /// What the core keeps of a bus's general settings.

@@ -39,7 +39,8 @@ const BusTraits& Traits() {
                     .unlisted =
                         [](ItemRef item) {
                             return item == ItemRef{EvGroup::Timing, I3cTiming::Spike};
-                        }}};
+                        }},
+        .countsFramesWithoutLines = true};
     return kTraits;
 }
 

@@ -328,6 +328,19 @@ TEST(I3cAnalyser, AFrameWithoutItemsWritesItsOwnFile) {
     EXPECT_FALSE(marks.isEmpty());
 }
 
+// A frame without the bus's lines is refused, but only after it was counted: its file holds no values.
+TEST(I3cAnalyser, AFrameWithoutItsLinesIsCountedAndRefused) {
+    BusBench bench(EvProtocolId::I3c, ScratchPath());
+    ASSERT_TRUE(bench.Judge(SoundTraffic().Frame()));
+    const WAVE_DATA empty = FrameBuilder(400, I3cLines::kSampleRate).Build();
+    EXPECT_FALSE(bench->Evaluate(empty, CtrlPanelParam(), false));
+    EXPECT_EQ(bench->GetTestCount(), 2);
+    bench->FlushFiles();
+    EXPECT_TRUE(QFileInfo::exists(ScratchPath("Temp/EV/EV_2.tmp")));
+    EXPECT_TRUE(bench->Evaluate(empty, CtrlPanelParam(), true)) << "a free run counts nothing and measures nothing";
+    EXPECT_EQ(bench->GetTestCount(), 2);
+}
+
 // Two transfers, each a 7E/W header in open-drain timing and a CCC. SDA moves two samples after SCL falls. With the
 // header in open drain, its seven address bits give seven SCL lows, seven highs (the initial ones in the first 7E/W)
 // and two set-ups (A6 rises, A0 falls), and its R/W bit an open-drain high. Driven push-pull, only the low before A6
