@@ -119,8 +119,7 @@ I3cEngine::I3cEngine(const EngineInput& input, const I3cEngineOptions& options)
             const size_t end = list < kSequences           ? counts[entry][list + 1]
                                : entry + 1 < counts.size() ? counts[entry + 1][0]
                                                            : total;
-            return std::span<const EVTestItem* const>(m_indexed).subspan(counts[entry][list],
-                                                                         end - counts[entry][list]);
+            return std::span<const Indexed>(m_indexed).subspan(counts[entry][list], end - counts[entry][list]);
         };
         for (size_t state = 0; state < kSequences; ++state) {
             m_byEnd[entry].byState[state] = listAt(state);
@@ -129,7 +128,8 @@ I3cEngine::I3cEngine(const EngineInput& input, const I3cEngineOptions& options)
     }
     for (size_t each = 0; each < places.size(); ++each) {
         if (const auto [entry, list] = places[each]; entry != SIZE_MAX) {
-            m_indexed[counts[entry][list]++] = &input.definitions[each];
+            const EVTestItem& definition = input.definitions[each];
+            m_indexed[counts[entry][list]++] = {&definition, IsTransition(definition)};
         }
     }
 }
@@ -245,18 +245,17 @@ void I3cEngine::Finish() {
     CloseSymbolBefore(m_tracker.Sample() + 1);
 }
 
-void I3cEngine::Measure(std::span<const EVTestItem* const> definitions, bool ofState) {
+void I3cEngine::Measure(std::span<const Indexed> definitions, bool ofState) {
     const int64_t sample = m_tracker.Sample();
     const bool atChange = sample == m_changeSample;
     const I3cBusState& bus = atChange ? m_ended : m_current;
     // A rise or fall time at the first sample of a stretch is one of that stretch.
     const std::array<uint32_t, 2> segments{bus.SegmentAt(sample, false), m_current.SegmentAt(sample, true)};
-    for (const EVTestItem* each : definitions) {
+    for (const auto& [each, transition] : definitions) {
         const EVTestItem& definition = *each;
         if (!ofState && !InState(definition)) {
             continue;
         }
-        const bool transition = IsTransition(definition);
         m_segment = segments[transition ? 1 : 0];
         if (!InSegment(definition, m_segment) || !ClockCountsAdmit(definition, transition)) {
             continue;

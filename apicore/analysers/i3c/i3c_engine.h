@@ -32,7 +32,8 @@ private:
     void MarkDrives(std::span<uint32_t> stateWords) const;
     void StartItem(const I3cBusState& item);
     /// `ofState` for definitions of the bus's state alone, which need not be asked whether they are in it.
-    void Measure(std::span<const EVTestItem* const> definitions, bool ofState);
+    struct Indexed;
+    void Measure(std::span<const Indexed> definitions, bool ofState);
     bool InState(const EVTestItem& definition) const;
     bool InSegment(const EVTestItem& definition, uint32_t segment) const;
     /// The latest word that begins at or before this sample, also one that the tracker has not begun yet.
@@ -69,16 +70,20 @@ private:
     const int m_sda;
     const I3cBusWords m_words;
     /// The definitions that end with an edge of a line in one direction, in table order: by their state, and those of
-    /// a sequence of states. The lists lie in `m_indexed`.
+    /// a sequence of states. The lists lie in `m_indexed`, each definition with whether it is a rise or fall time.
     struct EndEdge {
         static constexpr size_t kStates = 32;
 
         CrossingPoint end;
-        std::array<std::span<const EVTestItem* const>, kStates> byState;
-        std::span<const EVTestItem* const> sequences;
+        std::array<std::span<const Indexed>, kStates> byState;
+        std::span<const Indexed> sequences;
     };
     std::vector<EndEdge> m_byEnd;
-    std::vector<const EVTestItem*> m_indexed;
+    struct Indexed {
+        const EVTestItem* definition;
+        bool transition;
+    };
+    std::vector<Indexed> m_indexed;
     /// Of the symbol and the eye time, in table order; they are measured between symbols, not at edges.
     std::vector<const EVTestItem*> m_symbolItems;
     std::vector<const EVTestItem*> m_eyeItems;
