@@ -1,14 +1,46 @@
 #include "tests/support/test_main.h"
 
 #include <gmock/gmock.h>
+#include <sched.h>
 #include <sys/sem.h>
 #include <sys/shm.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
+
+bool WriteProcFile(const char* path, const std::string& text) {
+    std::ofstream file(path);
+    file << text;
+    file.flush();
+    return bool(file);
+}
+
+/// Qt keys shared memory and semaphores by the inode of a file in the temporary folder, and the system keeps only its
+/// low 16 bits: the programs of tests that run side by side, each in a sandbox of its own, can meet under one key and
+/// take each other for a copy of themselves. So each test process, and what it starts, gets a namespace of these
+/// objects of its own, which the system also clears when the last of them ends. Where no namespace can be had, the
+/// tests run in the shared one as before.
+void IsolateSharedObjects() {
+    if (unshare(CLONE_NEWIPC) == 0) {
+        return;
+    }
+    // Without the right to, in a user namespace of our own, as the same user and group.
+    const uid_t user = geteuid();
+    const gid_t group = getegid();
+    if (unshare(CLONE_NEWUSER | CLONE_NEWIPC) != 0) {
+        return;
+    }
+    if (!WriteProcFile("/proc/self/uid_map", std::to_string(user) + ' ' + std::to_string(user) + " 1\n") ||
+        !WriteProcFile("/proc/self/setgroups", "deny") ||
+        !WriteProcFile("/proc/self/gid_map", std::to_string(group) + ' ' + std::to_string(group) + " 1\n")) {
+        std::perror("user namespace");
+    }
+}
 
 /// The shared memory and semaphores of a program that a test has killed would stay in the system for good. Qt keys them
 /// by files in the temporary folder.
@@ -29,6 +61,8 @@ void RemoveSharedObjects(const std::filesystem::path& tempFolder) {
 }  // namespace
 
 int RunInSandbox(int& argc, char** argv, const std::function<int()>& runTests) {
+    // A new user namespace needs a process that has started no thread yet.
+    IsolateSharedObjects();
     // Always directly below /tmp: the path of a local socket in it may have only about 100 bytes.
     std::string sandbox = "/tmp/osq-XXXXXX";
     if (mkdtemp(sandbox.data()) == nullptr) {

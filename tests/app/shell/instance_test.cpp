@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/shm.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <future>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLocalSocket>
 #include <QProcess>
@@ -65,6 +67,32 @@ TEST(InstanceGuard, ReplacesAForeignBlockThatWasLeftUnderItsKey) {
     waitpid(child, &status, 0);
     ASSERT_EQ(status, 0);
     EXPECT_EQ(InstanceGuard(kName).Join(false), Role::Primary);
+}
+
+constexpr char kLeftKey[] = "OSQ_TEST_LEFT_KEY";
+
+/// Run by the test below, in a test process of its own: leaves a segment behind under the key that it is given.
+TEST(InstanceGuard, DISABLED_LeavesASegment) {
+    EXPECT_GE(shmget(qEnvironmentVariableIntValue(kLeftKey), 1, IPC_CREAT | 0600), 0);
+}
+
+/// The keys of blocks in different temporary folders can meet, and tests run side by side: the programs of one test
+/// must not meet what those of another hold or left behind, and take it for a copy of themselves.
+TEST(InstanceGuard, MeetsNoSegmentThatAnotherTestLeft) {
+    const key_t key = 0x4f000000 | (getpid() & 0xffffff);
+    QProcess other;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kLeftKey, QString::number(key));
+    other.setProcessEnvironment(environment);
+    other.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=InstanceGuard.DISABLED_LeavesASegment", "--gtest_also_run_disabled_tests"});
+    ASSERT_TRUE(other.waitForFinished(kPatienceMs));
+    ASSERT_EQ(other.exitCode(), 0) << other.readAll().constData();
+    const int left = shmget(key, 0, 0);
+    if (left >= 0) {
+        shmctl(left, IPC_RMID, nullptr);
+    }
+    EXPECT_LT(left, 0);
 }
 
 TEST(InstanceServer, DeliversMessagesOnlyAfterASoundGreeting) {
