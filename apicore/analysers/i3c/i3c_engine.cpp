@@ -379,6 +379,11 @@ void I3cEngine::MeasureTiming(const EVTestItem& definition) {
         if (!m_tracker.StartsInSameCycle(definition)) {
             return;
         }
+        // A skew is between the two lines' edges of one change of both: pairing edges of successive symbols would
+        // give the symbol time.
+        if (row == Skew && !InOneSymbol(definition)) {
+            return;
+        }
         const auto start = m_tracker.LatestCrossing(definition.start);
         if (definition.strictEdgeOrder != 0) {
             // The end edge comes after the start edge, and the start line has not moved back since.
@@ -495,6 +500,7 @@ bool I3cEngine::InTernarySegment() const {
 }
 
 void I3cEngine::TakeSymbolEdges() {
+    m_symbolEdgeLines = 0;
     if (!InTernarySegment()) {
         m_symbols.Reset();
         return;
@@ -526,8 +532,15 @@ void I3cEngine::TakeSymbolEdges() {
     }
     for (size_t edge = 0; edge < count; ++edge) {
         RecordGap(m_symbols.Add(edges[edge]));
+        m_symbolEdgeLines |= TernarySymbols::LineBit(edges[edge].channel);
     }
     CloseSymbolBefore(m_tracker.Sample() + 1);
+}
+
+bool I3cEngine::InOneSymbol(const EVTestItem& definition) const {
+    const int end = definition.end.channel;
+    return (m_symbolEdgeLines & TernarySymbols::LineBit(end)) != 0 && m_symbols.NewestMoved(end) &&
+           m_symbols.NewestMoved(definition.start.channel);
 }
 
 void I3cEngine::CloseSymbolBefore(int64_t sample) {

@@ -61,6 +61,8 @@ private:
     void TakeSymbolEdges();
     void CloseSymbolBefore(int64_t sample);
     void RecordGap(const std::optional<SymbolGap>& gap);
+    /// Whether the edge of the end line on this sample and the latest of the start line belong to one symbol.
+    bool InOneSymbol(const EVTestItem& definition) const;
 
     const EngineInput m_input;
     const EdgeTracker& m_tracker;
@@ -116,6 +118,8 @@ private:
     double m_initialFirst = -1;
     double m_initialEnd = -1;
     TernarySymbols m_symbols;
+    /// The lines whose edges on this sample were taken into symbols, a bit a channel.
+    uint64_t m_symbolEdgeLines = 0;
 };
 
 }  // namespace ev

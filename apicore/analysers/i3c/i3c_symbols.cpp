@@ -3,13 +3,6 @@
 #include <utility>
 
 namespace ev {
-namespace {
-
-uint64_t LineBit(int channel) {
-    return uint64_t{1} << (static_cast<unsigned>(channel) % 64);
-}
-
-}  // namespace
 
 std::optional<SymbolGap> TernarySymbols::Add(const SymbolEdge& edge) {
     std::optional<SymbolGap> gap;
@@ -18,9 +11,11 @@ std::optional<SymbolGap> TernarySymbols::Add(const SymbolEdge& edge) {
     }
     if (!m_open) {
         m_open = Symbol{edge, edge, edge, LineBit(edge.channel)};
+        m_newestLines = m_open->lines;
         return gap;
     }
     m_open->lines |= LineBit(edge.channel);
+    m_newestLines = m_open->lines;
     if (edge.endPs > m_open->latest.endPs) {
         m_open->latest = edge;
     }
@@ -32,6 +27,10 @@ std::optional<SymbolGap> TernarySymbols::Add(const SymbolEdge& edge) {
 
 std::optional<SymbolGap> TernarySymbols::CloseBefore(double ps) {
     return m_open && m_open->first.endPs < ps - kSpanPs ? Close() : std::nullopt;
+}
+
+bool TernarySymbols::NewestMoved(int channel) const {
+    return (m_newestLines & LineBit(channel)) != 0;
 }
 
 std::optional<SymbolGap> TernarySymbols::Close() {

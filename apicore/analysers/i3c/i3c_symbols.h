@@ -31,10 +31,15 @@ class TernarySymbols {
 public:
     static constexpr double kSpanPs = 12'800;
 
+    /// A channel's bit in a set of lines.
+    static uint64_t LineBit(int channel) { return uint64_t{1} << (static_cast<unsigned>(channel) % 64); }
+
     /// Edges come in the order of their ends. Gives the gap to the symbol before when the edge closes one.
     std::optional<SymbolGap> Add(const SymbolEdge& edge);
     /// Closes the open symbol when its first edge ended more than `kSpanPs` before `ps`.
     std::optional<SymbolGap> CloseBefore(double ps);
+    /// Whether the line moved in the symbol that took the latest edge.
+    bool NewestMoved(int channel) const;
     void Reset() { *this = {}; }
 
 private:
@@ -49,6 +54,7 @@ private:
 
     std::optional<Symbol> m_open;
     std::optional<Symbol> m_earlier;
+    uint64_t m_newestLines = 0;
 };
 
 }  // namespace ev

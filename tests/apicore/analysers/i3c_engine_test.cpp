@@ -129,6 +129,25 @@ TEST(I3cEngine, TernarySymbolsAreTimedBetweenEdges) {
     EXPECT_THAT(Values(sdr, I3cTiming::Symbol), testing::IsEmpty());
 }
 
+// In a ternary data word SCL falls at sample 100 and SDA at 103, one symbol in which both lines change; then SCL rises
+// at 200 and SDA at 220, two symbols. Both falls cross 30 % at 0.7 of their sample: a skew of 3 samples, 6,000 ps.
+// Edges of successive symbols are no skew, although SDA's fall comes after SCL's and SCL's rise after SDA's fall.
+// SDA falling 8 samples after SCL is a symbol of its own, which comes too soon: from SCL's end at 99.7 to SDA's start
+// at 107.3, 15,200 ps, and then to SCL's rise crossing 30 % at 199.3, 183,200 ps after SDA's end at 107.7.
+TEST(I3cEngine, ASkewIsTakenWithinOneSymbol) {
+    const std::vector<ev::EVTestItem> definitions = Definitions({I3cTiming::Skew, I3cTiming::Symbol});
+    const WAVE_DATA frame = Frame(Line(300, true, {100, 200}), Line(300, true, {103, 220}));
+    ev::FrameRecords records = RunEngine(frame, definitions, FieldAfterStart(34, 60));
+    EXPECT_THAT(Values(records, I3cTiming::Skew), testing::ElementsAre(6'000));
+    const ev::EVAcqRecord& skew = records[{EvGroup::Timing, I3cTiming::Skew}].front();
+    EXPECT_EQ(std::tuple(skew.startChannel, skew.endChannel), std::tuple(0, 1));
+
+    const WAVE_DATA late = Frame(Line(300, true, {100, 200}), Line(300, true, {108}));
+    ev::FrameRecords apart = RunEngine(late, definitions, FieldAfterStart(34, 60));
+    EXPECT_THAT(Values(apart, I3cTiming::Skew), testing::IsEmpty());
+    EXPECT_THAT(Values(apart, I3cTiming::Symbol), testing::ElementsAre(15'200, 183'200));
+}
+
 // A ternary data word whose SCL falls at 100 and 200: a clock from one fall to the next.
 TEST(I3cEngine, AClockRunsFromAnEdgeToTheNextOfItsKind) {
     const WAVE_DATA frame = Frame(Line(300, true, {100, 150, 200}), Line(300, true, {}));

@@ -182,6 +182,25 @@ TEST_F(Validation, I3cScenariosPassOrFailOnTheirItems) {
     }
 }
 
+TEST_F(Validation, TernaryScenarioPassesTheLimitsOfItsMode) {
+    // With the limits that the wizard gives a pure bus in each ternary mode, which add the rows of its symbols.
+    OpenUnit();
+    for (const I3cSpeedMode mode : {I3cSpeedMode::HdrTsl, I3cSpeedMode::HdrTsp}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        EV_SETTINGS settings = DefaultEvSettings(EvProtocolId::I3c);
+        EVI3C_Struct model;
+        model.LoadFromSettings(settings);
+        model.general.SetSpeedMode(mode);
+        model.Limits().SetRows(ApplyI3CBusOverrides(model.Bus()));
+        model.StoreToSettings(settings);
+        ASSERT_NO_FATAL_FAILURE(JudgeScenario("i3c-hdr", "MIPI I3C", settings, ""));
+        for (const char* item : {"tEDGE", "tSKEW", "tEYE", "tSYMBOL", "tCLOCK"}) {
+            EXPECT_EQ(ItemCell(*Overview(), item, Result), "Pass") << item;
+        }
+        qDeleteAll(osq_api::GetResultList());
+    }
+}
+
 TEST_F(Validation, ScenariosPassOrFailOnTheirItems) {
     const struct {
         const char* scenario;
