@@ -37,17 +37,22 @@ public:
         const QString digits = word.size() == 2 ? word : word.mid(1);
         bool isNumber = false;
         const qulonglong value = digits.toULongLong(&isNumber, 16);
+        const bool afterStart = std::exchange(m_afterStart, false);
         if (word == "S") {
             m_now += m_stopped && m_started ? m_shape.busFree : 0;
             m_started = true;
             m_restarted = m_entdaa = false;
             Start(legacyNext);
+            m_afterStart = true;
         } else if (word == "R") {
             Line(I3cLine::Data, true, m_now + m_shape.dataDelay, Drive::OpenDrain);
             Line(I3cLine::Clock, true, m_now + kConditionTime, legacyNext ? Drive::Legacy : Drive::PushPull);
-            // SDA falls a while after SCL has risen, or there is no repeated START.
-            m_now += kConditionTime + (legacyNext ? m_shape.legacyHigh : kConditionTime);
-            Start(legacyNext);
+            // SDA falls a while after SCL has risen, or there is no repeated START. Before a driven header SCL is
+            // high for as short as a push-pull bit may be; before one in open drain it keeps open drain's timing.
+            const bool drivenNext = !m_legacy && !(m_entdaa && !next.startsWith('W'));
+            const double hold = drivenNext ? m_shape.restartHold : kConditionTime;
+            m_now += kConditionTime + (legacyNext ? m_shape.legacyHigh : hold);
+            Start(legacyNext, hold);
             m_restarted = true;
         } else if (word == "P") {
             // A legacy device needs the setup time of Fast Mode.
@@ -89,7 +94,11 @@ public:
             const bool pushPull = std::exchange(m_restarted, false) && !dynamicAddressing && !m_legacy;
             m_entdaa = dynamicAddressing;
             m_commandNext = word == "W7E";
-            Word(value << 1 | (word[0] != 'W'), 8, pushPull ? Drive::PushPull : Drive::OpenDrain);
+            const Drive drive = pushPull ? Drive::PushPull : Drive::OpenDrain;
+            // The broadcast address that opens a transfer; its R/W bit and the ACK are of the common timing.
+            const bool initial = afterStart && word == "W7E" && !pushPull;
+            Word(value, 7, drive, initial ? m_shape.initialHigh : m_shape.openDrainHigh);
+            Bit(word[0] != 'W', drive);
             Bit(word[0] == 'N', Drive::OpenDrain);
         } else if (word[0] == 'l' || word[0] == 'L') {
             m_legacy = true;
@@ -114,18 +123,20 @@ public:
     }
 
 private:
-    void Start(bool legacy) {
+    void Start(bool legacy, double i3cHold = kConditionTime) {
         m_stopped = false;
         const Drive drive = legacy ? Drive::Legacy : Drive::PushPull;
-        const double hold = legacy ? m_shape.legacyHigh : kConditionTime;
+        const double hold = legacy ? m_shape.legacyHigh : i3cHold;
         Line(I3cLine::Data, false, m_now, drive);
         Line(I3cLine::Clock, false, m_now + hold, drive);
         m_now += hold;
     }
 
-    void Word(qulonglong value, int bits, Drive drive) {
+    void Word(qulonglong value, int bits, Drive drive) { Word(value, bits, drive, m_shape.openDrainHigh); }
+
+    void Word(qulonglong value, int bits, Drive drive, double openDrainHigh) {
         for (int bit = bits - 1; bit >= 0; --bit) {
-            Bit((value >> bit & 1) != 0, drive);
+            Bit((value >> bit & 1) != 0, drive, openDrainHigh);
         }
     }
 
@@ -177,12 +188,14 @@ private:
     }
 
     /// SCL is low at its start and falls again at its end.
-    void Bit(bool data, Drive drive) {
+    void Bit(bool data, Drive drive) { Bit(data, drive, m_shape.openDrainHigh); }
+
+    void Bit(bool data, Drive drive, double openDrainHigh) {
         const double period = drive == Drive::PushPull    ? m_shape.pushPullPeriod
                               : drive == Drive::OpenDrain ? m_shape.openDrainPeriod
                                                           : m_shape.legacyPeriod;
         const double high = drive == Drive::PushPull    ? period / 2
-                            : drive == Drive::OpenDrain ? m_shape.openDrainHigh
+                            : drive == Drive::OpenDrain ? openDrainHigh
                                                         : m_shape.legacyHigh;
         Line(I3cLine::Data, data, m_now + m_shape.dataDelay, drive);
         const Drive clock = drive == Drive::Legacy ? Drive::Legacy : Drive::PushPull;
@@ -213,6 +226,7 @@ private:
     bool m_dataHigh = true;
     bool m_stopped = true;
     bool m_started = false;
+    bool m_afterStart = false;   ///< the last word was a START
     bool m_legacy = false;       ///< the transfer addresses a legacy device
     bool m_ternary = false;      ///< the last byte entered a ternary mode
     bool m_restarted = false;    ///< a repeated START came after the last header

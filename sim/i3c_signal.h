@@ -14,7 +14,10 @@ namespace sim {
 /// devices, with the START or repeated START before them, in Fast Mode; acknowledges are open drain. In
 /// HDR a bit or a ternary symbol takes half the push-pull period: an HDR-DDR or HDR-BT bit moves SDA `dataDelay` after
 /// one SCL edge and is read at the next. The defaults are a sound pure bus at 1.8 V and 12.5 MHz with ENTDAA, a
-/// broadcast command, a private write and an HDR-DDR write.
+/// broadcast command, a private write and an HDR-DDR write. On a mixed bus SCL's open-drain highs must stay short
+/// enough for the legacy devices' spike filters, all but those of the broadcast address after a START, which the
+/// legacy devices must see: give such a bus a short `openDrainHigh` and `restartHold`, and a single START with a 7E/W
+/// header a round.
 struct I3cShape {
     /// Words between blanks: "S" a START, "R" a repeated START, "P" a STOP; "W" or "r" and two hexadecimal digits a
     /// header that writes to or reads from that address and is acknowledged, "N" and two digits a read header that is
@@ -33,7 +36,10 @@ struct I3cShape {
     double pushPullPeriod = 80e-9;
     double openDrainPeriod = 500e-9;
     double openDrainHigh = 220e-9;
-    double legacyPeriod = 2.5e-6;
+    double initialHigh = 220e-9;  ///< of the seven address bits of an open-drain 7E/W header after a START
+    /// From SCL's rise to SDA's fall, and on to SCL's fall, in a repeated START before a push-pull header
+    double restartHold = 100e-9;
+    double legacyPeriod = 2.6e-6;  ///< below the 400 kHz of Fast Mode by more than the scope's error
     double legacyHigh = 0.8e-6;
     double dataDelay = 20e-9;
     double clockEdge = 4e-9;  ///< the whole rise or fall of a line when driven, which is straight

@@ -250,6 +250,8 @@ Waveform I3c(JsonFields& fields, const QDir&) {
                                                                      {"pushPullPeriod", &I3cShape::pushPullPeriod},
                                                                      {"openDrainPeriod", &I3cShape::openDrainPeriod},
                                                                      {"openDrainHigh", &I3cShape::openDrainHigh},
+                                                                     {"initialHigh", &I3cShape::initialHigh},
+                                                                     {"restartHold", &I3cShape::restartHold},
                                                                      {"legacyPeriod", &I3cShape::legacyPeriod},
                                                                      {"legacyHigh", &I3cShape::legacyHigh},
                                                                      {"dataDelay", &I3cShape::dataDelay},

@@ -542,3 +542,58 @@ TEST(I3cAnalyser, TheShownStateWordsCarryTheJudgedDrive) {
         qDeleteAll(handlers);
     }
 }
+
+// A mixed bus with one START and 7E/W a round, whose other open-drain highs and whose repeated STARTs before driven
+// headers are short enough for the legacy devices' spike filters, and whose legacy clock stays below Fast Mode's: sound
+// under the limit page's defaults wherever a frame of the default length starts, whether or not it holds the broadcast
+// address that is timed as the first.
+TEST(I3cAnalyser, ASoundMixedBusPassesWhereverAFrameStarts) {
+    sim::I3cShape shape;
+    const QString sdr = "S W7E 07 R r7E I0123456789ABCDEF D52 R N7E R W7E 01 0B R W52 A5 3C R W7E 20 ";
+    const QString hdr = "C00A4 Y1234 Y5678 K0C X ";
+    shape.traffic = sdr + hdr + "P S l50 LA5 L3C P";
+    shape.openDrainHigh = 36e-9;
+    shape.restartHold = 21.7e-9;
+    constexpr double kFrameSeconds = 1500 * 80e-9;  ///< the wizard's automatic length at 12.5 MHz
+    const double round = sim::MakeI3cWaveform(shape, sim::I3cLine::Clock)->Period();
+    ASSERT_GT(round, kFrameSeconds) << "a frame would hold two broadcast addresses timed as the first";
+    BusBench bench(EvProtocolId::I3c, ScratchPath());
+    SetModel(bench, [](EVI3C_Struct& model) {
+        model.SetOption(I3cBusOptions::kMixedBus, true);
+        model.SetLegacyDeviceAddresses({0x50});
+        LimitBlock(model.limits, I3cLimitLayout()).SetRows(ApplyI3CBusOverrides(model.Bus()));
+    });
+    // Where the HDR-DDR write lies in a round: a round of the traffic up to it, or through it, and a STOP.
+    const auto endOf = [&](const QString& traffic) {
+        sim::I3cShape part = shape;
+        part.traffic = traffic + "P";
+        return sim::MakeI3cWaveform(part, sim::I3cLine::Clock)->Period() - shape.pause / 2;
+    };
+    const double hdrStart = endOf(sdr);
+    const double hdrEnd = endOf(sdr + hdr);
+    constexpr int kStarts = 64;
+    // The items that the changes of a mixed bus concern, with the frames in which they are measured.
+    std::map<QString, int> measured = {
+        {"fSCL", 0}, {"tHIGH_OD_MIXED", 0}, {"tDIG_OD_H_MIXED", 0}, {"tDIG_H_MIXED", 0}, {"VLow,SDA", 0}};
+    int withFirstBroadcast = 0;
+    for (int start = 0; start < kStarts; ++start) {
+        const BusCapture capture{
+            .startSeconds = round * start / kStarts, .seconds = kFrameSeconds, .sampleRate = 500'000'000};
+        // A frame that opens within the HDR write cannot know that the bus is in HDR.
+        if (capture.startSeconds > hdrStart - 1e-6 && capture.startSeconds < hdrEnd) {
+            continue;
+        }
+        const auto overview = bench.OverviewOf(I3cFrame(shape, capture));
+        SCOPED_TRACE(capture.startSeconds * 1e6);
+        EXPECT_EQ(ItemsWith(*overview, "Fail"), "");
+        for (auto& [item, frames] : measured) {
+            frames += ItemCell(*overview, item, OverviewColumn::Result) == "Pass";
+        }
+        withFirstBroadcast += ItemCell(*overview, "tHIGH_INIT", OverviewColumn::Result) == "Pass";
+    }
+    for (const auto& [item, frames] : measured) {
+        EXPECT_GT(frames, kStarts / 2) << qPrintable(item);
+    }
+    EXPECT_GT(withFirstBroadcast, 0);
+    EXPECT_LT(withFirstBroadcast, kStarts);
+}

@@ -158,6 +158,8 @@ TEST_F(Validation, I3cScenariosPassOrFailOnTheirItems) {
     model.SetOption(I3cBusOptions::kMixedBus, true);
     model.SetLegacyDeviceAddresses({0x50});
     model.StoreToSettings(mixed);
+    // With every row that the limit page checks for a mixed bus, the mixed-bus high periods among them.
+    LimitBlock(mixed.limitArea, I3cLimitLayout()).SetRows(ApplyI3CBusOverrides(model.Bus()));
     const struct {
         const char* scenario;
         const EV_SETTINGS& settings;
@@ -167,7 +169,7 @@ TEST_F(Validation, I3cScenariosPassOrFailOnTheirItems) {
     } kCases[] = {
         {"i3c", pure, "", 29, ""},
         {"i3c-faulty", pure, "tfDA_OD tCR_PP tCF_PP tHD_PP_Controller VLow,SCL VLow,SDA VHigh,SCL VHigh,SDA", 29, ""},
-        {"i3c-mixed", mixed, "", 44, "Pass"},
+        {"i3c-mixed", mixed, "", 45, "Pass"},
         {"i3c-hdr", pure, "", 29, ""}};
     OpenUnit();
     for (const auto& each : kCases) {
