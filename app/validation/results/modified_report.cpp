@@ -136,6 +136,22 @@ void WriteSummary(const Summary& summary, QAbstractItemModel& overview, int row)
                                          : QCoreApplication::translate("MainWindow", "Fail"));
 }
 
+/// The detail tables are taken from the named overview rows in turn, so the n-th table belongs to the n-th named row.
+/// Its title only confirms that: items may share a symbol, as the legacy and the push-pull t_LOW of a mixed I3C bus do.
+int OverviewRowOf(const QAbstractItemModel& overview, int table, const QString& title) {
+    int named = 0;
+    for (int row = 0; row < overview.rowCount(); ++row) {
+        const QString name = CellText(overview, row, 0);
+        if (name.isEmpty()) {
+            continue;
+        }
+        if (named++ == table) {
+            return HtmlToPlainText(name).compare(HtmlToPlainText(title), Qt::CaseInsensitive) == 0 ? row : -1;
+        }
+    }
+    return -1;
+}
+
 }  // namespace
 
 void ApplyExclusionMarks(const ExclusionMarks& marks, int table, const QString& title, QAbstractItemModel& detail,
@@ -144,10 +160,7 @@ void ApplyExclusionMarks(const ExclusionMarks& marks, int table, const QString& 
     Renumber(detail);
     Summary summary = SumUp(marks, table, detail);
     summary.removed += removed;
-    for (int row = 0; row < overview.rowCount(); ++row) {
-        if (HtmlToPlainText(CellText(overview, row, 0)).compare(HtmlToPlainText(title), Qt::CaseInsensitive) == 0) {
-            WriteSummary(summary, overview, row);
-            return;
-        }
+    if (const int row = OverviewRowOf(overview, table, title); row >= 0) {
+        WriteSummary(summary, overview, row);
     }
 }

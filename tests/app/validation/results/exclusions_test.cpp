@@ -12,9 +12,10 @@
 
 namespace {
 
-constexpr DetailKey kFirst{0, 1, 0};
-constexpr DetailKey kSecond{0, 1, 1};
-constexpr DetailKey kFailing{0, 2, 0};
+// Of the second table, whose item shares its symbol with the first, as a mixed I3C bus's two t_LOW do.
+constexpr DetailKey kFirst{1, 1, 0};
+constexpr DetailKey kSecond{1, 1, 1};
+constexpr DetailKey kFailing{1, 2, 0};
 
 struct Modified {
     QStringList detail;
@@ -27,11 +28,12 @@ Modified Apply(const ExclusionMarks& marks) {
                                       "1|500 ns|800 ns|1 us|2|Pass", "2|9 us|9 us|9 us|1|Fail"}),
                           5, true);
     const auto overview =
-        TextModel({"Name|Min|Mean|Max|Standard Deviation|Count|Result", "t<sub>HIGH</sub>|a|b|c|d|e|f",
-                   "t<sub>LOW</sub>|500 ns|2.92 us|9 us|3 us|5|Fail"});
-    ApplyExclusionMarks(marks, 0, "t<sub>low</sub>", detail.Cells(), *overview);
-    EXPECT_EQ(TextRows(*overview)[0], "t<sub>HIGH</sub>|a|b|c|d|e|f");
-    return {TextRows(detail.Cells()), TextRows(*overview)[1].section('|', 1)};
+        TextModel({"Name|Min|Mean|Max|Standard Deviation|Count|Result", "t<sub>LOW</sub>|a|b|c|d|e|f", "||||||",
+                   "t<sub>LOW</sub>|500 ns|2.92 us|9 us|3 us|5|Fail", "t<sub>HIGH</sub>|g|h|i|j|k|l"});
+    ApplyExclusionMarks(marks, 1, "t<sub>low</sub>", detail.Cells(), *overview);
+    EXPECT_EQ(TextRows(*overview)[0], "t<sub>LOW</sub>|a|b|c|d|e|f");
+    EXPECT_EQ(TextRows(*overview)[3], "t<sub>HIGH</sub>|g|h|i|j|k|l");
+    return {TextRows(detail.Cells()), TextRows(*overview)[2].section('|', 1)};
 }
 
 TEST(ModifiedReport, SumsUpWhatIsLeft) {
@@ -41,7 +43,7 @@ TEST(ModifiedReport, SumsUpWhatIsLeft) {
         // A part of a row takes weight from its mean, but leaves its extremes.
         {{{kFirst, 1}}, "500 ns|3.15 us|9 us|3 us|4|Fail"},
         // Instances that the row lacks, and other tables, do not count.
-        {{{kFirst, 2}, {{1, 2, 0}}}, "500 ns|2.92 us|9 us|3 us|5|Fail"},
+        {{{kFirst, 2}, {{0, 2, 0}}}, "500 ns|2.92 us|9 us|3 us|5|Fail"},
         {{{kFirst, 0}, {kFirst, 1}, {kFailing}}, "500 ns|800 ns|1 us|3 us|2|Pass"},
         {{{kFirst}, {kSecond}, {kFailing}}, "|||||"},
     };
@@ -50,6 +52,15 @@ TEST(ModifiedReport, SumsUpWhatIsLeft) {
     }
     EXPECT_EQ(Apply({{kFirst}, {kSecond, 0}}).detail,
               (QStringList{"1-1|500 ns|800 ns|1 us|1|Pass", "2-1|9 us|9 us|9 us|1|Fail"}));
+}
+
+TEST(ModifiedReport, WritesNoRowThatTheTableWasNotTakenFrom) {
+    const auto overview = TextModel({"Name|Min|Count|Result", "t<sub>LOW</sub>|1 us|1|Pass"});
+    for (const auto& [table, title] : {std::pair(0, "t<sub>HIGH</sub>"), {1, "t<sub>LOW</sub>"}}) {
+        const auto detail = TextModel({"No.|Min|Count|Result"});
+        ApplyExclusionMarks({}, table, title, *detail, *overview);
+    }
+    EXPECT_EQ(TextRows(*overview), QStringList{"t<sub>LOW</sub>|1 us|1|Pass"});
 }
 
 TEST(ExclusionState, UnmarksWhateverWayTheValueWasMarked) {

@@ -2,6 +2,7 @@
 #include "app/subwindow/record_time.h"
 #include "app/validation/results/ov_ev_detail_dialog.h"
 #include "app/validation/run/capture_log_files.h"
+#include "common/validation/models/ev_i3c_struct.h"
 #include "common/validation/models/json_ev_settings.h"
 #include "tests/app/validation/run/validation_fixture.h"
 
@@ -98,6 +99,54 @@ TEST_F(TestRunTest, ExclusionsGiveAModifiedReportBesideTheOriginal) {
     page.bnEVClear->click();
     EXPECT_FALSE(window.windowTitle().contains("Modified") || page.gbEVStopCond->isHidden());
     EXPECT_EQ(page.bnRunStopEV->text(), "Start Test");
+}
+
+TEST_F(TestRunTest, ItemsThatShareASymbolKeepTheirOwnRowsInTheModifiedReport) {
+    EV_SETTINGS mixed = DefaultEvSettings(EvProtocolId::I3c);
+    EVI3C_Struct model;
+    model.LoadFromSettings(mixed);
+    model.SetOption(I3cBusOptions::kMixedBus, true);
+    model.SetLegacyDeviceAddresses({0x50});
+    model.StoreToSettings(mixed);
+    PlayScenario("i3c-mixed", kPauseSeconds);
+    ASSERT_TRUE(validation.ApplySettings(mixed));
+    RunFor(2);
+
+    // The legacy device's t_LOW, t_DIG_L, t_HIGH and t_DIG_H stand beside the push-pull ones.
+    QMap<QString, QList<int>> itemsBySymbol;
+    for (int item = 0; item < Results().original.DetailCount(); ++item) {
+        itemsBySymbol[Results().original.DetailTitle(item)].append(item);
+    }
+    const QList<int> lows = itemsBySymbol.value("t<sub>LOW</sub>");
+    ASSERT_EQ(lows.size(), 2);
+    ASSERT_GT(Detail(lows[1]).size(), 1);
+    const auto figures = [](const QAbstractItemModel& table, int row) {
+        QStringList texts;
+        for (const char* column : {"Min", "Max", "Count", "Result"}) {
+            texts.append(CellText(table, row, FindColumnByHeader(&table, column)));
+        }
+        return texts.join('|');
+    };
+    const QAbstractItemModel& original = Results().original.Overview().Cells();
+    ASSERT_NE(figures(original, lows[0]), figures(original, lows[1]));
+    ExcludeAllButOneRow(lows[1]);
+    page.bnRunStopEV->click();
+
+    const QAbstractItemModel& modified = Results().modified.Overview().Cells();
+    int shared = 0;
+    for (const QList<int>& items : itemsBySymbol) {
+        for (const int item : items) {
+            // One that nothing was measured for is emptied; the sums of the modified report have no "---".
+            const bool measured =
+                ParseLeadingNumber(CellText(original, item, FindColumnByHeader(&original, "Count"))) > 0;
+            if (items.size() > 1 && item != lows[1] && measured) {
+                ++shared;
+                EXPECT_EQ(figures(modified, item), figures(original, item)) << item;
+            }
+        }
+    }
+    EXPECT_GE(shared, 4);
+    EXPECT_EQ(figures(modified, lows[1]), figures(Results().modified.Detail(lows[1])->Cells(), 0));
 }
 
 TEST_F(TestRunTest, NewSettingsDropTheMarksAndJudgeTheSameFramesAgain) {
