@@ -1,10 +1,13 @@
 #include "app/validation/results/ev_result_tables.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QTabBar>
+#include <QTextDocument>
 
 #include "app/subwindow/report_tabs.h"
 #include "common/io/compressed_data_stream.h"
@@ -49,6 +52,45 @@ void WidenColumns(QTableView& table) {
         table.setColumnWidth(column, std::max(table.columnWidth(column), needed));
     }
 }
+
+/// A detail tab's title, a symbol with a subscript. The text layout measures a line by the baseline of its main
+/// text, but a subscript is drawn lower, so that its underscores and descenders would fall outside the label, which
+/// clips its text to its own height. The label is as tall as what it draws.
+class SymbolLabel : public QLabel {
+public:
+    explicit SymbolLabel(const QString& text) : QLabel(text) {
+        setTextFormat(Qt::RichText);
+        // The rows below the text are then those the subscript needs, and inside the clip.
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    QSize sizeHint() const override { return QLabel::sizeHint() + QSize(0, RowsBelowText()); }
+    QSize minimumSizeHint() const override { return QLabel::minimumSizeHint() + QSize(0, RowsBelowText()); }
+
+private:
+    /// How far the drawn text reaches below the height that the layout gives it, in pixels.
+    int RowsBelowText() const {
+        QTextDocument document;
+        document.setDefaultFont(font());
+        document.setDocumentMargin(0);
+        document.setHtml(text());
+        const QSize measured = document.size().toSize();
+        // Room for a drop of up to the whole height, far more than any subscript needs.
+        QImage drawn(measured.width() + 1, 2 * measured.height() + 1, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        document.drawContents(&painter);
+        painter.end();
+        for (int row = drawn.height() - 1; row >= measured.height(); --row) {
+            const auto* pixels = reinterpret_cast<const QRgb*>(drawn.constScanLine(row));
+            if (std::any_of(pixels, pixels + drawn.width(), [](QRgb pixel) { return qAlpha(pixel) != 0; })) {
+                return row + 1 - measured.height();
+            }
+        }
+        return 0;
+    }
+};
 
 void CopyTable(const OvRichTextTable& from, OvRichTextTable& to) {
     to.UpdateResultModel(&from.Cells(), OvRichTextTable::kNoColumn);
@@ -113,9 +155,7 @@ OvRichTextTable& EvResultTables::AddDetailTable(const QString& title) {
     table->setObjectName(m_details->objectName() + '-' + QString::number(index));
     m_titles.append(title);
     m_details->addTab(table, {});
-    auto* label = new QLabel(EscapeKeepingSubscripts(title));
-    label->setTextFormat(Qt::RichText);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* label = new SymbolLabel(EscapeKeepingSubscripts(title));
     label->setParent(m_details->tabBar());
     label->adjustSize();
     m_details->tabBar()->setTabButton(index, QTabBar::LeftSide, label);

@@ -1,5 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QTabBar>
+#include <QTextDocument>
+
+#include "app/subwindow/report_tabs.h"
+#include "app/theme/theme.h"
+#include "app/validation/results/ev_result_tables.h"
 #include "app/validation/results/ov_rich_text_table.h"
 #include "common/text/markup_text.h"
 #include "tests/app/validation/results/text_model.h"
@@ -98,3 +107,97 @@ TEST(ResultCells, ScaleOnlyByOnePrefixBeforeAKnownUnit) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Rows of `area` that hold a pixel other than `background`.
+int InkRows(const QImage& image, const QRect& area, QRgb background) {
+    int rows = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        bool ink = false;
+        for (int x = area.left(); x <= area.right() && !ink; ++x) {
+            ink = image.pixel(x, y) != background;
+        }
+        rows += ink ? 1 : 0;
+    }
+    return rows;
+}
+
+/// Of the text drawn with nothing around it to cut it off.
+int FreeInkRows(const QString& html, const QFont& font) {
+    QTextDocument text;
+    text.setDefaultFont(font);
+    text.setDocumentMargin(0);
+    text.setHtml(html);
+    const QSize size = text.size().toSize();
+    QImage image(size.width() + 8, 3 * size.height(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.translate(4, size.height());
+    text.drawContents(&painter);
+    painter.end();
+    return InkRows(image, image.rect(), QColor(Qt::white).rgb());
+}
+
+}  // namespace
+
+/// The tab titles take the application's font, as the program sets it.
+class ApplicationFont {
+public:
+    explicit ApplicationFont(const QFont& font) { QApplication::setFont(font); }
+    ~ApplicationFont() { QApplication::setFont(m_before); }
+
+private:
+    const QFont m_before = QApplication::font();
+};
+
+/// A detail tab for each symbol, below a window with the program's look.
+struct DetailTabBar {
+    explicit DetailTabBar(const QStringList& symbols) {
+        window.setStyleSheet(InstrumentStyleSheet());
+        window.resize(1600, 400);
+        tabs.resize(window.size());
+        QStringList overview{"Name|Count|Result"};
+        EvReportCells cells;
+        for (const QString& symbol : symbols) {
+            overview.append(symbol + "|1|" + (symbol.startsWith('V') ? "Fail" : "Pass"));
+            cells.details.push_back({symbol, TextModel({"No.|Count|Result", "1|1|Pass"})});
+        }
+        cells.overview = TextModel(overview);
+        tables.Add(cells);
+        tables.ShowDetail(0);
+        window.show();
+        QCoreApplication::processEvents();
+    }
+
+    /// Each tab's label holds the whole of its text as drawn.
+    void ExpectWholeSymbols() {
+        QTabBar& bar = *window.findChild<QTabWidget*>("EVDetail")->tabBar();
+        const QImage drawn = bar.grab().toImage();
+        for (int tab = 0; tab < bar.count(); ++tab) {
+            const auto& label = static_cast<const QLabel&>(*bar.tabButton(tab, QTabBar::LeftSide));
+            const QFont font = label.font();
+            SCOPED_TRACE(qPrintable(font.family() + ' ' + QString::number(font.pointSize()) + ' ' + label.text()));
+            ASSERT_TRUE(bar.tabRect(tab).contains(label.geometry()));
+            // The label's own left padding shows the tab behind it.
+            const QRgb background = drawn.pixel(label.x() + 1, label.y() + label.height() / 2);
+            EXPECT_EQ(InkRows(drawn, label.geometry(), background), FreeInkRows(label.text(), font));
+        }
+    }
+
+    QWidget window;
+    ReportTabs tabs{&window};
+    EvResultTables tables{tabs, EvResultTables::Edition::Original};
+};
+
+TEST(DetailTabs, ShowTheirSymbolsWhole) {
+    // The symbols of the buses with the deepest subscripts: underscores, descenders and a comma.
+    const QStringList symbols{"t<sub>SU_STA</sub>",           "t<sub>fDA_OD</sub>",   "V<sub>Low,SCL</sub>",
+                              "t<sub>HD_PP_Controller</sub>", "t<sub>DIG_OD_L</sub>", "f<sub>SCLK</sub>"};
+    // The program's font, larger and smaller, a wide one, and that of a Chinese desktop.
+    for (const QFont& font : {QFont("Arial", 10), QFont("Arial", 8), QFont("Arial", 14), QFont("DejaVu Sans", 11),
+                              QFont("Noto Sans CJK SC", 10)}) {
+        const ApplicationFont applied(font);
+        DetailTabBar(symbols).ExpectWholeSymbols();
+    }
+}
