@@ -1,5 +1,7 @@
 #include "hwctrl/usb/hw_clock.h"
 
+#include <sys/prctl.h>
+
 #include <algorithm>
 #include <thread>
 
@@ -11,16 +13,26 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 std::atomic<int> speed = 1;
-/// Shorter sleeps last this long all the same, so they only yield.
+/// The system lets a sleep of a thread run late by this much, so that it can wake several at once.
 constexpr std::chrono::microseconds kTimerSlack{50};
 std::atomic<Clock::rep> skippedByAllThreads = 0;
 std::atomic<RestTaker> restTaker = nullptr;
+
+/// Sleeps a wait that is shorter than the timer slack with a slack of its own size. A yield in its place returns at
+/// once on an idle machine, but on a busy one lasts until every other thread on the processor has had its turn,
+/// milliseconds each time.
+void SleepShort(Clock::duration time) {
+    const auto slack = static_cast<unsigned long>(prctl(PR_GET_TIMERSLACK, 0, 0, 0, 0));
+    prctl(PR_SET_TIMERSLACK, static_cast<unsigned long>(std::max<Clock::rep>(1, time.count())), 0, 0, 0);
+    std::this_thread::sleep_for(std::max<Clock::duration>(time, std::chrono::nanoseconds(1)));
+    prctl(PR_SET_TIMERSLACK, slack, 0, 0, 0);
+}
 
 /// Returns the part of `time` that was not really waited.
 Clock::duration SleepShortened(Clock::duration time) {
     const Clock::duration waited = time / speed.load();
     if (waited < kTimerSlack) {
-        std::this_thread::yield();
+        SleepShort(waited);
     } else {
         std::this_thread::sleep_for(waited);
     }

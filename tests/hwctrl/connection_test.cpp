@@ -1,3 +1,6 @@
+#include <sched.h>
+
+#include <atomic>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -67,6 +70,43 @@ private:
     static inline std::vector<qint64> m_asked;
     hwclock::RestTaker m_before = nullptr;
 };
+
+/// A simulated unit's waits are shortened to a thousandth, below the system's timer slack, in polling loops that run
+/// beside other busy threads: a wait must not give the processor away to them for their whole turn.
+TEST(HwClock, AShortenedWaitIsShortOnABusyProcessor) {
+    cpu_set_t before;
+    ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu(), &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    std::atomic<bool> done = false;
+    // Started from here, it runs on the same processor.
+    std::thread busy([&] {
+        while (!done) {
+        }
+    });
+    const QByteArray speed = qgetenv("OSQ_HW_CLOCK_SPEED");
+    qputenv("OSQ_HW_CLOCK_SPEED", "1000");
+    hwclock::Configure();
+
+    constexpr int kWaits = 100;
+    constexpr hwclock::Milliseconds kWait(1);
+    const auto start = std::chrono::steady_clock::now();
+    for (int wait = 0; wait < kWaits; ++wait) {
+        hwclock::Sleep(kWait);
+    }
+    const auto lasted = std::chrono::steady_clock::now() - start;
+
+    done = true;
+    busy.join();
+    qputenv("OSQ_HW_CLOCK_SPEED", speed);
+    hwclock::Configure();
+    sched_setaffinity(0, sizeof before, &before);
+    // Each lasts some microseconds, where a yield to the other thread lasted its turn, some milliseconds: together
+    // they stay below the time that they count for.
+    EXPECT_LT(lasted, kWaits * kWait);
+}
 
 TEST_F(Connection, OnlyAUnitTakenForARealOneWaitsForItsPartsToSettle) {
     // FPGA start-up, attenuator relays after a new interleaved image, and the EEPROM before each read.
