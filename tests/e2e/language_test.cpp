@@ -232,6 +232,8 @@ protected:
     static void ExpectSpoken(RunningProgram& osq, Entry entry, const QString& where, bool scrolled = false,
                              const QSet<QString>& fieldNames = {}) {
         SCOPED_TRACE(where.toStdString());
+        // A dialog is shown, and stops input to the one beneath, a moment before it is on the screen.
+        ASSERT_TRUE(WaitUntil([&] { return osq.IsSettled(); }));
         const QStringList texts = osq.Texts(scrolled);
         if (entry == kEnglish) {
             EXPECT_THAT(Chinese(texts), testing::IsEmpty());
@@ -350,7 +352,7 @@ protected:
     void CloseAll() {
         for (int tries = 0; tries < 3 && (!osq->IsReachable("MainWindow") || osq->Windows().contains(QString()));
              ++tries) {
-            screen.Xdotool({"key", "Escape"});
+            osq->PressOnTop("Escape");
             (void)WaitUntil([&] { return osq->IsReachable("MainWindow") && !osq->Windows().contains(QString()); });
         }
         for (const QString& window : osq->Windows()) {
@@ -439,7 +441,7 @@ protected:
     void CloseMenus() {
         for (int level = 0; level < 3 && !osq->IsReachable("MainWindow"); ++level) {
             const QStringList open = MenuEntries(*osq);
-            screen.Xdotool({"key", "Escape"});
+            osq->PressOnTop("Escape");
             (void)WaitUntil([&] { return osq->IsReachable("MainWindow") || MenuEntries(*osq) != open; });
         }
     }
@@ -466,7 +468,7 @@ protected:
 
     /// Closes the modal dialog with Escape.
     void Dismiss() {
-        screen.Xdotool({"key", "Escape"});
+        osq->PressOnTop("Escape");
         EXPECT_TRUE(WaitUntil([&] { return osq->IsReachable("MainWindow"); })) << osq->DialogText().toStdString();
     }
 
@@ -520,14 +522,14 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return osq->IsReachable("bnAddLaDecode"); }));
         const QString pageTitle = osq->DialogText();
         const QStringList decoders = EntriesOf("bnAddLaDecode", {});
-        screen.Xdotool({"key", "Escape"});
+        osq->PressOnTop("Escape");
         ASSERT_GE(decoders.size(), 8);
         for (const QString& decoder : decoders.mid(0, atMost)) {
             osq->Choose("bnAddLaDecode", {decoder});
             ASSERT_TRUE(WaitUntil([&] { return osq->DialogText() != pageTitle && !osq->DialogText().isEmpty(); }))
                 << decoder.toStdString();
             ExpectSpoken(*osq, entry, decoder);
-            screen.Xdotool({"key", "Escape"});
+            osq->PressOnTop("Escape");
             ASSERT_TRUE(WaitUntil([&] { return osq->IsReachable("bnAddLaDecode"); })) << decoder.toStdString();
         }
         Dismiss();
@@ -602,7 +604,7 @@ protected:
                     osq->Click("btnAdv");
                     ASSERT_TRUE(WaitUntil([&] { return !osq->IsReachable("btnAdv"); }));
                     ExpectSpoken(*osq, entry, bus + ": advanced settings");
-                    screen.Xdotool({"key", "Escape"});
+                    osq->PressOnTop("Escape");
                     ASSERT_TRUE(WaitUntil([&] { return osq->IsReachable("btnAdv"); }));
                     break;
                 }

@@ -44,10 +44,10 @@ protected:
     /// Escape closes a menu or a modal dialog; a window that does not block the main one is closed like a window.
     void CloseAll() {
         for (int tries = 0; tries < 3 && !osq.DialogText().isEmpty(); ++tries) {
-            screen.Xdotool({"key", "Escape"});
+            osq.PressOnTop("Escape");
             (void)WaitUntil([&] { return osq.DialogText().isEmpty(); }, kOpenLimit);
         }
-        screen.Xdotool({"key", "Escape"});
+        osq.PressOnTop("Escape");
         for (const QString& window : osq.Windows()) {
             osq.CloseWindow(window);
         }
@@ -76,7 +76,7 @@ TEST_P(EveryControl, OpensWholeAndWithoutAWarning) {
             if (WaitUntil([&] { return Opened(button); }, kOpenLimit)) {
                 opened.append(button);
             }
-            EXPECT_TRUE(WaitUntil([&] { return osq.Flaws().isEmpty(); }, kOpenLimit))
+            EXPECT_TRUE(WaitUntil([&] { return osq.IsSettled() && osq.Flaws().isEmpty(); }))
                 << button.toStdString() << ": " << osq.Flaws().join(", ").toStdString();
             CloseAll();
             ASSERT_FALSE(testing::Test::HasFatalFailure());

@@ -296,6 +296,14 @@ QJsonObject Texts(bool whole) {
     return {{"texts", QJsonArray::fromStringList(texts)}};
 }
 
+/// Whether every shown window, menu and dialog is on the screen yet. Until then a key goes to the window beneath it,
+/// and what it shows cannot be read.
+QJsonObject Settled() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return {{"settled", std::all_of(windows.begin(), windows.end(),
+                                    [](const QWidget* window) { return !window->isVisible() || IsOnScreen(window); })}};
+}
+
 /// The shown windows other than the main one, each by its object name and title.
 QJsonObject Windows() {
     QJsonArray windows;
@@ -337,6 +345,9 @@ QJsonObject AnswerProbeQuery(const QJsonObject& query) {
     }
     if (kind == "windows") {
         return Windows();
+    }
+    if (kind == "settled") {
+        return Settled();
     }
     if (kind == "texts") {
         return Texts(target == "whole");

@@ -161,6 +161,11 @@ void RunningProgram::Press(const QString& key, const QString& target) {
     m_screen.Xdotool({"windowfocus", "--sync", WindowOf(AwaitReachable(target)), "key", key});
 }
 
+void RunningProgram::PressOnTop(const QString& key) {
+    EXPECT_TRUE(WaitUntil([&] { return IsSettled() || testing::Test::HasFailure(); })) << key.toStdString();
+    m_screen.Xdotool({"key", key});
+}
+
 void RunningProgram::Type(const QString& target, const QString& text) {
     Click(target);
     Press("ctrl+a", target);
@@ -238,6 +243,10 @@ QList<QJsonObject> RunningProgram::Controls() {
         controls.append(control.toObject());
     }
     return controls;
+}
+
+bool RunningProgram::IsSettled() {
+    return Ask("settled")["settled"].toBool();
 }
 
 QStringList RunningProgram::Windows() {

@@ -48,6 +48,8 @@ public:
     void Drag(QPoint from, QPoint to);
     /// Sends a key, as xdotool names it, to the window that holds `target`.
     void Press(const QString& key, const QString& target = "MainWindow");
+    /// Sends a key to what has the focus, once every shown window is on the screen, as a user waits to see it.
+    void PressOnTop(const QString& key);
     /// Replaces the text of an editor.
     void Type(const QString& target, const QString& text);
     /// Answers a file dialog.
@@ -80,6 +82,8 @@ public:
     QStringList Texts(bool whole = false);
     /// The buttons, tabs and menu entries that can take input, each with its "name", "text", "enabled" and "rect".
     QList<QJsonObject> Controls();
+    /// Every shown window, menu and dialog is on the screen, where input reaches it and its texts can be read.
+    bool IsSettled();
     /// The titles of the shown windows other than the main one.
     QStringList Windows();
     /// Closes a window, found by its object name or title, as its close button would.
