@@ -212,11 +212,31 @@ bool EdgeTracker::MeasureFrequency(const EVTestItem& definition, EVAcqRecord& re
 }
 
 bool EdgeTracker::MeasureLevel(const EVTestItem& definition, EVAcqRecord& record) const {
+    return MeasureLevelOf(definition, EndedStretch(definition.end.channel), record);
+}
+
+bool EdgeTracker::MeasureLevelBefore(const EVTestItem& definition, int32_t lowMv, int32_t highMv,
+                                     EVAcqRecord& record) const {
     const int channel = definition.end.channel;
-    if (!SawWholeStretch(channel)) {
+    const LineSamples& samples = Samples(channel);
+    Stretch stretch = EndedStretch(channel);
+    // A rise has ended a low stretch, a fall a high one.
+    const bool rose = Find(channel).high;
+    const auto onRamp = [&](int64_t sample) {
+        const auto millivolts = static_cast<int32_t>(samples.MillivoltsAt(sample));
+        return rose ? millivolts > lowMv : millivolts < highMv;
+    };
+    while (stretch.end > stretch.first && onRamp(stretch.end - 1)) {
+        --stretch.end;
+    }
+    return MeasureLevelOf(definition, stretch, record);
+}
+
+bool EdgeTracker::MeasureLevelOf(const EVTestItem& definition, Stretch stretch, EVAcqRecord& record) const {
+    if (!SawWholeStretch(definition.end.channel) || stretch.Length() == 0) {
         return false;
     }
-    const LevelSummary levels = Samples(channel).SummariseNearMean(EndedStretch(channel));
+    const LevelSummary levels = Samples(definition.end.channel).SummariseNearMean(stretch);
     if (levels.count == 0 || !MeasureInterval(definition, record)) {
         return false;
     }

@@ -84,6 +84,9 @@ public:
     bool MeasureInterval(const EVTestItem& definition, EVAcqRecord& record) const;
     bool MeasureFrequency(const EVTestItem& definition, EVAcqRecord& record) const;
     bool MeasureLevel(const EVTestItem& definition, EVAcqRecord& record) const;
+    /// The same without the ramp into the edge: the samples at its end that are already past `lowMv` on a rise, or
+    /// below `highMv` on a fall, are not of the level that it ends.
+    bool MeasureLevelBefore(const EVTestItem& definition, int32_t lowMv, int32_t highMv, EVAcqRecord& record) const;
     /// Whether the start crossing came after the end line's last edge in the other direction, so that both crossings
     /// belong to one cycle.
     bool StartsInSameCycle(const EVTestItem& definition) const;
@@ -92,6 +95,8 @@ public:
     std::optional<EVAcqRecord> Level(const EVTestItem& definition) const;
 
 private:
+    bool MeasureLevelOf(const EVTestItem& definition, Stretch stretch, EVAcqRecord& record) const;
+
     /// Fractional samples, of the latest edge in one direction and of the one before.
     struct Latch {
         std::optional<double> latest;

@@ -469,7 +469,7 @@ uint32_t I3cEngine::SegmentOf(double sample) const {
 
 void I3cEngine::MeasureLevel(const EVTestItem& definition) {
     NewRecord record(m_input.records, definition);
-    if (m_tracker.MeasureLevel(definition, *record)) {
+    if (m_tracker.MeasureLevelBefore(definition, m_options.lowMv, m_options.highMv, *record)) {
         Keep(record, record->minValue, record->maxValue);
     }
 }

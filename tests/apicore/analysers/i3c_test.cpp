@@ -597,3 +597,47 @@ TEST(I3cAnalyser, ASoundMixedBusPassesWhereverAFrameStarts) {
     EXPECT_GT(withFirstBroadcast, 0);
     EXPECT_LT(withFirstBroadcast, kStarts);
 }
+
+// The analyser refuses no settings: a speed mode that no page writes runs at SDR's 12.5 MHz, as every mode but SDR
+// does whatever rate is typed, and is named and listed by SDR's rows.
+TEST(I3cAnalyser, AnUnknownSpeedModeIsJudgedAsAnHdrModeAtSdrsClock) {
+    BusBench bench(EvProtocolId::I3c, ScratchPath());
+    auto general = ReadArea<EVI3C_GeneralBlock>(bench.settings.generalArea);
+    general.speedMode = static_cast<I3cSpeedMode>(kI3cSpeedModeCount + 3);
+    general.bitRate = 10'000'000;
+    ASSERT_TRUE(bench.SetGeneral(general));
+    const ev::ItemSlot& rise = bench->Results().Slot(T(I3cTiming::RiseClockPushPull));
+    ASSERT_FALSE(rise.definitions.empty());
+    EXPECT_EQ(rise.definitions.back().maxLimit, 8000) << "a tenth of 12.5 MHz, not of the typed 10 MHz";
+    const auto names = [](const QAbstractItemModel& overview) {
+        QStringList each;
+        for (int row = 0; row < overview.rowCount(); ++row) {
+            each << Cell(overview, row, OverviewColumn::Name);
+        }
+        return each;
+    };
+    const BusBench sdr(EvProtocolId::I3c, ScratchPath("sdr"));
+    const QStringList listed = names(*bench.OverviewOf(SoundTraffic().Frame()));
+    EXPECT_EQ(listed.size(), 29);
+    EXPECT_EQ(listed, names(*sdr.OverviewOf(SoundTraffic().Frame())));
+}
+
+// A low level ends where SDA's rise leaves it, not where the rise is seen, 70 % up: data bits of 20 samples, whose lows
+// last one bit and whose rises 30 samples, hold 9 samples up to 540 mV and 12 more on their way to 1260 mV, which the
+// level is not of.
+TEST(I3cAnalyser, ALevelLeavesOutTheRampIntoTheEdgeThatEndsIt) {
+    BusBench bench(EvProtocolId::I3c, ScratchPath());
+    I3cLines lines;
+    lines.dataDelay = 2;
+    lines.Start().Header(0x7E).Bits(0x01, 8).Bits(0, 1);
+    lines.sdaRiseRamp = 30;
+    constexpr int kShortHalf = 10;
+    lines.Bits(0xDB, 8, kShortHalf).Bits(1, 1, kShortHalf).Bits(0xDB, 8, kShortHalf).Bits(1, 1, kShortHalf).Stop();
+    ASSERT_TRUE(bench.Judge(lines.Frame()));
+    ev::FrameRecords records = bench->Results().RecordsOf(1);
+    const auto& lows = records[ev::ItemRef{EvGroup::Voltage, I3cVoltage::LowSda}];
+    ASSERT_GE(lows.size(), 4u);
+    for (const ev::EVAcqRecord& low : lows) {
+        EXPECT_LE(low.maxValue, 540'000) << low.anchor;
+    }
+}

@@ -242,7 +242,7 @@ TEST(JudgedOutput, OfI3cIsUnchanged) {
         frames.push_back(
             Noisy(I3cFrame(shape, {.startSeconds = 7e-6 * seed, .seconds = 150e-6, .sampleRate = 500'000'000}), seed));
     }
-    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I3c, frames), "e3279b444646876e");
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I3c, frames), "599d2b6f3c78dcd9");
 }
 
 TEST(JudgedOutput, OfMipiBusesIsUnchanged) {
@@ -277,7 +277,7 @@ TEST(JudgedOutput, OfI3cFromAnIdleBusIsUnchanged) {
             .startSeconds = round - 1.9e-6 + 0.6e-6 * seed, .seconds = 150e-6, .sampleRate = 500'000'000};
         frames.push_back(Noisy(I3cFrame(shape, capture), seed));
     }
-    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I3c, frames), "f4d2dc6434226c40");
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I3c, frames), "700a9ca5dd2cf2ed");
 }
 
 TEST(JudgedOutput, AFrameOtherThanTheDigitisedOneIsMeasuredOnItsOwnEdges) {

@@ -166,11 +166,10 @@ TEST_F(Validation, I3cScenariosPassOrFailOnTheirItems) {
         const char* failing;
         int rows;
         const char* legacyRise;  ///< the result of the legacy device's SCL rise time, which only a mixed bus has
-    } kCases[] = {
-        {"i3c", pure, "", 29, ""},
-        {"i3c-faulty", pure, "tfDA_OD tCR_PP tCF_PP tHD_PP_Controller VLow,SCL VLow,SDA VHigh,SCL VHigh,SDA", 29, ""},
-        {"i3c-mixed", mixed, "", 45, "Pass"},
-        {"i3c-hdr", pure, "", 29, ""}};
+    } kCases[] = {{"i3c", pure, "", 29, ""},
+                  {"i3c-faulty", pure, "tfDA_OD tCR_PP tCF_PP tHD_PP_Controller", 29, ""},
+                  {"i3c-mixed", mixed, "", 45, "Pass"},
+                  {"i3c-hdr", pure, "", 29, ""}};
     OpenUnit();
     for (const auto& each : kCases) {
         SCOPED_TRACE(each.scenario);
