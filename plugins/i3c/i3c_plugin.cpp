@@ -24,6 +24,8 @@ constexpr kit::SettingField ColourField(Colour colour) {
 
 constexpr const char* kInputNames[kInputCount] = {"SCL", "SDA"};
 
+constexpr int kAddressBits = 7;
+
 constexpr kit::SettingRow kSettings[] = {
     kit::ColourRow(QT_TRANSLATE_NOOP("DecoderSettings", "Start/Stop"), kColourWord, kConditionColour),
     kit::ColourRow(QT_TRANSLATE_NOOP("DecoderSettings", "Address"), kColourWord, kAddressColour),
@@ -45,10 +47,10 @@ struct FieldText {
 constexpr FieldText kFields[] = {
     {kReadWrite, "R/W: ", "", kAddressColour, 1},
     {kAck, "ACK/T: ", "", kAckColour, 1},
-    {kLegacyAddress, "I2C Address: ", "", kAddressColour, 8},
-    {kAddress, "Address: ", "", kAddressColour, 8},
-    {kBroadcast, "Broadcast: ", "", kAddressColour, 8},
-    {kHotJoin, "Hot-Join: ", "", kAddressColour, 8},
+    {kLegacyAddress, "I2C Address: ", "", kAddressColour, kAddressBits},
+    {kAddress, "Address: ", "", kAddressColour, kAddressBits},
+    {kBroadcast, "Broadcast: ", "", kAddressColour, kAddressBits},
+    {kHotJoin, "Hot-Join: ", "", kAddressColour, kAddressBits},
     {kWriteData, "Data Write: ", "", kWriteColour, 8},
     {kReadData, "Data Read: ", "", kReadColour, 8},
     {kCommand, "CCC: ", "", kCommandColour, 8},
@@ -101,7 +103,9 @@ kit::ItemLabel Label(const _PLUGINCFG& context, uint32_t code) {
         return {.text = "Idle", .idle = true};
     }
     kit::ItemLabel label{brief ? found->shortText : found->text, colour(found->colour)};
-    label.text += kit::FormatValue(context.flags, uint8_t(code), kit::ValueMode(context.displayFormat), found->bits);
+    // A header's byte ends in its R/W bit, which has an item of its own: the address is the seven bits above it.
+    const uint8_t value = found->bits == kAddressBits ? uint8_t(code) >> 1 : uint8_t(code);
+    label.text += kit::FormatValue(context.flags, value, kit::ValueMode(context.displayFormat), found->bits);
     return label;
 }
 

@@ -47,7 +47,7 @@ TEST(SettingsDialogs, AnI3cDecodeOfTwoAnalogChannelsFillsItsReport) {
     const auto reads = [&](const QString& text) {
         return std::ranges::any_of(osq.Cells("tbDecode"), [&](const QStringList& row) { return row.value(1) == text; });
     };
-    EXPECT_TRUE(WaitUntil([&] { return reads("Broadcast: FC") && reads("CCC: 07"); }));
+    EXPECT_TRUE(WaitUntil([&] { return reads("Broadcast: 7E") && reads("CCC: 07"); }));
     EXPECT_THAT(osq.Flaws(), testing::IsEmpty());
     EXPECT_EQ(osq.Quit(), 0);
 }

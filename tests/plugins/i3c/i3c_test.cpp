@@ -140,7 +140,7 @@ TEST_F(I3cDecoder, PlacesEachFieldAtTheClockFallThatOpensIt) {
                     Item{Bit(7, 1), 550}, Item{Context(8), 570}, Item{Bit(8, 1), 570}, Item{Context(4), 600},
                     Item{Context(1), 611}, Item{Context(1), 611}));
     EXPECT_EQ(run.Labels().join(", "),
-              "Start, Broadcast: FC, R/W: 0, ACK/T: 0, CCC: 07, ACK/T: 0, Repeated Start, Broadcast: FD, R/W: 1, "
+              "Start, Broadcast: 7E, R/W: 0, ACK/T: 0, CCC: 07, ACK/T: 0, Repeated Start, Broadcast: 7E, R/W: 1, "
               "ACK/T: 1, Stop");
 }
 
@@ -159,7 +159,7 @@ TEST_F(I3cDecoder, ReadsDynamicAddressingAndLegacyTransfers) {
                                                21, 8, 12, 7,  8, 10, 7, 8, 14, 8,  11, 7,  8,  15, 8}));
     const QStringList labels = run.Labels();
     EXPECT_TRUE(labels.contains("DCR: C3") && labels.contains("Dynamic Address: 11") &&
-                labels.contains("I2C Address: A0") && labels.contains("Data Read: 5A"))
+                labels.contains("I2C Address: 50") && labels.contains("Data Read: 5A"))
         << labels.join(", ").toStdString();
 
     // The state words stand at the same places, with the target's fields marked.
@@ -307,7 +307,7 @@ TEST_F(I3cDecoder, ReadsTheSimulatedBusInEveryMode) {
     EXPECT_EQ(Fields(), expected);
     const QStringList labels = run.Labels();
     for (const char* label : {"HDR Data: 78", "HDR-TS Command: A5", "HDR-TS Data: 34", "HDR-BT Data: AB",
-                              "HDR-BT CRC: 34", "I2C Address: A0", "Data Write: A5"}) {
+                              "HDR-BT CRC: 34", "I2C Address: 50", "Data Write: A5"}) {
         EXPECT_TRUE(labels.contains(label)) << label << " in " << labels.join(", ").toStdString();
     }
     EXPECT_EQ(labels.count("Stop"), 5);
