@@ -553,7 +553,7 @@ TEST(I3cAnalyser, ASoundMixedBusPassesWhereverAFrameStarts) {
     const QString hdr = "C00A4 Y1234 Y5678 K0C X ";
     shape.traffic = sdr + hdr + "P S l50 LA5 L3C P";
     shape.openDrainHigh = 36e-9;
-    shape.restartHold = 21.7e-9;
+    shape.restartHold = 21.9e-9;
     constexpr double kFrameSeconds = 1500 * 80e-9;  ///< the wizard's automatic length at 12.5 MHz
     const double round = sim::MakeI3cWaveform(shape, sim::I3cLine::Clock)->Period();
     ASSERT_GT(round, kFrameSeconds) << "a frame would hold two broadcast addresses timed as the first";
