@@ -371,9 +371,12 @@ protected:
             if (notHere.contains(button)) {
                 continue;
             }
+            const auto isOpen = [&] { return !osq->IsReachable("MainWindow") || !osq->Windows().isEmpty(); };
+            const int clicks = osq->ClicksTaken();
             osq->Click(button);
-            if (WaitUntil([&] { return !osq->IsReachable("MainWindow") || !osq->Windows().isEmpty(); },
-                          std::chrono::seconds(2))) {
+            // A press can open a dialog too, which then takes the release from the window beneath.
+            ASSERT_TRUE(WaitUntil([&] { return osq->ClicksTaken() > clicks || isOpen(); })) << button.toStdString();
+            if (WaitUntil(isOpen, std::chrono::seconds(2))) {
                 opened.append(button);
                 ExpectSpoken(*osq, entry, button);
             }

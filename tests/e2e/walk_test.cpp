@@ -72,7 +72,11 @@ TEST_P(EveryControl, OpensWholeAndWithoutAWarning) {
             if (notHere.contains(button)) {
                 continue;
             }
+            const int clicks = osq.ClicksTaken();
             osq.Click(button);
+            // A press can open a dialog too, which then takes the release from the window beneath.
+            ASSERT_TRUE(WaitUntil([&] { return osq.ClicksTaken() > clicks || Opened(button); }))
+                << button.toStdString();
             if (WaitUntil([&] { return Opened(button); }, kOpenLimit)) {
                 opened.append(button);
             }

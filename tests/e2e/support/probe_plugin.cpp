@@ -18,6 +18,7 @@ public:
         auto* server = new QLocalServer;
         connect(server, &QLocalServer::newConnection, server, [server] { Serve(server->nextPendingConnection()); });
         QTimer::singleShot(0, server, [server] { server->listen(qEnvironmentVariable("OSQ_PROBE_SOCKET")); });
+        CountClicks(server);
         return server;
     }
 

@@ -22,6 +22,22 @@
 
 namespace {
 
+/// The mouse buttons released over a window of the program that it has taken, each once.
+int releasesTaken = 0;
+
+class ClickCounter : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The window passes the event on to its widget, which comes here again.
+        if (event->type() == QEvent::MouseButtonRelease && watched->isWindowType()) {
+            ++releasesTaken;
+        }
+        return false;
+    }
+};
+
 QJsonObject Found(const QWidget* widget, const QRect& part, bool enabled, const QString& text) {
     const QPoint corner = widget->mapToGlobal(part.topLeft());
     return {{"found", true},
@@ -319,6 +335,10 @@ QJsonObject Windows() {
 
 }  // namespace
 
+void CountClicks(QObject* owner) {
+    QCoreApplication::instance()->installEventFilter(new ClickCounter(owner));
+}
+
 QJsonObject AnswerProbeQuery(const QJsonObject& query) {
     const QString kind = query["kind"].toString();
     const QString target = query["target"].toString();
@@ -348,6 +368,9 @@ QJsonObject AnswerProbeQuery(const QJsonObject& query) {
     }
     if (kind == "settled") {
         return Settled();
+    }
+    if (kind == "clicks") {
+        return {{"clicks", releasesTaken}};
     }
     if (kind == "texts") {
         return Texts(target == "whole");

@@ -249,6 +249,10 @@ bool RunningProgram::IsSettled() {
     return Ask("settled")["settled"].toBool();
 }
 
+int RunningProgram::ClicksTaken() {
+    return Ask("clicks")["clicks"].toInt();
+}
+
 QStringList RunningProgram::Windows() {
     QStringList titles;
     for (const QJsonValue& window : Ask("windows")["windows"].toArray()) {

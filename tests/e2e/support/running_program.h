@@ -84,6 +84,9 @@ public:
     QList<QJsonObject> Controls();
     /// Every shown window, menu and dialog is on the screen, where input reaches it and its texts can be read.
     bool IsSettled();
+    /// How many clicks the program has taken so far. The program answers only between events, so by the time a click
+    /// is counted here it has been handled, or it has opened a dialog that now waits for the user.
+    int ClicksTaken();
     /// The titles of the shown windows other than the main one.
     QStringList Windows();
     /// Closes a window, found by its object name or title, as its close button would.
