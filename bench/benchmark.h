@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace bench {
 
@@ -60,6 +61,26 @@ double BestMsEach(Work&& work, Finish&& finish, int count = kSteadyCalls, int ru
                },
                runs) /
            count;
+}
+
+/// The median time of one call over several runs of `count` calls in a row, each run ending with `finish`. For
+/// comparing two moments of one long run where a call's time has two modes (when another thread gets its turn), of
+/// which the shortest run would pick either by chance.
+template <typename Work, typename Finish>
+double MedianMsEach(Work&& work, Finish&& finish, int count, int runs) {
+    std::vector<double> each;
+    for (int run = 0; run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int call = 0; call < count; ++call) {
+            work();
+        }
+        finish();
+        const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+        each.push_back(taken.count() / count);
+    }
+    const auto middle = each.begin() + runs / 2;
+    std::nth_element(each.begin(), middle, each.end());
+    return *middle;
 }
 
 /// Keeps the compiler from dropping the computation of a value that nothing reads.

@@ -3,7 +3,8 @@
 //
 // validate-spi: digitising, decoding and evaluating it, spill file included, against one plain pass of the
 // line-samples edge scan over the same four lines. At most 2. The program fails unless the spill files grow linearly
-// and the 200th acquisition costs at most 1.5 times the first.
+// and an acquisition near the 200th costs at most 1.5 times one near the start, each the median of seven runs of four
+// (the shortest run would compare whichever of its two speeds the spill thread's turns gave each end).
 //
 // validate-spi-floor: only appending the acquisition's records to their lists and writing its spill file, with
 // nothing else, against the same baseline: how much of the ratio the records and their file take by themselves.
@@ -22,6 +23,8 @@ namespace {
 
 constexpr int kRunLength = 200;
 constexpr double kMostGrowth = 1.5;
+constexpr int kGrowthCalls = 4;
+constexpr int kGrowthRuns = 7;
 
 qint64 SpillBytes(const QTemporaryDir& work) {
     qint64 bytes = 0;
@@ -80,14 +83,16 @@ int main(int argc, char** argv) {
 
     run->FlushFiles();
     const qint64 bytesEach = SpillBytes(work) / run->GetTestCount();
-    while (run->GetTestCount() < kRunLength - bench::kSteadyCallsInAll) {
+    const auto flush = [&] { run->FlushFiles(); };
+    const double startMs = bench::MedianMsEach(judge, flush, kGrowthCalls, kGrowthRuns);
+    while (run->GetTestCount() < kRunLength - kGrowthCalls * kGrowthRuns) {
         judge();
     }
-    const double endMs = bench::BestMsEach(judge, [&] { run->FlushFiles(); });
+    const double endMs = bench::MedianMsEach(judge, flush, kGrowthCalls, kGrowthRuns);
     run->FlushFiles();
-    const bool linear = SpillBytes(work) == bytesEach * kRunLength && endMs <= kMostGrowth * ourMs;
+    const bool linear = SpillBytes(work) == bytesEach * kRunLength && endMs <= kMostGrowth * startMs;
     if (!linear) {
-        std::fprintf(stderr, "not linear: %.3f ms at the end against %.3f ms at the start\n", endMs, ourMs);
+        std::fprintf(stderr, "not linear: %.3f ms at the end against %.3f ms at the start (medians)\n", endMs, startMs);
     }
     return linear ? 0 : 1;
 }
