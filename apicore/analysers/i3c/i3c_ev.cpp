@@ -76,7 +76,9 @@ void ApplyClockDerivedLimit(EVTestItem& definition, const LimitBlock& limits, do
 I3C_EV::I3C_EV(const QString& workingDirectory) : BusAnalyser(Traits(), workingDirectory) {}
 
 // These rows stay in the overview so that a limit set keeps them, and each says why it has no value: the spike filter
-// acts inside the receiver, and the decoder's HDR-BT words carry neither the hand-off points nor the delay bytes.
+// acts inside the receiver, and the decoder's HDR-BT words carry neither the hand-off points nor the delay bytes (a
+// count of bytes, which a time limit cannot judge). The notes are the reports' fixed wording, which saved reports and
+// remote clients read as they stand.
 QString I3C_EV::UnsupportedNote(int group, int index) {
     if (group != EvGroup::Timing) {
         return {};

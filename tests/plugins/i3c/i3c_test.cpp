@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <QProcess>
+#include <QRegularExpression>
+
 #include "sim/i3c_signal.h"
 #include "tests/support/decode/decoder_run.h"
 #include "tests/support/sim/sampled_line.h"
@@ -311,6 +314,58 @@ TEST_F(I3cDecoder, ReadsTheSimulatedBusInEveryMode) {
         EXPECT_TRUE(labels.contains(label)) << label << " in " << labels.join(", ").toStdString();
     }
     EXPECT_EQ(labels.count("Stop"), 5);
+}
+
+// An SDR transfer is framed as I2C's: START, repeated START and STOP, an address and R/W bit, bytes of eight bits and
+// a ninth. An outside I2C decoder reads the same addresses and bytes from the simulator's lines, legacy device
+// included.
+TEST_F(I3cDecoder, ReadsTheAddressesAndBytesOfSdrAsAnOutsideI2cDecoderDoes) {
+    sim::I3cShape shape;
+    shape.traffic = "S W7E 07 R W52 A5 3C P S l50 LA5 L3C P S W7E 01 R r33 5A 6B P";
+    std::array<std::vector<float>, 2> volts;
+    for (const auto line : {sim::I3cLine::Clock, sim::I3cLine::Data}) {
+        volts[static_cast<size_t>(line)] =
+            SampledLine(sim::MakeI3cWaveform(shape, line).value(), BusBuilder::kSampleRate);
+    }
+    BusBuilder bus;
+    QByteArray levels;
+    for (size_t sample = 0; sample < volts[0].size(); ++sample) {
+        const auto level = uint16_t((volts[0][sample] > 0.9f ? kScl : 0) | (volts[1][sample] > 0.9f ? kSda : 0));
+        bus.Hold(level, 1);
+        // The outside decoder's channel 0 is SCL and 1 SDA, as here.
+        levels.append(char(level));
+    }
+    run.context.pluginSettings[3] = 1u << 24;
+    run.context.pluginSettings[5] = 0x50u << 16;
+    ASSERT_TRUE(run.Decode(bus));
+    QStringList ours;
+    for (const uint32_t code : run.Codes()) {
+        const uint32_t field = code >> 16 & 0xFF;
+        const uint32_t byte = code & 0xFF;
+        if (!(code & 0x0800'0000))
+            continue;
+        if (field >= 10 && field <= 13)
+            ours << QString("A%1%2").arg(byte >> 1, 2, 16, QChar('0')).arg(byte & 1 ? 'R' : 'W');
+        else if (field == 14 || field == 15 || field == 17)
+            ours << QString("D%1").arg(byte, 2, 16, QChar('0'));
+    }
+
+    const QString path = PutFile(ScratchPath("i3c.bin"), levels);
+    QProcess sigrok;
+    sigrok.start("sigrok-cli", {"-I", "binary:numchannels=2:samplerate=500000000", "-i", path, "-P", "i2c:scl=0:sda=1",
+                                "-A", "i2c=address-read:address-write:data-read:data-write"});
+    ASSERT_TRUE(sigrok.waitForFinished(60'000)) << "sigrok-cli is in scripts/packages.txt";
+    QStringList outside;
+    static const QRegularExpression kField(R"((Address|Data) (read|write): ([0-9A-Fa-f]{2}))");
+    for (const QString& line : QString::fromLatin1(sigrok.readAllStandardOutput()).split('\n')) {
+        if (const auto match = kField.match(line); match.hasMatch()) {
+            const QString value = match.captured(3).toLower();
+            outside << (match.captured(1) == "Address" ? 'A' + value + (match.captured(2) == "read" ? 'R' : 'W')
+                                                       : 'D' + value);
+        }
+    }
+    EXPECT_EQ(ours.join(' ').toStdString(), "A7eW D07 A52W Da5 D3c A50W Da5 D3c A7eW D01 A33R D5a D6b");
+    EXPECT_EQ(ours, outside);
 }
 
 TEST_F(I3cDecoder, StartsAndEndsIdleWhateverTheTraffic) {
