@@ -33,6 +33,11 @@ MeasureCycleData GetCycleDiv_Edge(const ChannelTrace& trace, HysteresisBand band
     if (beforePrevious) {
         return {{*beforePrevious, *previous, *reference}};
     }
+    // With one edge on each side the two outer ones are like edges a period apart: a cycle opened by the other kind.
+    // Without it, a record of two periods whose reference edge sits in the middle would have no period at all.
+    if (previous && next) {
+        return {{*previous, *reference, *next}};
+    }
     if (previous) {
         return {{*previous, *reference}};
     }

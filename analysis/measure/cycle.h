@@ -14,6 +14,6 @@ struct MeasureCycleData {
 };
 
 /// Finds the edge of `kind` nearest to `position` and adds the two beside it on the side where they end sooner. When
-/// neither side has two it adds one, the earlier.
+/// neither side has two it adds the one on each side, and when only one side has one, that one.
 MeasureCycleData GetCycleDiv_Edge(const ChannelTrace& trace, HysteresisBand band, PointRange range, int64_t position,
                                   MeasEdge kind);

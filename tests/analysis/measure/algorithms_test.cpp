@@ -184,6 +184,17 @@ TEST(HalfCycle, HasAWidthButNoDutyOrFrequency) {
     EXPECT_NEAR(Value(FrameBuilder(1000, kGigasample).Bits(12).Analog(0, pulse).Build(), Item(HighPeriod)), 500, 1);
 }
 
+TEST(Cycle, TwoPeriodsAreEnoughAtAnyPhase) {
+    // Two periods of 1 kHz in 2 ms: whatever the phase, three whole edges lie inside, two of them alike.
+    for (double phase = 0; phase < 360; phase += 22.5) {
+        const WAVE_DATA frame = FrameBuilder(2000, 1'000'000).Bits(12).Analog(0, sig::Sine(1e3, 2, 0, phase)).Build();
+        EXPECT_NEAR(Value(frame, Item(Frequency)), 1000, 1) << phase;
+        EXPECT_NEAR(Value(frame, Item(HighDuty)), 50, 0.2) << phase;
+    }
+    // Falling, rising, falling: the two falls are a period apart.
+    EXPECT_EQ(Value(PatternFrame("HLHL"), Item(Period)), 20);
+}
+
 TEST(EveryEdge, GivesTheMeanAndTheExtremesOfAllCycles) {
     const Measurement period = Measure(PatternFrame("LHLHLLLHLLHL"), Item(Period, true));
     EXPECT_EQ(period.Value(), 30);
