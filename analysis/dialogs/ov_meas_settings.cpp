@@ -1,5 +1,7 @@
 #include "analysis/dialogs/ov_meas_settings.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QListWidget>
 
@@ -64,6 +66,7 @@ OvMeasSettings::OvMeasSettings(const QFont& font, const CtrlPanelParam& param,
     layout->addWidget(m_gbSettings);
     layout->addLayout(MakeButtonRow({btnAdd, btnOK, btnClose}));
     ApplyFont(this, font);
+    KeepSettingsHeight();
 
     // A click on the current row, too, goes back to the defaults.
     connect(m_typeList, &QListWidget::currentRowChanged, this, &OvMeasSettings::ShowCategory);
@@ -72,11 +75,26 @@ OvMeasSettings::OvMeasSettings(const QFont& font, const CtrlPanelParam& param,
     connect(m_itemList, &QListWidget::clicked, this, [this](const QModelIndex& index) { ShowItem(index.row()); });
     connect(btnAdd, &QPushButton::clicked, this, &OvMeasSettings::AddMeasurement);
     connect(btnOK, &QPushButton::clicked, this, [this] {
-        AddMeasurement();
+        // OK adds what the controls show, unless Add has just added that very item.
+        if (!m_lastAdded || BuiltItem() != *m_lastAdded) {
+            AddMeasurement();
+        }
         accept();
     });
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
     m_typeList->setCurrentRow(0);
+}
+
+void OvMeasSettings::KeepSettingsHeight() {
+    // The dialog fits its contents; sized for the tallest type's controls, its buttons stay where they are.
+    int tallest = 0;
+    for (const MeasTypeInfo& info : MeasTypes()) {
+        VirtualMeasSettings_UI controls(m_font, {.type = info.type}, m_param);
+        m_gbSettings->layout()->addWidget(&controls);
+        tallest = std::max(tallest, m_gbSettings->sizeHint().height());
+        m_gbSettings->layout()->removeWidget(&controls);
+    }
+    m_gbSettings->setMinimumHeight(tallest);
 }
 
 void OvMeasSettings::ShowCategory(int row) {
@@ -102,12 +120,20 @@ void OvMeasSettings::LoadUISettings(MeasType type) {
     m_lbPic->setPixmap(QIcon(MeasPicturePath(type)).pixmap(kPictureSize));
     delete m_settings;
     m_settings = new VirtualMeasSettings_UI(m_font, {.type = type}, m_param);
+    // Shorter controls stand at the top of the space kept for the tallest.
     m_gbSettings->layout()->addWidget(m_settings);
+    m_gbSettings->layout()->setAlignment(m_settings, Qt::AlignTop);
+}
+
+_OneMeasureSettings OvMeasSettings::BuiltItem() const {
+    _OneMeasureSettings item{.name = MeasLongName(m_type), .type = m_type};
+    m_settings->BuildSettings(item);
+    return item;
 }
 
 void OvMeasSettings::AddMeasurement() {
-    _OneMeasureSettings item{.name = MeasLongName(m_type), .type = m_type};
-    m_settings->BuildSettings(item);
+    const _OneMeasureSettings item = BuiltItem();
+    m_lastAdded = item;
     MEAS_SETTINGS& settings = m_param.measSettings;
     settings.Append(item);
     m_apply(settings);

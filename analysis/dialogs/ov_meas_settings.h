@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QDialog>
 
@@ -32,8 +33,10 @@ public:
     static MEAS_SETTINGS GetSingleMeasSettings(int source, MeasType type, int channelCount, bool rising);
 
 private:
+    void KeepSettingsHeight();
     void ShowCategory(int row);
     void ShowItem(int row);
+    _OneMeasureSettings BuiltItem() const;
     void AddMeasurement();
 
     CtrlPanelParam m_param;
@@ -41,6 +44,8 @@ private:
     std::function<void()> m_refresh;
     QFont m_font;
     MeasType m_type = MeasType::Frequency;
+    /// What the last Add added, so that OK does not add it a second time.
+    std::optional<_OneMeasureSettings> m_lastAdded;
 
     QListWidget* m_typeList;
     QListWidget* m_itemList;

@@ -62,6 +62,24 @@ TEST_F(MeasDialogs, ThePickerAddsEveryTypeAndEachReopensUnchanged) {
     }
 }
 
+TEST_F(MeasDialogs, OkAddsWhatAddHasNotAddedYet) {
+    const struct {
+        const char* steps;  // a: Add, c: another channel
+        qsizetype rows;
+    } cases[] = {{"", 1}, {"a", 1}, {"aa", 2}, {"ac", 2}, {"aca", 2}};
+    for (const auto& [steps, rows] : cases) {
+        stored = {};
+        OvMeasSettings picker({}, panel, store, [] {});
+        const DialogDriver ui(&picker);
+        ui.Select("ItemList", 6);
+        for (const char step : std::string(steps)) {
+            step == 'a' ? ui.Click("btnAdd") : ui.Select("cbChannel", 1);
+        }
+        ui.Click("btnOK");
+        EXPECT_EQ(stored.items.size(), rows) << steps;
+    }
+}
+
 TEST_F(MeasDialogs, TheEditorNamesAnItemAndCancelChangesNothing) {
     panel.measSettings.Append({.type = SlewRate});
     OvMeasEdit_UI editor({}, panel, 0, store);
