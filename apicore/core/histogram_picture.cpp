@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QPainter>
 
+#include "common/validation/limit_margin.h"
+
 namespace {
 
 constexpr QColor kOrange(255, 128, 0);
@@ -30,9 +32,9 @@ struct LimitRange {
     double upper;
 };
 
-/// How far a value lies from its limit, in percent of it; empty without a limit or with one of 0.
-QString Deviation(double value, std::optional<double> limit) {
-    return limit.value_or(0) != 0 ? QString::number((value - *limit) / *limit * 100, 'f', 1) + '%' : QString();
+/// How far a value lies inside its limit; empty without a limit or with one of 0.
+QString Deviation(double value, std::optional<double> limit, LimitSide side) {
+    return limit ? MarginText(value, *limit, side) : QString();
 }
 
 QString WithDeviation(const QString& text, const QString& deviation) {
@@ -187,8 +189,8 @@ QImage DrawItemHistogram(const std::optional<ItemHistogram>& histogram, QSize si
         return image;
     }
 
-    const QString upper = Deviation(histogram->maximum, histogram->upperLimit);
-    const QString lower = Deviation(histogram->minimum, histogram->lowerLimit);
+    const QString upper = Deviation(histogram->maximum, histogram->upperLimit, LimitSide::Upper);
+    const QString lower = Deviation(histogram->minimum, histogram->lowerLimit, LimitSide::Lower);
     {
         HistogramPainter painter(image, 9);
         painter.DrawBars(histogram->counts, texts);

@@ -4,6 +4,7 @@
 
 #include "app/validation/results/result_cells.h"
 #include "common/text/value_format.h"
+#include "common/validation/limit_margin.h"
 #include "report/html/html_report_writer.h"
 
 namespace {
@@ -50,11 +51,11 @@ QList<HistogramBin> BinsOf(const HistogramInfo& info, Formatter format) {
     return bins;
 }
 
-QString Margin(const QString& valueText, const QString& limitText) {
+QString Margin(const QString& valueText, const QString& limitText, LimitSide side) {
     const auto value = ParseQuantity(valueText);
     const auto limit = ParseQuantity(limitText);
-    return value && limit && *limit != 0 ? QString::number((*value - *limit) / *limit * 100, 'f', 1) + '%'
-                                         : QString(kNoMargin);
+    const QString margin = value && limit ? MarginText(*value, *limit, side) : QString();
+    return margin.isEmpty() ? QString(kNoMargin) : margin;
 }
 
 QStringList RowTexts(const QAbstractItemModel& model, int row, int columns) {
@@ -94,7 +95,8 @@ REPORT_PICTURE_ITEM BuildSection(const EvReportSource& source, int item, const Q
         source.drawHistogram(item, {cells[kMax], cells[kMin], cells[kLimitMax], cells[kLimitMin]}, info);
     section.bins = BinsOf(info, FormatterFor({cells[kLimitMin], cells[kLimitMax], cells[kMin]}));
     if (source.modified) {
-        section.values << Margin(cells[kMin], cells[kLimitMin]) << Margin(cells[kMax], cells[kLimitMax]);
+        section.values << Margin(cells[kMin], cells[kLimitMin], LimitSide::Lower)
+                       << Margin(cells[kMax], cells[kLimitMax], LimitSide::Upper);
     } else {
         for (const QString& margin : {info.lowerDeviation, info.upperDeviation}) {
             section.values.append(margin.isEmpty() ? kNoMargin : margin);

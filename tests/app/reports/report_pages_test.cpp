@@ -86,7 +86,8 @@ TEST_F(ReportPages, AValidationPageShowsTextsAsTheyAreAndLinksToItsSections) {
 TEST_F(ReportPages, AModifiedReportTakesItsMarginsFromItsCells) {
     const EV_REPORT_DATA data = EvData(true);
     EXPECT_THAT(data.sections[0].values.mid(7), ElementsAre("20.0%", "---"));
-    EXPECT_THAT(data.sections[1].values.mid(7), ElementsAre("---", "25.0%"));
+    // 500 mV stands a quarter of the limit above a Limit Max of 400 mV.
+    EXPECT_THAT(data.sections[1].values.mid(7), ElementsAre("---", "-25.0%"));
 }
 
 TEST_F(ReportPages, ACombinedPageIsOneFileAndLeavesOthersAlone) {
