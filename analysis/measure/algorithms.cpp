@@ -1,5 +1,21 @@
 #include "analysis/measure/algorithms.h"
 
+#include <cmath>
+
+double CrossingOf(const MeasSource& source, const Edge& edge) {
+    const PointRange bounds{std::max<int64_t>(edge.start - 1, 0), edge.end + 1};
+    const std::optional<double> crossing =
+        FindPrecisePt(source.trace, edge.start, bounds, source.referenceCodes[kMiddleLevel], edge.kind);
+    if (!crossing || *crossing < static_cast<double>(bounds.first) || *crossing > static_cast<double>(edge.end)) {
+        return static_cast<double>(edge.Middle());
+    }
+    return source.trace.IsInterpolated() ? *crossing : std::ceil(*crossing);
+}
+
+TraceMark MarkAt(const MeasSource& source, double point) {
+    return {source.trace, point, static_cast<double>(source.trace.At(std::llround(point)))};
+}
+
 int64_t MeasContext::ReferencePosition() const {
     const PointRange range = source.range;
     return item.refPosOn ? std::clamp(item.refPos, range.first, range.end - 1) : (range.first + range.end) / 2;

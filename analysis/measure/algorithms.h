@@ -21,6 +21,12 @@ struct MeasContext {
     void ForEachEdge(MeasEdge kind, const std::function<void(const Edge& edge, PointRange reach)>& measure) const;
 };
 
+/// Where an edge crosses its source's middle level, in points: between points on an interpolated trace, else at the
+/// first sample at or beyond the level, which is how a slow edge such as that of an RC circuit keeps its true time. An
+/// edge whose band does not hold the level counts at its middle.
+double CrossingOf(const MeasSource& source, const Edge& edge);
+TraceMark MarkAt(const MeasSource& source, double point);
+
 using MeasAlgorithm = Measurement (*)(const MeasContext&);
 
 /// Null for a number that is no type.

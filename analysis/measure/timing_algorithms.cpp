@@ -17,8 +17,13 @@ void ForEachCycle(EdgeWalk& scanner, std::optional<Edge> opening, Measure measur
     }
 }
 
-double PointsBetween(const Edge& from, const Edge& to) {
-    return static_cast<double>(to.Middle() - from.Middle());
+/// Edges count where they cross the middle level: the middle of a slow edge's band lies late on it.
+double PointsBetween(const MeasSource& source, const Edge& from, const Edge& to) {
+    return CrossingOf(source, to) - CrossingOf(source, from);
+}
+
+TraceMark CrossingMark(const MeasSource& source, const Edge& edge) {
+    return MarkAt(source, CrossingOf(source, edge));
 }
 
 /// The factor from volts or seconds to a slew unit, whose numbers count powers of 1000.
@@ -62,10 +67,10 @@ Measurement CalFreqPeriod(const MeasContext& context) {
         return result;
     }
     const auto measure = [&](const Edge& opening, const Edge&, const Edge& closing) {
-        const double points = PointsBetween(opening, closing);
+        const double points = PointsBetween(source, opening, closing);
         result.AddInstance(context.item.type == MeasType::Period ? source.Nanoseconds(points)
                                                                  : source.trace.PointsPerSecond() / points,
-                           context.MarkAt(opening), context.MarkAt(closing));
+                           CrossingMark(source, opening), CrossingMark(source, closing));
     };
     if (context.item.MeasuresEveryEdge()) {
         EdgeWalk scanner = context.frame.Edges(source);
@@ -87,14 +92,15 @@ Measurement CalDuty(const MeasContext& context) {
         return result;
     }
 
+    const MeasSource& source = context.source;
     const auto addPulse = [&](const Edge& from, const Edge& to, double periodPoints) {
-        const double points = PointsBetween(from, to);
-        result.AddInstance(isRatio ? points / periodPoints * 100 : context.source.Nanoseconds(points),
-                           context.MarkAt(from), context.MarkAt(to));
+        const double points = PointsBetween(source, from, to);
+        result.AddInstance(isRatio ? points / periodPoints * 100 : source.Nanoseconds(points),
+                           CrossingMark(source, from), CrossingMark(source, to));
     };
     const auto measure = [&](const Edge& opening, const Edge& inner, const Edge& closing) {
         const bool isFirstHalf = opening.IsRising() == wantsHigh;
-        addPulse(isFirstHalf ? opening : inner, isFirstHalf ? inner : closing, PointsBetween(opening, closing));
+        addPulse(isFirstHalf ? opening : inner, isFirstHalf ? inner : closing, PointsBetween(source, opening, closing));
     };
 
     if (context.item.MeasuresEveryEdge()) {

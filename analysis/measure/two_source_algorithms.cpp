@@ -12,23 +12,6 @@ std::optional<MeasSource> SecondSignal(const MeasContext& context) {
     return second && !second->levels.IsFlat() ? second : std::nullopt;
 }
 
-/// Where an edge crosses its source's middle level, in points: between points on an interpolated trace, else at the
-/// first sample at or beyond the level, which is how a slow edge such as that of an RC circuit keeps its true time. An
-/// edge whose band does not hold the level counts at its middle.
-double CrossingOf(const MeasSource& source, const Edge& edge) {
-    const PointRange bounds{std::max<int64_t>(edge.start - 1, 0), edge.end + 1};
-    const std::optional<double> crossing =
-        FindPrecisePt(source.trace, edge.start, bounds, source.referenceCodes[kMiddleLevel], edge.kind);
-    if (!crossing || *crossing < static_cast<double>(bounds.first) || *crossing > static_cast<double>(edge.end)) {
-        return static_cast<double>(edge.Middle());
-    }
-    return source.trace.IsInterpolated() ? *crossing : std::ceil(*crossing);
-}
-
-TraceMark MarkAt(const MeasSource& source, double point) {
-    return {source.trace, point, static_cast<double>(source.trace.At(std::llround(point)))};
-}
-
 /// The last edge that the trace completes at or before a point, which lies within the trace or just beyond its end.
 std::optional<Edge> EdgeBefore(const MeasSource& source, double point, MeasEdge kind) {
     const PointRange range{0, std::min(static_cast<int64_t>(std::floor(point)) + 1, source.trace.Count())};

@@ -371,6 +371,44 @@ TEST(TwoSources, ASlowEdgeCountsWhereItCrossesTheMiddle) {
     }
 }
 
+/// A 100 kHz pulse of 0 to 3.3 V at 250 MS/s whose driver is high for 5 µs, behind an RC low-pass of 200 samples
+/// (0.8 µs) on its falls and, with `slowRise`, on its rises too. Each slow edge crosses the middle 0.8 µs ln 2 after
+/// the driver: a slow fall alone lengthens the high pulse by that, and slow rises and falls together keep it.
+Signal RcPulse(bool slowRise) {
+    constexpr double kPeriod = 10e-6, kDriven = 5e-6, kTau = 0.8e-6, kHigh = 3.3;
+    // In the steady state a slow rise starts from where the fall before it has come to, and so on.
+    const double settling = std::exp(-kDriven / kTau);
+    const double lowest = slowRise ? kHigh * settling / (1 + settling) : kHigh * settling;
+    return [=](double t) {
+        const double since = std::fmod(t + 8 * kPeriod, kPeriod);
+        if (since < kDriven) {
+            return slowRise ? kHigh - (kHigh - lowest) * std::exp(-since / kTau) : kHigh;
+        }
+        const double highest = slowRise ? kHigh - (kHigh - lowest) * settling : kHigh;
+        return highest * std::exp(-(since - kDriven) / kTau);
+    };
+}
+
+TEST(Widths, OfSlowEdgesCountWhereTheyCrossTheMiddle) {
+    constexpr double kSampleNs = 4;
+    const double lengthenedNs = 5000 + 800 * std::numbers::ln2;
+    const struct {
+        bool slowRise;
+        double highNs;
+    } pulses[] = {{false, lengthenedNs}, {true, 5000}};
+    for (const auto& [slowRise, highNs] : pulses) {
+        const WAVE_DATA frame = FrameBuilder(40'000, 250'000'000).Analog(0, RcPulse(slowRise), 0.5, 1.65).Build();
+        for (const bool everyEdge : {false, true}) {
+            EXPECT_NEAR(Value(frame, Item(HighPeriod, everyEdge)), highNs, kSampleNs) << slowRise << everyEdge;
+            EXPECT_NEAR(Value(frame, Item(LowPeriod, everyEdge)), 10'000 - highNs, kSampleNs) << slowRise << everyEdge;
+            EXPECT_NEAR(Value(frame, Item(HighDuty, everyEdge)), highNs / 100, 0.1) << slowRise << everyEdge;
+            EXPECT_NEAR(Value(frame, Item(LowDuty, everyEdge)), 100 - highNs / 100, 0.1) << slowRise << everyEdge;
+            EXPECT_NEAR(Value(frame, Item(Period, everyEdge)), 10'000, kSampleNs) << slowRise << everyEdge;
+            EXPECT_NEAR(Value(frame, Item(Frequency, everyEdge)), 100e3, 40) << slowRise << everyEdge;
+        }
+    }
+}
+
 TEST(TwoSources, AnIdleSecondChannelHasNoEdgesAtAnyResolution) {
     const Signal square = sig::Square(10e3, 0, 3.3);
     for (const int bits : {8, 12, 14}) {
