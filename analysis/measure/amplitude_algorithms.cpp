@@ -32,12 +32,14 @@ struct Side {
         : sign(isTop ? 1 : -1),
           settled(isTop ? levels.top : -levels.base),
           mean(sign * levels.Mean()),
-          minSwing(levels.MinSwing()) {}
+          minSwing(levels.MinSwing()),
+          codeStep(levels.codeStep) {}
 
     int sign;
     int settled;
     int mean;
     int minSwing;
+    int codeStep;
 };
 
 /// The furthest point of a shoot, as its Side sees it.
@@ -77,14 +79,15 @@ std::optional<Peak> ScanOvershoot(const ChannelTrace& trace, PointRange range, S
     return settled ? std::optional(peak) : std::nullopt;
 }
 
-/// Going back from the range's end, the first excursion of more than one code beyond the settled level.
+/// Going back from the range's end, the first excursion of more than one code of the resolution in use beyond the
+/// settled level.
 std::optional<Peak> ScanPreshoot(const ChannelTrace& trace, PointRange range, Side side) {
     Peak peak;
     int64_t point = range.end - 1;
     int later = INT_MAX;
     const auto began = TraceCursor(trace, range, ScanDirection::Backward).Find([&](int code) {
         const int height = side.sign * code;
-        if (later >= side.settled && height <= side.settled && peak.height > side.settled + 1) {
+        if (later >= side.settled && height <= side.settled && peak.height > side.settled + side.codeStep) {
             return true;
         }
         peak.Raise(point--, height);

@@ -148,6 +148,43 @@ TEST(Shoots, AreSharesOfTheAmplitude) {
     EXPECT_FALSE(Measure(PatternFrame("LHLHLH"), Item(RisePreshoot)).IsValid());
 }
 
+/// Measures at a resolution of 8, 12 or 14 bits, with `panel.adcBits` set as the unit sets it. 14-bit samples arrive
+/// as 16-bit codes in steps of 4, so the signal is first held to those steps.
+Measurement MeasureAtResolution(int bits, const Signal& signal, const _OneMeasureSettings& item) {
+    constexpr double kVoltsPerDiv = 0.5, kCentre = 1.65;
+    const double bottom = kCentre - 5 * kVoltsPerDiv;
+    const double step = 10 * kVoltsPerDiv / (1 << bits);
+    FrameBuilder builder(40'000, 100'000'000);
+    builder.Bits(bits == 14 ? 16 : bits);
+    if (bits == 14) {
+        builder.Roll();
+    }
+    const Signal stepped = [=](double t) { return bottom + std::round((signal(t) - bottom) / step) * step; };
+    const WAVE_DATA frame = builder.Analog(0, stepped, kVoltsPerDiv, kCentre).Build();
+    CtrlPanelParam panel = PanelFor(frame);
+    panel.SetSinX(false);
+    panel.adcBits = bits;
+    return Measure(frame, item, panel);
+}
+
+TEST(Shoots, CountInCodesOfTheResolutionInUse) {
+    const Signal square = sig::Square(10e3, 0, 3.3);
+    // 0.3 V below the base for the 2 µs that end 1 µs before each rise: 0.3 / 3.3 of the amplitude.
+    const Signal dip = sig::Delayed(sig::Pulses({.hertz = 10e3, .low = 0, .high = -0.3, .duty = 0.02}), -3e-6);
+    for (const int bits : {8, 12, 14}) {
+        // A code of noise either way is no preshoot.
+        const double code = 5.0 / (1 << bits);
+        const Signal noise = sig::Noise(code);
+        for (const MeasType type : {RisePreshoot, FallPreshoot}) {
+            EXPECT_FALSE(MeasureAtResolution(bits, sig::Sum(square, noise), Item(type)).IsValid()) << bits;
+        }
+        const Measurement preshoot =
+            MeasureAtResolution(bits, sig::Sum(sig::Sum(square, dip), noise), Item(RisePreshoot));
+        ASSERT_TRUE(preshoot.IsValid()) << bits;
+        EXPECT_NEAR(preshoot.Value(), 0.3 / 3.3 * 100, 2 * code / 3.3 * 100) << bits;
+    }
+}
+
 TEST(Counts, FollowTheEdges) {
     const struct {
         const char* letters;
