@@ -11,29 +11,20 @@ constexpr double kMilliwattsPerWatt = 1000;
 
 using Bin = std::complex<double>;
 
+/// 10 log10(2), in dB.
+constexpr double kHalfPowerDb = 3.0102999566398120;
+
 template <typename Convert>
 bool ConvertBins(std::span<const Bin> bins, std::span<double> values, Convert convert) {
     std::ranges::transform(bins, values.begin(), convert);
     return true;
 }
 
-}  // namespace
-
-QVector<double> ScaleSpectrum(std::span<const Bin> bins, FftScale scale, double divisor) {
-    QVector<double> values(static_cast<int>(bins.size()));
-    return ScaleSpectrum(bins, scale, divisor, values) ? values : QVector<double>();
-}
-
-bool ScaleSpectrum(std::span<const Bin> bins, FftScale scale, double divisor, std::span<double> values) {
-    return ScaleSpectrum(bins, bins.size(), scale, divisor, values);
-}
-
 // The resolver of a clone runs while the library is being loaded, before ThreadSanitizer's runtime is ready.
 #if defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
 [[gnu::target_clones("avx2", "default")]]
 #endif
-bool ScaleSpectrum(std::span<const Bin> bins, size_t binCount, FftScale scale, double divisor,
-                   std::span<double> values) {
+bool ScaleBins(std::span<const Bin> bins, size_t binCount, FftScale scale, double divisor, std::span<double> values) {
     const auto voltsSquared = [factor = std::pow(static_cast<double>(binCount - 1) * divisor, -2)](Bin bin) {
         return (bin.real() * bin.real() + bin.imag() * bin.imag()) * factor;
     };
@@ -49,6 +40,35 @@ bool ScaleSpectrum(std::span<const Bin> bins, size_t binCount, FftScale scale, d
         return ConvertBins(bins, values, [](Bin bin) { return std::arg(bin) * 180 / std::numbers::pi; });
     }
     return false;
+}
+
+}  // namespace
+
+QVector<double> ScaleSpectrum(std::span<const Bin> bins, FftScale scale, double divisor) {
+    QVector<double> values(static_cast<int>(bins.size()));
+    return ScaleSpectrum(bins, scale, divisor, values) ? values : QVector<double>();
+}
+
+bool ScaleSpectrum(std::span<const Bin> bins, FftScale scale, double divisor, std::span<double> values) {
+    return ScaleSpectrum(bins, 0, bins.size(), scale, divisor, values);
+}
+
+bool ScaleSpectrum(std::span<const Bin> bins, size_t firstBin, size_t binCount, FftScale scale, double divisor,
+                   std::span<double> values) {
+    if (!ScaleBins(bins, binCount, scale, divisor, values)) {
+        return false;
+    }
+    // The divisor reads a sine's RMS from the bin that holds half of it, the other half being at the negative
+    // frequency. Bin 0 holds a DC level whole, and a DC level is its own RMS: half the power of the rule.
+    if (firstBin == 0 && !bins.empty()) {
+        switch (scale) {
+        case FftScale::LinearRms: values[0] /= std::numbers::sqrt2; break;
+        case FftScale::DbvRms:
+        case FftScale::DbmRms: values[0] -= kHalfPowerDb; break;
+        case FftScale::DegreePhase: break;
+        }
+    }
+    return true;
 }
 
 void FindPeaks(WAVE_CAL_DATA& spectrum, int maxPeaks) {

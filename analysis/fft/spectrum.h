@@ -11,9 +11,9 @@ QVector<double> ScaleSpectrum(std::span<const std::complex<double>> bins, FftSca
 /// The same into `values`, which is as long as `bins`; false, and `values` untouched, for a number that is no scale.
 bool ScaleSpectrum(std::span<const std::complex<double>> bins, FftScale scale, double divisor,
                    std::span<double> values);
-/// The same for `bins`, a piece of the `binCount` bins of one transform.
-bool ScaleSpectrum(std::span<const std::complex<double>> bins, size_t binCount, FftScale scale, double divisor,
-                   std::span<double> values);
+/// The same for `bins`, a piece of the `binCount` bins of one transform that begins at bin `firstBin`.
+bool ScaleSpectrum(std::span<const std::complex<double>> bins, size_t firstBin, size_t binCount, FftScale scale,
+                   double divisor, std::span<double> values);
 
 /// Fills the peak lists of `spectrum` with its `maxPeaks` highest local maxima, leaving out bin 0.
 void FindPeaks(WAVE_CAL_DATA& spectrum, int maxPeaks);

@@ -40,7 +40,8 @@ WAVE_CAL_DATA SpectrumAnalyser::CalFFT(const _OneFFTSettings& item, const Channe
         // Each piece of bins is scaled while it is still in the cache. A number that is no scale fails every piece.
         TransformOnProcessor(record, length, haveValues, [&](size_t first, std::span<const std::complex<double>> bins) {
             scaled =
-                ScaleSpectrum(bins, binCount, item.scale, m_divisor, {values.data() + first, bins.size()}) && scaled;
+                ScaleSpectrum(bins, first, binCount, item.scale, m_divisor, {values.data() + first, bins.size()}) &&
+                scaled;
         });
     }
     if (scaled) {

@@ -48,6 +48,23 @@ void ExpectKnownLevels(FftDevice* device) {
         const _OneFFTSettings item{.window = static_cast<FftWindow>(window), .scale = FftScale::DbvRms};
         EXPECT_NEAR(Spectrum(halfVolt, item, device).values.value(64), -9.031, 0.02) << window;
     }
+    // A DC level is its own RMS: 0.3 V reads 0.3 V, 20 log10(0.3) dBV and 10 log10(0.09 / 50 ohms / 1 mW) dBm in bin
+    // 0, while the 0.5 V sine beside it keeps its levels.
+    const WAVE_DATA levelAndTone = ToneFrame(sig::Sum(sig::Dc(0.3), sig::Sine(64e3, 0.5)));
+    const struct {
+        FftScale scale;
+        double level, tone, tolerance;
+    } scales[] = {{FftScale::LinearRms, 0.3, 0.5 / std::numbers::sqrt2, 1e-3},
+                  {FftScale::DbvRms, -10.458, -9.031, 0.02},
+                  {FftScale::DbmRms, 2.553, 3.979, 0.02}};
+    for (int window = 0; window < FftWindowNames().size(); ++window) {
+        for (const auto& [scale, level, tone, tolerance] : scales) {
+            const QVector<double> values =
+                Spectrum(levelAndTone, {.window = static_cast<FftWindow>(window), .scale = scale}, device).values;
+            EXPECT_NEAR(values.value(0), level, tolerance) << window << " " << int(scale);
+            EXPECT_NEAR(values.value(64), tone, tolerance) << window << " " << int(scale);
+        }
+    }
 
     const WAVE_DATA twoTones = ToneFrame(sig::Sum(sig::Sine(64e3, 1), sig::Sine(200e3, 0.5)));
     EXPECT_THAT(Spectrum(twoTones, {.window = FftWindow::Hann, .peakOn = true, .peakCount = 2}, device).peakIndexes,
@@ -99,6 +116,8 @@ TEST(Spectrum, OnTheProcessorHasTheBitsOfThePlainSteps) {
         for (const std::complex<double> bin : bins) {
             rms.append(std::sqrt((bin.real() * bin.real() + bin.imag() * bin.imag()) * factor));
         }
+        // A DC level is its own RMS.
+        rms[0] /= std::numbers::sqrt2;
         return rms;
     };
     // One analyser for all, so that a kept window, table or scale that ought to change would show.
