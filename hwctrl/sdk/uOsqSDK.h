@@ -366,13 +366,15 @@ OSQ_SDK bool uOsqSDKMeasExFreeResource(void);
 /* ---- Spectrum ---- */
 
 enum SdkSpectrumKind {
-    OSQ_SDK_SPECTRUM_LINEAR = 0, /* peak amplitude in the input's unit */
+    OSQ_SDK_SPECTRUM_LINEAR = 0, /* RMS in the input's unit */
     OSQ_SDK_SPECTRUM_DBV = 1,    /* for input in millivolts */
     OSQ_SDK_SPECTRUM_DBM = 2     /* for input in millivolts, into 50 ohms */
 };
 
 /* Transforms the first N values, the largest power of two within `count`, and writes N: bin j to out[2j] and
- * out[2j + 1], divided by the window's RMS. False with error 0 unless N is 1 to 65536.
+ * out[2j + 1]. Each level is 2 |X[j]| / N divided by root two times the window's mean weight, so that a sine on a
+ * bin's centre reads its RMS in every window; bin 0 takes the same rule and so reads root two times a steady level.
+ * False with error 0 unless N is 1 to 65536.
  * Windows: 0 rectangle over the middle half, 1 Blackman, 2 Hann, 3 Hamming, 4 Blackman-Harris, 5 triangle, 6 cosine,
  * 7 Lanczos, 8 Gauss. An unknown kind or window is error 2. */
 OSQ_SDK bool uOsqSDKGetFFTData(const double* values, int32_t count, int32_t kind, int32_t window, double* out);
