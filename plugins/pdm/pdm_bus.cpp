@@ -8,8 +8,6 @@
 namespace pdm {
 namespace {
 
-constexpr int kMostClocks = 2048;
-
 int SignExtend(uint32_t bits, int width) {
     const uint32_t sign = 1u << (width - 1);
     return static_cast<int>((bits ^ sign) - sign);

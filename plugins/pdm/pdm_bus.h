@@ -24,14 +24,18 @@ inline constexpr int kFewestClocks = 16;
 
 /// An item is one audio sample: the density of ones over its clocks, as 2 x ones - clocks. Its top four bits say which
 /// edges latched it: `kLeft` (rising) or `kRight` (falling), with the value as a signed 16-bit number below; a stereo
-/// sample is `kLeft | kStereo`, with the left value in bits 0-13 and the right in bits 14-27.
+/// sample is `kLeft | kStereo`, with the left value in bits 0-12 and the right in bits 13-25, both signed. No value
+/// bit is shared with a flag: bit 26 stays clear.
 enum Kind : uint32_t {
     kLeft = 0x1000'0000,
     kRight = 0x2000'0000,
 };
 inline constexpr uint32_t kKindMask = 0xF000'0000;
 inline constexpr uint32_t kStereo = 0x0800'0000;
-inline constexpr int kStereoBits = 14;
+inline constexpr int kStereoBits = 13;
+/// The most clocks a sample can span, whose density, +-2048, still fits a stereo value.
+inline constexpr int kMostClocks = 2048;
+static_assert(kMostClocks < 1 << (kStereoBits - 1) && 2 * kStereoBits <= 26);
 
 /// The clocks of one sample under the settings; with the audio rate it follows the clock of the wave, in Hz.
 int ClocksPerSample(const _PLUGINCFG& context, double clockHz);

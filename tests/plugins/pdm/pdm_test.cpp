@@ -70,8 +70,34 @@ TEST_F(PdmDecoder, ReadsBothChannelsOfAStereoBus) {
     const QString right = QString(6, '1') + QString(18, '0');
     // x24: one sample from the first rising edge, which latches a 0, to the 24th fall.
     const auto items = Decode(Clocks(right, left), kStereo, Rates(1));
-    EXPECT_THAT(items, ElementsAre(Item{0x1800'0000 | (0x3FF4 << 14) | 22, 10}));
+    EXPECT_THAT(items, ElementsAre(Item{0x1800'0000 | (0x1FF4 << 13) | 22, 10}));
     EXPECT_THAT(run.Labels(), ElementsAre("L: 22 R: -12"));
+}
+
+TEST_F(PdmDecoder, ReadsStereoValuesOfBothSignsOnBothChannelsAtEveryDecimation) {
+    struct Ones {
+        int left;
+        int right;
+    };
+    for (const auto& [index, clocks] : {std::pair(0, 16), {4, 64}, {6, 128}, {12, 2048}}) {
+        // Negative left and positive right, the other way round, both zero, and both at their ends.
+        const Ones samples[] = {{clocks / 4, 3 * clocks / 4}, {clocks - 1, 1}, {clocks / 2, clocks / 2}, {0, clocks}};
+        QString afterRise;
+        QString afterFall;
+        QStringList expected;
+        for (const Ones& ones : samples) {
+            // Zeros, then ones.
+            afterRise += QString(clocks - ones.right, '0') + QString(ones.right, '1');
+            afterFall += QString(clocks - ones.left, '0') + QString(ones.left, '1');
+            expected << QString("L: %1 R: %2").arg(2 * ones.left - clocks).arg(2 * ones.right - clocks);
+        }
+        // Falls latch `afterRise` of their own clock. The rise of clock k latches `afterFall` of clock k - 1, and the
+        // first rise a 0, as the first pattern begins.
+        afterFall = afterFall.mid(1) + '0';
+        Decode(Clocks(afterRise, afterFall), kStereo, Rates(index));
+        EXPECT_EQ(run.Labels(), expected) << "x" << clocks;
+        EXPECT_EQ(run.Rows(), expected) << "x" << clocks;
+    }
 }
 
 TEST_F(PdmDecoder, TakesTheSampleLengthFromTheAudioRateAndTheClock) {
