@@ -27,8 +27,25 @@ TEST(FormatValue, WritesEveryMode) {
         {kOvFlagToGray, 2, Decimal, 8, "3"}, {kOvFlagFromGray, 0b1100, Decimal, 8, "8"},
         {0, 1, ValueMode(5), 8, ""},
     };
-    for (const auto& [flags, value, mode, bits, text] : cases)
+    for (const auto& [flags, value, mode, bits, text] : cases) {
         EXPECT_EQ(FormatValue(flags, value, mode, bits), text);
+        EXPECT_EQ(FormatWide(flags, value, mode, std::min(bits, 32)), FormatValue(flags, value, mode, bits));
+    }
+}
+
+TEST(FormatValue, WritesAFieldOfMoreThan32BitsWhole) {
+    using enum ValueMode;
+    // Gray 11 followed by 32 zeros is binary 1 followed by 32 zeros.
+    const std::tuple<uint32_t, uint64_t, ValueMode, int, const char*> cases[] = {
+        {0, 0x1'4B49'61F1, Hexadecimal, 33, "14B4961F1"},
+        {0, ~uint64_t{0}, Hexadecimal, 35, "7FFFFFFFF"},
+        {0, 0x1'0000'0001, Binary, 33, "100000000000000000000000000000001"},
+        {0, ~uint64_t{0}, Decimal, 64, "18446744073709551615"},
+        {kOvFlagFromGray, 0x1'8000'0000, Decimal, 33, "4294967296"},
+        {kOvFlagToGray, 0x1'0000'0000, Hexadecimal, 33, "180000000"},
+    };
+    for (const auto& [flags, value, mode, bits, text] : cases)
+        EXPECT_EQ(FormatWide(flags, value, mode, bits), text);
 }
 
 TEST(ReportWriter, PublishesEscapedRowsInSharedMemory) {
