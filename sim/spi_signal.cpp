@@ -7,6 +7,8 @@
 namespace sim {
 namespace {
 
+constexpr int kLongestWord = 64;
+
 /// Plays the bus and keeps the corners of one line.
 class Player {
 public:
@@ -29,8 +31,8 @@ public:
         for (const QString& word : words) {
             bool inRead = false;
             bool outRead = false;
-            const uint in = word.section('/', 0, 0).toUInt(&inRead, 16);
-            const uint out = word.section('/', 1).toUInt(&outRead, 16);
+            const qulonglong in = word.section('/', 0, 0).toULongLong(&inRead, 16);
+            const qulonglong out = word.section('/', 1).toULongLong(&outRead, 16);
             if (!inRead || !outRead || word.count('/') != 1) {
                 return false;
             }
@@ -80,7 +82,7 @@ private:
 }  // namespace
 
 std::optional<Waveform> MakeSpiWaveform(const SpiShape& shape, SpiLine line) {
-    if (shape.mode < 0 || shape.mode > 3 || shape.wordBits < 1 || shape.wordBits > 32) {
+    if (shape.mode < 0 || shape.mode > 3 || shape.wordBits < 1 || shape.wordBits > kLongestWord) {
         return std::nullopt;
     }
     Player player(shape, line);

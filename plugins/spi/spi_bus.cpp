@@ -91,6 +91,10 @@ public:
         m_items.Append(m_wordStart, kWord);
         m_items.Append(m_wordStart, uint32_t(m_in));
         m_items.Append(m_wordStart, uint32_t(m_out));
+        if (ValueItems(m_format.wordBits) > 2) {
+            m_items.Append(m_wordStart, uint32_t(m_in >> 32));
+            m_items.Append(m_wordStart, uint32_t(m_out >> 32));
+        }
         m_hadWord = true;
         m_bits = 0;
     }

@@ -9,9 +9,15 @@ namespace spi {
 enum Input { kCs, kDataIn, kDataOut, kClock, kInputCount };
 
 /// Item codes. A word is three items at the sample of its first latch edge: `kWord`, then the word on the data line,
-/// then the word on SDO (0 without one). The validation analyser reads these, and relies on one `kIdle` after each
-/// frame and on a frame's words being one run: a frame without a whole word is one `kEmptyFrame` at its start.
+/// then the word on SDO (0 without one). A word of more than 32 bits has these with its low 32 bits, and then two more
+/// items with the bits above them: of the data line, then of SDO. The validation analyser reads these, and relies on
+/// one `kIdle` after each frame and on a frame's words being one run: a frame without a whole word is one
+/// `kEmptyFrame` at its start.
 enum State : uint32_t { kIdle = 0, kWord = 1, kEmptyFrame = 5 };
+/// The items of a word after its `kWord`.
+inline constexpr int ValueItems(int wordBits) {
+    return wordBits > 32 ? 4 : 2;
+}
 
 // Bits of the option flags
 inline constexpr uint16_t kCsActiveLow = 0x0002;

@@ -48,18 +48,21 @@ void Defaults(_PLUGINCFG& context) {
 kit::ItemLabel Label(const _PLUGINCFG& context, std::span<const uint32_t> codes) {
     if (codes.front() == kEmptyFrame)
         return {kit::WantsShortText(context) ? "E" : "Empty Frame", kEmptyFrameColour};
-    if (codes.size() < 3 || codes.front() != kWord)
-        return {.text = "Idle", .idle = true};
     const Format format = FormatOf(context);
-    const auto value = [&](uint32_t word) {
-        return kit::FormatValue(context.flags, word, kit::ValueMode(context.displayFormat),
-                                std::min(format.wordBits, 32));
+    const int values = ValueItems(format.wordBits);
+    if (std::ssize(codes) < 1 + values || codes.front() != kWord)
+        return {.text = "Idle", .idle = true};
+    // Line 0 is the data line, 1 SDO.
+    const auto value = [&](int line) {
+        const uint64_t high = values > 2 ? codes[3 + size_t(line)] : 0;
+        return kit::FormatWide(context.flags, high << 32 | codes[1 + size_t(line)],
+                               kit::ValueMode(context.displayFormat), format.wordBits);
     };
     if (!format.hasDataOut)
-        return {value(codes[1]), kWordColour};
+        return {value(0), kWordColour};
     if (kit::WantsShortText(context))
-        return {value(codes[1]) + '/' + value(codes[2]), kWordColour};
-    return {"SDI: " + value(codes[1]) + " SDO: " + value(codes[2]), kWordColour};
+        return {value(0) + '/' + value(1), kWordColour};
+    return {"SDI: " + value(0) + " SDO: " + value(1), kWordColour};
 }
 
 kit::ItemLabel LoneLabel(const _PLUGINCFG& context, uint32_t code) {

@@ -70,8 +70,8 @@ const BusTraits& Traits() {
     return kTraits;
 }
 
-QString WordText(uint32_t word, int bits) {
-    return QString::number(word, 16).toUpper().rightJustified(std::max(2, (std::min(bits, 32) + 3) / 4), '0');
+QString WordText(uint64_t word, int bits) {
+    return QString::number(word, 16).toUpper().rightJustified(std::max(2, (std::min(bits, kLongestWord) + 3) / 4), '0');
 }
 
 }  // namespace
@@ -216,17 +216,23 @@ PacketTable SPI_EV::DescribePackets(const BusItems& items) const {
             const double timePs = static_cast<double>(items.positions[index]) * static_cast<double>(items.psPerSample);
             table.rows.append({FormatValueByKind(ValueKind::Picoseconds, timePs)});
         }
-        if (kind != Decoded::Word || index + 2 >= items.codes.size()) {
+        // A word of more than 32 bits has the bits above them in two more items, of the data line and of SDO.
+        const size_t values = general.wordSize > 32 ? 4 : 2;
+        if (kind != Decoded::Word || index + values >= items.codes.size()) {
             continue;
         }
+        const auto word = [&](size_t line) {
+            const uint64_t high = values > 2 ? items.codes[index + 3 + line] : 0;
+            return WordText(high << 32 | items.codes[index + 1 + line], general.wordSize);
+        };
         if (count < kShownWords) {
-            words += WordText(items.codes[index + 1], general.wordSize);
-            words += bothLines ? '/' + WordText(items.codes[index + 2], general.wordSize) + ' ' : QString(' ');
+            words += word(0);
+            words += bothLines ? '/' + word(1) + ' ' : QString(' ');
         } else if (count == kShownWords) {
             words += "...";
         }
         ++count;
-        index += 2;
+        index += values;
     }
     close();
     return table;

@@ -71,6 +71,21 @@ TEST_F(SpiAnalyser, MeasuresEveryFrameOfASoundBus) {
     EXPECT_EQ(bench.PacketsOf(Timing(SetupCs)), (std::set<int>{0, 1, 2}));
 }
 
+TEST_F(SpiAnalyser, ShowsAWordOfMoreThan32BitsWhole) {
+    General().wordSize = 33;
+    ASSERT_TRUE(Apply());
+    sim::SpiShape shape;
+    shape.wordBits = 33;
+    shape.traffic = "14B4961F1/0ABCDEF01; 1FFFFFFFF/000000001";
+    ASSERT_TRUE(bench.Judge(SpiFrame(shape, {0, 40e-6, 250'000'000})));
+    // The round repeats.
+    const auto detail = DetailOf(Timing(SetupCs));
+    ASSERT_GE(detail->rowCount(), 2);
+    for (int row = 0; row < detail->rowCount(); ++row) {
+        EXPECT_EQ(Cell(*detail, row, 2), row % 2 == 0 ? "14B4961F1/0ABCDEF01 " : "1FFFFFFFF/000000001 ") << row;
+    }
+}
+
 TEST_F(SpiAnalyser, OpensFramesOnTheAssertingEdgeOfEitherPolarity) {
     sim::SpiShape shape;
     shape.csActiveLow = false;

@@ -28,12 +28,12 @@ struct Spi : BusBuilder {
 
     uint16_t Idle() const { return m_idleCs | (m_mode >= 2 ? kClock : 0); }
 
-    Spi& Frame(std::initializer_list<std::pair<uint32_t, uint32_t>> words, int bits = 8, bool lsbFirst = false,
+    Spi& Frame(std::initializer_list<std::pair<uint64_t, uint64_t>> words, int bits = 8, bool lsbFirst = false,
                int extraBits = 0) {
         const uint16_t selected = Idle() ^ kCs;
         const uint16_t idleClock = Idle() & kClock;
         Hold(selected, 5);
-        const auto bit = [&](uint32_t word, int index) {
+        const auto bit = [&](uint64_t word, int index) {
             return (word >> (lsbFirst ? index : bits - 1 - index) & 1) != 0;
         };
         const auto send = [&](bool in, bool out) {
@@ -141,7 +141,7 @@ TEST_F(SpiDecoder, AFrameWithoutAWholeWordKeepsItsPlaceAndAFrameCutByTheCaptureI
 }
 
 /// The words that sigrok's decoder finds on the same samples, one list a frame, as "SDI/SDO".
-std::vector<QStringList> SigrokFrames(const BusBuilder& bus, int mode) {
+std::vector<QStringList> SigrokFrames(const BusBuilder& bus, int mode, int wordBits = 8) {
     const WFM_LIST wave = bus.Build();
     QByteArray samples;
     const int64_t psPerSample = 1'000'000'000'000 / BusBuilder::kSampleRate;
@@ -151,10 +151,12 @@ std::vector<QStringList> SigrokFrames(const BusBuilder& bus, int mode) {
     const QString path = PutFile(ScratchPath("spi.bin"), samples);
     const auto annotations = [&](const char* kind) {
         QProcess sigrok;
-        sigrok.start("sigrok-cli",
-                     {"-i", path, "-I", "binary:numchannels=4:samplerate=500000000", "-P",
-                      QString("spi:cs=0:mosi=1:miso=2:clk=3:cpol=%1:cpha=%2:wordsize=8").arg(mode / 2).arg(mode % 2),
-                      "--protocol-decoder-samplenum", "-A", QString("spi=") + kind});
+        sigrok.start("sigrok-cli", {"-i", path, "-I", "binary:numchannels=4:samplerate=500000000", "-P",
+                                    QString("spi:cs=0:mosi=1:miso=2:clk=3:cpol=%1:cpha=%2:wordsize=%3")
+                                        .arg(mode / 2)
+                                        .arg(mode % 2)
+                                        .arg(wordBits),
+                                    "--protocol-decoder-samplenum", "-A", QString("spi=") + kind});
         EXPECT_TRUE(sigrok.waitForFinished(30'000));
         return QString::fromLatin1(sigrok.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     };
@@ -174,13 +176,20 @@ std::vector<QStringList> SigrokFrames(const BusBuilder& bus, int mode) {
     return frames;
 }
 
-std::vector<QStringList> OwnFrames(const DecoderRun& run) {
+/// The words of the decoder, as sigrok writes them.
+std::vector<QStringList> OwnFrames(const DecoderRun& run, int wordBits = 8) {
     std::vector<QStringList> frames(1);
     const std::vector<uint32_t> codes = run.Codes();
+    // Above 32 bits, the high bits of both lines follow the low ones.
+    const size_t values = wordBits > 32 ? 4 : 2;
     for (size_t i = 0; i < codes.size(); ++i) {
-        if (codes[i] == 1 && i + 2 < codes.size()) {
-            frames.back() << QString::asprintf("%02X/%02X", codes[i + 1], codes[i + 2]);
-            i += 2;
+        if (codes[i] == 1 && i + values < codes.size()) {
+            const auto word = [&](size_t line) {
+                const uint64_t high = values > 2 ? codes[i + 3 + line] : 0;
+                return QString::asprintf("%02llX", static_cast<unsigned long long>(high << 32 | codes[i + 1 + line]));
+            };
+            frames.back() << word(0) + '/' + word(1);
+            i += values;
         } else if (codes[i] == 0) {
             frames.emplace_back();
         }
@@ -229,6 +238,51 @@ TEST_F(SpiDecoder, FindsTheWordsThatSigrokFindsOnTheSimulatedBus) {
     const std::vector<QStringList> sigrok = SigrokFrames(bus, 0);
     EXPECT_EQ(sigrok, (std::vector<QStringList>{{"A5/3C", "01/80"}, {"FF/00", "5A/C3", "7E/81"}, {"A5/3C"}}));
     EXPECT_EQ(OwnFrames(run), sigrok);
+}
+
+/// Words of 33 to 35 bits, which the settings offer, and of a size that only the validation can set.
+struct LongWords {
+    int bits;
+    bool lsbFirst;
+    uint64_t in;
+    uint64_t out;
+    const char* label;
+};
+constexpr LongWords kLongWords[] = {
+    {33, false, 0x1'4B49'61F1, 0x0'ABCD'EF01, "SDI: 14B4961F1 SDO: 0ABCDEF01"},
+    {35, false, 0x7'FFFF'FFFF, 0x4'0000'0001, "SDI: 7FFFFFFFF SDO: 400000001"},
+    {34, true, 0x2'8000'0003, 0x1'0000'0000, "SDI: 280000003 SDO: 100000000"},
+    {64, false, ~uint64_t{0} - 1, 0x8000'0000'0000'0000, "SDI: FFFFFFFFFFFFFFFE SDO: 8000000000000000"}};
+
+TEST_F(SpiDecoder, CarriesAWordOfMoreThan32BitsWholeToItsLabelAndRow) {
+    for (const LongWords& each : kLongWords) {
+        run.context = Settings(kFourWire & ~(each.lsbFirst ? 0x0040 : 0), each.bits);
+        ASSERT_TRUE(run.Decode(Spi().Frame({{each.in, each.out}, {each.out, each.in}}, each.bits, each.lsbFirst)));
+        const QString in = QString(each.label).section(' ', 1, 1);
+        const QString out = QString(each.label).section(' ', 3, 3);
+        const QString second = "SDI: " + out + " SDO: " + in;
+        EXPECT_THAT(run.Labels(), ElementsAre(each.label, second)) << each.bits << " bits";
+        EXPECT_THAT(run.Rows(), ElementsAre(each.label, second)) << each.bits << " bits";
+        EXPECT_THAT(run.Labels(true), ElementsAre(in + '/' + out, out + '/' + in));
+    }
+}
+
+TEST_F(SpiDecoder, FindsTheLongWordsThatSigrokFinds) {
+    if (QStandardPaths::findExecutable("sigrok-cli").isEmpty()) {
+        GTEST_FAIL() << "sigrok-cli is missing: install the packages of scripts/packages.txt";
+    }
+    for (const LongWords& each : kLongWords) {
+        if (each.lsbFirst) {
+            continue;
+        }
+        Spi bus;
+        bus.Frame({{each.in, each.out}, {each.out, each.in}}, each.bits);
+        run.context = Settings(kFourWire, each.bits);
+        ASSERT_TRUE(run.Decode(bus));
+        const std::vector<QStringList> sigrok = SigrokFrames(bus, 0, each.bits);
+        EXPECT_EQ(sigrok.size(), 1u);
+        EXPECT_EQ(OwnFrames(run, each.bits), sigrok) << each.bits << " bits";
+    }
 }
 
 }  // namespace
