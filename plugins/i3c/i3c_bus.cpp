@@ -1,5 +1,6 @@
 #include "plugins/i3c/i3c_bus.h"
 
+#include <bit>
 #include <utility>
 
 #include "plugins/kit/change_reader.h"
@@ -204,12 +205,14 @@ private:
         case Phase::Data:
         case Phase::LegacyData:
             if (m_bits == kByteBits) {
+                m_byte = static_cast<uint8_t>(m_value);
                 AddField(m_opening, m_read ? kReadData : kWriteData, m_value, m_read);
                 Expect(m_phase == Phase::Data ? Phase::DataT : Phase::LegacyAck);
             }
             break;
         case Phase::DataT:
-            AddField(opening, kAck, bit, m_read);
+            // A target ends its read with T, which is no parity.
+            AddField(opening, kAck, bit, m_read, m_read ? 0 : ParityMark(m_byte, bit));
             Expect(Phase::Data);
             break;
         case Phase::LegacyAck:
@@ -274,7 +277,7 @@ private:
     }
 
     void OnCommandT(bool bit, int64_t opening) {
-        AddField(opening, kAck, bit, false);
+        AddField(opening, kAck, bit, false, ParityMark(m_command, bit));
         if (m_command == kEnterDynamicAddressing) {
             m_entdaa = true;
             return Expect(Phase::Ignore);
@@ -467,7 +470,13 @@ private:
         }
     }
 
-    void AddField(int64_t position, Field field, uint32_t value, bool targetDrives) {
+    /// For the T bit of a byte that the controller writes: `kParityError` when byte and T have an even count of ones.
+    static uint32_t ParityMark(uint8_t byte, bool t) {
+        return (std::popcount(byte) + int{t}) % 2 == 1 ? 0 : kParityError;
+    }
+
+    /// A field's byte is the low 8 bits of `value`; `marks` are further bits of its bit item.
+    void AddField(int64_t position, Field field, uint32_t value, bool targetDrives, uint32_t marks = 0) {
         m_lastPosition = std::max(m_lastPosition, position);
         if (m_states) {
             const bool openDrain = field == kAddress || field == kBroadcast || field == kHotJoin ||
@@ -478,7 +487,7 @@ private:
             return;
         }
         m_lane.Append(m_lastPosition, kContext | field);
-        m_lane.Append(m_lastPosition, kBit | field << kFieldShift | (value & 0xFF));
+        m_lane.Append(m_lastPosition, kBit | field << kFieldShift | marks | (value & 0xFF));
     }
 
     const _PLUGINCFG& m_context;
@@ -503,6 +512,7 @@ private:
     bool m_legacy = false;
     bool m_entdaa = false;
     uint8_t m_command = 0;
+    uint8_t m_byte = 0;  ///< the last data byte
     int m_idBytes = 0;
 
     Hdr m_hdr = Hdr::None;

@@ -16,6 +16,8 @@ inline constexpr uint16_t kStateWords = 0x0101;
 inline constexpr uint32_t kContext = 1u << 24;
 inline constexpr uint32_t kBit = 1u << 27;
 inline constexpr int kFieldShift = 16;
+/// On the bit item of a T bit that breaks the odd parity of the byte that it follows (a write or a common command).
+inline constexpr uint32_t kParityError = 1u << 8;
 
 /// The codes of context items.
 enum Field : uint32_t {

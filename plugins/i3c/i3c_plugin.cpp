@@ -4,6 +4,7 @@
 
 #include "plugins/i3c/i3c_bus.h"
 #include "plugins/kit/decoder_plugin.h"
+#include "plugins/kit/palette.h"
 #include "plugins/kit/ui/settings_dialog.h"
 #include "plugins/kit/value_format.h"
 
@@ -106,6 +107,10 @@ kit::ItemLabel Label(const _PLUGINCFG& context, uint32_t code) {
     // A header's byte ends in its R/W bit, which has an item of its own: the address is the seven bits above it.
     const uint8_t value = found->bits == kAddressBits ? uint8_t(code) >> 1 : uint8_t(code);
     label.text += kit::FormatValue(context.flags, value, kit::ValueMode(context.displayFormat), found->bits);
+    if (field == kAck && (code & kParityError) != 0) {
+        label.text += brief ? " PE" : " Parity Error";
+        label.colour = kit::CColorPicker::kRed;
+    }
     return label;
 }
 

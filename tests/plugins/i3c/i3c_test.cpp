@@ -147,6 +147,21 @@ TEST_F(I3cDecoder, PlacesEachFieldAtTheClockFallThatOpensIt) {
               "ACK/T: 1, Stop");
 }
 
+TEST_F(I3cDecoder, MarksATBitThatBreaksTheOddParityOfAWrittenByte) {
+    // A5 and 7E have even counts of ones and need T = 1, 01 odd ones and T = 0. A target ends a read with T.
+    I3c bus;
+    bus.Start().Header(0x7E, false).Byte(0x01, true).Byte(0x7E, true);
+    bus.Restart().Header(0x52, false).Byte(0xA5, false).Byte(0x01, false);
+    bus.Restart().Header(0x52, true).Byte(0x5A, false).Stop();
+    ASSERT_TRUE(run.Decode(bus));
+    EXPECT_EQ(run.Labels().join(", "),
+              "Start, Broadcast: 7E, R/W: 0, ACK/T: 0, CCC: 01, ACK/T: 1 Parity Error, Data Write: 7E, ACK/T: 1, "
+              "Repeated Start, Address: 52, R/W: 0, ACK/T: 0, Data Write: A5, ACK/T: 0 Parity Error, Data Write: 01, "
+              "ACK/T: 0, Repeated Start, Address: 52, R/W: 1, ACK/T: 0, Data Read: 5A, ACK/T: 0, Stop");
+    EXPECT_EQ(run.Rows(), run.Labels());
+    EXPECT_THAT(run.Labels(true), testing::Contains("1 PE"));
+}
+
 TEST_F(I3cDecoder, ReadsDynamicAddressingAndLegacyTransfers) {
     I3c bus;
     bus.Start().Header(0x7E, false).Byte(0x07, false).Restart().Header(0x7E, true);
