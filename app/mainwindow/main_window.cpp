@@ -105,6 +105,7 @@ MainWindow::MainWindow(OvSplashScreen* splash, const StartupOptions* options, QW
     }
     m_devices->StartWatchDog();
     m_devices->AnnounceDemoMode();
+    m_parts->chrome.AnnounceStartupProblems();
 }
 
 void MainWindow::CreateCollaborators() {

@@ -6,11 +6,13 @@
 #include <QShortcut>
 #include <QTabBar>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 #include "app/mainwindow/menu_tools.h"
 #include "app/shell/env_setting_dlg.h"
 #include "common/settings/env_settings.h"
+#include "common/settings/settings_file.h"
 #include "common/widgets/font_setting_dlg.h"
 #include "common/widgets/menu_actions.h"
 #include "common/widgets/ov_message_box.h"
@@ -210,6 +212,24 @@ void WindowChrome::OpenFontSettings() {
     m_fontSettings->show();
     m_fontSettings->raise();
     m_fontSettings->activateWindow();
+}
+
+void WindowChrome::AnnounceStartupProblems() {
+    QStringList names;
+    for (const QString& path : SettingsFile::UnusablePaths()) {
+        names.append(QFileInfo(path).fileName());
+    }
+    if (names.isEmpty()) {
+        return;
+    }
+    // Queued, so that the box opens over the shown window, and the acquisition runs while nobody has answered it.
+    QTimer::singleShot(0, m_context.Window(), [window = m_context.Window(), names] {
+        OpenMessageBox(tr("Settings File Not Usable"),
+                       tr("These settings files are not regular files, so their settings cannot be read or kept, and "
+                          "the defaults are used: %1")
+                           .arg(names.join(", ")),
+                       OvMessageBox::Warning, tr("OK"), window);
+    });
 }
 
 bool WindowChrome::ConfirmExit(const QString& title, bool unsavedChanges) {

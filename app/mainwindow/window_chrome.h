@@ -25,6 +25,8 @@ public:
     void SwitchLanguage(const QString& code);
     /// The code of the language that the window speaks.
     const QString& Language() const { return m_code; }
+    /// Tells, once the window shows, of what start-up could not use: settings files that are no regular files.
+    void AnnounceStartupProblems();
     /// True when the program, or validation mode, may be left.
     bool ConfirmExit(const QString& title, bool unsavedChanges);
 

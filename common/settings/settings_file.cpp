@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <mutex>
 
 #include <QDir>
 #include <QFile>
@@ -34,6 +35,24 @@ std::optional<QString> FindValue(const QString& content, const QString& key) {
     return content.mid(start, end < 0 ? -1 : end - start);
 }
 
+std::mutex& UnusableMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+QStringList& UnusableList() {
+    static QStringList paths;
+    return paths;
+}
+
+void NoteUnusable(const QString& path) {
+    const std::scoped_lock lock(UnusableMutex());
+    if (!UnusableList().contains(path)) {
+        UnusableList().append(path);
+        qWarning("The settings file %s is not a regular file; its defaults are used.", qUtf8Printable(path));
+    }
+}
+
 int LeadingInteger(const QString& text, int base) {
     const long long value = std::strtoll(text.toLatin1().constData(), nullptr, base);
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
@@ -45,10 +64,18 @@ bool SettingsFile::Open(const QString& path, bool readOnly) {
     m_path = path;
     m_readOnly = readOnly;
 
+    if (path.isEmpty())
+        return false;
+    // Opening a pipe by name waits for a writer, and a device is no place for settings: start-up would hang.
+    if (!IsRegularOrAbsent(path)) {
+        NoteUnusable(path);
+        m_path.clear();
+        return false;
+    }
     QFile file(path);
     if (file.open(QIODevice::ReadOnly))
         return true;
-    if (readOnly || path.isEmpty())
+    if (readOnly)
         return false;
     QDir().mkpath(QFileInfo(path).path());
     // Append never truncates a file that another process has created meanwhile.
@@ -110,10 +137,14 @@ bool SettingsFile::CanStore(const QString& value) {
 }
 
 std::optional<QString> SettingsFile::ReadAll() const {
-    QFile file(m_path);
-    if (m_path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return QString::fromUtf8(file.readAll());
+    // The file may have been swapped for a pipe since it was opened.
+    const std::optional<QByteArray> bytes = ReadWholeFile(m_path);
+    return bytes ? std::optional(QString::fromUtf8(*bytes)) : std::nullopt;
+}
+
+QStringList SettingsFile::UnusablePaths() {
+    const std::scoped_lock lock(UnusableMutex());
+    return UnusableList();
 }
 
 bool SettingsFile::WriteEntry(const QString& key, const QString& entry) {

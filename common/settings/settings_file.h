@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 /// One ".ovr" settings file: UTF-8 text made of entries "[key]" CR LF "value;" CR LF.
 ///
@@ -14,7 +15,8 @@
 /// All operations return true on success; for a read that means the key was found.
 class SettingsFile {
 public:
-    /// Remembers the path. A missing file is created empty, with its folder, unless `readOnly`.
+    /// Remembers the path. A missing file is created empty, with its folder, unless `readOnly`. A path that leads to
+    /// anything but a regular file (a pipe, a device, a folder) is refused, noted and logged once.
     bool Open(const QString& path, bool readOnly = false);
     /// Nothing stays open between operations; this only marks the end of a use.
     bool Close() { return true; }
@@ -34,6 +36,9 @@ public:
 
     /// False for a text with "[" or ";", which would not read back whole.
     static bool CanStore(const QString& value);
+
+    /// The paths that were refused so far in this process, each once, in the order met.
+    static QStringList UnusablePaths();
 
 private:
     std::optional<QString> ReadAll() const;

@@ -1,4 +1,9 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "common/settings/env_settings.h"
 #include "tests/e2e/support/running_program.h"
@@ -27,6 +32,29 @@ TEST(Startup, OnlyALivingProcessMakesTheNextASecondary) {
     RunningProgram next(screen);
     next.EnterDemoMode();
     EXPECT_FALSE(QFile::exists(tempFile));
+}
+
+// Opening a pipe by name waits for a writer: start-up must neither wait for one nor put a file in its place.
+TEST(Startup, SettingsFilesThatArePipesGiveTheDefaultsAndAWarning) {
+    const VirtualScreen screen;
+    const QString folder = QDir::homePath() + "/Documents/Orvek/LYR/";
+    QDir().mkpath(folder);
+    const QString pipe = MakeNonFile(NonFile::Pipe, "settings-pipe");
+    ASSERT_FALSE(pipe.isEmpty());
+    ASSERT_TRUE(QFile::link(pipe, folder + "UserEnv_OSQ.ovr"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder + "EnvSettings.ovr").constData(), 0600), 0);
+
+    RunningProgram osq(screen);
+    ASSERT_TRUE(WaitUntil([&] { return osq.DialogText().contains("not regular files"); }))
+        << osq.DialogText().toStdString();
+    EXPECT_THAT(osq.DialogText().toStdString(), testing::HasSubstr("EnvSettings.ovr, UserEnv_OSQ.ovr"));
+    osq.Answer("not regular files", "OK");
+    osq.EnterDemoMode();
+    EXPECT_EQ(osq.Quit(), 0);
+    EXPECT_TRUE(IsNonFile(NonFile::Pipe, folder + "EnvSettings.ovr"));
+    EXPECT_TRUE(QFileInfo(folder + "UserEnv_OSQ.ovr").isSymLink());
+    QFile::remove(folder + "EnvSettings.ovr");
+    QFile::remove(folder + "UserEnv_OSQ.ovr");
 }
 
 }  // namespace

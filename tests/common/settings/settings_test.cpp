@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "common/settings/env_settings.h"
 #include "common/settings/folders.h"
@@ -72,6 +73,36 @@ TEST(SettingsFile, RefusedAndFailedWritesSaySo) {
     EXPECT_FALSE(QFile::exists(ScratchPath("missing.ovr")));
     EXPECT_FALSE(file.Open(ScratchPath("a.ovr/below/a-file.ovr")));
     EXPECT_FALSE(file.WriteInt("A", 1));
+}
+
+// A pipe opened by name waits for a writer; these must answer at once, as for a missing file, and never write.
+TEST(SettingsFile, APipeOrALinkToOneIsRefusedWithoutWaiting) {
+    const QString pipe = MakeNonFile(NonFile::Pipe, "pipe.ovr");
+    ASSERT_FALSE(pipe.isEmpty());
+    const QString link = ScratchPath("link.ovr");
+    ASSERT_TRUE(QFile::link(pipe, link));
+    for (const QString& path : {pipe, link}) {
+        SettingsFile file;
+        EXPECT_FALSE(file.Open(path)) << qPrintable(path);
+        QString text = "kept";
+        EXPECT_FALSE(file.ReadString("A", text, "default"));
+        EXPECT_EQ(text, "kept");
+        EXPECT_FALSE(file.WriteInt("A", 1));
+        EXPECT_TRUE(IsNonFile(NonFile::Pipe, pipe));
+    }
+    EXPECT_EQ(SettingsFile::UnusablePaths(), (QStringList{pipe, link}));
+
+    // Through the accessors, as the program reads its shortcuts at start.
+    const QString shortcuts = SettingsFilePath(kShortcutsFile);
+    QDir().mkpath(QFileInfo(shortcuts).path());
+    QFile::remove(shortcuts);
+    ASSERT_TRUE(QFile::link(pipe, shortcuts));
+    QString key = "kept";
+    EXPECT_FALSE(ReadShortcutString("Open File", key, "Ctrl+O"));
+    EXPECT_FALSE(WriteShortcutString("Open File", "Ctrl+P"));
+    EXPECT_EQ(key, "kept");
+    EXPECT_TRUE(SettingsFile::UnusablePaths().contains(shortcuts));
+    QFile::remove(shortcuts);
 }
 
 TEST(RecentFiles, KeepsTheNewestTwentyOnceEach) {
