@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStorageInfo>
 
 #include "common/frame/wave_data_stream.h"
 #include "common/io/compressed_data_stream.h"
@@ -18,6 +19,15 @@ bool FrameSpool::Append(const WAVE_DATA& frame) {
 
 bool FrameSpool::WriteTempWaveFile(const QByteArray& bytes) {
     return WriteFileSafely(AddEntry(), bytes);
+}
+
+bool FrameSpool::WriteTempWaveFile(const std::function<bool(SafeFileWriter&)>& fill) {
+    SafeFileWriter file(AddEntry());
+    return file.Ok() && fill(file) && file.Commit();
+}
+
+qint64 FrameSpool::BytesAvailable() {
+    return QStorageInfo(GetTempFolder()).bytesAvailable();
 }
 
 std::optional<WAVE_DATA> FrameSpool::Load(int index) const {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <optional>
 
 #include <QStringList>
 
 #include "common/frame/wave_data.h"
+
+class SafeFileWriter;
 
 /// The frames of a validation or power-sequence run, kept in temporary files so that each can be shown again.
 /// A file holds one frame in its stream form. Every member may be called from any thread.
@@ -17,6 +20,10 @@ public:
     /// entries keep counting acquisitions.
     bool Append(const WAVE_DATA& frame);
     bool WriteTempWaveFile(const QByteArray& bytes);
+    /// The same for bytes that `fill` writes, a piece at a time, into the entry's file; it returns false to fail.
+    bool WriteTempWaveFile(const std::function<bool(SafeFileWriter&)>& fill);
+    /// Room left for entries on the disk that holds them.
+    static qint64 BytesAvailable();
 
     int GetTempWaveFileCount() const { return Files().size(); }
     /// Nothing for an entry that is missing or damaged.

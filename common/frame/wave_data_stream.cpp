@@ -1,6 +1,7 @@
 #include "common/frame/wave_data_stream.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "common/frame/raw_list.h"
@@ -220,4 +221,22 @@ bool ReadWaveData(WAVE_DATA& frame, CompressedDataStream& stream, std::atomic<do
 
 bool ReadWaveDataHeader(WAVE_DATA& frame, CompressedDataStream& stream) {
     return ReadHeader(frame, stream).has_value();
+}
+
+std::optional<qint64> StoredWaveDataSize(const QByteArray& head) {
+    CompressedDataStream stream(head);
+    WAVE_DATA frame;
+    const std::optional<int> bufferCount = ReadHeader(frame, stream);
+    if (!bufferCount) {
+        return std::nullopt;
+    }
+    qint64 size = head.size() - stream.Reader().BytesLeft();
+    for (int unit = 0; unit < *bufferCount; ++unit) {
+        // Lengths that no disk could hold would overflow the sum.
+        if (frame.sampleBytes[unit] > std::numeric_limits<qint64>::max() - size) {
+            return std::nullopt;
+        }
+        size += frame.sampleBytes[unit];
+    }
+    return size;
 }

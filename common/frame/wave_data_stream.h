@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <optional>
 
 #include "common/frame/wave_data.h"
 #include "common/io/compressed_data_stream.h"
@@ -20,3 +21,7 @@ bool ReadWaveData(WAVE_DATA& frame, CompressedDataStream& stream, std::atomic<do
 
 /// Reads a header part only and releases the frame's buffers. A damaged one returns false and clears `complete`.
 bool ReadWaveDataHeader(WAVE_DATA& frame, CompressedDataStream& stream);
+
+/// The size of the whole stored frame whose first bytes these are, read from its header part alone; nothing when the
+/// header part is damaged or not all in `head`.
+std::optional<qint64> StoredWaveDataSize(const QByteArray& head);

@@ -1,9 +1,13 @@
 #include "app/validation/run/project_file.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QtEndian>
 
 #include "app/subwindow/frame_spool.h"
+#include "common/frame/wave_data_stream.h"
+#include "common/io/block_inflater.h"
 #include "common/io/compressed_data_stream.h"
 #include "common/io/safe_file.h"
 
@@ -43,6 +47,15 @@ constexpr int kMarkBytes = 16;
 
 /// No deflate stream expands by more.
 constexpr qint64 kMaxExpansion = 1032;
+/// Settings records take kilobytes; these bounds keep a block that claims more from taking the memory.
+constexpr qint64 kMaxSettingsBytes = 16 << 20;
+constexpr qint64 kMaxOverviewBytes = 256 << 20;
+/// A frame's header part, with its lists of records and lengths, lies in its first bytes; it is looked for in more
+/// and more of them, up to the most.
+constexpr qint64 kFirstHeadBytes = 64 << 10;
+constexpr qint64 kMaxHeadBytes = 16 << 20;
+/// Frames are inflated onto the disk this many bytes at a time.
+constexpr qint64 kFramePieceBytes = 4 << 20;
 constexpr double kFramesStartPercent = 40;
 constexpr double kFramesPercent = 30;
 
@@ -129,14 +142,18 @@ public:
 
     QByteArray ReadBlock() { return m_reader.ReadBytes(Read<qint64>()); }
 
-    QByteArray ReadCompressed() {
+    /// A block that claims more than `maxBytes` is damage, and is not inflated.
+    QByteArray ReadCompressed(qint64 maxBytes) {
         const QByteArray block = ReadBlock();
         const qint64 size = block.size() >= 4 ? qFromBigEndian<quint32>(block.constData()) : -1;
-        Require(size >= 0 && size <= block.size() * kMaxExpansion);
+        Require(size >= 0 && size <= block.size() * kMaxExpansion && size <= maxBytes);
         const QByteArray bytes = Ok() && size > 0 ? qUncompress(block) : QByteArray();
         Require(bytes.size() == size);
         return bytes;
     }
+
+    void Seek(qint64 position) { Require(m_file.seek(position)); }
+    qint64 Position() const { return m_file.pos(); }
 
     void Begin(Section section, Tag tag) {
         const qint64 offset = m_header.offsets[section];
@@ -144,9 +161,19 @@ public:
         Require(Read<Tag>() == tag);
     }
 
-    QByteArray ReadSection(Section section, Tag tag) {
+    QByteArray ReadSection(Section section, Tag tag, qint64 maxBytes) {
         Begin(section, tag);
-        return ReadCompressed();
+        return ReadCompressed(maxBytes);
+    }
+
+    /// What a section's block claims that it will inflate to; the reader comes back to where it was.
+    qint64 DeclaredSize(Section section, Tag tag) {
+        const qint64 back = Position();
+        Begin(section, tag);
+        const QByteArray block = ReadBlock();
+        Seek(back);
+        Require(block.size() >= 4);
+        return Ok() ? qFromBigEndian<quint32>(block.constData()) : 0;
     }
 
 private:
@@ -154,6 +181,40 @@ private:
     BoundedReader m_reader;
     const Header m_header;
 };
+
+/// The size of the frame that a block holds, as its own header part gives it, or -1 when the block claims another.
+qint64 FrameSize(const QByteArray& block) {
+    BlockInflater inflater(block);
+    const qint64 most = std::min(inflater.DeclaredSize(), kMaxHeadBytes);
+    QByteArray head;
+    for (qint64 step = kFirstHeadBytes; inflater.Inflate(head, step - head.size()); step *= 4) {
+        if (const std::optional<qint64> size = StoredWaveDataSize(head)) {
+            return *size == inflater.DeclaredSize() ? *size : -1;
+        }
+        if (head.size() >= most) {
+            break;
+        }
+    }
+    return -1;
+}
+
+/// Inflates a frame block onto the disk, a piece at a time. False when the block is damaged or the disk is full.
+bool Spool(const QByteArray& block, FrameSpool& frames, bool& damaged) {
+    BlockInflater inflater(block);
+    return frames.WriteTempWaveFile([&](SafeFileWriter& out) {
+        for (QByteArray piece; inflater.Produced() < inflater.DeclaredSize(); piece.clear()) {
+            if (!inflater.Inflate(piece, kFramePieceBytes)) {
+                damaged = true;
+                return false;
+            }
+            if (!out.Write(piece)) {
+                return false;
+            }
+        }
+        damaged = !inflater.Finished();
+        return !damaged;
+    });
+}
 
 void Finish(_FILE_SAVE_PROGRESS& progress) {
     progress.percent = 100;
@@ -232,27 +293,40 @@ ProjectError LoadProjectFile(const QString& path, ProjectData& project, FrameSpo
     project.testCount = header.testCount;
     project.failCount = header.failCount;
     project.waveFileHeader = in.ReadBlock();
-    project.panel = in.ReadSection(kSettings, Tag::Settings);
-    const QByteArray settings = in.ReadSection(kAnalysisSettings, validation ? Tag::EvSettings : Tag::PsSettings);
+    project.panel = in.ReadSection(kSettings, Tag::Settings, kMaxSettingsBytes);
+    const QByteArray settings =
+        in.ReadSection(kAnalysisSettings, validation ? Tag::EvSettings : Tag::PsSettings, kMaxSettingsBytes);
     in.Require(validation ? project.validation.Load(settings) : ReadVariantRecordList(project.powerSequence, settings));
 
     in.Begin(kFrames, Tag::Frames);
     const auto count = in.Read<qint32>();
     // Every judged acquisition keeps its waveform, so a count that the frames contradict is damage.
     in.Require(count >= 0 && count == header.testCount);
+    // Before a byte goes to the disk: each frame must be the size that its own header gives, and the frames and the
+    // analyser's state, which goes to its files, must fit on the disk together.
+    const qint64 framesStart = in.Position();
+    qint64 spooled = in.DeclaredSize(kAnalyserState, Tag::AnalyserState);
+    for (int index = 0; index < count && in.Ok() && !cancel; ++index) {
+        const qint64 size = FrameSize(in.ReadBlock());
+        in.Require(size >= 0);
+        spooled += size;
+    }
+    in.Require(spooled <= FrameSpool::BytesAvailable());
+    in.Seek(framesStart);
     for (int index = 0; index < count && in.Ok() && !cancel; ++index) {
         progress.percent = kFramesStartPercent + kFramesPercent * index / count;
-        if (const QByteArray frame = in.ReadCompressed(); in.Ok() && !frames.WriteTempWaveFile(frame)) {
-            return ProjectError::CannotOpen;
+        bool damaged = false;
+        if (const QByteArray block = in.ReadBlock(); in.Ok() && !Spool(block, frames, damaged)) {
+            return damaged ? ProjectError::Damaged : ProjectError::CannotOpen;
         }
     }
 
     if (validation) {
-        project.report = in.ReadSection(kOverview, Tag::EvOverview);
+        project.report = in.ReadSection(kOverview, Tag::EvOverview, kMaxOverviewBytes);
     } else {
         in.Begin(kOverview, Tag::PsOverview);
     }
-    in.Require(ReadStateBlock(in.ReadSection(kAnalyserState, Tag::AnalyserState), project));
+    in.Require(ReadStateBlock(in.ReadSection(kAnalyserState, Tag::AnalyserState, spooled), project));
     Finish(progress);
     return in.Ok() ? ProjectError::None : ProjectError::Damaged;
 }

@@ -10,7 +10,9 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QtEndian>
 
+#include "common/io/block_inflater.h"
 #include "common/io/compressed_data_stream.h"
 #include "common/io/safe_file.h"
 #include "common/io/tagged_records.h"
@@ -65,6 +67,30 @@ TEST(BoundedReader, BelievesNoLengthBeyondTheBytesLeft) {
         EXPECT_FALSE(in.ReadVariant().isValid()) << variant;
         EXPECT_FALSE(in.Ok()) << variant;
     }
+}
+
+TEST(BlockInflater, GivesWhatTheBlockClaimsInPiecesAndNoMore) {
+    const QByteArray text = QByteArray("inflated a piece at a time ").repeated(1000);
+    const QByteArray block = qCompress(text);
+    const auto inflate = [](const QByteArray& block, qint64 piece) {
+        BlockInflater inflater(block);
+        QByteArray out;
+        while (inflater.Produced() < inflater.DeclaredSize() && inflater.Inflate(out, piece)) {
+        }
+        return std::pair{out, inflater.Finished()};
+    };
+    for (const qint64 piece : {1, 1000, 1 << 20}) {
+        EXPECT_EQ(inflate(block, piece), std::pair(text, true)) << piece;
+    }
+    QByteArray claimsLess = block;
+    qToBigEndian<quint32>(text.size() - 1, claimsLess.data());
+    EXPECT_EQ(inflate(claimsLess, 4096), std::pair(text.chopped(1), false));
+    QByteArray claimsMore = block;
+    qToBigEndian<quint32>(text.size() + 1, claimsMore.data());
+    EXPECT_FALSE(inflate(claimsMore, 4096).second);
+    EXPECT_FALSE(inflate(block.chopped(10), 4096).second);
+    EXPECT_FALSE(inflate(block.left(3), 4096).second);
+    EXPECT_EQ(BlockInflater(block.left(3)).DeclaredSize(), -1);
 }
 
 TEST(TaggedRecords, FieldsCheckTheirLengthAndCutFormsAreRefused) {

@@ -1,11 +1,16 @@
 #include "app/validation/run/project_file.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <limits>
 
 #include <QFile>
 #include <QtEndian>
 
 #include "app/subwindow/frame_spool.h"
+#include "common/frame/wave_data_stream.h"
+#include "tests/support/frames/frame_builder.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -15,8 +20,8 @@ constexpr int kOffsetsAt = 112;
 class ProjectFile : public testing::Test {
 protected:
     ProjectFile() {
-        for (const char* frame : {"one frame", "2", "3", "4", "5"}) {
-            frames.WriteTempWaveFile(frame);
+        for (int samples = 10; samples <= 50; samples += 10) {
+            frames.Append(FrameBuilder(samples, 1'000'000).Analog(0, sig::Sine(1e5, 1.0)).Build());
         }
     }
 
@@ -38,6 +43,27 @@ protected:
         const QByteArray block = qCompress(state);
         const qint64 length = block.size();
         return file.left(SectionAt(file, 4) + 4) + QByteArray(reinterpret_cast<const char*>(&length), 8) + block;
+    }
+
+    /// The file with other frame blocks, and a test count to match.
+    static QByteArray WithFrames(const QByteArray& file, const QList<QByteArray>& blocks) {
+        QByteArray frames = file.mid(SectionAt(file, 2), 4);
+        const qint32 count = qToLittleEndian<qint32>(blocks.size());
+        frames.append(reinterpret_cast<const char*>(&count), 4);
+        for (const QByteArray& block : blocks) {
+            const qint64 length = qToLittleEndian<qint64>(block.size());
+            frames.append(reinterpret_cast<const char*>(&length), 8).append(block);
+        }
+        QByteArray result = file.left(SectionAt(file, 2)) + frames + file.mid(SectionAt(file, 3));
+        const qint64 shift = frames.size() - (SectionAt(file, 3) - SectionAt(file, 2));
+        for (const int section : {3, 4}) {
+            const qint64 offset = qToLittleEndian<qint64>(SectionAt(file, section) + shift);
+            result.replace(kOffsetsAt + 8 * section, 8, reinterpret_cast<const char*>(&offset), 8);
+        }
+        const qint64 tests = qToLittleEndian<qint64>(blocks.size());
+        result.replace(88, 8, reinterpret_cast<const char*>(&tests), 8);
+        result.replace(96, 8, QByteArray(8, '\0'));
+        return result;
     }
 
     const QString path = ScratchPath("p.LYV");
@@ -70,8 +96,11 @@ TEST_F(ProjectFile, HasItsLayoutAndReadsBack) {
 
     ASSERT_EQ(Load(file), ProjectError::None);
     EXPECT_EQ(loaded.marks, project.marks);
-    EXPECT_EQ(loaded.panel + loaded.report + loaded.analyserState + loadedFrames.ReadTempWaveFile(0),
-              "panelreportstateone frame");
+    EXPECT_EQ(loaded.panel + loaded.report + loaded.analyserState, "panelreportstate");
+    ASSERT_EQ(loadedFrames.GetTempWaveFileCount(), 5);
+    for (int index = 0; index < 5; ++index) {
+        EXPECT_EQ(loadedFrames.ReadTempWaveFile(index), frames.ReadTempWaveFile(index)) << index;
+    }
 
     for (const QByteArray& older : {Hex("4D464C47 00000001 00") + "state", QByteArray("state")}) {
         ASSERT_EQ(Load(WithState(file, older)), ProjectError::None);
@@ -99,6 +128,59 @@ TEST_F(ProjectFile, RefusesEveryCutAndEveryBadOffsetOrLength) {
     for (int index = 0; index < damaged.size(); ++index) {
         EXPECT_EQ(Load(damaged[index]), ProjectError::Damaged) << index;
     }
+}
+
+/// A zlib stream of `bytes` that is flushed but not ended, as the start of a longer one: `size` is what it claims.
+QByteArray UnendedBlock(const QByteArray& bytes, quint32 size) {
+    QByteArray block(4 + compressBound(bytes.size()) + 64, '\0');
+    qToBigEndian(size, block.data());
+    z_stream zlib{};
+    deflateInit(&zlib, Z_DEFAULT_COMPRESSION);
+    zlib.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
+    zlib.avail_in = bytes.size();
+    zlib.next_out = reinterpret_cast<Bytef*>(block.data() + 4);
+    zlib.avail_out = block.size() - 4;
+    deflate(&zlib, Z_SYNC_FLUSH);
+    block.truncate(block.size() - zlib.avail_out);
+    deflateEnd(&zlib);
+    return block;
+}
+
+// A block of zeros claims a size that no frame header gives, and frames that claim what their headers give may still
+// not fit on the disk: both are refused before anything is inflated onto it.
+TEST_F(ProjectFile, FramesThatClaimMoreThanTheirHeadersOrTheDiskHoldAreRefusedBeforeAByteIsSpooled) {
+    const QByteArray file = Saved();
+    const QByteArray real = qCompress(frames.ReadTempWaveFile(0));
+    const QByteArray zeros = qCompress(QByteArray(64 << 20, '\0'), 9);
+    ASSERT_LT(zeros.size(), 1 << 20);
+    EXPECT_EQ(Load(WithFrames(file, {real, zeros})), ProjectError::Damaged);
+    EXPECT_EQ(loadedFrames.GetTempWaveFileCount(), 0);
+
+    // A frame whose header lists 4 GiB of samples, of which only the start is there.
+    WAVE_DATA frame = FrameBuilder(12345, 1'000'000).Analog(0, sig::Sine(1e5, 1.0)).Build();
+    QByteArray bytes;
+    CompressedDataStream stream(&bytes, QIODevice::WriteOnly);
+    ASSERT_TRUE(WriteWaveData(frame, stream));
+    ASSERT_EQ(frame.sampleBuffers.size(), 1);
+    const qint64 stored = std::ssize(frame.UnitBytes(0));
+    const qint64 head = bytes.size() - stored;
+    const qint64 huge = std::numeric_limits<quint32>::max() - head;
+    const int at = bytes.indexOf(QByteArray(reinterpret_cast<const char*>(&stored), 8));
+    ASSERT_GT(at, 0);
+    ASSERT_LT(at, head);
+    bytes.replace(at, 8, reinterpret_cast<const char*>(&huge), 8);
+    ASSERT_EQ(StoredWaveDataSize(bytes), head + huge);
+    const QByteArray claim = UnendedBlock(bytes, head + huge);
+    QList<QByteArray> claims;
+    for (qint64 count = FrameSpool::BytesAvailable() / (head + huge) + 2; count > 0; --count) {
+        claims.append(claim);
+    }
+    EXPECT_EQ(Load(WithFrames(file, claims)), ProjectError::Damaged);
+    EXPECT_EQ(loadedFrames.GetTempWaveFileCount(), 0);
+
+    // The same frames, sound, load.
+    ASSERT_EQ(Load(WithFrames(file, {real, real})), ProjectError::None);
+    EXPECT_EQ(loadedFrames.ReadTempWaveFile(1), frames.ReadTempWaveFile(0));
 }
 
 TEST_F(ProjectFile, ASaveThatFailsOrIsCancelledLeavesTheOldFile) {
