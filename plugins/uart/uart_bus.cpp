@@ -35,6 +35,13 @@ public:
         return fall != m_changes.end() ? std::optional(fall->position) : std::nullopt;
     }
 
+    /// The first change to mark after `sample`.
+    std::optional<int64_t> NextRiseAfter(int64_t sample) const {
+        const auto after = std::ranges::upper_bound(m_changes, sample, {}, &Change::position);
+        const auto rise = std::find_if(after, m_changes.end(), [](const Change& change) { return change.mark; });
+        return rise != m_changes.end() ? std::optional(rise->position) : std::nullopt;
+    }
+
     /// Changes in (first, last).
     std::span<const Change> Between(double first, double last) const {
         const auto begin =
@@ -95,6 +102,8 @@ void DecodeFrames(std::span<const Change> changes, int64_t endSample, double sam
     if (!(nominal >= 1) || format.dataBits < 1)
         return;
     const int bitsBeforeStop = format.BitsBeforeStop();
+    // A receiver that sees no stop bit at the end of a frame of spaces reports a break.
+    const auto breakSamples = int64_t(std::ceil((bitsBeforeStop + format.stopBits) * nominal));
     // Read like a receiver that counts from the first low sample.
     const auto middleOf = [&](int64_t start, int bit) {
         return int64_t(std::floor(double(start) + (nominal - 1) * 0.5 + bit * nominal + 0.5));
@@ -118,6 +127,13 @@ void DecodeFrames(std::span<const Change> changes, int64_t endSample, double sam
             // Too short for a start bit: a receiver sees a broken frame.
             items.Append(*start, kStop | kFrameError);
             idleAt = middleOf(*start, 0);
+            start = idleAt;
+            continue;
+        }
+        const int64_t breakEnd = line.NextRiseAfter(*start).value_or(endSample);
+        if (breakEnd - *start >= breakSamples) {
+            items.Append(*start, kBreak);
+            idleAt = breakEnd < endSample ? breakEnd : endSample - 1;
             start = idleAt;
             continue;
         }

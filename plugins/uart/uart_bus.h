@@ -18,6 +18,8 @@ enum Kind : uint32_t {
     /// short, at its edge.
     kStop = 0x0400'0000,
     kData = 0x0800'0000,  ///< the data bits from bit 4 on, at the start of the first
+    /// The line held at the start bit's level for a frame or longer, at the edge that begins it, in place of a frame.
+    kBreak = 0x1000'0000,
     /// Where the stop bits end and no frame follows at once, and at the first sample when the line rests there.
     kIdle = 0x8000'0000,
 };
@@ -48,7 +50,8 @@ struct Change {
 
 /// Decodes frames from the changes of the line, which start with its level at sample 0. Each data bit is read in its
 /// middle at the nominal rate, as a receiver does; the items are placed at the bit time fitted to the frame's own
-/// edges, so that where the decoder puts START and STOP tells the true rate.
+/// edges, so that where the decoder puts START and STOP tells the true rate. A break lasts until the line returns to
+/// idle, or to the end of the record.
 void DecodeFrames(std::span<const Change> changes, int64_t endSample, double sampleRate, const Format& format,
                   kit::ItemList& items);
 

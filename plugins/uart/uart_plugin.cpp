@@ -104,6 +104,7 @@ kit::ItemLabel Label(const _PLUGINCFG& context, uint32_t code) {
     case kParity:
         return code & kParityError ? word("Parity error", "PE", kErrorColour) : word("Parity", "P", kParityColour);
     case kStop: return code & kFrameError ? word("Frame error", "FE", kErrorColour) : word("Stop", "T", kStopColour);
+    case kBreak: return word("Break", "BK", kErrorColour);
     default: return {.text = "Idle", .idle = true};
     }
 }

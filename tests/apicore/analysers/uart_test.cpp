@@ -250,3 +250,18 @@ TEST_F(UartAnalyser, ReadsTheRateOfBackToBackTrafficThatNeverRestsInTheCapture) 
     EXPECT_EQ(rates, std::vector<double>(rates.size(), 9600));
     EXPECT_EQ(Values(kTolerance), std::vector<double>(rates.size(), 0));
 }
+
+TEST_F(UartAnalyser, JudgesNoFrameInABreak) {
+    // Before the mend a break was a frame of 00 without its stop bit.
+    UartLine line;
+    for (int frame = 0; frame < 3; ++frame) {
+        line.Frame(0x55, 5208);
+    }
+    line.Hold(false, 25 * 5208).Hold(true, 2 * 10 * 5208);
+    for (int frame = 0; frame < 3; ++frame) {
+        line.Frame(0x55, 5208);
+    }
+    line.Hold(true, 30'000);
+    ASSERT_TRUE(bench.Judge(line.Build()));
+    EXPECT_EQ(Column(kBaud, Detail::Data), Repeated("55"));
+}

@@ -4,10 +4,10 @@
 
 #include <QFile>
 #include <QJsonDocument>
-#include <QProcess>
 
 #include "sim/signal_kinds.h"
 #include "tests/support/decode/decoder_run.h"
+#include "tests/support/decode/outside_decoder.h"
 #include "tests/support/test_files.h"
 
 using testing::ElementsAre;
@@ -20,6 +20,7 @@ constexpr uint32_t kStart = 0x0100'0000;
 constexpr uint32_t kParity = 0x0200'0000;
 constexpr uint32_t kStop = 0x0400'0000;
 constexpr uint32_t kData = 0x0800'0000;
+constexpr uint32_t kBreak = 0x1000'0000;
 constexpr uint32_t kIdle = 0x8000'0000;
 
 /// A line as one level a sample, 1 for mark.
@@ -64,11 +65,13 @@ protected:
         run.context.pluginSettings[1] = (4 | 0x20) << 19 | parity << 16;
     }
 
-    /// "55", "Parity error", "Frame error", as an outside decoder writes them.
+    /// "55", "Parity error", "Frame error", "Break", as an outside decoder writes them.
     QStringList Texts() const {
         QStringList texts;
         for (const Item& item : run.Items()) {
-            if ((item.code & 0xFF00'0000) == kData) {
+            if ((item.code & 0xFF00'0000) == kBreak) {
+                texts << "Break";
+            } else if ((item.code & 0xFF00'0000) == kData) {
                 texts << QString::asprintf("%02X", item.code >> 4 & 0xFF);
             } else if ((item.code & 0xFF00'0000) == kParity && (item.code & 2) != 0) {
                 texts << "Parity error";
@@ -82,24 +85,29 @@ protected:
     DecoderRun run{"UART(RS232)", ScratchPath() + '/'};
 };
 
-/// What sigrok-cli's decoder reads in the same samples.
+/// What sigrok-cli's decoder reads in the same samples. It reads a break as the frame of spaces that it begins too,
+/// and only then as a break, at the end of it: here the break stands in place of what it holds.
 QStringList OutsideTexts(const Line& line, int baud, const char* parity) {
-    const QString path = ScratchPath("line.bin");
-    QFile file(path);
-    QByteArray bytes(static_cast<int>(line.levels.size()), '\0');
-    for (size_t i = 0; i < line.levels.size(); ++i) {
-        bytes[static_cast<int>(i)] = line.levels[i] ? 1 : 0;
+    const QStringList lines =
+        SigrokAnnotations(line.Bus(), 1, QString("uart:rx=0:baudrate=%1:parity=%2").arg(baud).arg(parity),
+                          "uart=rx-data:rx-parity-err:rx-warnings:rx-break");
+    // Rows such as "7208-48876 uart-1: 00".
+    std::vector<std::tuple<int64_t, int64_t, QString>> annotations;
+    for (const QString& each : lines) {
+        const QString span = each.section(' ', 0, 0);
+        annotations.emplace_back(span.section('-', 0, 0).toLongLong(), span.section('-', 1).toLongLong(),
+                                 each.section(": ", 1));
     }
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-    file.close();
-    QProcess sigrok;
-    sigrok.start("sigrok-cli", {"-I", QString("binary:samplerate=%1:numchannels=1").arg(kSampleRate, 0, 'f', 0), "-i",
-                                path, "-P", QString("uart:rx=0:baudrate=%1:parity=%2").arg(baud).arg(parity), "-A",
-                                "uart=rx-data:rx-parity-err:rx-warnings"});
-    EXPECT_TRUE(sigrok.waitForFinished(60'000) && sigrok.exitCode() == 0) << sigrok.readAllStandardError().constData();
+    std::ranges::stable_sort(annotations, {}, [](const auto& each) { return std::get<0>(each); });
     QStringList texts;
-    for (const QString& text : QString::fromLatin1(sigrok.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
-        texts << text.section(": ", 1);
+    int64_t breakEnd = -1;
+    for (const auto& [start, end, text] : annotations) {
+        if (start < breakEnd) {
+            continue;
+        }
+        const bool isBreak = text == "Break condition";
+        breakEnd = isBreak ? end : breakEnd;
+        texts << (isBreak ? "Break" : text);
     }
     return texts;
 }
@@ -233,4 +241,38 @@ TEST_F(UartDecoder, ReadsTheFaultyScenarioAsAnOutsideDecoderDoes) {
     const QStringList outside = OutsideTexts(line, 96'000, "none");
     EXPECT_TRUE(outside.contains("Frame error"));
     EXPECT_EQ(Texts(), outside);
+}
+
+TEST_F(UartDecoder, ReadsALineHeldAtSpaceForAFrameOrLongerAsABreak) {
+    // 96000 baud is 5208.3 samples a bit, and a frame of 8N1 takes ten of them: 52084 samples.
+    SetFormat(96'000);
+    Line line;
+    line.Hold(true, 2000).Hold(false, 25 * 5208).Hold(true, 3 * 5208).Frame(0x55, 5208).Hold(true, 20'000);
+    ASSERT_TRUE(run.Decode(line.Bus()));
+    const std::vector<Item> items = run.Items();
+    // The line rests for less than a frame before the break, which is not yet idle.
+    EXPECT_THAT(std::vector(items.begin(), items.begin() + 3),
+                ElementsAre(Item{kBreak, 2000}, Item{kIdle, 2000 + 25 * 5208}, Item{kStart, 2000 + 28 * 5208}));
+    EXPECT_EQ(run.Labels().join(", "), "Break, Start, Data: 55, Stop");
+    EXPECT_EQ(run.Rows().join(", "), "Break, Start, Data: 55, Stop");
+    EXPECT_EQ(run.Labels(true).first(), "BK");
+
+    struct Case {
+        int spaceSamples;  ///< from the start bit's edge on
+        bool toTheEnd;     ///< the record ends with the line still at space
+        const char* texts;
+    };
+    for (const Case& each : {Case{52'084, false, "Break, 55"}, Case{52'000, false, "00, Frame error, 55"},
+                             Case{46'875, false, "00, 55"}, Case{60'000, true, "Break"}}) {
+        Line other;
+        other.Hold(true, 2000).Hold(false, each.spaceSamples);
+        if (!each.toTheEnd) {
+            other.Hold(true, 3 * 5208).Frame(0x55, 5208).Hold(true, 20'000);
+        }
+        ASSERT_TRUE(run.Decode(other.Bus()));
+        EXPECT_EQ(Texts().join(", "), each.texts) << each.spaceSamples << " samples at space";
+        if (!each.toTheEnd) {
+            EXPECT_EQ(Texts(), OutsideTexts(other, 96'000, "none")) << each.spaceSamples << " samples at space";
+        }
+    }
 }
