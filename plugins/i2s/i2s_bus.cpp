@@ -1,5 +1,7 @@
 #include "plugins/i2s/i2s_bus.h"
 
+#include <algorithm>
+
 #include "plugins/kit/change_reader.h"
 
 namespace i2s {
@@ -27,11 +29,12 @@ class Words {
 public:
     Words(kit::ItemList& items, const Format& format) : m_items(items), m_format(format) {}
 
-    /// A word begins with the bit of this clock.
-    void Begin(int64_t position, bool right) {
+    /// A word begins with the bit of this clock. `slot` is its number in a TDM frame, else 0.
+    void Begin(int64_t position, bool right, uint32_t slot = 0) {
         m_open = true;
         m_start = position;
         m_right = right;
+        m_slot = std::min(slot, kSlotMask) << kSlotShift;
         m_bits = 0;
         m_value = 0;
     }
@@ -61,7 +64,7 @@ public:
             m_items.Append(m_syncPosition, kIdle);
             m_synchronised = true;
         }
-        const uint32_t channel = m_right ? kRightChannel : 0;
+        const uint32_t channel = (m_right ? kRightChannel : 0) | m_slot;
         if (m_format.dataBits <= kNarrowBits) {
             m_items.Append(m_start, kWord | channel | (m_value & kNarrowValueMask));
         } else {
@@ -94,6 +97,7 @@ private:
     int64_t m_syncPosition = 0;
     bool m_open = false;
     bool m_right = false;
+    uint32_t m_slot = 0;  ///< in place
     int64_t m_start = 0;
     int m_bits = 0;
     uint32_t m_value = 0;
@@ -115,9 +119,11 @@ bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output) {
     Words words(output.lane, format);
 
     bool sck = reader.Level(kSck);
-    bool started = false;
-    bool lastWs = false;   // WS at the clock before
-    bool delayed = false;  // a word begins at the next clock
+    // A frame sync that rises before the first clock lies in the capture, and so does its frame. I2S and left-justified
+    // words take WS from the first clock on.
+    bool started = framed;
+    bool lastWs = reader.Level(kWs);  // WS at the clock before, or at the first sample
+    bool delayed = false;             // a word begins at the next clock
     bool delayedRight = false;
     bool beginNext = false;
     int slot = 0;
@@ -143,7 +149,7 @@ bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output) {
 
         if (framed) {
             if (beginNext) {
-                words.Begin(position, slot % 2 != 0);
+                words.Begin(position, slot % 2 != 0, format.mode == Mode::Tdm ? static_cast<uint32_t>(slot) : 0);
                 beginNext = false;
             }
             words.AddBit(sd);

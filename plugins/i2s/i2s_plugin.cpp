@@ -42,9 +42,15 @@ void Defaults(_PLUGINCFG& context) {
     context.pluginSettings[0] = kDefaultFormat;
 }
 
-kit::ItemLabel WordLabel(const _PLUGINCFG& context, bool right, uint32_t value) {
+/// `code` is the word's first item, which has its channel and slot.
+kit::ItemLabel WordLabel(const _PLUGINCFG& context, uint32_t code, uint32_t value) {
     const int bits = DataBits(context);
+    const bool right = (code & kRightChannel) != 0;
     std::string text = right ? "R: " : "L: ";
+    // TDM has no left and right, but numbered slots.
+    if (static_cast<Mode>(kMode.Get(context)) == Mode::Tdm) {
+        text = (kit::WantsShortText(context) ? "" : "Slot ") + std::to_string(code >> kSlotShift & kSlotMask) + ": ";
+    }
     text += kit::FormatValue(context.flags, value, kit::ValueMode(context.displayFormat), bits);
     return {text, right ? kRightColour : kLeftColour};
 }
@@ -56,7 +62,7 @@ kit::ItemLabel Label(const _PLUGINCFG& context, uint32_t code) {
         return {.text = "Idle", .idle = true};
     }
     if (!wide && (code & kKindMask) == kWord) {
-        return WordLabel(context, (code & kRightChannel) != 0, code & kNarrowValueMask);
+        return WordLabel(context, code, code & kNarrowValueMask);
     }
     if (wide) {
         return {kit::FormatValue(context.flags, code, kit::ValueMode(context.displayFormat), DataBits(context)),
@@ -78,7 +84,6 @@ void Report(const _PLUGINCFG& context, const kit::DecodeOutput& output, kit::Rep
         if (code == kIdle || (code & kKindMask) == kIdle) {
             continue;
         }
-        const bool right = (code & kRightChannel) != 0;
         uint32_t value = code & kNarrowValueMask;
         if (wide) {
             if (i + 2 >= items.Count()) {
@@ -87,7 +92,7 @@ void Report(const _PLUGINCFG& context, const kit::DecodeOutput& output, kit::Rep
             value = items.codes.At(i + 2);
             i += 2;
         }
-        const kit::ItemLabel label = WordLabel(context, right, value);
+        const kit::ItemLabel label = WordLabel(context, code, value);
         writer.BeginRow(items.positions.At(i));
         writer.SetColumnColor(0, label.colour);
         writer.SetColumnName(0, label.text);

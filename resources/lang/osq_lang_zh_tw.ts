@@ -12775,6 +12775,11 @@ Fail Count: %2</source>
         <source>Data</source>
         <translation>資料</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>Slot %1:</source>
+        <translation>時槽 %1:</translation>
+    </message>
 </context>
 <context>
     <name>ev::I3C_EV</name>

@@ -143,15 +143,19 @@ PacketTable I2S_EV::DescribePackets(const BusItems& items) const {
                                  QCoreApplication::translate("ev::I2S_EV", "Data")}};
     const int digits = (General().DataBits() + 3) / 4;
     const std::vector<I2sEntry> entries = ReadI2sEntries(items, WideWords());
+    const bool numbered = General().mode == I2sMode::Tdm;
     for (size_t index = 1; index < entries.size(); ++index) {
-        if (entries[index].kind != I2sEntry::Kind::Word) {
+        const I2sEntry& entry = entries[index];
+        if (entry.kind != I2sEntry::Kind::Word) {
             continue;
         }
         const double timePs = static_cast<double>(items.positions[index]) * static_cast<double>(items.psPerSample);
+        const QString channel = numbered     ? QCoreApplication::translate("ev::I2S_EV", "Slot %1:").arg(entry.slot)
+                                : entry.left ? "L:"
+                                             : "R:";
         table.rows.append({FormatValueByKind(ValueKind::Picoseconds, timePs),
-                           QStringLiteral("%1 %2")
-                               .arg(entries[index].left ? "L:" : "R:")
-                               .arg(QString::number(entries[index].value, 16).toUpper().rightJustified(digits, '0'))});
+                           QStringLiteral("%1 %2").arg(channel).arg(
+                               QString::number(entry.value, 16).toUpper().rightJustified(digits, '0'))});
     }
     return table;
 }

@@ -6,6 +6,12 @@ namespace {
 constexpr uint32_t kIdleBit = 1u << 30;
 constexpr uint32_t kRightBit = 1u << 16;
 constexpr uint32_t kNarrowValueMask = 0xFFFF;
+constexpr int kSlotShift = 17;
+constexpr uint32_t kSlotMask = 0x7FF;
+
+int SlotOf(uint32_t code) {
+    return static_cast<int>(code >> kSlotShift & kSlotMask);
+}
 
 }  // namespace
 
@@ -18,13 +24,13 @@ std::vector<I2sEntry> ReadI2sEntries(const BusItems& items, bool wideWords) {
             continue;
         }
         if (!wideWords) {
-            entries[index] = {I2sEntry::Kind::Word, (code & kRightBit) == 0, code & kNarrowValueMask};
+            entries[index] = {I2sEntry::Kind::Word, (code & kRightBit) == 0, code & kNarrowValueMask, SlotOf(code)};
             continue;
         }
         if (index + 2 >= codes.size()) {
             break;
         }
-        entries[index] = {I2sEntry::Kind::Word, (codes[index + 1] & kRightBit) == 0, codes[index + 2]};
+        entries[index] = {I2sEntry::Kind::Word, (codes[index + 1] & kRightBit) == 0, codes[index + 2], SlotOf(code)};
         entries[++index].kind = I2sEntry::Kind::Continuation;
         entries[++index].kind = I2sEntry::Kind::Continuation;
     }

@@ -126,3 +126,41 @@ TEST(I2sAnalyser, StatesRoundTripWithTheirReservedWord) {
     EXPECT_FALSE(other->LoadState(state.left(state.size() - 3)));
     EXPECT_EQ(other->SaveState(), state);
 }
+
+TEST(I2sAnalyser, NumbersTheSlotsOfTdmInTheDetail) {
+    BusBench bench(EvProtocolId::I2s, ScratchPath());
+    EVI2S_GeneralBlock general;
+    general.SetMode(I2sMode::Tdm);
+    ASSERT_TRUE(bench.SetGeneral(general));
+    // Two clocks without sync, two frames of four 16-bit slots, each after a frame sync of one clock, and a last sync.
+    // SCK rises in the middle of each clock, and FS and SD change a sample after it falls.
+    constexpr int kHalfClock = 50;
+    constexpr int kLow = 128;
+    constexpr int kHigh = 161;
+    QString fs = "00";
+    QString sd = "00";
+    for (int frame = 0; frame < 2; ++frame) {
+        fs += '1' + QString(64, '0');
+        sd += '0';
+        for (int slot = 0; slot < 4; ++slot) {
+            sd += QString::number(0xA500 + 16 * frame + slot, 2).rightJustified(16, '0');
+        }
+    }
+    fs += "100";
+    sd += "000";
+    std::vector<int> lines[3];
+    for (int clock = 0; clock < fs.size(); ++clock) {
+        for (int sample = 0; sample < 2 * kHalfClock; ++sample) {
+            const int driven = sample == 0 && clock > 0 ? clock - 1 : clock;
+            lines[0].push_back(sample < kHalfClock ? kLow : kHigh);
+            lines[1].push_back(fs[driven] == '1' ? kHigh : kLow);
+            lines[2].push_back(sd[driven] == '1' ? kHigh : kLow);
+        }
+    }
+    FrameBuilder builder(std::ssize(lines[0]), 250'000'000);
+    builder.Codes(0, lines[0], 2.56).Codes(1, lines[1], 2.56).Codes(2, lines[2], 2.56);
+    bench.OverviewOf(builder.Build());
+    EXPECT_THAT(Column(*bench->GetDetailReport(0), 2),
+                ElementsAre("Slot 0: A500", "Slot 1: A501", "Slot 2: A502", "Slot 3: A503", "Slot 0: A510",
+                            "Slot 1: A511", "Slot 2: A512", "Slot 3: A513"));
+}

@@ -2,9 +2,11 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include "sim/i2s_signal.h"
 #include "tests/support/decode/decoder_run.h"
+#include "tests/support/decode/outside_decoder.h"
 #include "tests/support/test_files.h"
 
 using testing::ElementsAre;
@@ -100,6 +102,69 @@ TEST_F(I2sDecoder, FollowsTheOtherFormats) {
     EXPECT_THAT(
         Decode(Clocks(pcmWs, pcmSd), Format(8, 2)),
         ElementsAre(Item{0x4000'0000, 40}, Item{0x2000'00C3, 60}, Item{0x2001'003C, 220}, Item{0x4000'0000, 360}));
+}
+
+/// Frames of four 16-bit TDM slots, each after a frame sync of one clock, and a last sync: the word of frame f and slot
+/// s is 0xA500 + 16 f + s. The sync rises half a clock into the capture.
+struct TdmFrames {
+    static constexpr int kFrames = 3;
+    static constexpr int kSlots = 4;
+
+    TdmFrames() {
+        for (int frame = 0; frame < kFrames; ++frame) {
+            ws += '1' + QString(kSlots * 16, '0');
+            sd += '0';
+            for (int slot = 0; slot < kSlots; ++slot) {
+                sd += Bits(Word(frame, slot), 16);
+            }
+        }
+        ws += "10";
+        sd += "00";
+    }
+    static uint32_t Word(int frame, int slot) { return 0xA500 + 16 * frame + slot; }
+
+    QString ws;
+    QString sd;
+};
+
+TEST_F(I2sDecoder, NumbersTheSlotsOfTdmFromASyncHalfAClockIntoTheCapture) {
+    const TdmFrames tdm;
+    const BusBuilder bus = Clocks(tdm.ws, tdm.sd);
+    Decode(bus, Format(16, 3));
+    QStringList expected;
+    for (int frame = 0; frame < TdmFrames::kFrames; ++frame) {
+        for (int slot = 0; slot < TdmFrames::kSlots; ++slot) {
+            expected << QString("Slot %1: ").arg(slot) + QString::number(TdmFrames::Word(frame, slot), 16).toUpper();
+        }
+    }
+    EXPECT_EQ(run.Labels(), expected);
+    EXPECT_EQ(run.Rows(), expected);
+    EXPECT_EQ(run.Labels(true).first(), "0: A500");
+    // The first word starts one clock after the sync: clock 1 rises at sample 40.
+    EXPECT_EQ(run.Items().at(1).position, 40);
+
+    // PCM keeps its left and right.
+    Decode(bus, Format(16, 2));
+    EXPECT_THAT(run.Labels().mid(0, 4), ElementsAre("L: A500", "R: A501", "L: A502", "R: A503"));
+}
+
+TEST_F(I2sDecoder, ReadsTheTdmWordsThatSigrokReads) {
+    if (QStandardPaths::findExecutable("sigrok-cli").isEmpty()) {
+        GTEST_FAIL() << "sigrok-cli is missing: install the packages of scripts/packages.txt";
+    }
+    const TdmFrames tdm;
+    const BusBuilder bus = Clocks(tdm.ws, tdm.sd);
+    // Rows such as "tdm_audio-1: Channel 1: a500", its channels counted from 1.
+    QStringList outside;
+    for (const QString& text :
+         AnnotationTexts(SigrokAnnotations(bus, 3, "tdm_audio:clock=0:frame=1:data=2:bps=16", "tdm_audio"))) {
+        outside << QString("Slot %1: %2")
+                       .arg(text.section(' ', 1, 1).chopped(1).toInt() - 1)
+                       .arg(text.section(' ', 2).toUpper());
+    }
+    EXPECT_EQ(outside.size(), TdmFrames::kFrames * TdmFrames::kSlots);
+    Decode(bus, Format(16, 3));
+    EXPECT_EQ(run.Labels(), outside);
 }
 
 TEST_F(I2sDecoder, AgreesWithAnOutsideDecoderOnTheSimulatedBus) {
