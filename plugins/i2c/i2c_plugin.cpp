@@ -54,20 +54,23 @@ kit::ItemLabel Label(const _PLUGINCFG& context, uint32_t code) {
     const auto word = [&](const char* text, const char* shortText, Colour colour) {
         return kit::ItemLabel{brief ? shortText : text, int(ColourField(colour).Get(context))};
     };
-    const auto number = [&](const char* name, int bits, Colour colour) {
+    const auto number = [&](const char* name, int bits, Colour colour, uint32_t value) {
         kit::ItemLabel label = word(name, "", colour);
-        label.text += kit::FormatValue(context.flags, uint8_t(code), kit::ValueMode(context.displayFormat), bits);
+        label.text += kit::FormatValue(context.flags, value, kit::ValueMode(context.displayFormat), bits);
         return label;
     };
+    constexpr int kTenBits = 10;
 
     switch (code & kKindMask) {
     case kStart: return bit ? word("Repeated Start", "Sr", kStartColour) : word("Start", "S", kStartColour);
-    case kAddress: return number("Address: ", 7, kAddressColour);
-    case kAddressLow: return number("Address (low): ", 8, kAddressColour);
+    case kAddress:
+        return code & kTenBitAddress ? number("Address: ", kTenBits, kAddressColour, code >> kTenBitShift & 0x3FF)
+                                     : number("Address: ", 7, kAddressColour, uint8_t(code));
+    case kAddressLow: return number("Address (low): ", 8, kAddressColour, uint8_t(code));
     case kDirection: return bit ? word("Read", "R", kDirectionColour) : word("Write", "W", kDirectionColour);
     case kAck: return bit ? word("NACK", "N", kNackColour) : word("ACK", "A", kAckColour);
-    case kDataWrite: return number("Data Write: ", 8, kWriteColour);
-    case kDataRead: return number("Data Read: ", 8, kReadColour);
+    case kDataWrite: return number("Data Write: ", 8, kWriteColour, uint8_t(code));
+    case kDataRead: return number("Data Read: ", 8, kReadColour, uint8_t(code));
     case kStop: return word("Stop", "P", kStopColour);
     default: return {.text = "Idle", .idle = true};
     }

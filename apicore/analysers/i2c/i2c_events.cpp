@@ -33,6 +33,12 @@ uint8_t ByteOf(uint32_t code) {
     return static_cast<uint8_t>(code);
 }
 
+/// The first byte of a 10-bit address carries the whole address, once the decoder has read its second byte.
+constexpr uint32_t kTenBitAddress = 0x0100'0000;
+constexpr int kTenBitShift = 8;
+constexpr uint32_t kTenBitMask = 0x3FF;
+constexpr uint32_t kSecondAddressByte = 0x5;
+
 bool IsIncluded(uint8_t address, bool read, const EVI2C_GeneralBlock& general) {
     const int firstByte = address << 1 | read;
     const bool controllerCode = general.speedMode == I2cSpeedMode::HighSpeed &&
@@ -96,6 +102,7 @@ PacketTable DescribeI2cTransfers(const BusItems& items, AddressStyle style) {
     constexpr int kDataColumn = 3;
     PacketTable table{.titles = TransferTexts::Titles()};
     QString address;
+    bool tenBit = false;
     for (size_t index = 0; index < items.codes.size(); ++index) {
         const uint32_t code = items.codes[index];
         const I2cPhase phase = PhaseOf(code);
@@ -105,8 +112,13 @@ PacketTable DescribeI2cTransfers(const BusItems& items, AddressStyle style) {
             table.rows.append({FormatTimeValue(timePs), TransferTexts::Start(phase == EVP_I2C_RESTART), {}, {}});
         } else if (table.rows.isEmpty()) {
             continue;
+        } else if (phase == EVP_I2C_ADDRESS && tenBit && code >> 28 == kSecondAddressByte) {
+            continue;
         } else if (phase == EVP_I2C_ADDRESS) {
-            address = hex();
+            tenBit = (code & kTenBitAddress) != 0;
+            address =
+                tenBit ? QStringLiteral("%1").arg(code >> kTenBitShift & kTenBitMask, 3, 16, QLatin1Char('0')).toUpper()
+                       : hex();
             if (style == AddressStyle::Plain) {
                 table.rows.last()[kAddressColumn] = address;
             }

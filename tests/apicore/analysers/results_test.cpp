@@ -400,3 +400,13 @@ TEST(SmbusResults, ReportsOutliveTheDecodersThatWereHandedOver) {
     EXPECT_EQ(Cell(*bench->GetDetailReport(0), 0, 0), "---");
     EXPECT_EQ(bench->SaveState().left(12), Hex("00493243 00000000 0134B0B0"));
 }
+
+TEST(DetailReports, GiveATenBitAddressWhole) {
+    // 11110 10 0 and A5 address 2A5, whose read header after the repeated START repeats the high bits.
+    BusBench bench{EvProtocolId::I2c, ScratchPath()};
+    ASSERT_TRUE(bench.Judge(BusFrame({.traffic = "S F4 + A5 + 3C + S F5 + 81 - P"})));
+    const auto detail = bench->GetDetailReport(RowOf(*bench->GetOverviewReport(), "tLOW"));
+    ASSERT_GE(detail->rowCount(), 2);
+    EXPECT_EQ(RowCells(*detail, 0).mid(2, 3).join('|'), "START|2A5(Wr)|3C ");
+    EXPECT_EQ(RowCells(*detail, 1).mid(2, 3).join('|'), "RESTART|2A5(Rd)|81 ");
+}

@@ -3,9 +3,12 @@
 #include <random>
 
 #include <QLibrary>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 #include "analysis/osq_analysis.h"
 #include "tests/support/decode/decoder_run.h"
+#include "tests/support/decode/outside_decoder.h"
 #include "tests/support/frames/frame_builder.h"
 #include "tests/support/test_files.h"
 
@@ -61,13 +64,58 @@ TEST_F(I2cDecoder, BothPluginsPlaceTheItemsThatValidationCountsOn) {
 }
 
 TEST_F(I2cDecoder, ReadsATenBitAddressAndReportsEveryItem) {
+    // 11110 10 0 and 5A are the address 25A; the read header after the repeated START repeats its high bits.
     ASSERT_TRUE(run.Decode(I2c().Start().Byte(0xF4).Byte(0x5A).Byte(1).Restart().Byte(0xF5).Byte(0xC3, true).Stop()));
     EXPECT_EQ(run.Codes()[4], 0x5000005Au);
     EXPECT_EQ(run.Rows().join(", "),
-              "Start, Address: 7A, Write, ACK, Address (low): 5A, ACK, Data Write: 01, ACK, Repeated Start, "
-              "Address: 7A, Read, ACK, Data Read: C3, NACK, Stop");
-    EXPECT_EQ(run.Labels(true).join(' '), "S 7A W A 5A A 01 A Sr 7A R A C3 N P");
+              "Start, Address: 25A, Write, ACK, Address (low): 5A, ACK, Data Write: 01, ACK, Repeated Start, "
+              "Address: 25A, Read, ACK, Data Read: C3, NACK, Stop");
+    EXPECT_EQ(run.Labels(true).join(' '), "S 25A W A 5A A 01 A Sr 25A R A C3 N P");
     EXPECT_EQ(run.Rows(0).first(), "20 ns|Start");
+}
+
+TEST_F(I2cDecoder, ATenBitAddressKeepsThePlacesAndBytesOfItsItems) {
+    // The validation reads the kind in the top four bits, the byte below, and the places.
+    ASSERT_TRUE(run.Decode(I2c().Start().Byte(0xF5).Byte(0xA5).Byte(0x3C).Stop()));
+    std::vector<int64_t> readPlaces;
+    for (const Item& item : run.Items())
+        readPlaces.push_back(item.position);
+    ASSERT_TRUE(run.Decode(I2c().Start().Byte(0xF4).Byte(0xA5).Byte(0x3C).Stop()));
+    std::vector<int64_t> places;
+    std::vector<uint32_t> kindsAndBytes;
+    for (const Item& item : run.Items()) {
+        places.push_back(item.position);
+        kindsAndBytes.push_back(item.code & 0xF000'00FF);
+    }
+    EXPECT_EQ(places, readPlaces) << "a read header of the same bytes";
+    EXPECT_THAT(kindsAndBytes, ElementsAre(0xE000'0000, 0xD000'007A, 0xC000'0000, 0xB000'0000, 0x5000'00A5, 0xB000'0000,
+                                           0x9000'003C, 0xB000'0000, 0x8000'0000));
+    EXPECT_THAT(run.Labels(), ElementsAre("Start", "Address: 2A5", "Write", "ACK", "Address (low): A5", "ACK",
+                                          "Data Write: 3C", "ACK", "Stop"));
+
+    // A transfer cut after the first byte shows that byte as it is.
+    ASSERT_TRUE(run.Decode(I2c().Start().Byte(0xF4).Stop()));
+    EXPECT_THAT(run.Labels(), ElementsAre("Start", "Address: 7A", "Write", "ACK", "Stop"));
+    ASSERT_TRUE(run.Decode(I2c().Start().Byte(0xF4).Send("1010")));
+    EXPECT_THAT(run.Labels(), ElementsAre("Start", "Address: 7A", "Write", "ACK"));
+}
+
+TEST_F(I2cDecoder, ReadsTheBytesOfATenBitAddressThatSigrokReads) {
+    if (QStandardPaths::findExecutable("sigrok-cli").isEmpty()) {
+        GTEST_FAIL() << "sigrok-cli is missing: install the packages of scripts/packages.txt";
+    }
+    const I2c bus = I2c().Start().Byte(0xF4).Byte(0xA5).Byte(0x3C).Restart().Byte(0xF5).Byte(0x81, true).Stop();
+    // sigrok-cli takes the first byte for a 7-bit address and the second for data.
+    const QStringList words = AnnotationTexts(SigrokAnnotations(bus, 2, "i2c:scl=0:sda=1",
+                                                                "i2c=address-read:address-write:data-write:data-read"))
+                                  .filter(QRegularExpression("^(Address|Data) "));
+    ASSERT_EQ(words.join(", "), "Address write: 7A, Data write: A5, Data write: 3C, Address read: 7A, Data read: 81");
+    const int address = (words[0].right(2).toInt(nullptr, 16) & 3) << 8 | words[1].right(2).toInt(nullptr, 16);
+    ASSERT_TRUE(run.Decode(bus));
+    const QStringList labels = run.Labels();
+    const QString meant = "Address: " + QString::number(address, 16).toUpper();
+    EXPECT_EQ(labels.filter("Address: "), QStringList({meant, meant}));
+    EXPECT_THAT(labels, testing::IsSupersetOf({"Data Write: 3C", "Data Read: 81"}));
 }
 
 TEST_F(I2cDecoder, RunsOnAnalogChannelsThroughTheAnalysisFacade) {
