@@ -1,11 +1,10 @@
 #include <gmock/gmock.h>
 
-#include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 
 #include "sim/spi_signal.h"
 #include "tests/support/decode/decoder_run.h"
+#include "tests/support/decode/outside_decoder.h"
 #include "tests/support/sim/sampled_line.h"
 #include "tests/support/test_files.h"
 
@@ -142,23 +141,13 @@ TEST_F(SpiDecoder, AFrameWithoutAWholeWordKeepsItsPlaceAndAFrameCutByTheCaptureI
 
 /// The words that sigrok's decoder finds on the same samples, one list a frame, as "SDI/SDO".
 std::vector<QStringList> SigrokFrames(const BusBuilder& bus, int mode, int wordBits = 8) {
-    const WFM_LIST wave = bus.Build();
-    QByteArray samples;
-    const int64_t psPerSample = 1'000'000'000'000 / BusBuilder::kSampleRate;
-    for (int64_t sample = 0; sample < bus.Position(); ++sample) {
-        samples.append(char(wave.WordAt(wave.IndexAt(uint64_t(sample * psPerSample))) & 0xF));
-    }
-    const QString path = PutFile(ScratchPath("spi.bin"), samples);
     const auto annotations = [&](const char* kind) {
-        QProcess sigrok;
-        sigrok.start("sigrok-cli", {"-i", path, "-I", "binary:numchannels=4:samplerate=500000000", "-P",
-                                    QString("spi:cs=0:mosi=1:miso=2:clk=3:cpol=%1:cpha=%2:wordsize=%3")
-                                        .arg(mode / 2)
-                                        .arg(mode % 2)
-                                        .arg(wordBits),
-                                    "--protocol-decoder-samplenum", "-A", QString("spi=") + kind});
-        EXPECT_TRUE(sigrok.waitForFinished(30'000));
-        return QString::fromLatin1(sigrok.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        return SigrokAnnotations(bus, 4,
+                                 QString("spi:cs=0:mosi=1:miso=2:clk=3:cpol=%1:cpha=%2:wordsize=%3")
+                                     .arg(mode / 2)
+                                     .arg(mode % 2)
+                                     .arg(wordBits),
+                                 QString("spi=") + kind);
     };
     // Rows such as "200-280 spi-1: 00 01", a row a frame.
     const QStringList in = annotations("mosi-transfer");
