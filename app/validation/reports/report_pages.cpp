@@ -1,5 +1,6 @@
 #include "app/validation/reports/report_pages.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "app/validation/results/result_cells.h"
@@ -16,16 +17,24 @@ enum EvColumn { kName, kDescription, kLimitMin, kLimitMax, kMin, kMean, kMax, kD
 /// The columns of a power sequence's results are the same up to here.
 constexpr int kPsResult = 8;
 
-using Formatter = QString (*)(double);
+/// A value with at least `decimals` decimals, or significant digits where the unit has no prefix.
+using Formatter = QString (*)(double, int decimals);
+constexpr int kBinDecimals = 3;
+constexpr int kMostBinDecimals = 9;
 
 /// A histogram's values are in the analysers' units, of the kind that the limits are shown in.
 Formatter FormatterFor(const QStringList& limits) {
     static constexpr std::pair<const char*, Formatter> kUnits[] = {
-        {"Hz", [](double value) { return FormatFrequency(value, 3, 1); }},
-        {"s", [](double value) { return FormatTime(value, 3, false); }},
-        {"V", [](double value) { return FormatVoltage(value, 1000, true); }},
-        {"%", [](double value) { return QString(QString::number(value / 10, 'g', 3) + '%'); }},
-        {"Byte", [](double value) { return QString(QString::number(value, 'f', 0) + "Byte"); }},
+        {"Hz", [](double value, int decimals) { return FormatFrequency(value, decimals, 1); }},
+        {"s", [](double value, int decimals) { return FormatTime(value, decimals, false); }},
+        {"V",
+         [](double value, int decimals) {
+             return decimals <= kBinDecimals ? FormatVoltage(value, 1000, true)
+                                             : FormatSiValue(value, kMicro, decimals, true) + 'V';
+         }},
+        {"%", [](double value, int decimals) { return QString(QString::number(value / 10, 'g', decimals) + '%'); }},
+        {"Byte", [](double value,
+                    int decimals) { return QString(QString::number(value, 'f', decimals - kBinDecimals) + "Byte"); }},
     };
     for (const QString& limit : limits) {
         for (const auto& [suffix, format] : kUnits) {
@@ -34,19 +43,34 @@ Formatter FormatterFor(const QStringList& limits) {
             }
         }
     }
-    return [](double value) { return QString::number(value); };
+    return [](double value, int decimals) { return QString::number(value, 'g', decimals + kBinDecimals); };
+}
+
+/// Bin edges with as many digits as it takes to tell each from the next: a narrow spread would otherwise give one text
+/// to every edge.
+QStringList BinEdgeTexts(const HistogramInfo& info, Formatter format) {
+    const qsizetype bins = info.counts.size();
+    QStringList edges;
+    for (int decimals = kBinDecimals; decimals <= kMostBinDecimals; ++decimals) {
+        edges.clear();
+        for (qsizetype bin = 0; bin <= bins; ++bin) {
+            edges.append(format(std::lerp(info.minimum, info.maximum, static_cast<double>(bin) / bins), decimals));
+        }
+        if (std::adjacent_find(edges.begin(), edges.end()) == edges.end()) {
+            break;
+        }
+    }
+    return edges;
 }
 
 QList<HistogramBin> BinsOf(const HistogramInfo& info, Formatter format) {
     if (!info.counts.isEmpty() && info.maximum == info.minimum) {
-        return {{format(info.minimum), std::accumulate(info.counts.begin(), info.counts.end(), 0)}};
+        return {{format(info.minimum, kBinDecimals), std::accumulate(info.counts.begin(), info.counts.end(), 0)}};
     }
-    const auto bound = [&](int bin) {
-        return format(std::lerp(info.minimum, info.maximum, static_cast<double>(bin) / info.counts.size()));
-    };
+    const QStringList edges = BinEdgeTexts(info, format);
     QList<HistogramBin> bins;
     for (int bin = 0; bin < info.counts.size(); ++bin) {
-        bins.append({bound(bin) + " ~ " + bound(bin + 1), info.counts[bin]});
+        bins.append({edges[bin] + " ~ " + edges[bin + 1], info.counts[bin]});
     }
     return bins;
 }

@@ -90,6 +90,36 @@ TEST_F(ReportPages, AModifiedReportTakesItsMarginsFromItsCells) {
     EXPECT_THAT(data.sections[1].values.mid(7), ElementsAre("---", "-25.0%"));
 }
 
+TEST_F(ReportPages, HistogramBinsOfANarrowSpreadCanBeToldApart) {
+    const TextModel clocks{{kEvOverview[0], "f|Clock|4.9 MHz|5.1 MHz|4.999 MHz|5 MHz|5.0011 MHz|1 kHz|70|Pass",
+                            "V|Level|-1 V|1 V|-0.5 V|0 V|0.5 V|0.1 V|4|Pass"}};
+    const EvReportSource source{clocks,
+                                false,
+                                {},
+                                [](int, Extreme, int) {
+                                    return ExtremePicture{Picture(), 0, 1};
+                                },
+                                [](int item, const HistogramTexts&, HistogramInfo& info) {
+                                    info = item == 0
+                                               ? HistogramInfo{{10, 10, 10, 10, 10, 10, 10}, "", "", 5.0011e6, 4.999e6}
+                                               : HistogramInfo{{1, 1, 1, 1}, "", "", 0.5e6, -0.5e6};
+                                    return Picture(600);
+                                }};
+    const EV_REPORT_DATA data = BuildEvReportData(source, {"M", "S", "1.0"}, "I2C");
+    const auto ranges = [&](int item) {
+        QStringList texts;
+        for (const HistogramBin& bin : data.sections[item].bins) {
+            texts.append(bin.range);
+        }
+        return texts;
+    };
+    EXPECT_THAT(ranges(0), ElementsAre("4.999 MHz ~ 4.9993 MHz", "4.9993 MHz ~ 4.9996 MHz", "4.9996 MHz ~ 4.9999 MHz",
+                                       "4.9999 MHz ~ 5.0002 MHz", "5.0002 MHz ~ 5.0005 MHz", "5.0005 MHz ~ 5.0008 MHz",
+                                       "5.0008 MHz ~ 5.0011 MHz"));
+    // Edges that three decimals tell apart keep them.
+    EXPECT_THAT(ranges(1), ElementsAre("-500 mV ~ -250 mV", "-250 mV ~ 0 V", "0 V ~ 250 mV", "250 mV ~ 500 mV"));
+}
+
 TEST_F(ReportPages, ACombinedPageIsOneFileAndLeavesOthersAlone) {
     options.htmlType = HtmlPageOptions::kCombined;
     options.useUserLogo = true;
