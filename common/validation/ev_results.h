@@ -43,6 +43,9 @@ struct ValueLocation {
     int32_t occurrence = -1;  ///< among the packet's values
 };
 
+/// Stands in an overview's description between what an item is and why it was not measured.
+inline constexpr char kUnmeasuredNoteSeparator[] = " -- ";
+
 /// The figures behind the histogram picture of an item.
 struct HistogramInfo {
     QList<int> counts;

@@ -175,6 +175,10 @@ void HtmlReportWriter::AddResultRow(const HtmlRow& cells, int index, int linkCol
     m_selections[result].rows += RowOpening(++m_selections[result].rowCount) + body;
 }
 
+void HtmlReportWriter::AddUnjudgedRows(const QList<HtmlText>& rowsWithReasons) {
+    m_unjudgedRows = rowsWithReasons;
+}
+
 QString HtmlReportWriter::ResultTable(ResultClass selection) const {
     return QStringLiteral(R"(<div id="%1" %2><table border="1" cellspacing="1pt"><tbody>)")
                .arg(kClassNames[selection], selection == kAll ? "" : R"(style="display:none")") +
@@ -187,8 +191,16 @@ QString HtmlReportWriter::PageTop(const QString& waveformBlocks) const {
             .arg(name)
             .arg(m_selections[selection].rowCount);
     };
-    const QString totals = total(tr("Total:"), kAll) +
-                           (m_passFailColumn ? total(tr("Pass:"), kPass) + total(tr("Fail:"), kFail) : QString());
+    QString totals = total(tr("Total:"), kAll) +
+                     (m_passFailColumn ? total(tr("Pass:"), kPass) + total(tr("Fail:"), kFail) : QString());
+    if (m_passFailColumn && !m_unjudgedRows.isEmpty()) {
+        totals += QStringLiteral("<tr><td><b>%1</b></td><td><b>%2</b></td></tr>")
+                      .arg(tr("Not judged:"))
+                      .arg(m_unjudgedRows.size());
+        for (const HtmlText& row : m_unjudgedRows) {
+            totals += "<tr><td></td><td>" + row.Markup() + "</td></tr>";
+        }
+    }
     return R"(<meta http-equiv="Content-Type" content="text/html; charset=utf-8"><html>)" + m_head + m_configTable +
            m_userInputTable + kMargin + waveformBlocks + Heading(tr("Overview Results:")) + "<table>" + totals +
            "</table>" + kMargin + kMargin;

@@ -21,6 +21,10 @@ public:
     /// With `passFailColumn` the last cell of a row is its verdict.
     void BuildResultTables(const HtmlTable& table, int linkColumn, bool passFailColumn = true);
 
+    /// Names, under the totals, the rows that have no verdict and why: the pass and the fail count do not add up to the
+    /// total without them.
+    void AddUnjudgedRows(const QList<HtmlText>& rowsWithReasons);
+
     void AddPsSection(int index, const PsSection& section);
     void AddEvTestSection(int index, const REPORT_PICTURE_ITEM& item);
     void AddEvDetailSection(int index, const EvDetailSection& section);
@@ -67,5 +71,6 @@ private:
     QString m_headerRow;
     bool m_passFailColumn = false;
     std::array<Selection, kClassCount> m_selections;
+    QList<HtmlText> m_unjudgedRows;
     QString m_sections;
 };

@@ -4,6 +4,7 @@
 #include <QStandardItemModel>
 
 #include "apicore/base/value_texts.h"
+#include "common/validation/ev_results.h"
 #include "common/validation/limits/limit_text.h"
 
 namespace ev {
@@ -188,7 +189,7 @@ std::unique_ptr<QAbstractItemModel> BuildOverview(ResultStore& store, const EvSp
         const ItemCells cells(store, names, item, rules);
         if (const QString note = UnsupportedNote(rules, item); !note.isEmpty()) {
             QVariantList row = cells.Names();
-            row[1] = row[1].toString() + " -- " + ShownDescription(note);
+            row[1] = row[1].toString() + kUnmeasuredNoteSeparator + ShownDescription(note);
             row << Missing(6) << QVariant(qint64(0)) << ReportTexts::Unsupported();
             SetRow(*model, static_cast<int>(store.overviewRows.size()), row);
             store.overviewRows.push_back(item);

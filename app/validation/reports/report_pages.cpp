@@ -82,6 +82,13 @@ QString Margin(const QString& valueText, const QString& limitText, LimitSide sid
     return margin.isEmpty() ? QString(kNoMargin) : margin;
 }
 
+/// An analyser that cannot measure an item says why after its description.
+QString UnjudgedReason(const QString& description) {
+    const qsizetype note = description.indexOf(kUnmeasuredNoteSeparator);
+    return note >= 0 ? description.mid(note + qstrlen(kUnmeasuredNoteSeparator))
+                     : HtmlReportWriter::tr("No value was measured.");
+}
+
 QStringList RowTexts(const QAbstractItemModel& model, int row, int columns) {
     QStringList texts;
     for (int column = 0; column < columns; ++column) {
@@ -147,6 +154,10 @@ EV_REPORT_DATA BuildEvReportData(const EvReportSource& source, const ReportOrigi
         data.table.rows.append(HtmlRow{name, section.description} +
                                PlainRow(section.values + QStringList(section.result)));
         data.sections.append(section);
+        if (cells[kCount].toLongLong() == 0) {
+            HtmlText entry = name;
+            data.unjudged.append(entry += HtmlText(": " + UnjudgedReason(cells[kDescription])));
+        }
     }
     return data;
 }
@@ -155,6 +166,7 @@ bool WriteEvHtmlReport(const EV_REPORT_DATA& data, const HtmlPageOptions& option
     HtmlReportWriter writer(options);
     writer.AddConfigTable(data.configuration);
     writer.BuildResultTables(data.table, kDescription);
+    writer.AddUnjudgedRows(data.unjudged);
     for (int index = 0; index < data.sections.size(); ++index) {
         writer.AddEvTestSection(index, data.sections[index]);
     }

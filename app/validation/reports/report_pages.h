@@ -21,6 +21,8 @@ struct EV_REPORT_DATA {
     ConfigFields configuration;
     HtmlTable table;
     QList<REPORT_PICTURE_ITEM> sections;
+    /// The items that have no values, each with why.
+    QList<HtmlText> unjudged;
 };
 
 struct EvReportSource {
