@@ -13,6 +13,7 @@
 #include "common/settings/recent_files.h"
 #include "common/text/path_text.h"
 #include "common/widgets/ov_message_box.h"
+#include "common/widgets/status_line.h"
 #include "platform/system.h"
 
 namespace {
@@ -190,6 +191,8 @@ bool FileCommands::Save(const SAVEAS_SETTING& setting, const REMOTE_EXPORT_OPTIO
                      tr("File saving failed. Please check your permission or close the opening file") + "!!",
                      OvMessageBox::Warning, tr("OK"), {}, m_context.Window())
             .exec();
+    } else if (outcome == FileOutcome::Done) {
+        ShowStatusLine(m_context.Window(), SavedToText(setting.strFilePath));
     }
     return outcome == FileOutcome::Done;
 }

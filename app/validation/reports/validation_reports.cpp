@@ -9,6 +9,7 @@
 #include "app/validation/reports/ov_pwr_seq_html_report_dlg.h"
 #include "common/settings/folders.h"
 #include "common/widgets/dialog_look.h"
+#include "common/widgets/status_line.h"
 #include "platform/system.h"
 
 namespace {
@@ -124,6 +125,8 @@ void ValidationReports::on_btnSaveHtml_Detail_clicked() {
         dialog.GetSettings(job);
         if (!WriteEvDetailHtmlReport(job)) {
             WarnOfFailure();
+        } else {
+            ShowStatusLine(m_session.context.Window(), SavedToText(job.pagePath));
         }
     }
 }
@@ -142,7 +145,10 @@ void ValidationReports::SaveEvReport() {
     const Outcome outcome = WriteEvReport(dialog.GetOptions(), [&](int item) { progress.setValue(item); });
     progress.hide();
     switch (outcome) {
-    case Outcome::Written: platform::ShowInFileManager(dialog.GetOptions().pagePath); break;
+    case Outcome::Written:
+        ShowStatusLine(m_session.context.Window(), SavedToText(dialog.GetOptions().pagePath));
+        platform::ShowInFileManager(dialog.GetOptions().pagePath);
+        break;
     case Outcome::NoData: m_session.Warn(tr("Save EV Report"), tr("No EV report data to export.")); break;
     case Outcome::Failed: WarnOfFailure(); break;
     }
@@ -182,6 +188,8 @@ void ValidationReports::SavePowerSeqHtmlReport() {
     }
     if (!written) {
         WarnOfFailure();
+    } else if (!selection.isEmpty()) {
+        ShowStatusLine(m_session.context.Window(), SavedToText(dialog.GetOptions().reportFolder));
     }
 }
 
