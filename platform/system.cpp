@@ -13,6 +13,7 @@
 #include <limits>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryFile>
 
@@ -104,6 +105,25 @@ bool ShowInFileManager(const QString& path) {
     const QFileInfo info(path);
     return QProcess::startDetached(QStringLiteral("xdg-open"),
                                    {info.isDir() ? info.absoluteFilePath() : info.absolutePath()});
+}
+
+void OpenInDesktopViewer(const QString& path, QObject* owner, std::function<void()> failed) {
+    auto* opener = new QProcess(owner);
+    QObject::connect(opener, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), owner,
+                     [opener, failed](int exitCode, QProcess::ExitStatus status) {
+                         opener->deleteLater();
+                         if (exitCode != 0 || status != QProcess::NormalExit) {
+                             failed();
+                         }
+                     });
+    QObject::connect(opener, &QProcess::errorOccurred, owner, [opener, failed](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            opener->deleteLater();
+            failed();
+        }
+    });
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    opener->start(QStringLiteral("xdg-open"), {QFileInfo(path).absoluteFilePath()});
 }
 
 }  // namespace platform

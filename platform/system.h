@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
+
+class QObject;
 
 namespace platform {
 
@@ -35,5 +39,10 @@ void DebugOutput(const QString& line);
 
 /// Opens the desktop's file manager on the folder that holds `path`. False when none could be started.
 bool ShowInFileManager(const QString& path);
+
+/// Opens a file in the desktop's program for its kind. The desktop's opener ends with an error when it has no such
+/// program, which the desktop itself does not show; then `failed` runs, on the thread of `owner`. It is never called
+/// after `owner` is gone.
+void OpenInDesktopViewer(const QString& path, QObject* owner, std::function<void()> failed);
 
 }  // namespace platform

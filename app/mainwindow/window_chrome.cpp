@@ -1,13 +1,11 @@
 #include "app/mainwindow/window_chrome.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QShortcut>
 #include <QTabBar>
 #include <QThread>
 #include <QTimer>
-#include <QUrl>
 
 #include "app/mainwindow/menu_tools.h"
 #include "app/shell/env_setting_dlg.h"
@@ -16,6 +14,7 @@
 #include "common/widgets/font_setting_dlg.h"
 #include "common/widgets/menu_actions.h"
 #include "common/widgets/ov_message_box.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -151,9 +150,11 @@ void WindowChrome::on_FileInformationMenuTriggered(int entry) {
     if (!QFileInfo::exists(path)) {
         ShowMessage(tr(manual.title), tr("The manual was not found:") + '\n' + path, OvMessageBox::Warning,
                     m_context.Window());
-    } else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-        ShowMessage(tr(manual.title), tr("No program could open the manual:") + '\n' + path, OvMessageBox::Warning,
-                    m_context.Window());
+    } else {
+        platform::OpenInDesktopViewer(path, this, [this, title = tr(manual.title), path] {
+            ShowMessage(title, tr("No program could open the manual:") + '\n' + path, OvMessageBox::Warning,
+                        m_context.Window());
+        });
     }
 }
 

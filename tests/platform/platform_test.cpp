@@ -3,11 +3,16 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QScopeGuard>
 
 #include "platform/shared_memory.h"
 #include "platform/system.h"
 #include "tests/support/test_files.h"
+#include "tests/support/wait_until.h"
 
 TEST(SharedMemory, IsCreatedExclusivelyAndGoneOnceTaken) {
     const QByteArray name = "osq-test-" + QByteArray::number(QCoreApplication::applicationPid());
@@ -38,4 +43,29 @@ TEST(Processes, OneThatHasEndedIsDeadBeforeItIsCollected) {
     ASSERT_EQ(waitid(P_PID, child, &ended, WEXITED | WNOWAIT), 0);
     EXPECT_FALSE(platform::IsProcessAlive(child));
     waitpid(child, nullptr, 0);
+}
+
+TEST(System, AViewerThatCannotOpenTheFileIsReported) {
+    // The desktop's opener, with no program for the file, and with one.
+    const QString folder = ScratchPath("bin");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QByteArray path = qgetenv("PATH");
+    const auto cleanup = qScopeGuard([&] { qputenv("PATH", path); });
+    qputenv("PATH", QFile::encodeName(folder) + ':' + path);
+    for (const auto& [exitCode, reported] : {std::pair{3, true}, {0, false}}) {
+        QFile opener(folder + "/xdg-open");
+        ASSERT_TRUE(opener.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        opener.write("#!/bin/sh\nexit " + QByteArray::number(exitCode) + "\n");
+        opener.close();
+        opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QObject owner;
+        bool failed = false;
+        platform::OpenInDesktopViewer(ScratchPath("manual.pdf"), &owner, [&] { failed = true; });
+        // The process is gone by the time its end has been handled.
+        const QPointer<QProcess> process = owner.findChild<QProcess*>();
+        ASSERT_FALSE(process.isNull());
+        ASSERT_TRUE(WaitUntil([&] { return failed || process.isNull() || process->state() == QProcess::NotRunning; }));
+        EXPECT_EQ(failed, reported) << exitCode;
+    }
 }
