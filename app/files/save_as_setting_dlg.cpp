@@ -53,6 +53,19 @@ qint32 AllChannels(const CtrlPanelParam& panel) {
     return (1 << std::min(panel.channelCount, SaveAsForm::kChannelButtons)) - 1;
 }
 
+/// The channels that are shown, which an export takes when none of them was chosen: with none it would write nothing.
+qint32 ShownChannels(const CtrlPanelParam& panel) {
+    qint32 channels = 0;
+    for (int channel = 0; channel < std::min(panel.channelCount, SaveAsForm::kChannelButtons); ++channel)
+        SetBits(channels, 1 << channel, panel.IsChannelOn(channel));
+    return channels;
+}
+
+void ChooseShownIfNone(SAVEAS_SETTING& setting, const CtrlPanelParam& panel) {
+    if ((setting.nChSel & ShownChannels(panel)) == 0)
+        setting.nChSel = ShownChannels(panel);
+}
+
 bool HasExtension(const QString& path, FileType type) {
     return path.endsWith(InfoOf(type).extension, Qt::CaseInsensitive);
 }
@@ -118,6 +131,7 @@ void SaveAsSettingDlg::ConnectOptions() {
 
 void SaveAsSettingDlg::SetFixedFile(const SAVEAS_SETTING& setting, bool fixed) {
     m_setting = setting;
+    ChooseShownIfNone(m_setting, m_panel);
     m_fixed = fixed;
     m_form.cbFileType->setEnabled(!fixed);
     m_form.cbFileDir->setEnabled(!fixed);
@@ -129,6 +143,7 @@ void SaveAsSettingDlg::SetFixedFile(const SAVEAS_SETTING& setting, bool fixed) {
 void SaveAsSettingDlg::LoadOptions() {
     m_setting = LoadSaveAsOptions();
     m_setting.nChSel &= AllChannels(m_panel);
+    ChooseShownIfNone(m_setting, m_panel);
     // Its box is hidden, so the user could never clear it.
     m_setting.bImgInverted = false;
     RefillRecentPaths();
@@ -161,7 +176,10 @@ void SaveAsSettingDlg::RefillRecentPaths() {
     QStringList recent;
     if (!m_fixed)
         ReadRecentFiles(InfoOf(m_setting.nFileSel).recentKey, recent);
-    const QString path = recent.value(0, MakeDefaultPath(m_fixed ? m_setting.strFilePath : QString()));
+    // A new name in the folder of the last file: proposing that file itself would only lead to a question whether to
+    // replace it. The list still offers the recent files.
+    const QString folder = recent.isEmpty() ? QString() : QFileInfo(recent.first()).absolutePath();
+    const QString path = MakeDefaultPath(m_fixed ? m_setting.strFilePath : folder);
     {
         const QSignalBlocker quiet(m_form.cbFileDir);
         m_form.cbFileDir->clear();

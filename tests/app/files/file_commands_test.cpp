@@ -209,6 +209,14 @@ TEST_F(Files, SaveAsAsksAboutTheFileThatItWillWrite) {
         return dialog.result() == QDialog::Accepted;
     };
     Child<QComboBox>(dialog, "cbFileType").setCurrentIndex(KindOf(FileType::Csv));
+    // The shown channels are chosen to begin with, so that a first OK writes them.
+    qint32 shown = 0;
+    for (int channel = 0; channel < Panel().channelCount; ++channel)
+        shown |= Panel().IsChannelOn(channel) ? 1 << channel : 0;
+    ASSERT_NE(shown, 0);
+    EXPECT_EQ(dialog.GetSetting().nChSel, shown);
+    EXPECT_EQ(Child<QLabel>(dialog, "lbWarning").text(), "");
+    Click(dialog, "bnDeselectAll");
     EXPECT_EQ(Child<QLabel>(dialog, "lbWarning").text(), "Select AT LEAST one waveform source.");
     EXPECT_FALSE(finishWith(folder + "b"));
     Click(dialog, "bnSelectAll");
@@ -222,9 +230,15 @@ TEST_F(Files, SaveAsAsksAboutTheFileThatItWillWrite) {
         .strFilePath = folder + "b.csv", .nFileSel = FileType::Csv, .nChSel = 0xF, .nTimeUnit = kExportMs};
     EXPECT_EQ(dialog.GetSetting(), chosen);
 
+    PutFile(folder + "b.csv", "written");
     dialog.SetFixedFile({}, false);
     Click(dialog, "bnLast");
-    EXPECT_EQ(dialog.GetSetting(), chosen);
+    // The last options, with a new name beside the last file, which would otherwise have to be replaced.
+    SAVEAS_SETTING restored = dialog.GetSetting();
+    EXPECT_TRUE(restored.strFilePath.startsWith(folder) && !QFileInfo::exists(restored.strFilePath))
+        << restored.strFilePath.toStdString();
+    restored.strFilePath = chosen.strFilePath;
+    EXPECT_EQ(restored, chosen);
     Child<QComboBox>(dialog, "cbFileType").setCurrentIndex(KindOf(FileType::Png));
     Child<QComboBox>(dialog, "cbFileDir").setEditText(folder + "c.PNG");
     finishWith(folder + "c");
