@@ -62,6 +62,8 @@ QList<_DEV_INFO> DeviceStartup::FindUnits(bool primary) {
     if (primary) {
         found = RunAndWait([this] { return m_context.Hardware().ScanDevices(); });
     } else {
+        // This box says already that the program goes on in demo mode.
+        m_demoAnnounced = true;
         QMessageBox::warning(
             nullptr, tr("Warning"),
             tr("Another %1 process detected, this program will continue in DEMO mode to avoid device ownership "
@@ -142,6 +144,9 @@ void DeviceStartup::AnnounceDemoMode() {
         trigger->SetLevel(0, panel.demoGenList[source].offset);
         return panel.WithReacquire(Change::kTrigParams);
     });
+    if (m_demoAnnounced) {
+        return;
+    }
     // Queued, so that the box opens over the shown window, and the acquisition runs while nobody has answered it.
     QTimer::singleShot(0, m_context.Window(), [window = m_context.Window()] {
         OpenMessageBox(tr("Demo Mode"), tr("Instrument not found, this program will continue in DEMO mode") + '!',

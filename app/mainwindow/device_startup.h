@@ -41,5 +41,6 @@ private:
     ScopeContext& m_context;
     const StackChooser m_chooser;
     QTimer m_watchDog;
+    bool m_demoAnnounced = false;
     QFuture<void> m_reconnect;
 };

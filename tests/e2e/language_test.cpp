@@ -323,8 +323,9 @@ TEST_P(Languages, StartUpSpeaksItAfterARestart) {
     const QRegularExpression progress('^' + QRegularExpression::escape(detecting) + R"(\.*$)");
     EXPECT_THAT(second.Texts().filter(progress), testing::SizeIs(1)) << second.Texts().join('|').toStdString();
     second.Answer(warning, ok);
-    second.Answer(demo, Tr("MainWindow", "OK"));
+    // The warning said that it goes on in demo mode; no second box says it again.
     second.AwaitMainWindow();
+    EXPECT_FALSE(second.DialogText().contains(demo)) << second.DialogText().toStdString();
     EXPECT_THAT(second.Texts(), testing::Contains(firstTab));
 }
 

@@ -18,8 +18,9 @@ TEST(Startup, OnlyALivingProcessMakesTheNextASecondary) {
         first.EnterDemoMode();
         PutFile(tempFile, "frame");
         RunningProgram second(screen);
+        // The one box says that it goes on in demo mode.
         second.Answer("Another OSQ process detected", "OK");
-        second.EnterDemoMode();
+        second.AwaitMainWindow();
         EXPECT_TRUE(QFile::exists(tempFile));
     }
 
