@@ -18,7 +18,7 @@ constexpr int64_t kMinRefPhase = -90;
 constexpr int64_t kMaxRefPhase = 270;
 
 QStringList FrequencyUnits() {
-    return {"Hz", "KHz", "MHz", "GHz"};
+    return {"Hz", "kHz", "MHz", "GHz"};
 }
 
 /// In rising powers of 1000. Degrees have no prefixes.

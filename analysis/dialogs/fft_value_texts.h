@@ -18,7 +18,7 @@ std::optional<int64_t> ParseFreq(const QString& text);
 std::optional<TypedLevel> ParseLevel(const QString& text, FftScale scale);
 
 /// Three decimals and the fitting unit; empty for a value that no unit fits. These two write a stored zero as
-/// "0.000 KHz" and "0.000 mV", which invites typing a useful value.
+/// "0.000 kHz" and "0.000 mV", which invites typing a useful value.
 QString FormatFreq(int64_t hertz);
 QString FormatLevel(int64_t level, FftScale scale);
 /// As above, with zero in the smallest unit.

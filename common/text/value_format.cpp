@@ -126,7 +126,7 @@ QString FormatProbeRatioPerAmp(double millivoltsPerAmpere) {
 }
 
 QString FormatHz(int64_t millihertz, int decimals) {
-    static constexpr const char* kUnits[] = {"mHz", "Hz", "KHz", "MHz", "GHz"};
+    static constexpr const char* kUnits[] = {"mHz", "Hz", "kHz", "MHz", "GHz"};
     return millihertz <= 0 ? "0Hz" : WithFittingUnit(static_cast<double>(millihertz), decimals, "", kUnits);
 }
 

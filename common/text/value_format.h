@@ -44,7 +44,7 @@ QString FormatCurrent(double microamperes, int step, bool blank);
 /// "30mV/A"
 QString FormatProbeRatioPerAmp(double millivoltsPerAmpere);
 
-/// "1.5KHz"; "0Hz" for anything not above 0.
+/// "1.5kHz"; "0Hz" for anything not above 0.
 QString FormatHz(int64_t millihertz, int decimals);
 
 /// "1.5 KB", in powers of 1000; "< 1 KB" below that.

@@ -68,8 +68,8 @@ TEST_F(FftDialog, Steps) {
                  {3, "edRefLevel", "-88°", "btnRefLevel_R", "-90.000 °"},
                  {0, "edStart", "0 Hz", "btnStart_L", "2.000 Hz"},
                  {0, "edStart", "1 Hz", "btnStart_R", "0.000 Hz"},
-                 {0, "edStart", "250 KHz", "btnStart_L", "250 KHz"},
-                 {0, "edEnd", "500 KHz", "btnEnd_R", "500 KHz"},
+                 {0, "edStart", "250 kHz", "btnStart_L", "250 kHz"},
+                 {0, "edEnd", "500 kHz", "btnEnd_R", "500 kHz"},
                  {0, "edEnd", "3 GHz", "btnEnd_L", "3 GHz"}};
     for (const auto& [scale, edit, from, button, to] : cases) {
         ui.Select("cbScaleUnit", scale);
@@ -87,7 +87,7 @@ TEST(FftValueTexts, TheExactCaseTellsMegaFromMilli) {
     EXPECT_EQ(ParseLevel("1 mv", FftScale::LinearRms)->value, 1000);
     EXPECT_EQ(ParseLevel("1dBMV", FftScale::DbvRms)->value, 1'000'000'000'000);
     EXPECT_EQ(ParseLevel("-.5 MdBm", FftScale::DbmRms)->value, -500'000'000'000);
-    EXPECT_EQ(FormatFreq(0), "0.000 KHz");
+    EXPECT_EQ(FormatFreq(0), "0.000 kHz");
     EXPECT_EQ(FormatLevel(0, FftScale::DbmRms), "0.000 mdBm");
     EXPECT_EQ(FormatLevel(1000, FftScale::DegreePhase), "1000.000 °");
     EXPECT_EQ(FormatLevel(1'000'000'000'000'000, FftScale::LinearRms), "");

@@ -63,6 +63,7 @@ TEST(ValueFormat, UnitsWithTablesOfTheirOwn) {
                  {FormatHz(1500, 3), "1.5Hz"},
                  {FormatHz(0, 3), "0Hz"},
                  {FormatHz(100000, 0), "100Hz"},
+                 {FormatHz(1500000, 3), "1.5kHz"},
                  {FormatByteSize(999, 1), "< 1 KB"},
                  {FormatByteSize(1500, 2), "1.50 KB"},
                  {FormatByteSize(1999999, 2), "2 MB"},
