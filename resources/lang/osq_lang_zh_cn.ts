@@ -2454,12 +2454,12 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
 <context>
     <name>EVI3C_Trigger</name>
     <message>
-        <location line="+0"/>
+        <location filename="../../app/validation/buses/i3c_trigger_page.cpp" line="+141"/>
         <source>Trigger on</source>
         <translation>触发条件</translation>
     </message>
     <message>
-        <location filename="../../app/validation/buses/i3c_trigger_page.cpp" line="+127"/>
+        <location line="-14"/>
         <source>Address:</source>
         <translation>地址：</translation>
     </message>
@@ -2890,12 +2890,12 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
 <context>
     <name>EVSPI_Trigger</name>
     <message>
-        <location line="+0"/>
+        <location line="+120"/>
         <source>Trigger on</source>
         <translation>触发条件</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="-21"/>
         <source> ns</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2925,7 +2925,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
         <translation>数据引脚：</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Data - SDA</source>
         <translation>数据 - SDA</translation>
     </message>
@@ -3355,12 +3355,12 @@ Do you want to replace it?</source>
 <context>
     <name>EvResultTables</name>
     <message>
-        <location filename="../../app/validation/results/ev_result_tables.cpp" line="+92"/>
+        <location filename="../../app/validation/results/ev_result_tables.cpp" line="+134"/>
         <source>Double-click an item for its details.</source>
         <translation>双击项目以查看详细信息。</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+94"/>
         <source>Overview</source>
         <translation>概览</translation>
     </message>
@@ -4468,7 +4468,7 @@ Do you want to replace it?</source>
         <translation>UART 波特率</translation>
     </message>
     <message>
-        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+40"/>
+        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+88"/>
         <source>Unsupported: spike-filter suppression requires receiver-response evidence.</source>
         <translation>不支持：尖峰滤波器的抑制需要接收端响应的证据。</translation>
     </message>
@@ -4514,7 +4514,7 @@ Do you want to overwrite the settings to default?</source>
 <context>
     <name>FileCommands</name>
     <message>
-        <location filename="../../app/files/file_commands.cpp" line="+62"/>
+        <location filename="../../app/files/file_commands.cpp" line="+63"/>
         <source>Open File</source>
         <translation>打开文件</translation>
     </message>
@@ -4718,7 +4718,7 @@ Do you want to overwrite the settings to default?</source>
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../../app/validation/reports/report_pages.cpp" line="+82"/>
+        <location filename="../../app/validation/reports/report_pages.cpp" line="+114"/>
         <source>Min</source>
         <translation>最小值</translation>
     </message>
@@ -4759,7 +4759,7 @@ Do you want to overwrite the settings to default?</source>
         <translation>叠加波形：</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+88"/>
         <source>Total:</source>
         <translation>总计：</translation>
     </message>
@@ -4774,12 +4774,22 @@ Do you want to overwrite the settings to default?</source>
         <translation>失败：</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>Not judged:</source>
+        <translation>未判定：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Overview Results:</source>
         <translation>概览结果：</translation>
     </message>
     <message>
-        <location filename="../../app/validation/reports/report_pages.cpp" line="-13"/>
+        <location filename="../../app/validation/reports/report_pages.cpp" line="-25"/>
+        <source>No value was measured.</source>
+        <translation>未测量到数值。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Test Instrument Model</source>
         <translation>测试仪器型号</translation>
     </message>
@@ -4825,13 +4835,13 @@ Do you want to overwrite the settings to default?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Margin Min</source>
         <translation>下限裕量</translation>
     </message>
     <message>
-        <location line="-28"/>
-        <location line="+29"/>
+        <location line="-29"/>
+        <location line="+30"/>
         <source>Margin Max</source>
         <translation>上限裕量</translation>
     </message>
@@ -4841,7 +4851,7 @@ Do you want to overwrite the settings to default?</source>
         <translation>协议</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+39"/>
         <source>Reference File Name</source>
         <translation>参考文件名</translation>
     </message>
@@ -5344,12 +5354,12 @@ Do you want to overwrite the settings to default?</source>
 <context>
     <name>LimitPage</name>
     <message>
-        <location filename="../../app/validation/pages/limit_page.cpp" line="+38"/>
+        <location filename="../../app/validation/pages/limit_page.cpp" line="+46"/>
         <source>Customized EV Parameter:</source>
         <translation>自定义验证参数：</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+97"/>
         <source>Frequency</source>
         <translation>频率</translation>
     </message>
@@ -6155,7 +6165,7 @@ Do you want to overwrite the settings to default?</source>
         <translation>正在初始化硬件</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
@@ -6170,7 +6180,7 @@ Do you want to overwrite the settings to default?</source>
         <translation>为获得最佳性能，请使用 USB 3.0 线缆和接口。</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+77"/>
         <source>Demo Mode</source>
         <translation>演示模式</translation>
     </message>
@@ -6180,7 +6190,7 @@ Do you want to overwrite the settings to default?</source>
         <translation>未找到仪器，本程序将以演示模式继续运行</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-52"/>
         <location line="+11"/>
         <source>Error</source>
         <translation>错误</translation>
@@ -6820,7 +6830,7 @@ Do you want to overwrite the settings to default?</source>
         <translation>要将此标签页的所有设置恢复为默认值吗？</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow/device_startup.cpp" line="+38"/>
+        <location filename="../../app/mainwindow/device_startup.cpp" line="+41"/>
         <location filename="../../app/mainwindow/run_controller.cpp" line="+1"/>
         <source>OK</source>
         <translation>确定</translation>
@@ -7072,7 +7082,7 @@ Do you want to overwrite the settings to default?</source>
 <context>
     <name>OsqAPICore</name>
     <message>
-        <location filename="../../apicore/core/histogram_picture.cpp" line="+53"/>
+        <location filename="../../apicore/core/histogram_picture.cpp" line="+55"/>
         <source>No Histogram Image</source>
         <translation>没有直方图</translation>
     </message>
@@ -7653,7 +7663,7 @@ Do you want to overwrite the settings to default?</source>
         <translation>计数器</translation>
     </message>
     <message>
-        <location filename="../../analysis/dialogs/ov_meas_settings.cpp" line="+42"/>
+        <location filename="../../analysis/dialogs/ov_meas_settings.cpp" line="+44"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
@@ -8788,7 +8798,7 @@ Do you want to overwrite the settings to default?</source>
 <context>
     <name>ReportTexts</name>
     <message>
-        <location filename="../../apicore/analysers/common/reports.cpp" line="+20"/>
+        <location filename="../../apicore/analysers/common/reports.cpp" line="+21"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
@@ -10355,12 +10365,12 @@ N SVC_INIT 时钟周期数是否小于 8。</translation>
         <translation>JPG 图片 (*.jpg)</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+62"/>
         <source>Report Not Found!</source>
         <translation>未找到报告！</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+128"/>
         <source>Select AT LEAST one waveform source.</source>
         <translation>请至少选择一个波形源。</translation>
     </message>
@@ -10748,7 +10758,7 @@ N SVC_INIT 时钟周期数是否小于 8。</translation>
 <context>
     <name>SpiDecodeForm</name>
     <message>
-        <location filename="../../app/validation/buses/spi_pages.cpp" line="-136"/>
+        <location filename="../../app/validation/buses/spi_pages.cpp" line="-137"/>
         <source>SDI Edge</source>
         <translation>SDI 边沿</translation>
     </message>
@@ -10833,6 +10843,14 @@ N SVC_INIT 时钟周期数是否小于 8。</translation>
         <location line="+1"/>
         <source>S/R Clock</source>
         <translation>S/R 时钟</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <location filename="../../common/widgets/status_line.cpp" line="+76"/>
+        <source>Saved to %1</source>
+        <translation>已保存至 %1</translation>
     </message>
 </context>
 <context>
@@ -11856,23 +11874,23 @@ Fail Count: %2</source>
 <context>
     <name>ValidationReports</name>
     <message>
-        <location filename="../../app/validation/reports/validation_reports.cpp" line="+62"/>
+        <location filename="../../app/validation/reports/validation_reports.cpp" line="+63"/>
         <source>Save as Html Report Process</source>
         <translation>另存为 HTML 报告处理中</translation>
     </message>
     <message>
-        <location line="+84"/>
-        <location line="+122"/>
+        <location line="+89"/>
+        <location line="+124"/>
         <source>Save EV Report</source>
         <translation>保存验证报告</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-124"/>
         <source>No EV report data to export.</source>
         <translation>没有可导出的验证报告数据。</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>[Modified - not original]</source>
         <translation>[已修改 - 非原始数据]</translation>
     </message>
@@ -12023,7 +12041,7 @@ Fail Count: %2</source>
 <context>
     <name>VirtualTriggerSettings_EV</name>
     <message>
-        <location filename="../../app/validation/pages/trigger_page.cpp" line="+33"/>
+        <location filename="../../app/validation/pages/trigger_page.cpp" line="+34"/>
         <source>Packet Trigger is only for CH1~CH4(Main Device)</source>
         <translation>数据包触发仅适用于 CH1~CH4（主设备）</translation>
     </message>
@@ -12358,7 +12376,7 @@ Fail Count: %2</source>
 <context>
     <name>WindowChrome</name>
     <message>
-        <location filename="../../app/mainwindow/window_chrome.cpp" line="+28"/>
+        <location filename="../../app/mainwindow/window_chrome.cpp" line="+27"/>
         <source>OSQ User Manual</source>
         <translation>OSQ 用户手册</translation>
     </message>
@@ -12403,12 +12421,12 @@ Fail Count: %2</source>
         <translation>未找到手册：</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>No program could open the manual:</source>
         <translation>没有程序可以打开手册：</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+68"/>
         <source>Are you sure you want to exit the program? All unsaved changes will be lost.</source>
         <translation>确定要退出程序吗？所有未保存的更改都将丢失。</translation>
     </message>
@@ -12784,7 +12802,7 @@ Fail Count: %2</source>
 <context>
     <name>ev::I3C_EV</name>
     <message>
-        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+230"/>
+        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+194"/>
         <source>TimeStamp</source>
         <translation>时间戳</translation>
     </message>

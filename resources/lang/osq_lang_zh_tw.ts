@@ -2454,12 +2454,12 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
 <context>
     <name>EVI3C_Trigger</name>
     <message>
-        <location line="+0"/>
+        <location filename="../../app/validation/buses/i3c_trigger_page.cpp" line="+141"/>
         <source>Trigger on</source>
         <translation>觸發條件</translation>
     </message>
     <message>
-        <location filename="../../app/validation/buses/i3c_trigger_page.cpp" line="+127"/>
+        <location line="-14"/>
         <source>Address:</source>
         <translation>位址：</translation>
     </message>
@@ -2890,12 +2890,12 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
 <context>
     <name>EVSPI_Trigger</name>
     <message>
-        <location line="+0"/>
+        <location line="+120"/>
         <source>Trigger on</source>
         <translation>觸發條件</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="-21"/>
         <source> ns</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2925,7 +2925,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
         <translation>資料腳位：</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Data - SDA</source>
         <translation>資料 - SDA</translation>
     </message>
@@ -3355,12 +3355,12 @@ Do you want to replace it?</source>
 <context>
     <name>EvResultTables</name>
     <message>
-        <location filename="../../app/validation/results/ev_result_tables.cpp" line="+92"/>
+        <location filename="../../app/validation/results/ev_result_tables.cpp" line="+134"/>
         <source>Double-click an item for its details.</source>
         <translation>按兩下項目以檢視詳細資料。</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+94"/>
         <source>Overview</source>
         <translation>總覽</translation>
     </message>
@@ -4468,7 +4468,7 @@ Do you want to replace it?</source>
         <translation>UART 鮑率</translation>
     </message>
     <message>
-        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+40"/>
+        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+88"/>
         <source>Unsupported: spike-filter suppression requires receiver-response evidence.</source>
         <translation>不支援：突波濾波器的抑制需要接收端回應的證據。</translation>
     </message>
@@ -4514,7 +4514,7 @@ Do you want to overwrite the settings to default?</source>
 <context>
     <name>FileCommands</name>
     <message>
-        <location filename="../../app/files/file_commands.cpp" line="+62"/>
+        <location filename="../../app/files/file_commands.cpp" line="+63"/>
         <source>Open File</source>
         <translation>開啟檔案</translation>
     </message>
@@ -4718,7 +4718,7 @@ Do you want to overwrite the settings to default?</source>
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../../app/validation/reports/report_pages.cpp" line="+82"/>
+        <location filename="../../app/validation/reports/report_pages.cpp" line="+114"/>
         <source>Min</source>
         <translation>最小值</translation>
     </message>
@@ -4759,7 +4759,7 @@ Do you want to overwrite the settings to default?</source>
         <translation>重疊波形：</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+88"/>
         <source>Total:</source>
         <translation>總計：</translation>
     </message>
@@ -4774,12 +4774,22 @@ Do you want to overwrite the settings to default?</source>
         <translation>失敗：</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>Not judged:</source>
+        <translation>未判定：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Overview Results:</source>
         <translation>總覽結果：</translation>
     </message>
     <message>
-        <location filename="../../app/validation/reports/report_pages.cpp" line="-13"/>
+        <location filename="../../app/validation/reports/report_pages.cpp" line="-25"/>
+        <source>No value was measured.</source>
+        <translation>未量測到數值。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Test Instrument Model</source>
         <translation>測試儀器型號</translation>
     </message>
@@ -4825,13 +4835,13 @@ Do you want to overwrite the settings to default?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Margin Min</source>
         <translation>下限裕度</translation>
     </message>
     <message>
-        <location line="-28"/>
-        <location line="+29"/>
+        <location line="-29"/>
+        <location line="+30"/>
         <source>Margin Max</source>
         <translation>上限裕度</translation>
     </message>
@@ -4841,7 +4851,7 @@ Do you want to overwrite the settings to default?</source>
         <translation>協定</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+39"/>
         <source>Reference File Name</source>
         <translation>參考檔案名稱</translation>
     </message>
@@ -5344,12 +5354,12 @@ Do you want to overwrite the settings to default?</source>
 <context>
     <name>LimitPage</name>
     <message>
-        <location filename="../../app/validation/pages/limit_page.cpp" line="+38"/>
+        <location filename="../../app/validation/pages/limit_page.cpp" line="+46"/>
         <source>Customized EV Parameter:</source>
         <translation>自訂驗證參數：</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+97"/>
         <source>Frequency</source>
         <translation>頻率</translation>
     </message>
@@ -6155,7 +6165,7 @@ Do you want to overwrite the settings to default?</source>
         <translation>正在初始化硬體</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
@@ -6170,7 +6180,7 @@ Do you want to overwrite the settings to default?</source>
         <translation>為獲得最佳效能，請使用 USB 3.0 傳輸線與連接埠。</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+77"/>
         <source>Demo Mode</source>
         <translation>示範模式</translation>
     </message>
@@ -6180,7 +6190,7 @@ Do you want to overwrite the settings to default?</source>
         <translation>找不到儀器，本程式將以示範模式繼續執行</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-52"/>
         <location line="+11"/>
         <source>Error</source>
         <translation>錯誤</translation>
@@ -6820,7 +6830,7 @@ Do you want to overwrite the settings to default?</source>
         <translation>要將此分頁的所有設定恢復為預設值嗎？</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow/device_startup.cpp" line="+38"/>
+        <location filename="../../app/mainwindow/device_startup.cpp" line="+41"/>
         <location filename="../../app/mainwindow/run_controller.cpp" line="+1"/>
         <source>OK</source>
         <translation>確定</translation>
@@ -7072,7 +7082,7 @@ Do you want to overwrite the settings to default?</source>
 <context>
     <name>OsqAPICore</name>
     <message>
-        <location filename="../../apicore/core/histogram_picture.cpp" line="+53"/>
+        <location filename="../../apicore/core/histogram_picture.cpp" line="+55"/>
         <source>No Histogram Image</source>
         <translation>沒有直方圖</translation>
     </message>
@@ -7653,7 +7663,7 @@ Do you want to overwrite the settings to default?</source>
         <translation>計數器</translation>
     </message>
     <message>
-        <location filename="../../analysis/dialogs/ov_meas_settings.cpp" line="+42"/>
+        <location filename="../../analysis/dialogs/ov_meas_settings.cpp" line="+44"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -8788,7 +8798,7 @@ Do you want to overwrite the settings to default?</source>
 <context>
     <name>ReportTexts</name>
     <message>
-        <location filename="../../apicore/analysers/common/reports.cpp" line="+20"/>
+        <location filename="../../apicore/analysers/common/reports.cpp" line="+21"/>
         <source>Name</source>
         <translation>名稱</translation>
     </message>
@@ -10355,12 +10365,12 @@ N SVC_INIT 時脈週期數是否小於 8。</translation>
         <translation>JPG 圖片 (*.jpg)</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+62"/>
         <source>Report Not Found!</source>
         <translation>找不到報告！</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+128"/>
         <source>Select AT LEAST one waveform source.</source>
         <translation>請至少選擇一個波形來源。</translation>
     </message>
@@ -10748,7 +10758,7 @@ N SVC_INIT 時脈週期數是否小於 8。</translation>
 <context>
     <name>SpiDecodeForm</name>
     <message>
-        <location filename="../../app/validation/buses/spi_pages.cpp" line="-136"/>
+        <location filename="../../app/validation/buses/spi_pages.cpp" line="-137"/>
         <source>SDI Edge</source>
         <translation>SDI 邊緣</translation>
     </message>
@@ -10833,6 +10843,14 @@ N SVC_INIT 時脈週期數是否小於 8。</translation>
         <location line="+1"/>
         <source>S/R Clock</source>
         <translation>S/R 時脈</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <location filename="../../common/widgets/status_line.cpp" line="+76"/>
+        <source>Saved to %1</source>
+        <translation>已儲存至 %1</translation>
     </message>
 </context>
 <context>
@@ -11856,23 +11874,23 @@ Fail Count: %2</source>
 <context>
     <name>ValidationReports</name>
     <message>
-        <location filename="../../app/validation/reports/validation_reports.cpp" line="+62"/>
+        <location filename="../../app/validation/reports/validation_reports.cpp" line="+63"/>
         <source>Save as Html Report Process</source>
         <translation>另存為 HTML 報告處理中</translation>
     </message>
     <message>
-        <location line="+84"/>
-        <location line="+122"/>
+        <location line="+89"/>
+        <location line="+124"/>
         <source>Save EV Report</source>
         <translation>儲存驗證報告</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-124"/>
         <source>No EV report data to export.</source>
         <translation>沒有可匯出的驗證報告資料。</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>[Modified - not original]</source>
         <translation>[已修改 - 非原始資料]</translation>
     </message>
@@ -12023,7 +12041,7 @@ Fail Count: %2</source>
 <context>
     <name>VirtualTriggerSettings_EV</name>
     <message>
-        <location filename="../../app/validation/pages/trigger_page.cpp" line="+33"/>
+        <location filename="../../app/validation/pages/trigger_page.cpp" line="+34"/>
         <source>Packet Trigger is only for CH1~CH4(Main Device)</source>
         <translation>封包觸發僅適用於 CH1~CH4（主裝置）</translation>
     </message>
@@ -12358,7 +12376,7 @@ Fail Count: %2</source>
 <context>
     <name>WindowChrome</name>
     <message>
-        <location filename="../../app/mainwindow/window_chrome.cpp" line="+28"/>
+        <location filename="../../app/mainwindow/window_chrome.cpp" line="+27"/>
         <source>OSQ User Manual</source>
         <translation>OSQ 使用手冊</translation>
     </message>
@@ -12403,12 +12421,12 @@ Fail Count: %2</source>
         <translation>找不到手冊：</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>No program could open the manual:</source>
         <translation>沒有程式可以開啟手冊：</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+68"/>
         <source>Are you sure you want to exit the program? All unsaved changes will be lost.</source>
         <translation>確定要結束程式嗎？所有未儲存的變更都將遺失。</translation>
     </message>
@@ -12784,7 +12802,7 @@ Fail Count: %2</source>
 <context>
     <name>ev::I3C_EV</name>
     <message>
-        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+230"/>
+        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+194"/>
         <source>TimeStamp</source>
         <translation>時間戳記</translation>
     </message>
