@@ -33,14 +33,14 @@ int32_t UartFieldOf(uint32_t code) {
 
 UartEngine::UartEngine(const EngineInput& input, const UartFrameFormat& format)
     : m_input(input), m_tracker(input.tracker), m_format(format), m_line(input.channels.front()) {
-    const bool begins = !input.items.codes.empty();
-    m_frameNumber = begins && UartFieldOf(input.items.codes.front()) == UartField::Start ? 0 : -1;
     // The decoder marks the first sample idle only when the line has rested there for a whole frame.
-    m_framed = begins && UartFieldOf(input.items.codes.front()) == UartField::Idle;
+    m_framed = !input.items.codes.empty() && UartFieldOf(input.items.codes.front()) == UartField::Idle;
 }
 
 void UartEngine::OnItem(size_t index) {
-    if (index == 0) {
+    // The first item may lie in a field that the capture cut into, but a start bit begins at its own edge, so a frame
+    // that it opens is whole however short the rest before it.
+    if (index == 0 && UartFieldOf(m_input.items.codes[index]) != UartField::Start) {
         return;
     }
     const int64_t position = m_input.items.positions[index];

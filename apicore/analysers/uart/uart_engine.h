@@ -23,7 +23,7 @@ struct UartFrameFormat {
 /// and STOP, from the frames after the line has rested for a whole frame, since a capture that cuts into a character
 /// can put the decoder out of step with the line for several frames; a capture in which the line never rests has only
 /// frames of unknown step, and all of them are measured. Edges and levels are measured on the edges of each field. The
-/// first decoded item is never entered, since the frame may have cut into it.
+/// first decoded item is entered only when it is a start bit: any other may lie in a field that the capture cut into.
 class UartEngine final : public BusEngine {
 public:
     UartEngine(const EngineInput& input, const UartFrameFormat& format);

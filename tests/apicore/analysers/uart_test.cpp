@@ -265,3 +265,19 @@ TEST_F(UartAnalyser, JudgesNoFrameInABreak) {
     ASSERT_TRUE(bench.Judge(line.Build()));
     EXPECT_EQ(Column(kBaud, Detail::Data), Repeated("55"));
 }
+
+TEST_F(UartAnalyser, JudgesTheFirstFrameHoweverShortTheRestBeforeIt) {
+    // Less than two bits of rest before the first start bit: the decoder's first item is that START.
+    UartLine line;
+    line.volts.clear();
+    line.Hold(true, 10'000);
+    for (int frame = 0; frame < 6; ++frame) {
+        line.Frame(0x55, 5150);
+    }
+    line.Hold(true, 30'000);
+    ASSERT_TRUE(bench.Judge(line.Build()));
+    EXPECT_EQ(Column(kTolerance, Detail::Mean), Repeated("1.1 %"));
+    EXPECT_EQ(Column(kBaud, Detail::Mean), Repeated("9.708 Kbps"));
+    EXPECT_EQ(bench.PacketsOf(kBaud), (std::set<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(Column(kLow, Detail::Mean).value(0), "-5.000 V");
+}
