@@ -1,5 +1,7 @@
 #include "apicore/analysers/uart/uart_engine.h"
 
+#include <cmath>
+
 #include "common/validation/limits/uart_limits.h"
 
 namespace ev {
@@ -15,6 +17,16 @@ constexpr ItemRef kBitTime{UartGroup::Timing, UartTiming::Bit};
 
 bool IsFrameItem(ItemRef item) {
     return item == kTolerance || item == kBaud || item == kBitTime;
+}
+
+/// How far the rate of a frame of `bits` bits in `durationPs` lies from `baudRate`, in tenths of a percent. It is
+/// exact: cut to tenths, a line 0.59 % off passed a limit of 0.5 %. The difference is formed in whole numbers, so that
+/// a rate exactly 0.5 % off reads 5 and not 4.9999.
+double RateDeviation(int64_t bits, int64_t durationPs, int64_t baudRate) {
+    __extension__ using Wide = __int128;
+    const Wide nominal = Wide{baudRate} * durationPs;
+    const Wide difference = Wide{bits} * kPsPerSecond - nominal;
+    return static_cast<double>(difference) * kTenthsOfPercent / static_cast<double>(nominal);
 }
 
 }  // namespace
@@ -143,12 +155,11 @@ void UartEngine::Finish() {
 void UartEngine::MeasureFrame(const Frame& frame) {
     const int64_t durationPs = (frame.stop - frame.start) * m_input.items.psPerSample;
     const int64_t bits = m_format.bitsBeforeStop;
-    const int64_t baud = bits > 0 && durationPs > 0 ? bits * kPsPerSecond / durationPs : 0;
-    const double tolerance =
-        m_format.baudRate > 0
-            ? static_cast<double>(Truncated((static_cast<double>(baud) / static_cast<double>(m_format.baudRate) - 1) *
-                                            kTenthsOfPercent))
-            : 0;
+    const bool timed = bits > 0 && durationPs > 0;
+    const int64_t baud = timed ? bits * kPsPerSecond / durationPs : 0;
+    const double tolerance = m_format.baudRate <= 0 ? 0
+                             : timed                ? RateDeviation(bits, durationPs, m_format.baudRate)
+                                                    : -kTenthsOfPercent;
     for (const EVTestItem& definition : m_input.definitions) {
         if (!IsFrameItem(definition.ref)) {
             continue;
@@ -165,6 +176,13 @@ void UartEngine::MeasureFrame(const Frame& frame) {
                            .endSample = static_cast<double>(frame.end),
                            .startLevel = definition.start.levelMv * kUvPerMv,
                            .endLevel = definition.end.levelMv * kUvPerMv};
+        if (definition.ref == kTolerance) {
+            // The reports hold whole tenths and judge by their extremes: the tenths on either side of the deviation
+            // keep the verdict of the deviation itself, and bound it.
+            record.minValue = std::floor(value);
+            record.typValue = value;
+            record.maxValue = std::ceil(value);
+        }
         record.pass = definition.Admits(value, value);
         m_input.records[definition.ref].push_back(record);
     }

@@ -57,7 +57,10 @@ const BusTraits& Traits() {
         .limitLayout = UartLimitLayout(),
         .itemTable = ItemTable(),
         .groupCount = UartGroup::Count,
-        .statistics = {.spansLevels = [](ItemRef item) { return item.group == UartGroup::Voltage; }},
+        .statistics = {.spansLevels =
+                           [](ItemRef item) {
+                               return item.group == UartGroup::Voltage || item.group == UartGroup::Tolerance;
+                           }},
         .reports = {.bitRates = true,
                     .judgesPacketsByMean = [](ItemRef item) { return item.group == UartGroup::Voltage; }}};
     return kTraits;

@@ -248,7 +248,47 @@ TEST_F(UartAnalyser, ReadsTheRateOfBackToBackTrafficThatNeverRestsInTheCapture) 
     const std::vector<double> rates = Values(kBaud);
     EXPECT_GE(rates.size(), 20u);
     EXPECT_EQ(rates, std::vector<double>(rates.size(), 9600));
-    EXPECT_EQ(Values(kTolerance), std::vector<double>(rates.size(), 0));
+    // 5208 samples of 20 ns a bit are 9600.6 baud, 0.0064 % fast.
+    const double tenths = (1e12 / (5208 * 20'000.0) / 9600 - 1) * 1000;
+    for (const double tolerance : Values(kTolerance)) {
+        EXPECT_NEAR(tolerance, tenths, 1e-9);
+    }
+}
+
+TEST_F(UartAnalyser, JudgesTheRateByItsExactDeviation) {
+    // 9600 baud is 5208.33 samples a bit at 50 MS/s. Cut to tenths of a percent, a line 0.51 % off read 0.5 % and
+    // passed. The reports show the tenths on either side.
+    const struct {
+        int64_t samplesPerBit;
+        const char *lowest, *highest, *result;
+    } kCases[] = {{5182, "0.5 %", "0.6 %", "Fail"},
+                  {5183, "0.4 %", "0.5 %", "Pass"},
+                  {5235, "-0.6 %", "-0.5 %", "Fail"},
+                  {5234, "-0.5 %", "-0.4 %", "Pass"}};
+    for (const auto& [samplesPerBit, lowest, highest, result] : kCases) {
+        SCOPED_TRACE(samplesPerBit);
+        BusBench lineBench(EvProtocolId::Uart, ScratchPath(QString::number(samplesPerBit)));
+        UartLine line;
+        for (int frame = 0; frame < 3; ++frame) {
+            line.Frame(0x55, samplesPerBit);
+        }
+        line.Hold(true, 30'000);
+        ASSERT_TRUE(lineBench.Judge(line.Build()));
+        const double tenths = (1e12 / (static_cast<double>(samplesPerBit) * 20'000) / 9600 - 1) * 1000;
+        ev::FrameRecords records = lineBench->Results().RecordsOf(1);
+        ASSERT_EQ(records[kTolerance].size(), 3u);
+        for (const ev::EVAcqRecord& record : records[kTolerance]) {
+            EXPECT_NEAR(record.value, tenths, 1e-9);
+        }
+        const auto overview = lineBench->GetOverviewReport();
+        const auto& rows = lineBench->Results().overviewRows;
+        const auto row = static_cast<int>(std::ranges::find(rows, kTolerance) - rows.begin());
+        EXPECT_EQ(Cell(*overview, row, OverviewColumn::Result), QString(result));
+        EXPECT_EQ(Cell(*overview, row, OverviewColumn::Min), QString(lowest));
+        EXPECT_EQ(Cell(*overview, row, OverviewColumn::Max), QString(highest));
+        const auto detail = lineBench->GetDetailReport(row);
+        EXPECT_EQ(Cell(*detail, 0, Detail::Result), QString(result));
+    }
 }
 
 TEST_F(UartAnalyser, JudgesNoFrameInABreak) {
