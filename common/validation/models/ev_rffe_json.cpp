@@ -65,6 +65,11 @@ void WriteTrigger(JsonWriter& out, const TriggerArea& area) {
         return;
     }
     out.AddString("commandSequence", row->name);
+    const int flagsOffset = *format.offsetFlagsOffset;
+    out.AddObject("fixedOffset", [&] {
+        out.AddBool("enable", (area[flagsOffset] & Trigger::kFixedOffset) != 0);
+        out.AddInteger("value", area[flagsOffset - 1]);
+    });
     if ((row->fields & CommandField::Slave) != 0) {
         out.AddString("slaveAddress", PatternToJson(area, format.slave));
     }

@@ -101,6 +101,14 @@ TEST(MipiJson, ExportImportExportGivesTheSameBytesAndOldMasksAreKnown) {
     }
     const QByteArray text = evSettingsToJson(rffe, 1 << 20);
     EXPECT_TRUE(text.contains("\"commandSequence\": \"Register Read\"")) << text.constData();
+    // Every field that the reader takes is written: a fixed offset of 2 survives an export and an import.
+    const EV_SETTINGS offset = FromJson(R"({"protocol": "MIPI RFFE", "trigger": {"commandSequence": "Register Write",
+        "fixedOffset": {"enable": true, "value": 2}}})");
+    EV_SETTINGS reloaded;
+    ASSERT_TRUE(evSettingsFromJson(evSettingsToJson(offset, 1 << 20), reloaded));
+    EXPECT_EQ(reloaded.triggerArea[24], 2);
+    EXPECT_EQ(reloaded.triggerArea[25] & 0x01, 0x01);
+    EXPECT_TRUE(text.contains(R"("fixedOffset": {)")) << text.constData();
     // Only the items of the master's probe with Read in the standard range are written.
     EXPECT_TRUE(text.contains("\"t_SU_M_Rd\"") && !text.contains("\"t_SU_S\"") && !text.contains("\"t_PD_S_sR\""));
 }
