@@ -9433,6 +9433,11 @@ Do you want to overwrite the settings to default?</source>
         <translation>虛擬週期</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Dummy cycle(s)</source>
+        <translation>個虛擬週期</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Data</source>
         <translation>資料</translation>

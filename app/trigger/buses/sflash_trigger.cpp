@@ -1,5 +1,7 @@
 #include "app/trigger/buses/sflash_trigger.h"
 
+#include <optional>
+
 #include <QLabel>
 #include <QSpinBox>
 #include <QToolButton>
@@ -17,15 +19,56 @@ int Lines(int mode) {
     return mode <= SFlash::kSingle ? 1 : 1 << (mode - 1);
 }
 
-/// The three bands share the editor's height, so their lines lie close.
+/// The three bands share the editor's height, so their lines lie close. The modes on the left keep their width, so
+/// that the titles of the bands stand one above the other.
 void Tighten(const BoundForm& band) {
     auto* grid = static_cast<QGridLayout*>(band.Control()->layout());
     grid->setVerticalSpacing(2);
     grid->setContentsMargins(6, 3, 6, 3);
+    grid->setColumnStretch(1, 0);
 }
 
 QString Ns(double ps) {
     return FormatTime(ps, 3, false);
+}
+
+// The backgrounds of the phases' titles
+constexpr const char* kCommandColour = "rgb(255, 153, 48)";
+constexpr const char* kAddressColour = "rgb(255, 204, 153)";
+constexpr const char* kDummyColour = "rgb(153, 204, 255)";
+constexpr const char* kOutColour = "rgb(204, 255, 204)";
+constexpr const char* kInColour = "rgb(255, 255, 153)";
+
+constexpr int kModeColumnWidth = 135;
+constexpr int kTitleHeight = 25;
+
+/// A column of a band, in the band's next cell, with a form of its own.
+BoundForm Column(BoundForm& band, std::optional<int> width = {}) {
+    auto* host = new QWidget;
+    if (width) {
+        host->setFixedWidth(*width);
+    }
+    band.Add("", {}, host);
+    BoundForm column(band.Binder(), host);
+    host->layout()->setContentsMargins({});
+    return column;
+}
+
+QString TitleStyle(const char* colour) {
+    return QStringLiteral("background-color: %1; border: 1px solid rgb(128, 128, 128);").arg(colour);
+}
+
+/// A phase's title: boxed, centred, on the phase's colour.
+QLabel* Title(BoundForm& form, const char* name, const QString& text, const char* colour) {
+    auto* label = static_cast<QLabel*>(form.Label(name, [text] { return text; }).Control());
+    label->setAlignment(Qt::AlignCenter);
+    label->setFixedHeight(kTitleHeight);
+    label->setStyleSheet(TitleStyle(colour));
+    return label;
+}
+
+void Centred(const FormRow& row) {
+    static_cast<QLabel*>(row.Control())->setAlignment(Qt::AlignCenter);
 }
 
 }  // namespace
@@ -88,32 +131,48 @@ void SFlash_Trigger::BuildEditor(BoundForm& form, Codec::Condition& c) {
     const auto cycles = [](int bits, int mode) {
         return mode == SFlash::kAbsent ? QString() : tr("%1 cycles").arg(bits / Lines(mode));
     };
+    const auto modeName = [modes](const int& mode) {
+        return [&mode, modes] { return mode == SFlash::kAbsent ? QString() : modes.value(mode); };
+    };
 
-    BoundForm command = form.Group("gbCommand", tr("Command"), 2);
+    BoundForm command = form.Group("gbCommand", {}, 2);
     Tighten(command);
-    command.Choice("cbCmdMode", {}, modes, c.commandMode);
-    command.Label("lbCmdCycle", [&c, cycles] { return cycles(8, c.commandMode); });
+    BoundForm commandModes = Column(command, kModeColumnWidth);
+    commandModes.Choice("cbCmdMode", {}, modes, c.commandMode);
+    Centred(commandModes.Label("lbCmdMode", modeName(c.commandMode)));
+    Centred(commandModes.Label("lbCmdCycle", [&c, cycles] { return cycles(8, c.commandMode); }));
     const auto octal = [&c] { return c.commandMode == SFlash::kOctal; };
-    command.Choice("cbDDRMode", {}, {tr("STR Mode"), tr("DTR Mode")}, c.dtr).VisibleIf(octal);
-    command.Check("ckCompCmd", tr("+1 Mirror Byte"), c.mirror).VisibleIf(octal);
-    BoundForm commandValues = command.Panel("", 4);
+    commandModes.Choice("cbDDRMode", {}, {tr("STR Mode"), tr("DTR Mode")}, c.dtr).VisibleIf(octal);
+    commandModes.Check("ckCompCmd", tr("+1 Mirror Byte"), c.mirror).VisibleIf(octal);
+    commandModes.AddStretch();
+    BoundForm commandSide = Column(command);
+    Title(commandSide, "lbCommand", tr("Command"), kCommandColour);
+    BoundForm commandValues = commandSide.Panel("", 4);
     commandValues.EnabledIf([&c] { return c.commandMode != SFlash::kAbsent; });
     commandValues.Toggle("tbCmdEqual", c.commandNotEqual, kNegationIcons);
     commandValues.Pattern("edCmdA", {}, c.commandA, [] { return 8; });
     commandValues.Add("lbCmdAnd", {}, new QLabel(tr("AND"))).EnabledIf([&c] { return c.commandNotEqual; });
     commandValues.Pattern("edCmdB", {}, c.commandB, [] { return 8; }).EnabledIf([&c] { return c.commandNotEqual; });
+    commandSide.AddStretch();
 
-    BoundForm address = form.Group("gbAddress", tr("Address"), 2);
+    BoundForm address = form.Group("gbAddress", {}, 2);
     Tighten(address);
-    address.Choice("cbAddrMode", {}, modes, c.addressMode);
-    address.Label("lbAddrCycle", [&c, cycles] { return cycles(SFlash::AddressBits(c.addressWidth), c.addressMode); });
+    BoundForm addressModes = Column(address, kModeColumnWidth);
+    addressModes.Choice("cbAddrMode", {}, modes, c.addressMode);
+    Centred(addressModes.Label("lbAddrMode", modeName(c.addressMode)));
+    Centred(addressModes.Label("lbAddrCycle",
+                               [&c, cycles] { return cycles(SFlash::AddressBits(c.addressWidth), c.addressMode); }));
+    addressModes.AddStretch();
+    BoundForm addressSide = Column(address);
+    Title(addressSide, "lbAddress", tr("Address"), kAddressColour);
     const auto addressOn = [&c] { return c.addressMode != SFlash::kAbsent; };
-    BoundForm widths = address.Panel("", 4);
+    BoundForm widths = addressSide.Panel("", 4);
     widths.EnabledIf(addressOn);
     for (int width = 0; width < 4; ++width) {
         auto* button = new QToolButton;
         button->setCheckable(true);
         button->setText(QStringLiteral("%1b").arg(SFlash::AddressBits(width)));
+        button->setStyleSheet(QStringLiteral("QToolButton:checked { background-color: %1; }").arg(kAddressColour));
         widths.Add(qPrintable(QStringLiteral("tbAddr%1").arg(SFlash::AddressBits(width))), {}, button);
         widths.Binder().Bind(button, [button, width, &c] { button->setChecked(c.addressWidth == width); });
         QObject::connect(button, &QToolButton::clicked, &widths.Binder(), [&c, width, binder = &widths.Binder()] {
@@ -121,23 +180,39 @@ void SFlash_Trigger::BuildEditor(BoundForm& form, Codec::Condition& c) {
             binder->Refresh();
         });
     }
-    BoundForm addressValue = address.Panel("", 2);
+    BoundForm addressValue = addressSide.Panel("", 2);
     addressValue.EnabledIf(addressOn);
     addressValue.Toggle("tbAddrEqual", c.addressNotEqual, kNegationIcons);
     addressValue.Pattern("edAddr", {}, c.address, [&c] { return SFlash::AddressBits(c.addressWidth); });
+    Title(addressSide, "lbDummyCycle", tr("Dummy cycles"), kDummyColour);
     auto* dummy = static_cast<QSpinBox*>(
-        address.Spin("spDummyCycle", tr("Dummy cycles"), c.dummyCycles, [] { return SFlash::kLongestDummy; })
+        addressSide
+            .Spin(
+                "spDummyCycle", {}, c.dummyCycles, [] { return SFlash::kLongestDummy; }, tr("Dummy cycle(s)"))
             .Control());
     dummy->setSingleStep(2);
+    addressSide.AddStretch();
 
-    BoundForm data = form.Group("gbData", tr("Data"), 2);
+    BoundForm data = form.Group("gbData", {}, 2);
     Tighten(data);
-    data.Choice("cbDataMode", {}, modes, c.dataMode);
-    data.Label("lbDataCycle",
-               [&c] { return c.dataMode == SFlash::kAbsent ? QString() : tr("%1 I/O Data").arg(Lines(c.dataMode)); });
+    BoundForm dataModes = Column(data, kModeColumnWidth);
+    dataModes.Choice("cbDataMode", {}, modes, c.dataMode);
+    Centred(dataModes.Label("lbDataMode", modeName(c.dataMode)));
+    Centred(dataModes.Label("lbDataCycle", [&c] {
+        return c.dataMode == SFlash::kAbsent ? QString() : tr("%1 I/O Data").arg(Lines(c.dataMode));
+    }));
     const auto dataOn = [&c] { return c.dataMode != SFlash::kAbsent; };
-    data.Either({"raDataIn", tr("In")}, {"raDataOut", tr("Out")}, c.dataOut).EnabledIf(dataOn);
-    BoundForm offset = data.Panel("", 2);
+    QWidget* directions =
+        dataModes.Either({"raDataIn", tr("In")}, {"raDataOut", tr("Out")}, c.dataOut).EnabledIf(dataOn).Control();
+    for (const auto& [name, colour] : {std::pair("raDataIn", kInColour), {"raDataOut", kOutColour}}) {
+        directions->findChild<QWidget*>(name)->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour));
+    }
+    dataModes.AddStretch();
+    BoundForm dataSide = Column(data);
+    QLabel* dataTitle = Title(dataSide, "lbData", tr("Data"), kOutColour);
+    dataSide.Binder().OnRefresh(
+        [dataTitle, &c] { dataTitle->setStyleSheet(TitleStyle(c.dataOut ? kOutColour : kInColour)); }, dataTitle);
+    BoundForm offset = dataSide.Panel("", 2);
     offset.EnabledIf(dataOn);
     auto* fixed = static_cast<QAbstractButton*>(offset.Check("ckDataOfs", tr("Fix Offset"), c.fixedOffset).Control());
     offset.Binder().OnRefresh([fixed, &c] {
@@ -146,7 +221,7 @@ void SFlash_Trigger::BuildEditor(BoundForm& form, Codec::Condition& c) {
     });
     offset.Spin(
         "spDataOfs", {}, c.dataOffset, [] { return SFlash::kLongestDataOffset; }, tr("byte(s)"));
-    BoundForm bytes = data.Panel("", 5);
+    BoundForm bytes = dataSide.Panel("", 5);
     bytes.EnabledIf(dataOn);
     bytes.Toggle("tbDataEqual", c.dataNotEqual, kNegationIcons);
     for (int j = 0; j < SFlash::kDataBytes; ++j) {
@@ -156,9 +231,11 @@ void SFlash_Trigger::BuildEditor(BoundForm& form, Codec::Condition& c) {
     const auto fixedOffset = [&c] { return c.FixedOffset(); };
     bytes.Add("", {}, new QWidget).VisibleIf(fixedOffset);
     for (int j = 0; j < SFlash::kDataBytes; ++j) {
-        bytes
-            .Label(qPrintable(QStringLiteral("lbData%1").arg(j)), [&c, j] { return QString::number(c.dataOffset + j); })
-            .VisibleIf(fixedOffset);
+        Centred(bytes
+                    .Label(qPrintable(QStringLiteral("lbData%1").arg(j)),
+                           [&c, j] { return QString::number(c.dataOffset + j); })
+                    .VisibleIf(fixedOffset));
     }
+    dataSide.AddStretch();
     form.AddStretch();
 }

@@ -1791,3 +1791,34 @@ TEST(TriggerDialogs, TheSerialLineDialogsAndThePaintedTypeSpeakChinese) {
         }
     }
 }
+
+TEST(SFlashTrigger, EachPhaseHasItsColouredTitleAndItsModeNamed) {
+    TrigParam_Protocol trigger(TrigType::SerialFlash);
+    Edit(trigger, [](const User& user) {
+        // Inside the title's border, beside its text.
+        const auto background = [&](const char* name) {
+            return user.Find<QLabel>(name).grab().toImage().pixelColor(3, 3);
+        };
+        const struct {
+            const char* name;
+            const char* text;
+            QColor colour;
+        } titles[] = {{"lbCommand", "Command", {255, 153, 48}},
+                      {"lbAddress", "Address", {255, 204, 153}},
+                      {"lbDummyCycle", "Dummy cycles", {153, 204, 255}},
+                      {"lbData", "Data", {204, 255, 204}}};
+        for (const auto& [name, text, colour] : titles) {
+            EXPECT_EQ(user.Text(name), text);
+            EXPECT_EQ(background(name), colour) << name;
+        }
+        EXPECT_EQ(std::tuple(user.Text("lbCmdMode"), user.Text("lbAddrMode"), user.Text("lbDataMode")),
+                  std::tuple(QString("Single Mode"), QString(), QString()));
+        user.Choose("cbAddrMode", "Quad Mode");
+        user.Choose("cbDataMode", "Dual Mode");
+        user.Choose("cbCmdMode", "---");
+        EXPECT_EQ(std::tuple(user.Text("lbCmdMode"), user.Text("lbAddrMode"), user.Text("lbDataMode")),
+                  std::tuple(QString(), QString("Quad Mode"), QString("Dual Mode")));
+        user.Click("raDataIn");
+        EXPECT_EQ(background("lbData"), QColor(255, 255, 153));
+    });
+}
