@@ -129,10 +129,16 @@ void HorizontalPanel::UpdateRecLenMenu(const CtrlPanelParam& panel, int scope) {
     }
 }
 
-std::optional<qint64> HorizontalPanel::AskTime(const QString& title, qint64 current, qint64 minimum, qint64 maximum) {
+std::optional<qint64> HorizontalPanel::AskTime(const QString& title, qint64 current, qint64 minimum, qint64 maximum,
+                                               const QList<qint64>* steps) {
     bool ok = false;
     const QString label = tr("Please input a time (range from %1 to %2)").arg(TimeText(minimum), TimeText(maximum));
-    const qint64 time = OvInputDialog::GetTime(m_context.Window(), title, label, {}, current, minimum, maximum, &ok);
+    std::function<qint64(qint64)> snap;
+    if (steps != nullptr) {
+        snap = [steps](qint64 time) { return Nearest(*steps, time); };
+    }
+    const qint64 time =
+        OvInputDialog::GetTime(m_context.Window(), title, label, {}, current, minimum, maximum, &ok, snap);
     return ok ? std::optional(time) : std::nullopt;
 }
 
@@ -140,7 +146,7 @@ void HorizontalPanel::on_TimeDivMenuTriggered(qint64 index) {
     const CtrlPanelParam panel = m_context.CurrentCtrlPanelParam();
     const QList<qint64>& steps = panel.timeDivTable;
     const std::optional<qint64> time =
-        index == kCustomizeEntry ? AskTime(tr("Time/Div Settings"), panel.timeDiv, steps.first(), steps.last())
+        index == kCustomizeEntry ? AskTime(tr("Time/Div Settings"), panel.timeDiv, steps.first(), steps.last(), &steps)
                                  : steps.value(int(index));
     if (time) {
         m_context.Edit([&](CtrlPanelParam& p) { return p.SetTimeDiv(Nearest(steps, *time)); });
@@ -173,7 +179,8 @@ void HorizontalPanel::on_SampleRateMenuTriggered(qint64 index) {
         const QString label =
             tr("Please input a sample rate (range from %1 to %2)").arg(RateText(rates.first()), RateText(rates.last()));
         rate = OvInputDialog::GetSampleRate(m_context.Window(), tr("Sample Rate Settings"), label, {}, panel.sampleRate,
-                                            rates.first(), rates.last(), &ok);
+                                            rates.first(), rates.last(), &ok,
+                                            [&rates](qint64 typed) { return Nearest(rates, typed); });
     }
     if (ok) {
         m_context.Edit([&](CtrlPanelParam& p) { return p.SetSampleRate(Nearest(rates, rate)); });

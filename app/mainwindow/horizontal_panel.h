@@ -20,7 +20,9 @@ private:
     void on_TimeDivMenuTriggered(qint64 index);
     void on_TimeOfsMenuTriggered(qint64 positionPs);
     void on_SampleRateMenuTriggered(qint64 index);
-    std::optional<qint64> AskTime(const QString& title, qint64 current, qint64 minimum, qint64 maximum);
+    /// `steps`, when given, are the only times that can be set; the dialog says which one a typed time becomes.
+    std::optional<qint64> AskTime(const QString& title, qint64 current, qint64 minimum, qint64 maximum,
+                                  const QList<qint64>* steps = nullptr);
 
     ScopeContext& m_context;
     HorizontalForm& m_form;

@@ -354,14 +354,13 @@ void TriggerPanel::on_ThresBtnClicked(int index) {
     }
     const qint32 source = trigger->GetSource(index);
     const double limit = double(LevelLimit(panel, source)) / kUvPerVolt;
-    const QString label = tr("Please input the trigger level in %1 (range from %2 to %3)")
-                              .arg(IsCurrentSource(panel, source) ? "A" : "V")
-                              .arg(-limit)
-                              .arg(limit);
+    const QString unit = IsCurrentSource(panel, source) ? "A" : "V";
+    const QString label =
+        tr("Please input the trigger level in %1 (range from %2 to %3)").arg(unit).arg(-limit).arg(limit);
     bool ok = false;
     const double level =
         OvInputDialog::GetVoltage(m_context.Window(), tr("Trigger Level Settings"), label, {},
-                                  double(trigger->GetLevel(index)) / kUvPerVolt, -limit, limit, 3, &ok);
+                                  double(trigger->GetLevel(index)) / kUvPerVolt, -limit, limit, 3, &ok, unit);
     if (ok) {
         m_context.Edit([&](CtrlPanelParam& p) { return p.SetTrigLevel(index, std::llround(level * kUvPerVolt)); });
     }

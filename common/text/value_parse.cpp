@@ -7,6 +7,8 @@
 #include <limits>
 #include <optional>
 
+#include <QCoreApplication>
+
 namespace {
 
 bool HasPrefix(const QString& text, int prefix) {
@@ -44,7 +46,119 @@ std::optional<double> LeadingNumber(const QString& text) {
     return negative ? -value : value;
 }
 
+QString Refused(const char* reason) {
+    return QCoreApplication::translate("TypedValue", reason);
+}
+
+bool IsDecimalSign(QChar c) {
+    return c == '.' || c == ',';
+}
+
+/// How far the decimal number at the start of `text` reaches: digits with at most one decimal sign among them, and an
+/// exponent. 0 when there is none.
+int NumberLength(const QString& text) {
+    int at = 0;
+    const auto digits = [&] {
+        const int first = at;
+        while (at < text.size() && text[at].isDigit() && text[at].unicode() < 0x80) {
+            ++at;
+        }
+        return at - first;
+    };
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        ++at;
+    }
+    int mantissa = digits();
+    if (at < text.size() && IsDecimalSign(text[at])) {
+        ++at;
+        mantissa += digits();
+    }
+    if (mantissa == 0) {
+        return 0;
+    }
+    const int beforeExponent = at;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+            ++at;
+        }
+        if (digits() == 0) {
+            at = beforeExponent;
+        }
+    }
+    return at;
+}
+
+/// The prefix that `letter` stands for in a field whose values are in `smallest`, or nullopt.
+std::optional<int> PrefixOfLetter(QChar letter, int smallest) {
+    if (letter == 'u' || letter == 'U' || letter == QChar(0x00B5)) {
+        letter = QChar(0x03BC);
+    }
+    if (letter == 'K') {
+        letter = 'k';
+    }
+    std::optional<int> caseless;
+    for (int prefix = kPico; prefix <= kTera; ++prefix) {
+        const QString text = SiPrefixText(prefix);
+        if (prefix == kNoPrefix || prefix < smallest) {
+            continue;
+        }
+        if (text == letter) {
+            return prefix;
+        }
+        if (!caseless && text.compare(letter, Qt::CaseInsensitive) == 0) {
+            caseless = prefix;
+        }
+    }
+    return caseless;
+}
+
 }  // namespace
+
+TypedValue ReadTypedValue(const QString& text, const QString& unit, int prefix, int smallest) {
+    const QString typed = text.trimmed();
+    const int length = NumberLength(typed);
+    if (length == 0) {
+        return {std::nullopt, Refused(QT_TRANSLATE_NOOP("TypedValue", "This is not a number."))};
+    }
+    QString rest = typed.mid(length).trimmed();
+    if (!rest.isEmpty() && (IsDecimalSign(rest[0]) || (rest[0].isDigit() && length < typed.size()))) {
+        return {std::nullopt, Refused(QT_TRANSLATE_NOOP(
+                                  "TypedValue", "This is no number: it has more than one decimal sign, or a gap."))};
+    }
+    int typedPrefix = kNoPrefix;
+    if (!unit.isEmpty()) {
+        if (rest.endsWith(unit, Qt::CaseInsensitive)) {
+            rest = rest.chopped(unit.size()).trimmed();
+        }
+        if (rest.size() == 1) {
+            const std::optional<int> letter = PrefixOfLetter(rest[0], smallest);
+            typedPrefix = letter.value_or(typedPrefix);
+            if (letter) {
+                rest.clear();
+            }
+        }
+    }
+    if (!rest.isEmpty()) {
+        return {std::nullopt,
+                unit.isEmpty()
+                    ? QCoreApplication::translate("TypedValue", "Only a number is taken here, not \"%1\".").arg(rest)
+                    : QCoreApplication::translate("TypedValue", "\"%1\" is no unit of this value, which is in %2.")
+                          .arg(rest, unit)};
+    }
+    QByteArray number = typed.left(length).toLatin1();
+    number.replace(',', '.');
+    const char* first = number.begin() + (number.startsWith('+') ? 1 : 0);
+    double value = 0;
+    if (std::from_chars(first, number.end(), value).ec != std::errc() || !std::isfinite(value)) {
+        return {std::nullopt, Refused(QT_TRANSLATE_NOOP("TypedValue", "This number is too large."))};
+    }
+    value *= std::pow(1000.0, typedPrefix - prefix);
+    if (!std::isfinite(value)) {
+        return {std::nullopt, Refused(QT_TRANSLATE_NOOP("TypedValue", "This number is too large."))};
+    }
+    return {value, {}};
+}
 
 double ParseLeadingNumber(const QString& text) {
     return LeadingNumber(text).value_or(0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include <QString>
 
@@ -28,6 +29,20 @@ int64_t ParseUnitValue(const QString& text);
 
 /// Bits from a whole number of "Kb", "Mb" or "Gb", or of bytes as "KB", "MB" or "GB"; 0 without such a unit.
 int64_t ParseBitRate(const QString& text);
+
+/// A value typed into a field, read whole.
+struct TypedValue {
+    std::optional<double> value;
+    QString refusal;  ///< why the text is no value of the field; empty when it is one
+};
+
+/// What a field takes: a decimal number with "." or "," as its decimal sign (never a thousands separator) and, when
+/// the field has a `unit`, an SI prefix and the unit itself, both optional, as the field's own display writes them
+/// ("500 mV", "1,5us", "2.5 MS/s"). The value is given in the unit of `prefix`, so a time field with kPico reads
+/// "1 ns" as 1000 and "2" as 2 seconds. Prefixes below `smallest` are not taken, and one typed in the wrong case is
+/// read as the one of the other case ("2m" in a field of samples, whose smallest is kNoPrefix, is mega). Anything else
+/// refuses the whole text.
+TypedValue ReadTypedValue(const QString& text, const QString& unit = {}, int prefix = kNoPrefix, int smallest = kPico);
 
 /// The nearest integer, or the limit of the type that the value lies beyond; 0 for what is not a number.
 int64_t RoundToInt64(double value);

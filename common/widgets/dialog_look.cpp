@@ -108,7 +108,11 @@ QString RefusedValueReason(bool parsed, bool inRange) {
 
 bool ShowValueVerdict(QWidget* edit, bool parsed, bool inRange) {
     const QString reason = RefusedValueReason(parsed, inRange);
+    ShowValueRefusal(edit, reason);
+    return reason.isEmpty();
+}
+
+void ShowValueRefusal(QWidget* edit, const QString& reason) {
     edit->setStyleSheet(reason.isEmpty() ? "" : kInvalidTextStyle);
     edit->setToolTip(reason);
-    return reason.isEmpty();
 }

@@ -18,6 +18,8 @@ inline constexpr char kInvalidTextStyle[] = "color: rgb(255, 0, 0);";
 QString RefusedValueReason(bool parsed, bool inRange);
 /// Marks an edit red and gives the reason as its tool tip, or takes both away; true when the value is taken.
 bool ShowValueVerdict(QWidget* edit, bool parsed, bool inRange);
+/// The same for a reason of any kind; an empty one takes the mark away.
+void ShowValueRefusal(QWidget* edit, const QString& reason);
 
 /// The program's grey look: light grey ground, rounded edits and buttons.
 QString GreyDialogStyleSheet();

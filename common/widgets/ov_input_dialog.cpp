@@ -1,6 +1,8 @@
 #include "common/widgets/ov_input_dialog.h"
 
 #include <algorithm>
+#include <optional>
+#include <type_traits>
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -18,6 +20,10 @@ struct OvInputDialog::Question {
     QString label;
     QPixmap picture;
     QString initialText;
+    QString unit;                                ///< what the text may end in
+    int prefix;                                  ///< the unit of the value, in its prefix
+    int smallest;                                ///< the smallest prefix that the text may have
+    std::function<QString(double)> format = {};  ///< for a snapped value
 };
 
 OvInputDialog::OvInputDialog(QWidget* parent)
@@ -75,21 +81,41 @@ int OvInputDialog::exec() {
 }
 
 template <typename Value>
-Value OvInputDialog::Ask(const Question& question, Value (*parse)(const QString&), Value minimum, Value maximum,
-                         bool* ok) {
+Value OvInputDialog::Ask(const Question& question, Value minimum, Value maximum, bool* ok,
+                         const std::function<Value(Value)>& snap) {
     OvInputDialog dialog(question.parent);
     dialog.setWindowTitle(question.title);
     dialog.m_lbText->setText(question.label);
     dialog.m_lbImage->setPixmap(question.picture);
     dialog.m_lbImage->setHidden(question.picture.isNull());
 
+    const auto read = [&](const QString& text) -> std::optional<Value> {
+        const std::optional<double> value =
+            ReadTypedValue(text, question.unit, question.prefix, question.smallest).value;
+        if (!value) {
+            return std::nullopt;
+        }
+        if constexpr (std::is_integral_v<Value>) {
+            return RoundToInt64(*value);
+        } else {
+            return *value;
+        }
+    };
     const auto check = [&](const QString& text) {
-        const Value value = parse(text);
-        const bool taken =
-            ShowValueVerdict(dialog.m_edInput, StartsWithNumber(text), value >= minimum && value <= maximum);
-        dialog.m_bnOK->setEnabled(taken);
-        dialog.m_lbReason->setText(dialog.m_edInput->toolTip());
-        dialog.m_lbReason->setHidden(taken);
+        const TypedValue typed = ReadTypedValue(text, question.unit, question.prefix, question.smallest);
+        const std::optional<Value> value = read(text);
+        const bool inRange = value && *value >= minimum && *value <= maximum;
+        const QString refusal = typed.refusal.isEmpty() ? RefusedValueReason(true, inRange) : typed.refusal;
+        ShowValueRefusal(dialog.m_edInput, refusal);
+        dialog.m_bnOK->setEnabled(refusal.isEmpty());
+        QString note = refusal;
+        if (refusal.isEmpty() && snap && snap(*value) != *value) {
+            note = tr("This becomes %1, the nearest value that the instrument offers.")
+                       .arg(question.format(static_cast<double>(snap(*value))));
+        }
+        dialog.m_lbReason->setStyleSheet(refusal.isEmpty() ? QString() : QString(kInvalidTextStyle));
+        dialog.m_lbReason->setText(note);
+        dialog.m_lbReason->setHidden(note.isEmpty());
     };
     dialog.m_edInput->setText(question.initialText);
     dialog.m_edInput->selectAll();
@@ -101,30 +127,36 @@ Value OvInputDialog::Ask(const Question& question, Value (*parse)(const QString&
         return 0;
     if (ok)
         *ok = true;
-    return parse(dialog.m_edInput->text());
+    return read(dialog.m_edInput->text()).value_or(0);
 }
 
 qint64 OvInputDialog::GetRecordLength(QWidget* parent, const QString& title, const QString& label,
                                       const QPixmap& picture, qint64 current, qint64 minimum, qint64 maximum,
                                       bool* ok) {
     const QString text = FormatSamples(static_cast<double>(current), 3);
-    return Ask<int64_t>({parent, title, label, picture, text}, ParseUnitValue, minimum, maximum, ok);
+    return Ask<qint64>({parent, title, label, picture, text, "S", kNoPrefix, kNoPrefix}, minimum, maximum, ok);
 }
 
 qint64 OvInputDialog::GetSampleRate(QWidget* parent, const QString& title, const QString& label, const QPixmap& picture,
-                                    qint64 current, qint64 minimum, qint64 maximum, bool* ok) {
+                                    qint64 current, qint64 minimum, qint64 maximum, bool* ok,
+                                    const std::function<qint64(qint64)>& snap) {
     const QString text = FormatSampleRate(static_cast<double>(current), 3);
-    return Ask<int64_t>({parent, title, label, picture, text}, ParseUnitValue, minimum, maximum, ok);
+    const auto format = [](double rate) { return FormatSampleRate(rate, 3); };
+    return Ask<qint64>({parent, title, label, picture, text, "S/s", kNoPrefix, kNoPrefix, format}, minimum, maximum, ok,
+                       snap);
 }
 
 qint64 OvInputDialog::GetTime(QWidget* parent, const QString& title, const QString& label, const QPixmap& picture,
-                              qint64 current, qint64 minimum, qint64 maximum, bool* ok) {
+                              qint64 current, qint64 minimum, qint64 maximum, bool* ok,
+                              const std::function<qint64(qint64)>& snap) {
     const QString text = FormatTime(static_cast<double>(current), 3, false);
-    return Ask<int64_t>({parent, title, label, picture, text}, ParsePicoValue, minimum, maximum, ok);
+    const auto format = [](double picoseconds) { return FormatTime(picoseconds, 3, true); };
+    return Ask<qint64>({parent, title, label, picture, text, "s", kPico, kPico, format}, minimum, maximum, ok, snap);
 }
 
 double OvInputDialog::GetVoltage(QWidget* parent, const QString& title, const QString& label, const QPixmap& picture,
-                                 double current, double minimum, double maximum, int decimals, bool* ok) {
+                                 double current, double minimum, double maximum, int decimals, bool* ok,
+                                 const QString& unit) {
     const QString text = QString::number(current, 'f', decimals);
-    return Ask<double>({parent, title, label, picture, text}, ParseLeadingNumber, minimum, maximum, ok);
+    return Ask<double>({parent, title, label, picture, text, unit, kNoPrefix, kMicro}, minimum, maximum, ok);
 }

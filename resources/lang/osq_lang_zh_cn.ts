@@ -6735,12 +6735,12 @@ Do you want to overwrite the settings to default?</source>
         <translation>（%1 位 @ %2 通道，最高 %3）</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Please input a time (range from %1 to %2)</source>
         <translation>请输入时间（范围 %1 至 %2）</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>Time/Div Settings</source>
         <translation>时间/格设置</translation>
     </message>
@@ -7487,6 +7487,14 @@ Do you want to overwrite the settings to default?</source>
         <location line="+0"/>
         <source>Degree Phase</source>
         <translation>相位（度）</translation>
+    </message>
+</context>
+<context>
+    <name>OvInputDialog</name>
+    <message>
+        <location filename="../../common/widgets/ov_input_dialog.cpp" line="+112"/>
+        <source>This becomes %1, the nearest value that the instrument offers.</source>
+        <translation>此值将设为 %1，即仪器可提供的最接近值。</translation>
     </message>
 </context>
 <context>
@@ -11460,14 +11468,43 @@ Fail Count: %2</source>
         <translation>OR</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Please input the trigger level in %1 (range from %2 to %3)</source>
         <translation>请输入触发电平，单位 %1（范围 %2 至 %3）</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>Trigger Level Settings</source>
         <translation>触发电平设置</translation>
+    </message>
+</context>
+<context>
+    <name>TypedValue</name>
+    <message>
+        <location filename="../../common/text/value_parse.cpp" line="+122"/>
+        <source>This is not a number.</source>
+        <translation>这不是数字。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This is no number: it has more than one decimal sign, or a gap.</source>
+        <translation>这不是数字：小数点多于一个，或中间有空格。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Only a number is taken here, not &quot;%1&quot;.</source>
+        <translation>此处只接受数字，不接受“%1”。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;%1&quot; is no unit of this value, which is in %2.</source>
+        <translation>“%1”不是此值的单位，此值的单位为 %2。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+4"/>
+        <source>This number is too large.</source>
+        <translation>此数字过大。</translation>
     </message>
 </context>
 <context>

@@ -6735,12 +6735,12 @@ Do you want to overwrite the settings to default?</source>
         <translation>（%1 位元 @ %2 通道，最高 %3）</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Please input a time (range from %1 to %2)</source>
         <translation>請輸入時間（範圍 %1 至 %2）</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>Time/Div Settings</source>
         <translation>時間/格設定</translation>
     </message>
@@ -7487,6 +7487,14 @@ Do you want to overwrite the settings to default?</source>
         <location line="+0"/>
         <source>Degree Phase</source>
         <translation>相位（度）</translation>
+    </message>
+</context>
+<context>
+    <name>OvInputDialog</name>
+    <message>
+        <location filename="../../common/widgets/ov_input_dialog.cpp" line="+112"/>
+        <source>This becomes %1, the nearest value that the instrument offers.</source>
+        <translation>此值將設為 %1，即儀器可提供的最接近值。</translation>
     </message>
 </context>
 <context>
@@ -11460,14 +11468,43 @@ Fail Count: %2</source>
         <translation>OR</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Please input the trigger level in %1 (range from %2 to %3)</source>
         <translation>請輸入觸發準位，單位 %1（範圍 %2 至 %3）</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>Trigger Level Settings</source>
         <translation>觸發準位設定</translation>
+    </message>
+</context>
+<context>
+    <name>TypedValue</name>
+    <message>
+        <location filename="../../common/text/value_parse.cpp" line="+122"/>
+        <source>This is not a number.</source>
+        <translation>這不是數字。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This is no number: it has more than one decimal sign, or a gap.</source>
+        <translation>這不是數字：小數點多於一個，或中間有空格。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Only a number is taken here, not &quot;%1&quot;.</source>
+        <translation>此處只接受數字，不接受「%1」。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;%1&quot; is no unit of this value, which is in %2.</source>
+        <translation>「%1」不是此值的單位，此值的單位為 %2。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+4"/>
+        <source>This number is too large.</source>
+        <translation>此數字過大。</translation>
     </message>
 </context>
 <context>

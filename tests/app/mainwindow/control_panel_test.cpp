@@ -25,6 +25,15 @@ TEST_F(ControlPanelTest, HorizontalMenusListTheTablesUpToTheirLimits) {
     EXPECT_EQ(form.horizontal.bnTimeDiv->text(), "400 μs");
 }
 
+TEST_F(ControlPanelTest, ACustomTimeDivSaysWhichStepItBecomes) {
+    QString note;
+    AnswerInput("250 us", &note);
+    ASSERT_TRUE(Choose(form.horizontal.bnTimeDiv->menu(), "Customize..."));
+    EXPECT_EQ(note, "This becomes 200 μs, the nearest value that the instrument offers.");
+    EXPECT_EQ(Panel().timeDiv, 200'000'000);
+    EXPECT_EQ(form.horizontal.bnTimeDiv->text(), "200 μs");
+}
+
 TEST_F(ControlPanelTest, AcquireEntriesCarryModeAndParameter) {
     QPushButton* mode = form.ribbon.bnAcquireMode;
     ASSERT_TRUE(Choose(mode->menu(), "16"));

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QTimer>
 
 #include "app/mainwindow/run_controller.h"
 #include "app/mainwindow/wave_tabs.h"
@@ -40,6 +45,20 @@ protected:
             }
             entry->trigger();
             return true;
+        });
+    }
+
+    /// Types `text` into the input dialog that opens next and presses OK; `note` is what the dialog said under it.
+    static void AnswerInput(const QString& text, QString* note = nullptr) {
+        QTimer::singleShot(0, [=] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            dialog->findChild<QLineEdit*>("edInput")->setText(text);
+            if (note != nullptr) {
+                *note = dialog->findChild<QLabel*>("lbReason")->text();
+            }
+            dialog->findChild<QPushButton*>("bnOK")->click();
+            dialog->close();
         });
     }
 

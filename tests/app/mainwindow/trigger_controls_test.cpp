@@ -23,6 +23,14 @@ TEST_F(TriggerPanelTest, ChoosingATypeKeepsAndShowsItsStoredValues) {
     EXPECT_EQ(width->GetSource(0), 1024);
 }
 
+TEST_F(TriggerPanelTest, ALevelIsTypedAsThePanelWritesIt) {
+    for (const auto& [text, levelUv] : {std::pair("500mV", 500'000), {"-1,25 V", -1'250'000}, {"0.3", 300'000}}) {
+        AnswerInput(text);
+        form.trigger.level[0].control->click();
+        EXPECT_EQ(Panel().CurrentTrigParam()->GetLevel(0), levelUv) << text;
+    }
+}
+
 TEST_F(TriggerPanelTest, AnEdgeInThePatternLeavesAndAndNand) {
     ASSERT_TRUE(Choose(form.trigger.bnTrigType->menu(), "Pattern / State"));
     ASSERT_TRUE(Choose(form.trigger.bnTrigPattern->menu(), "Present <"));

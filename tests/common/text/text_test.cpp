@@ -103,6 +103,70 @@ TEST(ValueParse, BitRatesNeedAUnit) {
     EXPECT_EQ(ParseBitRate("100b"), 0);
 }
 
+TEST(TypedValue, IsReadWholeWithEitherDecimalSignAndTheFieldsUnit) {
+    struct Case {
+        const char* text;
+        const char* unit;
+        int prefix;
+        double value;
+        int smallest = kPico;
+    };
+    for (const Case& c : std::initializer_list<Case>{{"1,5", "", kNoPrefix, 1.5},
+                                                     {"1,75", "", kNoPrefix, 1.75},
+                                                     {" -0.25 ", "", kNoPrefix, -0.25},
+                                                     {".5", "", kNoPrefix, 0.5},
+                                                     {"2.5 mV", "V", kNoPrefix, 0.0025},
+                                                     {"500mV", "V", kNoPrefix, 0.5},
+                                                     {"500 mV", "V", kNoPrefix, 0.5},
+                                                     {"500 mv", "V", kNoPrefix, 0.5},
+                                                     {"-1.5 V", "V", kNoPrefix, -1.5},
+                                                     {"2 k", "V", kNoPrefix, 2000},
+                                                     {"1e-3 V", "V", kNoPrefix, 0.001},
+                                                     {"250 μA", "A", kNoPrefix, 250e-6},
+                                                     {"250 µA", "A", kNoPrefix, 250e-6},
+                                                     {"250uA", "A", kNoPrefix, 250e-6},
+                                                     {"1,5us", "s", kPico, 1.5e6},
+                                                     {"10 ns", "s", kPico, 1e4},
+                                                     {"2", "s", kPico, 2e12},
+                                                     {"2.5 MS/s", "S/s", kNoPrefix, 2.5e6},
+                                                     {"2m", "S/s", kNoPrefix, 2e6, kNoPrefix},
+                                                     {"10 kS", "S", kNoPrefix, 1e4},
+                                                     {"10 KS", "S", kNoPrefix, 1e4, kNoPrefix},
+                                                     {"2m", "S", kNoPrefix, 2e-3}}) {
+        const TypedValue typed = ReadTypedValue(c.text, c.unit, c.prefix, c.smallest);
+        ASSERT_TRUE(typed.value.has_value()) << c.text << ": " << typed.refusal.toStdString();
+        EXPECT_DOUBLE_EQ(*typed.value, c.value) << c.text;
+        EXPECT_TRUE(typed.refusal.isEmpty()) << c.text;
+    }
+}
+
+TEST(TypedValue, RefusesTheWholeTextWithItsReason) {
+    struct Case {
+        const char* text;
+        const char* unit;
+        const char* reason;
+        int smallest = kPico;
+    };
+    const char* kTwoSigns = "This is no number: it has more than one decimal sign, or a gap.";
+    for (const Case& c :
+         std::initializer_list<Case>{{"", "V", "This is not a number."},
+                                     {"abc", "V", "This is not a number."},
+                                     {"-", "", "This is not a number."},
+                                     {"1.2.3", "V", kTwoSigns},
+                                     {"1,000.5", "", kTwoSigns},
+                                     {"1 2", "", kTwoSigns},
+                                     {"3abc", "V", "\"abc\" is no unit of this value, which is in V."},
+                                     {"5 p", "V", "\"p\" is no unit of this value, which is in V.", kMicro},
+                                     {"5 ms", "V", "\"ms\" is no unit of this value, which is in V."},
+                                     {"3abc", "", "Only a number is taken here, not \"abc\"."},
+                                     {"2.5 mV", "", "Only a number is taken here, not \"mV\"."},
+                                     {"1e999", "", "This number is too large."}}) {
+        const TypedValue typed = ReadTypedValue(c.text, c.unit, kNoPrefix, c.smallest);
+        EXPECT_FALSE(typed.value.has_value()) << c.text;
+        EXPECT_EQ(typed.refusal.toStdString(), c.reason) << c.text;
+    }
+}
+
 TEST(PathText, TakesBothSeparators) {
     ExpectTexts({{NormalizePath("/a//b/../c\\"), "/a/c/"},
                  {NormalizePath(""), ""},

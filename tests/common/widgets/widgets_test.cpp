@@ -59,6 +59,42 @@ TEST(OvInputDialog, AcceptsOnlyValuesInRange) {
     EXPECT_TRUE(ok);
 }
 
+TEST(OvInputDialog, ReadsTheWholeTextWithItsUnit) {
+    bool ok = false;
+    for (const char* text : {"500mV", "500 mV", "0,5", "0.5 V"}) {
+        AnswerInput([text](QLineEdit& edit, QPushButton&) { edit.setText(text); });
+        EXPECT_DOUBLE_EQ(OvInputDialog::GetVoltage(nullptr, "", "", {}, 1, -20, 20, 3, &ok, "V"), 0.5) << text;
+    }
+    // The front of a text is never taken: "3abc" was 3 and "1.2.3" 1.2.
+    for (const char* text : {"3abc", "1.2.3", "2.5 mV"}) {
+        AnswerInput([text](QLineEdit& edit, QPushButton& button) {
+            edit.setText(text);
+            EXPECT_FALSE(button.isEnabled()) << text;
+            EXPECT_FALSE(edit.toolTip().isEmpty()) << text;
+        });
+        ok = false;
+        EXPECT_EQ(OvInputDialog::GetVoltage(nullptr, "", "", {}, 1, -20, 20, 3, &ok), 0) << text;
+        EXPECT_FALSE(ok) << text;
+    }
+    AnswerInput([](QLineEdit& edit, QPushButton&) { edit.setText("1,5us"); });
+    EXPECT_EQ(OvInputDialog::GetTime(nullptr, "", "", {}, 1, 0, 10'000'000, &ok), 1'500'000);
+}
+
+TEST(OvInputDialog, SaysWhatASnappedValueBecomes) {
+    bool ok = false;
+    const auto toSteps = [](qint64 time) { return time < 350'000'000 ? qint64(200'000'000) : qint64(500'000'000); };
+    AnswerInput([](QLineEdit& edit, QPushButton& button) {
+        const auto* note = edit.parentWidget()->findChild<QLabel*>("lbReason");
+        edit.setText("200 us");
+        EXPECT_TRUE(note->isHidden());
+        edit.setText("250 us");
+        EXPECT_TRUE(button.isEnabled());
+        EXPECT_FALSE(note->isHidden());
+        EXPECT_EQ(note->text(), "This becomes 200 μs, the nearest value that the instrument offers.");
+    });
+    EXPECT_EQ(OvInputDialog::GetTime(nullptr, "", "", {}, 1, 0, 1'000'000'000, &ok, toSteps), 250'000'000);
+}
+
 TEST(OvInputDialog, ReadsItsOwnInitialTexts) {
     bool ok = false;
     AnswerInput([](QLineEdit& edit, QPushButton&) { EXPECT_EQ(edit.text(), "10 kS"); });
