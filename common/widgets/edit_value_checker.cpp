@@ -20,10 +20,20 @@ QString EditValueRule::Refusal(const QString& text) const {
     }
     if (patternBits > 0) {
         // One bit may also be written with its radix, as "Xh" or "1b".
-        return ParseExactPattern(text, patternBits)
-                   ? QString()
-                   : QCoreApplication::translate("EditValueChecker", "This is no pattern of %1 bits of 0, 1 and X.")
-                         .arg(patternBits);
+        if (ParseExactPattern(text, patternBits)) {
+            return {};
+        }
+        // What the field takes, with examples that fit its width.
+        const QString binary = QStringLiteral("10X1").right(patternBits) + 'b';
+        const QString hexadecimal = patternBits >= 8 ? QStringLiteral("3Xh") : QStringLiteral("Xh");
+        const QString largest =
+            patternBits >= 64 ? QString::number(UINT64_MAX) : QString::number((quint64{1} << patternBits) - 1);
+        return QCoreApplication::translate("EditValueChecker",
+                                           "This is no value of %1 bits. Type it in binary with a \"b\" (%2), in "
+                                           "hexadecimal with an \"h\" (%3), X for bits of any value, or as a "
+                                           "decimal number from 0 to %4.")
+            .arg(patternBits)
+            .arg(binary, hexadecimal, largest);
     }
     bool isNumber = false;
     const double value = text.toDouble(&isNumber);
@@ -60,6 +70,18 @@ void cEditValueChecker::CheckAll() {
             Check(watched.edit, watched.rule);
         }
     }
+}
+
+QList<std::pair<QLineEdit*, QString>> cEditValueChecker::Refusals() const {
+    QList<std::pair<QLineEdit*, QString>> refusals;
+    for (const Watched& watched : m_watched) {
+        if (watched.edit && watched.edit->isEnabled()) {
+            if (const QString refusal = watched.rule.Refusal(watched.edit->text()); !refusal.isEmpty()) {
+                refusals.append({watched.edit, refusal});
+            }
+        }
+    }
+    return refusals;
 }
 
 void cEditValueChecker::Check(QLineEdit* edit, const EditValueRule& rule) {

@@ -32,6 +32,8 @@ public:
     void RemoveAll();
     /// For after edits were enabled or disabled.
     void CheckAll();
+    /// The enabled edits whose text breaks their rule, with the reason.
+    QList<std::pair<QLineEdit*, QString>> Refusals() const;
 
 signals:
     /// After each check of an enabled edit.

@@ -282,9 +282,17 @@
     </message>
 </context>
 <context>
+    <name>BusRate</name>
+    <message>
+        <location filename="../../app/trigger/buses/rate_row.cpp" line="+24"/>
+        <source>The rate is out of range (%1 to %2 %3).</source>
+        <translation>速率超出范围（%1 至 %2 %3）。</translation>
+    </message>
+</context>
+<context>
     <name>CAN_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/can_trigger.cpp" line="+5"/>
+        <location filename="../../app/trigger/buses/can_trigger.cpp" line="+7"/>
         <source>Channel</source>
         <translation>通道</translation>
     </message>
@@ -304,13 +312,13 @@
         <translation>数据速率</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+8"/>
+        <location line="+1"/>
+        <location line="+9"/>
         <source>bps</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-3"/>
         <source>CAN FD</source>
         <translation type="unfinished"></translation>
     </message>
@@ -330,7 +338,7 @@
         <translation>数据段</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Sample Point [%1%]</source>
         <translation>采样点 [%1%]</translation>
     </message>
@@ -793,7 +801,7 @@ Please re-open the file before saving it.</source>
         <translation>复位 %1</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+106"/>
         <source>Counter</source>
         <translation>计数器</translation>
     </message>
@@ -1650,7 +1658,12 @@ Please re-open the file before saving it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
+        <source>CS# and SCLK are on the same input; each needs one of its own.</source>
+        <translation>CS# 与 SCLK 位于同一输入，两者各需独立的输入。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>I/O 0</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3291,9 +3304,9 @@ Do you want to replace it?</source>
 <context>
     <name>EditValueChecker</name>
     <message>
-        <location filename="../../common/widgets/edit_value_checker.cpp" line="+25"/>
-        <source>This is no pattern of %1 bits of 0, 1 and X.</source>
-        <translation>这不是由 0、1 和 X 组成的 %1 位码型。</translation>
+        <location filename="../../common/widgets/edit_value_checker.cpp" line="+31"/>
+        <source>This is no value of %1 bits. Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot; (%3), X for bits of any value, or as a decimal number from 0 to %4.</source>
+        <translation>这不是 %1 位的值。请以二进制加“b”（%2）、十六进制加“h”（%3）输入，X 代表任意值的位；或输入 0 至 %4 的十进制数。</translation>
     </message>
 </context>
 <context>
@@ -4640,6 +4653,16 @@ Do you want to overwrite the settings to default?</source>
     </message>
 </context>
 <context>
+    <name>FormBinder</name>
+    <message>
+        <location filename="../../app/trigger/framework/bound_form.cpp" line="+97"/>
+        <source>&quot;%1&quot; cannot be taken: %2
+Mend it, or leave with Cancel.</source>
+        <translation>无法采用“%1”：%2
+请修正，或按“取消”离开。</translation>
+    </message>
+</context>
+<context>
     <name>HtmlReportWriter</name>
     <message>
         <location filename="../../report/html/html_report_sections.cpp" line="+19"/>
@@ -5701,7 +5724,12 @@ Do you want to overwrite the settings to default?</source>
 <context>
     <name>MINILED_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/miniled_trigger.cpp" line="+37"/>
+        <location filename="../../app/trigger/buses/miniled_trigger.cpp" line="+32"/>
+        <source>This is no word of %1 bits: type its hexadecimal digits, X for any.</source>
+        <translation>这不是 %1 位的字：请输入其十六进制数字，X 代表任意值。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Channel</source>
         <translation>通道</translation>
     </message>
@@ -5731,7 +5759,7 @@ Do you want to overwrite the settings to default?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Option (GCLK)</source>
         <translation>选项 (GCLK)</translation>
     </message>
@@ -6952,7 +6980,7 @@ Do you want to overwrite the settings to default?</source>
 <context>
     <name>ModBus_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/uart_trigger.cpp" line="+106"/>
+        <location filename="../../app/trigger/buses/uart_trigger.cpp" line="+107"/>
         <source>Option</source>
         <translation>选项</translation>
     </message>
@@ -7492,7 +7520,7 @@ Do you want to overwrite the settings to default?</source>
 <context>
     <name>OvInputDialog</name>
     <message>
-        <location filename="../../common/widgets/ov_input_dialog.cpp" line="+112"/>
+        <location filename="../../common/widgets/ov_input_dialog.cpp" line="+113"/>
         <source>This becomes %1, the nearest value that the instrument offers.</source>
         <translation>此值将设为 %1，即仪器可提供的最接近值。</translation>
     </message>
@@ -10592,7 +10620,7 @@ N SVC_INIT 时钟周期数是否小于 8。</translation>
 <context>
     <name>SerialLineDialog</name>
     <message>
-        <location filename="../../app/trigger/buses/uart_trigger.cpp" line="-88"/>
+        <location filename="../../app/trigger/buses/uart_trigger.cpp" line="-87"/>
         <source>Channel</source>
         <translation>通道</translation>
     </message>
@@ -10608,13 +10636,13 @@ N SVC_INIT 时钟周期数是否小于 8。</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>Tx</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-21"/>
-        <location line="+21"/>
+        <location line="-20"/>
+        <location line="+20"/>
         <source>Rx</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11491,12 +11519,12 @@ Fail Count: %2</source>
         <translation>这不是数字：小数点多于一个，或中间有空格。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Only a number is taken here, not &quot;%1&quot;.</source>
         <translation>此处只接受数字，不接受“%1”。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&quot;%1&quot; is no unit of this value, which is in %2.</source>
         <translation>“%1”不是此值的单位，此值的单位为 %2。</translation>
     </message>
@@ -11716,7 +11744,7 @@ Fail Count: %2</source>
 <context>
     <name>USBPD_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/usbpd_trigger.cpp" line="+17"/>
+        <location filename="../../app/trigger/buses/usbpd_trigger.cpp" line="+16"/>
         <source>Channel</source>
         <translation>通道</translation>
     </message>
@@ -11736,7 +11764,7 @@ Fail Count: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Simple Trigger</source>
         <translation>简单触发</translation>
     </message>
@@ -11978,7 +12006,7 @@ Fail Count: %2</source>
 <context>
     <name>VirtualClauseTrig_UI</name>
     <message>
-        <location filename="../../app/trigger/framework/virtual_clause_trig_ui.cpp" line="+41"/>
+        <location filename="../../app/trigger/framework/virtual_clause_trig_ui.cpp" line="+52"/>
         <source>Clause Trigger</source>
         <translation>条件触发</translation>
     </message>

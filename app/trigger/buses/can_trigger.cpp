@@ -1,5 +1,7 @@
 #include "app/trigger/buses/can_trigger.h"
 
+#include "app/trigger/buses/rate_row.h"
+
 CAN_Trigger::CAN_Trigger(ProtocolTrigBlock* block, int channelCount, QWidget* parent)
     : ClauseBusDialog("CAN_Trigger", block, channelCount, parent) {
     BoundForm channel = SettingsForm().Group("groupBox_3", tr("Channel"), 2);
@@ -17,7 +19,8 @@ void CAN_Trigger::AddRates() {
          {33'300, 50'000, 83'300, 100'000, 125'000, 250'000, 400'000, 500'000, 800'000, 1'000'000}) {
         rates.append(Codec::RateText(rate));
     }
-    SettingsForm().Group("groupBox", tr("Data Rate")).Rate("cbDataRate", rates, Settings().arbitrationRate, tr("bps"));
+    BoundForm arbitration = SettingsForm().Group("groupBox", tr("Data Rate"));
+    AddRate(arbitration, "cbDataRate", rates, Settings().arbitrationRate, tr("bps"));
 
     QStringList dataRates;
     for (quint32 rate = 500'000; rate <= 10'000'000; rate += 500'000) {
@@ -25,7 +28,8 @@ void CAN_Trigger::AddRates() {
     }
     BoundForm fd = SettingsForm().Group("m_cbCANFD", tr("CAN FD"), 1, &Settings().canFd);
     fd.Either({"raIsoCRC", tr("ISO-CRC")}, {"raNonIsoCRC", tr("Non ISO-CRC")}, Settings().nonIsoCrc);
-    fd.Group("groupBox_4", tr("Data Phase")).Rate("cbFDDataRate", dataRates, Settings().dataRate, tr("bps"));
+    BoundForm dataPhase = fd.Group("groupBox_4", tr("Data Phase"));
+    AddRate(dataPhase, "cbFDDataRate", dataRates, Settings().dataRate, tr("bps"));
     fd.Label("m_txtSamplePoint", [this] { return tr("Sample Point [%1%]").arg(Settings().samplePoint); });
     fd.Slider("m_sdSamplePoint", Settings().samplePoint, Codec::kEarliestSamplePoint, Codec::kLatestSamplePoint);
 }

@@ -46,7 +46,12 @@ ESPI_Trigger::ESPI_Trigger(ProtocolTrigBlock* block, int channelCount, QWidget* 
 void ESPI_Trigger::AddChannels() {
     BoundForm group = SettingsForm().Group("gbChannel", tr("Channel"));
     AddChannel(group, "spCS", tr("CS#"), Codec::kChipSelect);
-    AddChannel(group, "spSCLK", tr("SCLK"), Codec::kClock);
+    const FormRow clock = AddChannel(group, "spSCLK", tr("SCLK"), Codec::kClock);
+    group.Binder().Refuse(clock.Control(), [this] {
+        return Settings().channels[Codec::kClock] == Settings().channels[Codec::kChipSelect]
+                   ? tr("CS# and SCLK are on the same input; each needs one of its own.")
+                   : QString();
+    });
     AddChannel(group, "spIO0", tr("I/O 0"), Codec::kIo0);
     AddChannel(group, "spIO1", tr("I/O 1"), Codec::kIo1);
     AddChannel(group, "spIO2", tr("I/O 2"), Codec::kIo2);

@@ -19,6 +19,9 @@ struct MINILED_ClauseStruct {
     static constexpr int kLongestDelay = 5;  ///< samples, either way
     static constexpr int kMagnifications = 4;
     static constexpr double kDefaultRateMHz = 20;
+    /// The rate is stored in hertz, in 31 bits.
+    static constexpr double kSlowestRateMHz = 1e-6;
+    static constexpr double kFastestRateMHz = INT32_MAX / 1e6;
 
     /// The order of the channels in the block; the second is not used.
     enum Signal { kDclk, kUnused, kLe, kData };

@@ -26,8 +26,12 @@ void AddWord(BoundForm& form, MiniLed::Condition& condition, int word) {
         },
         [&text] { return text; }, [&text](const QString& kept) { text = kept; });
     row.EnabledIf([&condition, word] { return word < condition.UsableWords(); });
-    MarkRedUnless(form.Binder(), static_cast<QLineEdit*>(row.Control()),
-                  [&condition, &text] { return MiniLed::IsValidWord(text, condition.WordBits()); });
+    form.Binder().Refuse(static_cast<QLineEdit*>(row.Control()), [&condition, &text] {
+        return MiniLed::IsValidWord(text, condition.WordBits())
+                   ? QString()
+                   : MINILED_Trigger::tr("This is no word of %1 bits: type its hexadecimal digits, X for any.")
+                         .arg(condition.WordBits());
+    });
 }
 
 }  // namespace
@@ -42,8 +46,9 @@ MINILED_Trigger::MINILED_Trigger(ProtocolTrigBlock* block, int channelCount, QWi
     BoundForm rate = SettingsForm().Group("groupBox_2", tr("DCLK Rate"), 2);
     auto* rateEdit = static_cast<QLineEdit*>(rate.Text("leDClkRate", Settings().rateMHz, 12).Control());
     rate.Label("label_3", [] { return tr("MHz"); });
-    // A rate that is no positive number is sent as the default one.
-    MarkRedUnless(rate.Binder(), rateEdit, [this] { return ParseLeadingNumber(Settings().rateMHz) > 0; });
+    rate.Binder().Refuse(rateEdit, [this] {
+        return RateRefusal(Settings().rateMHz, Codec::kSlowestRateMHz, Codec::kFastestRateMHz, QStringLiteral("MHz"));
+    });
 
     BoundForm options = SettingsForm().Group("groupBox", tr("Option (GCLK)"));
     constexpr int kEightPhases = MiniLed::kMagnifications - 1;

@@ -1,21 +1,28 @@
 #include "app/trigger/buses/rate_row.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QLocale>
 
 #include "app/trigger/buses/bit_rate.h"
 
 FormRow AddRate(BoundForm& form, const char* name, const QStringList& items, QString& text, const QString& suffix) {
     FormRow row = form.Rate(name, items, text, suffix);
-    MarkRedUnless(form.Binder(), static_cast<QComboBox*>(row.Control())->lineEdit(),
-                  [&text] { return ParseBitRateText(text) != 0; });
+    form.Binder().Refuse(static_cast<QComboBox*>(row.Control())->lineEdit(),
+                         [&text] { return RateRefusal(text, 1, UINT32_MAX, QStringLiteral("bps")); });
     return row;
 }
 
-void MarkRedUnless(FormBinder& binder, QLineEdit* edit, std::function<bool()> valid) {
-    binder.OnRefresh([edit, valid] {
-        QPalette palette = edit->palette();
-        palette.setColor(QPalette::Text, valid() ? Qt::black : Qt::red);
-        edit->setPalette(palette);
-    });
+QString RateRefusal(const QString& text, double lowest, double highest, const QString& unit) {
+    const TypedValue typed = ReadTypedValue(text, unit, kNoPrefix, kNoPrefix);
+    if (!typed.value) {
+        return typed.refusal;
+    }
+    return *typed.value >= lowest && *typed.value <= highest
+               ? QString()
+               : QCoreApplication::translate("BusRate", "The rate is out of range (%1 to %2 %3).")
+                     .arg(QString::number(lowest, 'f', QLocale::FloatingPointShortest),
+                          QString::number(highest, 'f', QLocale::FloatingPointShortest))
+                     .arg(unit);
 }

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "app/trigger/framework/side_dialog.h"
+#include "common/text/value_parse.h"
 
 namespace {
 
@@ -36,19 +37,18 @@ void AddCommands(BoundForm& form, const char* name, const QString& title,
     }
 }
 
-/// A time as typed; text that is no number is taken as 0.
+/// A time as typed; text that is no number is refused.
 void AddTime(BoundForm& form, const char* name, double& time) {
     auto* edit = new QLineEdit;
     form.Binder().Bind(edit, [edit, &time] {
-        bool isNumber = false;
-        if (QLocale::c().toDouble(edit->text().trimmed(), &isNumber) != time || !isNumber) {
+        const std::optional<double> typed = ReadTypedValue(edit->text()).value;
+        if (!typed || *typed != time) {
             edit->setText(QLocale::c().toString(time, 'g', kSignificantDigits));
         }
     });
+    form.Binder().Refuse(edit, [edit] { return ReadTypedValue(edit->text()).refusal; });
     QObject::connect(edit, &QLineEdit::textChanged, &form.Binder(), [edit, &time, binder = &form.Binder()] {
-        bool isNumber = false;
-        const double typed = QLocale::c().toDouble(edit->text().trimmed(), &isNumber);
-        time = isNumber ? typed : 0;
+        time = ReadTypedValue(edit->text()).value.value_or(0);
         binder->Refresh(edit);
     });
     form.Add(name, {}, edit);

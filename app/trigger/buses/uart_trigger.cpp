@@ -1,5 +1,7 @@
 #include "app/trigger/buses/uart_trigger.h"
 
+#include "app/trigger/buses/rate_row.h"
+
 namespace {
 
 using Uart = UART_ClauseStruct;
@@ -28,9 +30,8 @@ void SerialLineDialog<Bus>::AddChannelsAndRate() {
 
     const QStringList rates{"110",   "300",   "600",   "1200",   "2400",   "4800",   "9600",
                             "19200", "38400", "57600", "115200", "230400", "460800", "921600"};
-    this->SettingsForm()
-        .Group("groupBox", SerialLineDialog::tr("Baud Rate"))
-        .Rate("cbDataRate", rates, this->Settings().baudRate, SerialLineDialog::tr("bps"));
+    BoundForm rate = this->SettingsForm().Group("groupBox", SerialLineDialog::tr("Baud Rate"));
+    AddRate(rate, "cbDataRate", rates, this->Settings().baudRate, SerialLineDialog::tr("bps"));
 }
 
 template <typename Bus>

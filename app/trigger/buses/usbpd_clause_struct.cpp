@@ -39,13 +39,10 @@ constexpr Sop kSops[] = {
 constexpr quint64 kDataByteMode = 1 << 12;
 constexpr quint64 kDataObjectMode = 1 << 14;
 
-/// Far beyond any CC line, and still a bit rate in 32 bits.
-constexpr double kFastestKbps = 4'000'000;
-
 /// The typed rate, or the default for a text that is no positive number.
 int RateKbps(const QString& text) {
-    const double typed = ParseLeadingNumber(text);
-    return typed >= 1 ? static_cast<int>(std::min(typed, kFastestKbps)) : UsbPd::kDefaultRateKbps;
+    const double typed = ReadTypedValue(text).value.value_or(0);
+    return typed >= 1 ? static_cast<int>(std::min(typed, UsbPd::kFastestRateKbps)) : UsbPd::kDefaultRateKbps;
 }
 
 }  // namespace
@@ -68,7 +65,7 @@ void USBPD_ClauseStruct::TransferBusSettings(BlockCodec& io, Settings& settings)
     int rate = RateKbps(settings.rateKbps);
     io.Field(rate, {152, 0, 32});
     if (!io.IsEncoding()) {
-        rate = rate > 0 ? static_cast<int>(std::min<double>(rate, kFastestKbps)) : kDefaultRateKbps;
+        rate = rate > 0 ? static_cast<int>(std::min<double>(rate, kFastestRateKbps)) : kDefaultRateKbps;
         settings.rateKbps = QString::number(rate);
     }
     io.Flag(settings.endOfFrame, 338, 5);

@@ -17,6 +17,8 @@ struct USBPD_ClauseStruct {
     /// A message carries at most 260 data bytes, so four of them start at 257 at the latest.
     static constexpr int kLastByteOffset = 257;
     static constexpr int kDefaultRateKbps = 300;
+    /// Far beyond any CC line, and still a bit rate in 32 bits.
+    static constexpr double kFastestRateKbps = 4'000'000;
 
     /// The ordered sets, by the names that the list shows.
     static QStringList SopNames();

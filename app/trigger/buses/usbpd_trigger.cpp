@@ -4,7 +4,6 @@
 #include <QLineEdit>
 
 #include "app/trigger/buses/rate_row.h"
-#include "common/text/value_parse.h"
 
 namespace {
 
@@ -21,8 +20,9 @@ USBPD_Trigger::USBPD_Trigger(ProtocolTrigBlock* block, int channelCount, QWidget
     auto* rateEdit = static_cast<QLineEdit*>(rate.Text("leDatRate", Settings().rateKbps, 12).Control());
     rateEdit->setAlignment(Qt::AlignRight);
     rate.Label("label", [] { return tr("kbps"); });
-    // A rate that is no positive number is sent as the default one.
-    MarkRedUnless(rate.Binder(), rateEdit, [this] { return ParseLeadingNumber(Settings().rateKbps) >= 1; });
+    rate.Binder().Refuse(rateEdit, [this] {
+        return RateRefusal(Settings().rateKbps, 1, UsbPd::kFastestRateKbps, QStringLiteral("kbps"));
+    });
 
     BoundForm simple = SettingsForm().Group("gbSimpleTrig", tr("Simple Trigger"));
     simple.Check("ckSOP", tr("Start of frame"), Settings().startOfFrame);

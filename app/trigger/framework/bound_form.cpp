@@ -7,11 +7,16 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSlider>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolBox>
 #include <QToolButton>
 
+#include "common/text/value_parse.h"
+#include "common/widgets/dialog_look.h"
+#include "common/widgets/ov_message_box.h"
 #include "common/widgets/ov_spin_box.h"
 
 namespace {
@@ -41,7 +46,63 @@ private:
     std::function<void()> m_action;
 };
 
+/// Whether the form shows `field` when the pages that hold it are in front.
+bool IsShownByForm(const QWidget* field) {
+    for (const QWidget* widget = field; widget != nullptr && !widget->isWindow(); widget = widget->parentWidget()) {
+        const QWidget* holder = widget->parentWidget();
+        const bool isPage = qobject_cast<const QStackedWidget*>(holder) || qobject_cast<const QToolBox*>(holder);
+        if (widget->isHidden() && !isPage) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
+
+QString FieldName(const QWidget* field) {
+    if (!field->accessibleName().isEmpty()) {
+        return field->accessibleName();
+    }
+    for (const QWidget* widget = field->parentWidget(); widget != nullptr; widget = widget->parentWidget()) {
+        if (const auto* group = qobject_cast<const QGroupBox*>(widget); group && !group->title().isEmpty()) {
+            return group->title();
+        }
+    }
+    return field->objectName();
+}
+
+void RevealField(QWidget* field) {
+    for (QWidget* widget = field; widget != nullptr && !widget->isWindow(); widget = widget->parentWidget()) {
+        QWidget* holder = widget->parentWidget();
+        if (auto* stack = qobject_cast<QStackedWidget*>(holder); stack && stack->indexOf(widget) >= 0) {
+            stack->setCurrentWidget(widget);
+        } else if (auto* box = qobject_cast<QToolBox*>(holder)) {
+            // A tool box holds each page in a scroll area of its own.
+            for (int page = 0; page < box->count(); ++page) {
+                if (box->widget(page)->isAncestorOf(field)) {
+                    box->setCurrentIndex(page);
+                }
+            }
+        }
+    }
+}
+
+bool RefuseOk(QWidget* dialog, const std::optional<FieldRefusal>& refusal) {
+    if (!refusal) {
+        return false;
+    }
+    RevealField(refusal->field);
+    ShowMessage(dialog->windowTitle(),
+                QCoreApplication::translate("FormBinder", "\"%1\" cannot be taken: %2\nMend it, or leave with Cancel.")
+                    .arg(FieldName(refusal->field), refusal->reason),
+                OvMessageBox::Warning, dialog);
+    refusal->field->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(refusal->field)) {
+        edit->selectAll();
+    }
+    return true;
+}
 
 void OnUserFocus(QWidget* widget, std::function<void()> action) {
     new FocusWatcher(widget, std::move(action));
@@ -93,6 +154,40 @@ void FormBinder::Refresh(const QWidget* edited) {
         std::erase_if(m_views, [this](const View& view) { return IsGone(view); });
     }
     m_checker.CheckAll();
+}
+
+void FormBinder::Refuse(QWidget* field, std::function<QString()> refusal) {
+    m_refused.push_back({field, refusal});
+    // A spin box shows its text in an edit of its own.
+    auto* edit = qobject_cast<QLineEdit*>(field);
+    QWidget* text = edit != nullptr ? edit : field->findChild<QLineEdit*>();
+    OnRefresh(
+        [field, text, refusal] {
+            const QString reason = refusal();
+            QPalette palette = text->palette();
+            palette.setColor(QPalette::Text, reason.isEmpty() ? Qt::black : Qt::red);
+            text->setPalette(palette);
+            field->setToolTip(reason);
+        },
+        field);
+}
+
+QList<FieldRefusal> FormBinder::Refusals() const {
+    QList<FieldRefusal> refusals;
+    for (const auto& [edit, reason] : m_checker.Refusals()) {
+        refusals.append({edit, reason});
+    }
+    for (const Refused& refused : m_refused) {
+        if (refused.field && refused.field->isEnabled()) {
+            if (const QString reason = refused.refusal(); !reason.isEmpty()) {
+                refusals.append({refused.field, reason});
+            }
+        }
+    }
+    refusals.erase(std::remove_if(refusals.begin(), refusals.end(),
+                                  [](const FieldRefusal& refusal) { return !IsShownByForm(refusal.field); }),
+                   refusals.end());
+    return refusals;
 }
 
 void FormBinder::Drop(const QWidget* root) {
@@ -273,27 +368,22 @@ FormRow BoundForm::Number(const QString& label, double& value, int& unit, const 
     BoundForm line = Panel("", 2);
     auto* edit = new QLineEdit;
     auto* button = new QToolButton;
-    const auto mark = [=, &value, &unit] {
-        bool isNumber = false;
-        QLocale::c().toDouble(edit->text(), &isNumber);
-        edit->setStyleSheet(isNumber && kind.valid(value, unit)
-                                ? QString()
-                                : QStringLiteral("QLineEdit { background: rgb(255, 0, 0); }"));
-    };
     m_binder.Bind(edit, [=, &value] {
-        edit->setText(QLocale::c().toString(value, 'g', kSignificantDigits));
-        mark();
+        const std::optional<double> typed = ReadTypedValue(edit->text()).value;
+        if (!typed || *typed != value) {
+            edit->setText(QLocale::c().toString(value, 'g', kSignificantDigits));
+        }
     });
-    m_binder.OnRefresh(mark);
+    m_binder.Refuse(edit, [=, &value, &unit] {
+        const TypedValue typed = ReadTypedValue(edit->text());
+        return typed.value ? RefusedValueReason(true, kind.valid(value, unit)) : typed.refusal;
+    });
     m_binder.Bind(button, [=, &unit] {
         unit = std::clamp<int>(unit, kind.firstUnit, kind.units.size() - 1);
         button->setText(kind.units.value(unit));
     });
-    OnEdit(edit, &QLineEdit::textChanged, [&value](const QString& typed) {
-        bool isNumber = false;
-        const double number = QLocale::c().toDouble(typed.trimmed(), &isNumber);
-        value = isNumber ? number : 0;
-    });
+    OnEdit(edit, &QLineEdit::textChanged,
+           [&value](const QString& typed) { value = ReadTypedValue(typed).value.value_or(0); });
     OnClick(button, [&unit, kind] { unit = unit + 1 < kind.units.size() ? unit + 1 : kind.firstUnit; });
     line.Add(kind.editName, label, edit);
     line.Add(kind.buttonName, {}, button);
@@ -385,6 +475,10 @@ BoundForm PagedForm::Page(const char* name, const QString& title, int columns) {
 
 FormRow BoundForm::Add(const char* name, const QString& label, QWidget* control, const QString& suffix) {
     control->setObjectName(name);
+    if (!label.isEmpty() && control->accessibleName().isEmpty()) {
+        // Also the name by which a message about the field calls it.
+        control->setAccessibleName(label.trimmed().remove(QRegularExpression(QStringLiteral("[:：]$"))).trimmed());
+    }
     QList<QWidget*> widgets{control};
     const int cell = m_column * kCellsPerControl;
     const int first = label.isEmpty() ? cell : cell + 1;

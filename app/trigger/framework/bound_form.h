@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QAbstractButton>
@@ -10,7 +11,16 @@
 #include "common/clause/typed_pattern.h"
 #include "common/widgets/edit_value_checker.h"
 
+/// Why OK does not take what a field holds.
+struct FieldRefusal {
+    QWidget* field;
+    QString reason;
+};
+
 /// Keeps the widgets of a dialog in step with the structs that they are bound to: after any edit, all are shown anew.
+///
+/// It also knows which fields hold what the struct cannot take: the pattern boxes of its checker, and the edits given
+/// to `Refuse`. A dialog does not close on OK while one of them is refused (`RefuseOk`).
 class FormBinder : public QObject {
 public:
     using QObject::QObject;
@@ -28,7 +38,17 @@ public:
 
     cEditValueChecker& Checker() { return m_checker; }
 
+    /// Shows the text of `field` red, with the reason as its tool tip, while `refusal` gives one.
+    void Refuse(QWidget* field, std::function<QString()> refusal);
+    /// The refused fields that are enabled and that their form shows, on a page that is not in front included.
+    QList<FieldRefusal> Refusals() const;
+
 private:
+    struct Refused {
+        QPointer<QWidget> field;
+        std::function<QString()> refusal;
+    };
+
     struct View {
         QWidget* widget;  ///< blocked while it is shown; null for an update
         QPointer<QObject> owner;
@@ -41,7 +61,16 @@ private:
     std::vector<View> m_views;
     int m_refreshing = 0;
     cEditValueChecker m_checker;
+    std::vector<Refused> m_refused;
 };
+
+/// The label of a field, or else the title of its group, for a message about it.
+QString FieldName(const QWidget* field);
+/// Brings the tabs and tool box pages that hold `field` to the front.
+void RevealField(QWidget* field);
+/// When `refusal` names a field, says which and why, puts the focus there, and returns true: OK then does not close
+/// the dialog.
+bool RefuseOk(QWidget* dialog, const std::optional<FieldRefusal>& refusal);
 
 /// Calls `action` whenever the user moves the focus to `widget`, by the mouse or by a key.
 void OnUserFocus(QWidget* widget, std::function<void()> action);
@@ -85,7 +114,7 @@ public:
         const char* buttonName;
         QStringList units;
         int firstUnit = 0;  ///< the button steps from here to the last unit and round again
-        /// The text is red while this is false, or while it is no number; neither blocks OK.
+        /// The text is refused while this is false, or while it is no number.
         std::function<bool(double value, int unit)> valid;
     };
 
@@ -114,7 +143,7 @@ public:
     FormRow Spin(const char* name, const QString& label, int& member, IntSource maximum, const QString& suffix = {});
     FormRow DoubleSpin(const char* name, const QString& label, double& member, double minimum, double maximum,
                        int decimals, const QString& suffix = {});
-    /// Text that is no number is taken as 0.
+    /// Text that is no number is refused.
     FormRow Number(const QString& label, double& value, int& unit, const UnitNumber& kind);
     /// A tool button that steps `member` through the icons and round again.
     FormRow Cycle(const char* name, int& member, const QStringList& icons);

@@ -197,6 +197,27 @@ void ClauseEditor::ShowProgram() {
     m_tabs->setMinimumSize(kEditorMinimumSize.expandedTo(m_tabs->minimumSizeHint()));
 }
 
+bool ClauseEditor::Reveal(QWidget* field) {
+    for (int object = 0; object < ClauseObject::kCount; ++object) {
+        QWidget* editor = m_editors[object];
+        if (editor == nullptr || !editor->isAncestorOf(field)) {
+            continue;
+        }
+        const std::vector<int> states = m_program.UsedStates();
+        const auto holder =
+            std::ranges::find_if(states, [&](int state) { return m_program.states[state].Has(object); });
+        if (holder == states.end()) {
+            return false;
+        }
+        m_selected = *holder;
+        m_binder.Refresh();
+        m_tabs->setCurrentWidget(editor);
+        break;
+    }
+    RevealField(field);
+    return true;
+}
+
 QWidget* ClauseEditor::Editor(int object) {
     if (m_editors[object] == nullptr) {
         m_editors[object] = new QWidget(m_tabs);

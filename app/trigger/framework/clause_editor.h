@@ -22,6 +22,10 @@ public:
     ClauseEditor(ClauseProgram& program, FormBinder& binder, Options options, BuildEditor buildEditor,
                  QWidget* parent = nullptr);
 
+    /// Shows the state and the editor that hold `field`, which may also lie outside the editors. False for a field of
+    /// a condition that no state holds.
+    bool Reveal(QWidget* field);
+
 private:
     ClauseState& Selected() { return m_program.states[m_selected]; }
     void AddButton(QBoxLayout* row, const char* name, const QString& text, FormRow::Predicate enabled,

@@ -20,6 +20,10 @@ BusSideDialog::BusSideDialog(const char* name, const QString& title, bool withDe
         m_binder.Refresh();
     });
     connect(buttons.bnOK, &QPushButton::clicked, this, [this] {
+        const QList<FieldRefusal> refusals = m_binder.Refusals();
+        if (RefuseOk(this, refusals.isEmpty() ? std::nullopt : std::optional(refusals.first()))) {
+            return;
+        }
         Store();
         accept();
     });

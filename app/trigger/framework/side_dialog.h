@@ -6,7 +6,8 @@
 
 #include "app/trigger/framework/bound_form.h"
 
-/// A dialog that a bus dialog opens on one of its own records: the rows edit a copy, which only OK writes back.
+/// A dialog that a bus dialog opens on one of its own records: the rows edit a copy, which only OK writes back, and
+/// not while a field is refused.
 class BusSideDialog : public QDialog {
     Q_OBJECT
 

@@ -29,6 +29,17 @@ VirtualClauseTrig_UI::VirtualClauseTrig_UI(const char* name, QWidget* parent)
         m_binder.Refresh();
     });
     connect(buttons.bnOK, &QPushButton::clicked, this, [this] {
+        std::optional<FieldRefusal> first;
+        for (const FieldRefusal& refusal : m_binder.Refusals()) {
+            // A condition that no state holds is not sent.
+            if (m_clauseEditor == nullptr || m_clauseEditor->Reveal(refusal.field)) {
+                first = refusal;
+                break;
+            }
+        }
+        if (RefuseOk(this, first)) {
+            return;
+        }
         CollectAndApply();
         accept();
     });
@@ -42,6 +53,7 @@ void VirtualClauseTrig_UI::BuildClauseTabs(ClauseProgram& program, ClauseEditor:
     group->setObjectName("gbClauseTrig");
     m_layout->addWidget(group, 0, 1);
     m_layout->setColumnStretch(1, 1);
-    (new QVBoxLayout(group))->addWidget(new ClauseEditor(program, m_binder, options, std::move(buildEditor), group));
+    m_clauseEditor = new ClauseEditor(program, m_binder, options, std::move(buildEditor), group);
+    (new QVBoxLayout(group))->addWidget(m_clauseEditor);
     m_binder.Refresh();
 }

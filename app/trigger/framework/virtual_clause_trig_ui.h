@@ -6,7 +6,7 @@
 #include "app/trigger/framework/clause_trigger.h"
 
 /// The dialog of every bus: its settings on the left, the clause editor on the right. Only OK writes the caller's
-/// block.
+/// block, and it does not while a field of the settings or of a condition in use is refused.
 class VirtualClauseTrig_UI : public QDialog {
     Q_OBJECT
 
@@ -25,6 +25,7 @@ protected:
 
 private:
     FormBinder m_binder;
+    ClauseEditor* m_clauseEditor = nullptr;
     QGridLayout* m_layout;
     QWidget* m_settingsHost;
     BoundForm m_settingsForm;

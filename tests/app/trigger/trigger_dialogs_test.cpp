@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -23,6 +24,7 @@
 #include <QtTest/QTest>
 
 #include "app/theme/theme.h"
+#include "app/trigger/buses/espi_clause_struct.h"
 #include "app/trigger/buses/lpc_frames.h"
 #include "app/trigger/buses/sflash_clause_struct.h"
 #include "app/trigger/buses/svi3_clause_struct.h"
@@ -72,17 +74,56 @@ private:
 
 using Steps = std::function<void(const User&)>;
 
-void Edit(TrigParam_Protocol& trigger, const Steps& steps = {}, const char* lastButton = "bnOK") {
+/// Presses `button` and returns what the message box that this opens says, after closing it; empty for none.
+QString ClickPastMessage(const User& user, const char* button) {
+    auto said = std::make_shared<QString>();
+    QTimer::singleShot(0, [said] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            *said = box->text().trimmed();
+            box->close();
+        }
+    });
+    user.Click(button);
+    return *said;
+}
+
+/// A dialog whose OK is refused is left with Cancel; the reason goes to `refusal`, and is a failure without one.
+void Edit(TrigParam_Protocol& trigger, const Steps& steps = {}, const char* lastButton = "bnOK",
+          QString* refusal = nullptr) {
     ApplyTheme();
     trigger.SetLaFlag(true);
+    QString refused;
     QTimer::singleShot(0, [&] {
         const User user(*QApplication::activeModalWidget());
         if (steps) {
             steps(user);
         }
-        user.Click(lastButton);
+        refused = ClickPastMessage(user, lastButton);
+        if (!refused.isEmpty()) {
+            user.Click("bnCancel");
+        }
     });
-    EXPECT_EQ(ExecProtocolTriggerDialog(trigger, kChannels, {}, nullptr), QString(lastButton) == "bnOK");
+    const bool applied = ExecProtocolTriggerDialog(trigger, kChannels, {}, nullptr);
+    EXPECT_EQ(applied, QString(lastButton) == "bnOK" && refused.isEmpty());
+    if (refusal != nullptr) {
+        *refusal = refused;
+    } else {
+        EXPECT_TRUE(refused.isEmpty()) << refused.toStdString();
+    }
+}
+
+/// OK does not close the dialog while the red field `name` holds no value, and says which field; emptied, the field
+/// compares nothing.
+void ExpectRefusedThenEmpty(const User& user, const QString& name) {
+    auto* edit = qobject_cast<QLineEdit*>(&user.Find<QWidget>(name));
+    if (edit == nullptr) {
+        edit = user.Find<QComboBox>(name).lineEdit();
+    }
+    EXPECT_EQ(edit->palette().text().color(), Qt::red) << name.toStdString();
+    const QString said = ClickPastMessage(user, "bnOK");
+    EXPECT_TRUE(said.contains("cannot be taken")) << name.toStdString() << ": " << said.toStdString();
+    EXPECT_TRUE(user.Dialog().isVisible());
+    edit->clear();
 }
 
 QByteArray BufferAfter(qint32 code, const Steps& steps) {
@@ -119,6 +160,10 @@ void EditEverythingIn(QWidget& parent, int seed) {
     each(static_cast<QLineEdit*>(nullptr), [&](QLineEdit& edit) {
         if (edit.objectName().startsWith("ed")) {
             edit.setText(QStringLiteral("1X%1b").arg(seed % 2));
+            // A box too narrow for three bits refuses them.
+            if (!edit.toolTip().isEmpty()) {
+                edit.setText(QStringLiteral("%1b").arg(seed % 2));
+            }
         }
     });
 }
@@ -256,7 +301,14 @@ TEST(TriggerDialogs, AnyBytesOpenAndSettleAfterOneApply) {
         for (quint32& button : trigger.block.clauseButtons) {
             button &= round / buses % 2 == 0 ? 0x800F0FFF : 0xFFFFFFFF;
         }
-        Edit(trigger);
+        QString refusal;
+        Edit(trigger, {}, "bnOK", &refusal);
+        if (!refusal.isEmpty()) {
+            // Two lines of a bus on one input, which random bytes give now and then, are refused; on others, OK.
+            EXPECT_TRUE(refusal.contains("same input")) << refusal.toStdString();
+            Edit(trigger,
+                 [](const User& user) { user.Set("spSCLK", user.Find<QSpinBox>("spCS").value() == 0 ? 1 : 0); });
+        }
         for (const qint32 channel : trigger.channels.Get()) {
             EXPECT_TRUE(channel >= 0 && channel < kChannels);
         }
@@ -273,7 +325,7 @@ TEST(SpiTrigger, PacksItsWordsAndComparesNothingThatWasNotTyped) {
         user.Type("edData_Value1", "A5h");
         user.Type("edData_Value2", "3Xh");
         user.Type("edData_Value3", "1FFh");
-        EXPECT_EQ(user.Find<QWidget>("edData_Value3").palette().text().color(), Qt::red);
+        ExpectRefusedThenEmpty(user, "edData_Value3");
     });
     EXPECT_EQ(Hex(buffer, 144, 148), "08 5F 00 30 A5");
     EXPECT_EQ(Hex(buffer, 163, 164), "F0 FF");
@@ -313,13 +365,16 @@ TEST(UartTrigger, KeepsWideWordsAndSaturatesSlowRates) {
     EXPECT_EQ(Hex(trigger.buffer.Get(), 150, 152), "01 BC 0A");
     EXPECT_EQ(Hex(trigger.buffer.Get(), 183, 184), "FF 0F");
 
-    for (const auto& [rate, bitTime] : {std::pair{"110", "FF FF 1F"}, {"fast", "00 00 00"}}) {
-        Edit(trigger, [&](const User& user) {
-            EXPECT_EQ(user.Text("edData"), "ABCh");
-            user.Choose("cbDataRate", rate);
-        });
-        EXPECT_EQ(Hex(trigger.buffer.Get(), 139, 141), bitTime);
-    }
+    Edit(trigger, [&](const User& user) {
+        EXPECT_EQ(user.Text("edData"), "ABCh");
+        user.Choose("cbDataRate", "110");
+    });
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 139, 141), "FF FF 1F");
+    QString refusal;
+    Edit(
+        trigger, [&](const User& user) { user.Choose("cbDataRate", "fast"); }, "bnOK", &refusal);
+    EXPECT_TRUE(refusal.contains("This is not a number.")) << refusal.toStdString();
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 139, 141), "FF FF 1F");
 }
 
 TEST(UartTrigger, SendsTextAsSignExtendedCharactersOnTheChosenLine) {
@@ -406,7 +461,7 @@ TEST(SpmiTrigger, PacksEventsTimeoutAndTypedFieldsAndSendsTheHiddenAux) {
         user.Type("edDevID", "1Xb");
         user.Type("edData1", "A5h");
         user.Type("edData16", "1FFh");
-        EXPECT_EQ(user.Find<QWidget>("edData16").palette().text().color(), Qt::red);
+        ExpectRefusedThenEmpty(user, "edData16");
     });
     const QByteArray buffer = trigger.buffer.Get();
     EXPECT_EQ(Hex(buffer, 8, 10), "00 01 02");
@@ -776,9 +831,11 @@ TEST(LinTrigger, SplitsBitTimesAndPacksTheProtectedIdentifier) {
 
     Edit(trigger, [](const User& user) {
         user.Choose("cbDataRate", "fast");
-        EXPECT_EQ(user.Find<QComboBox>("cbDataRate").lineEdit()->palette().text().color(), Qt::red);
+        ExpectRefusedThenEmpty(user, "cbDataRate");
+        user.Choose("cbDataRate", "1,5 M");
     });
-    EXPECT_EQ(Hex(trigger.buffer.Get(), 139, 144), "00 00 00 00 00 00");
+    // 1.5 Mbit/s: 166.67 samples, rounded to 167, and its half.
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 139, 144), "A7 00 00 53 00 00");
 }
 
 TEST(SentTrigger, PacksOnlyTheComparedNibblesAndDropsWhatThe2008EditionLacks) {
@@ -815,6 +872,55 @@ TEST(SentTrigger, PacksOnlyTheComparedNibblesAndDropsWhatThe2008EditionLacks) {
     EXPECT_EQ(Hex(buffer, 145, 150), "A5 FF 34 12 FF FF");
     // The five nibbles stay counted, and compare nothing.
     EXPECT_EQ(Hex(buffer, 152, 161), "04 00 00 00 00 01 00 00 00 00");
+}
+
+TEST(SentTrigger, ANibbleInErrorStopsOkWithTheFieldAndWhatItTakes) {
+    const QString takes =
+        "This is no value of 4 bits. Type it in binary with a \"b\" (10X1b), in hexadecimal with an \"h\" (Xh), X "
+        "for bits of any value, or as a decimal number from 0 to 15.";
+    TrigParam_Protocol trigger(TrigType::Sent);
+    Edit(trigger, [&](const User& user) {
+        user.Set("spNumOfNibbles", 1);
+        // What the tip names is taken; "F" and "1010" were red, yet OK stored them as don't care.
+        for (const char* taken : {"Ah", "1010b", "5", "12", "10X1b", "Xh"}) {
+            user.Type("edNumDat1", taken);
+            EXPECT_TRUE(user.Find<QWidget>("edNumDat1").toolTip().isEmpty()) << taken;
+        }
+        for (const char* refused : {"F", "1010", "0101"}) {
+            user.Type("edNumDat1", refused);
+            EXPECT_EQ(user.Find<QWidget>("edNumDat1").toolTip().toStdString(), takes.toStdString()) << refused;
+            EXPECT_EQ(ClickPastMessage(user, "bnOK").toStdString(),
+                      ("\"#1~4\" cannot be taken: " + takes + "\nMend it, or leave with Cancel.").toStdString());
+        }
+        user.Type("edNumDat1", "Fh");
+    });
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 153, 153), "0F");
+
+    // A field of a condition in another state is brought to the front; one of a condition that no state holds is not
+    // sent and holds nobody up.
+    Edit(trigger, [&](const User& user) {
+        user.Click("bnAddState");
+        user.Set("spNumOfNibbles", 1);
+        user.Type("edNumDat1", "F");
+        QWidget& field = user.Find<QWidget>("edNumDat1");
+        user.Click("bnState1");
+        EXPECT_FALSE(field.isVisible());
+        EXPECT_FALSE(ClickPastMessage(user, "bnOK").isEmpty());
+        EXPECT_TRUE(field.isVisible());
+        user.Click("bnDeleteState");
+    });
+}
+
+TEST(EspiTrigger, TakesNoTwoLinesOnOneInput) {
+    TrigParam_Protocol trigger(TrigType::Espi);
+    QString refusal;
+    Edit(
+        trigger, [](const User& user) { user.Set("spSCLK", user.Find<QSpinBox>("spCS").value()); }, "bnOK", &refusal);
+    EXPECT_EQ(refusal,
+              "\"SCLK\" cannot be taken: CS# and SCLK are on the same input; each needs one of its own.\n"
+              "Mend it, or leave with Cancel.");
+    Edit(trigger, [](const User& user) { user.Set("spSCLK", 3); });
+    EXPECT_EQ(trigger.channels.Get().value(ESPI_ClauseStruct::kClock), 3);
 }
 
 TEST(BissCTrigger, LaysCommandsAndRegistersIntoTheControlField) {
@@ -1073,7 +1179,7 @@ TEST(UsbPdTrigger, AnExtendedHeaderComparesDataBytesAtAFixedOffset) {
     EXPECT_EQ(Hex(trigger.buffer.Get(), 144, 145), "00 10");
 }
 
-TEST(UsbPdTrigger, TimesItsBitsFromTheRateAndSaturatesOrDefaultsBadRates) {
+TEST(UsbPdTrigger, TimesItsBitsFromTheRateAndRefusesOneThatIsNone) {
     const struct {
         const char* rate;
         const char* shown;
@@ -1083,8 +1189,6 @@ TEST(UsbPdTrigger, TimesItsBitsFromTheRateAndSaturatesOrDefaultsBadRates) {
         {"1000", "1000", "7D 00 3F 00 63"},
         // 125000 samples do not fit in 10 bits; 6250 / 1023 = 6.
         {"1", "1", "FF 03 FF 03 06"},
-        {"fast", "300", "A1 01 D0 00 1E"},
-        {"0", "300", "A1 01 D0 00 1E"},
     };
     for (const auto& [rate, shown, timing] : cases) {
         TrigParam_Protocol trigger(TrigType::UsbPd);
@@ -1092,6 +1196,17 @@ TEST(UsbPdTrigger, TimesItsBitsFromTheRateAndSaturatesOrDefaultsBadRates) {
         EXPECT_EQ(Hex(trigger.buffer.Get(), 137, 141), timing) << rate;
         Edit(trigger, [&](const User& user) { EXPECT_EQ(user.Text("leDatRate"), shown); });
         EXPECT_EQ(Hex(trigger.buffer.Get(), 137, 141), timing) << rate;
+    }
+    // A rate that is none, or more than the field holds, was sent as the default or cut to 4000000 kbps unseen.
+    for (const auto& [rate, reason] : {std::pair("fast", "This is not a number."),
+                                       {"0", "The rate is out of range (1 to 4000000 kbps)."},
+                                       {"99999999999", "The rate is out of range (1 to 4000000 kbps)."}}) {
+        TrigParam_Protocol trigger(TrigType::UsbPd);
+        QString refusal;
+        Edit(
+            trigger, [&](const User& user) { user.Type("leDatRate", rate); }, "bnOK", &refusal);
+        EXPECT_TRUE(refusal.contains(reason)) << rate << ": " << refusal.toStdString();
+        EXPECT_FALSE(trigger.block.flags & ProtocolTrigBlock::kApplied) << rate;
     }
 }
 
@@ -1212,7 +1327,7 @@ TEST(LpcTrigger, EachCycleTypeShowsItsFrameAndSendsItsFields) {
         user.Choose("cbMSize", "0111b 128Bytes");
         EXPECT_TRUE(user.Find<QWidget>("edData3").isEnabled());
         user.Type("edField2", "123456Gh");
-        EXPECT_EQ(user.Find<QWidget>("edField2").palette().text().color(), Qt::red);
+        ExpectRefusedThenEmpty(user, "edField2");
         user.Type("edData3", "0Fh");
         for (int click = 0; click < 3; ++click) {
             user.Click("bnCompare");
@@ -1359,11 +1474,16 @@ TEST(MiniLedTrigger, PlacesTheSamplingPhasesInTheDclkPeriod) {
     // The latch edge is kept for the dialog only.
     EXPECT_EQ(std::tuple(trigger.block.conditionArea[121 - 112], Hex(trigger.buffer.Get(), 137, 137)),
               std::tuple(quint8{1}, std::string("80")));
-    Edit(trigger, [](const User& user) {
-        EXPECT_EQ(user.Text("leDClkRate"), "12.5");
-        user.Type("leDClkRate", "none");
-    });
-    Edit(trigger, [](const User& user) { EXPECT_EQ(user.Text("leDClkRate"), "20"); });
+    QString refusal;
+    Edit(
+        trigger,
+        [](const User& user) {
+            EXPECT_EQ(user.Text("leDClkRate"), "12.5");
+            user.Type("leDClkRate", "none");
+        },
+        "bnOK", &refusal);
+    EXPECT_TRUE(refusal.contains("DCLK Rate")) << refusal.toStdString();
+    Edit(trigger, [](const User& user) { EXPECT_EQ(user.Text("leDClkRate"), "12.5"); });
 }
 
 TEST(SFlashTrigger, EncodesAQuadReadACommandPairAndAnOctalDtrAddress) {
@@ -1510,13 +1630,13 @@ TEST(EspiTrigger, EncodesACommandWithItsHeaderAndTheResponseDataSide) {
     EXPECT_EQ(Hex(buffer, 176, 179), "12 00 FF 00");
     EXPECT_EQ(Hex(buffer, 180, 182), "05 00 80");
 
-    // What is no pattern of its box is red and compares nothing.
+    // What is no pattern of its box is red and refused; an empty box compares nothing.
     buffer = BufferAfter(TrigType::Espi, [](const User& user) {
         user.Choose("cbOpCodeType", "GET_CONFIGURATION (21h)");
         user.Type("edCmd0", "1Zh");
         user.Type("edCmd1", "08h");
-        EXPECT_EQ(user.Find<QLineEdit>("edCmd0").palette().color(QPalette::Text), QColor(Qt::red));
         EXPECT_EQ(user.Find<QLineEdit>("edCmd1").palette().color(QPalette::Text), QColor(Qt::black));
+        ExpectRefusedThenEmpty(user, "edCmd0");
     });
     EXPECT_EQ(Hex(buffer, 149, 151), "02 00 08");
     EXPECT_EQ(Hex(buffer, 161, 162), "00 FF");
@@ -1630,12 +1750,15 @@ TEST(SdTrigger, AnUntouchedFilterListsCommandZeroEightTimes) {
         user.Type("edLongIdle", "11");
         user.Click("bnLongIdleUnit");
         EXPECT_EQ(user.Text("bnLongIdleUnit"), "s");
-        EXPECT_FALSE(user.Find<QWidget>("edLongIdle").styleSheet().isEmpty());
+        // More than 10 s is refused, not held to 10 s unseen.
+        EXPECT_EQ(user.Find<QWidget>("edLongIdle").toolTip(), "The value is out of range.");
+        ExpectRefusedThenEmpty(user, "edLongIdle");
+        user.Type("edLongIdle", "10");
     });
     EXPECT_EQ(Hex(buffer, 240, 241), "01 08");
     EXPECT_EQ(Hex(buffer, 242, 249), "00 00 00 00 00 00 00 00");
     EXPECT_EQ(Hex(buffer, 259, 266), "BF BF BF BF BF BF BF BF");
-    // 11 s is held to 10 s: 2,500,000 thousands of ticks.
+    // 10 s: 2,500,000 thousands of ticks.
     EXPECT_EQ(Hex(buffer, 140, 143), "A0 25 26 C0");
 }
 

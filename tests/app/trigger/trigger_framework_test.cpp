@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -115,10 +116,10 @@ TEST(RecordDialog, EditsACopyThatOnlyOkWritesBack) {
 }
 
 bool IsMarked(const QLineEdit& edit) {
-    return edit.styleSheet().contains("255, 0, 0");
+    return edit.palette().text().color() == Qt::red && !edit.toolTip().isEmpty();
 }
 
-TEST(BoundForm, AUnitNumberStepsRoundItsUnitsAndMarksWithoutRefusing) {
+TEST(BoundForm, AUnitNumberStepsRoundItsUnitsAndRefusesWhatItCannotTake) {
     Timeouts record;
     FormBinder binder;
     QWidget host;
@@ -137,12 +138,47 @@ TEST(BoundForm, AUnitNumberStepsRoundItsUnitsAndMarksWithoutRefusing) {
     unit.click();  // s: at most 10 s
     edit.setText("11");
     EXPECT_TRUE(IsMarked(edit));
-    EXPECT_EQ(record.time, 11);
+    ASSERT_EQ(binder.Refusals().size(), 1);
+    EXPECT_EQ(binder.Refusals().first().field, &edit);
+    EXPECT_EQ(binder.Refusals().first().reason, "The value is out of range.");
+    EXPECT_EQ(FieldName(&edit), "Time");
     unit.click();  // ns
     EXPECT_FALSE(IsMarked(edit));
-    edit.setText("ten");
+    EXPECT_TRUE(binder.Refusals().isEmpty());
+    // The whole text or nothing: "1,5" is 1.5, "3abc" is refused, not 3.
+    edit.setText("1,5");
+    EXPECT_EQ(record.time, 1.5);
+    edit.setText("3abc");
     EXPECT_TRUE(IsMarked(edit));
-    EXPECT_EQ(record.time, 0);
+    EXPECT_EQ(binder.Refusals().first().reason, "Only a number is taken here, not \"abc\".");
+    // A refused field that its form hides or disables holds nobody up.
+    edit.setEnabled(false);
+    EXPECT_TRUE(binder.Refusals().isEmpty());
+    edit.setEnabled(true);
+    edit.parentWidget()->hide();
+    EXPECT_TRUE(binder.Refusals().isEmpty());
+}
+
+TEST(RecordDialog, OkDoesNotCloseOnARefusedField) {
+    Timeouts record;
+    RecordDialog<Timeouts> dialog("cTimeoutDlg", "Timeouts", record, BuildTimeouts, nullptr, Timeouts{});
+    QString said;
+    const int result = RunDialog(dialog, [&] {
+        dialog.findChild<QLineEdit*>("edTime")->setText("ten");
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            said = box->text().trimmed();
+            box->close();
+        });
+        dialog.findChild<QPushButton*>("bnOK")->click();
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.findChild<QLineEdit*>("edTime")->setText("2");
+        dialog.findChild<QPushButton*>("bnOK")->click();
+    });
+    EXPECT_EQ(said, "\"Time\" cannot be taken: This is not a number.\nMend it, or leave with Cancel.");
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(record.time, 2);
 }
 
 TEST(BoundForm, AValueMenuFillsItsBoxAndPagesHoldFormsOfTheirOwn) {

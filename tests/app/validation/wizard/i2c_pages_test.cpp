@@ -89,7 +89,9 @@ TEST_F(I2cPages, TheAddressIsCheckedAtTheWidthOfItsMode) {
     EXPECT_FALSE(IsEnabled("btnNext"));
     // Both say why.
     Type("edAddress", "ZZ");
-    EXPECT_EQ(Find("edAddress").toolTip(), "This is no pattern of 7 bits of 0, 1 and X.");
+    EXPECT_EQ(Find("edAddress").toolTip(),
+              "This is no value of 7 bits. Type it in binary with a \"b\" (10X1b), in hexadecimal with an \"h\" "
+              "(Xh), X for bits of any value, or as a decimal number from 0 to 127.");
     EXPECT_NE(Find("btnNext").toolTip(), "");
     Press("btnPrev");
     Press("ra10bitMode");
