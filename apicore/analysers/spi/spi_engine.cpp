@@ -151,10 +151,13 @@ void SpiEngine::MeasureSameLine(const EVTestItem& definition) {
 }
 
 void SpiEngine::MeasureTwoLines(const EVTestItem& definition) {
-    // The start must lie within the end line's present cycle.
+    // The start must lie within the end line's present cycle, and before its end. An edge is found where it leaves
+    // the band, which a slow one does late: a data bit that changes just before the clock edge that takes it can end
+    // its edge after that clock edge has passed its level, and it is then that edge's setup, not its hold.
     const auto start = m_tracker.LatestCrossing(definition.start);
     const auto previousEnd = m_tracker.PreviousCrossing(definition.end);
-    if (!start || (previousEnd && *start <= *previousEnd)) {
+    const auto end = m_tracker.LatestCrossing(definition.end);
+    if (!start || (previousEnd && *start <= *previousEnd) || (end && *start > *end)) {
         return;
     }
     const bool isCsSetup = definition.ref.index == SpiTiming::SetupCs;

@@ -378,3 +378,31 @@ TEST(LatchEveryCrossing, OnePassGivesTheEdgesOfTheBandAndEachCrossingOfEachLevel
 }
 
 }  // namespace
+
+TEST_F(SpiAnalyser, PairsEachDataChangeWithTheClockEdgesAroundIt) {
+    // The faulty bus: the first clock edge 24 ns after chip select, and rises of 40 ns, which make the clock high for
+    // too little of its period. The first bit goes out 20 ns after chip select, 4 ns before the clock starts to rise:
+    // from 20 % of its rise to 80 % of the clock's, 28 ns of setup. Every later bit changes 20 ns after a fall of the
+    // clock: a falling bit leaves 80 % 0.8 ns later, 88.8 ns after the clock's rise passed 80 %. When the first bit's
+    // edge and the clock's crossing fell within one sample, that bit was taken for the hold of the edge that it is set
+    // up for, and read -28 ns.
+    sim::SpiShape shape;
+    shape.csSetup = 24e-9;
+    shape.rise = 40e-9;
+    const auto lowest = [&](int row) {
+        double value = INFINITY;
+        for (const ev::EVAcqRecord& record : RecordsOf(Timing(row))) {
+            value = std::min(value, record.value / 1000);
+        }
+        return value;
+    };
+    for (const int64_t rate : {125'000'000, 250'000'000, 500'000'000}) {
+        for (const double offset : {0.0, 1e-9, 2e-9, 3e-9}) {
+            SCOPED_TRACE(testing::Message() << rate << " " << offset);
+            ASSERT_TRUE(bench.Judge(SpiFrame(shape, {offset, 8e-6, rate})));
+            EXPECT_NEAR(lowest(SetupIn), 28, 1.5);
+            // A fall of 4 ns between samples 8 ns apart is read to within 4 ns.
+            EXPECT_NEAR(lowest(HoldIn), 88.8, 4);
+        }
+    }
+}
