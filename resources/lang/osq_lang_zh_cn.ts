@@ -965,7 +965,7 @@ Please re-open the file before saving it.</source>
         <translation>数据（8 位）</translation>
     </message>
     <message>
-        <location filename="../../app/trigger/buses/dali_clause_struct.cpp" line="+58"/>
+        <location filename="../../common/clause/buses/dali_clause_struct.cpp" line="+58"/>
         <source>Short Address</source>
         <translation>短地址</translation>
     </message>
@@ -1169,7 +1169,7 @@ Please re-open the file before saving it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/trigger/buses/dp_aux_clause_struct.cpp" line="+99"/>
+        <location filename="../../common/clause/buses/dp_aux_clause_struct.cpp" line="+99"/>
         <source>Any CMD</source>
         <translation>任意命令</translation>
     </message>
@@ -5015,7 +5015,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>LPC_TrigObjWidget</name>
     <message>
-        <location filename="../../app/trigger/buses/lpc_cycle_types.cpp" line="+15"/>
+        <location filename="../../common/clause/buses/lpc_cycle_types.cpp" line="+15"/>
         <source>XXXXb Don&apos;t Care</source>
         <translation>XXXXb 任意</translation>
     </message>
@@ -5498,7 +5498,7 @@ Mend it, or leave with Cancel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/trigger/buses/mdio_clause_struct.cpp" line="+19"/>
+        <location filename="../../common/clause/buses/mdio_clause_struct.cpp" line="+19"/>
         <location line="+5"/>
         <location line="+3"/>
         <location filename="../../app/trigger/buses/mdio_trigger.cpp" line="+0"/>
@@ -9154,7 +9154,7 @@ Mend it, or leave with Cancel.</source>
         <translation>用户自定义</translation>
     </message>
     <message>
-        <location filename="../../app/trigger/buses/sd_commands.cpp" line="+198"/>
+        <location filename="../../common/clause/buses/sd_commands.cpp" line="+198"/>
         <location line="+49"/>
         <source>Any Command</source>
         <translation>任意命令</translation>
@@ -9162,7 +9162,7 @@ Mend it, or leave with Cancel.</source>
     <message>
         <location line="-5"/>
         <location line="+54"/>
-        <location filename="../../app/trigger/buses/sd_responses.cpp" line="+236"/>
+        <location filename="../../common/clause/buses/sd_responses.cpp" line="+236"/>
         <location line="+12"/>
         <source>User Defined(48bit)</source>
         <translation>用户自定义（48 位）</translation>
@@ -9170,13 +9170,13 @@ Mend it, or leave with Cancel.</source>
     <message>
         <location line="-53"/>
         <location line="+54"/>
-        <location filename="../../app/trigger/buses/sd_responses.cpp" line="-10"/>
+        <location filename="../../common/clause/buses/sd_responses.cpp" line="-10"/>
         <location line="+12"/>
         <source>Filter</source>
         <translation>过滤</translation>
     </message>
     <message>
-        <location filename="../../app/trigger/buses/sd_responses.cpp" line="-13"/>
+        <location filename="../../common/clause/buses/sd_responses.cpp" line="-13"/>
         <location line="+12"/>
         <source>User Defined(136bit)</source>
         <translation>用户自定义（136 位）</translation>
@@ -9504,7 +9504,7 @@ Mend it, or leave with Cancel.</source>
         <translation>字节</translation>
     </message>
     <message>
-        <location filename="../../app/trigger/buses/sflash_clause_struct.cpp" line="+51"/>
+        <location filename="../../common/clause/buses/sflash_clause_struct.cpp" line="+51"/>
         <source>Single Mode</source>
         <translation>单线模式</translation>
     </message>
@@ -9910,7 +9910,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>SVI3_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/svi3_clause_struct.cpp" line="+27"/>
+        <location filename="../../common/clause/buses/svi3_clause_struct.cpp" line="+27"/>
         <location line="+12"/>
         <source>Address</source>
         <translation>地址</translation>
@@ -10897,7 +10897,7 @@ N SVC_INIT 时钟周期数是否小于 8。</translation>
 <context>
     <name>Svi2Lists</name>
     <message>
-        <location filename="../../app/trigger/buses/svi2_lists.cpp" line="+32"/>
+        <location filename="../../common/clause/buses/svi2_lists.cpp" line="+32"/>
         <source>Not %1(0h)</source>
         <translation>非 %1(0h)</translation>
     </message>
@@ -11736,7 +11736,7 @@ Fail Count: %2</source>
         <translation>字节</translation>
     </message>
     <message>
-        <location filename="../../app/trigger/buses/usb11_clause_struct.cpp" line="+20"/>
+        <location filename="../../common/clause/buses/usb11_clause_struct.cpp" line="+20"/>
         <source>Any</source>
         <translation>任意</translation>
     </message>
@@ -11845,7 +11845,7 @@ Fail Count: %2</source>
         <translation>字节</translation>
     </message>
     <message>
-        <location filename="../../app/trigger/buses/usbpd_clause_struct.cpp" line="+28"/>
+        <location filename="../../common/clause/buses/usbpd_clause_struct.cpp" line="+28"/>
         <source>Any</source>
         <translation>任意</translation>
     </message>
@@ -12835,7 +12835,7 @@ Fail Count: %2</source>
 <context>
     <name>eSPI_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/espi_packets.cpp" line="+74"/>
+        <location filename="../../common/clause/buses/espi_packets.cpp" line="+74"/>
         <source>Any Command</source>
         <translation>任意命令</translation>
     </message>

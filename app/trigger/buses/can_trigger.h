@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/trigger/buses/can_clause_struct.h"
 #include "app/trigger/framework/virtual_clause_trig_ui.h"
+#include "common/clause/buses/can_clause_struct.h"
 
 class CAN_Trigger : public ClauseBusDialog<CAN_ClauseStruct> {
     Q_DECLARE_TR_FUNCTIONS(CAN_Trigger)

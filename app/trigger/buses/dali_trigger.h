@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/trigger/buses/dali_clause_struct.h"
 #include "app/trigger/framework/virtual_clause_trig_ui.h"
+#include "common/clause/buses/dali_clause_struct.h"
 
 class DALI_Trigger : public ClauseBusDialog<DALI_ClauseStruct> {
     Q_DECLARE_TR_FUNCTIONS(DALI_Trigger)

@@ -3,8 +3,8 @@
 #include <QFontDatabase>
 #include <QLineEdit>
 
-#include "app/trigger/buses/dpcd_registers.h"
 #include "app/trigger/buses/hex_byte_edit.h"
+#include "common/clause/buses/dpcd_registers.h"
 
 namespace {
 

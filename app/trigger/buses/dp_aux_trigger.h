@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/trigger/buses/dp_aux_clause_struct.h"
 #include "app/trigger/framework/virtual_clause_trig_ui.h"
+#include "common/clause/buses/dp_aux_clause_struct.h"
 
 class DP_AUX_Trigger : public ClauseBusDialog<DP_AUX_ClauseStruct> {
     Q_DECLARE_TR_FUNCTIONS(DP_AUX_Trigger)

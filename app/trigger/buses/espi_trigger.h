@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/trigger/buses/espi_clause_struct.h"
 #include "app/trigger/framework/byte_grid_view.h"
 #include "app/trigger/framework/virtual_clause_trig_ui.h"
+#include "common/clause/buses/espi_clause_struct.h"
 
 class ESPI_Trigger : public ClauseBusDialog<ESPI_ClauseStruct> {
     Q_DECLARE_TR_FUNCTIONS(ESPI_Trigger)

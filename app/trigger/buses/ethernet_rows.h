@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/trigger/buses/ethernet_frame.h"
 #include "app/trigger/framework/bound_form.h"
+#include "common/clause/buses/ethernet_frame.h"
 
 /// The heading of a section of a frame condition, on the colour of its field.
 void AddSection(BoundForm& form, const char* name, const QString& text, const char* colour);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/trigger/buses/lin_clause_struct.h"
 #include "app/trigger/framework/virtual_clause_trig_ui.h"
+#include "common/clause/buses/lin_clause_struct.h"
 
 class LIN_Trigger : public ClauseBusDialog<LIN_ClauseStruct> {
     Q_DECLARE_TR_FUNCTIONS(LIN_Trigger)

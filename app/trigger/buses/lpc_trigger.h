@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/trigger/buses/lpc_clause_struct.h"
 #include "app/trigger/framework/virtual_clause_trig_ui.h"
+#include "common/clause/buses/lpc_clause_struct.h"
 
 class LPC_Trigger : public ClauseBusDialog<LPC_ClauseStruct> {
     Q_DECLARE_TR_FUNCTIONS(LPC_Trigger)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/trigger/buses/mii_clause_struct.h"
 #include "app/trigger/framework/virtual_clause_trig_ui.h"
+#include "common/clause/buses/mii_clause_struct.h"
 
 class MII_Trigger : public ClauseBusDialog<MII_ClauseStruct> {
     Q_DECLARE_TR_FUNCTIONS(MII_Trigger)

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QLocale>
 
-#include "app/trigger/buses/bit_rate.h"
+#include "common/clause/buses/bit_rate.h"
 
 FormRow AddRate(BoundForm& form, const char* name, const QStringList& items, QString& text, const QString& suffix) {
     FormRow row = form.Rate(name, items, text, suffix);

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "app/trigger/buses/sd_clause_struct.h"
+#include "common/clause/buses/sd_clause_struct.h"
 
 /// The triggers on CRC errors and time-outs of the SD trigger, as its settings dialog shows them: one time-out at most,
 /// chosen by a radio button once the time-outs are on.

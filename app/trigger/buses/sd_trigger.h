@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/trigger/buses/sd_clause_struct.h"
 #include "app/trigger/framework/byte_grid_view.h"
 #include "app/trigger/framework/virtual_clause_trig_ui.h"
+#include "common/clause/buses/sd_clause_struct.h"
 
 class QLabel;
 

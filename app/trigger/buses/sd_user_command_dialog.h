@@ -3,7 +3,7 @@
 #include <QAbstractTableModel>
 #include <QDialog>
 
-#include "app/trigger/buses/sd_user_commands.h"
+#include "common/clause/buses/sd_user_commands.h"
 
 class QTableView;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/trigger/buses/sflash_clause_struct.h"
 #include "app/trigger/framework/virtual_clause_trig_ui.h"
+#include "common/clause/buses/sflash_clause_struct.h"
 
 class SFlash_Trigger : public ClauseBusDialog<SFlash_ClauseStruct> {
     Q_DECLARE_TR_FUNCTIONS(SFlash_Trigger)

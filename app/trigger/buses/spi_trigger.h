@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/trigger/buses/spi_clause_struct.h"
 #include "app/trigger/framework/virtual_clause_trig_ui.h"
+#include "common/clause/buses/spi_clause_struct.h"
 
 class SPI_Trigger : public ClauseBusDialog<SPI_ClauseStruct> {
     Q_DECLARE_TR_FUNCTIONS(SPI_Trigger)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/trigger/buses/spmi_clause_struct.h"
 #include "app/trigger/framework/virtual_clause_trig_ui.h"
+#include "common/clause/buses/spmi_clause_struct.h"
 
 class SPMI_Trigger : public ClauseBusDialog<SPMI_ClauseStruct> {
     Q_DECLARE_TR_FUNCTIONS(SPMI_Trigger)

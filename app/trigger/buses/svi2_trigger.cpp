@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "app/trigger/buses/comparison_icons.h"
-#include "app/trigger/buses/svi2_lists.h"
+#include "common/clause/buses/svi2_lists.h"
 
 SVI2_Trigger::SVI2_Trigger(ProtocolTrigBlock* block, int channelCount, QWidget* parent)
     : ClauseBusDialog("SVI2_Trigger", block, channelCount, parent) {

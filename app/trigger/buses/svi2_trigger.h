@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/trigger/buses/svi2_clause_struct.h"
 #include "app/trigger/framework/virtual_clause_trig_ui.h"
+#include "common/clause/buses/svi2_clause_struct.h"
 
 class SVI2_Trigger : public ClauseBusDialog<SVI2_ClauseStruct> {
     Q_DECLARE_TR_FUNCTIONS(SVI2_Trigger)

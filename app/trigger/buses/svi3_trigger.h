@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/trigger/buses/svi3_clause_struct.h"
 #include "app/trigger/framework/virtual_clause_trig_ui.h"
+#include "common/clause/buses/svi3_clause_struct.h"
 
 class SVI3_Trigger : public ClauseBusDialog<SVI3_ClauseStruct> {
     Q_DECLARE_TR_FUNCTIONS(SVI3_Trigger)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/trigger/buses/svid_clause_struct.h"
 #include "app/trigger/framework/virtual_clause_trig_ui.h"
+#include "common/clause/buses/svid_clause_struct.h"
 
 class SVID_Trigger : public ClauseBusDialog<SVID_ClauseStruct> {
     Q_DECLARE_TR_FUNCTIONS(SVID_Trigger)

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-#include "app/trigger/buses/uart_clause_struct.h"
 #include "app/trigger/framework/virtual_clause_trig_ui.h"
+#include "common/clause/buses/uart_clause_struct.h"
 
 /// The rows that the UART and ModBus dialogs share.
 template <typename Bus>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/trigger/buses/usbpd_clause_struct.h"
 #include "app/trigger/framework/virtual_clause_trig_ui.h"
+#include "common/clause/buses/usbpd_clause_struct.h"
 
 class USBPD_Trigger : public ClauseBusDialog<USBPD_ClauseStruct> {
     Q_DECLARE_TR_FUNCTIONS(USBPD_Trigger)

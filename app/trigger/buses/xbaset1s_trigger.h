@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/trigger/buses/xbaset1s_clause_struct.h"
 #include "app/trigger/framework/virtual_clause_trig_ui.h"
+#include "common/clause/buses/xbaset1s_clause_struct.h"
 
 class XBaseT1S_Trigger : public ClauseBusDialog<XBaseT1S_ClauseStruct> {
     Q_DECLARE_TR_FUNCTIONS(XBaseT1S_Trigger)

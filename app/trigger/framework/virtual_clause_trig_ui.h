@@ -3,7 +3,7 @@
 #include <QDialog>
 
 #include "app/trigger/framework/clause_editor.h"
-#include "app/trigger/framework/clause_trigger.h"
+#include "common/clause/clause_trigger.h"
 
 /// The dialog of every bus: its settings on the left, the clause editor on the right. Only OK writes the caller's
 /// block, and it does not while a field of the settings or of a condition in use is refused.

@@ -4,10 +4,10 @@
 
 #include <QFile>
 
-#include "app/trigger/buses/sd_clause_struct.h"
 #include "app/trigger/buses/sd_error_setting_dialog.h"
-#include "app/trigger/buses/sd_user_commands.h"
-#include "app/trigger/framework/clause_trigger.h"
+#include "common/clause/buses/sd_clause_struct.h"
+#include "common/clause/buses/sd_user_commands.h"
+#include "common/clause/clause_trigger.h"
 #include "tests/support/test_files.h"
 
 namespace {

@@ -24,13 +24,13 @@
 #include <QtTest/QTest>
 
 #include "app/theme/theme.h"
-#include "app/trigger/buses/espi_clause_struct.h"
-#include "app/trigger/buses/lpc_frames.h"
-#include "app/trigger/buses/sflash_clause_struct.h"
-#include "app/trigger/buses/svi3_clause_struct.h"
-#include "app/trigger/framework/clause_trigger.h"
 #include "app/trigger/logic/la_channel_trigger.h"
 #include "app/trigger/protocol_trigger_dialogs.h"
+#include "common/clause/buses/espi_clause_struct.h"
+#include "common/clause/buses/lpc_frames.h"
+#include "common/clause/buses/sflash_clause_struct.h"
+#include "common/clause/buses/svi3_clause_struct.h"
+#include "common/clause/clause_trigger.h"
 #include "common/settings/env_settings.h"
 #include "common/trigger/trig_types.h"
 #include "tests/support/catalogue.h"

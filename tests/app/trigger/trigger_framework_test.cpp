@@ -12,8 +12,8 @@
 #include <QToolBox>
 #include <QToolButton>
 
-#include "app/trigger/framework/clause_trigger.h"
 #include "app/trigger/framework/side_dialog.h"
+#include "common/clause/clause_trigger.h"
 
 namespace {
 

@@ -1,0 +1,40 @@
+#include "common/clause/buses/spmi_clause_struct.h"
+
+namespace {
+
+constexpr int kEvents = 341;
+constexpr int kErrors = 342;
+constexpr int kRecords = 348;
+constexpr int kRecordBytes = 40;
+constexpr int kDataValues = 8;
+
+}  // namespace
+
+void SPMI_ClauseStruct::TransferBusSettings(BlockCodec& io, Settings& settings) {
+    using S = Settings;
+    constexpr struct {
+        bool S::*member;
+        int offset;
+        int bit;
+    } kFlags[] = {
+        {&S::arbitrationOff, kEvents, 0}, {&S::onNoResponse, kEvents, 2},    {&S::onBusTimeout, kEvents, 3},
+        {&S::onSsc, kEvents, 5},          {&S::onDataFrame, kEvents, 7},     {&S::nonAckError, kErrors, 1},
+        {&S::busParkError, kErrors, 2},   {&S::dataParityError, kErrors, 3}, {&S::addressParityError, kErrors, 4},
+        {&S::cmdParityError, kErrors, 5}, {&S::cmdFrameError, kErrors, 6},   {&S::arbitrationError, kErrors, 7},
+    };
+    for (const auto& [member, offset, bit] : kFlags) {
+        io.Flag(settings.*member, offset, bit);
+    }
+    io.Bounded(settings.busTimeout, {343, 0, 15}, 0, kMaxBusTimeout);
+}
+
+void SPMI_ClauseStruct::TransferCondition(BlockCodec& io, const Settings& /*settings*/, Condition& condition,
+                                          int index) {
+    BlockCodec record = io.From(kRecords + kRecordBytes * index);
+    TransferPattern(record, condition.deviceAddress, {1, 0, 4}, {1, 4, 4});
+    TransferPattern(record, condition.command, {2}, {3});
+    TransferPattern(record, condition.dataAddress, {4, 0, 16}, {6, 0, 16});
+    for (int byte = 0; byte < kDataBytes; ++byte) {
+        TransferPattern(record, condition.data[byte], {kDataValues + byte}, {kDataValues + kDataBytes + byte});
+    }
+}
