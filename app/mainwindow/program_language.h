@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+
+#include <QByteArray>
 #include <QString>
 #include <QTranslator>
 
@@ -13,17 +16,25 @@ public:
     };
     static const Info kLanguages[3];
 
-    /// Installs the language with this code; an unknown code is English.
-    explicit ProgramLanguage(const QString& code);
+    /// Installs the language with this code; an unknown code is English. The catalogues are read from `folder`, by
+    /// default the "lang" folder beside the program.
+    explicit ProgramLanguage(const QString& code, const QString& folder = {});
     ~ProgramLanguage();
     ProgramLanguage(const ProgramLanguage&) = delete;
     ProgramLanguage& operator=(const ProgramLanguage&) = delete;
 
-    /// False when the language was the current one already, and nothing changed.
+    /// False when the language was the current one already, and nothing changed. A catalogue that is missing or
+    /// damaged is not installed: the program speaks English, and the path is kept for `TakeUnusableCatalogue`.
     bool Install(const QString& code);
     const Info& Current() const { return *m_current; }
+    /// The catalogue that the last change of language could not use, once; empty when there was none.
+    QString TakeUnusableCatalogue() { return std::exchange(m_unusable, {}); }
 
 private:
+    const QString m_folder;
+    QString m_unusable;
+    /// The translator reads these bytes where they are, for as long as it is installed.
+    QByteArray m_catalogue;
     QTranslator m_translator;
     QTranslator m_qtTranslator;
     const Info* m_current = nullptr;

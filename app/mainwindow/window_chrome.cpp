@@ -1,5 +1,6 @@
 #include "app/mainwindow/window_chrome.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QShortcut>
@@ -114,12 +115,18 @@ void WindowChrome::BuildLanguageMenu() {
 
 void WindowChrome::SwitchLanguage(const QString& code) {
     // The catalogues may have been installed before this window existed; its texts are made here all the same.
-    if (!m_language.Install(code) && !m_code.isEmpty()) {
+    const bool changed = m_language.Install(code);
+    // The choice stays stored for when the catalogue is sound again.
+    if (const QString unusable = m_language.TakeUnusableCatalogue(); !unusable.isEmpty()) {
+        AnnounceUnusableCatalogue(unusable);
+    } else if (changed || m_code.isEmpty()) {
+        SetEnvString(kEnvLanguage, m_language.Current().code);
+    }
+    if (!changed && !m_code.isEmpty()) {
         return;
     }
     const ProgramLanguage::Info& language = m_language.Current();
     m_code = language.code;
-    SetEnvString(kEnvLanguage, m_code);
     m_form.ribbon.bnLang->setIcon(PanelIcon(language.localeName));
 
     m_form.builder.Retranslate();
@@ -213,6 +220,16 @@ void WindowChrome::OpenFontSettings() {
     m_fontSettings->show();
     m_fontSettings->raise();
     m_fontSettings->activateWindow();
+}
+
+void WindowChrome::AnnounceUnusableCatalogue(const QString& path) {
+    // Queued, so that the box opens over the shown window, and the acquisition runs while nobody has answered it.
+    QTimer::singleShot(0, m_context.Window(), [window = m_context.Window(), path] {
+        OpenMessageBox(tr("Language Not Available"),
+                       tr("The language file %1 is damaged or missing, so the program speaks English.")
+                           .arg(QDir::toNativeSeparators(path)),
+                       OvMessageBox::Warning, tr("OK"), window);
+    });
 }
 
 void WindowChrome::AnnounceStartupProblems() {

@@ -36,6 +36,7 @@ signals:
     void saveAsRequested();
 
 private:
+    void AnnounceUnusableCatalogue(const QString& path);
     void BuildLanguageMenu();
     void BuildHelpMenu();
     void on_FileInformationMenuTriggered(int entry);

@@ -58,4 +58,41 @@ TEST(Startup, SettingsFilesThatArePipesGiveTheDefaultsAndAWarning) {
     QFile::remove(folder + "UserEnv_OSQ.ovr");
 }
 
+// The program's own folder again, but with a catalogue of its own: every other entry leads to the build's.
+QString ProgramWithCatalogue(const QString& name, const QByteArray& bytes) {
+    const QString folder = ScratchPath("program");
+    QDir().mkpath(folder + "/lang");
+    const QDir built(QFileInfo(RunningProgram::Path()).path());
+    for (const QString& entry : built.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (entry != "lang" && entry != "OSQ64") {
+            QFile::link(built.filePath(entry), folder + '/' + entry);
+        }
+    }
+    // A link would lead the program to the build's folder, so that it would read the catalogues there.
+    EXPECT_TRUE(QFile::copy(RunningProgram::Path(), folder + "/OSQ64"));
+    PutFile(folder + "/lang/" + name, bytes);
+    return folder + "/OSQ64";
+}
+
+TEST(Startup, ADamagedCatalogueStartsInEnglishWithAMessageAndKeepsTheChoice) {
+    const VirtualScreen screen;
+    const QString settings = QDir::homePath() + "/Documents/Orvek/LYR/EnvSettings.ovr";
+    PutFile(settings, "[OSQ_ENV_LANG]\r\nzh_cn;\r\n");
+    QByteArray catalogue = FileBytes(QFileInfo(RunningProgram::Path()).path() + "/lang/osq_lang_zh_cn.qm");
+    catalogue[catalogue.size() / 2] = char(catalogue[catalogue.size() / 2] ^ 0x04);
+    const QString program = ProgramWithCatalogue("osq_lang_zh_cn.qm", catalogue);
+
+    RunningProgram osq(screen, {}, {}, program);
+    // In English: the demo box opens above the message, which came first.
+    osq.Answer("Instrument not found", "OK");
+    ASSERT_TRUE(WaitUntil([&] { return osq.DialogText().contains("damaged or missing"); }))
+        << osq.DialogText().toStdString();
+    EXPECT_THAT(osq.DialogText().toStdString(), testing::HasSubstr("osq_lang_zh_cn.qm"));
+    osq.Answer("damaged or missing", "OK");
+    osq.AwaitMainWindow();
+    EXPECT_TRUE(osq.IsVisible("Measure"));
+    EXPECT_EQ(osq.Quit(), 0);
+    EXPECT_TRUE(FileBytes(settings).contains("[OSQ_ENV_LANG]\r\nzh_cn;"));
+}
+
 }  // namespace

@@ -8,11 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QtEndian>
 
 #include "apicore/analysers/create_ev.h"
 #include "apicore/base/ev_capture_log.h"
 #include "apicore/base/virtual_ev.h"
 #include "app/files/wave_file.h"
+#include "app/mainwindow/language_catalogue.h"
 #include "app/remote/server/wire_frames.h"
 #include "app/subwindow/frame_spool.h"
 #include "app/validation/run/project_file.h"
@@ -25,6 +27,7 @@
 #include "common/validation/models/ev_models.h"
 #include "common/validation/models/json_ev_settings.h"
 #include "common/validation/oev_file.h"
+#include "resources/built_catalogues.h"
 #include "tests/support/frames/frame_builder.h"
 #include "tests/support/frames/test_signals.h"
 #include "tests/support/panel_builder.h"
@@ -242,6 +245,22 @@ void PowerSequences() {
     }
 }
 
+void LanguageCatalogues() {
+    for (const BuiltCatalogue& built : BuiltCatalogues()) {
+        const std::optional<QByteArray> catalogue =
+            ReadCatalogue(QCoreApplication::applicationDirPath() + "/lang/" + built.fileName);
+        Require(catalogue.has_value(), built.fileName);
+        Put("language_catalogue", built.fileName, *catalogue);
+        // The build writes no table of contexts; the translator reads one when it is there.
+        const QByteArray contexts = QByteArray::fromHex("0001 0001 0000 0C") + "WindowChrome" + '\0';
+        QByteArray length(4, '\0');
+        qToBigEndian<quint32>(contexts.size(), length.data());
+        const QByteArray withContexts = *catalogue + '\x2f' + length + contexts;
+        Require(CatalogueHoldsTogether(withContexts), "the contexts of " + QString(built.fileName));
+        Put("language_catalogue", QString("contexts-") + built.fileName, withContexts);
+    }
+}
+
 void SettingsFiles() {
     const std::array<char, 20> block{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
     struct Entries {
@@ -315,6 +334,7 @@ int main(int argc, char* argv[]) {
     CaptureLogs();
     PowerSequences();
     SettingsFiles();
+    LanguageCatalogues();
     RemoteFrames();
     return 0;
 }
