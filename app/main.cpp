@@ -9,6 +9,7 @@
 #include "app/shell/ov_application.h"
 #include "app/theme/theme.h"
 #include "common/logging/logger.h"
+#include "common/settings/env_settings.h"
 
 namespace {
 
@@ -44,6 +45,24 @@ StartupOptions ReadCommandLine(const OvApplication& application) {
             parser.value(port).toUShort(), parser.value(address)};
 }
 
+int RunMainWindow(OvApplication& application, OvSplashScreen& splash, const StartupOptions& options) {
+    MainWindow window(&splash, &options);
+    if (const std::optional<int> exitCode = window.StartupExitCode()) {
+        return *exitCode;
+    }
+    // Before the splash's finish turns the event loop, where the files named on the command line open.
+    window.Remote().Serve(*application.GetVISA(), *application.GetImportSchemaRegistry());
+    window.show();
+    window.raise();
+    splash.finish(&window);
+    // A remote "*SHUTDOWN?" may have closed the window while the splash waited for it to show, and a quit that comes
+    // before the event loop runs is lost.
+    if (window.HasClosed()) {
+        return EXIT_SUCCESS;
+    }
+    return QApplication::exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,19 +84,11 @@ int main(int argc, char** argv) {
     splash.raise();
 
     StartRemoteHost(*application.GetVISA(), options.primary, options.host, options.port, options.address);
-    MainWindow window(&splash, &options);
-    if (const std::optional<int> exitCode = window.StartupExitCode()) {
-        return *exitCode;
+    const int exitCode = RunMainWindow(application, splash, options);
+    // Once the window and the libraries that it ran have ended, nothing writes there any more. A secondary instance
+    // would take away the files that the primary is using.
+    if (options.primary) {
+        EmptyTempFolder();
     }
-    // Before the splash's finish turns the event loop, where the files named on the command line open.
-    window.Remote().Serve(*application.GetVISA(), *application.GetImportSchemaRegistry());
-    window.show();
-    window.raise();
-    splash.finish(&window);
-    // A remote "*SHUTDOWN?" may have closed the window while the splash waited for it to show, and a quit that comes
-    // before the event loop runs is lost.
-    if (window.HasClosed()) {
-        return EXIT_SUCCESS;
-    }
-    return QApplication::exec();
+    return exitCode;
 }

@@ -70,9 +70,10 @@ MainWindow::MainWindow(OvSplashScreen* splash, const StartupOptions* options, QW
     QThreadPool::globalInstance()->setMaxThreadCount(kPoolThreads);
 
     splash->ShowProgress(tr("Loading Environment Settings"));
-    // A secondary instance would take away the files that the primary is using.
+    // What a killed run left, the analysers' sub-folder and all. A secondary instance would take away the files that
+    // the primary is using.
     if (options->primary) {
-        RemoveFolderContents(GetTempFolder());
+        EmptyTempFolder();
     }
 
     splash->ShowProgress(tr("Detecting H/W Connection"));

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include "common/settings/folders.h"
 #include "common/settings/user_settings.h"
@@ -146,6 +147,18 @@ QString GetWorkingDirectory() {
 
 QString GetTempFolder() {
     return GetWorkingDirectory() + kTempFolderName;
+}
+
+bool EmptyTempFolder() {
+    QDir folder(GetTempFolder());
+    bool removedAll = true;
+    for (const QFileInfo& entry :
+         folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        // A link to a folder goes as a link: what it leads to is not ours.
+        removedAll &= entry.isDir() && !entry.isSymLink() ? QDir(entry.filePath()).removeRecursively()
+                                                          : folder.remove(entry.fileName());
+    }
+    return removedAll;
 }
 
 QString MakeTempFileName() {

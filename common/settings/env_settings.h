@@ -66,5 +66,8 @@ QString DefaultWorkingDirectory();
 QString GetWorkingDirectory();
 /// The working directory's "Temp/".
 QString GetTempFolder();
+/// Removes everything below "Temp/", sub-folders and all; a link is removed, never followed. False when anything
+/// stays. Only one instance of the program may call it, as the others' files are there too.
+bool EmptyTempFolder();
 /// A path in the temp folder that this process has not handed out before. No file is created.
 QString MakeTempFileName();

@@ -35,6 +35,26 @@ TEST(Startup, OnlyALivingProcessMakesTheNextASecondary) {
     EXPECT_FALSE(QFile::exists(tempFile));
 }
 
+// What a killed run left goes at the next start, and what a run made goes when it ends, sub-folders and all; what a
+// link leads to stays.
+TEST(Startup, NoTemporaryFileOutlivesItsRun) {
+    const VirtualScreen screen;
+    const QString outside = PutFile(ScratchPath("outside/kept"), "not ours");
+    const QString spill = PutFile(GetTempFolder() + "EV/EV_7.tmp", "of a killed run");
+    ASSERT_TRUE(QFile::link(ScratchPath("outside"), GetTempFolder() + "EV/link"));
+
+    RunningProgram osq(screen);
+    osq.EnterDemoMode();
+    EXPECT_FALSE(QFile::exists(spill));
+    EXPECT_FALSE(QFileInfo::exists(GetTempFolder() + "EV/link"));
+    EXPECT_TRUE(QFile::exists(outside));
+    PutFile(GetTempFolder() + "EV/EV_1.tmp", "of this run");
+    PutFile(GetTempFolder() + "Oq1.tmp", "of this run");
+    EXPECT_EQ(osq.Quit(), 0);
+    EXPECT_EQ(QDir(GetTempFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_TRUE(QFile::exists(outside));
+}
+
 // Opening a pipe by name waits for a writer: start-up must neither wait for one nor put a file in its place.
 TEST(Startup, SettingsFilesThatArePipesGiveTheDefaultsAndAWarning) {
     const VirtualScreen screen;
