@@ -1,14 +1,19 @@
 #include "app/files/auto_saver.h"
 
+#include <QDir>
 #include <QPointer>
+#include <QStorageInfo>
 
 #include "app/files/auto_save_setting_dlg.h"
 #include "app/files/tab_saver.h"
 #include "app/mainwindow/wave_tabs.h"
+#include "common/logging/logger.h"
 
 namespace {
 
 constexpr int kPollMs = 100;
+/// Below this the disk counts as full: a file that does not fit is removed again, and leaves what was free before.
+constexpr qint64 kFullDiskBytes = 64 << 20;
 
 }  // namespace
 
@@ -65,13 +70,41 @@ void AutoSaver::AutoSave(AutoSaveMode occasion) {
         return;
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(nowMs);
     const ScopeContext::SuspendGuard suspended(m_context);
+    bool written = true;
     for (int kind = 0; kind < plan.items.size(); ++kind) {
         if (!plan.setting.IsSelected(kind))
             continue;
         SAVEAS_SETTING item = plan.items[kind];
         item.strFilePath = FreeAutoSavePath(item, plan.setting.Folder(), now);
         TaskControl unwatched;
-        m_saver.Prepare(item)(unwatched);
+        written &= m_saver.Prepare(item)(unwatched);
     }
     m_lastSaveMs = nowMs;
+    Tell(written, plan.setting.Folder());
+}
+
+void AutoSaver::Tell(bool written, const QString& folder) {
+    WfmSubWnd* tab = m_context.CurrentWfmSubWnd();
+    if (written) {
+        // Only the text that this put there: another may have been shown since.
+        if (!m_failureText.isEmpty() && tab && tab->StatusText() == m_failureText) {
+            tab->SetStatusText({});
+            m_context.RequestRedraw();
+        }
+        m_failureText.clear();
+        return;
+    }
+    if (!m_failureText.isEmpty()) {
+        return;
+    }
+    const QStorageInfo disk(folder);
+    m_failureText = disk.isValid() && disk.bytesAvailable() < kFullDiskBytes
+                        ? tr("Auto save could not write into %1: the disk is full. It goes on when there is room.")
+                        : tr("Auto save could not write into %1. It goes on trying.");
+    m_failureText = m_failureText.arg(QDir::toNativeSeparators(folder));
+    OvLogger::write(OvLogger::Warning, m_failureText.toStdString());
+    if (tab) {
+        tab->SetStatusText(m_failureText);
+        m_context.RequestRedraw();
+    }
 }

@@ -205,6 +205,10 @@ void WfmSubWnd::SetStatusText(const QString& text) {
     UpdateWaveArea();
 }
 
+QString WfmSubWnd::StatusText() const {
+    return m_screen.state.Get().statusText;
+}
+
 void WfmSubWnd::SetFileReview(bool on) {
     bool changed = false;
     m_screen.state.Update([&](ScreenState& screen) { changed = std::exchange(screen.fileReview, on) != on; });

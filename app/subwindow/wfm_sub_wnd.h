@@ -116,6 +116,7 @@ public:
 
     /// A notice across the waveform, such as that of a running calibration; empty for none.
     void SetStatusText(const QString& text);
+    QString StatusText() const;
     /// The status box reads "File Review" and the time axis shows the time of day.
     void SetFileReview(bool on);
     /// Dims everything outside a stretch of time; nothing for no dimming.

@@ -2,6 +2,7 @@
 
 #include <easylogging++.h>
 
+#include <cstdio>
 #include <optional>
 
 INITIALIZE_EASYLOGGINGPP
@@ -52,4 +53,11 @@ void OvLogger::setLevel(LogLevel level) {
         el::base::Writer(severity, __FILE__, __LINE__, ELPP_FUNC).construct(&Logger()) << "";
     }
     Logger().reconfigure();
+}
+
+void OvLogger::write(LogLevel level, const std::string& text) {
+    el::base::Writer(BackEndLevel(level).value_or(el::Level::Warning), __FILE__, __LINE__, ELPP_FUNC)
+            .construct(&Logger())
+        << text;
+    std::fprintf(stderr, "%s\n", text.c_str());
 }

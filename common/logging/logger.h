@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 /// Switches the outputs of the program's logger, the easylogging++ logger "trivial".
 ///
 /// A `level` that is none of LogLevel means every level. There is no log file by default.
@@ -16,4 +18,8 @@ public:
     /// Marks the level in the log with one empty record of that severity (none for Debug). It does
     /// not change which records pass.
     static void setLevel(LogLevel level);
+
+    /// One record of that severity, which passes as the outputs are switched; it goes to the standard error too, since
+    /// the program runs with the logger's outputs off.
+    static void write(LogLevel level, const std::string& text);
 };

@@ -357,6 +357,9 @@ QJsonObject AnswerProbeQuery(const QJsonObject& query) {
     if (kind == "cursors") {
         return CursorReadout();
     }
+    if (kind == "status") {
+        return {{"text", CurrentScreen().caption}};
+    }
     if (kind == "flaws") {
         return Flaws();
     }

@@ -229,6 +229,10 @@ QString RunningProgram::CursorReadout() {
     return Ask("cursors")["text"].toString();
 }
 
+QString RunningProgram::StatusText() {
+    return Ask("status")["text"].toString();
+}
+
 QStringList RunningProgram::Texts(bool whole) {
     return Ask("texts", whole ? "whole" : "")["texts"].toVariant().toStringList();
 }

@@ -74,6 +74,8 @@ public:
     /// Where an AreaElement of the waveform lies, in its first row.
     QRect ScreenElement(int element);
     QString CursorReadout();
+    /// The notice across the current tab's waveform; empty for none.
+    QString StatusText();
     /// One line for each reachable button or label that is blank, clipped or cut off.
     QStringList Flaws();
     /// What the reachable labels, buttons, group titles, tabs, combo boxes (every choice), views (titles and cells) and
