@@ -51,6 +51,7 @@ void DeleteInOwnThread(QObject* object) {
 WfmSubWnd::WfmSubWnd(int channelCount, OsqHwCtrl* hardware, OsqDisplay* display, OsqAnalysis* analysis, QWidget* parent)
     : QWidget(parent), m_display(display), m_analysis(analysis), m_ui(std::make_unique<Ui_WfmSubWnd>()) {
     m_document.LoadDeviceTables(*hardware, channelCount);
+    m_spectrumSpans = SpectrumSpanFit(GetCtrlParam().fftSettings);
 
     const ViewContext context{*display, m_document, m_references, m_screen};
     m_ui->setupUi(this, context);
@@ -306,7 +307,22 @@ void WfmSubWnd::RefreshMeasurementPage() {
         Redraw();
 }
 
+void WfmSubWnd::FitSpectrumSpans() {
+    const QList<WAVE_CAL_DATA> results = GetFFTResults();
+    const auto rate = static_cast<double>(GetFrame().sampleRate);
+    const ChangeMask mask = m_document.EditCtrlParam([&](CtrlPanelParam& panel) {
+        const bool dialogOpen = m_analysis && m_analysis->isFFTUIOpen();
+        return m_spectrumSpans.Update(panel.fftSettings, results, rate, dialogOpen) ? Change::kFft | Change::kWaveArea
+                                                                                    : Change::kNone;
+    });
+    if (mask) {
+        Redraw();
+        emit sigUpdateData(mask);
+    }
+}
+
 void WfmSubWnd::RefreshSpectrumPage() {
+    FitSpectrumSpans();
     const CtrlPanelParam panel = GetCtrlParam();
     const _OneFFTSettings settings = panel.fftSettings.items.value(0);
     // In roll no spectrum is computed, and the last one would be read against the wrong sample rate.

@@ -8,6 +8,7 @@
 #include "app/subwindow/frame_spool.h"
 #include "app/subwindow/ref_ch_info_helper.h"
 #include "app/subwindow/screen_model.h"
+#include "app/subwindow/spectrum_span.h"
 #include "app/subwindow/wfm_document.h"
 #include "common/validation/ev_results.h"
 
@@ -157,6 +158,7 @@ private:
     void EditMeasurement(int row);
     void RefreshMeasurementPage();
     void RefreshSpectrumPage();
+    void FitSpectrumSpans();
     void MakeRoomFor(const QWidget* report);
     void Redraw();
     void ZoomToDecodeRow(const QString& report, qint64 startPs, qint64 endPs);
@@ -175,4 +177,5 @@ private:
     ZoneWindow* m_zoneWindow;
     std::unique_ptr<DecodeReports> m_decodeReports;
     bool m_measAreaWanted = false;
+    SpectrumSpanFit m_spectrumSpans;
 };
