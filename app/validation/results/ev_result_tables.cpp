@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTextDocument>
 
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int kOverviewReportId = 4;
 constexpr int kDetailReportId = 5;
+constexpr int kDescriptionColumn = 1;
 constexpr int kFirstValueColumn = 2;
 constexpr int kMeasuredRows = 60;
 constexpr int kColumnPadding = 4;
@@ -43,6 +45,77 @@ void FitColumns(QTableView& table) {
     for (int column = 0; column < table.model()->columnCount() - 1; ++column) {
         table.setColumnWidth(column, std::min(table.columnWidth(column) + kColumnPadding, widest));
     }
+}
+
+/// A header whose titles wrap onto more lines in a narrow column, rather than make it as wide as their one line.
+class WrappingHeader : public QHeaderView {
+public:
+    explicit WrappingHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+    /// As wide as the longest word of the title.
+    int NarrowestWidth(int section) const {
+        int widest = 0;
+        for (const QString& word : TitleOf(section).split(' ', Qt::SkipEmptyParts)) {
+            widest = std::max(widest, fontMetrics().horizontalAdvance(word));
+        }
+        return widest + 2 * Padding();
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int section) const override {
+        // The style draws the lines as the style sheet colours a title.
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        option.rect = rect;
+        option.section = section;
+        option.text = WrappedTitle(section, rect.width()).join('\n');
+        option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        style()->drawControl(QStyle::CE_Header, &option, painter, this);
+    }
+
+    QSize sectionSizeFromContents(int section) const override {
+        const QSize oneLine = QHeaderView::sectionSizeFromContents(section);
+        const auto lines = static_cast<int>(WrappedTitle(section, sectionSize(section)).size());
+        return {oneLine.width(), oneLine.height() + (std::max(lines, 1) - 1) * fontMetrics().lineSpacing()};
+    }
+
+private:
+    QString TitleOf(int section) const { return model()->headerData(section, orientation()).toString(); }
+    int Padding() const { return style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this); }
+
+    /// The title in lines that fit `width`, word by word.
+    QStringList WrappedTitle(int section, int width) const {
+        const int room = width - 2 * Padding();
+        QStringList lines;
+        for (const QString& word : TitleOf(section).split(' ', Qt::SkipEmptyParts)) {
+            if (!lines.isEmpty() && fontMetrics().horizontalAdvance(lines.last() + ' ' + word) <= room) {
+                lines.last() += ' ' + word;
+            } else {
+                lines.append(word);
+            }
+        }
+        return lines;
+    }
+};
+
+/// The overview on the screen: its figures take what they need, and the description the rest, so that the verdict in
+/// the last column stays in view. Titles and descriptions wrap rather than end in dots.
+void FitOverview(QTableView& table) {
+    auto* header = new WrappingHeader(&table);
+    table.setHorizontalHeader(header);
+    header->setHighlightSections(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setFont(table.font());
+    for (int column = 0; column < table.model()->columnCount(); ++column) {
+        if (column != kDescriptionColumn) {
+            const int contents = static_cast<QAbstractItemView&>(table).sizeHintForColumn(column);
+            table.setColumnWidth(column, std::max(contents, header->NarrowestWidth(column)) + kColumnPadding);
+        }
+    }
+    header->setSectionResizeMode(kDescriptionColumn, QHeaderView::Stretch);
+    table.setWordWrap(true);
+    table.setTextElideMode(Qt::ElideNone);
+    table.verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
 /// For a run that has gone on: counts grow, and values appear where there were none.
@@ -177,7 +250,7 @@ OvRichTextTable& EvResultTables::AddDetailTable(const QString& title) {
 void EvResultTables::Add(const EvReportCells& cells) {
     if (const QAbstractItemModel& overview = *cells.overview; m_overview->Cells().columnCount() == 0) {
         m_overview->SetResultModel(overview, overview.columnCount() - 1, false);
-        FitColumns(*m_overview);
+        FitOverview(*m_overview);
     } else {
         m_overview->SetOverviewModel(overview);
         WidenColumns(*m_overview);
