@@ -51,6 +51,8 @@ struct ValidationStatus {
     bool exclusionPanelShown = false;
     bool reanalysis = false;
     bool reportModified = false;
+    /// A stop has been asked for, and the cycle under way has not ended yet.
+    bool stopping = false;
 };
 
 /// What the main window's collaborators share: the libraries, the state word, the current tab and the way to change its

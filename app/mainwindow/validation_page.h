@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/mainwindow/form/validation_panel_form.h"
 #include "app/mainwindow/scope_context.h"
 
@@ -8,6 +10,7 @@
 void UpdateValidationPage(ValidationPanelForm& form, const CtrlPanelParam& panel, const ValidationStatus& status,
                           int frames, bool realDevice);
 
-/// After a validation run was asked to stop: keeps a busy dialog up until the engine is idle. False when it is still
-/// at work after ten seconds.
-bool WaitEvStopped(ScopeContext& context);
+/// After a validation run was asked to stop: shows how far the cycle under way is, in a box that leaves the window
+/// usable, and calls `done` on the GUI thread once the engine is idle, with true, or with false when it is still at
+/// work after ten seconds. Nothing is called once `receiver` is gone.
+void AwaitEvStopped(ScopeContext& context, QObject* receiver, std::function<void(bool idle)> done);

@@ -144,7 +144,7 @@ RemoteCommand Family::Build() const {
                       StopConditions(),
                       {"ANALYSIS", nullptr, 4510, Handler(&Family::Analyse), 0, canRun},
                       {"FREERUN", nullptr, 4511, Pressing(&TestRun::on_bnFreeRunEV_clicked), 0, canRun},
-                      {"STOP", nullptr, 4512, Pressing(&TestRun::on_bnStopEV_clicked), 0, inEvMode},
+                      {"STOP", nullptr, 4512, Pressing(&TestRun::StopAndWait), 0, inEvMode},
                       {"CLEAR", nullptr, 4513, Pressing(&TestRun::on_bnEVClear_clicked), 0, inEvMode},
                       {"BROWSECOUNT?", nullptr, 4514, Handler(frames), 0, inEvMode},
                       {"BROWSE", nullptr, 4515, Handler(&Family::Browse), 1, inEvMode},

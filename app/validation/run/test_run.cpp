@@ -1,5 +1,6 @@
 #include "app/validation/run/test_run.h"
 
+#include <QEventLoop>
 #include <QMessageBox>
 
 #include "apicore/base/ev_capture_log.h"
@@ -146,18 +147,37 @@ void TestRun::on_bnFreeRunEV_clicked() {
 }
 
 void TestRun::on_bnStopEV_clicked() {
-    m_context.Edit(StopRun);
-    if (WaitEvStopped(m_context)) {
-        const ScopeContext::SuspendGuard suspended(m_context);
-        Halt();
-        if (const TabResults& results = m_session.Results(); !results.replayLoaded) {
-            TruncateEvCaptureLog(results.captureLogPath, m_core.testCount);
-        }
-        // A free run has put a frame of its own in the place of the one that was being looked at.
-        m_browser.ReloadCurrent();
+    if (m_context.validation.stopping) {
+        return;
     }
-    m_session.controls.ApplyValidationLayout();
+    m_context.Edit(StopRun);
+    m_context.validation.stopping = true;
     m_session.Refresh();
+    AwaitEvStopped(m_context, this, [this](bool idle) {
+        m_context.validation.stopping = false;
+        if (idle) {
+            const ScopeContext::SuspendGuard suspended(m_context);
+            Halt();
+            if (const TabResults& results = m_session.Results(); !results.replayLoaded) {
+                TruncateEvCaptureLog(results.captureLogPath, m_core.testCount);
+            }
+            // A free run has put a frame of its own in the place of the one that was being looked at.
+            m_browser.ReloadCurrent();
+        }
+        m_session.controls.ApplyValidationLayout();
+        m_session.Refresh();
+        emit stopped();
+    });
+}
+
+void TestRun::StopAndWait() {
+    QEventLoop loop;
+    const QMetaObject::Connection ended = connect(this, &TestRun::stopped, &loop, &QEventLoop::quit);
+    on_bnStopEV_clicked();
+    if (m_context.validation.stopping) {
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    disconnect(ended);
 }
 
 void TestRun::on_bnEVClear_clicked() {

@@ -21,7 +21,10 @@ public:
 
     /// Shows the signals without judging them.
     void on_bnFreeRunEV_clicked();
+    /// Asks the run to stop and returns; `stopped` follows once the cycle under way has ended.
     void on_bnStopEV_clicked();
+    /// The same, returning once it has stopped, for callers that go on with the results.
+    void StopAndWait();
     void on_bnEVClear_clicked();
     void on_bnExitEV_clicked();
     /// Makes the current tab an oscilloscope again and drops its results, without a question.
@@ -30,6 +33,7 @@ public:
 signals:
     /// A receiver that has saved clears ScopeState::kUnsavedResult.
     void saveAsRequested();
+    void stopped();
 
 private:
     bool CheckDevice() const;

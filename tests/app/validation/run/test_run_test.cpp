@@ -1,3 +1,5 @@
+#include <QApplication>
+
 #include "apicore/host_interface.h"
 #include "app/subwindow/record_time.h"
 #include "app/validation/results/ov_ev_detail_dialog.h"
@@ -51,6 +53,13 @@ TEST_F(TestRunTest, InterruptionsNeverPartFramesFromTheirResults) {
         context.UpdateCtrlPanel(Change::kReacquire);
     }
     page.bnStopEV->click();
+    // The window takes input while the cycle under way ends, but nothing that would start or leave the run.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    if (context.validation.stopping) {
+        EXPECT_FALSE(page.bnStopEV->isEnabled() || page.bnExitEV->isEnabled() || page.bnEVClear->isEnabled());
+    }
+    ASSERT_TRUE(WaitUntil([&] { return !context.validation.stopping; }));
+    EXPECT_TRUE(page.bnExitEV->isEnabled());
     const int frames = validation.Session().FrameCount();
     EXPECT_EQ(context.Engine().GetTestCount(), frames);
     EXPECT_EQ(Results().original.WaveformCount(), frames);
