@@ -3368,7 +3368,7 @@ Do you want to replace it?</source>
 <context>
     <name>EvResultTables</name>
     <message>
-        <location filename="../../app/validation/results/ev_result_tables.cpp" line="+134"/>
+        <location filename="../../app/validation/results/ev_result_tables.cpp" line="+207"/>
         <source>Double-click an item for its details.</source>
         <translation>双击项目以查看详细信息。</translation>
     </message>
@@ -5853,7 +5853,7 @@ Mend it, or leave with Cancel.</source>
         <translation>正在初始化环境组件</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>Exit Software</source>
         <translation>退出软件</translation>
     </message>
@@ -6870,11 +6870,32 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location filename="../../app/mainwindow/validation_page.cpp" line="+53"/>
+        <source>Waiting for the acquisition under way</source>
+        <translation>正在等待进行中的采集</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading the acquisition</source>
+        <translation>正在读取采集数据</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Judging the last acquisition</source>
+        <translation>正在判定最后一次采集</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Taking the last results</source>
+        <translation>正在获取最后的结果</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+23"/>
         <source>Stopping - waiting for background analysis to finish...</source>
         <translation>正在停止 - 等待后台分析完成...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-19"/>
         <source>Stopping...</source>
         <translation>正在停止...</translation>
     </message>
@@ -10987,7 +11008,7 @@ N SVC_INIT 时钟周期数是否小于 8。</translation>
 <context>
     <name>TestRun</name>
     <message>
-        <location filename="../../app/validation/run/test_run.cpp" line="+95"/>
+        <location filename="../../app/validation/run/test_run.cpp" line="+96"/>
         <source>The instrument cannot run a test with these settings.</source>
         <translation>仪器无法以这些设置运行测试。</translation>
     </message>
@@ -11012,7 +11033,7 @@ N SVC_INIT 时钟周期数是否小于 8。</translation>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+82"/>
         <source>Exit Electrical Validation</source>
         <translation>退出电气验证</translation>
     </message>
@@ -11087,7 +11108,7 @@ Fail Count: %2</source>
 <context>
     <name>TransferTexts</name>
     <message>
-        <location filename="../../apicore/analysers/i2c/i2c_events.cpp" line="+49"/>
+        <location filename="../../apicore/analysers/i2c/i2c_events.cpp" line="+55"/>
         <source>TimeStamp</source>
         <translation>时间戳</translation>
     </message>
@@ -12433,12 +12454,12 @@ Fail Count: %2</source>
         <translation>  垂直测量  </translation>
     </message>
     <message>
-        <location filename="../../app/subwindow/wfm_sub_wnd.cpp" line="+294"/>
+        <location filename="../../app/subwindow/wfm_sub_wnd.cpp" line="+295"/>
         <source>Measurement</source>
         <translation>测量</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+35"/>
         <source>FFT %1</source>
         <translation>FFT %1</translation>
     </message>
@@ -12446,7 +12467,7 @@ Fail Count: %2</source>
 <context>
     <name>WindowChrome</name>
     <message>
-        <location filename="../../app/mainwindow/window_chrome.cpp" line="+27"/>
+        <location filename="../../app/mainwindow/window_chrome.cpp" line="+29"/>
         <source>OSQ User Manual</source>
         <translation>OSQ 用户手册</translation>
     </message>
@@ -12496,7 +12517,22 @@ Fail Count: %2</source>
         <translation>没有程序可以打开手册：</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+73"/>
+        <source>Settings File Not Usable</source>
+        <translation>设置文件无法使用</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These settings files are not regular files, so their settings cannot be read or kept, and the defaults are used: %1</source>
+        <translation>这些设置文件不是普通文件，无法读取或保存其设置，将使用默认值：%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Are you sure you want to exit the program? All unsaved changes will be lost.</source>
         <translation>确定要退出程序吗？所有未保存的更改都将丢失。</translation>
     </message>

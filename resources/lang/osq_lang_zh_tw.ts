@@ -3368,7 +3368,7 @@ Do you want to replace it?</source>
 <context>
     <name>EvResultTables</name>
     <message>
-        <location filename="../../app/validation/results/ev_result_tables.cpp" line="+134"/>
+        <location filename="../../app/validation/results/ev_result_tables.cpp" line="+207"/>
         <source>Double-click an item for its details.</source>
         <translation>按兩下項目以檢視詳細資料。</translation>
     </message>
@@ -5853,7 +5853,7 @@ Mend it, or leave with Cancel.</source>
         <translation>正在初始化環境元件</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>Exit Software</source>
         <translation>結束程式</translation>
     </message>
@@ -6870,11 +6870,32 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location filename="../../app/mainwindow/validation_page.cpp" line="+53"/>
+        <source>Waiting for the acquisition under way</source>
+        <translation>正在等待進行中的擷取</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading the acquisition</source>
+        <translation>正在讀取擷取資料</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Judging the last acquisition</source>
+        <translation>正在判定最後一次擷取</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Taking the last results</source>
+        <translation>正在取得最後的結果</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+23"/>
         <source>Stopping - waiting for background analysis to finish...</source>
         <translation>正在停止 - 等待背景分析完成...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-19"/>
         <source>Stopping...</source>
         <translation>正在停止...</translation>
     </message>
@@ -10987,7 +11008,7 @@ N SVC_INIT 時脈週期數是否小於 8。</translation>
 <context>
     <name>TestRun</name>
     <message>
-        <location filename="../../app/validation/run/test_run.cpp" line="+95"/>
+        <location filename="../../app/validation/run/test_run.cpp" line="+96"/>
         <source>The instrument cannot run a test with these settings.</source>
         <translation>儀器無法以這些設定執行測試。</translation>
     </message>
@@ -11012,7 +11033,7 @@ N SVC_INIT 時脈週期數是否小於 8。</translation>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+82"/>
         <source>Exit Electrical Validation</source>
         <translation>結束電氣驗證</translation>
     </message>
@@ -11087,7 +11108,7 @@ Fail Count: %2</source>
 <context>
     <name>TransferTexts</name>
     <message>
-        <location filename="../../apicore/analysers/i2c/i2c_events.cpp" line="+49"/>
+        <location filename="../../apicore/analysers/i2c/i2c_events.cpp" line="+55"/>
         <source>TimeStamp</source>
         <translation>時間戳記</translation>
     </message>
@@ -12433,12 +12454,12 @@ Fail Count: %2</source>
         <translation>  垂直量測  </translation>
     </message>
     <message>
-        <location filename="../../app/subwindow/wfm_sub_wnd.cpp" line="+294"/>
+        <location filename="../../app/subwindow/wfm_sub_wnd.cpp" line="+295"/>
         <source>Measurement</source>
         <translation>量測</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+35"/>
         <source>FFT %1</source>
         <translation>FFT %1</translation>
     </message>
@@ -12446,7 +12467,7 @@ Fail Count: %2</source>
 <context>
     <name>WindowChrome</name>
     <message>
-        <location filename="../../app/mainwindow/window_chrome.cpp" line="+27"/>
+        <location filename="../../app/mainwindow/window_chrome.cpp" line="+29"/>
         <source>OSQ User Manual</source>
         <translation>OSQ 使用手冊</translation>
     </message>
@@ -12496,7 +12517,22 @@ Fail Count: %2</source>
         <translation>沒有程式可以開啟手冊：</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+73"/>
+        <source>Settings File Not Usable</source>
+        <translation>設定檔無法使用</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These settings files are not regular files, so their settings cannot be read or kept, and the defaults are used: %1</source>
+        <translation>這些設定檔不是一般檔案，無法讀取或保存其設定，將使用預設值：%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Are you sure you want to exit the program? All unsaved changes will be lost.</source>
         <translation>確定要結束程式嗎？所有未儲存的變更都將遺失。</translation>
     </message>
