@@ -52,5 +52,9 @@ QByteArray BuildTrigBuffer(const ProtocolTrigBlock& block, const TrigBufferLayou
         header.append(static_cast<char>(RemapTrigChannel(channel, layout.alwaysRemap, false)));
     }
     return header.leftJustified(kTrigBufferHeaderBytes, '\0') + WriteClauseStateSection(block) +
-           BlockBytes(block, layout.rangeOffset, layout.bufferBytes - kTrigBufferBusOffset);
+           TrigBufferBusBytes(block, layout);
+}
+
+QByteArray TrigBufferBusBytes(const ProtocolTrigBlock& block, const TrigBufferLayout& layout) {
+    return BlockBytes(block, layout.rangeOffset, layout.bufferBytes - kTrigBufferBusOffset);
 }

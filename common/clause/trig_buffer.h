@@ -31,3 +31,5 @@ QByteArray DefaultClauseStateSection();
 
 QList<int> GetTrigChannels(const ProtocolTrigBlock& block, const TrigBufferLayout& layout);
 QByteArray BuildTrigBuffer(const ProtocolTrigBlock& block, const TrigBufferLayout& layout);
+/// The part of the buffer behind the clause section: the bus's range of the block.
+QByteArray TrigBufferBusBytes(const ProtocolTrigBlock& block, const TrigBufferLayout& layout);

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "common/decode/buses/decoder_settings.h"
 #include "common/decode/plugin_interface.h"
 
 namespace kit {
@@ -43,7 +44,7 @@ constexpr SettingField ColourNibble(int word, int slot) {
 }
 
 /// A new decode starts with all its settings 0. Defaults and dialogs set this bit.
-inline constexpr SettingField kInitialised = OptionBit(0);
+inline constexpr SettingField kInitialised = OptionBit(kDecoderInitialisedBit);
 
 /// One line of the kit's settings dialog. Its texts are translated in the context "DecoderSettings", so mark them
 /// with QT_TRANSLATE_NOOP("DecoderSettings", ...) for the catalogues.

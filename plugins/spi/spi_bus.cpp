@@ -114,13 +114,11 @@ private:
 }  // namespace
 
 Format FormatOf(const _PLUGINCFG& context) {
-    const uint32_t word = context.pluginSettings[1];
-    const int bits = kShortestWord + int(word & kWordSizeBits) + ((word & kLongWord) != 0 ? 32 : 0);
     return {.hasChipSelect = (context.optionFlags & kHasChipSelect) != 0,
             .csActiveLow = (context.optionFlags & kCsActiveLow) != 0,
             .hasDataOut = (context.optionFlags & kHasDataOut) != 0,
             .msbFirst = (context.optionFlags & kMsbFirst) != 0,
-            .wordBits = std::min(bits, kLongestWord)};
+            .wordBits = WordBits(context.pluginSettings[kWordSizeWord])};
 }
 
 bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output) {

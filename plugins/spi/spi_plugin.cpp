@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 
 #include <QtGlobal>
 
@@ -11,8 +12,7 @@
 namespace spi {
 namespace {
 
-/// Words 0 and 2 are what the validation set-ups store, and are not read; word 1 holds the word size.
-constexpr uint32_t kDefaultSettings[] = {0x5300, 0x23E40 + (8 - kShortestWord), 0x8008};
+constexpr int kDefaultWordBits = 8;
 constexpr uint16_t kDefaultOptions = kCsActiveLow | kMsbFirst | kHasChipSelect | kHasDataOut;
 
 constexpr int kWordColour = kit::CColorPicker::kCyan;
@@ -30,18 +30,20 @@ constexpr auto kWordSizes = [] {
 }();
 
 constexpr kit::SettingRow kSettings[] = {
-    {QT_TRANSLATE_NOOP("DecoderSettings", "Chip Select"), kit::SettingRow::Editor::Check, kit::OptionBit(8)},
-    {QT_TRANSLATE_NOOP("DecoderSettings", "CS Active Low"), kit::SettingRow::Editor::Check, kit::OptionBit(1)},
-    {QT_TRANSLATE_NOOP("DecoderSettings", "SDO"), kit::SettingRow::Editor::Check, kit::OptionBit(11)},
-    {QT_TRANSLATE_NOOP("DecoderSettings", "MSB First"), kit::SettingRow::Editor::Check, kit::OptionBit(6)},
+    {QT_TRANSLATE_NOOP("DecoderSettings", "Chip Select"), kit::SettingRow::Editor::Check,
+     kit::OptionBit(kHasChipSelectBit)},
+    {QT_TRANSLATE_NOOP("DecoderSettings", "CS Active Low"), kit::SettingRow::Editor::Check,
+     kit::OptionBit(kCsActiveLowBit)},
+    {QT_TRANSLATE_NOOP("DecoderSettings", "SDO"), kit::SettingRow::Editor::Check, kit::OptionBit(kHasDataOutBit)},
+    {QT_TRANSLATE_NOOP("DecoderSettings", "MSB First"), kit::SettingRow::Editor::Check, kit::OptionBit(kMsbFirstBit)},
     {QT_TRANSLATE_NOOP("DecoderSettings", "Word Size"),
      kit::SettingRow::Editor::Choice,
-     {.word = 1, .shift = 0, .bits = 5},
+     {.word = kWordSizeWord, .shift = 0, .bits = std::bit_width(kWordSizeBits)},
      kWordSizes},
 };
 
 void Defaults(_PLUGINCFG& context) {
-    std::ranges::copy(kDefaultSettings, context.pluginSettings);
+    std::ranges::copy(SettingsWords(kDefaultWordBits), context.pluginSettings);
     context.optionFlags |= kDefaultOptions;
 }
 

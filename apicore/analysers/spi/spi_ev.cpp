@@ -1,11 +1,13 @@
 #include "apicore/analysers/spi/spi_ev.h"
 
 #include <QCoreApplication>
-#include <QtEndian>
 
 #include "apicore/analysers/spi/spi_engine.h"
 #include "apicore/analysers/spi/spi_items.h"
 #include "apicore/base/value_texts.h"
+#include "common/clause/buses/spi_clause_struct.h"
+#include "common/clause/clause_trigger.h"
+#include "common/decode/buses/spi_decoder.h"
 
 namespace ev {
 namespace {
@@ -18,46 +20,13 @@ constexpr int kHalfPercent = 50;
 /// At most this many words of a transfer are shown.
 constexpr int kShownWords = 8;
 
-// Bits of the decoder's option flags
-constexpr uint16_t kInitialised = 0x0001;
-constexpr uint16_t kCsActiveLow = 0x0002;
-constexpr int kModeShift = 4;
-constexpr uint16_t kMsbFirst = 0x0040;
-constexpr uint16_t kHasChipSelect = 0x0100;
-constexpr uint16_t kHasDataOut = 0x0800;
-constexpr int kDataValidShift = 12;
-
-// Settings words of the decoder; the word size is 4 plus the low five bits of the second, 32 more behind 0x80
-constexpr uint32_t kDecoderWord0 = 0x5300;
-constexpr uint32_t kDecoderWord1 = 0x23E40;
-constexpr uint32_t kDecoderWord2 = 0x8008;
-constexpr int kShortestWord = 4;
-constexpr int kLongestWord = 64;
-
-// The bus's part of the trigger buffer, as offsets from its start behind the clause section
-constexpr int kTriggerBytes = 287;
-constexpr int kOptions = 0;
-constexpr uint8_t kNoChipSelect = 0x20;
-constexpr uint8_t kLatchOnFall = 0x40;
-constexpr uint8_t kCsActiveHigh = 0x80;
-constexpr int kDelaySteps = 1;
-constexpr int kDelayStepNs = 5;
-constexpr int kTimeout = 2;
-constexpr uint16_t kTimeoutValue = 10000;
-constexpr int kWordSize = 5;
-constexpr int kPinOptions = 7;
-constexpr uint8_t kFixedOffset = 0x08;
-constexpr uint8_t kDualData = 0x10;
-constexpr uint8_t kDataOut = 0x20;
-constexpr int kLastBit = 8;
-constexpr int kPatternValue = 10;
-constexpr int kPatternCare = 26;
-constexpr int kPatternBits = 128;
-
 enum class Decoded { Idle, Word, NoWord };
 
 Decoded KindOf(uint32_t code) {
-    return code == 0 ? Decoded::Idle : code == 1 ? Decoded::Word : code <= 7 ? Decoded::NoWord : Decoded::Idle;
+    return code == spi::kIdle   ? Decoded::Idle
+           : code == spi::kWord ? Decoded::Word
+           : code <= 7          ? Decoded::NoWord
+                                : Decoded::Idle;
 }
 
 const BusTraits& Traits() {
@@ -71,7 +40,8 @@ const BusTraits& Traits() {
 }
 
 QString WordText(uint64_t word, int bits) {
-    return QString::number(word, 16).toUpper().rightJustified(std::max(2, (std::min(bits, kLongestWord) + 3) / 4), '0');
+    return QString::number(word, 16).toUpper().rightJustified(std::max(2, (std::min(bits, spi::kLongestWord) + 3) / 4),
+                                                              '0');
 }
 
 }  // namespace
@@ -83,7 +53,7 @@ std::optional<BusParameters> SPI_EV::Accept(EV_SETTINGS& settings) const {
     const bool levelsInOrder = general.edgeLowPercent < general.edgeHighPercent && general.edgeHighPercent <= 100 &&
                                general.lowPercent < general.highPercent && general.highPercent <= 100;
     if (static_cast<int>(general.spiType) >= kSpiTypeCount || general.clockSpeed <= 0 || general.wordSize == 0 ||
-        general.wordSize > kLongestWord || !levelsInOrder) {
+        general.wordSize > spi::kLongestWord || !levelsInOrder) {
         return std::nullopt;
     }
     return BusParameters{.workingUv = general.workingVoltage,
@@ -112,61 +82,52 @@ std::vector<ItemRow> SPI_EV::ItemTable() const {
 }
 
 QByteArray EncodeSpiTrigger(const EVSPI_GeneralBlock& general, const EVSPI_TriggerBlock& trigger) {
-    QByteArray bytes(kTriggerBytes, '\0');
-    const auto set = [&](int index, int value) { bytes[index] = static_cast<char>(value); };
-    set(kOptions, (HasChipSelect(general.spiType) ? 0 : kNoChipSelect) |
-                      (general.HasFlag(EVSPI_GeneralBlock::kInFalling) ? kLatchOnFall : 0) |
-                      (general.HasFlag(EVSPI_GeneralBlock::kCsActiveLow) ? 0 : kCsActiveHigh));
-    set(kDelaySteps, trigger.dataOutputDelay / kDelayStepNs & 0x0F);
-    qToLittleEndian<quint16>(kTimeoutValue, bytes.data() + kTimeout);
-    const int bits = general.wordSize & 0x3F;
-    set(kWordSize, bits);
-    const SpiDataPin pin = trigger.DataPin();
-    set(kPinOptions, (trigger.HasFixedOffset() ? kFixedOffset : 0) | (pin == SpiDataPin::Dual ? kDualData : 0) |
-                         (pin == SpiDataPin::Out ? kDataOut : 0));
+    // As the bus's trigger dialog would be set: one condition, which the default program triggers on.
+    ClauseTrigger<SPI_ClauseStruct> dialog;
+    SPI_ClauseStruct::Settings& settings = dialog.settings;
+    settings.useChipSelect = HasChipSelect(general.spiType);
+    settings.clockEdge = general.HasFlag(EVSPI_GeneralBlock::kInFalling) ? 1 : 0;
+    settings.chipSelectLevel = general.HasFlag(EVSPI_GeneralBlock::kCsActiveLow) ? 0 : 1;
+    settings.outputDelay = trigger.dataOutputDelay / SPI_ClauseStruct::kOutputDelayStepNs;
+    // Accept refuses a word size of 0.
+    const int bits = std::max<int>(general.wordSize, 1);
+    settings.wordSizeIndex = bits - 1;
 
-    int words = 0;
+    SPI_ClauseStruct::Condition& condition = dialog.conditions[0];
+    const SpiDataPin pin = trigger.DataPin();
+    condition.dataLine = (pin == SpiDataPin::Out ? 1 : 0) | (pin == SpiDataPin::Dual ? 2 : 0);
+    condition.fixedOffset = trigger.HasFixedOffset();
+    condition.offset = trigger.Offset();
     for (int index = 0; index < EVSPI_TriggerBlock::kDataWords; ++index) {
-        words = trigger.dataMask[index] != 0 ? index + 1 : words;
+        condition.words[index] = TypedPattern::From({trigger.dataValue[index], trigger.dataMask[index]}, bits);
     }
-    if (bits != 0 && trigger.HasFixedOffset() && words != 0) {
-        qToLittleEndian<quint16>(static_cast<uint16_t>(((trigger.Offset() + words) * bits - 1) % 4096),
-                                 bytes.data() + kLastBit);
+
+    ProtocolTrigBlock block;
+    dialog.Encode(block);
+    // A word keeps its value bits where its mask compares nothing, as the settings hold them.
+    BlockCodec record = SPI_ClauseStruct::Record(BlockCodec(block, BlockCodec::Direction::Encode), 0);
+    const int count = condition.WordCount(settings);
+    for (int word = 0; word < count; ++word) {
+        record.Put(SPI_ClauseStruct::WordFields(word, count, bits).first, trigger.dataValue[word]);
     }
-    // The last word first, each from its least significant bit.
-    int position = 0;
-    for (int index = words - 1; index >= 0; --index) {
-        for (int bit = 0; bit < bits && position < kPatternBits; ++bit, ++position) {
-            const auto place = [&](int area, uint32_t word) {
-                if (bit < 32 && (word >> bit & 1) != 0) {
-                    bytes[area + position / 8] = static_cast<char>(bytes[area + position / 8] | 1 << position % 8);
-                }
-            };
-            place(kPatternValue, trigger.dataValue[index]);
-            place(kPatternCare, trigger.dataMask[index]);
-        }
-    }
-    return bytes;
+    return TrigBufferBusBytes(block, SPI_ClauseStruct::kLayout);
 }
 
 CapturePlan SPI_EV::Plan() const {
     const EVSPI_GeneralBlock general = General();
     const bool hasCs = HasChipSelect(general.spiType);
     const bool hasOut = HasDataOut(general.spiType);
-    const int bits = general.wordSize;
-    const bool shortWord = bits >= kShortestWord && bits <= kShortestWord + 31;
+    const auto words = spi::SettingsWords(general.wordSize);
 
     _BUS_DECODE_CFG entry{
         .optionFlags = static_cast<uint16_t>(
-            kInitialised | (general.HasFlag(EVSPI_GeneralBlock::kCsActiveLow) ? kCsActiveLow : 0) |
-            static_cast<int>(general.spiType) << kModeShift |
-            (general.HasFlag(EVSPI_GeneralBlock::kLsbFirst) ? 0 : kMsbFirst) | (hasCs ? kHasChipSelect : 0) |
-            (hasOut ? kHasDataOut : 0) | (general.dataValidFromSclk & 0x0F) << kDataValidShift),
+            kDecoderInitialised | (general.HasFlag(EVSPI_GeneralBlock::kCsActiveLow) ? spi::kCsActiveLow : 0) |
+            static_cast<int>(general.spiType) << spi::kWiringShift |
+            (general.HasFlag(EVSPI_GeneralBlock::kLsbFirst) ? 0 : spi::kMsbFirst) | (hasCs ? spi::kHasChipSelect : 0) |
+            (hasOut ? spi::kHasDataOut : 0) | (general.dataValidFromSclk & 0x0F) << spi::kDataValidShift),
         .channelCount = static_cast<uint16_t>(Channels().size()),
         .colourIndex = _BUS_DECODE_CFG::kDefaultColour};
-    entry.pluginSettings[0] = kDecoderWord0;
-    entry.pluginSettings[1] = kDecoderWord1 + ((bits - kShortestWord) & 0x1F) + (shortWord ? 0 : 0x80);
-    entry.pluginSettings[2] = kDecoderWord2;
+    std::ranges::copy(words, entry.pluginSettings);
     // Chip select, the data lines, then the clock, which leads the lines.
     std::vector<int> inputs(Channels().begin() + 1, Channels().end());
     inputs.push_back(Channels().front());
@@ -217,7 +178,7 @@ PacketTable SPI_EV::DescribePackets(const BusItems& items) const {
             table.rows.append({FormatValueByKind(ValueKind::Picoseconds, timePs)});
         }
         // A word of more than 32 bits has the bits above them in two more items, of the data line and of SDO.
-        const size_t values = general.wordSize > 32 ? 4 : 2;
+        const size_t values = spi::ValueItems(general.wordSize);
         if (kind != Decoded::Word || index + values >= items.codes.size()) {
             continue;
         }

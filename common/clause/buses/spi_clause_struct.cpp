@@ -46,18 +46,26 @@ void SPI_ClauseStruct::TransferBusSettings(BlockCodec& io, Settings& settings) {
     }
 }
 
+BlockCodec SPI_ClauseStruct::Record(const BlockCodec& io, int index) {
+    return io.From(kRecords + kRecordBytes * index);
+}
+
+std::pair<BitField, BitField> SPI_ClauseStruct::WordFields(int word, int count, int size) {
+    const int bit = (count - 1 - word) * size;
+    return {{kValues, bit, size}, {kMasks, bit, size}};
+}
+
 void SPI_ClauseStruct::TransferCondition(BlockCodec& io, const Settings& settings, Condition& condition, int index) {
-    BlockCodec record = io.From(kRecords + kRecordBytes * index);
+    BlockCodec record = Record(io, index);
     const int size = settings.WordSize();
     int count = condition.WordCount(settings);
     io.Bounded(condition.dataLine, {112 + index}, 0, 3);
     io.Bounded(count, {120 + index}, 0, settings.WordLimit());
     record.Flag(condition.fixedOffset, 0, 3);
 
-    // The words form one pattern that ends in bit 0.
     for (int word = 0; word < count; ++word) {
-        const int bit = (count - 1 - word) * size;
-        TransferPattern(record, condition.words[word], {kValues, bit, size}, {kMasks, bit, size});
+        const auto [value, mask] = WordFields(word, count, size);
+        TransferPattern(record, condition.words[word], value, mask);
     }
 
     const bool hasOffset = condition.fixedOffset && count > 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "common/clause/clause_program.h"
 #include "common/clause/trig_buffer.h"
 #include "common/clause/typed_pattern.h"
@@ -45,4 +47,10 @@ struct SPI_ClauseStruct {
 
     static void TransferBusSettings(BlockCodec& io, Settings& settings);
     static void TransferCondition(BlockCodec& io, const Settings& settings, Condition& condition, int index);
+
+    /// The record of condition `index`.
+    static BlockCodec Record(const BlockCodec& io, int index);
+    /// The value and the mask of word `word` of a condition with `count` words of `size` bits, in its record: the
+    /// words form one pattern that ends in bit 0.
+    static std::pair<BitField, BitField> WordFields(int word, int count, int size);
 };

@@ -6,6 +6,8 @@
 
 #include "apicore/analysers/spi/spi_ev.h"
 #include "apicore/analysers/spi/spi_items.h"
+#include "common/clause/buses/spi_clause_struct.h"
+#include "common/clause/clause_trigger.h"
 #include "tests/apicore/analysers/bus_bench.h"
 #include "tests/apicore/analysers/report_cells.h"
 #include "tests/support/frames/frame_builder.h"
@@ -204,6 +206,94 @@ TEST_F(SpiAnalyser, SetsTheDecoderAndTheTriggerUpForTheBus) {
     General().highPercent = 70;
     ASSERT_TRUE(Apply());
     EXPECT_EQ(bench->Levels().rolesMv[ev::SpiLevel::RefHigh], 910);
+}
+
+/// Validation settings, and the same trigger as its user would set it in the bus's trigger dialog.
+struct SameTrigger {
+    const char* name;
+    std::function<void(EVSPI_GeneralBlock&, EVSPI_TriggerBlock&)> validation;
+    std::function<void(SPI_ClauseStruct::Settings&, SPI_ClauseStruct::Condition&)> dialog;
+};
+
+TEST_F(SpiAnalyser, TriggersAsTheDialogDoesForTheSameSettings) {
+    const SameTrigger cases[] = {
+        {"a byte on the data line of a 4-wire bus",
+         [](EVSPI_GeneralBlock&, EVSPI_TriggerBlock& trigger) {
+             trigger.dataValue[0] = 0xA5;
+             trigger.dataMask[0] = 0xFF;
+         },
+         [](SPI_ClauseStruct::Settings&, SPI_ClauseStruct::Condition& condition) {
+             condition.words[0].SetTyped("A5h", 8);
+         }},
+        {"two words on SDO after a delay and an offset, on the fall, chip select active high",
+         [](EVSPI_GeneralBlock& general, EVSPI_TriggerBlock& trigger) {
+             general.decodeFlags = EVSPI_GeneralBlock::kInFalling;
+             trigger.SetDataPin(SpiDataPin::Out);
+             trigger.dataOutputDelay = 23;
+             trigger.SetFixedOffset(true);
+             trigger.SetOffset(3);
+             trigger.dataValue = {0x00, 0x0C};
+             trigger.dataMask = {0x00, 0x0F};
+         },
+         [](SPI_ClauseStruct::Settings& settings, SPI_ClauseStruct::Condition& condition) {
+             settings.clockEdge = 1;
+             settings.chipSelectLevel = 1;
+             settings.outputDelay = 4;
+             condition.dataLine = 1;
+             condition.fixedOffset = true;
+             condition.offset = 3;
+             condition.words[1].SetTyped("XXXX1100b", 8);
+         }},
+        {"both lines of a bus without chip select, 12-bit words, at an offset beyond the counted bits",
+         [](EVSPI_GeneralBlock& general, EVSPI_TriggerBlock& trigger) {
+             general.spiType = SpiType::ThreeWireNoCs;
+             general.wordSize = 12;
+             trigger.SetDataPin(SpiDataPin::Dual);
+             trigger.SetFixedOffset(true);
+             trigger.SetOffset(4000);
+             trigger.dataValue[0] = 0xABC;
+             trigger.dataMask[0] = 0xFFF;
+         },
+         [](SPI_ClauseStruct::Settings& settings, SPI_ClauseStruct::Condition& condition) {
+             settings.useChipSelect = false;
+             settings.wordSizeIndex = 11;
+             condition.dataLine = 2;
+             condition.fixedOffset = true;
+             condition.offset = 4000;
+             condition.words[0].SetTyped("ABCh", 12);
+         }},
+        // The page keeps the texts of the fields that a longer word disables, and stores them too.
+        {"32-bit words, with the four fields beyond them still filled",
+         [](EVSPI_GeneralBlock& general, EVSPI_TriggerBlock& trigger) {
+             general.wordSize = 32;
+             trigger.dataValue = {0x12345678, 0, 0, 0x9ABC0000, 0x11, 0x22, 0x33, 0x44};
+             trigger.dataMask = {0xFFFFFFFF, 0, 0, 0xFFFF0000, 0xFF, 0xFF, 0xFF, 0xFF};
+         },
+         [](SPI_ClauseStruct::Settings& settings, SPI_ClauseStruct::Condition& condition) {
+             settings.wordSizeIndex = 31;
+             condition.words[0].SetTyped("12345678h", 32);
+             condition.words[3].SetTyped("9ABCXXXXh", 32);
+         }},
+    };
+    for (const SameTrigger& each : cases) {
+        SCOPED_TRACE(each.name);
+        EVSPI_GeneralBlock general;
+        EVSPI_TriggerBlock trigger;
+        each.validation(general, trigger);
+        WriteArea(bench.settings.triggerArea, trigger);
+        ASSERT_TRUE(bench.SetGeneral(general));
+        CtrlPanelParam panel = MakePanel();
+        ASSERT_TRUE(bench->ApplyToCtrlPanelParam(panel));
+        ASSERT_EQ(panel.trigType, TrigType::Spi);
+
+        ClauseTrigger<SPI_ClauseStruct> dialog;
+        each.dialog(dialog.settings, dialog.conditions[0]);
+        ProtocolTrigBlock block;
+        dialog.Encode(block);
+        // The header, which carries the inputs, is the instrument's to fill.
+        EXPECT_EQ(panel.CurrentTrigParam()->ChannelBytes(false, 0).mid(kTrigBufferHeaderBytes).toHex(' '),
+                  BuildTrigBuffer(block, SPI_ClauseStruct::kLayout).mid(kTrigBufferHeaderBytes).toHex(' '));
+    }
 }
 
 TEST_F(SpiAnalyser, ATransferShowsItsFirstEightWords) {
