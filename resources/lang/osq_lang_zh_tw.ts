@@ -142,6 +142,19 @@
     </message>
 </context>
 <context>
+    <name>AutoSaver</name>
+    <message>
+        <location filename="../../app/files/auto_saver.cpp" line="+102"/>
+        <source>Auto save could not write into %1: the disk is full. It goes on when there is room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auto save could not write into %1. It goes on trying.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BissC_Trigger</name>
     <message>
         <location filename="../../app/trigger/buses/bissc_trigger.cpp" line="+19"/>
@@ -731,7 +744,7 @@ Please re-open the file before saving it.</source>
 <context>
     <name>ClauseEditor</name>
     <message>
-        <location filename="../../app/trigger/framework/clause_editor.cpp" line="+16"/>
+        <location filename="../../app/trigger/framework/clause_editor.cpp" line="+18"/>
         <source>Condition %1</source>
         <translation>條件 %1</translation>
     </message>
@@ -811,7 +824,7 @@ Please re-open the file before saving it.</source>
         <translation>次</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Time</source>
         <translation>時間</translation>
     </message>
@@ -1795,18 +1808,18 @@ Please re-open the file before saving it.</source>
 <context>
     <name>EVAdvancedSettings</name>
     <message>
-        <location filename="../../app/validation/wizard/ev_advanced_settings.cpp" line="+40"/>
+        <location filename="../../app/validation/wizard/ev_advanced_settings.cpp" line="+41"/>
         <source>Auto</source>
         <translation>自動</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+26"/>
+        <location line="+34"/>
         <source> clocks</source>
         <translation> 個時脈</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-30"/>
         <source>EV Advanced Settings</source>
         <translation>驗證進階設定</translation>
     </message>
@@ -1816,7 +1829,7 @@ Please re-open the file before saving it.</source>
         <translation>自訂</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>Clock Count / Bit Rate: </source>
         <translation>時脈數 / 位元率：</translation>
     </message>
@@ -2030,7 +2043,7 @@ Please re-open the file before saving it.</source>
 <context>
     <name>EVI2S_Decode</name>
     <message>
-        <location filename="../../app/validation/buses/i2s_pages.cpp" line="+68"/>
+        <location filename="../../app/validation/buses/i2s_pages.cpp" line="+70"/>
         <source>MSB First</source>
         <translation>MSB 優先</translation>
     </message>
@@ -2063,7 +2076,7 @@ Please re-open the file before saving it.</source>
 <context>
     <name>EVI2S_General</name>
     <message>
-        <location line="-28"/>
+        <location line="-29"/>
         <source>SCK:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2116,7 +2129,7 @@ Please re-open the file before saving it.</source>
 <context>
     <name>EVI2S_Trigger</name>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>=</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3170,7 +3183,7 @@ Do you want to replace it?</source>
 <context>
     <name>EVUART_Decode</name>
     <message>
-        <location filename="../../app/validation/buses/uart_pages.cpp" line="+148"/>
+        <location filename="../../app/validation/buses/uart_pages.cpp" line="+149"/>
         <source>Idle High</source>
         <translation>閒置為高</translation>
     </message>
@@ -4655,7 +4668,7 @@ Do you want to overwrite the settings to default?</source>
 <context>
     <name>FormBinder</name>
     <message>
-        <location filename="../../app/trigger/framework/bound_form.cpp" line="+97"/>
+        <location filename="../../app/trigger/framework/bound_form.cpp" line="+98"/>
         <source>&quot;%1&quot; cannot be taken: %2
 Mend it, or leave with Cancel.</source>
         <translation>無法採用「%1」：%2
@@ -5843,7 +5856,7 @@ Mend it, or leave with Cancel.</source>
         <translation>正在載入環境設定</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Detecting H/W Connection</source>
         <translation>正在偵測硬體連線</translation>
     </message>
@@ -8672,7 +8685,7 @@ Mend it, or leave with Cancel.</source>
         <translation>未知的錯誤！</translation>
     </message>
     <message>
-        <location filename="../../apicore/analysers/uart/uart_ev.cpp" line="+151"/>
+        <location filename="../../apicore/analysers/uart/uart_ev.cpp" line="+154"/>
         <source>TimeStamp</source>
         <translation>時間戳記</translation>
     </message>
@@ -8753,6 +8766,14 @@ Mend it, or leave with Cancel.</source>
         <location line="+4"/>
         <source>Horizontal Position Settings</source>
         <translation>水平位置設定</translation>
+    </message>
+</context>
+<context>
+    <name>RefusingSpin</name>
+    <message>
+        <location filename="../../common/widgets/refusing_spin_box.h" line="+33"/>
+        <source>The value is out of range (%1 to %2%3).</source>
+        <translation>數值超出範圍（%1 至 %2%3）。</translation>
     </message>
 </context>
 <context>
@@ -9405,7 +9426,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>SFlash_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/sflash_trigger.cpp" line="+35"/>
+        <location filename="../../app/trigger/buses/sflash_trigger.cpp" line="+78"/>
         <source>Channel</source>
         <translation>通道</translation>
     </message>
@@ -9455,12 +9476,12 @@ Mend it, or leave with Cancel.</source>
         <translation>%1 個週期</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+17"/>
         <source>Command</source>
         <translation>命令</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-4"/>
         <source>STR Mode</source>
         <translation>STR 模式</translation>
     </message>
@@ -9475,37 +9496,37 @@ Mend it, or leave with Cancel.</source>
         <translation>+1 鏡像位元組</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>AND</source>
         <translation>且</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+13"/>
         <source>Address</source>
         <translation>位址</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+20"/>
         <source>Dummy cycles</source>
         <translation>虛擬週期</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+4"/>
         <source>Dummy cycle(s)</source>
         <translation>個虛擬週期</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+21"/>
         <source>Data</source>
         <translation>資料</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-10"/>
         <source>%1 I/O Data</source>
         <translation>%1 I/O 資料</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>In</source>
         <translation>輸入</translation>
     </message>
@@ -9515,7 +9536,7 @@ Mend it, or leave with Cancel.</source>
         <translation>輸出</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Fix Offset</source>
         <translation>固定偏移</translation>
     </message>
@@ -12036,7 +12057,7 @@ Fail Count: %2</source>
     <name>VirtualGeneralSettings_EV</name>
     <message>
         <location filename="../../app/validation/buses/uart_pages.cpp" line="-144"/>
-        <location filename="../../app/validation/pages/general_page.cpp" line="+127"/>
+        <location filename="../../app/validation/pages/general_page.cpp" line="+128"/>
         <source> V</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12454,7 +12475,7 @@ Fail Count: %2</source>
         <translation>  垂直量測  </translation>
     </message>
     <message>
-        <location filename="../../app/subwindow/wfm_sub_wnd.cpp" line="+295"/>
+        <location filename="../../app/subwindow/wfm_sub_wnd.cpp" line="+299"/>
         <source>Measurement</source>
         <translation>量測</translation>
     </message>
@@ -12467,7 +12488,7 @@ Fail Count: %2</source>
 <context>
     <name>WindowChrome</name>
     <message>
-        <location filename="../../app/mainwindow/window_chrome.cpp" line="+29"/>
+        <location filename="../../app/mainwindow/window_chrome.cpp" line="+30"/>
         <source>OSQ User Manual</source>
         <translation>OSQ 使用手冊</translation>
     </message>
@@ -12502,7 +12523,7 @@ Fail Count: %2</source>
         <translation>已修改 - 非原始資料</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+69"/>
         <source>About</source>
         <translation>關於</translation>
     </message>
@@ -12517,7 +12538,17 @@ Fail Count: %2</source>
         <translation>沒有程式可以開啟手冊：</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+66"/>
+        <source>Language Not Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The language file %1 is damaged or missing, so the program speaks English.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Settings File Not Usable</source>
         <translation>設定檔無法使用</translation>
     </message>
@@ -12527,7 +12558,8 @@ Fail Count: %2</source>
         <translation>這些設定檔不是一般檔案，無法讀取或保存其設定，將使用預設值：%1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-15"/>
+        <location line="+18"/>
         <source>OK</source>
         <translation>確定</translation>
     </message>
@@ -12957,7 +12989,7 @@ Fail Count: %2</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/main.cpp" line="+29"/>
+        <location filename="../../app/main.cpp" line="+30"/>
         <source>Orvek Digital Storage Oscilloscope</source>
         <translation>Orvek 數位儲存示波器</translation>
     </message>

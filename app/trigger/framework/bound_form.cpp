@@ -18,6 +18,7 @@
 #include "common/widgets/dialog_look.h"
 #include "common/widgets/ov_message_box.h"
 #include "common/widgets/ov_spin_box.h"
+#include "common/widgets/refusing_spin_box.h"
 
 namespace {
 
@@ -341,26 +342,35 @@ FormRow BoundForm::Channel(const char* name, const QString& label, int& channel,
 }
 
 FormRow BoundForm::Spin(const char* name, const QString& label, int& member, IntSource maximum, const QString& suffix) {
-    auto* box = new QSpinBox;
+    auto* box = new RefusingSpinBox;
     m_binder.Bind(box, [box, maximum, &member] {
         box->setMaximum(maximum());
-        box->setValue(member);
+        // A number typed beyond the range stays as typed until the user mends it.
+        if (box->Refusal().isEmpty() || box->value() != member) {
+            box->setValue(member);
+        }
         member = box->value();
     });
     OnEdit(box, qOverload<int>(&QSpinBox::valueChanged), [&member](int value) { member = value; });
+    m_binder.Refuse(box, [box] { return box->Refusal(); });
+    OnSpinText(box, &m_binder, [binder = &m_binder, box] { binder->Refresh(box); });
     return Add(name, label, box, suffix);
 }
 
 FormRow BoundForm::DoubleSpin(const char* name, const QString& label, double& member, double minimum, double maximum,
                               int decimals, const QString& suffix) {
-    auto* box = new QDoubleSpinBox;
+    auto* box = new RefusingDoubleSpinBox;
     box->setDecimals(decimals);
     box->setRange(minimum, maximum);
     m_binder.Bind(box, [box, &member] {
-        box->setValue(member);
+        if (box->Refusal().isEmpty() || box->value() != member) {
+            box->setValue(member);
+        }
         member = box->value();
     });
     OnEdit(box, qOverload<double>(&QDoubleSpinBox::valueChanged), [&member](double value) { member = value; });
+    m_binder.Refuse(box, [box] { return box->Refusal(); });
+    OnSpinText(box, &m_binder, [binder = &m_binder, box] { binder->Refresh(box); });
     return Add(name, label, box, suffix);
 }
 

@@ -10,6 +10,7 @@
 
 #include "common/clause/typed_pattern.h"
 #include "common/widgets/edit_value_checker.h"
+#include "common/widgets/refusing_spin_box.h"
 
 /// Why OK does not take what a field holds.
 struct FieldRefusal {
@@ -140,6 +141,7 @@ public:
     FormRow Rate(const char* name, const QStringList& items, QString& text, const QString& suffix);
     FormRow Channel(const char* name, const QString& label, int& channel, int channelCount);
     /// From 0. A member above a maximum that has shrunk is lowered.
+    /// A number typed beyond the range stays, red, and is refused.
     FormRow Spin(const char* name, const QString& label, int& member, IntSource maximum, const QString& suffix = {});
     FormRow DoubleSpin(const char* name, const QString& label, double& member, double minimum, double maximum,
                        int decimals, const QString& suffix = {});

@@ -4,6 +4,8 @@
 #include <QDoubleSpinBox>
 #include <QScrollArea>
 
+#include "common/widgets/refusing_spin_box.h"
+
 using namespace ClauseObject;
 
 namespace {
@@ -236,21 +238,31 @@ QWidget* ClauseEditor::Editor(int object) {
 
 void ClauseEditor::BuildCounterEditor(BoundForm& form, quint32& count) {
     // A plain spin box ends at half of the counter's range.
-    auto* box = new QDoubleSpinBox;
+    auto* box = new RefusingDoubleSpinBox;
     box->setDecimals(0);
     box->setRange(1, UINT32_MAX);
     form.Add("spCount", tr("Counter"), box, tr("time(s)"));
-    m_binder.Bind(box, [box, &count] { box->setValue(count); });
+    m_binder.Bind(box, [box, &count] {
+        if (box->Refusal().isEmpty()) {
+            box->setValue(count);
+        }
+    });
     connect(box, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
             [&count](double value) { count = static_cast<quint32>(value); });
+    m_binder.Refuse(box, [box] { return box->Refusal(); });
 }
 
 void ClauseEditor::BuildTimerEditor(BoundForm& form, double& microseconds) {
-    auto* box = new QDoubleSpinBox;
+    auto* box = new RefusingDoubleSpinBox;
     box->setDecimals(3);
     box->setRange(0, kLongestTimerUs);
     form.Add("spTimer", tr("Time"), box, QStringLiteral("us"));
-    m_binder.Bind(box, [box, &microseconds] { box->setValue(microseconds); });
+    m_binder.Bind(box, [box, &microseconds] {
+        if (box->Refusal().isEmpty()) {
+            box->setValue(microseconds);
+        }
+    });
     connect(box, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
             [&microseconds](double value) { microseconds = value; });
+    m_binder.Refuse(box, [box] { return box->Refusal(); });
 }

@@ -6,6 +6,7 @@
 #include "app/validation/pages/form_rows.h"
 #include "app/validation/pages/pattern_field.h"
 #include "common/validation/models/ev_i2s_struct.h"
+#include "common/widgets/refusing_spin_box.h"
 
 namespace {
 
@@ -32,11 +33,11 @@ QLabel* FixedLabel(const QString& objectName, const QString& text) {
 }
 
 /// A rate that is not positive has no clock period.
-FieldSet::Editor<int64_t> RateEditor(QDoubleSpinBox* spin) {
+FieldSet::Editor<int64_t> RateEditor(RefusingDoubleSpinBox* spin) {
     return {
         [spin](int64_t hz) { spin->setValue(static_cast<double>(hz) / kHzPerMhz); },
         [spin] { return static_cast<int64_t>(std::llround(spin->value() * kHzPerMhz / kRateStepHz) * kRateStepHz); },
-        [spin] { return spin->value() <= 0; }};
+        [spin] { return spin->value() <= 0 || !spin->Refusal().isEmpty(); }};
 }
 
 }  // namespace
@@ -46,7 +47,7 @@ EVI2S_General::EVI2S_General(VirtualEVStruct* model, int channelCount, QWidget* 
                                 BlockField(&Model::general, &General::workingVoltage), parent) {
     setObjectName("EVI2S_General");
     QComboBox* mode = MakeCombo("cbMode", {tr("I2S"), tr("Left Justified"), tr("PCM"), tr("TDM")}, kComboWidth);
-    auto* rate = Named<QDoubleSpinBox>("spDataRate");
+    auto* rate = Named<RefusingDoubleSpinBox>("spDataRate");
     rate->setRange(0, kHighestRateMhz);
     rate->setSingleStep(0.5);
     rate->setDecimals(kRateDecimals);
@@ -61,6 +62,7 @@ EVI2S_General::EVI2S_General(VirtualEVStruct* model, int channelCount, QWidget* 
     m_fields.Add(RateEditor(rate), BlockField(&Model::general, &General::dataRate),
                  {.affectsLimits = true, .keepOnDefault = true});
     connect(rate, qOverload<double>(&QDoubleSpinBox::valueChanged), &m_fields, &FieldSet::sig_Edited);
+    OnSpinText(rate, &m_fields, &FieldSet::sig_Edited);
 }
 
 EVI2S_Decode::EVI2S_Decode(VirtualEVStruct* model, QWidget* parent) : VirtualDecodeSettings_EV(model, parent) {

@@ -8,6 +8,7 @@
 #include "app/validation/pages/form_rows.h"
 #include "common/validation/models/ev_uart_struct.h"
 #include "common/widgets/dialog_look.h"
+#include "common/widgets/refusing_spin_box.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ ModelNumber GeneralField(Field General::*field) {
 }
 
 QDoubleSpinBox* MakeLevel(const QString& objectName) {
-    auto* level = Named<QDoubleSpinBox>(objectName);
+    auto* level = Named<RefusingDoubleSpinBox>(objectName);
     level->setRange(-kHighestLevelVolts, kHighestLevelVolts);
     level->setSingleStep(0.1);
     level->setDecimals(2);

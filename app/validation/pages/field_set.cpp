@@ -8,7 +8,22 @@
 #include <QComboBox>
 #include <QSpinBox>
 
+#include "common/widgets/refusing_spin_box.h"
+
 using NumberEditor = FieldSet::Editor<int64_t>;
+
+namespace {
+
+/// Only a spin box that keeps refused text can hold any.
+std::function<bool()> IsRefused(const QAbstractSpinBox* spin) {
+    const auto* refusing = dynamic_cast<const SpinRefusal*>(spin);
+    if (refusing == nullptr) {
+        return {};
+    }
+    return [spin, refusing] { return spin->isEnabled() && !refusing->Refusal().isEmpty(); };
+}
+
+}  // namespace
 
 void FieldSet::Add(QComboBox* combo, ModelNumber value, FieldOptions options) {
     const auto show = [=](int64_t index) {
@@ -37,16 +52,18 @@ void FieldSet::Add(QSpinBox* spin, int64_t scale, ModelNumber value, FieldOption
     const auto show = [=](int64_t number) {
         spin->setValue(static_cast<int>(std::clamp<int64_t>(number / scale, spin->minimum(), spin->maximum())));
     };
-    Add(NumberEditor{show, [=] { return spin->value() * scale; }}, std::move(value), options);
+    Add(NumberEditor{show, [=] { return spin->value() * scale; }, IsRefused(spin)}, std::move(value), options);
     connect(spin, qOverload<int>(&QSpinBox::valueChanged), this, &FieldSet::sig_Edited);
+    OnSpinText(spin, this, &FieldSet::sig_Edited);
 }
 
 void FieldSet::Add(QDoubleSpinBox* spin, int64_t scale, ModelNumber value, FieldOptions options) {
     const auto factor = static_cast<double>(scale);
     Add(NumberEditor{[=](int64_t number) { spin->setValue(static_cast<double>(number) / factor); },
-                     [=] { return std::llround(spin->value() * factor); }},
+                     [=] { return std::llround(spin->value() * factor); }, IsRefused(spin)},
         std::move(value), options);
     connect(spin, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &FieldSet::sig_Edited);
+    OnSpinText(spin, this, &FieldSet::sig_Edited);
 }
 
 void FieldSet::Load(const VirtualEVStruct& model) {

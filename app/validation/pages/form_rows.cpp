@@ -3,6 +3,8 @@
 #include <QFormLayout>
 #include <QRadioButton>
 
+#include "common/widgets/refusing_spin_box.h"
+
 namespace {
 
 constexpr int kIndent = 20;
@@ -17,7 +19,7 @@ QComboBox* MakeCombo(const QString& objectName, const QStringList& entries, int 
 }
 
 QSpinBox* MakeSpin(const QString& objectName, int minimum, int maximum, const QString& suffix) {
-    auto* spin = Named<QSpinBox>(objectName);
+    auto* spin = Named<RefusingSpinBox>(objectName);
     spin->setRange(minimum, maximum);
     spin->setSuffix(suffix);
     return spin;

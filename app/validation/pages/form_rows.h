@@ -19,6 +19,7 @@ Widget* Named(const QString& objectName, Arguments&&... arguments) {
 }
 
 QComboBox* MakeCombo(const QString& objectName, const QStringList& entries, int minimumWidth = 0);
+/// A number typed beyond the range stays, red, and holds the page up (`RefusingSpin`).
 QSpinBox* MakeSpin(const QString& objectName, int minimum, int maximum, const QString& suffix = {});
 
 /// Side by side, at the left.

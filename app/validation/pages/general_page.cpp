@@ -6,6 +6,7 @@
 #include "app/validation/pages/form_rows.h"
 #include "common/color/color_table.h"
 #include "common/widgets/channel_combo.h"
+#include "common/widgets/refusing_spin_box.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ void VirtualGeneralSettings_EV::AddLine(QGridLayout* grid, int index, const Line
 }
 
 void VirtualGeneralSettings_EV::AddWorkingVoltage() {
-    auto* voltage = Named<QDoubleSpinBox>("spWorkVoltage");
+    auto* voltage = Named<RefusingDoubleSpinBox>("spWorkVoltage");
     voltage->setRange(0.5, 24);
     voltage->setSingleStep(0.1);
     voltage->setSuffix(tr(" V"));

@@ -8,6 +8,7 @@
 #include "app/validation/pages/form_rows.h"
 #include "common/text/value_format.h"
 #include "common/widgets/dialog_look.h"
+#include "common/widgets/refusing_spin_box.h"
 
 namespace {
 
@@ -61,6 +62,14 @@ EVAdvancedSettings::EVAdvancedSettings(const EvCommonSettings& capture, QWidget*
     connect(m_auto, &QRadioButton::toggled, this, &EVAdvancedSettings::UpdateGroupEnables);
     connect(buttons, &QDialogButtonBox::accepted, this, &EVAdvancedSettings::on_btnOKCancel_accepted);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // A count typed beyond the range is red and says why; OK does not take the count before in its place.
+    const auto allowOk = [this, buttons] {
+        const auto* count = dynamic_cast<const SpinRefusal*>(m_clockCount);
+        const bool refused = m_clockCount->isEnabled() && count != nullptr && !count->Refusal().isEmpty();
+        buttons->button(QDialogButtonBox::Ok)->setEnabled(!refused);
+    };
+    OnSpinText(m_clockCount, this, allowOk);
+    connect(m_auto, &QRadioButton::toggled, this, allowOk);
 }
 
 QGroupBox* EVAdvancedSettings::MakeDefaultGroup() {

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolBox>
 #include <QToolButton>
@@ -157,6 +160,33 @@ TEST(BoundForm, AUnitNumberStepsRoundItsUnitsAndRefusesWhatItCannotTake) {
     edit.setEnabled(true);
     edit.parentWidget()->hide();
     EXPECT_TRUE(binder.Refusals().isEmpty());
+}
+
+TEST(BoundForm, ASpinBoxKeepsANumberBeyondItsRangeAsTypedAndRefusesIt) {
+    int count = 3;
+    bool other = false;
+    FormBinder binder;
+    QWidget host;
+    BoundForm form(binder, &host);
+    form.Spin("spCount", "Count", count, [] { return 7; });
+    form.Check("ckOther", "Other", other);
+    auto& box = *host.findChild<QSpinBox*>("spCount");
+    auto* edit = box.findChild<QLineEdit*>();
+    // A plain box dropped the second digit of "12" and the sign of "-1", and took what was left.
+    for (const char* typed : {"12", "-1"}) {
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        EXPECT_EQ(box.text(), typed);
+        ASSERT_EQ(binder.Refusals().size(), 1) << typed;
+        EXPECT_EQ(binder.Refusals().first().reason, "The value is out of range (0 to 7).");
+        // Another field's edit leaves it as typed.
+        host.findChild<QCheckBox*>("ckOther")->click();
+        EXPECT_EQ(box.text(), typed);
+    }
+    edit->selectAll();
+    QTest::keyClicks(edit, "6");
+    EXPECT_TRUE(binder.Refusals().isEmpty());
+    EXPECT_EQ(count, 6);
 }
 
 TEST(RecordDialog, OkDoesNotCloseOnARefusedField) {

@@ -1,6 +1,8 @@
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "common/validation/models/ev_spi_struct.h"
 #include "tests/app/validation/wizard/wizard_fixture.h"
@@ -45,6 +47,41 @@ TEST_F(SpiPages, AThreeWireBusListsElevenTimesWithDefaultsFromItsClockAndVoltage
     EXPECT_FALSE(limits.Get(EvGroup::Timing, SpiTiming::SetupOut).enabled);
     EXPECT_EQ(limits.Get(EvGroup::Timing, SpiTiming::SetupOut).min, 5'000);
     EXPECT_EQ(limits.Get(EvGroup::Timing, SpiTiming::SetupIn).min, 500'000);
+}
+
+/// Types as a user would, over the whole text, and then leaves the box.
+void TypeInto(QAbstractSpinBox& spin, const QString& text) {
+    auto* edit = spin.findChild<QLineEdit*>();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(&spin, &leave);
+}
+
+TEST_F(SpiPages, AClockOrVoltageBeyondItsRangeStaysAsTypedRedAndHoldsTheWizardUp) {
+    auto& clock = Usable<QSpinBox>("spSpeed");
+    // These became "9999 kHz" and "5 kHz", and a working voltage of 0.1 V went back to 3.30 V, all without a word.
+    for (const auto& [typed, shown] : {std::pair("99999999", "99999999 kHz"), {"-5", "-5 kHz"}}) {
+        TypeInto(clock, typed);
+        EXPECT_EQ(clock.text(), shown);
+        EXPECT_EQ(clock.toolTip(), "The value is out of range (1 to 50000 kHz).") << typed;
+        EXPECT_EQ(clock.findChild<QLineEdit*>()->palette().text().color(), Qt::red);
+        EXPECT_FALSE(IsEnabled("btnNext")) << typed;
+    }
+    TypeInto(clock, "2500");
+    EXPECT_EQ(clock.value(), 2500);
+    EXPECT_TRUE(clock.toolTip().isEmpty());
+    EXPECT_TRUE(IsEnabled("btnNext"));
+
+    auto& voltage = Usable<QDoubleSpinBox>("spWorkVoltage");
+    TypeInto(voltage, "0.1");
+    EXPECT_EQ(voltage.text(), "0.1 V");
+    EXPECT_EQ(voltage.toolTip(), "The value is out of range (0.50 to 24.00 V).");
+    EXPECT_FALSE(IsEnabled("btnNext"));
+    TypeInto(voltage, "1.8");
+    EXPECT_TRUE(IsEnabled("btnNext"));
+    const General general = ReadArea<General>(Apply().generalArea);
+    EXPECT_EQ(std::tuple(general.clockSpeed, general.workingVoltage), std::tuple(2'500'000, 1'800'000));
 }
 
 TEST_F(SpiPages, AHiddenInvalidLineHoldsNothingUpAndDefaultKeepsTheClock) {

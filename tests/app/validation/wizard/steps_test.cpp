@@ -1,5 +1,7 @@
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "tests/app/validation/wizard/wizard_fixture.h"
 
@@ -94,6 +96,26 @@ TEST_F(Wizard, AdvanceSetsTheCaptureLength) {
     EXPECT_EQ(advance("raCustom", QDialogButtonBox::Ok), std::pair(0, 12'000));
     EXPECT_EQ(advance("raDefault", QDialogButtonBox::Cancel), std::pair(0, 12'000));
     EXPECT_EQ(advance("raDefault", QDialogButtonBox::Ok), std::pair(1, 1200));
+}
+
+TEST_F(Wizard, AdvanceDoesNotTakeACountBeyondItsRange) {
+    GoToLimits();
+    OnNextDialog([](QWidget& dialog) {
+        Click(dialog, "raCustom");
+        auto& count = Child<QSpinBox>(dialog, "spClkCount");
+        QPushButton* ok = Child<QDialogButtonBox>(dialog, "btnOKCancel").button(QDialogButtonBox::Ok);
+        auto* edit = count.findChild<QLineEdit*>();
+        edit->selectAll();
+        QTest::keyClicks(edit, "20000");
+        EXPECT_EQ(count.text(), "20000 clocks");
+        EXPECT_EQ(count.toolTip(), "The value is out of range (50 to 12000 clocks).");
+        EXPECT_FALSE(ok->isEnabled());
+        Click(dialog, "raDefault");
+        EXPECT_TRUE(ok->isEnabled());
+        ok->click();
+    });
+    Press("btnAdv");
+    EXPECT_EQ(Apply().common.autoCaptureLength, 1);
 }
 
 }  // namespace

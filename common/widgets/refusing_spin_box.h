@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include "common/text/value_parse.h"
+
+/// What a spin box of a page refuses; empty when it takes what it holds.
+class SpinRefusal {
+public:
+    virtual ~SpinRefusal() = default;
+    virtual QString Refusal() const = 0;
+};
+
+/// A spin box that keeps a number typed beyond its range as it is, red and with the reason as its tool tip, where a
+/// plain one would drop the keys or quietly go back to the value before. The value stays the one before meanwhile.
+template <typename Spin>
+class RefusingSpin : public Spin, public SpinRefusal {
+public:
+    explicit RefusingSpin(QWidget* parent = nullptr) : Spin(parent) {
+        // The spin box itself tells only of texts that it takes.
+        QObject::connect(this->lineEdit(), &QLineEdit::textChanged, this, [this] { ShowRefusal(); });
+    }
+
+    QString Refusal() const override {
+        const std::optional<double> typed = TypedNumber(this->text());
+        if (!typed || (*typed >= this->minimum() && *typed <= this->maximum())) {
+            return {};
+        }
+        return QCoreApplication::translate("RefusingSpin", "The value is out of range (%1 to %2%3).")
+            .arg(this->textFromValue(this->minimum()), this->textFromValue(this->maximum()), this->suffix());
+    }
+
+    QValidator::State validate(QString& text, int& position) const override {
+        const QValidator::State state = Spin::validate(text, position);
+        // "-" may start a number below a minimum of 0.
+        const QString number = Number(text);
+        const bool begun = number == "-" || number == "+" || TypedNumber(text).has_value();
+        return state == QValidator::Invalid && begun ? QValidator::Intermediate : state;
+    }
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override {
+        if (Refusal().isEmpty()) {
+            Spin::focusOutEvent(event);
+            return;
+        }
+        // The base would put the value before back into the text.
+        QCoreApplication::sendEvent(this->lineEdit(), event);
+        QWidget::focusOutEvent(event);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && !Refusal().isEmpty()) {
+            event->ignore();
+            return;
+        }
+        Spin::keyPressEvent(event);
+    }
+
+private:
+    QString Number(QString text) const {
+        text = text.trimmed();
+        if (!this->prefix().isEmpty() && text.startsWith(this->prefix().trimmed())) {
+            text.remove(0, this->prefix().trimmed().size());
+        }
+        if (!this->suffix().isEmpty() && text.endsWith(this->suffix().trimmed())) {
+            text.chop(this->suffix().trimmed().size());
+        }
+        return text.trimmed();
+    }
+
+    std::optional<double> TypedNumber(const QString& text) const { return ReadTypedValue(Number(text)).value; }
+
+    void ShowRefusal() {
+        const QString reason = Refusal();
+        QPalette palette;
+        if (!reason.isEmpty()) {
+            palette = this->lineEdit()->palette();
+            palette.setColor(QPalette::Text, Qt::red);
+        }
+        this->lineEdit()->setPalette(palette);
+        this->setToolTip(reason);
+    }
+};
+
+/// Calls `changed` whenever the text of `spin` changes, also to one that it refuses.
+template <typename Receiver, typename Slot>
+void OnSpinText(QAbstractSpinBox* spin, Receiver* receiver, Slot changed) {
+    QObject::connect(spin->findChild<QLineEdit*>(), &QLineEdit::textChanged, receiver, changed);
+}
+
+using RefusingSpinBox = RefusingSpin<QSpinBox>;
+using RefusingDoubleSpinBox = RefusingSpin<QDoubleSpinBox>;
