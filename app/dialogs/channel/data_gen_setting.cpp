@@ -14,14 +14,6 @@
 #include "common/text/value_parse.h"
 #include "common/widgets/dialog_look.h"
 
-namespace {
-
-int64_t ParseMicrovolts(const QString& text) {
-    return RoundToInt64(ParseMicroValue(text));
-}
-
-}  // namespace
-
 DataGenSetting::DataGenSetting(ParamSource currentParam, int channel, QWidget* parent)
     : QWidget(parent),
       m_currentParam(std::move(currentParam)),
@@ -29,12 +21,11 @@ DataGenSetting::DataGenSetting(ParamSource currentParam, int channel, QWidget* p
       m_label(new LabelEdit(tr("CH %1").arg(channel + 1), ChannelColor(channel))),
       m_signalOn(Named<QCheckBox>("ckSignalOn", tr("Signal On"))),
       m_function(MakeMenuButton("bnDemoFuncType")),
-      m_frequency(MakeValue("bnDemoFrequency", ParseUnitValue, &CtrlPanelParam::SetGenFrequency,
+      m_frequency(MakeValue("bnDemoFrequency", "Hz", kNoPrefix, &CtrlPanelParam::SetGenFrequency,
                             &CtrlPanelParam::StepGenFrequency)),
-      m_amplitude(MakeValue("bnDemoAmplitude", ParseMicrovolts, &CtrlPanelParam::SetGenAmplitude,
+      m_amplitude(MakeValue("bnDemoAmplitude", "V", kMicro, &CtrlPanelParam::SetGenAmplitude,
                             &CtrlPanelParam::StepGenAmplitude)),
-      m_offset(
-          MakeValue("bnDemoOffset", ParseMicrovolts, &CtrlPanelParam::SetGenOffset, &CtrlPanelParam::StepGenOffset)) {
+      m_offset(MakeValue("bnDemoOffset", "V", kMicro, &CtrlPanelParam::SetGenOffset, &CtrlPanelParam::StepGenOffset)) {
     setObjectName("DataGenSetting");
     setAccessibleName(objectName());
     setStyleSheet(GreyDialogStyleSheet());
@@ -58,13 +49,12 @@ DataGenSetting::DataGenSetting(ParamSource currentParam, int channel, QWidget* p
     on_UpdateCtrlParam(&param);
 }
 
-QPushButton* DataGenSetting::MakeValue(const QString& name, int64_t (*parse)(const QString&), Setter set,
-                                       Stepper step) {
+QPushButton* DataGenSetting::MakeValue(const QString& name, const QString& unit, int prefix, Setter set, Stepper step) {
     QPushButton* button = WithWheelIcon(MakeValueButton(name));
-    // A text without a number is a slip, not a request for 0 Hz or 0 V.
+    // A text that is not one value, as "abc" or "1.2.3", is a slip, not a request for 0 Hz or 0 V or for its front.
     EditInPlace(button, [=, this](const QString& text) {
-        if (StartsWithNumber(text)) {
-            Edit([&](CtrlPanelParam& p) { return (p.*set)(parse(text), m_channel); });
+        if (const std::optional<double> value = ReadTypedValue(text, unit, prefix, prefix).value) {
+            Edit([&](CtrlPanelParam& p) { return (p.*set)(RoundToInt64(*value), m_channel); });
         }
     });
     OnWheelStep(button, this,

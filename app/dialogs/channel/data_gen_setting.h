@@ -32,7 +32,8 @@ private:
     using Setter = ChangeMask (CtrlPanelParam::*)(qint64 value, int channel);
     using Stepper = ChangeMask (CtrlPanelParam::*)(int direction, int channel);
 
-    QPushButton* MakeValue(const QString& name, int64_t (*parse)(const QString&), Setter set, Stepper step);
+    /// `unit` and `prefix` say how the text is read (`ReadTypedValue`): in hertz, or in microvolts from "V".
+    QPushButton* MakeValue(const QString& name, const QString& unit, int prefix, Setter set, Stepper step);
     void Edit(const ParamEdit& edit);
 
     ParamSource m_currentParam;

@@ -89,14 +89,16 @@ TEST_F(ChannelPopups, ADemoEditUndoesNothingThatWasChangedSince) {
     EXPECT_EQ(Panel().demoGenList[0].offset, -200'000);
     EXPECT_EQ(Panel().VoltDivIndex(0), 5);
     EXPECT_EQ(Panel().measSettings.items.size(), 1);
-    // What holds no number is refused, not read as 0.
-    for (const char* slip : {"kHz", "", "-"}) {
+    // What is not one value is refused, not read as 0 or as its front.
+    for (const char* slip : {"kHz", "", "-", "3abc", "1.2.3"}) {
         TypeInPlace(editor, "bnDemoFrequency", slip);
         TypeInPlace(editor, "bnDemoOffset", slip);
     }
     EXPECT_EQ(editor.Text("bnDemoFrequency"), "2.5 kHz");
     EXPECT_EQ(Panel().demoGenList[0].frequency, 2500);
     EXPECT_EQ(Panel().demoGenList[0].offset, -200'000);
+    TypeInPlace(editor, "bnDemoOffset", "-0,25 V");
+    EXPECT_EQ(Panel().demoGenList[0].offset, -250'000);
 
     editor.Wheel("bnDemoAmplitude", 120);
     editor.Choose("bnDemoFuncType", "DC Voltage");
