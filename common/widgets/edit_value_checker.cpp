@@ -29,7 +29,7 @@ QString EditValueRule::Refusal(const QString& text) const {
         const QString largest =
             patternBits >= 64 ? QString::number(UINT64_MAX) : QString::number((quint64{1} << patternBits) - 1);
         return QCoreApplication::translate("EditValueChecker",
-                                           "This is no value of %1 bits. Type it in binary with a \"b\" (%2), in "
+                                           "This is no value of %1 bits.\nType it in binary with a \"b\" (%2), in "
                                            "hexadecimal with an \"h\" (%3), X for bits of any value, or as a "
                                            "decimal number from 0 to %4.")
             .arg(patternBits)

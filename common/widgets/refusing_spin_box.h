@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <utility>
+
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
@@ -85,7 +88,21 @@ private:
         }
         this->lineEdit()->setPalette(palette);
         this->setToolTip(reason);
+        // The box is as wide as its longest value, and a refused text may be longer: it is shown whole.
+        if (!reason.isEmpty()) {
+            if (m_ownMinimumWidth < 0) {
+                m_ownMinimumWidth = this->minimumWidth();
+            }
+            const QFontMetrics metrics = this->fontMetrics();
+            const int frame = this->sizeHint().width() -
+                              metrics.horizontalAdvance(this->textFromValue(this->maximum()) + this->suffix());
+            this->setMinimumWidth(std::max(m_ownMinimumWidth, metrics.horizontalAdvance(this->text()) + frame));
+        } else if (m_ownMinimumWidth >= 0) {
+            this->setMinimumWidth(std::exchange(m_ownMinimumWidth, -1));
+        }
     }
+
+    int m_ownMinimumWidth = -1;  ///< while a text is refused, the least width that the box had before
 };
 
 /// Calls `changed` whenever the text of `spin` changes, also to one that it refuses.

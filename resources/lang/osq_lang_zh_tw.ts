@@ -1190,7 +1190,7 @@ Please re-open the file before saving it.</source>
 <context>
     <name>DataGenSetting</name>
     <message>
-        <location filename="../../app/dialogs/channel/data_gen_setting.cpp" line="+29"/>
+        <location filename="../../app/dialogs/channel/data_gen_setting.cpp" line="+21"/>
         <source>CH %1</source>
         <translation>CH %1</translation>
     </message>
@@ -1200,7 +1200,7 @@ Please re-open the file before saving it.</source>
         <translation>訊號開啟</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Frequency</source>
         <translation>頻率</translation>
     </message>
@@ -3318,8 +3318,10 @@ Do you want to replace it?</source>
     <name>EditValueChecker</name>
     <message>
         <location filename="../../common/widgets/edit_value_checker.cpp" line="+31"/>
-        <source>This is no value of %1 bits. Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot; (%3), X for bits of any value, or as a decimal number from 0 to %4.</source>
-        <translation>這不是 %1 位元的值。請以二進位加「b」（%2）、十六進位加「h」（%3）輸入，X 代表任意值的位元；或輸入 0 至 %4 的十進位數。</translation>
+        <source>This is no value of %1 bits.
+Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot; (%3), X for bits of any value, or as a decimal number from 0 to %4.</source>
+        <translation>這不是 %1 位元的值。
+請以二進位加「b」（%2）、十六進位加「h」（%3）輸入，X 代表任意值的位元；或輸入 0 至 %4 的十進位數。</translation>
     </message>
 </context>
 <context>
@@ -8771,7 +8773,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>RefusingSpin</name>
     <message>
-        <location filename="../../common/widgets/refusing_spin_box.h" line="+33"/>
+        <location filename="../../common/widgets/refusing_spin_box.h" line="+36"/>
         <source>The value is out of range (%1 to %2%3).</source>
         <translation>數值超出範圍（%1 至 %2%3）。</translation>
     </message>

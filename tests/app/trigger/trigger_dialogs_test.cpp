@@ -876,7 +876,7 @@ TEST(SentTrigger, PacksOnlyTheComparedNibblesAndDropsWhatThe2008EditionLacks) {
 
 TEST(SentTrigger, ANibbleInErrorStopsOkWithTheFieldAndWhatItTakes) {
     const QString takes =
-        "This is no value of 4 bits. Type it in binary with a \"b\" (10X1b), in hexadecimal with an \"h\" (Xh), X "
+        "This is no value of 4 bits.\nType it in binary with a \"b\" (10X1b), in hexadecimal with an \"h\" (Xh), X "
         "for bits of any value, or as a decimal number from 0 to 15.";
     TrigParam_Protocol trigger(TrigType::Sent);
     Edit(trigger, [&](const User& user) {

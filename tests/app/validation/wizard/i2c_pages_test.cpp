@@ -90,7 +90,7 @@ TEST_F(I2cPages, TheAddressIsCheckedAtTheWidthOfItsMode) {
     // Both say why.
     Type("edAddress", "ZZ");
     EXPECT_EQ(Find("edAddress").toolTip(),
-              "This is no value of 7 bits. Type it in binary with a \"b\" (10X1b), in hexadecimal with an \"h\" "
+              "This is no value of 7 bits.\nType it in binary with a \"b\" (10X1b), in hexadecimal with an \"h\" "
               "(Xh), X for bits of any value, or as a decimal number from 0 to 127.");
     EXPECT_NE(Find("btnNext").toolTip(), "");
     Press("btnPrev");
