@@ -5,8 +5,6 @@
 #include <numbers>
 #include <numeric>
 
-#include "common/wave/wave_base.h"
-
 namespace {
 
 constexpr int kMinSpanSamples = 50;
@@ -65,21 +63,21 @@ int SinX_Helper::Factor(int n) {
     return std::max(kScreenPoints / std::max(n, 1), 1);
 }
 
-void SinX_Helper::Interpolate(const WaveBase& wave, int64_t start, int n) {
+void SinX_Helper::Interpolate(const SampleView& samples, int64_t start, int n) {
     const int factor = Factor(n);
     const SinXKernel kernel(factor);
     m_points.assign(kPointCount, 0);
     for (int j = 0; j < kPointCount; ++j) {
         const int offset = kFirstScreenPoint + j;
         if (offset >= kLeadInSamples * factor && offset < int64_t{kSpans} * n * factor)
-            m_points[j] = ToPoint(kernel.At(wave.Samples(), start * factor + offset));
+            m_points[j] = ToPoint(kernel.At(samples, start * factor + offset));
     }
 }
 
-void SinX_Helper::InterpolateFrom(const WaveBase& wave, int64_t first, int n) {
+void SinX_Helper::InterpolateFrom(const SampleView& samples, int64_t first, int n) {
     const int factor = Factor(n);
     const SinXKernel kernel(factor);
     m_points.resize(kPointCount);
     for (int j = 0; j < kPointCount; ++j)
-        m_points[j] = ToPoint(kernel.At(wave.Samples(), first * factor + j - kFirstScreenPoint));
+        m_points[j] = ToPoint(kernel.At(samples, first * factor + j - kFirstScreenPoint));
 }

@@ -5,8 +5,6 @@
 #include "common/wave/sample_view.h"
 #include "common/wave/time_axis.h"
 
-class WaveBase;
-
 /// Sin(x)/x interpolation by a whole factor: a Hann-windowed kernel over eight samples. The curve
 /// passes through every sample; beyond its ends a record is continued with its outermost sample.
 class SinXKernel {
@@ -47,11 +45,11 @@ public:
 
     /// Interpolates 3n samples from `start` on. Point j lies at sample start + (200 + j) / Factor(n);
     /// points in the first three samples or beyond the 3n are 0.
-    void Interpolate(const WaveBase& wave, int64_t start, int n);
+    void Interpolate(const SampleView& samples, int64_t start, int n);
 
     /// Interpolates so that point kFirstScreenPoint lies exactly on sample `first`, whatever `n` is
     /// and however close to the record's start.
-    void InterpolateFrom(const WaveBase& wave, int64_t first, int n);
+    void InterpolateFrom(const SampleView& samples, int64_t first, int n);
 
     /// Point j, in thousandths of a sample code; 0 outside the table.
     int GetPoint(int j) const { return j >= 0 && j < std::ssize(m_points) ? m_points[j] : 0; }

@@ -19,6 +19,6 @@ double WaveBase::IndexToPixel(const CtrlPanelParam& panel, double index, int /*e
 int WaveBase::InterpolateScreen(TimeWindow window) {
     const IndexRange visible = VisibleRange(window);
     const int n = SpanSamples(visible);
-    InterpolateFrom(*this, visible.first, n);
+    InterpolateFrom(Samples(), visible.first, n);
     return Factor(n);
 }

@@ -9,10 +9,6 @@
 #include "hwctrl/driver/run_image.h"
 #include "hwctrl/driver/unit_lists.h"
 #include "hwctrl/driver/voltmeter.h"
-#include "hwctrl/service/memory_test.h"
-#include "hwctrl/service/rezero_calibration.h"
-#include "hwctrl/service/self_calibration.h"
-#include "hwctrl/service/threshold_sweep.h"
 
 using namespace std::chrono_literals;
 
@@ -52,11 +48,6 @@ bool Deliver(const HwRecord& out, const Record& value) {
         *record = value;
     }
     return record != nullptr;
-}
-
-const AbortFlag* AbortOf(const HwValue& value) {
-    const AbortFlag* const* abort = std::get_if<const AbortFlag*>(&value);
-    return abort ? *abort : nullptr;
 }
 
 bool Answer(qint64& out, std::optional<qint64> value) {
@@ -226,15 +217,7 @@ bool RV7K_HW::SetParam(quint32 id, const HwValue& value) {
 std::optional<bool> RV7K_HW::RunService(quint32 id, const HwValue& value) {
     const qint64* integer = std::get_if<qint64>(&value);
     switch (id) {
-    case HwParam::kThresholdSweep: ThresholdSweep(*this); return false;
     case HwParam::kRestoreFactoryCalibration: return RestoreFactoryCalibration();
-    case HwParam::kMemoryTest: return RunMemoryTest(*this);
-    case HwParam::kRezeroCalibration: return RezeroCalibration(*this, AbortOf(value));
-    case HwParam::kLaneCalibration: return NoteCalibration(LaneCalibration(*this, AbortOf(value)));
-    case HwParam::kFullCalibration: {
-        const GeneratorCallback* callback = std::get_if<GeneratorCallback>(&value);
-        return NoteCalibration(FullCalibration(*this, callback ? *callback : nullptr) == FullCalResult::Done);
-    }
     case HwParam::kStackPosition: return integer && SetStackPosition(*integer);
     case HwParam::kLogicClockDebug: {
         if (!integer) {
@@ -248,7 +231,7 @@ std::optional<bool> RV7K_HW::RunService(quint32 id, const HwValue& value) {
         WAVE_DATA* const* frame = std::get_if<WAVE_DATA*>(&value);
         return frame && *frame && StoredBlockTiming(**frame, m_sent);
     }
-    default: return std::nullopt;
+    default: return RunProcedure(id, value);
     }
 }
 

@@ -75,6 +75,9 @@ private:
 
     /// Nothing for an id that is no service.
     std::optional<bool> RunService(quint32 id, const HwValue& value);
+    /// The services that the procedures of hwctrl/service/ perform, which see the unit through this class; nothing
+    /// for another id. Defined with them, so that the unit does not include what includes it.
+    std::optional<bool> RunProcedure(quint32 id, const HwValue& value);
     bool SetStackPosition(qint64 position);
     bool RestoreFactoryCalibration();
     /// Checks the tables after a procedure has changed them, and passes on its result.

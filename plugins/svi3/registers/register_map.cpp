@@ -66,7 +66,7 @@ std::string FieldLine(const RegisterField& field, uint32_t value, bool reserved)
 
 SVI3RegisterMap::Lines Describe(const std::vector<SVI3Register>& table, uint32_t offset, uint32_t value,
                                 const SVI3RegisterMap& map) {
-    Description description{map};
+    Description description{map.revision, map.regulator};
     const SVI3Register* row = Find(table, offset, map.revision);
     if (!row || (row->availability.types != Availability::kAny && !description.IsType1()))
         return {};

@@ -55,13 +55,13 @@ Meaning Celsius(const char* label) {
 
 Meaning Amperes(std::string label, Quantity fullScale, double step) {
     return [=](Description& d, uint32_t v) {
-        d.Say(label + ' ' + kit::Fixed(v * ScaleOf(fullScale, d.map.revision, d.map.regulator).high * step, 8) + " A");
+        d.Say(label + ' ' + kit::Fixed(v * ScaleOf(fullScale, d.revision, d.regulator).high * step, 8) + " A");
     };
 }
 
 Meaning Telemetry(Quantity quantity) {
     return [=](Description& d, uint32_t v) {
-        const auto [low, high, digits] = ScaleOf(quantity, d.map.revision, d.map.regulator);
+        const auto [low, high, digits] = ScaleOf(quantity, d.revision, d.regulator);
         d.Say(kit::Fixed(low + (high - low) * v / kTelemetrySteps, digits) + ' ' + UnitOf(quantity));
     };
 }
@@ -87,7 +87,7 @@ void SayBits(Description& d, uint32_t v, const Texts& labels, const char* clear 
 
 Meaning TelemetryBits(const char* clear, const char* set) {
     return [=](Description& d, uint32_t v) {
-        const bool power = d.map.revision != Revision::One && d.IsType1();
+        const bool power = d.revision != Revision::One && d.IsType1();
         SayBits(d, v,
                 {power ? "System Power " : "Mfg. Custom Telemetry ", "Input Voltage ", "Input Current ",
                  "Temperature 2 ", "Temperature 1 ", "Output Voltage ", "Output Current "},
@@ -113,7 +113,7 @@ void Manufacturer(Description& d, uint32_t v) {
         "Innovision Semiconductor", "Joulwatt", "Rohm", "Samsung"};
     // clang-format on
     constexpr uint32_t kLastOfRevision[] = {13, 15, 24};
-    d.Say(v <= kLastOfRevision[int(d.map.revision)] ? kNames[v] : "Undefined MFG_ID");
+    d.Say(v <= kLastOfRevision[int(d.revision)] ? kNames[v] : "Undefined MFG_ID");
 }
 
 void DefaultVid(Description& d, uint32_t v) {
@@ -132,8 +132,7 @@ std::string CustomScale(uint32_t v) {
 std::string DoublingScale(const Description& d, uint32_t v, int atZero, const char* unit, bool named = true) {
     if (v == 0 && !d.Is320())
         return CustomScale(v);
-    return named && d.map.revision != Revision::One ? to_string(atZero << v) + unit + " Scale"
-                                                    : "Scale " + to_string(v);
+    return named && d.revision != Revision::One ? to_string(atZero << v) + unit + " Scale" : "Scale " + to_string(v);
 }
 
 void InputVoltageScale(Description& d, uint32_t v) {

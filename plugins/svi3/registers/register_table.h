@@ -1,18 +1,22 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
-#include "plugins/svi3/registers/register_map.h"
+#include "plugins/svi3/svi3_settings.h"
+#include "plugins/svi3/vrtable/vr_table.h"
 
 namespace svi3 {
 
-/// Collects the lines of one description.
+/// Collects the lines of one description, for one regulator.
 struct Description {
-    const SVI3RegisterMap& map;
-    SVI3RegisterMap::Lines lines = {};
+    Revision revision;
+    const VRTableEntry& regulator;
+    std::vector<std::string> lines = {};
 
-    bool IsType1() const { return map.regulator.type == VrType::Type1; }
-    bool Is320() const { return map.revision == Revision::Three20; }
+    bool IsType1() const { return regulator.type == VrType::Type1; }
+    bool Is320() const { return revision == Revision::Three20; }
 
     /// Adds an indented line that explains the field before it.
     void Say(const std::string& text) { lines.push_back("      " + text); }

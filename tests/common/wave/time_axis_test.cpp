@@ -71,7 +71,7 @@ TEST(SinX, FollowsASineBetweenItsSamples) {
     const Signal sine = sig::Sine(kRate / 10.0, 4);
     const WAVE_DATA frame = FrameBuilder(1000, kRate).Bits(12).Analog(0, sine).Build();
     const auto wave = CreateWave(frame, 0);
-    wave->Interpolate(*wave, 450, 50);  // 8 points a sample; point 200 is sample 500, the trigger
+    wave->Interpolate(wave->Samples(), 450, 50);  // 8 points a sample; point 200 is sample 500, the trigger
     for (int j = 200; j < 600; ++j) {
         const double volts = frame.chScale[0].TipVolts(wave->GetPoint(j) / 1000.0);
         ASSERT_NEAR(volts, sine((j - 200) / 8.0 / kRate), 0.04) << j;
