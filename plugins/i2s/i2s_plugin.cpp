@@ -12,7 +12,7 @@ namespace i2s {
 namespace {
 
 /// 16 bits of I2S, MSB first, sampled as SCK rises.
-constexpr uint32_t kDefaultFormat = 0x0031'0010;
+constexpr uint32_t kDefaultFormat = FormatWord(uint32_t(Mode::I2s), 16, true, true, true);
 
 enum Colour { kLeftColour = 2, kRightColour = 5 };
 

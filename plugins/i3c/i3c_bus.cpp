@@ -541,12 +541,10 @@ private:
 }  // namespace
 
 bool IsLegacyDevice(const _PLUGINCFG& context, int address) {
-    constexpr int kCountWord = 3;
-    constexpr int kFirstAddressWord = 5;
-    constexpr int kMaxDevices = 8;
-    const int count = std::min<int>(context.pluginSettings[kCountWord] >> 24, kMaxDevices);
+    const int count = std::min<int>(context.pluginSettings[kDeviceCountWord] >> kDeviceCountShift, kMaxDevices);
     for (int device = 0; device < count; ++device) {
-        if (static_cast<int>(context.pluginSettings[kFirstAddressWord + 2 * device] >> 16 & 0x7F) == address) {
+        const uint32_t word = context.pluginSettings[kFirstDeviceWord + kDeviceWords * device];
+        if (static_cast<int>(word >> kDeviceAddressShift & kDeviceAddressMask) == address) {
             return true;
         }
     }

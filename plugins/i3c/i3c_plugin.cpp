@@ -11,13 +11,7 @@
 namespace i3c {
 namespace {
 
-/// Word 1 holds the colours, as the validation set-up writes it too; words 3 on hold the legacy devices.
-constexpr uint32_t kDefaultSettings[] = {0x6000'0000, 0x7654'3210, 8};
-
 enum Colour { kConditionColour, kAddressColour, kCommandColour, kWriteColour, kReadColour, kAckColour, kHdrColour };
-
-/// The colours are kept in settings word 1.
-constexpr int kColourWord = 1;
 
 constexpr kit::SettingField ColourField(Colour colour) {
     return kit::ColourNibble(kColourWord, colour);

@@ -8,25 +8,6 @@ namespace {
 
 constexpr int kDataBytes = EVI2C_TriggerBlock::kDataBytes;
 
-/// The start of the trigger engine's condition.
-struct Condition {
-    // Bits of `flags`, above the two of the address kind
-    static constexpr uint8_t kAddressDiffers = 0x04;
-    static constexpr uint8_t kDataDiffers = 0x08;
-    static constexpr int kSpareShift = 5;
-    static constexpr uint8_t kFixedOffset = 0x80;
-
-    uint8_t flags = 0;
-    std::array<uint8_t, 3> addressValue{};
-    std::array<uint8_t, 3> addressMask{};
-    uint8_t addressAcks = 0;  ///< values in the low nibble, mask in the high one
-    uint8_t dataEnd = 0;      ///< the bytes up to the last compared one
-    std::array<uint8_t, kDataBytes> dataValue{};
-    std::array<uint8_t, kDataBytes> dataMask{};
-    uint8_t dataAcks = 0;  ///< as `addressAcks`
-};
-static_assert(sizeof(Condition) == 18);
-
 /// Up to the last byte of which a bit or the acknowledge is compared.
 int ComparedDataBytes(const EVI2C_TriggerBlock& trigger) {
     int count = kDataBytes;
@@ -40,6 +21,7 @@ int ComparedDataBytes(const EVI2C_TriggerBlock& trigger) {
 
 QByteArray EncodeI2cCondition(const EVI2C_TriggerBlock& trigger) {
     const auto has = [&](uint8_t flag) { return (trigger.triggerFlags & flag) != 0; };
+    using Condition = I2cTriggerCondition;
     Condition condition{.addressValue = trigger.addressValue, .addressMask = trigger.addressMask};
     condition.flags = (trigger.addressKind & 3) | (has(trigger.kAddressEqual) ? 0 : Condition::kAddressDiffers) |
                       (has(trigger.kDataEqual) ? 0 : Condition::kDataDiffers) |
@@ -55,8 +37,7 @@ QByteArray EncodeI2cCondition(const EVI2C_TriggerBlock& trigger) {
     std::copy_n(trigger.dataMask.begin(), kDataBytes - shift, condition.dataMask.begin() + shift);
     condition.dataAcks = (trigger.dataAckValue & 0xF) >> shift | ((trigger.dataAckCompare & 0xF) >> shift) << 4;
 
-    return QByteArray(reinterpret_cast<const char*>(&condition), sizeof condition)
-        .leftJustified(kI2cTriggerConditionBytes, '\0');
+    return condition.Bytes();
 }
 
 _BUS_DECODE_CFG MakeI2cDecodeEntry(const QString& decoder, std::span<const int> channels, int thresholdMv) {

@@ -2,16 +2,14 @@
 
 #include <span>
 
+#include "apicore/analysers/common/i2c_trigger_condition.h"
 #include "apicore/analysers/common/line_samples.h"
 #include "common/decode/bus_decode_cfg.h"
 #include "common/validation/models/ev_i2c_struct.h"
 
 namespace ev {
 
-// The bus's part of the trigger buffer: its options, then its condition.
-constexpr int kI2cTriggerOptionBytes = 26;
-constexpr int kI2cTriggerConditionBytes = 144;
-
+/// The engine's conditions, with the trigger's first.
 QByteArray EncodeI2cCondition(const EVI2C_TriggerBlock& trigger);
 
 /// For the decoder "I2C" or "SMBus".

@@ -4,6 +4,7 @@
 
 #include "apicore/analysers/i2s/i2s_engine.h"
 #include "apicore/base/value_texts.h"
+#include "common/decode/buses/i2s_decoder.h"
 
 namespace ev {
 namespace {
@@ -66,11 +67,6 @@ const BusTraits& Traits() {
     return kTraits;
 }
 
-/// Bits of the option byte of the decoder's format word.
-constexpr uint32_t kSampleOnRise = 0x01;
-constexpr uint32_t kMsbFirst = 0x10;
-constexpr uint32_t kUsualPolarity = 0x20;
-
 constexpr int kSectionBytes = 30;
 constexpr uint8_t kSectionMarker = 0x80;
 
@@ -115,13 +111,12 @@ CapturePlan I2S_EV::Plan() const {
     const EVI2S_GeneralBlock general = General();
     const int dataBits = general.DataBits();
     const bool lsbFirst = (general.formatFlags & EVI2S_GeneralBlock::kLsbFirst) != 0;
-    const uint32_t options = kSampleOnRise | kUsualPolarity | (lsbFirst ? 0 : kMsbFirst);
 
-    _BUS_DECODE_CFG entry{.optionFlags = 1,
+    _BUS_DECODE_CFG entry{.optionFlags = kDecoderInitialised,
                           .channelCount = static_cast<uint16_t>(Channels().size()),
                           .colourIndex = _BUS_DECODE_CFG::kDefaultColour};
-    entry.pluginSettings[0] =
-        (static_cast<uint32_t>(general.mode) & 0x0F) << 24 | options << 16 | static_cast<uint32_t>(dataBits);
+    entry.pluginSettings[i2s::kFormatWord] = i2s::FormatWord(static_cast<uint32_t>(general.mode), dataBits,
+                                                             /*risingEdge=*/true, !lsbFirst, /*usualPolarity=*/true);
     std::ranges::copy(Channels(), entry.channelMap);
     entry.SetDecoderName("I2S");
     entry.SetReportName("I2S");
@@ -132,6 +127,10 @@ CapturePlan I2S_EV::Plan() const {
             .clauseSection = false,
             .busTriggerOnAnyUnit = true,
             .decodeEntries = {entry}};
+}
+
+bool I2S_EV::WideWords() const {
+    return General().DataBits() > i2s::kNarrowBits;
 }
 
 std::unique_ptr<BusEngine> I2S_EV::MakeEngine(const EngineInput& input) const {

@@ -22,9 +22,7 @@ private:
     PacketTable DescribePackets(const BusItems& items) const override;
     QString AcquisitionText(bool freeRun) const override;
 
-    bool WideWords() const { return General().DataBits() > kNarrowBits; }
-
-    static constexpr int kNarrowBits = 16;
+    bool WideWords() const;
 };
 
 /// The bus's section of the trigger buffer, behind its 48-byte header.

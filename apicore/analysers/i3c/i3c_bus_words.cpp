@@ -4,40 +4,17 @@
 #include <cmath>
 
 #include "apicore/analysers/i3c/i3c_items.h"
+#include "common/decode/buses/i3c_decoder.h"
 
 namespace ev {
 namespace {
 
 using namespace I3cCondition;
 
-constexpr uint32_t kContext = 1u << 24;
-constexpr uint32_t kBit = 1u << 27;
 constexpr uint32_t kConditionCodes = 4;
-
-namespace Field {
-enum : uint32_t {
-    Idle = 1,
-    Start = 2,
-    Restart = 3,
-    Stop = 4,
-    ReadWrite = 7,
-    TBit = 8,
-    LegacyAddress = 10,
-    Address = 11,
-    Broadcast = 12,
-    HotJoin = 13,
-    WriteData = 14,
-    ReadData = 15,
-    Command = 17,
-    FirstEntdaaData = 18,
-    LastEntdaaData = 21,
-};
-}  // namespace Field
 
 enum Drive { kNeither, kOpen, kPushed };
 
-/// Of a state word.
-constexpr uint32_t kTargetDrivesBit = 1u << 8;
 constexpr uint32_t kTransferClasses = kLegacy | kSdr | 0x0040'0000 | kDdr | kBulk | kTernary;
 
 constexpr uint8_t kEnterDynamicAddressing = 0x07;
@@ -102,11 +79,11 @@ uint32_t ClassOfField(uint32_t field, bool legacy, uint32_t before) {
 }
 
 bool IsHeaderField(uint32_t field) {
-    return field == Field::Broadcast || field == Field::Address || field == Field::ReadWrite;
+    return field == i3c::kBroadcast || field == i3c::kAddress || field == i3c::kReadWrite;
 }
 
 bool IsEntdaaData(uint32_t field) {
-    return field >= Field::FirstEntdaaData && field <= Field::LastEntdaaData;
+    return field >= i3c::kProvisionalId && field <= i3c::kDynamicAddress;
 }
 
 uint32_t WithDrive(uint32_t segment, int drive) {
@@ -124,12 +101,12 @@ int EntdaaRestartDrive(std::span<const I3cBusState> states, std::span<const int6
         }
         items.push_back(word);
         const uint32_t field = states[word].field;
-        const bool command = field == Field::Command;
-        if (field == Field::WriteData || field == Field::ReadData || field == 16 || field == Field::LegacyAddress ||
-            field == Field::Address || (command && states[word].byte != kEnterDynamicAddressing)) {
+        const bool command = field == i3c::kCommand;
+        if (field == i3c::kWriteData || field == i3c::kReadData || field == 16 || field == i3c::kLegacyAddress ||
+            field == i3c::kAddress || (command && states[word].byte != kEnterDynamicAddressing)) {
             return kPushed;
         }
-        if (field <= Field::Stop || IsEntdaaData(field) || command) {
+        if (field <= i3c::kStop || IsEntdaaData(field) || command) {
             break;
         }
     }
@@ -175,37 +152,37 @@ int I3cWordReader::DriveOf(uint32_t field, uint8_t byte) {
     const auto run = [this](int drive) { return m_runningDrive = drive; };
     const int byDevice = m_legacyDrive ? kOpen : kPushed;
     switch (field) {
-    case Field::Idle:
-    case Field::Start:
-    case Field::Stop:
+    case i3c::kIdle:
+    case i3c::kStart:
+    case i3c::kStop:
         m_legacyDrive = m_entdaa = false;
         m_runningDrive = kOpen;
-        return field == Field::Idle ? kNeither : kOpen;
-    case Field::Restart: return m_entdaa ? kOpen : run(byDevice);
-    case Field::LegacyAddress:
+        return field == i3c::kIdle ? kNeither : kOpen;
+    case i3c::kRestart: return m_entdaa ? kOpen : run(byDevice);
+    case i3c::kLegacyAddress:
         m_legacyDrive = true;
         m_entdaa = false;
         return run(kOpen);
-    case Field::Command:
+    case i3c::kCommand:
         // ENTDAA too is sent push-pull; the header after its repeated START is the first that may be open drain.
         m_entdaa = byte == kEnterDynamicAddressing;
         return run(byDevice);
-    case Field::WriteData:
-    case Field::ReadData:
+    case i3c::kWriteData:
+    case i3c::kReadData:
     case 16: m_entdaa = false; return run(byDevice);
-    case Field::Address: m_entdaa = false; return m_runningDrive;
-    case Field::TBit: {
+    case i3c::kAddress: m_entdaa = false; return m_runningDrive;
+    case i3c::kAck: {
         // After the header, the dynamic address or a legacy byte the target answers in open drain; it hands a CCC's
         // or data's T bit over in push-pull.
         const uint32_t before = m_previousItemField;
-        if (m_legacyDrive || m_entdaa || before == Field::ReadWrite ||
-            (before >= Field::LegacyAddress && before <= Field::HotJoin)) {
+        if (m_legacyDrive || m_entdaa || before == i3c::kReadWrite ||
+            (before >= i3c::kLegacyAddress && before <= i3c::kHotJoin)) {
             return run(kOpen);
         }
         return before == 0 ? kNeither : run(kPushed);
     }
     case 9: return kOpen;
-    case Field::HotJoin:
+    case i3c::kHotJoin:
     case 18:
     case 19:
     case 20:
@@ -220,17 +197,17 @@ I3cBusState I3cWordReader::Read(uint32_t word) {
     m_current.newTransfer = false;
     m_current.item = false;
     m_current.entdaaRestart = false;
-    if ((word & kContext) != 0) {
+    if ((word & i3c::kContext) != 0) {
         const uint32_t code = word & 0xFF'FFFF;
         constexpr int32_t kConditionStates[] = {0, I3cState::Idle, I3cState::Start, I3cState::Restart, I3cState::Stop};
         if (code >= 1 && code <= kConditionCodes) {
             m_current.state = kConditionStates[code];
             m_current.newTransfer = code == 2 || code == 3;
             m_current.item = true;
-            m_current.entdaaRestart = code == Field::Restart && m_entdaa;
+            m_current.entdaaRestart = code == i3c::kRestart && m_entdaa;
             // A STOP ends the transfer that it stops; the conditions are SDR's, an HDR mode having been left before
             // them. A START or a repeated START becomes a legacy device's once its address follows.
-            m_legacy = m_legacy && code == Field::Stop;
+            m_legacy = m_legacy && code == i3c::kStop;
             m_current.segment = WithDrive(m_busBit | (m_legacy ? kLegacy : kSdr), DriveOf(code, 0));
             m_previousItemField = code;
         }
@@ -239,7 +216,7 @@ I3cBusState I3cWordReader::Read(uint32_t word) {
         m_current.field = code;
         return m_current;
     }
-    if ((word & kBit) == 0 || StateOfField(m_field) == 0) {
+    if ((word & i3c::kBit) == 0 || StateOfField(m_field) == 0) {
         return m_current;
     }
     m_legacy = m_legacy || m_field == 10;
@@ -313,16 +290,16 @@ I3cBusWords ReadI3cBusWords(const BusItems& items, const LineEdges& scl, const S
             ++stateWord;
         }
         if (stateWord < items.companionPositions.size() && items.companionPositions[stateWord] == position) {
-            state.targetDrives = (items.companionCodes[stateWord++] & kTargetDrivesBit) != 0;
+            state.targetDrives = (items.companionCodes[stateWord++] & i3c::kTargetDrives) != 0;
         }
-        if (state.field == Field::LegacyAddress && opening) {
+        if (state.field == i3c::kLegacyAddress && opening) {
             for (size_t each = *opening; each + 1 < words.states.size(); ++each) {
                 uint32_t& segment = words.states[each].segment;
                 segment = (segment & ~kTransferClasses) | kLegacy;
             }
         }
-        opening = state.field == Field::Start || state.field == Field::Restart ? std::optional(words.states.size() - 1)
-                                                                               : std::nullopt;
+        opening = state.field == i3c::kStart || state.field == i3c::kRestart ? std::optional(words.states.size() - 1)
+                                                                             : std::nullopt;
     }
     for (size_t restart = 0; restart < words.states.size(); ++restart) {
         if (!words.states[restart].entdaaRestart) {
@@ -346,7 +323,7 @@ I3cBusWords ReadI3cBusWords(const BusItems& items, const LineEdges& scl, const S
     bool initialPassed = laterCapture;
     std::vector<I3cBusState>& states = words.states;
     for (size_t start = 0; start < states.size(); ++start) {
-        if (!states[start].item || states[start].field != Field::Start) {
+        if (!states[start].item || states[start].field != i3c::kStart) {
             continue;
         }
         const auto header = std::find_if(states.begin() + static_cast<std::ptrdiff_t>(start) + 1, states.end(),
@@ -355,14 +332,14 @@ I3cBusWords ReadI3cBusWords(const BusItems& items, const LineEdges& scl, const S
             break;
         }
         bool keptOpenDrain = false;
-        if (header->field == Field::Broadcast && (header->byte & kReadBit) == 0) {
+        if (header->field == i3c::kBroadcast && (header->byte & kReadBit) == 0) {
             keptOpenDrain = !std::exchange(keptPassed, true);
             if (!std::exchange(initialPassed, true)) {
                 words.firstBroadcastWrite = static_cast<int>(header - states.begin());
             }
         }
         const bool optimisable =
-            header->field == Field::Broadcast || (header->field == Field::Address && (header->byte & kA6) != 0);
+            header->field == i3c::kBroadcast || (header->field == i3c::kAddress && (header->byte & kA6) != 0);
         if (options.header == Off || !optimisable || keptOpenDrain) {
             continue;
         }

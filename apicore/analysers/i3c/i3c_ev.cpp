@@ -2,9 +2,11 @@
 
 #include <QtEndian>
 
+#include "apicore/analysers/common/i2c_trigger_condition.h"
 #include "apicore/analysers/i3c/i3c_engine.h"
 #include "apicore/analysers/i3c/i3c_items.h"
 #include "apicore/base/value_texts.h"
+#include "common/decode/buses/i3c_decoder.h"
 
 namespace ev {
 namespace {
@@ -12,17 +14,9 @@ namespace {
 constexpr double kLevelShares[kI3cLevelCount] = {0.05, 0.3, 0.7, 0.95};
 constexpr double kMiddleShare = 0.5;
 
-// The decode entries: the bus words for the engine, then the state words.
-constexpr uint16_t kBusWords = 0x1001;
-constexpr uint16_t kStateWords = 0x0101;
-constexpr uint32_t kDecodeSettings[] = {0x6000'0000, 0x7654'3210, 8};
-constexpr int kDeviceListOffset = 12;  ///< in the general area's decoder settings
-
-// Behind the clause section: 26 zero bytes, then eight conditions of 18 bytes of which only the first is used.
-constexpr int kTriggerBytes = 170;
-constexpr int kFirstCondition = 26;
-constexpr uint8_t kOnAddress = 1;
-constexpr uint8_t kOnCommand = 2;
+/// Where the legacy devices begin in the general area's decoder settings, as the decoder's settings words from
+/// `i3c::kDeviceCountWord` on.
+constexpr int kDeviceListOffset = 12;
 
 constexpr double kSdrClockHz = 12'500'000;
 constexpr double kLargestTenthNs = 60;
@@ -47,14 +41,13 @@ const BusTraits& Traits() {
 }  // namespace
 
 QByteArray EncodeI3cTrigger(const EVI3C_TriggerBlock& trigger) {
-    QByteArray bytes(kTriggerBytes, '\0');
+    // On a command the engine compares two bytes, the address and then the common command code.
     const bool onCommand = trigger.OnCommand();
-    bytes[kFirstCondition] = static_cast<char>(onCommand ? kOnCommand : kOnAddress);
-    bytes[kFirstCondition + 1] = static_cast<char>(trigger.addressValue);
-    bytes[kFirstCondition + 2] = static_cast<char>(onCommand ? trigger.commandCode : 0);
-    bytes[kFirstCondition + 4] = static_cast<char>(trigger.addressMask);
-    bytes[kFirstCondition + 5] = static_cast<char>(onCommand && !trigger.AnyCommandCode() ? 0xFF : 0);
-    return bytes;
+    const I2cTriggerCondition condition{
+        .flags = onCommand ? I2cTriggerCondition::kTwoAddressBytes : I2cTriggerCondition::kOneAddressByte,
+        .addressValue = {trigger.addressValue, static_cast<uint8_t>(onCommand ? trigger.commandCode : 0)},
+        .addressMask = {trigger.addressMask, static_cast<uint8_t>(onCommand && !trigger.AnyCommandCode() ? 0xFF : 0)}};
+    return QByteArray(kI2cTriggerOptionBytes, '\0') + condition.Bytes();
 }
 
 void ApplyClockDerivedLimit(EVTestItem& definition, const LimitBlock& limits, double clockHz) {
@@ -196,10 +189,10 @@ CapturePlan I3C_EV::Plan() const {
                              .channelCount = 2,
                              .colourIndex = _BUS_DECODE_CFG::kDefaultColour,
                              .hostFlags = hostFlags};
-        std::ranges::copy(kDecodeSettings, made.pluginSettings);
-        for (int word = std::size(kDecodeSettings); word < kOvSettingsEntries; ++word) {
-            made.pluginSettings[word] =
-                qFromLittleEndian<quint32>(&general.decodeConfig[kDeviceListOffset + 4 * (word - 3)]);
+        std::ranges::copy(i3c::kDefaultSettings, made.pluginSettings);
+        for (int word = i3c::kDeviceCountWord; word < kOvSettingsEntries; ++word) {
+            made.pluginSettings[word] = qFromLittleEndian<quint32>(
+                &general.decodeConfig[kDeviceListOffset + 4 * (word - i3c::kDeviceCountWord)]);
         }
         std::ranges::copy(Channels(), made.channelMap);
         made.SetDecoderName("I3C");
@@ -207,13 +200,13 @@ CapturePlan I3C_EV::Plan() const {
         made.SetAllThresholds(static_cast<int32_t>(general.workingVoltage / 2 / 1000));
         return made;
     };
-    return {
-        .workingUv = general.workingVoltage,
-        .triggerType = TrigType::I3c,
-        .triggerBytes = EncodeI3cTrigger(ReadArea<EVI3C_TriggerBlock>(m_settings.triggerArea)),
-        .decodeEntries = {entry(kBusWords, "I3C", 0), entry(kStateWords, "I3C_State", _BUS_DECODE_CFG::kReportHidden)},
-        .engineEntry = 0,
-        .companionEntry = 1};
+    return {.workingUv = general.workingVoltage,
+            .triggerType = TrigType::I3c,
+            .triggerBytes = EncodeI3cTrigger(ReadArea<EVI3C_TriggerBlock>(m_settings.triggerArea)),
+            .decodeEntries = {entry(i3c::kBusWords, "I3C", 0),
+                              entry(i3c::kStateWords, "I3C_State", _BUS_DECODE_CFG::kReportHidden)},
+            .engineEntry = 0,
+            .companionEntry = 1};
 }
 
 std::unique_ptr<BusEngine> I3C_EV::MakeEngine(const EngineInput& input) const {

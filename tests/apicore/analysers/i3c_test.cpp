@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "analysis/decode/la_decode_handler.h"
+#include "apicore/analysers/i2c/i2c_capture.h"
 #include "apicore/analysers/i3c/i3c_ev.h"
 #include "apicore/analysers/i3c/i3c_items.h"
 #include "common/validation/models/ev_models.h"
@@ -62,6 +63,50 @@ TEST(I3cAnalyser, DefaultsTestTheRowsOfTheBus) {
     const QByteArray command = panel.CurrentTrigParam()->ChannelBytes(false, 0);
     EXPECT_EQ(std::tuple(uint8_t(command[163]), uint8_t(command[165]), uint8_t(command[168])),
               std::tuple(0x02, 0x07, 0xFF));
+}
+
+/// An I3C trigger, and the I2C trigger on the same address bytes, which the engine of both compares alike.
+struct SameCondition {
+    const char* name;
+    std::function<void(EVI3C_TriggerBlock&)> i3c;
+    uint8_t addressKind;
+    std::array<uint8_t, 3> addressValue;
+    std::array<uint8_t, 3> addressMask;
+};
+
+TEST(I3cAnalyser, TriggersAsTheI2cAnalyserDoesOnTheSameAddressBytes) {
+    const SameCondition cases[] = {
+        {"a 7-bit address pattern, either direction",
+         [](EVI3C_TriggerBlock& trigger) {
+             trigger.flags = 0;
+             trigger.addressValue = 0x60;
+             trigger.addressMask = 0xF0;
+         },
+         EVI2C_TriggerBlock::kShortAddress,
+         {0x60},
+         {0xF0}},
+        {"ENTDAA to 7E/W",
+         [](EVI3C_TriggerBlock& trigger) { trigger.SetCommand(0x07); },
+         EVI2C_TriggerBlock::kLongAddress,
+         {0xFC, 0x07},
+         {0xFF, 0xFF}},
+        {"any command to 7E/W",
+         [](EVI3C_TriggerBlock& trigger) { trigger.SetCommand(std::nullopt); },
+         EVI2C_TriggerBlock::kLongAddress,
+         {0xFC, 0x00},
+         {0xFF, 0x00}},
+    };
+    for (const SameCondition& same : cases) {
+        EVI3C_TriggerBlock i3c;
+        same.i3c(i3c);
+        EVI2C_TriggerBlock i2c;
+        i2c.addressKind = same.addressKind;
+        i2c.addressValue = same.addressValue;
+        i2c.addressMask = same.addressMask;
+        EXPECT_EQ(ev::EncodeI3cTrigger(i3c).toHex(' '),
+                  (QByteArray(ev::kI2cTriggerOptionBytes, '\0') + ev::EncodeI2cCondition(i2c)).toHex(' '))
+            << same.name;
+    }
 }
 
 TEST(I3cAnalyser, TheTableHasEveryDefinitionOfTheBus) {
