@@ -1,5 +1,7 @@
 #include "apicore/analysers/common/reports.h"
 
+#include <cmath>
+
 #include <QCoreApplication>
 #include <QStandardItemModel>
 
@@ -40,6 +42,7 @@ public:
           m_limits(store.Slot(item).Limits()),
           m_bitRates(rules.bitRates),
           m_byMean(rules.judgesPacketsByMean != nullptr && rules.judgesPacketsByMean(item)),
+          m_exact(store.Rules().JudgesExactly(item)),
           m_item(item),
           m_flag(rules.valueFlag) {}
 
@@ -55,8 +58,12 @@ public:
     }
 
     QString Verdict(const ItemStatistics& statistics, bool byMean = false) const {
-        const auto lowest = static_cast<double>(byMean ? statistics.mean : statistics.min);
-        const auto highest = static_cast<double>(byMean ? statistics.mean : statistics.max);
+        const auto lowest = byMean    ? static_cast<double>(statistics.mean)
+                            : m_exact ? statistics.lowest
+                                      : static_cast<double>(statistics.min);
+        const auto highest = byMean    ? static_cast<double>(statistics.mean)
+                             : m_exact ? statistics.highest
+                                       : static_cast<double>(statistics.max);
         return m_limits == nullptr ? kMissingText : ReportTexts::Verdict(m_limits->Admits(lowest, highest));
     }
 
@@ -106,6 +113,7 @@ private:
     const EVTestItem* m_limits;
     bool m_bitRates;
     bool m_byMean;
+    bool m_exact;
     ItemRef m_item;
     int (*m_flag)(ItemRef item, int64_t value);
 };
@@ -138,6 +146,10 @@ std::vector<ItemStatistics> SummarisePackets(ResultStore& store, ItemRef item, i
     std::vector<ValueSums> sums(packetCount);
     std::vector<int> occurrences(packetCount);
     const bool spansLevels = store.Rules().spansLevels(item);
+    const bool rounded = store.Rules().JudgesExactly(item);
+    const auto whole = [rounded](double value) {
+        return rounded ? static_cast<int64_t>(std::llround(value)) : Truncated(value);
+    };
     const auto note = [&](Extreme extreme, const ValueLocation& here) {
         // Of equal values the first one in a packet counts.
         ValueLocation& known = slot.extremes[static_cast<size_t>(extreme)];
@@ -154,17 +166,18 @@ std::vector<ItemStatistics> SummarisePackets(ResultStore& store, ItemRef item, i
                 continue;
             }
             const ValueLocation here{store.acqCount, packet, occurrences[packet]++};
-            if (Truncated(spansLevels ? record.minValue : record.value) == slot.statistics.min) {
+            if (whole(spansLevels ? record.minValue : record.value) == slot.statistics.min) {
                 note(Extreme::Minimum, here);
             }
-            if (Truncated(spansLevels ? record.maxValue : record.value) == slot.statistics.max) {
+            if (whole(spansLevels ? record.maxValue : record.value) == slot.statistics.max) {
                 note(Extreme::Maximum, here);
             }
             sums[packet].Add(record, spansLevels);
         }
     }
     std::vector<ItemStatistics> statistics;
-    std::ranges::transform(sums, std::back_inserter(statistics), &ValueSums::Statistics);
+    std::ranges::transform(sums, std::back_inserter(statistics),
+                           [rounded](const ValueSums& each) { return each.Statistics(rounded); });
     return statistics;
 }
 

@@ -12,25 +12,29 @@ void ValueSums::Add(const ValueSums& other) {
     m_count += other.m_count;
     m_min = std::min(m_min, other.m_min);
     m_max = std::max(m_max, other.m_max);
+    m_lowest = std::min(m_lowest, other.m_lowest);
+    m_highest = std::max(m_highest, other.m_highest);
     m_sum += other.m_sum;
     m_truncatedSum += other.m_truncatedSum;
     m_truncatedSquares += other.m_truncatedSquares;
 }
 
-ItemStatistics ValueSums::Statistics() const {
+ItemStatistics ValueSums::Statistics(bool rounded) const {
     if (m_count == 0) {
         return {};
     }
     const Wide sum = static_cast<Wide>(m_sum);
-    const Wide mean = sum / m_count;
+    const Wide mean = rounded ? static_cast<Wide>(std::llround(m_sum / m_count)) : sum / m_count;
     // The sum of (value - mean)², multiplied out; it is exact in integers.
     const Wide squaredDeviations = m_truncatedSquares - 2 * mean * m_truncatedSum + mean * mean * m_count;
-    return {.min = m_min,
-            .max = m_max,
+    return {.min = rounded ? static_cast<int64_t>(std::llround(m_lowest)) : m_min,
+            .max = rounded ? static_cast<int64_t>(std::llround(m_highest)) : m_max,
             .sum = static_cast<int64_t>(std::clamp<Wide>(sum, INT64_MIN, INT64_MAX)),
             .mean = static_cast<int64_t>(mean),
             .count = m_count,
-            .deviation = static_cast<int64_t>(std::sqrt(static_cast<long double>(squaredDeviations / m_count)))};
+            .deviation = static_cast<int64_t>(std::sqrt(static_cast<long double>(squaredDeviations / m_count))),
+            .lowest = m_lowest,
+            .highest = m_highest};
 }
 
 size_t ItemSlot::RecordCount() const {
@@ -325,7 +329,7 @@ void ResultStore::RefreshStatistics() {
         for (const auto& [number, values] : Slot(item).acquisitions) {
             sums.Add(values.sums);
         }
-        Slot(item).statistics = sums.Statistics();
+        Slot(item).statistics = sums.Statistics(m_rules.JudgesExactly(item));
     }
 }
 

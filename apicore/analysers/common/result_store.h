@@ -17,6 +17,11 @@ struct StatisticsRules {
     bool (*spansLevels)(ItemRef item) = nullptr;
     /// Whether the overview judges the item by its mean, not by its extremes; null for none.
     bool (*judgedByMean)(ItemRef item) = nullptr;
+    /// Whether the item is judged by its values as they are and shows them rounded to whole units, where the others
+    /// are judged and shown truncated; null for none.
+    bool (*judgedExactly)(ItemRef item) = nullptr;
+
+    bool JudgesExactly(ItemRef item) const { return judgedExactly != nullptr && judgedExactly(item); }
 };
 
 /// In whole Hz, ps or µV.
@@ -29,6 +34,9 @@ struct ItemStatistics {
     int64_t mean = 0;
     int64_t count = 0;
     int64_t deviation = 0;  ///< of the population, around `mean`
+    /// The extremes as the records hold them, before they are made whole.
+    double lowest = static_cast<double>(kUnreached);
+    double highest = -static_cast<double>(kUnreached);
 };
 
 /// Sums from which the statistics of any number of acquisitions follow without another look at their records.
@@ -39,12 +47,15 @@ public:
         ++m_count;
         m_min = std::min(m_min, spansLevels ? Truncated(record.minValue) : value);
         m_max = std::max(m_max, spansLevels ? Truncated(record.maxValue) : value);
+        m_lowest = std::min(m_lowest, spansLevels ? record.minValue : record.value);
+        m_highest = std::max(m_highest, spansLevels ? record.maxValue : record.value);
         m_sum += std::abs(record.value - static_cast<double>(value)) < 1 ? record.value : static_cast<double>(value);
         m_truncatedSum += value;
         m_truncatedSquares += Wide{value} * value;
     }
     void Add(const ValueSums& other);
-    ItemStatistics Statistics() const;
+    /// `rounded` gives the extremes and the mean rounded to whole units, not truncated.
+    ItemStatistics Statistics(bool rounded = false) const;
 
 private:
     __extension__ using Wide = __int128;
@@ -52,6 +63,8 @@ private:
     int64_t m_count = 0;
     int64_t m_min = INT64_MAX;
     int64_t m_max = INT64_MIN;
+    double m_lowest = std::numeric_limits<double>::infinity();
+    double m_highest = -std::numeric_limits<double>::infinity();
     long double m_sum = 0;
     Wide m_truncatedSum = 0;
     Wide m_truncatedSquares = 0;

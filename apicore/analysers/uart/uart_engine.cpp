@@ -1,7 +1,5 @@
 #include "apicore/analysers/uart/uart_engine.h"
 
-#include <cmath>
-
 #include "common/validation/limits/uart_limits.h"
 
 namespace ev {
@@ -176,13 +174,6 @@ void UartEngine::MeasureFrame(const Frame& frame) {
                            .endSample = static_cast<double>(frame.end),
                            .startLevel = definition.start.levelMv * kUvPerMv,
                            .endLevel = definition.end.levelMv * kUvPerMv};
-        if (definition.ref == kTolerance) {
-            // The reports hold whole tenths and judge by their extremes: the tenths on either side of the deviation
-            // keep the verdict of the deviation itself, and bound it.
-            record.minValue = std::floor(value);
-            record.typValue = value;
-            record.maxValue = std::ceil(value);
-        }
         record.pass = definition.Admits(value, value);
         m_input.records[definition.ref].push_back(record);
     }

@@ -257,15 +257,17 @@ TEST_F(UartAnalyser, ReadsTheRateOfBackToBackTrafficThatNeverRestsInTheCapture) 
 
 TEST_F(UartAnalyser, JudgesTheRateByItsExactDeviation) {
     // 9600 baud is 5208.33 samples a bit at 50 MS/s. Cut to tenths of a percent, a line 0.51 % off read 0.5 % and
-    // passed. The reports show the tenths on either side.
+    // passed. The reports show the deviation rounded to tenths: 0.508 % and 0.489 % both show as 0.5 %.
     const struct {
         int64_t samplesPerBit;
-        const char *lowest, *highest, *result;
-    } kCases[] = {{5182, "0.5 %", "0.6 %", "Fail"},
-                  {5183, "0.4 %", "0.5 %", "Pass"},
-                  {5235, "-0.6 %", "-0.5 %", "Fail"},
-                  {5234, "-0.5 %", "-0.4 %", "Pass"}};
-    for (const auto& [samplesPerBit, lowest, highest, result] : kCases) {
+        const char* shown;
+        const char* result;
+    } kCases[] = {{5182, "0.5 %", "Fail"},
+                  {5183, "0.5 %", "Pass"},
+                  {5235, "-0.5 %", "Fail"},
+                  {5234, "-0.5 %", "Pass"},
+                  {5208, "0.0 %", "Pass"}};
+    for (const auto& [samplesPerBit, shown, result] : kCases) {
         SCOPED_TRACE(samplesPerBit);
         BusBench lineBench(EvProtocolId::Uart, ScratchPath(QString::number(samplesPerBit)));
         UartLine line;
@@ -284,9 +286,13 @@ TEST_F(UartAnalyser, JudgesTheRateByItsExactDeviation) {
         const auto& rows = lineBench->Results().overviewRows;
         const auto row = static_cast<int>(std::ranges::find(rows, kTolerance) - rows.begin());
         EXPECT_EQ(Cell(*overview, row, OverviewColumn::Result), QString(result));
-        EXPECT_EQ(Cell(*overview, row, OverviewColumn::Min), QString(lowest));
-        EXPECT_EQ(Cell(*overview, row, OverviewColumn::Max), QString(highest));
+        for (const int column : {OverviewColumn::Min, OverviewColumn::Mean, OverviewColumn::Max}) {
+            EXPECT_EQ(Cell(*overview, row, column), QString(shown));
+        }
         const auto detail = lineBench->GetDetailReport(row);
+        for (const int column : {Detail::Min, Detail::Mean, Detail::Max}) {
+            EXPECT_EQ(Cell(*detail, 0, column), QString(shown));
+        }
         EXPECT_EQ(Cell(*detail, 0, Detail::Result), QString(result));
     }
 }
