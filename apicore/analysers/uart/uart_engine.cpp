@@ -43,8 +43,17 @@ int32_t UartFieldOf(uint32_t code) {
 
 UartEngine::UartEngine(const EngineInput& input, const UartFrameFormat& format)
     : m_input(input), m_tracker(input.tracker), m_format(format), m_line(input.channels.front()) {
-    // The decoder marks the first sample idle only when the line has rested there for a whole frame.
-    m_framed = !input.items.codes.empty() && UartFieldOf(input.items.codes.front()) == UartField::Idle;
+    // The decoder marks the first sample idle only when the line has rested there for a whole frame. Within a
+    // character the line stays at rest for at most its data and parity bits but one before it falls, so a line that
+    // rests longer than that from the first sample to its first fall falls there into a start bit. After a shorter
+    // lead the capture may have cut into a run of ones, and the fall may be a data bit's.
+    const std::span<const uint32_t> codes = input.items.codes;
+    const std::vector<int64_t>& edges = m_tracker.EdgesOf(m_line).samples;
+    const bool restsToStart =
+        !codes.empty() && UartFieldOf(codes.front()) == UartField::Start &&
+        (edges.empty() || edges.front() >= input.items.positions.front()) &&
+        input.items.positions.front() * input.items.psPerSample >= BitsPs(m_format.bitsBeforeStop - 1);
+    m_framed = restsToStart || (!codes.empty() && UartFieldOf(codes.front()) == UartField::Idle);
 }
 
 void UartEngine::OnItem(size_t index) {
@@ -136,11 +145,13 @@ void UartEngine::MeasureLevel(const EVTestItem& definition) {
     Record(definition, *record, record->minValue, record->maxValue);
 }
 
+int64_t UartEngine::BitsPs(int bits) const {
+    return m_format.baudRate > 0 ? bits * kPsPerSecond / m_format.baudRate : 0;
+}
+
 bool UartEngine::RestedAFrame(int64_t start) const {
     // A start bit and its data, parity and one stop bit.
-    const int64_t framePs =
-        m_format.baudRate > 0 ? (m_format.bitsBeforeStop + 1) * kPsPerSecond / m_format.baudRate : 0;
-    return (start - m_restFrom) * m_input.items.psPerSample >= framePs;
+    return (start - m_restFrom) * m_input.items.psPerSample >= BitsPs(m_format.bitsBeforeStop + 1);
 }
 
 void UartEngine::Finish() {

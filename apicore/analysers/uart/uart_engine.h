@@ -20,10 +20,12 @@ struct UartFrameFormat {
 };
 
 /// Measures one frame of a UART line. The rate, its tolerance and the bit time follow from where the decoder puts START
-/// and STOP, from the frames after the line has rested for a whole frame, since a capture that cuts into a character
-/// can put the decoder out of step with the line for several frames; a capture in which the line never rests has only
-/// frames of unknown step, and all of them are measured. Edges and levels are measured on the edges of each field. The
-/// first decoded item is entered only when it is a start bit: any other may lie in a field that the capture cut into.
+/// and STOP. A capture that begins at rest for longer than a character can stay at rest before it falls has them from
+/// its first start bit on. One that may have cut into a character can put the decoder out of step with the line for
+/// several frames: it has them from the frames after the line has rested for a whole frame, and a capture in which
+/// the line never rests has only frames of unknown step, and all of them are measured. Edges and levels are measured on
+/// the edges of each field. The first decoded item is entered only when it is a start bit: any other may lie in a field
+/// that the capture cut into.
 class UartEngine final : public BusEngine {
 public:
     UartEngine(const EngineInput& input, const UartFrameFormat& format);
@@ -41,6 +43,8 @@ private:
     };
 
     bool IsDue(const EVTestItem& definition) const;
+    /// The time of `bits` bits at the nominal rate, in ps.
+    int64_t BitsPs(int bits) const;
     /// Whether the line rested for at least a frame before the start bit at `start`.
     bool RestedAFrame(int64_t start) const;
     void MeasureFrame(const Frame& frame);

@@ -204,11 +204,13 @@ TEST_F(UartAnalyser, AStateOfFiveAcquisitionsLoadsToTheSameResults) {
 
 TEST_F(UartAnalyser, ReadsNoRateUntilTheLineHasRestedAfterACaptureCutIntoACharacter) {
     // Two bursts of eight bytes, 1.92 bits apart, each after a rest of 19 bits. A capture that begins inside a
-    // character puts a receiver out of step for a few frames, whose rate it would read up to 0.9 % high.
+    // character puts a receiver out of step for a few frames, whose rate it would read up to 0.9 % high. One that
+    // begins in the short rest after the first character looks no different; one that begins 8.6 bits before the
+    // first, longer than a character can rest, has all frames whole.
     const struct {
         int64_t cut;  ///< samples into the first character
         size_t frames;
-    } kCases[] = {{-100'000, 16}, {13'300, 8}, {23'800, 8}, {60'000, 8}};
+    } kCases[] = {{-100'000, 16}, {-45'000, 16}, {13'300, 8}, {23'800, 8}, {60'000, 8}};
     for (const auto& [cut, frames] : kCases) {
         SCOPED_TRACE(cut);
         BusBench cutBench(EvProtocolId::Uart, ScratchPath(QString::number(cut)));
@@ -326,4 +328,27 @@ TEST_F(UartAnalyser, JudgesTheFirstFrameHoweverShortTheRestBeforeIt) {
     EXPECT_EQ(Column(kBaud, Detail::Mean), Repeated("9.708 Kbps"));
     EXPECT_EQ(bench.PacketsOf(kBaud), (std::set<int>{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(Column(kLow, Detail::Mean).value(0), "-5.000 V");
+}
+
+TEST_F(UartAnalyser, JudgesTheFramesBeforeARestWhenTheCaptureBeganAtRestForLongerThanACharacterCan) {
+    // Three frames, a rest of four frames, and three more. A lead of nine bits, shorter than a frame, is longer than
+    // the eight bits that a character of 8N1 can rest before a fall: the first fall is a start bit. After a lead of
+    // less than two bits it may be the fall of a data bit, and only the frames after the rest are sure.
+    const struct {
+        int64_t lead;
+        std::set<int> packets;
+    } kCases[] = {{9 * 5150, {0, 1, 2, 3, 4, 5}}, {10'000, {3, 4, 5}}};
+    for (const auto& [lead, packets] : kCases) {
+        SCOPED_TRACE(lead);
+        BusBench leadBench(EvProtocolId::Uart, ScratchPath(QString::number(lead)));
+        UartLine line;
+        line.volts.clear();
+        line.Hold(true, lead);
+        for (int frame = 0; frame < 6; ++frame) {
+            line.Frame(0x55, 5150).Hold(true, frame == 2 ? 4 * 10 * 5150 : 0);
+        }
+        line.Hold(true, 30'000);
+        ASSERT_TRUE(leadBench.Judge(line.Build()));
+        EXPECT_EQ(leadBench.PacketsOf(kBaud), packets);
+    }
 }
