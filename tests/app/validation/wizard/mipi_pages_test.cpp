@@ -143,3 +143,25 @@ TEST(MipiDecodePages, AreTheEmptySpiFormAndLeaveTheModelAsItIs) {
         EXPECT_TRUE(model->changed);
     }
 }
+
+TEST_F(SpmiPages, TheRegisterAddressTakesDontCareDigitsAndRefusesWhatTheHexRuleDoesWithTheReason) {
+    Choose("cbSDA", "OSQ Channel 2");
+    Press("btnNext");
+    // A letter that is no digit, five digits, a hexadecimal text without its suffix, a binary one with a 2.
+    for (const char* text : {"12G4h", "1X2X4h", "12X4", "1201X1b"}) {
+        SCOPED_TRACE(text);
+        Type("leRegAddr", text);
+        EXPECT_FALSE(IsEnabled("btnNext"));
+        EXPECT_TRUE(Usable<QLineEdit>("leRegAddr").toolTip().startsWith("This is no value of 16 bits."));
+    }
+    // A digit X is a group of four bits of any value.
+    Type("leRegAddr", "12X4h");
+    EXPECT_TRUE(IsEnabled("btnNext"));
+    EXPECT_TRUE(Usable<QLineEdit>("leRegAddr").toolTip().isEmpty());
+    const EV_SETTINGS applied = Apply();
+    EXPECT_EQ(BytesAt(applied.triggerArea, 4, 4), Hex("0412 0FFF"));
+    Open(applied);
+    Choose("cbSDA", "OSQ Channel 2");
+    Press("btnNext");
+    EXPECT_EQ(Text("leRegAddr"), "12X4h");
+}
