@@ -111,27 +111,31 @@ using LanesOf = std::conditional_t<sizeof(Code) == 1, ByteLanes,
 template <typename Code>
 using MaskOf = std::conditional_t<sizeof(Code) == 1, SignedByteLanes, SignedLanes>;
 
+/// Where each lane counts its matches. Unsigned: a lane of a chunk may count past the top of a signed lane.
+template <typename Code>
+using TallyOf = std::conditional_t<sizeof(Code) == 1, ByteLanes, UnsignedLanes>;
+
 /// Adds to `counts[c]` how many of the codes are `lowest + c`.
 template <typename Code>
 void CountFewCodes(std::span<const Code> codes, int lowest, std::span<int64_t> counts) {
     using Lanes = LanesOf<Code>;
-    using Mask = MaskOf<Code>;
+    using Tally = TallyOf<Code>;
     constexpr size_t kLanes = sizeof(Lanes) / sizeof(Code);
     // A lane counts at most one sample in `kLanes` of a chunk.
     static_assert(kChunkSamples / kLanes <= std::numeric_limits<std::make_unsigned_t<Code>>::max());
     const size_t whole = codes.size() - codes.size() % kLanes;
     for (size_t each = 0; each < counts.size(); ++each) {
         const auto code = static_cast<Code>(lowest + static_cast<int>(each));
-        Mask hits{};
+        Tally hits{};
         for (size_t i = 0; i < whole; i += kLanes) {
             Lanes lanes;
             std::memcpy(&lanes, &codes[i], sizeof lanes);
-            // A lane that matches is -1.
-            hits -= lanes == code;
+            // A lane that matches is all ones, which subtracted adds one.
+            hits -= std::bit_cast<Tally>(lanes == code);
         }
         int64_t count = 0;
         for (size_t lane = 0; lane < kLanes; ++lane) {
-            count += static_cast<std::make_unsigned_t<Code>>(hits[lane]);
+            count += hits[lane];
         }
         for (size_t i = whole; i < codes.size(); ++i) {
             count += codes[i] == code ? 1 : 0;
