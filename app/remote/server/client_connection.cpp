@@ -160,6 +160,8 @@ void ClientConnection::StartNextRequest() {
     m_awaitingReply = true;
     // The request may run at once, in a command that turns an event loop; this object must outlive that call.
     ++m_handingOn;
+    // Stopping the host deletes its connections with it, this one too, while the command runs.
+    const QPointer alive(this);
     m_sink({.kind = frame.kind == ClientFrame::Kind::Json ? RemoteJob::Kind::JsonUpload : RemoteJob::Kind::Command,
             .command = frame.command,
             .json = frame.json,
@@ -168,6 +170,9 @@ void ClientConnection::StartNextRequest() {
                     self->Reply(reply);
                 }
             }});
+    if (!alive) {
+        return;
+    }
     if (--m_handingOn == 0 && std::exchange(m_disposeWhenHandedOn, false)) {
         deleteLater();
     }
