@@ -250,7 +250,8 @@ TEST(SampleAccess, FourInterleavedChannelsSplitAtOnceAsEachReads) {
                           std::vector<uint16_t>& codes) {
         codes.assign(4 * count, 0);
         const std::array<const SampleView*, 4> from{&views[0], &views[1], &views[2], &views[3]};
-        const std::array<uint16_t*, 4> to{&codes[0], &codes[count], &codes[2 * count], &codes[3 * count]};
+        uint16_t* const start = codes.data();
+        const std::array<uint16_t*, 4> to{start, start + count, start + 2 * count, start + 3 * count};
         return SampleView::ReadFourInterleaved(from, first, count, to);
     };
 
