@@ -4,6 +4,7 @@
 #include "app/mainwindow/picture_popup.h"
 #include "app/mainwindow/standard_triggers.h"
 #include "app/mainwindow/wheel_steps.h"
+#include "common/panel/trigger_levels.h"
 #include "common/text/value_format.h"
 #include "common/widgets/ov_input_dialog.h"
 
@@ -15,10 +16,6 @@ constexpr QSize kPatternPictureSize(28, 28);
 constexpr double kUvPerVolt = 1e6;
 constexpr int kLevelStepsPerDivision = 10;
 constexpr int kLevelRoundingUv = 1000;
-/// The external input has no scale of its own.
-constexpr qint64 kExternalVoltDivUv = 1'000'000;
-/// The instrument takes a level as 32 bits of microvolts.
-constexpr double kMaxLevelUv = 2e9;
 
 bool IsChannel(qint32 source) {
     return source >= 0 && source < kMaxChannels;
@@ -28,22 +25,10 @@ bool IsCurrentSource(const CtrlPanelParam& panel, qint32 source) {
     return IsChannel(source) && panel.IsCurrentProbe(source);
 }
 
-qint64 SourceVoltDiv(const CtrlPanelParam& panel, qint32 source) {
-    return IsChannel(source) ? panel.voltDiv[source] : kExternalVoltDivUv;
-}
-
-/// The largest level that can be on the screen: the end of the offset range, and half a screen more.
-qint64 LevelLimit(const CtrlPanelParam& panel, qint32 source) {
-    const double offsetRange =
-        IsChannel(source) ? double(panel.offsetMaxTable.value(panel.VoltDivIndex(source))) * panel.probeRatio[source]
-                          : 0;
-    return qint64(std::min(offsetRange + double(SourceVoltDiv(panel, source)) * (kVertDivisions / 2 + 1), kMaxLevelUv));
-}
-
 void StepLevel(TrigParam& trigger, const CtrlPanelParam& panel, int index, int direction) {
     const qint32 source = trigger.GetSource(index);
-    const qint64 limit = LevelLimit(panel, source);
-    const qint64 step = SourceVoltDiv(panel, source) / kLevelStepsPerDivision;
+    const qint64 limit = TrigLevelLimit(panel, source);
+    const qint64 step = TrigSourceVoltDiv(panel, source) / kLevelStepsPerDivision;
     trigger.SetLevel(index,
                      std::clamp(std::clamp(trigger.GetLevel(index), -limit, limit) + direction * step, -limit, limit));
 }
@@ -353,7 +338,7 @@ void TriggerPanel::on_ThresBtnClicked(int index) {
         return;
     }
     const qint32 source = trigger->GetSource(index);
-    const double limit = double(LevelLimit(panel, source)) / kUvPerVolt;
+    const double limit = double(TrigLevelLimit(panel, source)) / kUvPerVolt;
     const QString unit = IsCurrentSource(panel, source) ? "A" : "V";
     const QString label =
         tr("Please input the trigger level in %1 (range from %2 to %3)").arg(unit).arg(-limit).arg(limit);

@@ -14,7 +14,7 @@ constexpr int kGroup = 0;
 constexpr int kCursorsPerPair = 2;
 constexpr int kTimeDecimals = 3;
 constexpr double kPsPerSecond = 1e12;
-// Far beyond any screen, and small enough for differences to stay exact.
+// Far beyond any screen, and small enough for differences to stay exact; a cursor goes no further.
 constexpr double kMaxDivisions = 1e6;
 constexpr qint64 kMaxTimePs = 1'000'000'000'000'000'000;
 
@@ -67,9 +67,12 @@ EditOutcome SetAmplitudeCursor(CtrlPanelParam& panel, int which, const QString& 
         return Change::kNone;
     }
     const int channel = panel.currentChannel;
-    const double divisions =
-        RemoteParseVoltage(voltage).value_or(0) / double(panel.voltDiv[channel]) + panel.vertOffset[channel];
-    panel.SetAmplitudeCursor(kGroup, which, float(std::clamp(divisions, -kMaxDivisions, kMaxDivisions)));
+    const std::optional<double> uv = RemoteParseVoltage(voltage);
+    const double divisions = uv.value_or(0) / double(panel.voltDiv[channel]) + panel.vertOffset[channel];
+    if (!uv || !(std::abs(divisions) <= kMaxDivisions)) {
+        return RemoteError::BadArgument;
+    }
+    panel.SetAmplitudeCursor(kGroup, which, float(divisions));
     return Change::kCursors;
 }
 
@@ -94,15 +97,15 @@ RemoteReply QueryTimeCursor(const CtrlPanelParam& panel, int which) {
 }
 
 EditOutcome SetTimeCursor(CtrlPanelParam& panel, int which, const QString& value) {
-    qint64 ps = ParsePicoValue(value);
+    std::optional<double> ps = RemoteParseSiValue(value, kPico);
     if (value.endsWith(QLatin1String("Hz"), Qt::CaseInsensitive)) {
-        const double hertz = ParseSiValue(value, kNoPrefix);
-        if (hertz <= 0) {
-            return RemoteError::BadArgument;
-        }
-        ps = RoundToInt64(kPsPerSecond / hertz);
+        const std::optional<double> hertz = RemoteParseSiValue(value, kNoPrefix);
+        ps = hertz > 0 ? std::optional(kPsPerSecond / *hertz) : std::nullopt;
     }
-    panel.SetTimeCursor(kGroup, which, std::clamp(ps, -kMaxTimePs, kMaxTimePs));
+    if (!ps || std::abs(*ps) > double(kMaxTimePs)) {
+        return RemoteError::BadArgument;
+    }
+    panel.SetTimeCursor(kGroup, which, RoundToInt64(*ps));
     return Change::kCursors;
 }
 

@@ -117,10 +117,12 @@ EditOutcome SetTriggerPosition(CtrlPanelParam& panel, const RemoteRequest& reque
         return RemoteError::CannotExecute;
     }
     if (text.endsWith('%')) {
-        return MoveTo(panel, PositionOfPercent(panel, ParseLeadingNumber(text)));
+        const std::optional<double> percent = RemoteParseSiValue(text, kNoPrefix);
+        return percent ? MoveTo(panel, PositionOfPercent(panel, *percent)) : RemoteError::BadArgument;
     }
     if (text.endsWith('s', Qt::CaseInsensitive)) {
-        return MoveTo(panel, ParsePicoValue(text));
+        const std::optional<double> ps = RemoteParseSiValue(text, kPico);
+        return ps ? MoveTo(panel, RoundToInt64(*ps)) : RemoteError::BadArgument;
     }
     if (text.endsWith(QLatin1String("point"), Qt::CaseInsensitive)) {
         const qint64 intervalPs = kPsPerSecond / panel.sampleRate;

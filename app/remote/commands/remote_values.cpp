@@ -1,11 +1,13 @@
 #include "app/remote/commands/remote_values.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <QRegularExpression>
 
 #include "common/text/unit_scale.h"
+#include "common/text/value_parse.h"
 
 namespace {
 
@@ -58,6 +60,11 @@ std::optional<double> RemoteParseRate(const QString& text) {
 
 std::optional<double> RemoteParseVoltage(const QString& text) {
     return ParseScaled(text, kVoltageUnits);
+}
+
+std::optional<double> RemoteParseSiValue(const QString& text, int prefix) {
+    const double value = ParseSiValue(text, prefix);
+    return StartsWithNumber(text) && std::isfinite(value) ? std::optional(value) : std::nullopt;
 }
 
 double RemoteParsePercent(const QString& text) {

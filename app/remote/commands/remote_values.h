@@ -22,6 +22,9 @@ qint64 LeadingInteger(const QString& text);
 std::optional<double> RemoteParseTime(const QString& text);
 std::optional<double> RemoteParseRate(const QString& text);
 std::optional<double> RemoteParseVoltage(const QString& text);
+/// A number with an SI prefix in the unit of `prefix`, as ParseSiValue reads it: "1.5m" gives 1500 in kMicro. Nothing
+/// for a text that does not begin with a number, or whose value is not finite.
+std::optional<double> RemoteParseSiValue(const QString& text, int prefix);
 /// 0.25 for "25%" and for "0.25"; 0 for what is no number.
 double RemoteParsePercent(const QString& text);
 /// 3 for "CH3" and for "3".

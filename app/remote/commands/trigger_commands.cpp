@@ -1,15 +1,15 @@
 #include <algorithm>
+#include <cmath>
 
 #include "app/remote/commands/command_families.h"
 #include "app/remote/commands/trigger_method.h"
 #include "app/remote/commands/trigger_position.h"
+#include "common/panel/trigger_levels.h"
 #include "common/text/value_format.h"
 
 namespace {
 
 constexpr int kLevelStepUv = 1000;
-/// Far beyond any input range, and small enough for the driver's arithmetic.
-constexpr double kMaxLevelUv = 1e15;
 
 constexpr RemoteWord<TrigCoupling> kCouplings[] = {
     {"DC", TrigCoupling::Dc},
@@ -28,11 +28,21 @@ ChangeMask SetCoupling(CtrlPanelParam& panel, TrigCoupling coupling) {
     return Change::kAll;
 }
 
+/// Every level must be a number that the trigger can take, or none is set.
 EditOutcome SetThresholds(CtrlPanelParam& panel, const RemoteRequest& request) {
+    const TrigParam& trigger = *panel.CurrentTrigParam();
+    std::vector<qint64> levelsUv;
+    for (int i = 0; i < std::min(trigger.SourceCount(), request.arguments.size()); ++i) {
+        const std::optional<double> levelUv = RemoteParseSiValue(request.arguments[i], kMicro);
+        const double limitUv = double(TrigLevelLimit(panel, trigger.GetSource(i)));
+        if (!levelUv || std::abs(*levelUv) > limitUv) {
+            return RemoteError::BadArgument;
+        }
+        levelsUv.push_back(RoundToInt64(*levelUv));
+    }
     ChangeMask mask = Change::kNone;
-    for (int i = 0; i < std::min(panel.CurrentTrigParam()->SourceCount(), request.arguments.size()); ++i) {
-        const double levelUv = std::clamp(ParseMicroValue(request.arguments[i]), -kMaxLevelUv, kMaxLevelUv);
-        mask |= panel.SetTrigLevel(i, RoundToInt64(levelUv));
+    for (int i = 0; i < int(levelsUv.size()); ++i) {
+        mask |= panel.SetTrigLevel(i, levelsUv[i]);
     }
     return mask;
 }
@@ -73,8 +83,12 @@ RemoteReply QuerySource(const CtrlPanelParam& panel) {
 
 EditOutcome SetPosition(CtrlPanelParam& panel, const RemoteRequest& request) {
     const QString& text = request.arguments[0];
-    return panel.SetHorzPosition(
-        text.endsWith('%') ? PositionOfPercent(panel, RemoteParsePercent(text) * 100) : ParsePicoValue(text), true);
+    const bool percent = text.endsWith('%');
+    const std::optional<double> value = percent ? RemoteParseReal(text.chopped(1)) : RemoteParseSiValue(text, kPico);
+    if (!value) {
+        return RemoteError::BadArgument;
+    }
+    return panel.SetHorzPosition(percent ? PositionOfPercent(panel, *value) : RoundToInt64(*value), true);
 }
 
 }  // namespace

@@ -145,6 +145,13 @@ TEST_F(Commands, CursorsAndDisplay) {
         CURS:VBA:POSITION2 1kHz
         CURS:VBA:POSITION2 0Hz -> E1015
         CURS:VBA:POSITION2? -> 1 ms
+        CURS:VBA:POSITION1 -1e308 -> E1015
+        CURS:VBA:POSITION1 NaN -> E1015
+        CURS:VBA:POSITION1 soon -> E1015
+        CURS:VBA:POSITION1 1e-300Hz -> E1015
+        CURS:HBA:POSITION1 1e300V -> E1015
+        CURS:HBA:POSITION1 someV -> E1015
+        CURS:HBA:POSITION1? -> 100.000 mV
         CURS:VBA:DELTA? -> 1.25 ms
         CURS:VBA:UNI freq
         CURS:VBA:UNI? -> Frequency
@@ -199,6 +206,11 @@ TEST_F(Commands, TimeBase) {
         TRIG:A:POS 25%
         HOR:TRIG:POS? -> 25.00%
         TRIG:A:POS? -> E2
+        TRIG:A:POS left -> E1015
+        TRIG:A:POS nan% -> E1015
+        HOR:TRIG:POS abc% -> E1015
+        HOR:TRIG:POS -infs -> E1015
+        HOR:TRIG:POS? -> 25.00%
         HOR:POSITION left -> E1015)");
 }
 
@@ -238,6 +250,17 @@ TEST_F(Commands, Trigger) {
     QObject::connect(&context, &ScopeContext::sig_UpdateCtrlPanel, &receiver, [&](int mask) { announced |= mask; });
     Expect("TRIG:A:THRES 1.5 250mV 9\nTRIG:A:THRES? -> 1.5 V 250 mV");
     EXPECT_EQ(announced, Change::kTrigParams | Change::kReacquire);
+
+    // A level that is no number, or that no input range reaches, changes neither level.
+    announced = Change::kNone;
+    Expect(R"(
+        TRIG:A:THRES NaN -> E1015
+        TRIG:A:THRES abc -> E1015
+        TRIG:A:THRES 1e308 -> E1015
+        TRIG:A:THRES 0 -inf -> E1015
+        TRIG:A:THRES 1 100kV -> E1015
+        TRIG:A:THRES? -> 1.5 V 250 mV)");
+    EXPECT_EQ(announced, Change::kNone);
 }
 
 TEST_F(Commands, WaveformsAndMeasurementsAgreeWithTheGenerator) {
