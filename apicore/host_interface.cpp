@@ -1,5 +1,8 @@
 #include "apicore/host_interface.h"
 
+#include <QTemporaryDir>
+
+#include "apicore/analysers/create_ev.h"
 #include "apicore/core/histogram_picture.h"
 #include "apicore/core/osq_api_core.h"
 
@@ -92,6 +95,21 @@ QByteArray SaveAnalyserState(ApiMode kind) {
 bool LoadAnalyserState(const QByteArray& state) {
     const auto load = [&](auto& judge) { return judge.LoadState(state); };
     return WithJudge(load, load);
+}
+
+EvSettingsRefusal RefusalOfEvSettings(const QString& protocolName, const EV_SETTINGS& settings, CtrlPanelParam panel) {
+    // A folder of its own, so that the trial touches no spill file of the core's analyser.
+    const QTemporaryDir folder;
+    const std::unique_ptr<VirtualEV> trial =
+        folder.isValid() ? CreateEV(protocolName, folder.path() + '/') : std::unique_ptr<VirtualEV>();
+    if (!trial) {
+        return EvSettingsRefusal::NoAnalyser;
+    }
+    if (!trial->SetSettings(settings)) {
+        return trial->LastRefusal();
+    }
+    panel.apiModeSelector = ApiMode::Validation;
+    return trial->ApplyToCtrlPanelParam(panel) ? EvSettingsRefusal::None : EvSettingsRefusal::Acquisition;
 }
 
 bool SelectAnalyser(EvAnalyserType type) {

@@ -10,6 +10,8 @@
 #include "common/panel/ctrl_panel_param.h"
 #include "common/validation/ev_protocol.h"
 #include "common/validation/ev_results.h"
+#include "common/validation/ev_settings.h"
+#include "common/validation/ev_settings_refusal.h"
 #include "platform/export.h"
 
 class LaDecodeHandler;
@@ -55,6 +57,10 @@ OSQ_EXPORT void SetDerivedItemList(const QList<DerivedItem>& items);
 /// `ApiMode::Off` stands for the current kind.
 OSQ_EXPORT QByteArray SaveAnalyserState(ApiMode kind = ApiMode::Off);
 OSQ_EXPORT bool LoadAnalyserState(const QByteArray& state);
+/// Whether a validation test can be run with these settings on `panel`: judged by an analyser of their own, so that the
+/// core, its settings and its results stay as they are.
+OSQ_EXPORT EvSettingsRefusal RefusalOfEvSettings(const QString& protocolName, const EV_SETTINGS& settings,
+                                                 CtrlPanelParam panel);
 /// Replaces the analyser by a new one without settings, unless it is of that type.
 OSQ_EXPORT bool SelectAnalyser(EvAnalyserType type);
 

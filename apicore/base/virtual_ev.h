@@ -14,6 +14,7 @@
 #include "common/panel/ctrl_panel_param.h"
 #include "common/validation/ev_results.h"
 #include "common/validation/ev_settings.h"
+#include "common/validation/ev_settings_refusal.h"
 
 class LaDecodeHandler;
 
@@ -48,6 +49,8 @@ public:
 
     /// Keeps the settings and builds the test items; false rejects them.
     virtual bool SetSettings(const EV_SETTINGS& settings) = 0;
+    /// Why the last `SetSettings` refused its settings; None once it has taken some.
+    EvSettingsRefusal LastRefusal() const { return m_refusal; }
     /// Sets up channels, time base, trigger and decode entry. The trigger object stays the analyser's.
     virtual bool ApplyToCtrlPanelParam(CtrlPanelParam& panel) = 0;
     /// Digitises the bus lines; null when the frame cannot be used.
@@ -117,6 +120,7 @@ protected:
     void ClearAggregates() { m_aggregates.clear(); }
 
     EV_SETTINGS m_settings;
+    EvSettingsRefusal m_refusal = EvSettingsRefusal::None;
 
 private:
     const EvAnalyserType m_type;

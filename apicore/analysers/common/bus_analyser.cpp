@@ -62,7 +62,12 @@ BusAnalyser::BusAnalyser(const BusTraits& traits, const QString& workingDirector
 bool BusAnalyser::SetSettings(const EV_SETTINGS& settings) {
     EV_SETTINGS own = settings;
     const std::optional<BusParameters> bus = Accept(own);
-    if (!bus || bus->workingUv < kLowestWorkingUv || bus->workingUv > kHighestWorkingUv) {
+    if (!bus) {
+        m_refusal = EvSettingsRefusal::BusSettings;
+        return false;
+    }
+    if (bus->workingUv < kLowestWorkingUv || bus->workingUv > kHighestWorkingUv) {
+        m_refusal = EvSettingsRefusal::WorkingVoltage;
         return false;
     }
     std::vector<int> lineItems = bus->lineItems;
@@ -72,8 +77,10 @@ bool BusAnalyser::SetSettings(const EV_SETTINGS& settings) {
     }
     std::vector<int> channels = AssignedChannels(own, lineItems, m_traits.linesMayShareInput);
     if (channels.empty()) {
+        m_refusal = EvSettingsRefusal::Lines;
         return false;
     }
+    m_refusal = EvSettingsRefusal::None;
     m_settings = own;
     m_digitised.reset();
     m_channels = std::move(channels);

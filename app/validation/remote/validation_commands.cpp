@@ -21,7 +21,12 @@ Refusal Unless(bool condition, RemoteError error) {
     return condition ? std::nullopt : Refusal(error);
 }
 
+/// The first of the rows' results that is no pass. The rows come in the order of the items, so a row that has not been
+/// judged ("---") may hide a later failure: clients ask FAILCOUNT? for that. A table without rows judged nothing.
 RemoteReply OverallResult(const QAbstractItemModel& overview) {
+    if (overview.rowCount() == 0) {
+        return RemoteReply::Text(kNoVerdict);
+    }
     for (int row = 0; row < overview.rowCount(); ++row) {
         const QString result = CellText(overview, row, overview.columnCount() - 1);
         if (VerdictOf(result) == Verdict::Fail || result == kNoVerdict) {

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 
+#include "apicore/host_interface.h"
 #include "app/validation/run/capture_log_files.h"
 #include "app/validation/wizard/ev_settings_ui.h"
 #include "common/powerseq/ps_apply.h"
@@ -99,9 +100,35 @@ bool Validation::ConfirmDroppingMarks() {
                                  .exec() == QDialog::Accepted;
 }
 
+std::optional<QString> Validation::RefusalOf(const EV_SETTINGS& settings) const {
+    const EvSettingsRefusal refusal =
+        osq_api::RefusalOfEvSettings(EvProtocolName(settings.protocolId), settings, m_session.Tab().GetCtrlParam());
+    QString reason;
+    switch (refusal) {
+    case EvSettingsRefusal::None: return std::nullopt;
+    case EvSettingsRefusal::NoAnalyser: reason = tr("No analyser judges the bus that they name."); break;
+    case EvSettingsRefusal::BusSettings:
+        reason = tr("Nothing can be measured with their bus rate, voltages, word size or mode.");
+        break;
+    case EvSettingsRefusal::WorkingVoltage:
+        reason = tr("The working voltage must lie between 10 mV and 1000 V.");
+        break;
+    case EvSettingsRefusal::Lines:
+        reason = tr("Each line of the bus needs an input of the instrument, and only the lines that may share one do.");
+        break;
+    case EvSettingsRefusal::Acquisition: reason = tr("The instrument cannot be set up to acquire the bus."); break;
+    }
+    return QCoreApplication::translate("TestRun", "The instrument cannot run a test with these settings.") + ' ' +
+           reason;
+}
+
 bool Validation::ApplySettings(const EV_SETTINGS& settings) {
     WfmSubWnd& tab = m_session.Tab();
     TabResults& results = m_session.Results();
+    if (const std::optional<QString> refusal = RefusalOf(settings)) {
+        m_session.Warn(tr("Error"), *refusal);
+        return false;
+    }
     const bool keepsResults = tab.GetCtrlParam().IsValidationMode() && m_context.validation.testCount > 0 &&
                               tab.GetEVConfig().protocolId == settings.protocolId;
     if (!ConfirmDroppingMarks() || (!keepsResults && !m_run.OfferToSave())) {
@@ -129,6 +156,12 @@ bool Validation::ApplySettings(const EV_SETTINGS& settings) {
 }
 
 bool Validation::AdoptRemoteSettings(const EV_SETTINGS& settings) {
+    // Nobody is asked during a remote command, so the reason goes to the status line and the log.
+    if (const std::optional<QString> refusal = RefusalOf(settings)) {
+        m_session.Tab().SetStatusText(*refusal);
+        qWarning("%s", qUtf8Printable(*refusal));
+        return false;
+    }
     const bool stored = m_session.Tab().SetEVConfig(settings);
     if (stored) {
         m_run.Enter(ApiMode::Validation);

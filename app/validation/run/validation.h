@@ -25,8 +25,8 @@ public:
     /// Takes settings that the user has confirmed. Results of the same bus stay, to be judged again by them.
     /// False when it was not applied.
     bool ApplySettings(const EV_SETTINGS& settings);
-    /// Runs freely with these settings, without a question. False, with nothing changed, when they name a channel that
-    /// the instrument lacks.
+    /// Runs freely with these settings, without a question. False, with nothing changed, when the instrument cannot
+    /// run a test with them or they name a channel that it lacks.
     bool AdoptRemoteSettings(const EV_SETTINGS& settings);
     /// Takes the settings of a JSON file, as "Select EV File" does, and with them whether results count as modified.
     void OpenJsonSettings(const QString& path);
@@ -39,6 +39,8 @@ private:
     void on_btnReplayEVCaptureLog_clicked();
     void on_bnTimingSeq_clicked();
     bool ConfirmDroppingMarks();
+    /// Why no test can be run with these settings, in words for the user; nothing when one can.
+    std::optional<QString> RefusalOf(const EV_SETTINGS& settings) const;
 
     ScopeContext& m_context;
     TestSession m_session;

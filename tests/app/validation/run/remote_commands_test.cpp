@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "app/validation/remote/validation_commands.h"
 #include "common/validation/models/json_ev_settings.h"
 #include "tests/app/validation/run/validation_fixture.h"
@@ -61,6 +63,48 @@ protected:
     CommandTable table;
 };
 
+/// The JSON document of a bus's default settings with one value replaced; `path` ends in its key.
+QString DocumentWith(EvProtocolId bus, const QStringList& path, const QJsonValue& value) {
+    const auto replaced = [&](const auto& self, QJsonObject object, qsizetype depth) -> QJsonObject {
+        const QString& key = path[depth];
+        object[key] = depth + 1 == path.size() ? value : self(self, object[key].toObject(), depth + 1);
+        return object;
+    };
+    constexpr qint64 kRoom = 1 << 20;
+    const QJsonObject root = QJsonDocument::fromJson(evSettingsToJson(DefaultEvSettings(bus), kRoom)).object();
+    return PutFile(
+        ScratchPath(QStringLiteral("%1-%2-%3.json").arg(int(bus)).arg(path.last(), value.toVariant().toString())),
+        QJsonDocument(replaced(replaced, root, 0)).toJson());
+}
+
+// The reader takes a value of the wrong type for 0; no test could run with such settings, so none is set up, and the
+// tab takes sound settings next without a reset.
+TEST_F(RemoteValidation, RefusesSettingsThatNoTestCanRunWithAndStaysImportable) {
+    const QStringList voltage{"validation", "general", "workingVoltage"};
+    const QString sound = ScratchPath("sound.json");
+    ASSERT_TRUE(writeEvSettingsJsonFile(sound, ShortCapture(), false));
+    const std::pair<EvProtocolId, QString> hostile[] = {
+        {EvProtocolId::I2c, DocumentWith(EvProtocolId::I2c, voltage, "abc")},
+        {EvProtocolId::I2c, DocumentWith(EvProtocolId::I2c, voltage, QJsonValue::Null)},
+        {EvProtocolId::Spi, DocumentWith(EvProtocolId::Spi, voltage, -1)},
+        {EvProtocolId::I3c, DocumentWith(EvProtocolId::I3c, voltage, 0)},
+        {EvProtocolId::Uart, DocumentWith(EvProtocolId::Uart, {"validation", "general", "voltageHigh"}, -6000)},
+        {EvProtocolId::Spi, DocumentWith(EvProtocolId::Spi, {"decode", "wordSize"}, 0)},
+    };
+    for (const bool inTest : {false, true}) {
+        const EV_SETTINGS before = Tab().GetEVConfig();
+        for (const auto& [bus, file] : hostile) {
+            EXPECT_EQ(Ask("IMPORT json " + file), "E1016") << qPrintable(file);
+        }
+        EXPECT_EQ(Panel().IsValidationMode(), inTest);
+        EXPECT_EQ(Tab().GetEVConfig().generalArea, before.generalArea);
+        EXPECT_EQ(Tab().GetEVConfig().protocolId, before.protocolId);
+        EXPECT_THAT(messages.Take().toStdString(), testing::IsEmpty());
+        Expect({{"IMPORT json " + sound, "ok"}, {"OVERVIEWREPORT:PASSFAIL?", "---"}});
+        EXPECT_TRUE(Panel().IsApiFreeRun());
+    }
+}
+
 TEST_F(RemoteValidation, ImportsRunsAndReadsTheTables) {
     const QString json = ScratchPath("s.json");
     const QString oev = ScratchPath("s.OEV");
@@ -74,7 +118,7 @@ TEST_F(RemoteValidation, ImportsRunsAndReadsTheTables) {
             {"IMPORT json " + json, "ok"},
             {"EXPORT OEV " + oev, "ok"},
             {"IMPORT OEV " + oev, "ok"},
-            {"OVERVIEWREPORT:PASSFAIL?", "Pass"},
+            {"OVERVIEWREPORT:PASSFAIL?", "---"},
             {"DETAILREPORT:NAME?", "E1026"},
             {"DETAILREPORT:TESTCOUNT? 0", "E1025"},
             {"STOPCONDITION:ACQUIRECOUNT 0", "ok"},

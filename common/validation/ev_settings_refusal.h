@@ -1,0 +1,11 @@
+#pragma once
+
+/// Why validation settings cannot be used to run a test.
+enum class EvSettingsRefusal {
+    None,
+    NoAnalyser,      ///< no analyser judges the protocol that they name
+    BusSettings,     ///< rates, swings, word sizes or modes that nothing can be measured with
+    WorkingVoltage,  ///< outside what a probe can be set up for
+    Lines,           ///< a line without an input, beyond the inputs, or sharing one with another line
+    Acquisition,     ///< the instrument cannot be set up to acquire the bus
+};
