@@ -1,10 +1,13 @@
 #include "platform/local_listener.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -72,6 +75,37 @@ void RemoveLocalName(const QString& path, quint64 node) {
 
 int AcceptLocal(int listener) {
     return accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+}
+
+int ListenTcp(const QString& address, quint16 port) {
+    const QByteArray text = address.toLatin1();
+    sockaddr_in v4{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {}, .sin_zero = {}};
+    sockaddr_in6 v6{
+        .sin6_family = AF_INET6, .sin6_port = htons(port), .sin6_flowinfo = 0, .sin6_addr = {}, .sin6_scope_id = 0};
+    const bool isV4 = inet_pton(AF_INET, text.constData(), &v4.sin_addr) == 1;
+    if (!isV4 && inet_pton(AF_INET6, text.constData(), &v6.sin6_addr) != 1) {
+        return -1;
+    }
+    const int listener = socket(isV4 ? AF_INET : AF_INET6, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const int on = 1;
+    // As Qt's own listener does: a port that a closed connection still holds in TIME_WAIT can be listened at again.
+    const bool ready = listener >= 0 && setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) == 0 &&
+                       (isV4 || setsockopt(listener, IPPROTO_IPV6, IPV6_V6ONLY, &on, sizeof on) == 0) &&
+                       (isV4 ? bind(listener, reinterpret_cast<const sockaddr*>(&v4), sizeof v4)
+                             : bind(listener, reinterpret_cast<const sockaddr*>(&v6), sizeof v6)) == 0 &&
+                       listen(listener, kLongestBacklog) == 0;
+    if (!ready && listener >= 0) {
+        close(listener);
+        return -1;
+    }
+    return listener;
+}
+
+bool PeerHasClosed(int descriptor) {
+    char byte = 0;
+    const ssize_t peeked = descriptor >= 0 ? recv(descriptor, &byte, 1, MSG_PEEK | MSG_DONTWAIT) : 1;
+    // A reset connection is gone as well.
+    return peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
 }
 
 }  // namespace platform

@@ -17,4 +17,12 @@ void RemoveLocalName(const QString& path, quint64 node);
 /// The next connection that waits at `listener`, or -1 when none does. The descriptor is non-blocking.
 int AcceptLocal(int listener);
 
+/// A listening TCP descriptor bound to exactly `address` and `port`, with the same long queue; -1 when it cannot be
+/// made. `address` is a numeric IPv4 or IPv6 address.
+int ListenTcp(const QString& address, quint16 port);
+
+/// Whether the peer of a connected stream socket has closed or reset its end and sent nothing that is still unread:
+/// the system knows this before the socket's owner has read the end.
+bool PeerHasClosed(int descriptor);
+
 }  // namespace platform

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QTcpSocket>
 
+#include "platform/local_listener.h"
+
 namespace {
 
 /// With this much waiting to run, further bytes stay in the system's buffers, which holds the client back.
@@ -34,6 +36,7 @@ void ClientConnection::Adopt(Socket* socket) {
     m_socket = socket;
     m_flush = [socket] { socket->flush(); };
     m_abort = [socket] { socket->abort(); };
+    m_descriptor = [socket] { return socket->socketDescriptor(); };
     socket->setParent(this);
     socket->setReadBufferSize(kReadBufferBytes);
     m_quiet.start();
@@ -67,6 +70,10 @@ ClientConnection::~ClientConnection() {
     // The socket reports its own end, which would find this object half destroyed.
     m_socket->disconnect(this);
     m_budget.Change(-Held());
+}
+
+bool ClientConnection::HasGone() const {
+    return !m_connected || platform::PeerHasClosed(int(m_descriptor()));
 }
 
 void ClientConnection::Close() {

@@ -64,6 +64,9 @@ public:
     /// Nothing of the client's is running, waiting or on its way back.
     bool IsIdle() const { return !m_awaitingReply && m_requests.empty() && m_output.empty(); }
     bool IsClosing() const { return m_closing; }
+    /// The client has closed its end, and nothing that it sent is still unread. The socket learns of that only when
+    /// the event loop lets it read.
+    bool HasGone() const;
     /// Since the client last sent anything.
     qint64 QuietNs() const { return m_quiet.nsecsElapsed(); }
     /// Drops the connection with whatever it has not yet run.
@@ -88,6 +91,7 @@ private:
     QIODevice* m_socket = nullptr;
     std::function<void()> m_flush;
     std::function<void()> m_abort;
+    std::function<qintptr()> m_descriptor;
     bool m_connected = true;
     bool m_closing = false;
     ReceiveBudget& m_budget;

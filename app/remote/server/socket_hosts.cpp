@@ -1,5 +1,9 @@
 #include "app/remote/server/socket_hosts.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+
 #include <QDir>
 #include <QLocalSocket>
 #include <QNetworkProxy>
@@ -12,22 +16,30 @@ namespace {
 
 constexpr int kProbeTimeoutMs = 500;
 
-/// Makes room for a newcomer by closing the connection that has been quiet longest with nothing to run; false when
-/// every connection is busy.
+/// Makes room for a newcomer: first by closing the connections whose clients have gone, which count until their sockets
+/// have read the end, then the one that has been quiet longest with nothing to run. False when every one is busy.
 bool MakeRoom(const QObject& server, int maxClients) {
-    ClientConnection* quietest = nullptr;
-    int open = 0;
-    for (ClientConnection* client : server.findChildren<ClientConnection*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (client->IsClosing()) {
-            continue;
-        }
-        ++open;
-        if (client->IsIdle() && (!quietest || client->QuietNs() > quietest->QuietNs())) {
-            quietest = client;
+    const QList<ClientConnection*> clients =
+        server.findChildren<ClientConnection*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto open = [&] {
+        return std::ranges::count_if(clients, [](const ClientConnection* client) { return !client->IsClosing(); });
+    };
+    if (open() < maxClients) {
+        return true;
+    }
+    for (ClientConnection* client : clients) {
+        if (!client->IsClosing() && client->IsIdle() && client->HasGone()) {
+            client->Close();
         }
     }
-    if (open < maxClients) {
+    if (open() < maxClients) {
         return true;
+    }
+    ClientConnection* quietest = nullptr;
+    for (ClientConnection* client : clients) {
+        if (!client->IsClosing() && client->IsIdle() && (!quietest || client->QuietNs() > quietest->QuietNs())) {
+            quietest = client;
+        }
     }
     if (quietest) {
         quietest->Close();
@@ -88,7 +100,20 @@ OvVISATCP::OvVISATCP(JobSink sink, const ClientLimits& limits) : m_budget(limits
 
 bool OvVISATCP::listen(const QString& address, quint16 port) {
     const QHostAddress host(address);
-    return !host.isNull() && isPortFree(address, port, kProbeTimeoutMs) && m_server.listen(host, port);
+    if (host.isNull() || !isPortFree(address, port, kProbeTimeoutMs)) {
+        return false;
+    }
+    // Made here for the local socket's long queue of waiting clients; Qt's own listener queues 50. When it cannot be
+    // made, Qt's tries, and says why it fails too.
+    const int listener = platform::ListenTcp(host.toString(), port);
+    if (listener < 0) {
+        return m_server.listen(host, port);
+    }
+    if (!m_server.setSocketDescriptor(listener)) {
+        ::close(listener);
+        return false;
+    }
+    return true;
 }
 
 bool OvVISATCP::isPortFree(const QString& address, quint16 port, int timeoutMs) {
