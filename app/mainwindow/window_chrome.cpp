@@ -1,6 +1,7 @@
 #include "app/mainwindow/window_chrome.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QShortcut>
@@ -251,20 +252,40 @@ void WindowChrome::AnnounceStartupProblems() {
 }
 
 bool WindowChrome::ConfirmExit(const QString& title, bool unsavedChanges) {
+    bool confirmed = true;
+    QEventLoop answered;
+    AskToExit(title, unsavedChanges, [&](bool exit) {
+        confirmed = exit;
+        answered.quit();
+    });
+    if (!GetEnvSetting(kEnvDisableExitHint).toBool()) {
+        answered.exec();
+    }
+    return confirmed;
+}
+
+void WindowChrome::AskToExit(const QString& title, bool unsavedChanges, std::function<void(bool)> then) {
     if (GetEnvSetting(kEnvDisableExitHint).toBool()) {
-        return true;
+        then(true);
+        return;
     }
-    QMessageBox box(QMessageBox::Question, title,
-                    unsavedChanges ? tr("Are you sure you want to exit the program? All unsaved changes will be lost.")
-                                   : tr("Are you sure you want to exit the program?"),
-                    QMessageBox::NoButton, m_context.Window());
-    const QPushButton* save = unsavedChanges ? box.addButton(tr("Save"), QMessageBox::ActionRole) : nullptr;
-    const QPushButton* exit = box.addButton(tr("Exit"), QMessageBox::ActionRole);
-    box.setDefaultButton(box.addButton(tr("Cancel"), QMessageBox::RejectRole));
-    box.exec();
-    if (save && box.clickedButton() == save) {
-        emit saveAsRequested();
-        return !m_context.HasStateFlag(ScopeState::kUnsavedResult);
-    }
-    return box.clickedButton() == exit;
+    auto* box = new QMessageBox(QMessageBox::Question, title,
+                                unsavedChanges
+                                    ? tr("Are you sure you want to exit the program? All unsaved changes will be lost.")
+                                    : tr("Are you sure you want to exit the program?"),
+                                QMessageBox::NoButton, m_context.Window());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    const QPushButton* save = unsavedChanges ? box->addButton(tr("Save"), QMessageBox::ActionRole) : nullptr;
+    const QPushButton* exit = box->addButton(tr("Exit"), QMessageBox::ActionRole);
+    box->setDefaultButton(box->addButton(tr("Cancel"), QMessageBox::RejectRole));
+    connect(box, &QMessageBox::finished, this, [this, box, save, exit, then = std::move(then)] {
+        if (save && box->clickedButton() == save) {
+            emit saveAsRequested();
+            then(!m_context.HasStateFlag(ScopeState::kUnsavedResult));
+        } else {
+            then(box->clickedButton() == exit);
+        }
+    });
+    box->show();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QPointer>
 
 #include "app/mainwindow/program_language.h"
@@ -29,6 +31,8 @@ public:
     void AnnounceStartupProblems();
     /// True when the program, or validation mode, may be left.
     bool ConfirmExit(const QString& title, bool unsavedChanges);
+    /// Asks the same without waiting for the answer, which `then` is handed; the event loop goes on meanwhile.
+    void AskToExit(const QString& title, bool unsavedChanges, std::function<void(bool)> then);
 
 signals:
     void aboutRequested();

@@ -105,4 +105,19 @@ TEST_F(ValidationInTheProgram, ARemoteClientRunsItAndGetsOnePageThatHoldsEveryth
     EXPECT_EQ(client.Ask("EV:ACQUISITIONCOUNT?"), "2");
 }
 
+// Only the client that asked waits for the user's answer.
+TEST_F(ValidationInTheProgram, TheExitQuestionHoldsUpOnlyTheClientThatAsked) {
+    RemoteClient asking;
+    RemoteClient other;
+    ASSERT_EQ(asking.Ask("EV:IMPORT OEV " + settingsFile), "ok");
+    asking.Send(RemoteClient::CommandFrame("EV:EXIT"));
+    ASSERT_TRUE(WaitUntil([this] { return osq.DialogText().contains("Are you sure"); }));
+    EXPECT_EQ(other.Ask("EV:FAILCOUNT?"), "0");
+    EXPECT_EQ(other.Ask("*NUMCHS?"), "4");
+    osq.Answer("Exit Electrical Validation", "Exit");
+    EXPECT_EQ(asking.NextReply(), "ok");
+    EXPECT_EQ(other.Ask("EV:FAILCOUNT?"), "E1025");
+    EXPECT_EQ(osq.Quit(), 0);
+}
+
 }  // namespace

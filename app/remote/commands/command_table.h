@@ -12,6 +12,9 @@
 struct RemoteRequest {
     QStringList arguments;  ///< As typed, without their quotes; at least as many as the command's row asks for.
     QStringList numbered;   ///< The header's numbered keywords, upper-cased: "CH2", "POSITION1?".
+    /// Where a handler that returns RemoteReply::Later() answers, once; empty where the request has to be answered at
+    /// once.
+    std::function<void(const RemoteReply&)> answerLater = {};
 };
 
 /// Runs on the GUI thread. It may run an event loop: no other command starts meanwhile.

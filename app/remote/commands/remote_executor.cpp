@@ -22,8 +22,15 @@ void RemoteExecutor::Serve(OvVISA& server, const ImportSchemaRegistry& schemas) 
     };
     connect(&server, &OvVISA::receivedCommand, this,
             [this, &server](uint job, uint id, uint, const QStringList& arguments, const QStringList& numbered) {
-                const RemoteReply reply = m_commands.Run(id, {arguments, numbered});
-                server.storeResponse(job, uint(reply.kind), reply.status, reply.data);
+                const auto answer = [&server, job](const RemoteReply& reply) {
+                    server.storeResponse(job, uint(reply.kind), reply.status, reply.data);
+                };
+                if (const RemoteReply reply = m_commands.Run(id, {arguments, numbered, answer});
+                    reply.kind == ReplyKind::Later) {
+                    server.SetAside(job);
+                } else {
+                    answer(reply);
+                }
             });
     connect(&server, &OvVISA::receivedJSONFile, this, [this, &schemas, answerJson](uint job, const QByteArray& json) {
         QString schema;

@@ -1,5 +1,7 @@
 #include "app/remote/server/ov_visa.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QScopedValueRollback>
 
@@ -180,13 +182,27 @@ void OvVISA::RunNextJob() {
     }
 }
 
+void OvVISA::SetAside(uint uiJobId) {
+    if (m_running && m_running->id == uiJobId) {
+        m_setAside.push_back(*std::exchange(m_running, std::nullopt));
+        ScheduleNextJob();
+    }
+}
+
 void OvVISA::storeResponse(uint uiJobId, uint uiCmdResult, uint uiStatus, QByteArray baResponse) {
-    if (!m_running || m_running->id != uiJobId) {
+    std::optional<RemoteJob> answered;
+    if (m_running && m_running->id == uiJobId) {
+        answered = std::exchange(m_running, std::nullopt);
+        ScheduleNextJob();
+    } else if (const auto waiting = std::ranges::find(m_setAside, uiJobId, &RemoteJob::id);
+               waiting != m_setAside.end()) {
+        answered = std::move(*waiting);
+        m_setAside.erase(waiting);
+    } else {
         return;
     }
-    const RemoteJob job = *std::exchange(m_running, std::nullopt);
+    const RemoteJob job = std::move(*answered);
     const RemoteReply reply(ReplyKind(uiCmdResult), uiStatus, std::move(baResponse));
-    ScheduleNextJob();
     if (job.deliver) {
         job.deliver(reply);
     }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include <QObject>
 
@@ -77,6 +78,8 @@ public slots:
     /// `uiCmdResult` is a ReplyKind.
     void storeResponse(uint uiJobId, uint uiCmdResult, uint uiStatus, QByteArray baResponse);
     void storeJSONResponse(uint uiJobId, uint uiCmdResult, uint uiStatus, QString strConfigType, QByteArray baResponse);
+    /// Lets the next requests run while the running one waits for its reply, which `storeResponse` still takes.
+    void SetAside(uint uiJobId);
 
 private:
     /// For any thread.
@@ -95,6 +98,7 @@ private:
     std::atomic<uint> m_jobCount = 0;
     std::deque<RemoteJob> m_queue;
     std::optional<RemoteJob> m_running;
+    std::vector<RemoteJob> m_setAside;  ///< waiting for their replies, which may come in any order
     bool m_executorReady = false;
     bool m_inJob = false;  ///< while a job is handed to the executor, which may answer it at once
 

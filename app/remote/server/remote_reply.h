@@ -5,7 +5,14 @@
 
 // The numbers here are what clients see.
 
-enum class ReplyKind : quint32 { Done = 0, Text = 1, Error = 2, Block = 129 };
+enum class ReplyKind : quint32 {
+    Done = 0,
+    Text = 1,
+    Error = 2,
+    Block = 129,
+    /// Never sent: the reply comes later, and other requests run meanwhile.
+    Later = 0xFFFF'FFFF,
+};
 
 /// Why a command failed.
 enum class RemoteError : quint32 {
@@ -46,6 +53,8 @@ struct RemoteReply {
     /// Six significant digits in the shortest form: "0.5", "10", "1e+06".
     static RemoteReply Real(double value) { return Text(QString::number(value, 'g', 6)); }
     static RemoteReply Block(QByteArray bytes) { return {ReplyKind::Block, 0, std::move(bytes)}; }
+    /// From a handler that answers through `RemoteRequest::answerLater`.
+    static RemoteReply Later() { return {ReplyKind::Later, 0, {}}; }
 
     bool operator==(const RemoteReply&) const = default;
 

@@ -139,11 +139,20 @@ RemoteCommand Family::Build() const {
         return RemoteReply::Integer(self.m_host.context.Engine().GetFailCount());
     };
     const auto frames = [](const Family& self) { return RemoteReply::Integer(self.m_session.FrameCount()); };
+    // The question is asked while other clients are answered; a caller that cannot wait for the reply gets it after.
+    const auto exit = [self = *this](const RemoteRequest& request) {
+        if (!request.answerLater) {
+            self.m_validation.Run().on_bnExitEV_clicked();
+            return RemoteReply::Done();
+        }
+        self.m_validation.Run().AskToExit([answer = request.answerLater] { answer(RemoteReply::Done()); });
+        return RemoteReply::Later();
+    };
     return Branch("EV", nullptr,
                   {
                       {"IMPORT", nullptr, 4501, Handler(&Family::Import), 2},
                       {"EXPORT", nullptr, 4502, Handler(&Family::Export), 2, inEvMode},
-                      {"EXIT", nullptr, 4503, Pressing(&TestRun::on_bnExitEV_clicked), 0, inEvMode},
+                      {"EXIT", nullptr, 4503, exit, 0, inEvMode},
                       {"ACQUISITIONCOUNT?", nullptr, 4504, Handler(tests), 0, inEvMode},
                       {"FAILCOUNT?", nullptr, 4505, Handler(fails), 0, inEvMode},
                       StopConditions(),

@@ -200,6 +200,17 @@ void TestRun::on_bnExitEV_clicked() {
     }
 }
 
+void TestRun::AskToExit(std::function<void()> answered) {
+    const bool unsaved = m_context.HasStateFlag(ScopeState::kUnsavedResult);
+    m_chrome.AskToExit(tr("Exit Electrical Validation"), unsaved, [this, answered = std::move(answered)](bool exit) {
+        // Requests of other clients ran while the question was open, and may have left the mode already.
+        if (exit && m_context.CurrentCtrlPanelParam().IsApiMode()) {
+            LeaveTestMode();
+        }
+        answered();
+    });
+}
+
 void TestRun::LeaveTestMode() {
     const ScopeContext::SuspendGuard suspended(m_context);
     Halt();

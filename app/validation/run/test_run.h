@@ -27,6 +27,9 @@ public:
     void StopAndWait();
     void on_bnEVClear_clicked();
     void on_bnExitEV_clicked();
+    /// The same, but returns at once and calls `answered` once the question has been answered. Other remote clients are
+    /// served meanwhile.
+    void AskToExit(std::function<void()> answered);
     /// Makes the current tab an oscilloscope again and drops its results, without a question.
     void LeaveTestMode();
 
