@@ -59,8 +59,8 @@ public:
 
     void Time(TrigTime& field) {
         Take(field, [](const QString& text) {
-            const double ps = RemoteParseReal(text).value_or(0);
-            return ps >= 0 ? std::optional(TrigTime::FromNs(ps / kPsPerNs)) : std::nullopt;
+            const std::optional<double> ps = RemoteParseReal(text);
+            return ps >= 0 ? std::optional(TrigTime::FromNs(*ps / kPsPerNs)) : std::nullopt;
         });
     }
 

@@ -240,6 +240,8 @@ TEST_F(Commands, Trigger) {
         TRIG:A:MET? -> MIPI RFFE 2.1
         TRIG:A:MET WIDTH LOW G 2000000
         TRIG:A:MET WIDTH HIGH sometimes -> E1015
+        TRIG:A:MET WIDTH HIGH L NaN -> E1015
+        TRIG:A:MET TIMEOUT LOW soon -> E1015
         TRIG:A:MET EDGE UP -> E1015
         TRIG:A:MET? -> WIDTH LOW G 2.000 us
         TRIG:A:MET RUNT EITHER NE
