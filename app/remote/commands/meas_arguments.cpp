@@ -64,8 +64,12 @@ bool ReadSource(int32_t& source, const QString& text, int channelCount) {
 
 bool ReadLevel(std::array<double, 3>& levels, std::array<MeasLevelUnit, 3>& units, MeasLevel which,
                const QString& text) {
-    if (text.contains('%')) {
-        levels[which] = RemoteParsePercent(text);
+    if (text.endsWith('%')) {
+        const std::optional<double> percent = RemoteParseReal(text.chopped(1));
+        if (!percent) {
+            return false;
+        }
+        levels[which] = *percent / 100;
         units[which] = MeasLevelUnit::Fraction;
     } else if (const std::optional<double> uv = RemoteParseVoltage(text)) {
         levels[which] = *uv / kMicrovoltsPerVolt;

@@ -31,8 +31,8 @@ TEST(MeasurementOptions, LevelsGoToTheirRolesAndTheRestKeepsItsDefaults) {
                                          .edgePassCount = 2,
                                          .edgeDirection = MeasDirection::Previous}));
 
-    for (const char* bad : {"-SrcA", "-SrcA CH5", "-Colour red", "-ThresA1 high", "-EdgeTypeA UP", "-EdgePassCount 1.5",
-                            "-Name 123456789012345678901234567890"}) {
+    for (const char* bad : {"-SrcA", "-SrcA CH5", "-Colour red", "-ThresA1 high", "-ThresA1 nan%", "-ThresB2 abc%",
+                            "-EdgeTypeA UP", "-EdgePassCount 1.5", "-Name 123456789012345678901234567890"}) {
         EXPECT_FALSE(Options(bad)) << bad;
     }
 }
