@@ -336,7 +336,7 @@ TEST_F(ServerFixture, HalfSentFramesHoldNoMoreThanTheLimitAndShutNobodyOut) {
     constexpr int kClients = 300;
     constexpr qint64 kFrameBytes = kMaxJsonBytes;
     const QByteArray half = kJsonHeader + Hex("00000000 01000000") + QByteArray(kFrameBytes / 2, ' ');
-    const qint64 before = ResidentBytes();
+    [[maybe_unused]] const qint64 before = ResidentBytes();
     std::vector<std::pair<int, qint64>> clients;
     for (int i = 0; i < kClients; ++i) {
         clients.emplace_back(ConnectRaw(), 0);
@@ -360,7 +360,10 @@ TEST_F(ServerFixture, HalfSentFramesHoldNoMoreThanTheLimitAndShutNobodyOut) {
     // The limit, and for each connection one read beyond it and the socket's buffer.
     const qint64 bound = limits.heldBytes + 2 * qint64{limits.clients} * (64 << 10);
     EXPECT_LE(server.heldClientBytes(), bound);
+#if !defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps freed blocks out of use for a while, and so in the process's memory.
     EXPECT_LE(ResidentBytes() - before, bound + (16 << 20));
+#endif
     EXPECT_EQ(RemoteClient().Ask("*NUMCHS?"), "4");
     for (const auto& [client, sent] : clients) {
         close(client);
