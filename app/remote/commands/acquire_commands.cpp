@@ -41,8 +41,9 @@ EditOutcome SetMode(CtrlPanelParam& panel, const RemoteRequest& request) {
 }
 
 EditOutcome SetResolution(CtrlPanelParam& panel, const RemoteRequest& request) {
-    const qint64 bits = LeadingInteger(request.arguments[0]);
-    return IsOneOf(bits, {8, 12, 14, 15, 16}) ? EditOutcome(panel.SetAdcBits(int(bits))) : RemoteError::BadArgument;
+    const std::optional<qint64> bits = LeadingInteger(request.arguments[0]);
+    return bits && IsOneOf(*bits, {8, 12, 14, 15, 16}) ? EditOutcome(panel.SetAdcBits(int(*bits)))
+                                                       : RemoteError::BadArgument;
 }
 
 bool CanUseLogic(const CtrlPanelParam& panel, OsqHwCtrl& hardware) {

@@ -39,11 +39,11 @@ RemoteReply QueryCoupling(const CtrlPanelParam& panel, int channel) {
 }
 
 EditOutcome SetDisplayRow(CtrlPanelParam& panel, int channel, const QString& number) {
-    const int row = number.toInt();
-    if (row < 0 || row >= kMaxDisplayRows) {
+    const std::optional<int> row = RemoteParseInteger(number);
+    if (!row || *row < 0 || *row >= kMaxDisplayRows) {
         return RemoteError::NumberOutOfRange;
     }
-    panel.channelVisible[channel] = 1 << row;
+    panel.channelVisible[channel] = 1 << *row;
     return Change::kChannels;
 }
 

@@ -90,8 +90,9 @@ std::variant<RemoteExportRequest, RemoteError> ParseExportArguments(const QStrin
     const QStringList options = arguments.mid(2);
     bool valid = true;
     if ((format == FileType::Csv || format == FileType::Matlab) && !options.isEmpty()) {
-        request.channel = options[0].toInt();
-        valid = request.channel >= RemoteExportRequest::kAllChannels && request.channel < channelCount;
+        const std::optional<int> channel = RemoteParseInteger(options[0]);
+        request.channel = channel.value_or(RemoteExportRequest::kAllChannels);
+        valid = channel >= RemoteExportRequest::kAllChannels && channel < channelCount;
     } else if (format == FileType::Bmp || format == FileType::Png || format == FileType::Jpg) {
         valid = ReadPictureOptions(options, channelCount, request);
     }

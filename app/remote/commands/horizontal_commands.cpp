@@ -19,8 +19,8 @@ ChangeMask SetScaleWithinTable(CtrlPanelParam& panel, qint64 ps) {
 }
 
 std::optional<qint64> ParseRecordLength(const CtrlPanelParam& panel, const QString& text) {
-    const qint64 points = LeadingInteger(text);
-    return panel.RecordLengthTable().contains(points) ? std::optional(points) : std::nullopt;
+    const std::optional<qint64> points = LeadingInteger(text);
+    return points && panel.RecordLengthTable().contains(*points) ? points : std::nullopt;
 }
 
 /// Rounded, so that "4.1ms" is not a picosecond short.
@@ -106,8 +106,11 @@ EditOutcome MoveTo(CtrlPanelParam& panel, qint64 ps) {
 
 EditOutcome SetPosition(CtrlPanelParam& panel, const RemoteRequest& request) {
     const QString& text = request.arguments[0];
-    const std::optional<qint64> ps =
-        text.contains('%') ? PositionOfPercent(panel, RemoteParsePercent(text) * 100) : Whole(RemoteParseTime(text));
+    if (text.contains('%')) {
+        const std::optional<double> fraction = RemoteParsePercent(text);
+        return fraction ? MoveTo(panel, PositionOfPercent(panel, *fraction * 100)) : RemoteError::BadArgument;
+    }
+    const std::optional<qint64> ps = Whole(RemoteParseTime(text));
     return ps ? MoveTo(panel, *ps) : RemoteError::BadArgument;
 }
 
@@ -126,7 +129,8 @@ EditOutcome SetTriggerPosition(CtrlPanelParam& panel, const RemoteRequest& reque
     }
     if (text.endsWith(QLatin1String("point"), Qt::CaseInsensitive)) {
         const qint64 intervalPs = kPsPerSecond / panel.sampleRate;
-        return MoveTo(panel, RoundToInt64(double(LeadingInteger(text)) * double(intervalPs)));
+        const std::optional<qint64> points = LeadingInteger(text);
+        return points ? MoveTo(panel, RoundToInt64(double(*points) * double(intervalPs))) : RemoteError::BadArgument;
     }
     return Change::kNone;
 }

@@ -45,9 +45,11 @@ std::optional<double> RemoteParseReal(const QString& text) {
     return ParseScaled(text, {});
 }
 
-qint64 LeadingInteger(const QString& text) {
+std::optional<qint64> LeadingInteger(const QString& text) {
     static const QRegularExpression kLeading(QStringLiteral("^\\s*[+-]?\\d+"));
-    return kLeading.match(text).captured().toLongLong();
+    bool ok = false;
+    const qint64 value = kLeading.match(text).captured().toLongLong(&ok);
+    return ok ? std::optional(value) : std::nullopt;
 }
 
 std::optional<double> RemoteParseTime(const QString& text) {
@@ -67,8 +69,12 @@ std::optional<double> RemoteParseSiValue(const QString& text, int prefix) {
     return StartsWithNumber(text) && std::isfinite(value) ? std::optional(value) : std::nullopt;
 }
 
-double RemoteParsePercent(const QString& text) {
-    return text.endsWith('%') ? RemoteParseReal(text.chopped(1)).value_or(0) / 100 : RemoteParseReal(text).value_or(0);
+std::optional<double> RemoteParsePercent(const QString& text) {
+    if (!text.endsWith('%')) {
+        return RemoteParseReal(text);
+    }
+    const std::optional<double> percent = RemoteParseReal(text.chopped(1));
+    return percent ? std::optional(*percent / 100) : std::nullopt;
 }
 
 std::optional<int> RemoteParseChannel(const QString& text) {

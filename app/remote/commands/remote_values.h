@@ -15,8 +15,9 @@ std::optional<int> IndexOfNumberedKeyword(const QStringList& numbered, int count
 /// These take the whole text, and only a finite number.
 std::optional<int> RemoteParseInteger(const QString& text);
 std::optional<double> RemoteParseReal(const QString& text);
-/// The whole number that the text begins with, else 0: 12 for "12bits".
-qint64 LeadingInteger(const QString& text);
+/// The whole number that the text begins with: 12 for "12bits". Nothing when it begins with no digits, or with more
+/// than 64 bits hold.
+std::optional<qint64> LeadingInteger(const QString& text);
 
 /// "5ms" in picoseconds, "1GS/s" or "1GHz" per second, "100mV" in microvolts. A bare number is in that unit already.
 std::optional<double> RemoteParseTime(const QString& text);
@@ -25,8 +26,8 @@ std::optional<double> RemoteParseVoltage(const QString& text);
 /// A number with an SI prefix in the unit of `prefix`, as ParseSiValue reads it: "1.5m" gives 1500 in kMicro. Nothing
 /// for a text that does not begin with a number, or whose value is not finite.
 std::optional<double> RemoteParseSiValue(const QString& text, int prefix);
-/// 0.25 for "25%" and for "0.25"; 0 for what is no number.
-double RemoteParsePercent(const QString& text);
+/// 0.25 for "25%" and for "0.25"; nothing for what is no finite number.
+std::optional<double> RemoteParsePercent(const QString& text);
 /// 3 for "CH3" and for "3".
 std::optional<int> RemoteParseChannel(const QString& text);
 

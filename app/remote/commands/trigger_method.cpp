@@ -66,9 +66,9 @@ public:
 
     void Count(qint32& field) {
         Take(field, [](const QString& text) {
-            const qint64 count = LeadingInteger(text);
-            return count >= 0 && count <= std::numeric_limits<qint32>::max() ? std::optional(qint32(count))
-                                                                             : std::nullopt;
+            const std::optional<qint64> count = LeadingInteger(text);
+            return count >= 0 && *count <= std::numeric_limits<qint32>::max() ? std::optional(qint32(*count))
+                                                                              : std::nullopt;
         });
     }
 

@@ -45,8 +45,9 @@ TEST(ExportArguments, AreCheckedWhole) {
     EXPECT_EQ(parse("CSV p 0"), Parsed(RemoteExportRequest{FileType::Csv, "p", 0}));
     EXPECT_EQ(parse("WORD p 9"), Parsed(RemoteExportRequest{FileType::Odt, "p"}));
     EXPECT_EQ(parse("XLS p"), Parsed(RemoteError::FileFailed));
-    for (const char* bad : {"LYV", "PNG p 1", "PNG p -CH x", "PNG p -CH 5", "PNG p -WIDTH 0",
-                            "PNG p -HEIGHT 2000000000", "PNG p -VDIV 0", "PNG p -VOFS nan", "CSV p 4", "MATLAB p -2"}) {
+    for (const char* bad :
+         {"LYV", "PNG p 1", "PNG p -CH x", "PNG p -CH 5", "PNG p -WIDTH 0", "PNG p -HEIGHT 2000000000", "PNG p -VDIV 0",
+          "PNG p -VOFS nan", "CSV p 4", "CSV p first", "MATLAB p -2"}) {
         EXPECT_EQ(parse(bad), Parsed(RemoteError::BadArgument)) << bad;
     }
 }

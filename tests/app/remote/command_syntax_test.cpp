@@ -41,7 +41,8 @@ TEST(RemoteValues, ReadNumbersWithUnits) {
     EXPECT_EQ(RemoteParseVoltage("2kV"), 2e9);
     EXPECT_EQ(RemoteParseVoltage("50"), 50);
     EXPECT_EQ(RemoteParsePercent("25%"), 0.25);
-    EXPECT_EQ(RemoteParsePercent("x%"), 0);
+    EXPECT_EQ(RemoteParsePercent("x%"), std::nullopt);
+    EXPECT_EQ(RemoteParsePercent("nan%"), std::nullopt);
     EXPECT_EQ(RemoteParseChannel("ch3"), 3);
     EXPECT_EQ(RemoteParseChannel("CH"), std::nullopt);
     EXPECT_EQ(FirstIntegerInText("CH12:3"), 12);

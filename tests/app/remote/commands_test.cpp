@@ -92,6 +92,7 @@ TEST_F(Commands, AcquisitionAndChannels) {
         CH2:COUP? -> AC
         CH1:COUP? -> DC
         CH2:DISPLAYPOS 4 -> E1014
+        CH2:DISPLAYPOS top -> E1014
         CH2:DISPLAYPOS 2
         CH2:DISPLAYPOS? -> 2
         CH2:ON 0
@@ -210,6 +211,8 @@ TEST_F(Commands, TimeBase) {
         TRIG:A:POS nan% -> E1015
         HOR:TRIG:POS abc% -> E1015
         HOR:TRIG:POS -infs -> E1015
+        HOR:TRIG:POS manypoint -> E1015
+        HOR:POSITION abc% -> E1015
         HOR:TRIG:POS? -> 25.00%
         HOR:POSITION left -> E1015)");
 }
@@ -231,6 +234,8 @@ TEST_F(Commands, Trigger) {
         TRIG:A:MODE? -> 0
         TRIG:A:MET "LA EDGE" -> E1015
         TRIG:A:MET VIDEO SCANLINE 17
+        TRIG:A:MET? -> VIDEO SCANLINE 17
+        TRIG:A:MET VIDEO SCANLINE last -> E1015
         TRIG:A:MET? -> VIDEO SCANLINE 17
         TRIG:A:MET VIDEO "odd field"
         TRIG:A:MET? -> VIDEO ODD FIELD
