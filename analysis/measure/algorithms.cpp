@@ -84,3 +84,12 @@ MeasAlgorithm AlgorithmFor(MeasType type) {
     }
     return nullptr;
 }
+
+Measurement FrameMeasurer::Measure(const _OneMeasureSettings& item) {
+    const MeasAlgorithm algorithm = AlgorithmFor(item.type);
+    if (!algorithm) {
+        return {};
+    }
+    const std::optional<MeasSource> source = Source(item, item.source1, item.level1, item.levelUnit1);
+    return source ? algorithm({item, *source, *this}) : Measurement();
+}

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/measure/algorithms.h"
 #include "common/panel/ctrl_panel_param.h"
 #include "common/wave/data_type.h"
 
@@ -29,15 +28,6 @@ int MeasSource::WholeCode(MeasLevel level) const {
     // Settings come from files and remote commands, so a level can be anything, also not a number.
     constexpr double kBeyondAllCodes = 1e6;
     return static_cast<int>(std::fmax(std::fmin(referenceCodes[level], kBeyondAllCodes), -kBeyondAllCodes));
-}
-
-Measurement FrameMeasurer::Measure(const _OneMeasureSettings& item) {
-    const MeasAlgorithm algorithm = AlgorithmFor(item.type);
-    if (!algorithm) {
-        return {};
-    }
-    const std::optional<MeasSource> source = Source(item, item.source1, item.level1, item.levelUnit1);
-    return source ? algorithm({item, *source, *this}) : Measurement();
 }
 
 std::optional<MeasSource> FrameMeasurer::SecondSource(const _OneMeasureSettings& item) {

@@ -35,6 +35,8 @@ public:
                   size_t maxKeptEdges = kMaxKeptEdges)
         : m_panel(panel), m_frame(frame), m_levelFinder(levelFinder), m_maxKeptEdges(maxKeptEdges) {}
 
+    /// By the algorithm of the item's type, which algorithms.cpp defines with the algorithms that see the frame
+    /// through this class.
     Measurement Measure(const _OneMeasureSettings& item);
 
     const MeasureLevelData& Levels(const ChannelTrace& trace, PointRange range);

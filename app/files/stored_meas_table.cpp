@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/files/wave_file.h"
+#include "app/files/wave_file_version.h"
 #include "common/analysis/meas_result_block.h"
 #include "common/text/si_prefix.h"
 #include "common/text/value_parse.h"

@@ -4,6 +4,7 @@
 
 #include "app/files/task_control.h"
 #include "app/files/text_table.h"
+#include "app/files/wave_file_version.h"
 #include "app/mainwindow/layout_backup.h"
 #include "common/frame/wave_data.h"
 #include "common/panel/ctrl_panel_param.h"
@@ -17,18 +18,6 @@ class TrigParamSet;
 //     settings  int32 1, the control panel, a reserved array, the triggers
 //     frame     bool settings only; unless so, bool present and the frame
 //     the measurement table, the result block, the layout, the display's state, the marks and the test count
-
-/// The version with which each addition came.
-namespace WaveFileVersion {
-constexpr int kMeasTable = 15;
-constexpr int kLayout = 16;
-constexpr int kDisplayState = 17;
-constexpr int kResultBlock = 18;  ///< Stored earlier too, but in a form that is of no use now.
-constexpr int kMarks = 20;
-constexpr int kTestCount = 21;
-constexpr int kRowRecords = 22;
-constexpr int kCurrent = 22;
-}  // namespace WaveFileVersion
 
 enum class WaveFileError {
     None = 0,

@@ -1,6 +1,5 @@
 #include "app/mainwindow/host_callbacks.h"
 
-#include "app/mainwindow/scope_context.h"
 #include "common/settings/env_settings.h"
 
 namespace {
@@ -121,4 +120,11 @@ AnalysisHost BindAnalysisHost(ScopeContext* context) {
     host.storeFftSettings = OnContext<&ScopeContext::SetFftSettingsList>;
     host.envProperty = GetEnvSetting;
     return host;
+}
+
+LibraryHosts MakeLibraryHosts(ScopeContext& context) {
+    return {.analysis = BindAnalysisHost(&context),
+            .display = MakeDisplayCallbacks(context),
+            .acq = MakeAcqCallbacks(context),
+            .unbind = [] { BindAnalysisHost(nullptr); }};
 }

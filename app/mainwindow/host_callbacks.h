@@ -2,13 +2,12 @@
 
 #include <mutex>
 
-#include "analysis/analysis_host.h"
-#include "app/acq/acq_callbacks.h"
-#include "display/display_callbacks.h"
-
-class ScopeContext;
+#include "app/mainwindow/scope_context.h"
 
 // How the libraries reach the current tab, on their own threads. Without a tab every callback gives an empty value.
+
+/// All of the below, for `context`, whose analysis host this binds.
+LibraryHosts MakeLibraryHosts(ScopeContext& context);
 
 DisplayCallbacks MakeDisplayCallbacks(ScopeContext& context);
 AcqCallbacks MakeAcqCallbacks(ScopeContext& context);

@@ -12,6 +12,7 @@
 #include "app/mainwindow/analysis_buttons.h"
 #include "app/mainwindow/control_panel.h"
 #include "app/mainwindow/device_startup.h"
+#include "app/mainwindow/host_callbacks.h"
 #include "app/mainwindow/instrument_tasks.h"
 #include "app/mainwindow/program_language.h"
 #include "app/mainwindow/run_controller.h"
@@ -92,7 +93,7 @@ MainWindow::MainWindow(OvSplashScreen* splash, const StartupOptions* options, QW
     }
 
     splash->ShowProgress(tr("Initializing Environment Components"));
-    m_context->StartLibraries();
+    m_context->StartLibraries(MakeLibraryHosts(*m_context));
     const ScopeContext::SuspendGuard untilComplete(*m_context);
     CreateCollaborators();
     m_parts->tabs.AddWfmSubWnd();

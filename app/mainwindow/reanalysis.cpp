@@ -2,7 +2,8 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "app/mainwindow/scope_context.h"
+#include "analysis/osq_analysis.h"
+#include "app/acq/acq_engine.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ constexpr int kAwaitFrameMs = 300;
 
 }  // namespace
 
-Reanalysis::Reanalysis(ScopeContext& context) : m_context(context) {
+Reanalysis::Reanalysis(Source source) : m_source(std::move(source)) {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &Reanalysis::StartWhenFree);
     connect(&m_pass, &QFutureWatcher<void>::finished, this, &Reanalysis::Finish);
@@ -21,7 +22,7 @@ Reanalysis::Reanalysis(ScopeContext& context) : m_context(context) {
 void Reanalysis::Request(Depth depth) {
     m_decodesWanted |= depth == Depth::WithDecodes;
     if (!m_timer.isActive()) {
-        m_timer.start(m_context.CurrentCtrlPanelParam().IsStopped() ? 0 : kAwaitFrameMs);
+        m_timer.start(m_source.panel().IsStopped() ? 0 : kAwaitFrameMs);
     }
 }
 
@@ -48,10 +49,10 @@ void Reanalysis::Suspend(bool on) {
 }
 
 void Reanalysis::StartWhenFree() {
-    CtrlPanelParam panel = m_context.CurrentCtrlPanelParam();
-    const quint32 phase = m_context.Engine().GetStatus() & AcqStatus::kPhaseMask;
+    CtrlPanelParam panel = m_source.panel();
+    const quint32 phase = m_source.engine().GetStatus() & AcqStatus::kPhaseMask;
     const bool engineAtRest = phase == AcqStatus::kIdle || (phase == AcqStatus::kArmed && !panel.IsStopped());
-    if (m_suspends > 0 || m_passRunning || !engineAtRest || m_context.Analysis().GetAnalysisBusy()) {
+    if (m_suspends > 0 || m_passRunning || !engineAtRest || m_source.analysis().GetAnalysisBusy()) {
         m_timer.start(kRetryMs);
         return;
     }
@@ -60,10 +61,9 @@ void Reanalysis::StartWhenFree() {
     if (!m_passDecodes) {
         panel.decodeList.clear();
     }
-    m_pass.setFuture(
-        QtConcurrent::run([&analysis = m_context.Analysis(), panel, frame = m_context.GetCurrentWaveData()] {
-            analysis.Run_Single(panel, &frame, false);
-        }));
+    m_pass.setFuture(QtConcurrent::run([&analysis = m_source.analysis(), panel, frame = m_source.frame()] {
+        analysis.Run_Single(panel, &frame, false);
+    }));
 }
 
 void Reanalysis::Finish() {

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <functional>
+
 #include <QFutureWatcher>
 #include <QTimer>
 
-class ScopeContext;
+#include "common/frame/wave_data.h"
+#include "common/panel/ctrl_panel_param.h"
+
+class AcqEngine;
+class OsqAnalysis;
 
 /// Analyses the current tab's frame again when no new frame will do so. The pass runs off the GUI thread, and requests
 /// that come in meanwhile are served by one further pass.
@@ -16,7 +22,15 @@ public:
         WithDecodes  ///< The bus decodes too.
     };
 
-    explicit Reanalysis(ScopeContext& context);
+    /// What a pass reads, each when it is needed: the libraries start after their owner has made this.
+    struct Source {
+        std::function<CtrlPanelParam()> panel;  ///< of the current tab
+        std::function<WAVE_DATA()> frame;       ///< of the current tab
+        std::function<AcqEngine&()> engine;
+        std::function<OsqAnalysis&()> analysis;
+    };
+
+    explicit Reanalysis(Source source);
 
     void Request(Depth depth = Depth::View);
     void Cancel();
@@ -33,7 +47,7 @@ private:
     void StartWhenFree();
     void Finish();
 
-    ScopeContext& m_context;
+    Source m_source;
     QTimer m_timer;
     QFutureWatcher<void> m_pass;
     int m_suspends = 0;

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QThread>
 
-#include "app/mainwindow/host_callbacks.h"
 #include "common/settings/env_settings.h"
 #include "common/text/path_text.h"
 
@@ -29,12 +28,13 @@ ScopeContext::~ScopeContext() {
     ShutDown();
 }
 
-void ScopeContext::StartLibraries() {
+void ScopeContext::StartLibraries(LibraryHosts hosts) {
+    m_unbindHosts = hosts.unbind;
     m_display = std::make_unique<OsqDisplay>();
-    m_analysis = std::make_unique<OsqAnalysis>(BindAnalysisHost(this));
+    m_analysis = std::make_unique<OsqAnalysis>(hosts.analysis);
     m_engine = std::make_unique<AcqEngine>(m_hardware.get(), m_display.get(), m_analysis.get());
-    m_display->SetCallBackFnp(MakeDisplayCallbacks(*this));
-    m_engine->SetCallbacks(MakeAcqCallbacks(*this));
+    m_display->SetCallBackFnp(std::move(hosts.display));
+    m_engine->SetCallbacks(std::move(hosts.acq));
     m_display->StartThDraw();
     m_engine->Start();
 }
@@ -50,7 +50,9 @@ void ScopeContext::ShutDown() {
         m_analysis->TerminateAllTh(true);
         m_reanalysis.Suspend(true);
     }
-    BindAnalysisHost(nullptr);
+    if (m_unbindHosts) {
+        m_unbindHosts();
+    }
     m_hardware->Stop();
     m_hardware->CloseAll();
 }

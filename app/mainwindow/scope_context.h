@@ -55,6 +55,15 @@ struct ValidationStatus {
     bool stopping = false;
 };
 
+/// How the libraries call back into the program; host_callbacks.h makes them for a context.
+struct LibraryHosts {
+    AnalysisHost analysis;
+    DisplayCallbacks display;
+    AcqCallbacks acq;
+    /// Leaves the analysis library's plain functions without a context, once the libraries' threads have stopped.
+    void (*unbind)() = nullptr;
+};
+
 /// What the main window's collaborators share: the libraries, the state word, the current tab and the way to change its
 /// settings. It has no widgets of its own. Members are for the GUI thread unless they say otherwise.
 ///
@@ -79,8 +88,9 @@ public:
     explicit ScopeContext(QWidget* window);
     ~ScopeContext() override;
 
-    /// Creates and starts the display, the analysis and the engine, once the units are open.
-    void StartLibraries();
+    /// Creates and starts the display, the analysis and the engine, calling back through `hosts`, once the units are
+    /// open.
+    void StartLibraries(LibraryHosts hosts);
     /// Stops every thread and closes the units, for good. Does nothing the second time.
     void ShutDown();
 
@@ -165,11 +175,15 @@ private:
     std::atomic<WfmSubWnd*> m_current = nullptr;
     mutable std::mutex m_measMutex;
     MEAS_SETTINGS m_lastPushedMeas;
+    void (*m_unbindHosts)() = nullptr;
 
     // Destroyed from the last to the first, each before what it uses.
     std::unique_ptr<OsqAnalysis> m_analysis;
     std::unique_ptr<OsqHwCtrl> m_hardware;
     std::unique_ptr<OsqDisplay> m_display;
     std::unique_ptr<AcqEngine> m_engine;
-    Reanalysis m_reanalysis{*this};
+    Reanalysis m_reanalysis{{.panel = [this] { return CurrentCtrlPanelParam(); },
+                             .frame = [this] { return GetCurrentWaveData(); },
+                             .engine = [this]() -> AcqEngine& { return Engine(); },
+                             .analysis = [this]() -> OsqAnalysis& { return Analysis(); }}};
 };

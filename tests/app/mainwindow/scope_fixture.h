@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/mainwindow/host_callbacks.h"
 #include "app/mainwindow/run_controller.h"
 #include "app/mainwindow/wave_tabs.h"
 #include "app/theme/theme.h"
@@ -23,7 +24,7 @@ protected:
         ApplyTheme();
         context.opened = {context.Hardware().ScanDemoDevices(), true, true, true};
         context.Hardware().OpenDevices({context.opened.units.first().serial});
-        context.StartLibraries();
+        context.StartLibraries(MakeLibraryHosts(context));
         tabs.AddWfmSubWnd();
         context.UpdateCtrlPanel(Change::kAll, Refresh::kEverything);
     }

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "app/mainwindow/host_callbacks.h"
 #include "app/mainwindow/run_controller.h"
 #include "app/validation/run/validation.h"
 #include "common/validation/models/ev_models.h"
@@ -46,7 +47,7 @@ protected:
             OpenAllUnits(context.Hardware(), bench);
         }
         context.opened = {{}, demo, true, true};
-        context.StartLibraries();
+        context.StartLibraries(MakeLibraryHosts(context));
         return true;
     }
 
