@@ -45,6 +45,8 @@ OvInputDialog::OvInputDialog(QWidget* parent)
     m_lbReason->setObjectName("lbReason");
     m_lbReason->setFont(font());
     m_lbReason->setStyleSheet(kInvalidTextStyle);
+    // A reason can be longer than the dialog is wide.
+    m_lbReason->setWordWrap(true);
     m_lbReason->hide();
     m_lbImage->setObjectName("lbImage");
     m_lbImage->setAlignment(Qt::AlignCenter);
@@ -80,6 +82,17 @@ int OvInputDialog::exec() {
     return QDialog::exec();
 }
 
+void OvInputDialog::ShowReason(const QString& text, bool refused) {
+    m_lbReason->setStyleSheet(refused ? QString(kInvalidTextStyle) : QString());
+    m_lbReason->setText(text);
+    m_lbReason->setHidden(text.isEmpty());
+    // The window's layout does not grow it for the lines of a wrapped reason, nor shrink it when they go.
+    if (isVisible()) {
+        layout()->activate();
+        resize(width(), layout()->totalHeightForWidth(width()));
+    }
+}
+
 template <typename Value>
 Value OvInputDialog::Ask(const Question& question, Value minimum, Value maximum, bool* ok,
                          const std::function<Value(Value)>& snap) {
@@ -113,9 +126,7 @@ Value OvInputDialog::Ask(const Question& question, Value minimum, Value maximum,
             note = tr("This becomes %1, the nearest value that the instrument offers.")
                        .arg(question.format(static_cast<double>(snap(*value))));
         }
-        dialog.m_lbReason->setStyleSheet(refusal.isEmpty() ? QString() : QString(kInvalidTextStyle));
-        dialog.m_lbReason->setText(note);
-        dialog.m_lbReason->setHidden(note.isEmpty());
+        dialog.ShowReason(note, !refusal.isEmpty());
     };
     dialog.m_edInput->setText(question.initialText);
     dialog.m_edInput->selectAll();

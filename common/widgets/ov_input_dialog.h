@@ -45,6 +45,8 @@ private:
     template <typename Value>
     static Value Ask(const Question& question, Value minimum, Value maximum, bool* ok,
                      const std::function<Value(Value)>& snap = {});
+    /// Shows the reason under the edit with its text.
+    void ShowReason(const QString& text, bool refused);
 
     QLabel* m_lbText;
     QLineEdit* m_edInput;

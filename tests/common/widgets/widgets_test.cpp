@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -78,6 +79,23 @@ TEST(OvInputDialog, ReadsTheWholeTextWithItsUnit) {
     }
     AnswerInput([](QLineEdit& edit, QPushButton&) { edit.setText("1,5us"); });
     EXPECT_EQ(OvInputDialog::GetTime(nullptr, "", "", {}, 1, 0, 10'000'000, &ok), 1'500'000);
+}
+
+TEST(OvInputDialog, ShowsAReasonLongerThanItsWidthWhole) {
+    bool ok = false;
+    AnswerInput([](QLineEdit& edit, QPushButton&) {
+        edit.setText("1.2.3");
+        QWidget& dialog = *edit.window();
+        dialog.layout()->activate();
+        const auto& note = *dialog.findChild<QLabel*>("lbReason");
+        const QFontMetrics metrics(note.font());
+        ASSERT_GT(metrics.horizontalAdvance(note.text()), note.contentsRect().width())
+            << "a reason shorter than a line";
+        EXPECT_LE(note.geometry().right(), dialog.rect().right());
+        EXPECT_LE(metrics.boundingRect(note.contentsRect(), Qt::TextWordWrap, note.text()).height(),
+                  note.contentsRect().height());
+    });
+    OvInputDialog::GetVoltage(nullptr, "", "", {}, 1, -20, 20, 3, &ok);
 }
 
 TEST(OvInputDialog, SaysWhatASnappedValueBecomes) {
