@@ -3,9 +3,26 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/validation/buses/bus_descriptor.h"
 #include "tests/app/validation/wizard/wizard_fixture.h"
 
 namespace {
+
+TEST(BusDescriptors, TheWizardOffersEveryBusOnceInTheOrderOfTheirNames) {
+    EXPECT_EQ(BusDescriptors().size(), EvProtocols().size());
+    for (const EvProtocol& bus : EvProtocols()) {
+        const BusDescriptor* descriptor = FindBusDescriptor(bus.id);
+        ASSERT_NE(descriptor, nullptr) << bus.name;
+        EXPECT_TRUE(descriptor->general && descriptor->limits) << bus.name;
+    }
+    QStringList names;
+    for (const BusDescriptor& descriptor : BusDescriptors()) {
+        names << EvProtocolName(descriptor.id);
+    }
+    QStringList sorted = names;
+    sorted.sort();
+    EXPECT_EQ(names, sorted);
+}
 
 TEST_F(Wizard, EachStepHasItsCaptionsAndButtons) {
     EXPECT_FALSE(IsShown("btnPrev") || IsShown("btnAdv") || IsEnabled("btnExport"));
