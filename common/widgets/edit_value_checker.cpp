@@ -24,16 +24,20 @@ QString EditValueRule::Refusal(const QString& text) const {
             return {};
         }
         // What the field takes, with examples that fit its width.
-        const QString binary = QStringLiteral("10X1").right(patternBits) + 'b';
-        const QString hexadecimal = patternBits >= 8 ? QStringLiteral("3Xh") : QStringLiteral("Xh");
+        const QString binary = QStringLiteral("1010").right(patternBits) + 'b';
+        const QString hexadecimal = patternBits >= 8   ? QStringLiteral("5Ah")
+                                    : patternBits >= 4 ? QStringLiteral("Ah")
+                                                       : QStringLiteral("1h");
+        const QString anyBits = QStringLiteral("10X1").right(patternBits) + "b, " +
+                                (patternBits >= 8 ? QStringLiteral("3Xh") : QStringLiteral("Xh"));
         const QString largest =
             patternBits >= 64 ? QString::number(UINT64_MAX) : QString::number((quint64{1} << patternBits) - 1);
         return QCoreApplication::translate("EditValueChecker",
                                            "This is no value of %1 bits.\nType it in binary with a \"b\" (%2), in "
-                                           "hexadecimal with an \"h\" (%3), X for bits of any value, or as a "
-                                           "decimal number from 0 to %4.")
+                                           "hexadecimal with an \"h\" (%3), with X for bits of any value (%4), or "
+                                           "as a decimal number from 0 to %5.")
             .arg(patternBits)
-            .arg(binary, hexadecimal, largest);
+            .arg(binary, hexadecimal, anyBits, largest);
     }
     bool isNumber = false;
     const double value = text.toDouble(&isNumber);

@@ -3319,9 +3319,9 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../common/widgets/edit_value_checker.cpp" line="+31"/>
         <source>This is no value of %1 bits.
-Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot; (%3), X for bits of any value, or as a decimal number from 0 to %4.</source>
+Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot; (%3), with X for bits of any value (%4), or as a decimal number from 0 to %5.</source>
         <translation>这不是 %1 位的值。
-请以二进制加“b”（%2）、十六进制加“h”（%3）输入，X 代表任意值的位；或输入 0 至 %4 的十进制数。</translation>
+请以二进制加“b”（%2）、十六进制加“h”（%3）输入，X 代表任意值的位（%4）；或输入 0 至 %5 的十进制数。</translation>
     </message>
 </context>
 <context>

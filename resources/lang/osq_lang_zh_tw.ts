@@ -3319,9 +3319,9 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../common/widgets/edit_value_checker.cpp" line="+31"/>
         <source>This is no value of %1 bits.
-Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot; (%3), X for bits of any value, or as a decimal number from 0 to %4.</source>
+Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot; (%3), with X for bits of any value (%4), or as a decimal number from 0 to %5.</source>
         <translation>這不是 %1 位元的值。
-請以二進位加「b」（%2）、十六進位加「h」（%3）輸入，X 代表任意值的位元；或輸入 0 至 %4 的十進位數。</translation>
+請以二進位加「b」（%2）、十六進位加「h」（%3）輸入，X 代表任意值的位元（%4）；或輸入 0 至 %5 的十進位數。</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "app/trigger/buses/hex_byte_edit.h"
+#include "app/trigger/buses/rate_row.h"
 
 namespace {
 
@@ -54,8 +55,11 @@ DALI_Trigger::DALI_Trigger(ProtocolTrigBlock* block, int channelCount, QWidget* 
     AddChannel(channel, "spCCCH", tr("DALI"), 0);
 
     BoundForm rate = SettingsForm().Group("groupBox", tr("Data Rate"), 2);
-    static_cast<QLineEdit*>(rate.Text("leDatRate", Settings().dataRate, 12).Control())->setAlignment(Qt::AlignRight);
+    auto* rateEdit = static_cast<QLineEdit*>(rate.Text("leDatRate", Settings().dataRate, 12).Control());
+    rateEdit->setAlignment(Qt::AlignRight);
     rate.Label("label", [] { return tr("bps"); });
+    rate.Binder().Refuse(rateEdit,
+                         [this] { return RateRefusal(Settings().dataRate, 1, INT32_MAX, QStringLiteral("bps")); });
 
     BoundForm simple = SettingsForm().Group("gbSimpleTrig", tr("Simple Trigger"));
     simple.Check("cbTrigStart", tr("Start of frame"), Settings().startOfFrame);

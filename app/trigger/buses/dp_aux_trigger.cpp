@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "app/trigger/buses/hex_byte_edit.h"
+#include "app/trigger/buses/rate_row.h"
 #include "common/clause/buses/dpcd_registers.h"
 
 namespace {
@@ -23,8 +24,12 @@ DP_AUX_Trigger::DP_AUX_Trigger(ProtocolTrigBlock* block, int channelCount, QWidg
     AddChannel(channel, "spAuxCh", tr("DP_Aux"), 0);
 
     BoundForm rate = SettingsForm().Group("groupBox", tr("Data Rate"), 2);
-    static_cast<QLineEdit*>(rate.Text("leDatRate", Settings().rateKHz, 12).Control())->setAlignment(Qt::AlignRight);
+    auto* rateEdit = static_cast<QLineEdit*>(rate.Text("leDatRate", Settings().rateKHz, 12).Control());
+    rateEdit->setAlignment(Qt::AlignRight);
     rate.Label("label", [] { return tr("kHz"); });
+    rate.Binder().Refuse(rateEdit, [this] {
+        return RateRefusal(Settings().rateKHz, Codec::kSlowestRateKHz, Codec::kFastestRateKHz, QStringLiteral("kHz"));
+    });
 
     BoundForm simple = SettingsForm().Group("gbSimpleTrig", tr("Simple Trigger"));
     simple.Check("cbTrigMaStart", tr("SOF(Source)"), Settings().sourceStart);

@@ -5,6 +5,8 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 
+#include "common/widgets/refusing_spin_box.h"
+
 SPI_Trigger::SPI_Trigger(ProtocolTrigBlock* block, int channelCount, QWidget* parent)
     : ClauseBusDialog("SPI_Trigger", block, channelCount, parent) {
     AddChannels();
@@ -36,16 +38,22 @@ void SPI_Trigger::AddGuardTime() {
 
     const auto unitNs = [this] { return Settings().guardShownInNs ? 1.0 : 1000.0; };
     BoundForm line = group.Panel("", 2);
-    auto* time = new QDoubleSpinBox;
+    auto* time = new RefusingDoubleSpinBox;
+    time->setMaximum(999.99);
     line.Add("spFrameTime", {}, time);
     line.Label("bnFrameTime", [this] { return Settings().guardShownInNs ? "ns" : "us"; });
-    line.Binder().Bind(time, [=, this] {
-        time->setMaximum(999.99);
-        time->setValue(Settings().guardTimeNs / unitNs());
+    FormBinder& binder = line.Binder();
+    binder.Bind(time, [=, this] {
+        // A time typed beyond the range stays as typed until the user mends it.
+        if (time->Refusal().isEmpty()) {
+            time->setValue(Settings().guardTimeNs / unitNs());
+        }
     });
     connect(time, qOverload<double>(&QDoubleSpinBox::valueChanged), this, [=, this](double value) {
         Settings().guardTimeNs = std::min<int>(std::lround(value * unitNs()), Codec::kMaxGuardTimeNs);
     });
+    binder.Refuse(time, [time] { return time->Refusal(); });
+    OnSpinText(time, &binder, [&binder, time] { binder.Refresh(time); });
 }
 
 void SPI_Trigger::AddOptions() {

@@ -7,6 +7,7 @@
 #include <QSpinBox>
 
 #include "app/trigger/framework/side_dialog.h"
+#include "common/widgets/refusing_spin_box.h"
 
 namespace {
 
@@ -28,12 +29,19 @@ void AddExclusive(FormRow row, bool& member, std::initializer_list<bool*> others
 
 void BuildClockChecks(BoundForm& form, CHK_CLK_CYCLES_SETTING& checks) {
     BoundForm ack = form.Group("ckAckClk", SVI3_Trigger::tr("ACK wait CLK cycles"), 2, &checks.ackCheck);
-    auto* count = new QSpinBox;
+    auto* count = new RefusingSpinBox;
     count->setRange(1, Svi3::kMaxSlaveCount);
     ack.Add("spSlaveCnt", SVI3_Trigger::tr("Startup Slave Count"), count);
-    ack.Binder().Bind(count, [count, &checks] { count->setValue(checks.slaveCount); });
+    FormBinder& binder = ack.Binder();
+    binder.Bind(count, [count, &checks] {
+        if (count->Refusal().isEmpty()) {
+            count->setValue(checks.slaveCount);
+        }
+    });
     QObject::connect(count, qOverload<int>(&QSpinBox::valueChanged), count,
                      [&checks](int value) { checks.slaveCount = value; });
+    binder.Refuse(count, [count] { return count->Refusal(); });
+    OnSpinText(count, &binder, [&binder, count] { binder.Refresh(count); });
     ack.Add("", {},
             new QLabel(SVI3_Trigger::tr("It will check the number of clock cycles \nbetween SVD END and ACK is equal "
                                         "to\n2 x Slave Count if checked.")));

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "common/clause/buses/dali_commands.h"
+#include "common/text/value_parse.h"
 
 namespace {
 
@@ -195,11 +196,13 @@ void DALI_ClauseStruct::TransferBusSettings(BlockCodec& io, Settings& settings) 
     io.Flag(settings.trigData, 339, 7);
 
     // A rate that is no number is stored as 0, as typed fractions are cut.
-    qint32 rate =
-        static_cast<qint32>(std::clamp(settings.dataRate.trimmed().toDouble(), double{INT32_MIN}, double{INT32_MAX}));
+    const double typed =
+        ReadTypedValue(settings.dataRate, QStringLiteral("bps"), kNoPrefix, kNoPrefix).value.value_or(0);
+    qint32 rate = static_cast<qint32>(std::clamp(typed, double{INT32_MIN}, double{INT32_MAX}));
     io.Signed(rate, {168, 0, 32});
     if (!io.IsEncoding()) {
-        settings.dataRate = QString::number(rate);
+        // A block that holds no rate of a line opens with the default one.
+        settings.dataRate = rate >= 1 ? QString::number(rate) : Settings{}.dataRate;
     } else {
         // What the engine needs besides; these bytes never change.
         io.Put({333, 0, 16}, 0x6C95);

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "common/clause/buses/dpcd_registers.h"
+#include "common/text/value_parse.h"
 
 namespace {
 
@@ -28,8 +29,6 @@ constexpr int kFlagWords = 112;
 constexpr int kRecords = 344;
 constexpr int kRecordSize = 42;
 
-/// The AUX line's rate is stored doubled, in Hz.
-constexpr double kStoredPerKHz = 2000;
 /// How long the engine waits for a reply.
 constexpr double kReplyTimeoutS = 400e-6;
 constexpr double kTimeoutUnit = 256;
@@ -220,11 +219,15 @@ void DP_AUX_ClauseStruct::TransferBusSettings(BlockCodec& io, Settings& settings
     io.Flag(settings.optionBit7, 339, 7);
 
     // Text that is no number, or no positive one, stores 0 and gives no bit timing.
-    const double typedKHz = settings.rateKHz.trimmed().toDouble();
-    quint32 stored = typedKHz > 0 ? static_cast<quint32>(std::min(typedKHz * kStoredPerKHz, double{UINT32_MAX})) : 0;
+    const double typedKHz =
+        ReadTypedValue(settings.rateKHz, QStringLiteral("kHz"), kNoPrefix, kNoPrefix).value.value_or(0);
+    quint32 stored =
+        typedKHz > 0 ? static_cast<quint32>(std::min(typedKHz * DP_AUX_ClauseStruct::kStoredPerKHz, double{UINT32_MAX}))
+                     : 0;
     io.Field(stored, {128, 0, 32});
     if (!io.IsEncoding()) {
-        settings.rateKHz = stored == 0 ? QStringLiteral("1000") : QString::number(stored / kStoredPerKHz, 'g', 10);
+        settings.rateKHz = stored == 0 ? QStringLiteral("1000")
+                                       : QString::number(stored / DP_AUX_ClauseStruct::kStoredPerKHz, 'g', 10);
         return;
     }
     const double clock = static_cast<double>(io.SampleRate());

@@ -21,6 +21,10 @@ struct DP_AUX_ClauseStruct {
     static constexpr int kDataFields = 16;
     static constexpr int kRecordBytes = 20;
     static constexpr int kLongestData = 16;
+    /// The AUX line's rate is stored doubled, in Hz, in 32 bits; a rate is typed from 1 Hz.
+    static constexpr double kStoredPerKHz = 2000;
+    static constexpr double kSlowestRateKHz = 0.001;
+    static constexpr double kFastestRateKHz = UINT32_MAX / kStoredPerKHz;
 
     /// The request commands, by entry of the command list.
     enum Command { kAnyCommand, kI2cWrite, kI2cRead, kLastI2cCommand = 6, kNativeWrite = 7, kNativeRead = 8 };

@@ -144,7 +144,7 @@ std::array<quint8, kPhases> PhaseTable(const MiniLed::Settings& settings, quint3
 }
 
 quint32 RateHz(const QString& text) {
-    const double typedHz = ReadTypedValue(text).value.value_or(0) * 1e6;
+    const double typedHz = ReadTypedValue(text, QStringLiteral("MHz"), kNoPrefix, kNoPrefix).value.value_or(0) * 1e6;
     return typedHz >= 1 ? static_cast<quint32>(std::min<double>(typedHz, INT32_MAX))
                         : static_cast<quint32>(MiniLed::kDefaultRateMHz * 1e6);
 }

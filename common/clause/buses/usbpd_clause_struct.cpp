@@ -41,7 +41,7 @@ constexpr quint64 kDataObjectMode = 1 << 14;
 
 /// The typed rate, or the default for a text that is no positive number.
 int RateKbps(const QString& text) {
-    const double typed = ReadTypedValue(text).value.value_or(0);
+    const double typed = ReadTypedValue(text, QStringLiteral("kbps"), kNoPrefix, kNoPrefix).value.value_or(0);
     return typed >= 1 ? static_cast<int>(std::min(typed, UsbPd::kFastestRateKbps)) : UsbPd::kDefaultRateKbps;
 }
 

@@ -33,6 +33,7 @@
 #include "common/clause/clause_trigger.h"
 #include "common/settings/env_settings.h"
 #include "common/trigger/trig_types.h"
+#include "common/widgets/ov_spin_box.h"
 #include "tests/support/catalogue.h"
 
 namespace {
@@ -85,6 +86,11 @@ QString ClickPastMessage(const User& user, const char* button) {
     });
     user.Click(button);
     return *said;
+}
+
+/// Runs `steps` on the dialog that the next click opens, once it is up.
+void OnNextDialog(const std::function<void(QWidget&)>& steps) {
+    QTimer::singleShot(0, [steps] { steps(*QApplication::activeModalWidget()); });
 }
 
 /// A dialog whose OK is refused is left with Cancel; the reason goes to `refusal`, and is a failure without one.
@@ -315,6 +321,110 @@ TEST(TriggerDialogs, AnyBytesOpenAndSettleAfterOneApply) {
         const QByteArray first = trigger.buffer.Get();
         Edit(trigger);
         EXPECT_EQ(trigger.buffer.Get().toHex(), first.toHex()) << round;
+    }
+}
+
+/// Types `text` over the whole of what `edit` holds, key by key, as a user does.
+void TypeOver(QLineEdit& edit, const QString& text) {
+    edit.selectAll();
+    QTest::keyClicks(&edit, text);
+}
+
+/// A text that the number box cannot take: one step beyond its largest value.
+QString BeyondRange(const QAbstractSpinBox& box) {
+    if (const auto* spin = qobject_cast<const QSpinBox*>(&box)) {
+        return QString::number(qint64{spin->maximum()} + 1);
+    }
+    const auto& spin = static_cast<const QDoubleSpinBox&>(box);
+    return QString::number(spin.maximum() + 1, 'f', spin.decimals());
+}
+
+/// Puts what it cannot take into every number box and text field that `user`'s dialog shows, in turn, and expects OK
+/// to name it and leave the dialog open; each field then gets its text back. Returns how many fields it tried.
+int ExpectEveryShownFieldRefusedOnOk(const User& user) {
+    // Texts of any characters, sent as they are.
+    const QStringList kFreeText = {"edDataASCII"};
+    const auto usable = [](const QWidget* widget) { return widget->isVisible() && widget->isEnabled(); };
+    int tried = 0;
+    const auto expectRefused = [&](QWidget& field, const QString& typed, const QString& reason) {
+        const QString said = ClickPastMessage(user, "bnOK");
+        EXPECT_TRUE(said.contains("cannot be taken: " + reason))
+            << field.objectName().toStdString() << " \"" << typed.toStdString() << "\": " << said.toStdString();
+        EXPECT_TRUE(user.Dialog().isVisible());
+        EXPECT_FALSE(field.toolTip().isEmpty()) << field.objectName().toStdString();
+        ++tried;
+    };
+    for (QAbstractSpinBox* box : user.Dialog().findChildren<QAbstractSpinBox*>()) {
+        // A channel is chosen from the inputs that the dialog lists.
+        if (!usable(box) || qobject_cast<OvSpinBox*>(box) != nullptr) {
+            continue;
+        }
+        auto& edit = *box->findChild<QLineEdit*>();
+        const QString before = edit.text();
+        const QString typed = BeyondRange(*box);
+        TypeOver(edit, typed);
+        // A plain box drops the last key, and takes the rest.
+        EXPECT_TRUE(box->text().startsWith(typed))
+            << box->objectName().toStdString() << ": " << box->text().toStdString();
+        expectRefused(*box, typed, "The value is out of range");
+        TypeOver(edit, before.mid(box->property("prefix").toString().size()));
+    }
+    for (QLineEdit* edit : user.Dialog().findChildren<QLineEdit*>()) {
+        const bool ownEdit = qobject_cast<QAbstractSpinBox*>(edit->parentWidget()) == nullptr;
+        if (!usable(edit) || edit->isReadOnly() || !ownEdit || kFreeText.contains(edit->objectName())) {
+            continue;
+        }
+        const QString before = edit->text();
+        TypeOver(*edit, "1.2.3");
+        // A field of hexadecimal digits keeps only those, in sight.
+        if (edit->text() == "1.2.3") {
+            expectRefused(*edit, "1.2.3", "");
+        }
+        edit->setText(before);
+    }
+    return tried;
+}
+
+TEST(TriggerDialogs, EveryFieldOfEveryBusStopsOkWithItsReasonWhileItHoldsWhatItCannotTake) {
+    // The bus settings and the condition in front; what only some settings show is shown first.
+    const std::map<qint32, Steps> reveal = {{TrigType::Spi, [](const User& user) { user.Click("ckUseCS"); }}};
+    for (const qint32 code : kClauseBuses) {
+        SCOPED_TRACE(code);
+        TrigParam_Protocol trigger(code);
+        int tried = 0;
+        Edit(trigger, [&](const User& user) {
+            if (reveal.contains(code)) {
+                reveal.at(code)(user);
+            }
+            tried = ExpectEveryShownFieldRefusedOnOk(user);
+        });
+        // Their conditions show no number or text until a kind of packet is chosen; the channels are chosen.
+        EXPECT_TRUE(tried > 0 || code == TrigType::Svi2 || code == TrigType::Svi3 || code == TrigType::Espi);
+    }
+}
+
+TEST(TriggerDialogs, EveryFieldOfASideDialogStopsItsOkWithItsReason) {
+    const struct {
+        qint32 code;
+        const char* button;
+        const char* group;  ///< a group to tick first, or null
+    } cases[] = {{TrigType::Svi3, "BnClkCycleChk", "ckAckClk"}, {TrigType::Sd, "bnErrorChkSetting", "gbEnableTimeout"}};
+    for (const auto& [code, button, group] : cases) {
+        SCOPED_TRACE(button);
+        TrigParam_Protocol trigger(code);
+        int tried = 0;
+        Edit(trigger, [&](const User& user) {
+            OnNextDialog([&](QWidget& side) {
+                const User sideUser(side);
+                if (group != nullptr) {
+                    sideUser.Find<QGroupBox>(group).setChecked(true);
+                }
+                tried = ExpectEveryShownFieldRefusedOnOk(sideUser);
+                sideUser.Click("bnOK");
+            });
+            user.Click(button);
+        });
+        EXPECT_GT(tried, 0);
     }
 }
 
@@ -876,8 +986,8 @@ TEST(SentTrigger, PacksOnlyTheComparedNibblesAndDropsWhatThe2008EditionLacks) {
 
 TEST(SentTrigger, ANibbleInErrorStopsOkWithTheFieldAndWhatItTakes) {
     const QString takes =
-        "This is no value of 4 bits.\nType it in binary with a \"b\" (10X1b), in hexadecimal with an \"h\" (Xh), X "
-        "for bits of any value, or as a decimal number from 0 to 15.";
+        "This is no value of 4 bits.\nType it in binary with a \"b\" (1010b), in hexadecimal with an \"h\" (Ah), with "
+        "X for bits of any value (10X1b, Xh), or as a decimal number from 0 to 15.";
     TrigParam_Protocol trigger(TrigType::Sent);
     Edit(trigger, [&](const User& user) {
         user.Set("spNumOfNibbles", 1);
@@ -1187,6 +1297,8 @@ TEST(UsbPdTrigger, TimesItsBitsFromTheRateAndRefusesOneThatIsNone) {
     } cases[] = {
         // 125 and 62.5 samples; 6250 / 63 quarters in 25 us.
         {"1000", "1000", "7D 00 3F 00 63"},
+        // With the unit that the field names; it was taken, and the default of 300 sent.
+        {"1000 kbps", "1000", "7D 00 3F 00 63"},
         // 125000 samples do not fit in 10 bits; 6250 / 1023 = 6.
         {"1", "1", "FF 03 FF 03 06"},
     };
@@ -1687,11 +1799,6 @@ TEST(EspiTrigger, StoresTheStartupAndErrorBitsAndSaturatesTheOutputDelay) {
     });
     // 150 ns is 37.5 periods of 4 ns: more than the four bits hold.
     EXPECT_EQ(Hex(buffer, 137, 140), "7F B0 3D 10");
-}
-
-/// Runs `steps` on the dialog that the next click opens, once it is up.
-void OnNextDialog(const std::function<void(QWidget&)>& steps) {
-    QTimer::singleShot(0, [steps] { steps(*QApplication::activeModalWidget()); });
 }
 
 void Click(QWidget& dialog, const char* button) {

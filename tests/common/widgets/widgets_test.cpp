@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "common/widgets/edit_value_checker.h"
 #include "common/widgets/font_setting_dlg.h"
 #include "common/widgets/input_edit.h"
 #include "common/widgets/ov_click_line_editor.h"
@@ -119,6 +121,24 @@ TEST(OvInputDialog, ReadsItsOwnInitialTexts) {
     EXPECT_EQ(OvInputDialog::GetRecordLength(nullptr, "", "", {}, 10'000, 1000, 1'000'000, &ok), 10'000);
     AnswerInput([](QLineEdit& edit, QPushButton&) { EXPECT_EQ(edit.text(), "2.5 MS/s"); });
     EXPECT_EQ(OvInputDialog::GetSampleRate(nullptr, "", "", {}, 2'500'000, 1, 1'000'000'000, &ok), 2'500'000);
+}
+
+TEST(EditValueRule, APatternFieldTakesEveryExampleThatItsTipNames) {
+    for (const int bits : {1, 2, 3, 4, 7, 8, 11, 16, 32, 64}) {
+        const EditValueRule rule{bits};
+        const QString tip = rule.Refusal("Z");
+        const QRegularExpressionMatch largest = QRegularExpression("from 0 to (\\d+)").match(tip);
+        ASSERT_TRUE(largest.hasMatch()) << tip.toStdString();
+        QStringList examples = {largest.captured(1)};
+        for (QRegularExpressionMatchIterator brackets = QRegularExpression("\\(([^)]*)\\)").globalMatch(tip);
+             brackets.hasNext();) {
+            examples += brackets.next().captured(1).split(", ");
+        }
+        EXPECT_EQ(examples.size(), 5) << tip.toStdString();
+        for (const QString& example : examples) {
+            EXPECT_TRUE(rule.Refusal(example).isEmpty()) << bits << " bits: " << example.toStdString();
+        }
+    }
 }
 
 TEST(OvMessageBox, HidesAButtonWithoutText) {

@@ -90,8 +90,8 @@ TEST_F(I2cPages, TheAddressIsCheckedAtTheWidthOfItsMode) {
     // Both say why.
     Type("edAddress", "ZZ");
     EXPECT_EQ(Find("edAddress").toolTip(),
-              "This is no value of 7 bits.\nType it in binary with a \"b\" (10X1b), in hexadecimal with an \"h\" "
-              "(Xh), X for bits of any value, or as a decimal number from 0 to 127.");
+              "This is no value of 7 bits.\nType it in binary with a \"b\" (1010b), in hexadecimal with an \"h\" "
+              "(Ah), with X for bits of any value (10X1b, Xh), or as a decimal number from 0 to 127.");
     EXPECT_NE(Find("btnNext").toolTip(), "");
     Press("btnPrev");
     Press("ra10bitMode");

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "app/validation/buses/bus_descriptor.h"
+#include "app/validation/pages/pattern_field.h"
 #include "tests/app/validation/wizard/wizard_fixture.h"
 
 namespace {
@@ -133,6 +134,55 @@ TEST_F(Wizard, AdvanceDoesNotTakeACountBeyondItsRange) {
     });
     Press("btnAdv");
     EXPECT_EQ(Apply().common.autoCaptureLength, 1);
+}
+
+TEST_F(Wizard, EveryNumberAndPatternOfEveryBusHoldsNextWhileItIsBeyondWhatItTakes) {
+    for (const BusDescriptor& descriptor : BusDescriptors()) {
+        const QString bus = EvProtocolName(descriptor.id);
+        SCOPED_TRACE(bus.toStdString());
+        Open(EV_SETTINGS());
+        ChooseBus(bus);
+        int tried = 0;
+        const auto expectHeld = [&](QWidget& field, const QString& typed) {
+            EXPECT_FALSE(IsEnabled("btnNext")) << field.objectName().toStdString() << " \"" << typed.toStdString();
+            EXPECT_FALSE(field.toolTip().isEmpty()) << field.objectName().toStdString();
+            ++tried;
+        };
+        // Each step up to the limits, whose tables have tests of their own.
+        for (int step = 0; Text("btnNext") == "Next" && step < 4; ++step) {
+            for (QAbstractSpinBox* box : wizard->findChildren<QAbstractSpinBox*>()) {
+                if (!box->isVisible() || !box->isEnabled()) {
+                    continue;
+                }
+                auto* edit = box->findChild<QLineEdit*>();
+                const QString before = edit->text().mid(box->property("prefix").toString().size());
+                const double maximum = box->property("maximum").toDouble();
+                // Beyond the top, as a user types it; a plain box dropped the last key and took the rest.
+                const QString typed = QString::number(static_cast<qint64>(std::floor(maximum)) + 1);
+                edit->selectAll();
+                QTest::keyClicks(edit, typed);
+                EXPECT_TRUE(box->text().contains(typed))
+                    << box->objectName().toStdString() << ": " << box->text().toStdString();
+                expectHeld(*box, typed);
+                edit->selectAll();
+                QTest::keyClicks(edit, before);
+                EXPECT_TRUE(IsEnabled("btnNext")) << box->objectName().toStdString();
+            }
+            for (QLineEdit* edit : wizard->findChildren<QLineEdit*>()) {
+                auto* pattern = dynamic_cast<PatternField*>(edit);
+                if (pattern == nullptr || !pattern->isVisible() || !pattern->isEnabled()) {
+                    continue;
+                }
+                const QString before = pattern->text();
+                pattern->setText("1.2.3");
+                expectHeld(*pattern, "1.2.3");
+                pattern->setText(before);
+                EXPECT_TRUE(IsEnabled("btnNext")) << pattern->objectName().toStdString();
+            }
+            Press("btnNext");
+        }
+        EXPECT_GT(tried, 0);
+    }
 }
 
 }  // namespace
