@@ -57,6 +57,10 @@ QList<LaDecodeHandler*> GetResultList() {
     return WithAnalyser([](VirtualEV& analyser) { return analyser.GetResultList(); });
 }
 
+std::vector<int> UnfiledAcquisitions() {
+    return WithAnalyser([](VirtualEV& analyser) { return analyser.UnfiledAcquisitions(); });
+}
+
 std::unique_ptr<QAbstractItemModel> GetReportModel(Report report, int index) {
     const bool overview = report == Report::Overview;
     return WithJudge(

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QAbstractItemModel>
 #include <QPixmap>
@@ -38,6 +39,9 @@ OSQ_EXPORT CtrlPanelParam GetCtrlPanelParam();
 OSQ_EXPORT WAVE_DATA GetCurrentWaveData();
 /// The decoders of the last validation frame, which the caller then owns.
 OSQ_EXPORT QList<LaDecodeHandler*> GetResultList();
+
+/// The validation acquisitions whose records could not be written to the working directory; they are kept in memory.
+OSQ_EXPORT std::vector<int> UnfiledAcquisitions();
 
 enum class Report { Overview, Detail };
 /// Validation: the overview, or the detail of item `index`. Power sequence: the overview by acquisition (`index` 0) or

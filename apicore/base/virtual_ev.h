@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include <QAbstractItemModel>
 #include <QMap>
@@ -82,6 +83,10 @@ public:
     virtual void ReleaseDecoders() {}
     /// Always false: the program writes the reports.
     bool SaveHtmlReport(const QString& /*path*/) const { return false; }
+
+    /// The acquisitions whose records could not be written to their spill files: they stay in memory for as long as
+    /// the results do, and are lost with them.
+    virtual std::vector<int> UnfiledAcquisitions() { return {}; }
 
     virtual QByteArray SaveState() = 0;
     /// False, with nothing changed, for a foreign or damaged state.

@@ -22,6 +22,7 @@
 namespace {
 
 constexpr int kRunLength = 200;
+constexpr double kMostFileGrowth = 1.1;
 constexpr double kMostGrowth = 1.5;
 constexpr int kGrowthCalls = 4;
 constexpr int kGrowthRuns = 7;
@@ -90,7 +91,9 @@ int main(int argc, char** argv) {
     }
     const double endMs = bench::MedianMsEach(judge, flush, kGrowthCalls, kGrowthRuns);
     run->FlushFiles();
-    const bool linear = SpillBytes(work) == bytesEach * kRunLength && endMs <= kMostGrowth * startMs;
+    // Packed files of like frames differ by a few bytes; one that held the earlier acquisitions too would grow.
+    const bool linear = SpillBytes(work) <= kMostFileGrowth * static_cast<double>(bytesEach * kRunLength) &&
+                        endMs <= kMostGrowth * startMs;
     if (!linear) {
         std::fprintf(stderr, "not linear: %.3f ms at the end against %.3f ms at the start (medians)\n", endMs, startMs);
     }

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int kRunLength = 200;
+constexpr double kMostFileGrowth = 1.1;
 
 /// The edges of a line, scanned in the unit's bytes where its codes lie, one every few bytes.
 int64_t CountEdges(const WAVE_DATA& frame, int channel) {
@@ -84,5 +85,6 @@ int main(int argc, char** argv) {
     const double endMs = bench::BestMsEach(judge, [&] { run->FlushFiles(); });
     bench::PrintRow("validate-long", endMs, startMs);
     run->FlushFiles();
-    return SpillBytes(work) == bytesEach * kRunLength ? 0 : 1;
+    // Packed files of like frames differ by a few bytes; one that held the earlier acquisitions too would grow.
+    return SpillBytes(work) <= kMostFileGrowth * static_cast<double>(bytesEach * kRunLength) ? 0 : 1;
 }

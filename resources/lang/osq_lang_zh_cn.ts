@@ -11065,6 +11065,11 @@ N SVC_INIT 时钟周期数是否小于 8。</translation>
         <source>Stopped: the waveform could not be stored in the working directory.</source>
         <translation>已停止：无法将波形保存到工作目录。</translation>
     </message>
+    <message>
+        <location line="+8"/>
+        <source>Stopped: the results of acquisition %1 could not be written to the working directory. They are kept until the results are cleared.</source>
+        <translation>已停止：第 %1 次采集的结果无法写入工作目录。在清除结果之前，它们会保留在内存中。</translation>
+    </message>
 </context>
 <context>
     <name>TestSession</name>

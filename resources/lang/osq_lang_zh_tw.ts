@@ -11065,6 +11065,11 @@ N SVC_INIT 時脈週期數是否小於 8。</translation>
         <source>Stopped: the waveform could not be stored in the working directory.</source>
         <translation>已停止：無法將波形儲存至工作資料夾。</translation>
     </message>
+    <message>
+        <location line="+8"/>
+        <source>Stopped: the results of acquisition %1 could not be written to the working directory. They are kept until the results are cleared.</source>
+        <translation>已停止：第 %1 次擷取的結果無法寫入工作資料夾。在清除結果之前，它們會保留在記憶體中。</translation>
+    </message>
 </context>
 <context>
     <name>TestSession</name>

@@ -339,14 +339,32 @@ std::optional<ItemHistogram> BusAnalyser::GetItemHistogram(int item, int bins) {
 }
 
 std::optional<Records> BusAnalyser::ReadSpillFile(int acquisition, ItemRef item) {
+    // A held acquisition's records are those of its file, and those of one whose file could not be written.
+    if (m_store.IsHeld(acquisition)) {
+        Records unused;
+        const auto held = m_store.RecordsOf(item, acquisition, unused);
+        return held ? Records(held->begin(), held->end()) : Records();
+    }
     return m_files.ReadItem(acquisition, item, m_store.GroupCount());
 }
 
 QByteArray BusAnalyser::SaveState() {
     m_files.WaitAll();
     // Listed once: a counter far beyond the acquisitions would otherwise be a look-up for every number.
-    return EncodeState(m_store, m_traits.state, SpillFileAcquisitions(),
-                       [this](int acquisition) { return m_files.ReadBytes(acquisition); });
+    std::set<int> filed = SpillFileAcquisitions();
+    for (const int unwritten : m_files.Unwritten()) {
+        filed.insert(unwritten);
+    }
+    const int groups = m_store.GroupCount();
+    // The state holds each file as the images of its records, whatever form the file has.
+    return EncodeState(m_store, m_traits.state, filed, [&](int acquisition) {
+        return m_store.IsHeld(acquisition) ? EncodeSpill(m_store.RecordsOf(acquisition), groups)
+                                           : m_files.ReadImages(acquisition, groups);
+    });
+}
+
+std::vector<int> BusAnalyser::UnfiledAcquisitions() {
+    return m_files.Unwritten();
 }
 
 bool BusAnalyser::LoadState(const QByteArray& state) {
@@ -378,6 +396,7 @@ bool BusAnalyser::LoadState(const QByteArray& state) {
             QFile::remove(SpillFilePath(stale));
         }
     }
+    m_files.Forget(0);
     m_store = std::move(loaded);
     m_store.Release();
     m_items = {};
@@ -388,6 +407,7 @@ bool BusAnalyser::LoadState(const QByteArray& state) {
 
 bool BusAnalyser::ClearResult() {
     m_store.Clear();
+    m_files.Forget(0);
     ClearAggregates();
     RemoveTempFolder();
     return false;
@@ -395,7 +415,11 @@ bool BusAnalyser::ClearResult() {
 
 bool BusAnalyser::TrimAcquisitions(int count) {
     ClearAggregates();
-    return m_store.Trim(count);
+    if (!m_store.Trim(count)) {
+        return false;
+    }
+    m_files.Forget(count + 1);
+    return true;
 }
 
 void BusAnalyser::TrimRecords(ItemRef item, size_t count) {

@@ -87,6 +87,8 @@ public:
     QList<LaDecodeHandler*> GetResultList() final { return m_decoders.HandOver(); }
     void ReleaseDecoders() final { m_decoders.Release(); }
 
+    std::vector<int> UnfiledAcquisitions() final;
+
     QByteArray SaveState() final;
     bool LoadState(const QByteArray& state) final;
     bool ClearResult() final;
@@ -151,7 +153,7 @@ private:
                  std::vector<std::vector<LevelCrossing>> crossings, std::span<const int32_t> crossingLevelsMv,
                  int64_t psPerSample, FrameRecords& records) const;
     std::optional<ItemRef> FindItem(int item) const;
-    /// No records when the file cannot be read, and nothing when it is damaged.
+    /// Those held, or else those of its file: no records when the file cannot be read, and nothing when it is damaged.
     std::optional<Records> ReadSpillFile(int acquisition, ItemRef item);
 
     const BusTraits& m_traits;

@@ -45,6 +45,10 @@ void RecordFiles::Run() {
         lock.unlock();
         const bool whole =
             WriteFileWithRetry(path, [&](const FilePieceWriter& write) { return WriteSpill(job.bySlot, write); });
+        if (!whole) {
+            // What is left of it would be taken for a damaged file.
+            QFile::remove(path);
+        }
         lock.lock();
         const auto outcome = m_outcomes.find(job.acquisition);
         outcome->second.whole = whole;
@@ -98,11 +102,34 @@ std::optional<FrameRecords> RecordFiles::ReadAll(int acquisition, int groupCount
     });
 }
 
-QByteArray RecordFiles::ReadBytes(int acquisition) {
+QByteArray RecordFiles::ReadImages(int acquisition, int groupCount) {
     Wait(acquisition);
     const QString path = m_pathOf(acquisition);
     QByteArray bytes;
-    return QFile::exists(path) && ReadFileWithRetry(path, bytes) ? bytes : QByteArray();
+    if (!QFile::exists(path) || !ReadFileWithRetry(path, bytes)) {
+        return {};
+    }
+    if (!IsCompactSpill(bytes)) {
+        return bytes;
+    }
+    const std::optional<FrameRecords> records = DecodeSpillFrame(bytes, groupCount, acquisition);
+    return records ? EncodeSpill(*records, groupCount) : QByteArray();
+}
+
+std::vector<int> RecordFiles::Unwritten() {
+    const std::lock_guard lock(m_mutex);
+    std::vector<int> unwritten;
+    for (const auto& [acquisition, outcome] : m_outcomes) {
+        if (outcome.pending == 0 && !outcome.whole) {
+            unwritten.push_back(acquisition);
+        }
+    }
+    return unwritten;
+}
+
+void RecordFiles::Forget(int first) {
+    const std::lock_guard lock(m_mutex);
+    std::erase_if(m_outcomes, [&](const auto& each) { return each.first >= first && each.second.pending == 0; });
 }
 
 }  // namespace ev

@@ -44,8 +44,13 @@ public:
     std::optional<Records> ReadItem(int acquisition, ItemRef item, int groupCount);
     /// Every slot's records of that acquisition; nothing when the file cannot be read or is damaged.
     std::optional<FrameRecords> ReadAll(int acquisition, int groupCount);
-    /// Empty when it cannot be read.
-    QByteArray ReadBytes(int acquisition);
+    /// The file as the images that saved states hold; a file of another form as it is, and empty when it cannot be
+    /// read.
+    QByteArray ReadImages(int acquisition, int groupCount);
+    /// The acquisitions whose last write failed, in order; a file that could not be written whole is removed.
+    std::vector<int> Unwritten();
+    /// Forgets the failed writes of the acquisitions from `first` on, whose records are gone.
+    void Forget(int first);
 
 private:
     struct Job {

@@ -8,21 +8,37 @@
 
 #include "apicore/analysers/common/records.h"
 
-// A spill file is a big-endian record count for every slot of every group, then the records in that order, each as its
-// big-endian length and its memory image.
+// Two forms of the records of one acquisition.
+//
+// The images, which saved states hold: a big-endian record count for every slot of every group, then the records in
+// that order, each as its big-endian length and its memory image.
+//
+// The compact form of the spill files, little-endian: the tag "OSQspil1", the number of slots and the number of lists,
+// then a list for every slot that has records, in the order of the slots: its slot, its record count, its packer (0
+// none, 1 zstd with a checksum), its bytes before and after packing, and those bytes. Unpacked, a list is a column for
+// each of the 13 eight-byte words of the record image, those of the start and end sample first, each in one of the
+// forms of `ColumnCoding`, and it takes at least a byte a record. Every column gives back exactly the words that it
+// was made of, so that the records read back are the records written, bit for bit.
 
 namespace ev {
 
 /// Takes the next piece of a file; false stops the writing.
 using SpillPieceWriter = std::function<bool(std::span<const char> piece)>;
 
-/// Hands the file of the records of every slot of every group, in that order, to `write` piece by piece, so that no
-/// image of the whole file is made. A file too large to be read back has no bytes. False when `write` refuses a piece.
+/// Hands the compact file of the records of every slot of every group to `write`. False when `write` refuses a piece
+/// or when the file would be too large to be read back; then nothing, or not all of it, is written.
 bool WriteSpill(std::span<const std::span<const EVAcqRecord>> bySlot, const SpillPieceWriter& write);
 
+/// The images of the records, as saved states hold them; empty when they would not fit a byte array.
 QByteArray EncodeSpill(const FrameRecords& records, int groupCount);
+/// The compact form, as `WriteSpill` writes it.
+QByteArray EncodeCompactSpill(const FrameRecords& records, int groupCount);
 
-/// The item's records of that acquisition; older files repeat those of earlier ones. Nothing for a damaged file.
+/// Whether the bytes are of the compact form.
+bool IsCompactSpill(const QByteArray& bytes);
+
+/// The item's records of that acquisition, from either form; files of the images may repeat those of earlier
+/// acquisitions. Nothing for a damaged file.
 std::optional<Records> DecodeSpill(const QByteArray& bytes, int groupCount, ItemRef item, int acquisition);
 /// The same for every slot.
 std::optional<FrameRecords> DecodeSpillFrame(const QByteArray& bytes, int groupCount, int acquisition);

@@ -268,15 +268,29 @@ void TestRun::TakeCycle() {
         if (panel.IsPowerSequenceMode()) {
             ResultBrowser::ShowPowerSeqReportTabs(*tab, -1);
         }
+        // Each acquisition's records are written while the next is judged, so a failure shows a cycle or more later.
+        const std::vector<int> unfiled = panel.IsValidationMode() ? osq_api::UnfiledAcquisitions() : std::vector<int>();
         m_context.SetStateFlag(ScopeState::kUnsavedResult, true);
         m_browser.CountFrames();
-        if (!spooled || StopConditionMet()) {
+        if (!spooled || !unfiled.empty() || StopConditionMet()) {
             m_context.Edit(StopRun);
         }
         m_session.Refresh();
+        QStringList problems;
         if (!spooled) {
-            m_session.form.lbEVInfo->setText(m_session.form.lbEVInfo->text() + '\n' +
-                                             tr("Stopped: the waveform could not be stored in the working directory."));
+            problems << tr("Stopped: the waveform could not be stored in the working directory.");
+        }
+        if (!unfiled.empty()) {
+            QStringList numbers;
+            for (const int acquisition : unfiled) {
+                numbers << QString::number(acquisition);
+            }
+            problems << tr("Stopped: the results of acquisition %1 could not be written to the working directory. They "
+                           "are kept until the results are cleared.")
+                            .arg(numbers.join(", "));
+        }
+        if (!problems.isEmpty()) {
+            m_session.form.lbEVInfo->setText(m_session.form.lbEVInfo->text() + '\n' + problems.join('\n'));
         }
     }
     m_core.ReleaseCycle();

@@ -130,12 +130,17 @@ void AddCells(QCryptographicHash& hash, const QAbstractItemModel& report) {
 QString DigestOfOutputs(BusBench& bench, const QString& workFolder) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     bench->FlushFiles();
+    // The records of each file, as the images that saved states hold: the files themselves are compact.
     const QDir spill(workFolder + "/Temp/EV");
+    const int groups = bench->Results().GroupCount();
     for (const QString& name : spill.entryList(QDir::Files, QDir::Name)) {
         QFile file(spill.filePath(name));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        const int acquisition = name.mid(3).chopped(4).toInt();
+        const auto records = ev::DecodeSpillFrame(file.readAll(), groups, acquisition);
+        EXPECT_TRUE(records) << name.toStdString();
         hash.addData(name.toUtf8());
-        hash.addData(file.readAll());
+        hash.addData(ev::EncodeSpill(records.value_or(ev::FrameRecords()), groups));
     }
     const auto overview = bench->GetOverviewReport();
     AddCells(hash, *overview);

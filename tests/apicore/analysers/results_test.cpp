@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
+#include <cstring>
+#include <limits>
+#include <numeric>
 #include <random>
 #include <set>
 
@@ -134,11 +138,112 @@ TEST(SpillFile, AFileOfManyPiecesIsItsCountsAndThenItsRecordsInTheOrderOfTheSlot
     EXPECT_TRUE(ev::EncodeSpill(records, 3) == expected);
 }
 
+/// Records of the kinds that an engine makes, and of none: positions on few fractions of a sample with their
+/// anchors in picoseconds, values with many fractions, and words that no double has.
+ev::FrameRecords AwkwardRecords() {
+    std::mt19937_64 random(17);
+    ev::FrameRecords records;
+    const double fractions[] = {0.56, 0.44, 0.95162790697674, 0.25};
+    double position = 1e3;
+    for (int record = 0; record < 20'000; ++record) {
+        position += 25 + static_cast<double>(random() % 3);
+        const double start = position + fractions[random() % 4];
+        records[{1, 2}].push_back({.anchor = start * 2000,
+                                   .value = static_cast<double>(20'000 + random() % 50),
+                                   .acqNumber = 3,
+                                   .packetIndex = record / 40,
+                                   .startChannel = 1,
+                                   .startSample = start,
+                                   .endSample = start + 2.5,
+                                   .startLevel = record % 2 == 0 ? 540'000.0 : 1'260'000.0,
+                                   .pass = 1});
+    }
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const double odd[] = {-0.0,
+                          kInfinity,
+                          -kInfinity,
+                          std::numeric_limits<double>::quiet_NaN(),
+                          5e-324,
+                          0x1p60,
+                          -2.5,
+                          -0.0,
+                          std::bit_cast<double>(uint64_t{0x7FF0'0000'DEAD'BEEF})};
+    for (int record = 0; record < 9'000; ++record) {
+        ev::EVAcqRecord made{.acqNumber = 3, .packetIndex = -1, .pass = static_cast<uint8_t>(record % 3)};
+        // Fractions too many for a table, and words of every bit.
+        made.anchor = static_cast<double>(random()) / 7.0;
+        made.value = std::bit_cast<double>(random());
+        made.minValue = odd[record % std::size(odd)];
+        made.startSample = record % 100 == 0 ? odd[record / 100 % std::size(odd)] : record * 0.125;
+        made.padding36 = static_cast<int32_t>(random());
+        made.padding97[record % 7] = static_cast<uint8_t>(random());
+        records[{2, 127}].push_back(made);
+    }
+    records[{0, 0}].push_back({.acqNumber = 3});
+    return records;
+}
+
+TEST(SpillFile, TheCompactFormGivesBackEveryWordOfEveryRecord) {
+    const ev::FrameRecords records = AwkwardRecords();
+    const QByteArray compact = ev::EncodeCompactSpill(records, 3);
+    const QByteArray images = ev::EncodeSpill(records, 3);
+    const auto decoded = ev::DecodeSpillFrame(compact, 3, 3);
+    ASSERT_TRUE(decoded);
+    EXPECT_TRUE(ev::EncodeSpill(*decoded, 3) == images);
+    for (const ev::ItemRef item : {ev::ItemRef{1, 2}, ev::ItemRef{2, 127}, ev::ItemRef{0, 0}, ev::ItemRef{0, 1}}) {
+        const auto list = ev::DecodeSpill(compact, 3, item, 3);
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->size(), records.Of(item).size());
+        EXPECT_TRUE(std::equal(list->begin(), list->end(), records.Of(item).begin(), records.Of(item).end(),
+                               [](const ev::EVAcqRecord& one, const ev::EVAcqRecord& other) {
+                                   return std::memcmp(&one, &other, sizeof one) == 0;
+                               }));
+    }
+    // Only the acquisition asked for, as from the images.
+    EXPECT_TRUE(ev::DecodeSpillFrame(compact, 3, 2).value().empty());
+    // The engine's kind of list takes a few bytes a record of its 108 as images, the words of no pattern all theirs.
+    ev::FrameRecords regular;
+    regular[{1, 2}] = ev::Records(records.Of({1, 2}).begin(), records.Of({1, 2}).end());
+    EXPECT_LT(ev::EncodeCompactSpill(regular, 3).size(), 20'000 * 4);
+}
+
+TEST(SpillFile, ADamagedCompactFileIsRefused) {
+    const QByteArray compact = ev::EncodeCompactSpill(AwkwardRecords(), 3);
+    for (int size = 0; size < compact.size(); size += 1 + size / 8) {
+        EXPECT_FALSE(ev::DecodeSpillFrame(compact.left(size), 3, 3)) << size;
+        EXPECT_FALSE(ev::DecodeSpill(compact.left(size), 3, {1, 2}, 3)) << size;
+    }
+    EXPECT_FALSE(ev::DecodeSpillFrame(compact + '\0', 3, 3));
+    EXPECT_FALSE(ev::DecodeSpillFrame(compact, 2, 3));
+    // A list that claims more records than its bytes can hold, and bytes changed here and there: whatever is read
+    // takes at least a byte of the file a record, so that no file can make the reader take more memory than that.
+    QByteArray more = compact;
+    more[8 + 4 + 4 + 4 + 3] = '\x7F';
+    EXPECT_FALSE(ev::DecodeSpillFrame(more, 3, 3));
+    std::mt19937 random(3);
+    for (int round = 0; round < 300; ++round) {
+        QByteArray changed = compact;
+        const auto at = static_cast<int>(random() % static_cast<uint32_t>(compact.size()));
+        changed[at] = static_cast<char>(changed[at] ^ (1 + random() % 255));
+        size_t records = 0;
+        for (const auto& [item, list] : ev::DecodeSpillFrame(changed, 3, 3).value_or(ev::FrameRecords())) {
+            records += list.size();
+        }
+        EXPECT_LE(records, static_cast<size_t>(compact.size())) << at;
+    }
+}
+
 TEST_F(ThreeAcquisitions, AreCountedTrimmedAndCleared) {
     const auto counts = [&] { return std::pair(bench->GetTestCount(), bench->GetTestFailCount()); };
     EXPECT_EQ(counts(), std::pair(3, 1));
     bench->FlushFiles();
-    EXPECT_EQ(QFileInfo(SpillFile(3)).size(), QFileInfo(SpillFile(1)).size());
+    // Each file holds its own acquisition's records and no earlier ones.
+    const auto filed = [&](int file, int acquisition) {
+        const int groups = bench->Results().GroupCount();
+        return ev::DecodeSpillFrame(FileBytes(SpillFile(file)), groups, acquisition).value().Of(kLowTime).size();
+    };
+    EXPECT_EQ(filed(3, 3), bench->Results().Slot(kLowTime).acquisitions.at(3).count);
+    EXPECT_EQ(filed(3, 1), 0u);
     EXPECT_TRUE(bench.Judge(BusFrame(), true));
     bench->SetAcquisitionIdx(1);
     EXPECT_EQ(counts(), std::pair(3, 1));
@@ -291,7 +396,9 @@ TEST_F(ThreeAcquisitions, ACounterFarBeyondTheFilesMakesNoFileForEachNumber) {
     ASSERT_TRUE(other->LoadState(state));
     EXPECT_EQ(other->GetTestCount(), 20'001);
     const QByteArray resaved = other->SaveState();
-    const QByteArray lastFile = FileBytes(ScratchPath("other/Temp/EV/EV_20001.tmp"));
+    const int groups = other->Results().GroupCount();
+    const QByteArray lastFile = ev::EncodeSpill(
+        ev::DecodeSpillFrame(FileBytes(ScratchPath("other/Temp/EV/EV_20001.tmp")), groups, 20'001).value(), groups);
     EXPECT_TRUE(resaved.endsWith(QByteArray(19'997 * 4, '\xFF') +
                                  QByteArray::fromHex(QByteArray::number(lastFile.size(), 16).rightJustified(8, '0')) +
                                  lastFile));
@@ -347,24 +454,59 @@ TEST(FiledRecords, ALongRunHoldsOnlyTheNewestFrameAndReadsTheOthersBackAsTheyWer
     EXPECT_TRUE(other->SaveState() == state);
 }
 
-TEST_F(ThreeAcquisitions, OneWhoseFileCannotBeWrittenKeepsItsRecordsInMemory) {
-    ASSERT_TRUE(QDir().mkpath(SpillFile(5)));
-    ASSERT_TRUE(bench.Judge(BusFrame()));
-    ASSERT_TRUE(bench.Judge(BusFrame({.clockLow = 4.4e-6})));
-    ASSERT_TRUE(bench.Judge(BusFrame()));
-    EXPECT_TRUE(bench->Results().IsHeld(5) && bench->Results().IsHeld(6));
-    EXPECT_FALSE(bench->Results().IsHeld(4));
-    const ev::FrameRecords kept = bench->Results().RecordsOf(5);
-    EXPECT_GE(kept.Of(kLowTime).size(), static_cast<size_t>(perAcquisition));
-    EXPECT_EQ(kept.Of(kLowTime).size(), bench->Results().Slot(kLowTime).acquisitions.at(5).count);
-    QList<EVAcqMark> marks;
-    EXPECT_FALSE(bench->GetItemAcqRecords(5, lowTime, -1, marks)) << "marks come from the file";
+// In the way of the file: a folder of its name, a full disk, and the spill folder removed during the run.
+TEST(FiledRecords, OnesWhoseFilesCannotBeWrittenAreReportedAndKeptInMemory) {
+    const struct {
+        const char* way;
+        std::vector<int> unwritten;
+    } kWays[] = {{"folder", {5}}, {"full", {5}}, {"removed", {5, 6}}};
+    for (const auto& [way, unwritten] : kWays) {
+        const QString work = ScratchPath(way);
+        BusBench bench(EvProtocolId::I2c, work);
+        const QString spill = work + "/Temp/EV";
+        for (int acquisition = 1; acquisition <= 6; ++acquisition) {
+            if (acquisition == 5) {
+                bench->FlushFiles();
+                const QString path = spill + "/EV_5.tmp";
+                ASSERT_TRUE(way == std::string("folder") ? QDir().mkpath(path)
+                            : way == std::string("full") ? QFile::link("/dev/full", path)
+                                                         : QDir(spill).removeRecursively());
+            }
+            ASSERT_TRUE(bench.Judge(BusFrame({.clockLow = acquisition == 5 ? 4.4e-6 : 5.4e-6, .clockHigh = 6e-6})));
+        }
+        bench->FlushFiles();
+        EXPECT_EQ(bench->UnfiledAcquisitions(), unwritten) << way;
+        EXPECT_TRUE(bench->Results().IsHeld(5) && !bench->Results().IsHeld(4)) << way;
+        const int lowTime = RowOf(*bench->GetOverviewReport(), "tLOW");
+        const ev::FrameRecords kept = bench->Results().RecordsOf(5);
+        ASSERT_GT(kept.Of(kLowTime).size(), 0u) << way;
+        EXPECT_EQ(kept.Of(kLowTime).size(), bench->Results().Slot(kLowTime).acquisitions.at(5).count);
+        QList<EVAcqMark> marks;
+        EXPECT_TRUE(bench->GetItemAcqRecords(5, lowTime, -1, marks)) << way;
+        EXPECT_EQ(static_cast<size_t>(marks.size()), kept.Of(kLowTime).size());
+        if (way == std::string("removed")) {
+            // The earlier files went with their folder.
+            continue;
+        }
+        const auto histogram = bench->GetItemHistogram(lowTime, 4);
+        ASSERT_TRUE(histogram) << way;
+        EXPECT_EQ(std::accumulate(histogram->counts.begin(), histogram->counts.end(), 0),
+                  Cell(*bench->GetOverviewReport(), lowTime, Count).toInt())
+            << way;
 
-    BusBench other(EvProtocolId::I2c, ScratchPath("other"));
-    ASSERT_TRUE(other->LoadState(bench->SaveState()));
-    const int groups = bench->Results().GroupCount();
-    EXPECT_TRUE(ev::EncodeSpill(other->Results().RecordsOf(5), groups) == ev::EncodeSpill(kept, groups));
-    EXPECT_TRUE(other->GetItemAcqRecords(5, lowTime, -1, marks));
+        // A saved state holds them, and once loaded they are written.
+        BusBench other(EvProtocolId::I2c, ScratchPath(QString(way) + "-other"));
+        ASSERT_TRUE(other->LoadState(bench->SaveState())) << way;
+        const int groups = bench->Results().GroupCount();
+        EXPECT_TRUE(ev::EncodeSpill(other->Results().RecordsOf(5), groups) == ev::EncodeSpill(kept, groups));
+        EXPECT_TRUE(other->UnfiledAcquisitions().empty());
+        EXPECT_FALSE(other->Results().IsHeld(5));
+        EXPECT_TRUE(other->GetItemAcqRecords(5, lowTime, -1, marks));
+
+        // Dropping the results forgets them.
+        bench->ClearResult();
+        EXPECT_TRUE(bench->UnfiledAcquisitions().empty()) << way;
+    }
 }
 
 TEST(SavedState, OlderVersionsAreConverted) {
