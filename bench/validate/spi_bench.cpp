@@ -6,8 +6,8 @@
 // and an acquisition near the 200th costs at most 1.5 times one near the start, each the median of seven runs of four
 // (the shortest run would compare whichever of its two speeds the spill thread's turns gave each end).
 //
-// validate-spi-floor: only appending the acquisition's records to their lists and writing its spill file, with
-// nothing else, against the same baseline: how much of the ratio the records and their file take by themselves.
+// validate-spi-floor: only what the analysers' interface fixes for each acquisition, a spill file of its own and the
+// images of its records that a saved state holds (record_floor.h), against the same baseline.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,6 +15,7 @@
 
 #include "apicore/analysers/common/line_samples.h"
 #include "bench/benchmark.h"
+#include "bench/validate/default_acquisitions.h"
 #include "bench/validate/record_floor.h"
 #include "tests/apicore/analysers/bus_bench.h"
 #include "tests/support/panel_builder.h"
@@ -40,39 +41,22 @@ qint64 SpillBytes(const QTemporaryDir& work) {
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     const QTemporaryDir work;
-    sim::SpiShape shape;
-    shape.clockPeriod = 100e-9;
-    shape.csSetup = 52e-9;
-    shape.csHold = 100e-9;
-    shape.deselect = 200e-9;
-    shape.pause = 400e-9;
-    shape.traffic = "A5/3C 12/34 56/78 9A/BC; DE/F0 0F/1E";
-    BusBench run(EvProtocolId::Spi, work.path());
-    run.EnableAllItems();
+    const auto acquisition = bench::MakeDefaultAcquisition("spi").value();
+    const WAVE_DATA& frame = acquisition.frame;
+    BusBench run(acquisition.bus, work.path());
+    bench::PrepareDefaultRun(acquisition.bus, run);
     CtrlPanelParam panel = MakePanel();
     if (!run->ApplyToCtrlPanelParam(panel) || panel.sampleRate <= 0) {
         std::fputs("no scope set-up\n", stderr);
         return 1;
     }
-    const WAVE_DATA frame = SpiFrame(
-        shape, {0, static_cast<double>(panel.recordLength) / static_cast<double>(panel.sampleRate), panel.sampleRate});
-    const auto judge = [&] { run.Judge(frame); };
-
-    std::vector<ev::LineSamples> lines;
-    for (int channel = 0; channel < 4; ++channel) {
-        lines.emplace_back(frame, channel);
-    }
-    if (lines.front().Count() != panel.recordLength) {
-        std::fputs("the frame is not of the set-up's length\n", stderr);
+    if (ev::LineSamples(frame, 0).Count() != panel.recordLength || frame.sampleRate != panel.sampleRate) {
+        std::fputs("the frame is not of the set-up's length and rate\n", stderr);
         return 1;
     }
-    const ev::BusLevels levels = run->Levels();
+    const auto judge = [&] { run.Judge(frame); };
     const double ourMs = bench::BestMsEach(judge, [&] { run->FlushFiles(); });
-    const double plainMs = bench::BestMs([&] {
-        for (const ev::LineSamples& line : lines) {
-            bench::Keep(line.FindEdges(levels.engine).samples.size());
-        }
-    });
+    const double plainMs = bench::BestMs([&] { bench::Keep(bench::ScanEdges(acquisition, run)); });
     if (run.PacketsOf({EvGroup::Frequency, 0}).empty()) {
         std::fputs("nothing was measured\n", stderr);
         return 1;

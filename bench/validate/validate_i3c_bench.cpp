@@ -1,25 +1,23 @@
 // The frame is a default I3C acquisition at 500 MS/s of a 1.8 V bus in SDR: 1500 clocks of 80 ns, 60,000 samples a
 // line, of the simulator's traffic with its HDR-DDR write, which repeats every 80 us or so, with the default items.
 //
-// validate-i3c: digitising, decoding twice and evaluating the frame, spill file included, against one plain pass of
-// the line-samples scan that reads every sample over the same two lines. At most 2. validate-i3c-100: a hundred such
-// acquisitions against a hundred times one; at most 1.
+// validate-i3c: digitising, decoding twice and evaluating the frame, spill file included, against one pass of the
+// vectorised edge scan over the same two lines at the levels at which the items are measured. At most 2.
+// validate-i3c-100: a hundred such acquisitions against a hundred times one; at most 1.
 //
-// validate-i3c-floor: only appending the acquisition's records to their lists and writing its spill file, with
-// nothing else, against the same baseline as validate-i3c.
+// validate-i3c-floor: only what the analysers' interface fixes for each acquisition, a spill file of its own and the
+// images of its records that a saved state holds (record_floor.h), against the same baseline as validate-i3c.
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
-#include "apicore/analysers/common/line_samples.h"
 #include "bench/benchmark.h"
+#include "bench/validate/default_acquisitions.h"
 #include "bench/validate/record_floor.h"
 #include "tests/apicore/analysers/bus_bench.h"
 
 namespace {
 
-constexpr int64_t kSampleRate = 500'000'000;
-constexpr int64_t kSamples = 1500 * 80'000 / 2'000;
 constexpr int kAcquisitions = 100;
 
 }  // namespace
@@ -27,16 +25,12 @@ constexpr int kAcquisitions = 100;
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     const QTemporaryDir work;
-    const WAVE_DATA frame =
-        I3cFrame({}, {.seconds = static_cast<double>(kSamples) / kSampleRate, .sampleRate = kSampleRate});
-    BusBench run(EvProtocolId::I3c, work.path());
+    const auto acquisition = bench::MakeDefaultAcquisition("i3c").value();
+    const WAVE_DATA& frame = acquisition.frame;
+    BusBench run(acquisition.bus, work.path());
 
     const double oneMs = bench::BestMsEach([&] { run.Judge(frame); }, [&] { run->FlushFiles(); });
-    const ev::LineSamples clock(frame, 0);
-    const ev::LineSamples data(frame, 1);
-    const double plainMs = bench::BestMs([&] {
-        bench::Keep(clock.Summarise({0, clock.Count()}).sumMv + data.Summarise({0, data.Count()}).sumMv);
-    });
+    const double plainMs = bench::BestMs([&] { bench::Keep(bench::ScanEdges(acquisition, run)); });
     if (run.PacketsOf({EvGroup::Frequency, 1}).empty()) {
         std::fputs("nothing was measured\n", stderr);
         return 1;
