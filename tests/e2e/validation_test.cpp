@@ -120,4 +120,36 @@ TEST_F(ValidationInTheProgram, TheExitQuestionHoldsUpOnlyTheClientThatAsked) {
     EXPECT_EQ(osq.Quit(), 0);
 }
 
+// Where the program keeps the records of each acquisition, once it has written the first; empty until then.
+QString SpillFolder() {
+    for (const QString& root : {QDir::homePath(), QDir::tempPath()}) {
+        for (QDirIterator found(root, {"EV_1.tmp"}, QDir::Files, QDirIterator::Subdirectories); found.hasNext();) {
+            return QFileInfo(found.next()).absolutePath();
+        }
+    }
+    return {};
+}
+
+TEST_F(ValidationInTheProgram, ARunWhoseRecordsCannotBeWrittenStopsAndSaysWhich) {
+    osq.Click("Validation");
+    osq.Click("bnOpenOEVFile");
+    osq.ChooseFile(settingsFile);
+    ASSERT_TRUE(WaitUntil([this] { return osq.IsVisible("tbDecode"); }));
+    osq.Click("bnRunStopEV");
+    QString spill;
+    ASSERT_TRUE(WaitUntil([&] { return !(spill = SpillFolder()).isEmpty(); }));
+    // The folder goes under the run, and every file after it with it.
+    ASSERT_TRUE(QDir(spill).removeRecursively());
+    ASSERT_TRUE(WaitUntil([this] { return osq.Text("lbEVInfo").contains("could not be written"); }));
+    const QString info = osq.Text("lbEVInfo");
+    const auto count = QRegularExpression("Acquisition Count: (\\d+)").match(info).captured(1).toInt();
+    const QString unwritten = QRegularExpression("acquisition ([\\d, ]+) could not").match(info).captured(1);
+    EXPECT_GT(count, 1) << qPrintable(info);
+    EXPECT_FALSE(unwritten.isEmpty()) << qPrintable(info);
+    EXPECT_FALSE(unwritten.split(", ").contains("1")) << qPrintable(info);
+    // The run has stopped.
+    EXPECT_TRUE(WaitUntil([this] { return !osq.Property("bnRunStopEV", "checked").toBool(); }));
+    EXPECT_EQ(osq.Quit(), 0);
+}
+
 }  // namespace
