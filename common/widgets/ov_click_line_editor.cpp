@@ -11,8 +11,10 @@ OvClickLineEditor::OvClickLineEditor(const QString& text, int id, QWidget* paren
     : QWidget(parent), m_id(id), m_edit(new QLineEdit(text, this)) {
     m_edit->setFont(GetUserFont(kFontAreaControlPanel));
     m_edit->setAlignment(Qt::AlignCenter);
-    // The micro sign is let in because values are shown with it.
-    m_edit->setValidator(new QRegularExpressionValidator(QRegularExpression(R"([A-Za-z0-9\-_. \x{3bc}]+)"), this));
+    // The micro sign is let in, as either character, because values are shown with it; the comma because it is the
+    // decimal sign of many a user, which the readers of the values take as such.
+    m_edit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(R"([A-Za-z0-9\-_., \x{3bc}\x{b5}]+)"), this));
     m_edit->setSelection(0, QRegularExpression(R"(^-?[\p{Nd}.]*)").match(text).capturedLength());
     m_edit->setFocus();
     connect(m_edit, &QLineEdit::returnPressed, this, &OvClickLineEditor::onEditFinished);

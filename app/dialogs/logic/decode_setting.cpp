@@ -76,7 +76,12 @@ DecodeSetting::DecodeSetting(CtrlPanelParam* param, const _BUS_DECODE_CFG& cfg, 
             &DecodeSetting::on_bnProtocolSetting_clicked);
     connect(settings, &QToolButton::clicked, this, &DecodeSetting::on_bnProtocolSetting_clicked);
     m_threshold->installEventFilter(this);
-    EditInPlace(m_threshold, [this](const QString& text) { SetThreshold(std::round(ParseMicroValue(text)) / 1000); });
+    // A text that is not one voltage is a slip, not a request for 0 V or for its front.
+    EditInPlace(m_threshold, [this](const QString& text) {
+        if (const std::optional<double> microvolts = ReadTypedValue(text, "V", kMicro, kMicro).value) {
+            SetThreshold(std::round(*microvolts) / 1000);
+        }
+    });
 }
 
 _BUS_DECODE_CFG DecodeSetting::GetDecodeCfg() const {

@@ -99,6 +99,9 @@ TEST_F(ChannelPopups, ADemoEditUndoesNothingThatWasChangedSince) {
     EXPECT_EQ(Panel().demoGenList[0].offset, -200'000);
     TypeInPlace(editor, "bnDemoOffset", "-0,25 V");
     EXPECT_EQ(Panel().demoGenList[0].offset, -250'000);
+    // Typed key by key, the comma reaches the reader: it was filtered out, and 0,3 V became 3 V.
+    KeyInPlace(editor, "bnDemoOffset", "0,3 V");
+    EXPECT_EQ(Panel().demoGenList[0].offset, 300'000);
 
     editor.Wheel("bnDemoAmplitude", 120);
     editor.Choose("bnDemoFuncType", "DC Voltage");

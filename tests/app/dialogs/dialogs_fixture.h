@@ -35,6 +35,15 @@ protected:
         QTest::keyClick(editor, Qt::Key_Return);
     }
 
+    /// Types as a user would, through the editor's filter of keys, over the whole text.
+    static void KeyInPlace(const DialogDriver& dialog, const QString& button, const QString& text) {
+        dialog.Click(button);
+        QLineEdit* editor = dialog.Get(button)->findChildren<QLineEdit*>().last();
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+
     static void TypeNumber(const DialogDriver& dialog, const QString& spinBox, const QString& text) {
         dialog.Get<QAbstractSpinBox>(spinBox)->selectAll();
         QTest::keyClicks(dialog.Get(spinBox), text);

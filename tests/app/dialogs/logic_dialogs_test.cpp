@@ -136,6 +136,13 @@ TEST_F(LogicDialogs, ADecodeKeepsItsTypedNameAndLosesItsSettingsWithItsProtocol)
     EXPECT_EQ(ThresholdsText(dialog.GetDecodeCfg()), "1.65 V");
     TypeInPlace(driver, "bnThreshold", "1.001");
     EXPECT_EQ(dialog.GetDecodeCfg().thresholdMv[15], 1001);
+    KeyInPlace(driver, "bnThreshold", "1,25 V");
+    EXPECT_EQ(dialog.GetDecodeCfg().thresholdMv[15], 1250);
+    // What is not one voltage is refused, not read as 0 or as its front.
+    for (const char* slip : {"", "abc", "3abc", "1.2.3", "2 ms"}) {
+        TypeInPlace(driver, "bnThreshold", slip);
+        EXPECT_EQ(dialog.GetDecodeCfg().thresholdMv[15], 1250) << slip;
+    }
 
     driver.Select("cbProtocol", 0);
     EXPECT_EQ(dialog.GetDecodeCfg().DecoderName(), "---");

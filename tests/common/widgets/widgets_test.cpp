@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -169,6 +170,17 @@ TEST(OvClickLineEditor, SelectsTheNumberAndReportsReturnOnce) {
     QTest::keyClick(edit, Qt::Key_Return);
     ASSERT_EQ(finished.size(), 1);
     EXPECT_EQ(finished[0], (QVariantList{7, "3 mV"}));
+
+    // A decimal comma and either micro sign are the user's to type.
+    auto* other = new OvClickLineEditor("12.5 mV", 8, &parent);
+    auto* otherEdit = other->findChild<QLineEdit*>();
+    otherEdit->selectAll();
+    // As a keyboard sends them: the test's own key names are ASCII only.
+    for (const QChar typed : QString("0,25 µV 1 μs")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
+        QCoreApplication::sendEvent(otherEdit, &press);
+    }
+    EXPECT_EQ(otherEdit->text(), "0,25 µV 1 μs");
 }
 
 TEST(OvKeySequenceEdit, HoldsOnlyTheLastChord) {
