@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+
+#include "tests/app/trigger/trigger_user.h"
+
+namespace {
+
+TEST(DaliTrigger, AnyEntryReopensAsItselfAndEveryByteOfARecordIsSent) {
+    TrigParam_Protocol trigger(TrigType::Dali);
+    Edit(trigger, [](const User& user) {
+        user.Choose("cbDALICMDType", "Group Address");
+        user.Choose("cbAddr", "Group Address = 3");
+        user.Choose("cbData", "Any command");
+        user.Click("cbTrigEnd");
+        user.Type("leDatRate", "2400");
+    });
+    // End of frame in bit 5; then group 3 (1000 0111b), any data byte, no opcode.
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 143, 150), "20 00 87 FF 00 00 00 00");
+    Edit(trigger, [](const User& user) {
+        EXPECT_EQ(user.Find<QComboBox>("cbData").currentText(), "Any command");
+        EXPECT_EQ(user.Text("leDatRate"), "2400");
+    });
+}
+
+}  // namespace

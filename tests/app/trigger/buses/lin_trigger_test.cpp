@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "tests/app/trigger/trigger_user.h"
+
+namespace {
+
+TEST(LinTrigger, SplitsBitTimesAndPacksTheProtectedIdentifier) {
+    TrigParam_Protocol trigger(TrigType::Lin);
+    Edit(trigger, [](const User& user) {
+        user.Choose("cbDataRate", "600");
+        user.Choose("cbLinVersion", "LIN 2.2");
+        user.Type("edID_Value", "3Ch");
+        user.Type("edParity", "11b");
+        user.Set("spDataSize", 3);
+        EXPECT_FALSE(user.Find<QWidget>("edData_Value4").isEnabled());
+        user.Set("spDataSize", 8);
+        user.Type("edData_Value1", "A5h");
+    });
+    QByteArray buffer = trigger.buffer.Get();
+    // 416,667 samples a bit: 16 bits, then 3.
+    EXPECT_EQ(Hex(buffer, 139, 141), "9B 5B 06");
+    // Both compared, length 8; identifier 3Ch with both parity bits.
+    EXPECT_EQ(Hex(buffer, 145, 148), "1F FC FF A5");
+    EXPECT_EQ(Hex(buffer, 156, 157), "FF 00");
+
+    Edit(trigger, [](const User& user) {
+        EXPECT_EQ(user.Text("edParity"), "3h");
+        user.Choose("cbDataRate", "300");
+    });
+    // 833,333 samples do not fit: the bit time saturates, its half still fits.
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 139, 144), "FF FF 07 9B 5B 06");
+
+    Edit(trigger, [](const User& user) {
+        user.Choose("cbDataRate", "fast");
+        ExpectRefusedThenEmpty(user, "cbDataRate");
+        user.Choose("cbDataRate", "1,5 M");
+    });
+    // 1.5 Mbit/s: 166.67 samples, rounded to 167, and its half.
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 139, 144), "A7 00 00 53 00 00");
+}
+
+}  // namespace

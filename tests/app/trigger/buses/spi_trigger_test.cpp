@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "tests/app/trigger/trigger_user.h"
+
+namespace {
+
+TEST(SpiTrigger, PacksItsWordsAndComparesNothingThatWasNotTyped) {
+    QByteArray buffer = BufferAfter(TrigType::Spi, [](const User& user) {
+        user.Click("raFixOfs");
+        user.Set("spOffset", 10);
+        user.Type("edData_Value1", "A5h");
+        user.Type("edData_Value2", "3Xh");
+        user.Type("edData_Value3", "1FFh");
+        ExpectRefusedThenEmpty(user, "edData_Value3");
+    });
+    EXPECT_EQ(Hex(buffer, 144, 148), "08 5F 00 30 A5");
+    EXPECT_EQ(Hex(buffer, 163, 164), "F0 FF");
+
+    buffer = BufferAfter(TrigType::Spi, [](const User& user) {
+        user.Choose("cbWordSize", "16");
+        EXPECT_EQ(user.Text("edData_Value1"), "XXXXh");
+    });
+    EXPECT_TRUE(IsZero(buffer.mid(144)));
+}
+
+TEST(SpiTrigger, KeepsGuardTimeAndOffsetWithinTheirFields) {
+    TrigParam_Protocol trigger(TrigType::Spi);
+    Edit(trigger, [](const User& user) {
+        user.Click("ckUseCS");
+        user.Set("spFrameTime", 0.5);
+        user.Click("raFixOfs");
+        user.Type("edData_Value2", "01h");
+        user.Set("spOffset", 2047);
+    });
+    EXPECT_EQ(Hex(trigger.buffer.Get(), 145, 146), "FF 0F");
+    Edit(trigger, [](const User& user) {
+        EXPECT_EQ(user.Text("spFrameTime") + user.Text("bnFrameTime"), "500.00ns");
+        EXPECT_EQ(user.Text("spOffset"), "510");
+    });
+}
+
+}  // namespace
