@@ -72,6 +72,10 @@ void ResultStore::Append(ItemRef item, int acquisition, Records records) {
     }
     Hold(acquisition);
     m_held[acquisition].filed = false;
+    if (const TotalsBefore& totals = m_totals[static_cast<size_t>(item.Slot())];
+        totals.newest && acquisition < *totals.newest) {
+        ForgetTotals(item);
+    }
     AcquiredValues& values = Slot(item).acquisitions[acquisition];
     const bool spansLevels = m_rules.spansLevels(item);
     // Gathered in a copy, which the writes to the records cannot reach, so that it stays in registers.
@@ -143,6 +147,7 @@ bool ResultStore::Hold(int acquisition) {
             found->second.records = std::move((*read)[ItemRef::OfSlot(static_cast<int>(slot))]);
         } else {
             m_slots[slot].acquisitions.erase(found);
+            ForgetTotals(ItemRef::OfSlot(static_cast<int>(slot)));
         }
     }
     m_held[acquisition].filed = whole;
@@ -303,6 +308,30 @@ std::vector<std::span<const EVAcqRecord>> ResultStore::SlotRecordsOf(int acquisi
     return bySlot;
 }
 
+std::pair<double, size_t> ResultStore::ValueTotals(ItemRef item) const {
+    const auto& acquisitions = Slot(item).acquisitions;
+    if (acquisitions.empty()) {
+        return {0.0, 0};
+    }
+    TotalsBefore& before = m_totals[static_cast<size_t>(item.Slot())];
+    auto next = before.newest ? acquisitions.lower_bound(*before.newest) : acquisitions.begin();
+    const auto newest = std::prev(acquisitions.end());
+    for (; next != newest; ++next) {
+        before.sum += next->second.valueSum;
+        before.count += next->second.count;
+    }
+    before.newest = newest->first;
+    return {before.sum + newest->second.valueSum, before.count + newest->second.count};
+}
+
+void ResultStore::ForgetTotals(std::optional<ItemRef> item) {
+    if (item) {
+        m_totals[static_cast<size_t>(item->Slot())] = {};
+    } else {
+        std::ranges::fill(m_totals, TotalsBefore());
+    }
+}
+
 int ResultStore::TestCount() const {
     int count = std::max(acqCount, 0);
     for (const ItemSlot& slot : m_slots) {
@@ -340,6 +369,7 @@ bool ResultStore::Trim(int count) {
     for (auto held = m_held.upper_bound(count); held != m_held.end(); held = m_held.erase(held)) {
         Settle(held->first);
     }
+    ForgetTotals();
     for (ItemSlot& slot : m_slots) {
         slot.acquisitions.erase(slot.acquisitions.upper_bound(count), slot.acquisitions.end());
         for (ValueLocation& extreme : slot.extremes) {
@@ -351,6 +381,7 @@ bool ResultStore::Trim(int count) {
 }
 
 void ResultStore::TrimRecords(ItemRef item, size_t count) {
+    ForgetTotals(item);
     ItemSlot& slot = Slot(item);
     for (size_t held = slot.RecordCount(); held > count; held = slot.RecordCount()) {
         // Held from now on: its file still has the records dropped here.
@@ -380,6 +411,7 @@ void ResultStore::Clear() {
         m_files->WaitAll();
     }
     m_held.clear();
+    ForgetTotals();
     for (ItemSlot& slot : m_slots) {
         slot = {.definitions = std::move(slot.definitions)};
     }

@@ -108,7 +108,8 @@ struct ItemSlot {
 /// written, or whose records have changed since, stays held. Without files it holds everything.
 class ResultStore {
 public:
-    ResultStore(int groupCount, StatisticsRules rules) : m_slots(groupCount * kGroupRows), m_rules(rules) {}
+    ResultStore(int groupCount, StatisticsRules rules)
+        : m_slots(groupCount * kGroupRows), m_totals(m_slots.size()), m_rules(rules) {}
 
     /// Where acquisitions are filed from now on; it must outlive the store's use of it.
     void AttachFiles(RecordFiles* files) { m_files = files; }
@@ -151,6 +152,11 @@ public:
     /// verdict changes; the acquisition is then held until it is filed again.
     bool Rejudge(ItemRef item, int acquisition, const EVTestItem& limits);
 
+    /// The sum of the values of the item's records and their number, over every acquisition, added up in the order of
+    /// the acquisitions. The sums of all but the newest are kept from call to call, so that a run that asks for them
+    /// with each new acquisition does not add up every earlier one again.
+    std::pair<double, size_t> ValueTotals(ItemRef item) const;
+
     /// Also counts acquisitions beyond `acqCount` that have records.
     int TestCount() const;
     int FailCount() const;
@@ -189,7 +195,17 @@ private:
     /// Gives up the held records of an acquisition whose file holds them.
     void LetGo(int acquisition);
 
+    /// What `ValueTotals` has added up of the acquisitions before `newest`; forgotten when one of them changes.
+    struct TotalsBefore {
+        std::optional<int> newest;
+        double sum = 0;
+        size_t count = 0;
+    };
+    /// For every slot, or one.
+    void ForgetTotals(std::optional<ItemRef> item = std::nullopt);
+
     std::vector<ItemSlot> m_slots;
+    mutable std::vector<TotalsBefore> m_totals;  ///< by slot
     StatisticsRules m_rules;
     RecordFiles* m_files = nullptr;
     std::map<int, Holding> m_held;

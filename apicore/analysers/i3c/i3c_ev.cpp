@@ -118,12 +118,7 @@ void I3C_EV::DeriveLimits(std::span<EVTestItem> definitions) const {
 }
 
 std::set<int> I3C_EV::UpdateDerivedLimits(ResultStore& store, int newAcquisition) const {
-    double sumHz = 0;
-    size_t count = 0;
-    for (const auto& [acquisition, values] : store.Slot({EvGroup::Frequency, I3cFrequency::PushPullScl}).acquisitions) {
-        sumHz += values.valueSum;
-        count += values.count;
-    }
+    const auto [sumHz, count] = store.ValueTotals({EvGroup::Frequency, I3cFrequency::PushPullScl});
     if (count == 0) {
         return {};
     }

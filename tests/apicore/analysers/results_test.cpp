@@ -106,6 +106,37 @@ TEST(Statistics, AValueWithoutPacketFailsNoTestAndCountsAsTheBusSays) {
     EXPECT_EQ(StoreOf(records, true).Slot(kLowTime).statistics.max, 9);
 }
 
+TEST(Statistics, TotalsOfAllAcquisitionsFollowEveryChange) {
+    ev::ResultStore store(3, {false, [](ev::ItemRef) { return false; }});
+    store.Register({{.ref = kLowTime}});
+    const auto add = [&](int acquisition, std::initializer_list<double> values) {
+        ev::Records records;
+        for (const double value : values) {
+            records.push_back({.value = value, .packetIndex = 0, .pass = 1});
+        }
+        store.Append(kLowTime, acquisition, std::move(records));
+        store.acqCount = std::max(store.acqCount, acquisition);
+    };
+    using Totals = std::pair<double, size_t>;
+    EXPECT_EQ(store.ValueTotals(kLowTime), Totals(0, 0));
+    add(1, {1, 2});
+    add(2, {4});
+    EXPECT_EQ(store.ValueTotals(kLowTime), Totals(7, 3));
+    add(3, {8, 16});
+    EXPECT_EQ(store.ValueTotals(kLowTime), Totals(31, 5));
+    // An earlier acquisition judged again, as after the counter was set back.
+    add(1, {32});
+    EXPECT_EQ(store.ValueTotals(kLowTime), Totals(63, 6));
+    add(3, {64});
+    EXPECT_EQ(store.ValueTotals(kLowTime), Totals(127, 7));
+    ASSERT_TRUE(store.Trim(2));
+    EXPECT_EQ(store.ValueTotals(kLowTime), Totals(39, 4));
+    store.TrimRecords(kLowTime, 3);
+    EXPECT_EQ(store.ValueTotals(kLowTime), Totals(35, 3));
+    store.Clear();
+    EXPECT_EQ(store.ValueTotals(kLowTime), Totals(0, 0));
+}
+
 TEST(SpillFile, OneThatRepeatsEarlierAcquisitionsStillLoads) {
     const QByteArray file =
         ev::EncodeSpill({{kLowTime, {{.value = 1, .acqNumber = 1}, {.value = 2, .acqNumber = 2}}}}, 3);
