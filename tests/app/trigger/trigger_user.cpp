@@ -69,6 +69,12 @@ std::string Hex(const QByteArray& bytes, int first, int last) {
     return bytes.mid(first, last - first + 1).toHex(' ').toUpper().toStdString();
 }
 
+void ExpectBytes(const QByteArray& bytes, std::initializer_list<ByteRange> ranges) {
+    for (const ByteRange& range : ranges) {
+        EXPECT_EQ(Hex(bytes, range.first, range.last), range.hex) << "bytes " << range.first << " to " << range.last;
+    }
+}
+
 bool IsZero(const QByteArray& bytes) {
     return bytes.count('\0') == bytes.size();
 }

@@ -3,6 +3,7 @@
 // What the tests of the protocol trigger dialogs share: a user who works the open dialog, and the bytes it leaves.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include <QAbstractButton>
@@ -63,6 +64,16 @@ QByteArray BufferAfter(qint32 code, const Steps& steps);
 
 /// Bytes `first` to `last` of `bytes`, as "0A FF".
 std::string Hex(const QByteArray& bytes, int first, int last);
+
+/// Bytes `first` to `last` of a buffer, as `Hex` writes them.
+struct ByteRange {
+    int first;
+    int last;
+    const char* hex;
+};
+
+/// Expects each range of `bytes` to hold its bytes, and names a range that does not.
+void ExpectBytes(const QByteArray& bytes, std::initializer_list<ByteRange> ranges);
 
 bool IsZero(const QByteArray& bytes);
 

@@ -34,10 +34,10 @@ TEST(CanTrigger, TimesBothPhasesAndMatchesDataAtItsOffset) {
     });
     const QByteArray buffer = trigger.buffer.Get();
     // 250 MS/s: 7507.5 samples a bit, 6006 to the 80 % point; 5 Mbit/s: 50 and 40. ISO CRC off.
-    EXPECT_EQ(Hex(buffer, 139, 147), "54 1D 76 17 32 00 28 00 00");
-    // Frame-match code 4 alone, no identifier, offset 5 in the top six bits of the word.
-    EXPECT_EQ(Hex(buffer, 149, 158), "00 80 00 00 00 00 00 00 00 14");
-    EXPECT_EQ(Hex(buffer, 159, 174), "A5 00 00 00 00 00 00 80 FF 00 00 00 00 00 00 81");
+    ExpectBytes(buffer, {{139, 147, "54 1D 76 17 32 00 28 00 00"},
+                         // Frame-match code 4 alone, no identifier, offset 5 in the top six bits of the word.
+                         {149, 158, "00 80 00 00 00 00 00 00 00 14"},
+                         {159, 174, "A5 00 00 00 00 00 00 80 FF 00 00 00 00 00 00 81"}});
 
     Edit(trigger, [](const User& user) {
         EXPECT_EQ(user.Find<QComboBox>("cbDataRate").currentText(), "33.3 k");

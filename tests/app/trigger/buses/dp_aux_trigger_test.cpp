@@ -21,10 +21,9 @@ TEST(DpAuxTrigger, ANativeWriteAfterANativeReadComparesAllItsData) {
     });
     const QByteArray buffer = trigger.buffer.Get();
     // Count 20; write to 00100h, LEN 0Fh; data 0 and 15 compared, 1 to 14 typed as nothing.
-    EXPECT_EQ(Hex(buffer, 149, 155), "14 80 01 00 0F 0A 00");
-    EXPECT_EQ(Hex(buffer, 169, 169), "70");
-    EXPECT_EQ(Hex(buffer, 170, 175), "FF FF FF FF FF 00");
-    EXPECT_EQ(Hex(buffer, 189, 189), "FF");
+    ExpectBytes(
+        buffer,
+        {{149, 155, "14 80 01 00 0F 0A 00"}, {169, 169, "70"}, {170, 175, "FF FF FF FF FF 00"}, {189, 189, "FF"}});
 
     Edit(trigger, [](const User& user) {
         EXPECT_EQ(user.Find<QComboBox>("cbAddr").currentText(), "00100h LINK_BW_SET");

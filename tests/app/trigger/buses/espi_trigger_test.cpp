@@ -31,13 +31,13 @@ TEST(EspiTrigger, EncodesACommandWithItsHeaderAndTheResponseDataSide) {
     });
     ASSERT_EQ(buffer.size(), 584);
     // SCLK first, though the grid shows CS# first.
-    EXPECT_EQ(Hex(buffer, 8, 14), "01 00 02 03 04 05 06");
-    EXPECT_EQ(Hex(buffer, 145, 146), "21 FF");
-    EXPECT_EQ(Hex(buffer, 147, 148), "00 00");
-    EXPECT_EQ(Hex(buffer, 149, 151), "02 00 08");
-    EXPECT_EQ(Hex(buffer, 161, 162), "FF FF");
-    // Data in the response, at any offset.
-    EXPECT_EQ(Hex(buffer, 182, 182), "40");
+    ExpectBytes(buffer, {{8, 14, "01 00 02 03 04 05 06"},
+                         {145, 146, "21 FF"},
+                         {147, 148, "00 00"},
+                         {149, 151, "02 00 08"},
+                         {161, 162, "FF FF"},
+                         // Data in the response, at any offset.
+                         {182, 182, "40"}});
 
     // A cycle type goes into header byte 0; half a byte typed compares half a byte.
     buffer = BufferAfter(TrigType::Espi, [](const User& user) {
@@ -49,11 +49,11 @@ TEST(EspiTrigger, EncodesACommandWithItsHeaderAndTheResponseDataSide) {
         user.Click("ckDataAnyOfs");
         user.Set("slDataOfs", 5);
     });
-    EXPECT_EQ(Hex(buffer, 145, 148), "00 FF 08 0F");
-    EXPECT_EQ(Hex(buffer, 149, 152), "03 01 00 A0");
-    EXPECT_EQ(Hex(buffer, 161, 163), "FF 00 F0");
-    EXPECT_EQ(Hex(buffer, 176, 179), "12 00 FF 00");
-    EXPECT_EQ(Hex(buffer, 180, 182), "05 00 80");
+    ExpectBytes(buffer, {{145, 148, "00 FF 08 0F"},
+                         {149, 152, "03 01 00 A0"},
+                         {161, 163, "FF 00 F0"},
+                         {176, 179, "12 00 FF 00"},
+                         {180, 182, "05 00 80"}});
 
     // What is no pattern of its box is red and refused; an empty box compares nothing.
     buffer = BufferAfter(TrigType::Espi, [](const User& user) {
@@ -63,8 +63,7 @@ TEST(EspiTrigger, EncodesACommandWithItsHeaderAndTheResponseDataSide) {
         EXPECT_EQ(user.Find<QLineEdit>("edCmd1").palette().color(QPalette::Text), QColor(Qt::black));
         ExpectRefusedThenEmpty(user, "edCmd0");
     });
-    EXPECT_EQ(Hex(buffer, 149, 151), "02 00 08");
-    EXPECT_EQ(Hex(buffer, 161, 162), "00 FF");
+    ExpectBytes(buffer, {{149, 151, "02 00 08"}, {161, 162, "00 FF"}});
 }
 
 TEST(EspiTrigger, TheRowsLayTheirPacketsOutAndOnlyTheUserSetsTheDataSide) {

@@ -18,10 +18,10 @@ TEST(LinTrigger, SplitsBitTimesAndPacksTheProtectedIdentifier) {
     });
     QByteArray buffer = trigger.buffer.Get();
     // 416,667 samples a bit: 16 bits, then 3.
-    EXPECT_EQ(Hex(buffer, 139, 141), "9B 5B 06");
-    // Both compared, length 8; identifier 3Ch with both parity bits.
-    EXPECT_EQ(Hex(buffer, 145, 148), "1F FC FF A5");
-    EXPECT_EQ(Hex(buffer, 156, 157), "FF 00");
+    ExpectBytes(buffer, {{139, 141, "9B 5B 06"},
+                         // Both compared, length 8; identifier 3Ch with both parity bits.
+                         {145, 148, "1F FC FF A5"},
+                         {156, 157, "FF 00"}});
 
     Edit(trigger, [](const User& user) {
         EXPECT_EQ(user.Text("edParity"), "3h");

@@ -25,8 +25,8 @@ TEST(LpcTrigger, EachCycleTypeShowsItsFrameAndSendsItsFields) {
         EXPECT_FALSE(user.Find<QWidget>("edData1").isEnabled());
         user.Type("edField2", "80h");
     });
-    EXPECT_EQ(Hex(buffer, 141, 152), "F0 E0 00 00 80 00 00 00 FF FF 00 00");
-    EXPECT_EQ(Hex(buffer, 153, 162), "00 00 00 00 00 00 00 00 00 00");
+    ExpectBytes(buffer,
+                {{141, 152, "F0 E0 00 00 80 00 00 00 FF FF 00 00"}, {153, 162, "00 00 00 00 00 00 00 00 00 00"}});
 
     // Boxes beyond the data's length compare nothing, whatever they hold.
     buffer = BufferAfter(TrigType::Lpc, [](const User& user) {

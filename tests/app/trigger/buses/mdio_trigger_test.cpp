@@ -35,8 +35,7 @@ TEST(MdioTrigger, SendsOperandsAndNegationForEachOperator) {
         user.Type("edRegAdr2", "9");
         user.Type("edData_Value1", "12XXh");
     });
-    EXPECT_EQ(Hex(trigger.buffer.Get(), 138, 138), "7F");
-    EXPECT_EQ(Hex(trigger.buffer.Get(), 143, 148), "84 09 12 00 FF 00");
+    ExpectBytes(trigger.buffer.Get(), {{138, 138, "7F"}, {143, 148, "84 09 12 00 FF 00"}});
     Edit(trigger, [](const User& user) {
         EXPECT_EQ(user.Text("lbRegAdrRange1") + "|" + user.Text("lbRegAdrRange2"), "R >|OR  R <");
         EXPECT_EQ(user.Text("edRegAdr2"), "09h");

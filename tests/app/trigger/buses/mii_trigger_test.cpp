@@ -38,8 +38,7 @@ TEST(MiiTrigger, SendsEveryLineAndTheTypeAndComparesTheDirection) {
         user.Type("in_DA1", "1XXX0000b");
     });
     buffer = trigger.buffer.Get();
-    EXPECT_EQ(Hex(buffer, 12, 12), "09");
-    EXPECT_EQ(Hex(buffer, 137, 139), "00 00 08");
+    ExpectBytes(buffer, {{12, 12, "09"}, {137, 139, "00 00 08"}});
     // RX; the first address byte; offset 1499 in force; one data byte compared.
     EXPECT_EQ(Hex(buffer, 144, 145) + " " + Hex(buffer, 151, 151), "01 80 8F");
     EXPECT_EQ(Hex(buffer, 173, 175), "DB 85 01");

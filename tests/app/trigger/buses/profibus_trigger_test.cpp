@@ -15,12 +15,11 @@ TEST(ProfiBusTrigger, EachDelimiterHasItsFieldsAndSlowRatesSaturate) {
         user.Type("ed_6", "34h");
     });
     QByteArray buffer = trigger.buffer.Get();
-    EXPECT_EQ(Hex(buffer, 137, 140), "FF 7F FF 7F");
-    // SD3 with three header fields; FC 12h; three data bytes, the middle one not compared.
-    EXPECT_EQ(Hex(buffer, 144, 146), "A2 FF 03");
+    ExpectBytes(buffer, {{137, 140, "FF 7F FF 7F"},
+                         // SD3 with three header fields; FC 12h; three data bytes, the middle one not compared.
+                         {144, 146, "A2 FF 03"}});
     EXPECT_EQ(Hex(buffer, 149, 149) + Hex(buffer, 154, 154), "12FF");
-    EXPECT_EQ(Hex(buffer, 158, 161), "03 12 00 34");
-    EXPECT_EQ(Hex(buffer, 167, 174), "FF 00 FF 00 00 00 00 00");
+    ExpectBytes(buffer, {{158, 161, "03 12 00 34"}, {167, 174, "FF 00 FF 00 00 00 00 00"}});
 
     Edit(trigger, [](const User& user) {
         user.Choose("cbSDSel", "SD4");

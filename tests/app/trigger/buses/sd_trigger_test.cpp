@@ -35,8 +35,7 @@ TEST(SdTrigger, EncodesTheChosenCommandWithItsNumberAndOneDataLevel) {
                   std::tuple(false, false));
     });
     // Start 0, transmission 1, command 17; the address's low byte; five bytes in use, DATA0 high.
-    EXPECT_EQ(Hex(buffer, 240, 246), "00 C5 51 00 00 00 A5");
-    EXPECT_EQ(Hex(buffer, 259, 264), "FF 00 00 00 FF 00");
+    ExpectBytes(buffer, {{240, 246, "00 C5 51 00 00 00 A5"}, {259, 264, "FF 00 00 00 FF 00"}});
 }
 
 TEST(SdTrigger, TheListsFollowTheCardTypeAndResponsesKeepWhatTheEditorHolds) {
@@ -61,8 +60,7 @@ TEST(SdTrigger, TheListsFollowTheCardTypeAndResponsesKeepWhatTheEditorHolds) {
     EXPECT_EQ(Hex(trigger.buffer.Get(), 156, 156), "20");
     EXPECT_EQ(Hex(trigger.buffer.Get(), 143, 143) + Hex(trigger.buffer.Get(), 147, 147), "400F");
     // A fixed command index of 39 after start 0 and transmission 0.
-    EXPECT_EQ(Hex(trigger.buffer.Get(), 242, 242), "27");
-    EXPECT_EQ(Hex(trigger.buffer.Get(), 259, 259), "FF");
+    ExpectBytes(trigger.buffer.Get(), {{242, 242, "27"}, {259, 259, "FF"}});
 }
 
 TEST(SdTrigger, AnUntouchedFilterListsCommandZeroEightTimes) {
@@ -79,11 +77,11 @@ TEST(SdTrigger, AnUntouchedFilterListsCommandZeroEightTimes) {
         ExpectRefusedThenEmpty(user, "edLongIdle");
         user.Type("edLongIdle", "10");
     });
-    EXPECT_EQ(Hex(buffer, 240, 241), "01 08");
-    EXPECT_EQ(Hex(buffer, 242, 249), "00 00 00 00 00 00 00 00");
-    EXPECT_EQ(Hex(buffer, 259, 266), "BF BF BF BF BF BF BF BF");
-    // 10 s: 2,500,000 thousands of ticks.
-    EXPECT_EQ(Hex(buffer, 140, 143), "A0 25 26 C0");
+    ExpectBytes(buffer, {{240, 241, "01 08"},
+                         {242, 249, "00 00 00 00 00 00 00 00"},
+                         {259, 266, "BF BF BF BF BF BF BF BF"},
+                         // 10 s: 2,500,000 thousands of ticks.
+                         {140, 143, "A0 25 26 C0"}});
 }
 
 TEST(SdTrigger, TheErrorDialogFirstShowsItsOwnListsAndArmsOneTimeout) {

@@ -18,8 +18,7 @@ TEST(SentTrigger, PacksOnlyTheComparedNibblesAndDropsWhatThe2008EditionLacks) {
     });
     QByteArray buffer = trigger.buffer.Get();
     // The pause and the CRC errors; then four nibbles in the first group, two in the second, the first nibble highest.
-    EXPECT_EQ(Hex(buffer, 142, 143), "1C 80");
-    EXPECT_EQ(Hex(buffer, 152, 161), "04 34 12 FF FF 02 56 00 FF 00");
+    ExpectBytes(buffer, {{142, 143, "1C 80"}, {152, 161, "04 34 12 FF FF 02 56 00 FF 00"}});
 
     Edit(trigger, [](const User& user) {
         EXPECT_EQ(user.Text("edNumDat6"), "6h");
@@ -36,10 +35,10 @@ TEST(SentTrigger, PacksOnlyTheComparedNibblesAndDropsWhatThe2008EditionLacks) {
         user.Type("edMsgID", "A5h");
         user.Type("edDat", "1234h");
     });
-    EXPECT_EQ(Hex(buffer, 141, 141), "56");
-    EXPECT_EQ(Hex(buffer, 145, 150), "A5 FF 34 12 FF FF");
-    // The five nibbles stay counted, and compare nothing.
-    EXPECT_EQ(Hex(buffer, 152, 161), "04 00 00 00 00 01 00 00 00 00");
+    ExpectBytes(buffer, {{141, 141, "56"},
+                         {145, 150, "A5 FF 34 12 FF FF"},
+                         // The five nibbles stay counted, and compare nothing.
+                         {152, 161, "04 00 00 00 00 01 00 00 00 00"}});
 }
 
 TEST(SentTrigger, ANibbleInErrorStopsOkWithTheFieldAndWhatItTakes) {

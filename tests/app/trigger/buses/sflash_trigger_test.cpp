@@ -24,8 +24,8 @@ TEST(SFlashTrigger, EncodesAQuadReadACommandPairAndAnOctalDtrAddress) {
     });
     QByteArray buffer = trigger.buffer.Get();
     // Three data bytes up to the last one compared, the last first.
-    EXPECT_EQ(Hex(buffer, 140, 160), "40 02 88 9F FF 9F FF 0E 00 00 00 00 00 00 00 00 1A 10 00 A5 00");
-    EXPECT_EQ(Hex(buffer, 161, 163), "F0 00 FF");
+    ExpectBytes(buffer,
+                {{140, 160, "40 02 88 9F FF 9F FF 0E 00 00 00 00 00 00 00 00 1A 10 00 A5 00"}, {161, 163, "F0 00 FF"}});
     const auto* block = reinterpret_cast<const quint8*>(&trigger.block);
     EXPECT_EQ(std::tuple(block[124], block[132], block[156]), std::tuple(6, 24, 3));
     Edit(trigger, [](const User& user) { EXPECT_EQ(user.Text("edData2"), "1Xh"); });
@@ -90,8 +90,8 @@ TEST(SFlashTrigger, AnOldBlockIsConvertedOnceAndItsDataCountHeld) {
     EXPECT_EQ(std::tuple(once.block.conditionArea[156 - 112], once.block.conditionArea[157 - 112],
                          once.block.conditionArea[158 - 112]),
               std::tuple(2, 2, 4));
-    EXPECT_EQ(Hex(once.buffer.Get(), 140, 156), "10 02 02 9F FF 9F FF 20 01 02 03 04 FF FF FF FF 30");
-    EXPECT_EQ(Hex(once.buffer.Get(), 183, 186), "10 02 02 9F");
+    ExpectBytes(once.buffer.Get(),
+                {{140, 156, "10 02 02 9F FF 9F FF 20 01 02 03 04 FF FF FF FF 30"}, {183, 186, "10 02 02 9F"}});
 
     Edit(trigger, {}, "bnCancel");
     Edit(trigger, {}, "bnCancel");

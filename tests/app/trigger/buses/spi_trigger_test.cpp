@@ -13,8 +13,7 @@ TEST(SpiTrigger, PacksItsWordsAndComparesNothingThatWasNotTyped) {
         user.Type("edData_Value3", "1FFh");
         ExpectRefusedThenEmpty(user, "edData_Value3");
     });
-    EXPECT_EQ(Hex(buffer, 144, 148), "08 5F 00 30 A5");
-    EXPECT_EQ(Hex(buffer, 163, 164), "F0 FF");
+    ExpectBytes(buffer, {{144, 148, "08 5F 00 30 A5"}, {163, 164, "F0 FF"}});
 
     buffer = BufferAfter(TrigType::Spi, [](const User& user) {
         user.Choose("cbWordSize", "16");

@@ -18,11 +18,11 @@ TEST(SpmiTrigger, PacksEventsTimeoutAndTypedFieldsAndSendsTheHiddenAux) {
         ExpectRefusedThenEmpty(user, "edData16");
     });
     const QByteArray buffer = trigger.buffer.Get();
-    EXPECT_EQ(Hex(buffer, 8, 10), "00 01 02");
-    EXPECT_EQ(Hex(buffer, 137, 140), "28 02 FF 7F");
-    // Device address 001X: value 0010, mask 1110.
-    EXPECT_EQ(Hex(buffer, 144, 152), "00 E2 00 00 00 00 00 00 A5");
-    EXPECT_EQ(Hex(buffer, 168, 168), "FF");
+    ExpectBytes(buffer, {{8, 10, "00 01 02"},
+                         {137, 140, "28 02 FF 7F"},
+                         // Device address 001X: value 0010, mask 1110.
+                         {144, 152, "00 E2 00 00 00 00 00 00 A5"},
+                         {168, 168, "FF"}});
     EXPECT_TRUE(IsZero(buffer.mid(169, 15)));
     EXPECT_EQ(trigger.channels.Get(), (QList<qint32>{0, 1, 2}));
 }

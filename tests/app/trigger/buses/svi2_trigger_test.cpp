@@ -20,9 +20,10 @@ TEST(Svi2Trigger, PacksTheSvdFieldsAndSwapsTheComparisonBits) {
         user.Click("bnOperVDDNB");
     });
     const QByteArray buffer = trigger.buffer.Get();
-    EXPECT_EQ(Hex(buffer, 137, 138), "02 01");
-    // Not equal for the VID (code 01 stored as 10), AUX on; at-least for VDDNB (code 10 stored as 01).
-    EXPECT_EQ(Hex(buffer, 140, 149), "C2 0C 02 1C 02 F8 FF 01 00 00");
+    ExpectBytes(buffer,
+                {{137, 138, "02 01"},
+                 // Not equal for the VID (code 01 stored as 10), AUX on; at-least for VDDNB (code 10 stored as 01).
+                 {140, 149, "C2 0C 02 1C 02 F8 FF 01 00 00"}});
     EXPECT_EQ(Hex(buffer, 140 + 18 * 7, 140 + 18 * 7), "C0");
 
     // A comparison alone compares nothing.

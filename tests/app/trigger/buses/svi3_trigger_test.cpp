@@ -40,8 +40,7 @@ TEST(Svi3Trigger, EncodesARegisterWriteAndAnSvtTelemetryPacket) {
         EXPECT_EQ(TypeRegOffset(user, "20h"), "");
         user.Type("leDat", "A5h");
     });
-    EXPECT_EQ(Hex(buffer, 137, 137), "00");
-    EXPECT_EQ(Hex(buffer, 144, 152), "00 A5 20 17 00 FF FF FF 00");
+    ExpectBytes(buffer, {{137, 137, "00"}, {144, 152, "00 A5 20 17 00 FF FF FF 00"}});
 
     buffer = BufferAfter(TrigType::Svi3, [](const User& user) {
         user.Click("raTrigSVTPacket");

@@ -22,9 +22,9 @@ TEST(SvidTrigger, ListsAndPayloadsFillTheRecordAndAuxMarksEveryOne) {
         user.Choose("cbAlert", "1 High");
     });
     QByteArray buffer = trigger.buffer.Get();
-    EXPECT_EQ(Hex(buffer, 137, 137), "82");
-    // ACK 0 compared, alert high, AUX on; all call; command 5 negated; payload 00001X0X.
-    EXPECT_EQ(Hex(buffer, 152, 159), "FC FF 85 1F 08 FA 00 00");
+    ExpectBytes(buffer, {{137, 137, "82"},
+                         // ACK 0 compared, alert high, AUX on; all call; command 5 negated; payload 00001X0X.
+                         {152, 159, "FC FF 85 1F 08 FA 00 00"}});
     for (int record = 1; record < 8; ++record) {
         EXPECT_EQ(Hex(buffer, 152 + 8 * record, 152 + 8 * record), "C0");
     }

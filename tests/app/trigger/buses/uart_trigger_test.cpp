@@ -16,9 +16,8 @@ TEST(UartTrigger, KeepsWideWordsAndSaturatesSlowRates) {
         user.Choose("cbDataSize", "1");
         user.Type("edData", "ABCh");
     });
-    EXPECT_EQ(Hex(trigger.buffer.Get(), 139, 145), "7A 08 00 3D 04 00 08");
-    EXPECT_EQ(Hex(trigger.buffer.Get(), 150, 152), "01 BC 0A");
-    EXPECT_EQ(Hex(trigger.buffer.Get(), 183, 184), "FF 0F");
+    ExpectBytes(trigger.buffer.Get(),
+                {{139, 145, "7A 08 00 3D 04 00 08"}, {150, 152, "01 BC 0A"}, {183, 184, "FF 0F"}});
 
     Edit(trigger, [&](const User& user) {
         EXPECT_EQ(user.Text("edData"), "ABCh");

@@ -44,8 +44,7 @@ TEST(Usb11Trigger, ComparesThePidAndTheAddressWithEachOperator) {
 TEST(Usb11Trigger, CountsTheDataBytesUpToTheLastGivenAtAnyOrAFixedOffset) {
     TrigParam_Protocol trigger(TrigType::Usb11);
     Edit(trigger, [](const User& user) { user.Type("edData_Value1", "12h"); });
-    EXPECT_EQ(Hex(trigger.buffer.Get(), 140, 140), "80");
-    EXPECT_EQ(Hex(trigger.buffer.Get(), 154, 163), "00 01 12 00 00 00 FF 00 00 00");
+    ExpectBytes(trigger.buffer.Get(), {{140, 140, "80"}, {154, 163, "00 01 12 00 00 00 FF 00 00 00"}});
 
     Edit(trigger, [](const User& user) {
         user.Type("edData_Value1", "XXh");

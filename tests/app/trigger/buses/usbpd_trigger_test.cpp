@@ -13,8 +13,8 @@ TEST(UsbPdTrigger, SendsTheOrderedSetAndTheDataObjectAtItsPosition) {
         user.Type("leDatObj", "XXXX1234h");
     });
     // Data-object mode at byte 4 x 2; the header's top nibble compared as 0; the data most significant byte first.
-    EXPECT_EQ(Hex(buffer, 144, 165), "08 40 34 33 FF FF 00 00 00 F0 00 00 00 00 00 00 12 34 00 00 FF FF");
-    EXPECT_EQ(Hex(buffer, 142, 142), "82");
+    ExpectBytes(buffer,
+                {{144, 165, "08 40 34 33 FF FF 00 00 00 F0 00 00 00 00 00 00 12 34 00 00 FF FF"}, {142, 142, "82"}});
     EXPECT_EQ(
         Hex(BufferAfter(TrigType::UsbPd, [](const User& user) { user.Choose("cbSOPType", "Hard Reset"); }), 144, 149),
         "00 40 34 33 FF FF");
@@ -39,8 +39,8 @@ TEST(UsbPdTrigger, AnExtendedHeaderComparesDataBytesAtAFixedOffset) {
     };
     Edit(trigger, typeBytes);
     const QByteArray buffer = trigger.buffer.Get();
-    EXPECT_EQ(Hex(buffer, 142, 143), "C0 01");
-    EXPECT_EQ(Hex(buffer, 144, 165), "0A 10 00 00 00 00 00 80 00 F0 5A 00 FF 00 12 00 34 00 FF 00 FF 00");
+    ExpectBytes(buffer,
+                {{142, 143, "C0 01"}, {144, 165, "0A 10 00 00 00 00 00 80 00 F0 5A 00 FF 00 12 00 34 00 FF 00 FF 00"}});
 
     // Reopened, it shows what was typed; Default clears the fixed position too.
     Edit(trigger, [](const User& user) {

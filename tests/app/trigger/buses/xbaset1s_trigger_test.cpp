@@ -18,10 +18,10 @@ TEST(XBaseT1sTrigger, ComparesIpv4AddressesWholeAtTheirOffset) {
     });
     QByteArray buffer = trigger.buffer.Get();
     // 21 ns is 5 periods of 4 ns.
-    EXPECT_EQ(Hex(buffer, 141, 141), "05");
-    // Offset 12 in force, eight bytes compared: source 192.168.0.1, destination 0.0.0.0.
-    EXPECT_EQ(Hex(buffer, 181, 191), "0C 80 08 C0 A8 00 01 00 00 00 00");
-    EXPECT_EQ(Hex(buffer, 192, 199), "FF FF FF FF FF FF FF FF");
+    ExpectBytes(buffer, {{141, 141, "05"},
+                         // Offset 12 in force, eight bytes compared: source 192.168.0.1, destination 0.0.0.0.
+                         {181, 191, "0C 80 08 C0 A8 00 01 00 00 00 00"},
+                         {192, 199, "FF FF FF FF FF FF FF FF"}});
 
     Edit(trigger, [](const User& user) {
         EXPECT_EQ(user.Text("Input_D1_IP") + "." + user.Text("Input_D4_IP"), "192.1");
@@ -36,8 +36,7 @@ TEST(XBaseT1sTrigger, ComparesIpv4AddressesWholeAtTheirOffset) {
     });
     buffer = trigger.buffer.Get();
     // The offset's bits 8-10 share a byte with its flag; one byte compared.
-    EXPECT_EQ(Hex(buffer, 181, 183), "DB 85 01");
-    EXPECT_EQ(Hex(buffer, 194, 194), "FF");
+    ExpectBytes(buffer, {{181, 183, "DB 85 01"}, {194, 194, "FF"}});
 }
 
 }  // namespace
