@@ -1,6 +1,7 @@
 #include "report/html/html_report_writer.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "common/io/safe_file.h"
 
@@ -65,6 +66,8 @@ QString SetDisplay(const QStringList& ids, const char* display) {
 
 HtmlReportWriter::HtmlReportWriter(const HtmlPageOptions& options, bool waveformBlocks)
     : m_pagePath(options.pagePath),
+      m_folder(options.reportFolder),
+      m_madeFolder(!QFileInfo::exists(options.reportFolder)),
       m_waveformBlocks(waveformBlocks),
       m_pictures(options.reportFolder, options.htmlType != HtmlPageOptions::kUncombined) {
     QDir().mkpath(options.reportFolder);
@@ -222,6 +225,14 @@ QString HtmlReportWriter::BuildFilterScript() const {
     return script + "}\n});\n</script>\n";
 }
 
-bool HtmlReportWriter::Write(const QString& page) const {
-    return WriteFileSafely(m_pagePath, page.toUtf8()) && m_pictures.Ok();
+bool HtmlReportWriter::Write(const QString& page) {
+    if (m_pictures.Ok() && WriteFileSafely(m_pagePath, page.toUtf8())) {
+        return true;
+    }
+    // A full disk must not leave a page without its pictures, or pictures and a folder without a page.
+    m_pictures.RemoveWritten();
+    if (m_madeFolder) {
+        QDir().rmdir(m_folder);
+    }
+    return false;
 }

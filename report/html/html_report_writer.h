@@ -29,7 +29,8 @@ public:
     void AddEvTestSection(int index, const REPORT_PICTURE_ITEM& item);
     void AddEvDetailSection(int index, const EvDetailSection& section);
 
-    // False when the page or any of its pictures could not be written.
+    // False when the page or any of its pictures could not be written; nothing that the writer wrote is then left, nor
+    // the report folder when the writer made it.
     [[nodiscard]] bool WritePsPage();
     [[nodiscard]] bool WriteEvPage();
     [[nodiscard]] bool WriteDetailPage();
@@ -58,9 +59,12 @@ private:
     QString ResultTable(ResultClass selection) const;
     QString PageTop(const QString& waveformBlocks = {}) const;
     QString BuildFilterScript() const;
-    bool Write(const QString& page) const;
+    bool Write(const QString& page);
 
     const QString m_pagePath;
+    const QString m_folder;
+    /// Whether the folder came with this page, and goes with it when the page fails.
+    const bool m_madeFolder;
     const bool m_waveformBlocks;
     PictureSink m_pictures;
     QString m_passIcon;

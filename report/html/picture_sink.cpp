@@ -1,6 +1,7 @@
 #include "report/html/picture_sink.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QRegularExpression>
@@ -33,8 +34,18 @@ QString PictureSink::Add(const QImage& picture, const QString& fileName, Format 
     if (m_embed) {
         return QStringLiteral("data:image/%1;base64,").arg(png ? "png" : "jpeg") + bytes.data().toBase64();
     }
-    m_ok &= !picture.isNull() && WriteFileSafely(PathOf(fileName), bytes.data());
+    const bool written = !picture.isNull() && WriteFileSafely(PathOf(fileName), bytes.data());
+    if (written) {
+        m_written.append(PathOf(fileName));
+    }
+    m_ok &= written;
     return RelativeUrl(fileName);
+}
+
+void PictureSink::RemoveWritten() {
+    for (const QString& path : std::exchange(m_written, {})) {
+        QFile::remove(path);
+    }
 }
 
 QString PictureSink::AddUserFile(const QString& path) {

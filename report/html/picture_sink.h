@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QSet>
+#include <QStringList>
 
 /// Turns pictures into the `src` of image elements: a data URI in a combined page, otherwise a file beside the page.
 class PictureSink {
@@ -23,6 +24,9 @@ public:
     /// `name` without the characters that file systems refuse, and numbered when it was given out before.
     QString MakeUniquePictureName(const QString& name);
 
+    /// Removes the files that `Add` wrote, as for a page that could not be written whole.
+    void RemoveWritten();
+
 private:
     QString PathOf(const QString& fileName) const { return m_folder + '/' + fileName; }
 
@@ -30,4 +34,5 @@ private:
     const bool m_embed;
     bool m_ok = true;
     QSet<QString> m_usedNames;
+    QStringList m_written;
 };

@@ -1,8 +1,12 @@
 #include "app/validation/reports/report_pages.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include "app/validation/reports/ov_ev_html_report_detail.h"
@@ -154,6 +158,33 @@ TEST_F(ReportPages, ALogoInTheReportFolderSurvivesAndFailuresAreReported) {
         EXPECT_FALSE(WriteEvHtmlReport(EvData(), options)) << blocked;
         folder.rmdir(blocked);
     }
+}
+
+/// Writes with no file allowed to grow beyond `bytes`, as on a disk with that little room.
+template <typename Write>
+bool WithRoomFor(rlim_t bytes, const Write& write) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{bytes, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool written = write();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    return written;
+}
+
+TEST_F(ReportPages, APageThatDoesNotFitLeavesNothingOfItselfNorTheFolderThatItMade) {
+    ASSERT_FALSE(QFileInfo::exists(options.reportFolder));
+    for (const rlim_t room : {0, 1000, 3000}) {
+        EXPECT_FALSE(WithRoomFor(room, [&] { return WriteEvHtmlReport(EvData(), options); })) << room;
+        EXPECT_FALSE(QFileInfo::exists(options.reportFolder)) << room;
+    }
+    // A folder that was there stays, with what was in it before.
+    PutFile(options.reportFolder + "mine.txt", "kept");
+    EXPECT_FALSE(WithRoomFor(3000, [&] { return WriteEvHtmlReport(EvData(), options); }));
+    EXPECT_THAT(Files(options.reportFolder), ElementsAre("mine.txt"));
+    ASSERT_TRUE(WriteEvHtmlReport(EvData(), options));
+    EXPECT_THAT(Files(options.reportFolder), testing::Contains("r.html"));
 }
 
 TEST_F(ReportPages, APowerSequencePageKeepsEachPictureWithItsCheck) {
