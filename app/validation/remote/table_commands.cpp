@@ -1,5 +1,7 @@
 #include "app/validation/remote/table_commands.h"
 
+#include <QStandardItemModel>
+
 #include "app/remote/commands/model_csv.h"
 #include "app/validation/results/result_cells.h"
 
@@ -46,9 +48,14 @@ RemoteHandler TableCommands::CellFromEnd(int before) const {
     });
 }
 
-RemoteHandler TableCommands::Export() const {
-    return Reading([](const Table& table, const QStringList& arguments) {
-        return WriteModelCsv(arguments[0], CopyModelAsPlainText(table).get()) ? RemoteReply::Done()
-                                                                              : RemoteError::FileFailed;
+RemoteHandler TableCommands::Export(std::function<QStringList()> emptyHeader) const {
+    return Reading([emptyHeader = std::move(emptyHeader)](const Table& table, const QStringList& arguments) {
+        const std::unique_ptr<QStandardItemModel> copy = CopyModelAsPlainText(table);
+        if (copy->columnCount() == 0 && emptyHeader) {
+            const QStringList header = emptyHeader();
+            copy->setColumnCount(header.size());
+            copy->setHorizontalHeaderLabels(header);
+        }
+        return WriteModelCsv(arguments[0], copy.get()) ? RemoteReply::Done() : RemoteError::FileFailed;
     });
 }

@@ -17,8 +17,9 @@ public:
     std::vector<RemoteCommand> Queries(uint firstId, const RemoteGate& gate = {}) const;
     /// Takes a row, and answers its cell that lies `before` columns before the last.
     RemoteHandler CellFromEnd(int before) const;
-    /// Takes a path, and writes the table there as plain-text CSV.
-    RemoteHandler Export() const;
+    /// Takes a path, and writes the table there as plain-text CSV. A table that has never been filled has no columns
+    /// yet; its file still begins with the header that `emptyHeader` gives, when there is one.
+    RemoteHandler Export(std::function<QStringList()> emptyHeader = {}) const;
 
 private:
     using Reader = std::function<RemoteReply(const QAbstractItemModel&, const QStringList& arguments)>;

@@ -5,6 +5,7 @@
 #include "app/remote/commands/remote_values.h"
 #include "app/subwindow/report_tabs.h"
 #include "app/validation/remote/table_commands.h"
+#include "app/validation/results/result_cells.h"
 #include "app/validation/run/validation.h"
 #include "app/validation/wizard/ev_settings_ui.h"
 #include "common/validation/models/json_ev_settings.h"
@@ -197,7 +198,12 @@ RemoteCommand Family::OverviewReport() const {
     std::vector<RemoteCommand> commands = table.Queries(4517);
     commands.push_back({"PASSFAIL?", nullptr, 4521, result});
     commands.push_back({"TESTCOUNT?", nullptr, 4522, table.CellFromEnd(kCountFromEnd), 1});
-    commands.push_back({"EXPORT", nullptr, 4523, table.Export(), 1});
+    // Before the first judged acquisition the tab's table is empty; the analyser's own has the columns.
+    const auto header = [] {
+        const std::unique_ptr<QAbstractItemModel> model = osq_api::GetReportModel(osq_api::Report::Overview, 0);
+        return model ? HeaderTexts(*model) : QStringList();
+    };
+    commands.push_back({"EXPORT", nullptr, 4523, table.Export(header), 1});
     return Branch("OVERVIEWREPORT", nullptr, commands, Gate(&Family::InEvMode));
 }
 

@@ -105,6 +105,15 @@ TEST_F(RemoteValidation, RefusesSettingsThatNoTestCanRunWithAndStaysImportable) 
     }
 }
 
+// Before the first acquisition the overview has no rows, and its file is its header alone.
+TEST_F(RemoteValidation, AnEmptyOverviewExportsItsHeader) {
+    const QString json = ScratchPath("s.json");
+    const QString csv = ScratchPath("empty.csv");
+    ASSERT_TRUE(writeEvSettingsJsonFile(json, ShortCapture(), false));
+    Expect({{"IMPORT json " + json, "ok"}, {"OVERVIEWREPORT:EXPORT " + csv, "ok"}});
+    EXPECT_EQ(FileBytes(csv), "Name,Description,Limit Min,Limit Max,Min,Mean,Max,Standard Deviation,Count,Result\n");
+}
+
 TEST_F(RemoteValidation, ImportsRunsAndReadsTheTables) {
     const QString json = ScratchPath("s.json");
     const QString oev = ScratchPath("s.OEV");
