@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QScopedValueRollback>
+#include <QThread>
 
 #include "app/remote/server/ov_visa_rpc.h"
 #include "app/remote/server/socket_hosts.h"
@@ -12,6 +13,8 @@
 namespace {
 
 constexpr uint kJobIdCount = 32768;
+/// A query in name only: it ends the program, which must not happen inside another command.
+constexpr char kEndingQuery[] = "*SHUTDOWN?";
 constexpr char kRpcLibrary[] = "libOvRPC64.so";
 
 QString OutcomeText(const RemoteReply& reply) {
@@ -142,9 +145,10 @@ void OvVISA::Enqueue(RemoteJob job) {
     m_queue.push_back(std::move(job));
     // At once when it is the only one: a round trip then costs no further turn of the event loop. Not while a job is
     // being run or answered, where the next request of a client that sends many would nest ever deeper.
+    // While a job waits, a query may pass those that wait behind it, so each arrival is a reason to look again.
     if (m_queue.size() == 1 && !m_inJob) {
         RunNextJob();
-    } else if (m_queue.size() == 1) {
+    } else if (m_queue.size() == 1 || !m_running.empty()) {
         ScheduleNextJob();
     }
 }
@@ -163,12 +167,29 @@ void OvVISA::ScheduleNextJob() {
 }
 
 void OvVISA::RunNextJob() {
-    if (!m_executorReady || m_running || m_queue.empty()) {
+    if (!m_executorReady || m_queue.empty()) {
         return;
     }
-    // A copy, since the answer ends `m_running` while the signal is still being emitted.
-    const RemoteJob job = m_running.emplace(std::move(m_queue.front()));
-    m_queue.pop_front();
+    const int loopLevel = QThread::currentThread()->loopLevel();
+    auto next = m_queue.begin();
+    if (!m_running.empty()) {
+        // A job is running, so this is a turn of an event loop that its command runs while it waits: for a file that is
+        // written, a run that stops, a question. Other clients' queries are answered meanwhile; what would change
+        // something keeps its turn, and a client sends nothing more before its own reply.
+        if (loopLevel <= m_running.back().loopLevel) {
+            return;
+        }
+        next = std::ranges::find_if(m_queue, [](const RemoteJob& job) {
+            const QString header = parseCommand(job.command).header.join(u':');
+            return job.kind == RemoteJob::Kind::Command && header.endsWith(u'?') && header != kEndingQuery;
+        });
+        if (next == m_queue.end()) {
+            return;
+        }
+    }
+    // A copy, since the answer ends the running entry while the signal is still being emitted.
+    const RemoteJob job = m_running.emplace_back(RunningJob{std::move(*next), loopLevel}).job;
+    m_queue.erase(next);
     const QScopedValueRollback inJob(m_inJob, true);
     switch (job.kind) {
     case RemoteJob::Kind::Command: {
@@ -182,23 +203,36 @@ void OvVISA::RunNextJob() {
     }
 }
 
+RemoteJob* OvVISA::RunningJobOf(uint id) {
+    const auto running = std::ranges::find(m_running, id, [](const RunningJob& each) { return each.job.id; });
+    return running == m_running.end() ? nullptr : &running->job;
+}
+
+std::optional<RemoteJob> OvVISA::TakeRunningJob(uint id) {
+    const auto running = std::ranges::find(m_running, id, [](const RunningJob& each) { return each.job.id; });
+    if (running == m_running.end()) {
+        return std::nullopt;
+    }
+    RemoteJob job = std::move(running->job);
+    m_running.erase(running);
+    ScheduleNextJob();
+    return job;
+}
+
 void OvVISA::SetAside(uint uiJobId) {
-    if (m_running && m_running->id == uiJobId) {
-        m_setAside.push_back(*std::exchange(m_running, std::nullopt));
-        ScheduleNextJob();
+    if (std::optional<RemoteJob> running = TakeRunningJob(uiJobId)) {
+        m_setAside.push_back(std::move(*running));
     }
 }
 
 void OvVISA::storeResponse(uint uiJobId, uint uiCmdResult, uint uiStatus, QByteArray baResponse) {
-    std::optional<RemoteJob> answered;
-    if (m_running && m_running->id == uiJobId) {
-        answered = std::exchange(m_running, std::nullopt);
-        ScheduleNextJob();
-    } else if (const auto waiting = std::ranges::find(m_setAside, uiJobId, &RemoteJob::id);
-               waiting != m_setAside.end()) {
+    std::optional<RemoteJob> answered = TakeRunningJob(uiJobId);
+    if (const auto waiting = std::ranges::find(m_setAside, uiJobId, &RemoteJob::id);
+        !answered && waiting != m_setAside.end()) {
         answered = std::move(*waiting);
         m_setAside.erase(waiting);
-    } else {
+    }
+    if (!answered) {
         return;
     }
     const RemoteJob job = std::move(*answered);
@@ -211,8 +245,8 @@ void OvVISA::storeResponse(uint uiJobId, uint uiCmdResult, uint uiStatus, QByteA
 
 void OvVISA::storeJSONResponse(uint uiJobId, uint uiCmdResult, uint uiStatus, QString strConfigType,
                                QByteArray baResponse) {
-    if (m_running && m_running->id == uiJobId) {
-        m_running->command = tr("JSON configuration: %1").arg(strConfigType.isEmpty() ? tr("Unknown") : strConfigType);
+    if (RemoteJob* running = RunningJobOf(uiJobId)) {
+        running->command = tr("JSON configuration: %1").arg(strConfigType.isEmpty() ? tr("Unknown") : strConfigType);
         storeResponse(uiJobId, uiCmdResult, uiStatus, std::move(baResponse));
     }
 }

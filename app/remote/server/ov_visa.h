@@ -89,6 +89,10 @@ private:
     void Enqueue(RemoteJob job);
     void ScheduleNextJob();
     void RunNextJob();
+    /// The job of this id among those running, or none.
+    RemoteJob* RunningJobOf(uint id);
+    /// Takes the job of this id from those running, which lets the next one run.
+    std::optional<RemoteJob> TakeRunningJob(uint id);
 
     const QString m_localName;
     CommandTree m_tree;
@@ -97,7 +101,13 @@ private:
 
     std::atomic<uint> m_jobCount = 0;
     std::deque<RemoteJob> m_queue;
-    std::optional<RemoteJob> m_running;
+    struct RunningJob {
+        RemoteJob job;
+        int loopLevel = 0;  ///< Of the GUI thread's event loops when it started.
+    };
+    /// The first is the one that the queue handed on; each further one is a query of another client, answered in an
+    /// event loop that the one before it turns while it waits.
+    std::vector<RunningJob> m_running;
     std::vector<RemoteJob> m_setAside;  ///< waiting for their replies, which may come in any order
     bool m_executorReady = false;
     bool m_inJob = false;  ///< while a job is handed to the executor, which may answer it at once

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include "app/remote/commands/command_table.h"
 #include "app/remote/server/ov_visa.h"
 #include "tests/support/remote/remote_client.h"
@@ -21,6 +24,20 @@ protected:
                        EXPECT_TRUE(WaitUntil(holdUntil));
                        return RemoteReply::Text("released");
                    }});
+        table.Add({"WAIT", nullptr, 7, [this](auto&) {
+                       // As a command that shows a dialog or waits for a file task: an event loop of its own.
+                       QEventLoop loop;
+                       QTimer poll;
+                       QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+                           if (holdUntil()) {
+                               loop.quit();
+                           }
+                       });
+                       poll.start(1);
+                       loop.exec();
+                       return RemoteReply::Text("waited");
+                   }});
+        table.Add({"*IDN?", nullptr, 8, Always(RemoteReply::Text("OSQ"))});
         server.setCommandTable(table.Nodes());
         QObject::connect(&server, &OvVISA::receivedCommand,
                          [this](uint job, uint id, uint, const QStringList& arguments, const QStringList& numbered) {
@@ -40,7 +57,8 @@ protected:
 
     CommandTable table;
     OvVISA server{RemoteClient::kLocalName};
-    std::function<bool()> holdUntil;  ///< "HOLD" runs an event loop until this is true.
+    /// "HOLD" turns events until this is true, "WAIT" runs an event loop of its own until then.
+    std::function<bool()> holdUntil;
     int started = 0;
     QList<QByteArray> uploads;
 };

@@ -145,6 +145,31 @@ TEST_P(SocketHosts, HoldCommandsUntilTheExecutorIsReadyAndRunNoneInsideAnother) 
     EXPECT_EQ(second.NextReply(), "later");
 }
 
+// While a command waits in an event loop of its own, as a file that is saved does, other clients' queries are answered;
+// what would change something, and the waiting client's own next request, keep their turn.
+TEST_P(SocketHosts, AnswerOthersQueriesWhileACommandWaits) {
+    RemoteClient waiting = Connect();
+    RemoteClient asking = Connect();
+    RemoteClient changing = Connect();
+    bool asked = false;
+    // Runs inside the waiting command's event loop.
+    holdUntil = [&] {
+        if (!std::exchange(asked, true)) {
+            changing.Send(Frames({"ECHO change"}));
+            EXPECT_TRUE(WaitUntil([&] { return Received() == 2; }));
+            EXPECT_EQ(asking.Ask("*IDN?"), "OSQ");
+            EXPECT_EQ(asking.Ask("*NUMCHS?"), "4");
+            EXPECT_EQ(started, 3);
+        }
+        return true;
+    };
+    waiting.Send(Frames({"WAIT", "ECHO after"}));
+    EXPECT_EQ(waiting.NextReply(), "waited");
+    EXPECT_EQ(waiting.NextReply(), "after");
+    EXPECT_EQ(changing.NextReply(), "change");
+    EXPECT_TRUE(asked);
+}
+
 TEST_P(SocketHosts, MayBeStoppedWhileTheirCommandRuns) {
     RemoteClient client = Connect();
     holdUntil = [&] {
