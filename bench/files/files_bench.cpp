@@ -1,6 +1,8 @@
 // Waveform files and the CSV export against the plainest code that moves the same bytes to the same place: for save,
 // the frame's bytes written and synced, for load read into a page-aligned buffer. The ratio to reach for save and load
-// is 1.0.
+// is 1.0. A validation project against reading its frames from their spool files and compressing them and its other
+// records at the format's level, all at once on the global pool's threads, then writing the blocks and syncing the
+// file: within 1.2.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,9 +12,12 @@
 #include <memory>
 
 #include <QTemporaryDir>
+#include <QtConcurrent>
 
 #include "app/files/data_export.h"
 #include "app/files/wave_file.h"
+#include "app/subwindow/frame_spool.h"
+#include "app/validation/run/project_file.h"
 #include "bench/benchmark.h"
 #include "common/io/safe_file.h"
 #include "common/wave/wave_factory.h"
@@ -24,6 +29,10 @@ constexpr qint64 kFrameBytes = 128 << 20;
 constexpr size_t kPageBytes = 4096;
 constexpr qint64 kCsvRows = 10'000'000;
 constexpr qint64 kSampleRate = 10'000'000;
+/// Of a validation project: frames of two lines, as an I2C run keeps them, and the analyser's records.
+constexpr int kProjectFrames = 24;
+constexpr qint64 kProjectSamples = 3'000'000;
+constexpr qint64 kProjectStateBytes = 64 << 20;
 
 void Require(bool succeeded, const char* what) {
     if (!succeeded)
@@ -99,6 +108,60 @@ void Csv(const QTemporaryDir& folder) {
     bench::PrintRow("csv", oursMs, baselineMs);
 }
 
+/// I2C-like lines: two levels a few codes wide, changing every few dozen samples.
+int BusCode(int64_t index) {
+    const bool high = (index / 37 + index / 91) % 2 != 0;
+    return (high ? 200 : 40) + static_cast<int>(index * 2654435761 >> 29 & 0x3);
+}
+
+void SaveProject(const QTemporaryDir& folder) {
+    FrameSpool frames;
+    for (int index = 0; index < kProjectFrames; ++index) {
+        Require(frames.Append(FrameBuilder(kProjectSamples, kSampleRate)
+                                  .Codes(0, BusCode)
+                                  .Codes(1, [index](int64_t at) { return BusCode(at * 3 + index); })
+                                  .Build()),
+                "spooling");
+    }
+    QByteArray state(kProjectStateBytes, '\0');
+    for (int at = 0; at < state.size(); ++at) {
+        state[at] = static_cast<char>(at % 104 < 16 ? at / 104 * 7 : at % 104 < 24 ? 0 : at % 13);
+    }
+    const ProjectData project{.testCount = kProjectFrames,
+                              .waveFileHeader = QByteArray(64, 'h'),
+                              .panel = QByteArray(4096, 'p'),
+                              .report = QByteArray(1 << 20, 'r'),
+                              .analyserState = state};
+    const QString ours = folder.filePath("project.LYV");
+    const QByteArray plain = folder.filePath("project.bin").toLocal8Bit();
+    const auto [oursMs, plainMs] = bench::BestMsInTurns(
+        [&] {
+            _FILE_SAVE_PROGRESS progress;
+            const std::atomic_bool cancel = false;
+            Require(SaveProjectFile(ours, project, frames, progress, cancel) == ProjectError::None, "saving");
+        },
+        [&] {
+            // Every block on a thread of the pool, each read from its file where it is one, then all written in order.
+            QList<std::function<QByteArray()>> blocks;
+            for (const QString& path : frames.Files()) {
+                blocks.append([path] { return *ReadWholeFile(path); });
+            }
+            for (const QByteArray& record : {project.panel, project.report, project.analyserState}) {
+                blocks.append([record] { return record; });
+            }
+            const QList<QByteArray> compressed = QtConcurrent::blockingMapped(
+                blocks, std::function([](const std::function<QByteArray()>& bytes) { return qCompress(bytes()); }));
+            const int target = open(plain.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            for (const QByteArray& block : compressed) {
+                Require(write(target, block.constData(), block.size()) == block.size(), "write");
+            }
+            Require(fdatasync(target) == 0, "sync");
+            close(target);
+        },
+        3);
+    bench::PrintRow("save-project", oursMs, plainMs);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,4 +171,6 @@ int main(int argc, char** argv) {
         SaveAndLoad(folder, wanted("save"), wanted("load"));
     if (wanted("csv"))
         Csv(folder);
+    if (wanted("save-project"))
+        SaveProject(folder);
 }

@@ -1,8 +1,14 @@
 #include "app/validation/run/project_file.h"
 
 #include <algorithm>
+#include <deque>
+#include <functional>
 
 #include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent>
 #include <QtEndian>
 
 #include "app/subwindow/frame_spool.h"
@@ -56,6 +62,8 @@ constexpr qint64 kFirstHeadBytes = 64 << 10;
 constexpr qint64 kMaxHeadBytes = 16 << 20;
 /// Frames are inflated onto the disk this many bytes at a time.
 constexpr qint64 kFramePieceBytes = 4 << 20;
+/// Of frames read and being compressed ahead of the one that is written.
+constexpr qint64 kMaxPendingFrameBytes = 1LL << 30;
 constexpr double kFramesStartPercent = 40;
 constexpr double kFramesPercent = 30;
 
@@ -91,6 +99,81 @@ bool ReadStateBlock(const QByteArray& block, ProjectData& project) {
     return reader.Ok();
 }
 
+/// Compresses blocks on threads of its own, as many as the machine has, while the caller writes those before them.
+/// It outlives the work that it was given: the blocks' bytes are the caller's.
+class BlockCompressor {
+public:
+    BlockCompressor() { m_pool.setMaxThreadCount(QThread::idealThreadCount()); }
+    ~BlockCompressor() { m_pool.waitForDone(); }
+    BlockCompressor(const BlockCompressor&) = delete;
+    BlockCompressor& operator=(const BlockCompressor&) = delete;
+
+    int Threads() const { return m_pool.maxThreadCount(); }
+
+    QFuture<QByteArray> Start(const QByteArray& bytes) {
+        return QtConcurrent::run(&m_pool, [bytes] { return qCompress(bytes); });
+    }
+
+    /// Nothing when `read` finds nothing to compress.
+    QFuture<std::optional<QByteArray>> Start(std::function<QByteArray()> read) {
+        return QtConcurrent::run(&m_pool, [read = std::move(read)]() -> std::optional<QByteArray> {
+            const QByteArray bytes = read();
+            return bytes.isEmpty() ? std::nullopt : std::optional(qCompress(bytes));
+        });
+    }
+
+private:
+    QThreadPool m_pool;
+};
+
+/// The frames' blocks in order, read from their spool files and compressed a few ahead of the one asked for, so that
+/// memory holds only those few. A frame that is read once the save is cancelled is not compressed.
+class FrameBlocks {
+public:
+    struct Block {
+        QByteArray compressed;
+        qint64 bytes = 0;  ///< Before compression.
+    };
+
+    FrameBlocks(BlockCompressor& compressor, const QStringList& files, const std::atomic_bool& cancel)
+        : m_compressor(compressor), m_files(files), m_cancel(cancel) {
+        Fill();
+    }
+
+    /// Nothing for a frame whose file is missing or empty.
+    std::optional<Block> Next() {
+        const auto [future, bytes] = m_pending.front();
+        m_pending.pop_front();
+        m_pendingBytes -= bytes;
+        Fill();
+        std::optional<QByteArray> compressed = future.result();
+        return compressed ? std::optional(Block{std::move(*compressed), bytes}) : std::nullopt;
+    }
+
+private:
+    void Fill() {
+        // One for each thread that compresses and one more that waits to be written, unless the frames are so large
+        // that fewer of them fill the memory that the save may take.
+        while (m_next < m_files.size() && std::ssize(m_pending) <= m_compressor.Threads() &&
+               (m_pending.empty() || m_pendingBytes < kMaxPendingFrameBytes)) {
+            const QString path = m_files[m_next++];
+            const qint64 bytes = QFileInfo(path).size();
+            m_pending.push_back({m_compressor.Start([path, &cancel = m_cancel] {
+                                     return cancel ? QByteArray() : ReadWholeFile(path).value_or(QByteArray());
+                                 }),
+                                 bytes});
+            m_pendingBytes += bytes;
+        }
+    }
+
+    BlockCompressor& m_compressor;
+    const QStringList m_files;
+    const std::atomic_bool& m_cancel;
+    int m_next = 0;
+    std::deque<std::pair<QFuture<std::optional<QByteArray>>, qint64>> m_pending;
+    qint64 m_pendingBytes = 0;
+};
+
 class ProjectWriter {
 public:
     explicit ProjectWriter(const QString& path) : file(path) {}
@@ -110,9 +193,10 @@ public:
         Write(tag);
     }
 
-    void WriteSection(Section section, Tag tag, const QByteArray& bytes) {
+    /// `block` is compressed already.
+    void WriteSection(Section section, Tag tag, const QByteArray& block) {
         Begin(section, tag);
-        WriteBlock(qCompress(bytes));
+        WriteBlock(block);
     }
 
     SafeFileWriter file;
@@ -242,37 +326,65 @@ ProjectError SaveProjectFile(const QString& path, const ProjectData& project, co
         return ProjectError::CannotOpen;
     }
     progress.total = 1;
+    // Every block is compressed by itself, so all can be compressed at once and only their writing keeps to the order
+    // of the file. The large records go first: they are done by the time their turn comes.
+    BlockCompressor compressor;
+    const QStringList frameFiles = frames.Files();
+    const QByteArray settings = validation ? project.validation.Save() : WriteVariantRecordList(project.powerSequence);
+    const QByteArray state = StateBlock(project);
+    QFuture<QByteArray> stateBlock = compressor.Start(state);
+    QFuture<QByteArray> reportBlock = compressor.Start(validation ? project.report : QByteArray());
+    QFuture<QByteArray> panelBlock = compressor.Start(project.panel);
+    QFuture<QByteArray> settingsBlock = compressor.Start(settings);
+    FrameBlocks frameBlocks(compressor, frameFiles, cancel);
+
+    // The bar follows the bytes that are compressed, which is where the time goes.
+    qint64 total = project.panel.size() + settings.size() + state.size() + (validation ? project.report.size() : 0);
+    for (const QString& frame : frameFiles) {
+        total += QFileInfo(frame).size();
+    }
+    qint64 done = 0;
+    const auto advance = [&](qint64 bytes) {
+        done += bytes;
+        progress.percent = total > 0 ? 100.0 * static_cast<double>(done) / static_cast<double>(total) : 0;
+    };
+
     qstrcpy(out.header.magic.data(), validation ? kEvMagic : kPsMagic);
     out.header.testCount = project.testCount;
     out.header.failCount = project.failCount;
     out.Write(out.header);
     out.WriteBlock(project.waveFileHeader);
-    out.WriteSection(kSettings, Tag::Settings, project.panel);
-    out.WriteSection(kAnalysisSettings, validation ? Tag::EvSettings : Tag::PsSettings,
-                     validation ? project.validation.Save() : WriteVariantRecordList(project.powerSequence));
+    out.WriteSection(kSettings, Tag::Settings, panelBlock.result());
+    advance(project.panel.size());
+    out.WriteSection(kAnalysisSettings, validation ? Tag::EvSettings : Tag::PsSettings, settingsBlock.result());
+    advance(settings.size());
 
-    const qint32 count = frames.GetTempWaveFileCount();
     out.Begin(kFrames, Tag::Frames);
-    out.Write(count);
-    for (int index = 0; index < count && !cancel && out.file.Ok(); ++index) {
-        progress.percent = kFramesStartPercent + kFramesPercent * index / count;
-        const QByteArray frame = frames.ReadTempWaveFile(index);
-        if (frame.isEmpty()) {
-            return ProjectError::Damaged;
+    out.Write<qint32>(frameFiles.size());
+    for (int index = 0; index < frameFiles.size() && !cancel && out.file.Ok(); ++index) {
+        const std::optional<FrameBlocks::Block> frame = frameBlocks.Next();
+        if (!frame) {
+            return cancel ? ProjectError::None : ProjectError::Damaged;
         }
-        out.WriteBlock(qCompress(frame));
+        out.WriteBlock(frame->compressed);
+        advance(frame->bytes);
+    }
+    if (cancel) {
+        return ProjectError::None;
     }
 
     if (validation) {
-        out.WriteSection(kOverview, Tag::EvOverview, project.report);
+        out.WriteSection(kOverview, Tag::EvOverview, reportBlock.result());
+        advance(project.report.size());
     } else {
         out.Begin(kOverview, Tag::PsOverview);
     }
-    out.WriteSection(kAnalyserState, Tag::AnalyserState, StateBlock(project));
+    out.WriteSection(kAnalyserState, Tag::AnalyserState, stateBlock.result());
+    advance(state.size());
     out.file.Device()->seek(0);
     out.Write(out.header);
     Finish(progress);
-    return cancel || out.file.Commit() ? ProjectError::None : ProjectError::CannotOpen;
+    return out.file.Commit() ? ProjectError::None : ProjectError::CannotOpen;
 }
 
 ProjectError LoadProjectFile(const QString& path, ProjectData& project, FrameSpool& frames,
