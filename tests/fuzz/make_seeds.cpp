@@ -13,15 +13,23 @@
 #include "apicore/analysers/create_ev.h"
 #include "apicore/base/ev_capture_log.h"
 #include "apicore/base/virtual_ev.h"
+#include "app/files/auto_save_setting.h"
+#include "app/files/save_as_setting.h"
 #include "app/files/wave_file.h"
 #include "app/mainwindow/language_catalogue.h"
 #include "app/remote/server/wire_frames.h"
+#include "app/shell/shortcuts.h"
 #include "app/subwindow/frame_spool.h"
 #include "app/validation/run/project_file.h"
 #include "common/frame/wave_data_stream.h"
 #include "common/io/compressed_data_stream.h"
 #include "common/powerseq/ps_definition_reader.h"
+#include "common/settings/env_settings.h"
+#include "common/settings/folders.h"
+#include "common/settings/recent_files.h"
 #include "common/settings/settings_file.h"
+#include "common/settings/user_fonts.h"
+#include "common/settings/user_settings.h"
 #include "common/trigger/trig_param_set.h"
 #include "common/validation/ev_protocol.h"
 #include "common/validation/models/ev_models.h"
@@ -36,6 +44,9 @@
 namespace {
 
 QDir root;
+
+/// Beside the program, it names the folder of the others.
+constexpr char kConfigFileName[] = "EnvConfig.ovr";
 
 QString SeedPath(const char* target, const QString& seed) {
     root.mkpath(target);
@@ -233,16 +244,99 @@ void CaptureLogs() {
 
 // ---- The rest ----
 
+void PowerSequence(const QString& name, const QByteArray& definition) {
+    Put("power_sequence", name, definition);
+    PS_PARSE_RESULT result;
+    PsSectionList sections;
+    const bool read = ReadPowerSeqCsv(result, SeedPath("power_sequence", name), sections);
+    Require(read, "reading " + name + ": " + result.message);
+}
+
+/// The fenced blocks of a page of the manual.
+QList<QByteArray> FencedBlocks(const QString& path) {
+    QFile page(path);
+    Require(page.open(QIODevice::ReadOnly), path);
+    QList<QByteArray> blocks;
+    std::optional<QByteArray> open;
+    for (QByteArray line; !(line = page.readLine()).isEmpty();) {
+        if (line.startsWith("```")) {
+            open ? blocks.append(*std::exchange(open, std::nullopt)) : void(open = QByteArray());
+        } else if (open) {
+            open->append(line);
+        }
+    }
+    return blocks;
+}
+
 void PowerSequences() {
-    // Users write these by hand; the program ships an example.
+    // Users write these by hand, after the example that the program ships and the one of its manual.
     const QDir examples(QStringLiteral(OSQ_SOURCE_FOLDER "/examples"));
     for (const QString& name : examples.entryList({"*.csv"}, QDir::Files)) {
-        QFile::remove(SeedPath("power_sequence", name));
-        Require(QFile::copy(examples.filePath(name), SeedPath("power_sequence", name)), name);
-        PS_PARSE_RESULT result;
-        PsSectionList sections;
-        Require(ReadPowerSeqCsv(result, SeedPath("power_sequence", name), sections), "reading " + name);
+        QFile example(examples.filePath(name));
+        Require(example.open(QIODevice::ReadOnly), name);
+        PowerSequence(name, example.readAll());
     }
+    const QList<QByteArray> manual = FencedBlocks(QStringLiteral(OSQ_SOURCE_FOLDER "/docs/power-sequence.md"));
+    for (int index = 0; index < manual.size(); ++index) {
+        PowerSequence(QString("manual-%1.txt").arg(index + 1), manual[index]);
+    }
+    // Every section that a definition may have, logic channels and straps among them, with comments and quotes.
+    PowerSequence("every-section.txt", R"(// a board with logic and analog channels
+[SampleRate]
+500MHz
+;
+[AnalogSampleRate]
+500MHz
+;
+[DigitalSampleRate]
+500MHz
+;
+[ChannelNumber]
+2
+;
+[RecordLength]
+2MB
+;
+[Threshold]
+1.65V
+;
+[Channel]
+CH(A)0,EN,TimingCheck,1.5V
+CH(A)1,"PG, good",HwStrap+TimingCheck,1V,2V
+;
+[AnalogChannel]
+OSQ CH1,VCC,500mV,-2,10,20M,AC
+;
+[Trigger]
+VCC,ANALOG_CH_FALLING,,1.5V
+;
+[TimingCheck]
+T1,"EN, then PG",EN,"PG, good",CHA_RISE_TO_NEXT_CHB_RISE,x,3ms,1.2V,50%,1,2
+T2,VCC slope,VCC,,CHA_SLEW_RATE,1V/ms,5V/ms,10%,90%
+T3,PG pulses,"PG, good",,CHA_HIGH_PULSE_COUNT,1,3,50%
+;
+[TransitionalMode]
+1
+;
+[HWStrap]
+CH(A)0,S1,EN strapped high,CHANNEL_HIGH,1,50%,1.2V,0,0
+;
+[UseSchmittCircuit]
+0
+;
+[TriggerPosition]
+25%
+;
+[RangeStart]
+CursorA
+;
+[RangeEnd]
+CursorB
+;
+[HYSTERESIS]
+5
+;
+)");
 }
 
 void LanguageCatalogues() {
@@ -259,6 +353,55 @@ void LanguageCatalogues() {
         Require(CatalogueHoldsTogether(withContexts), "the contexts of " + QString(built.fileName));
         Put("language_catalogue", QString("contexts-") + built.fileName, withContexts);
     }
+}
+
+/// Each file of the settings folder, as the program's own writers leave it, and the configuration that names the
+/// folder.
+void ProgramSettingsFiles() {
+    const QString work = QDir::temp().filePath(QString("osq-seed-settings-%1").arg(QCoreApplication::applicationPid()));
+    QDir(work).removeRecursively();
+    Require(QDir().mkpath(work), work);
+    const QString before = QDir::currentPath();
+    // The configuration file is looked for in the current folder.
+    QDir::setCurrent(work);
+    SettingsFile config;
+    Require(config.Open(kConfigFileName) && config.WriteString("DocumentFolder", work + "/Documents"), kConfigFileName);
+
+    // Each option other than its default, as a user leaves them.
+    for (int id = 0; id < kEnvSettingCount; ++id) {
+        const EnvSettingDef& setting = EnvSettingTable[id];
+        const QVariant value = DefaultEnvValue(setting);
+        const int changed = setting.type == EnvSettingType::Check ? !value.toInt() : value.toInt() + 1;
+        Require(value.type() == QVariant::String || SetEnvSetting(id, changed), setting.name);
+    }
+    Require(SetEnvString(kEnvLanguage, "zh_TW") && SaveUserFonts(LoadUserFonts()), kEnvSettingsFile);
+
+    AUTO_SAVE_SETTING autoSave{.wEnable = 1, .nSaveMode = AutoSaveMode::ByInterval, .ullInterval = 2'000'000'000'000};
+    autoSave.Select(0);
+    autoSave.Select(2);
+    Require(autoSave.SetFolder(QString::fromUtf8("/home/\xc3\xa9t\xc3\xa9/auto save")), "the auto-save folder");
+    SaveAutoSaveSetting(autoSave);
+    for (const SAVEAS_SETTING& item : LoadAutoSaveItems()) {
+        SaveAutoSaveItem(KindOf(item.nFileSel), item);
+    }
+    StoreSaveAsOptions(LoadSaveAsOptions());
+
+    for (const char* type : {OSQ_WFM_FILE, OSQ_CSV_FILE, OSQ_HTML_FILE}) {
+        for (const char* file : {"/data/a.LYV", "/data/b c.csv", "/data/\xc3\xa9.html"}) {
+            Require(AddRecentFile(type, QString::fromUtf8(file)), kRecentFilesFile);
+        }
+    }
+    for (const ShortcutDef& shortcut : kShortcutTable) {
+        Require(WriteShortcutString(shortcut.action, shortcut.defaultKey), kShortcutsFile);
+    }
+
+    for (const char* name : {kEnvSettingsFile, kUserEnvFile, kRecentFilesFile, kShortcutsFile}) {
+        Require(QFile::copy(SettingsFilePath(name), SeedPath("settings_file", name)), name);
+    }
+    QDir::setCurrent(before);
+    Require(QFile::copy(QDir(work).filePath(kConfigFileName), SeedPath("settings_file", kConfigFileName)),
+            kConfigFileName);
+    QDir(work).removeRecursively();
 }
 
 void SettingsFiles() {
@@ -287,6 +430,7 @@ void SettingsFiles() {
         SettingsFile file;
         Require(file.Open(path) && entries.write(file), path);
     }
+    ProgramSettingsFiles();
 }
 
 void RemoteFrames() {

@@ -12,7 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QString text;
     int number = 0;
     std::array<char, 64> block{};
-    for (const char* key : {"Language", "FontSize", "Colors", "", "["}) {
+    // Keys of the seeds, those of the program's own files among them, and keys that the format cannot hold.
+    for (const char* key :
+         {"Language", "FontSize", "Colors", "DocumentFolder", "OSQ_ENV_LANG", "Use Default Settings on Startup",
+          "OSQ_WFM_FILE#1", "OSQ_AUTO_SAVE_SETTING", "Open File", "", "["}) {
         file.ReadString(key, text);
         file.ReadInt(key, number);
         file.ReadBytes(key, block.data(), static_cast<int>(block.size()));
