@@ -29,9 +29,9 @@ constexpr qint64 kFrameBytes = 128 << 20;
 constexpr size_t kPageBytes = 4096;
 constexpr qint64 kCsvRows = 10'000'000;
 constexpr qint64 kSampleRate = 10'000'000;
-/// Of a validation project: frames of two lines, as an I2C run keeps them, and the analyser's records.
-constexpr int kProjectFrames = 24;
-constexpr qint64 kProjectSamples = 3'000'000;
+/// Of the validation project of an I2C run of 139 acquisitions: frames of two lines, and the analyser's records.
+constexpr int kProjectFrames = 139;
+constexpr qint64 kProjectSamples = 6'000'000;
 constexpr qint64 kProjectStateBytes = 64 << 20;
 
 void Require(bool succeeded, const char* what) {
