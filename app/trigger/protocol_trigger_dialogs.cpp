@@ -25,6 +25,7 @@
 #include "app/trigger/buses/xbaset1s_trigger.h"
 #include "app/trigger/logic/la_pattern.h"
 #include "app/trigger/logic/la_trig_single.h"
+#include "common/clause/buses/clause_buses.h"
 #include "common/clause/trigger_clock.h"
 #include "common/color/color_table.h"
 #include "common/widgets/ov_spin_box.h"
@@ -34,8 +35,6 @@ namespace {
 struct DialogType {
     qint32 code;
     std::unique_ptr<QDialog> (*create)(ProtocolTrigBlock* block, int channelCount, QWidget* parent);
-    void (*applyUnedited)(ProtocolTrigBlock& block, int channelCount);
-    void (*buildBuffer)(TrigParam_Protocol& trigger);
 };
 
 template <typename Dialog>
@@ -43,16 +42,10 @@ std::unique_ptr<QDialog> Create(ProtocolTrigBlock* block, int channelCount, QWid
     return std::make_unique<Dialog>(block, channelCount, parent);
 }
 
+/// A bus whose dialog edits a clause program; the rest of its way is its codec's.
 template <typename Dialog>
 constexpr DialogType ClauseBus(qint32 code) {
-    using Bus = typename Dialog::Codec;
-    return {
-        code, Create<Dialog>,
-        [](ProtocolTrigBlock& block, int channelCount) { ClauseTrigger<Bus>::Open(block, channelCount).Encode(block); },
-        [](TrigParam_Protocol& trigger) {
-            trigger.channels = GetTrigChannels(trigger.block, Bus::kLayout);
-            trigger.buffer = BuildTrigBuffer(trigger.block, Bus::kLayout);
-        }};
+    return {code, Create<Dialog>};
 }
 
 constexpr DialogType kDialogTypes[] = {
@@ -81,13 +74,27 @@ constexpr DialogType kDialogTypes[] = {
     ClauseBus<MINILED_Trigger>(TrigType::MiniLed),
     ClauseBus<SD_Trigger>(TrigType::Sd),
     ClauseBus<SD_Trigger>(TrigType::Emmc),
-    {TrigType::LaEdge, Create<LaTrigSingle>, [](ProtocolTrigBlock&, int) {},
-     [](TrigParam_Protocol& trigger) { trigger.buffer = BuildLaSingleBuffer(trigger.block); }},
+    {TrigType::LaEdge, Create<LaTrigSingle>},
 };
 
 const DialogType* FindDialogType(qint32 protocolCode) {
     const auto found = std::ranges::find(kDialogTypes, TrigTypeOf(protocolCode), &DialogType::code);
     return found != std::end(kDialogTypes) ? found : nullptr;
+}
+
+/// A block that no dialog needs to bring up to date has only its buffer made.
+void ApplyUnedited(TrigParam_Protocol& trigger, int channelCount) {
+    if (const ClauseBusCodec* codec = FindClauseBusCodec(trigger.TypeId())) {
+        codec->applyUnedited(trigger.block, channelCount);
+    }
+}
+
+void BuildBuffer(TrigParam_Protocol& trigger) {
+    if (const ClauseBusCodec* codec = FindClauseBusCodec(trigger.TypeId())) {
+        codec->buildBuffer(trigger);
+    } else {
+        trigger.buffer = BuildLaSingleBuffer(trigger.block);
+    }
 }
 
 /// Logic inputs count from 0; analog channels from 1, in their colours.
@@ -118,7 +125,7 @@ bool ExecProtocolTriggerDialog(TrigParam_Protocol& trigger, int channelCount, co
     const auto dialog = type->create(&trigger.block, channelCount, parent);
     dialog->setWindowTitle(title);
     const bool accepted = dialog->exec() == QDialog::Accepted;
-    type->buildBuffer(trigger);
+    BuildBuffer(trigger);
     return accepted;
 }
 
@@ -128,7 +135,7 @@ bool ApplyUneditedProtocolTrigger(TrigParam_Protocol& trigger, int channelCount)
         return false;
     }
     trigger.block.sampleRate = kTrigDialogSampleRate;
-    type->applyUnedited(trigger.block, channelCount);
-    type->buildBuffer(trigger);
+    ApplyUnedited(trigger, channelCount);
+    BuildBuffer(trigger);
     return true;
 }

@@ -21,6 +21,8 @@
 #include "app/shell/shortcuts.h"
 #include "app/subwindow/frame_spool.h"
 #include "app/validation/run/project_file.h"
+#include "common/clause/buses/clause_buses.h"
+#include "common/clause/trigger_clock.h"
 #include "common/frame/wave_data_stream.h"
 #include "common/io/compressed_data_stream.h"
 #include "common/powerseq/ps_definition_reader.h"
@@ -47,6 +49,8 @@ QDir root;
 
 /// Beside the program, it names the folder of the others.
 constexpr char kConfigFileName[] = "EnvConfig.ovr";
+/// What the serial flash trigger's blocks carried before their records grew.
+constexpr quint16 kOldSerialFlashHeader = 100;
 
 QString SeedPath(const char* target, const QString& seed) {
     root.mkpath(target);
@@ -136,6 +140,40 @@ void WaveFiles() {
     Require(SaveWaveformFile(path, settings, control), path);
     WaveFile read;
     Require(LoadWaveformFile(path, read, control) == WaveFileError::None, "reading " + path);
+}
+
+// ---- Set-up files with the protocol trigger of every bus that has a clause trigger ----
+
+void TriggerSetups() {
+    constexpr int kChannels = 4;
+    for (const ClauseBusCodec& codec : ClauseBusCodecs()) {
+        TrigParamSet triggers;
+        TrigParam_Protocol& trigger = *AsProtocolTrigger(triggers.Find(codec.type));
+        trigger.block.sampleRate = kTrigDialogSampleRate;
+        codec.applyUnedited(trigger.block, kChannels);
+        codec.buildBuffer(trigger);
+        CtrlPanelParam panel = MakePanel(kChannels);
+        panel.trigType = codec.type;
+        WaveFile setup{.panel = panel, .triggers = SaveTriggers(triggers), .settingsOnly = true};
+        const auto save = [&](const QString& name) {
+            TaskControl control;
+            const QString path = SeedPath("trigger_setup", name + ".LYV");
+            Require(SaveWaveformFile(path, setup, control), path);
+            WaveFile read{.panel = MakePanel()};
+            TrigParamSet readTriggers;
+            Require(LoadWaveformFile(path, read, control) == WaveFileError::None &&
+                        LoadTriggers(read.triggers, readTriggers) &&
+                        AsProtocolTrigger(readTriggers.Find(codec.type))->block == trigger.block,
+                    "reading " + path);
+        };
+        save(Lower(TrigTypeName(codec.type).toLatin1().constData()));
+        if (codec.type == TrigType::SerialFlash) {
+            // A block marked as one of the older layout, with shorter records, which opening the dialog converts.
+            trigger.block.headerValue = kOldSerialFlashHeader;
+            setup = WaveFile{.panel = panel, .triggers = SaveTriggers(triggers), .settingsOnly = true};
+            save("serial-flash-older");
+        }
+    }
 }
 
 // ---- Validation: every bus that has a settings model ----
@@ -473,6 +511,7 @@ int main(int argc, char* argv[]) {
     }
     root = QDir(argv[1]);
     WaveFiles();
+    TriggerSetups();
     ProjectFiles();
     ValidationSettings();
     CaptureLogs();
