@@ -4,7 +4,7 @@
 #include <QFrame>
 #include <QMenu>
 
-#include "app/mainwindow/form/form_builder.h"
+#include "app/context/form_builder.h"
 #include "common/widgets/dialog_look.h"
 #include "common/widgets/ov_click_line_editor.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/context/scope_context.h"
 #include "app/dialogs/param_source.h"
 #include "app/dialogs/setting_popup.h"
-#include "app/mainwindow/scope_context.h"
 
 // Ties the panels, which know nothing of the main window, to the current tab's settings.
 

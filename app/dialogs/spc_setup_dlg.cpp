@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
+#include "app/context/form_builder.h"
 #include "app/dialogs/form_parts.h"
-#include "app/mainwindow/form/form_builder.h"
 #include "common/widgets/dialog_look.h"
 
 SPCSetupDlg::SPCSetupDlg(QWidget* parent) : QDialog(parent) {

@@ -4,7 +4,7 @@
 #include <QScopedValueRollback>
 #include <QtConcurrent>
 
-#include "app/mainwindow/scope_context.h"
+#include "app/context/scope_context.h"
 #include "common/text/path_text.h"
 #include "common/widgets/ov_save_load_wait_dlg.h"
 

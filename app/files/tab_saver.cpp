@@ -7,10 +7,10 @@
 
 #include "analysis/decode/la_decode_handler.h"
 #include "analysis/decode/la_decode_report.h"
+#include "app/context/scope_context.h"
 #include "app/files/data_export.h"
 #include "app/files/settings_report.h"
 #include "app/mainwindow/form/main_window_form.h"
-#include "app/mainwindow/scope_context.h"
 #include "app/subwindow/report_tabs.h"
 #include "app/subwindow/spectrum_page.h"
 #include "common/io/safe_file.h"

@@ -1,6 +1,6 @@
 #include "app/mainwindow/acquire_panel.h"
 
-#include "app/mainwindow/menu_tools.h"
+#include "app/context/menu_tools.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/context/scope_context.h"
 #include "app/mainwindow/form/ribbon_form.h"
-#include "app/mainwindow/scope_context.h"
 
 /// The values of the entries of the calibration menu.
 enum CalibrationEntry { kCalibrateSignalPath = 1, kRestoreFactoryCalibration = 2, kCalibrateAdcGain = 3 };

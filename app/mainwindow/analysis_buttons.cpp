@@ -1,7 +1,7 @@
 #include "app/mainwindow/analysis_buttons.h"
 
+#include "app/context/scope_context.h"
 #include "app/mainwindow/control_panel.h"
-#include "app/mainwindow/scope_context.h"
 #include "common/settings/user_fonts.h"
 
 AnalysisButtons::AnalysisButtons(ScopeContext& context, Ui_MainWindow& form, ControlPanel& controls) {

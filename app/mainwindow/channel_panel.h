@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/context/scope_context.h"
 #include "app/mainwindow/button_pictures.h"
 #include "app/mainwindow/form/ribbon_form.h"
 #include "app/mainwindow/form/standard_panel_form.h"
-#include "app/mainwindow/scope_context.h"
 
 /// The channel and reference buttons, and the menu of the demo signals.
 class ChannelPanel : public QObject {

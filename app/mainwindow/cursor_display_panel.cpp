@@ -1,6 +1,6 @@
 #include "app/mainwindow/cursor_display_panel.h"
 
-#include "app/mainwindow/menu_tools.h"
+#include "app/context/menu_tools.h"
 #include "common/text/value_format.h"
 #include "common/widgets/ov_message_box.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/context/scope_context.h"
 #include "app/mainwindow/form/ribbon_form.h"
-#include "app/mainwindow/scope_context.h"
 
 /// One line for each setting that a switch of the high-update-rate mode has changed.
 QString DescribeHurChanges(const CtrlPanelParam& before, const CtrlPanelParam& after);

@@ -5,7 +5,7 @@
 #include <QFuture>
 #include <QTimer>
 
-#include "app/mainwindow/scope_context.h"
+#include "app/context/scope_context.h"
 
 class OvSplashScreen;
 

@@ -1,7 +1,7 @@
 #include "app/mainwindow/horizontal_panel.h"
 
-#include "app/mainwindow/menu_tools.h"
-#include "app/mainwindow/wheel_steps.h"
+#include "app/context/menu_tools.h"
+#include "app/context/wheel_steps.h"
 #include "common/text/value_format.h"
 #include "common/widgets/ov_input_dialog.h"
 

@@ -2,8 +2,8 @@
 
 #include <QTimer>
 
+#include "app/context/scope_context.h"
 #include "app/mainwindow/form/main_window_form.h"
-#include "app/mainwindow/scope_context.h"
 
 /// Autoset and the calibration menu: one-shot tasks of the acquisition engine that the GUI starts, watches and ends.
 class InstrumentTasks : public QObject {

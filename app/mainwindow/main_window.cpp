@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QThreadPool>
 
+#include "app/context/host_callbacks.h"
 #include "app/dialogs/channel_dialogs.h"
 #include "app/dialogs/instrument/multi_dev_dlg.h"
 #include "app/dialogs/instrument_dialogs.h"
@@ -12,7 +13,6 @@
 #include "app/mainwindow/analysis_buttons.h"
 #include "app/mainwindow/control_panel.h"
 #include "app/mainwindow/device_startup.h"
-#include "app/mainwindow/host_callbacks.h"
 #include "app/mainwindow/instrument_tasks.h"
 #include "app/mainwindow/program_language.h"
 #include "app/mainwindow/run_controller.h"

@@ -5,7 +5,7 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
-#include "app/mainwindow/form/form_builder.h"
+#include "app/context/form_builder.h"
 
 PicturePopup::PicturePopup(QPushButton* owner, int capacity, QSize pictureSize, std::function<void(int)> chosen)
     : QObject(owner), m_owner(owner) {

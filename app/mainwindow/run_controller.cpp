@@ -2,7 +2,7 @@
 
 #include <QStandardItemModel>
 
-#include "app/mainwindow/host_callbacks.h"
+#include "app/context/host_callbacks.h"
 #include "common/wave/wave_factory.h"
 #include "common/widgets/ov_message_box.h"
 

@@ -1,9 +1,9 @@
 #include "app/mainwindow/trigger_panel.h"
 
-#include "app/mainwindow/menu_tools.h"
+#include "app/context/menu_tools.h"
+#include "app/context/wheel_steps.h"
 #include "app/mainwindow/picture_popup.h"
 #include "app/mainwindow/standard_triggers.h"
-#include "app/mainwindow/wheel_steps.h"
 #include "common/panel/trigger_levels.h"
 #include "common/text/value_format.h"
 #include "common/widgets/ov_input_dialog.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/context/scope_context.h"
 #include "app/mainwindow/form/standard_panel_form.h"
-#include "app/mainwindow/scope_context.h"
 #include "app/mainwindow/trigger_type_menu.h"
 
 class PicturePopup;

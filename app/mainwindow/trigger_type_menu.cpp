@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "app/mainwindow/menu_tools.h"
+#include "app/context/menu_tools.h"
 #include "app/mainwindow/standard_triggers.h"
 #include "hwctrl/osq_hw_ctrl.h"
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "app/context/scope_context.h"
 #include "app/mainwindow/form/validation_panel_form.h"
-#include "app/mainwindow/scope_context.h"
 
 /// Shows, enables and checks the controls of the validation page as the run allows. `frames` is the number of captured
 /// waveforms; `realDevice` is false on demo units.

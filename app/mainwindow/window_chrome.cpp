@@ -9,7 +9,7 @@
 #include <QThread>
 #include <QTimer>
 
-#include "app/mainwindow/menu_tools.h"
+#include "app/context/menu_tools.h"
 #include "app/shell/env_setting_dlg.h"
 #include "common/settings/env_settings.h"
 #include "common/settings/settings_file.h"

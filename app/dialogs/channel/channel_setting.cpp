@@ -2,11 +2,11 @@
 
 #include <QCheckBox>
 
+#include "app/context/menu_tools.h"
 #include "app/dialogs/channel/label_edit.h"
 #include "app/dialogs/channel/panel_form.h"
 #include "app/dialogs/channel/vertical_controls.h"
 #include "app/dialogs/form_parts.h"
-#include "app/mainwindow/menu_tools.h"
 #include "common/color/color_table.h"
 #include "common/settings/user_fonts.h"
 #include "common/text/value_format.h"

@@ -3,12 +3,12 @@
 #include <QCheckBox>
 #include <QMouseEvent>
 
+#include "app/context/menu_tools.h"
+#include "app/context/wheel_steps.h"
 #include "app/dialogs/channel/label_edit.h"
 #include "app/dialogs/channel/panel_form.h"
 #include "app/dialogs/form_parts.h"
 #include "app/dialogs/setting_popup.h"
-#include "app/mainwindow/menu_tools.h"
-#include "app/mainwindow/wheel_steps.h"
 #include "common/color/color_table.h"
 #include "common/text/value_format.h"
 #include "common/text/value_parse.h"

@@ -7,8 +7,8 @@
 #include <QStandardItemModel>
 #include <QToolButton>
 
+#include "app/context/form_builder.h"
 #include "app/dialogs/form_parts.h"
-#include "app/mainwindow/form/form_builder.h"
 #include "common/text/path_text.h"
 #include "common/text/value_format.h"
 #include "common/widgets/dialog_look.h"

@@ -5,14 +5,14 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include "app/context/form_builder.h"
+#include "app/context/menu_tools.h"
+#include "app/context/wheel_steps.h"
 #include "app/dialogs/channel/label_edit.h"
 #include "app/dialogs/channel/panel_form.h"
 #include "app/dialogs/channel/vertical_controls.h"
 #include "app/dialogs/color_button.h"
 #include "app/dialogs/form_parts.h"
-#include "app/mainwindow/form/form_builder.h"
-#include "app/mainwindow/menu_tools.h"
-#include "app/mainwindow/wheel_steps.h"
 #include "common/settings/user_fonts.h"
 #include "common/text/path_text.h"
 #include "common/text/value_format.h"

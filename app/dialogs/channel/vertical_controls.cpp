@@ -6,10 +6,10 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include "app/context/form_builder.h"
+#include "app/context/wheel_steps.h"
 #include "app/dialogs/form_parts.h"
 #include "app/dialogs/setting_popup.h"
-#include "app/mainwindow/form/form_builder.h"
-#include "app/mainwindow/wheel_steps.h"
 #include "common/widgets/ov_input_dialog.h"
 #include "common/widgets/scale_menus.h"
 

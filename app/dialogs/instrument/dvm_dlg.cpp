@@ -5,9 +5,9 @@
 #include <QToolButton>
 #include <QtConcurrent>
 
+#include "app/context/form_builder.h"
 #include "app/dialogs/form_parts.h"
 #include "app/dialogs/instrument/seven_segment.h"
-#include "app/mainwindow/form/form_builder.h"
 #include "common/color/color_table.h"
 #include "common/text/value_format.h"
 #include "common/widgets/dialog_look.h"

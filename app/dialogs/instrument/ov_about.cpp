@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 
+#include "app/context/form_builder.h"
 #include "app/dialogs/form_parts.h"
-#include "app/mainwindow/form/form_builder.h"
 #include "common/widgets/dialog_look.h"
 #include "hwctrl/osq_hw_ctrl.h"
 

@@ -2,10 +2,10 @@
 
 #include <QTabWidget>
 
+#include "app/context/form_builder.h"
 #include "app/dialogs/form_parts.h"
 #include "app/dialogs/logic/decode_page.h"
 #include "app/dialogs/logic/digital_page.h"
-#include "app/mainwindow/form/form_builder.h"
 #include "common/widgets/dialog_look.h"
 #include "common/widgets/ov_message_box.h"
 

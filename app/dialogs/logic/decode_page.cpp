@@ -6,13 +6,13 @@
 
 #include "analysis/decode/la_decode_info_loader.h"
 #include "analysis/osq_analysis.h"
+#include "app/context/form_builder.h"
 #include "app/dialogs/form_parts.h"
 #include "app/dialogs/logic/decode_setting.h"
 #include "app/dialogs/logic/digital_page.h"
 #include "app/dialogs/logic/lane_edits.h"
 #include "app/dialogs/logic/lane_look.h"
 #include "app/dialogs/logic/lane_table.h"
-#include "app/mainwindow/form/form_builder.h"
 #include "common/widgets/menu_actions.h"
 
 DecodePage::DecodePage(CtrlPanelParam& param, OsqAnalysis* analysis, bool digitalAllowed, bool analogAllowed)

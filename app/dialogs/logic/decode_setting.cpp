@@ -8,10 +8,10 @@
 
 #include "analysis/decode/la_decode_info_loader.h"
 #include "analysis/osq_analysis.h"
+#include "app/context/form_builder.h"
 #include "app/dialogs/form_parts.h"
 #include "app/dialogs/logic/lane_edits.h"
 #include "app/dialogs/logic/lane_look.h"
-#include "app/mainwindow/form/form_builder.h"
 #include "common/text/value_parse.h"
 #include "common/widgets/dialog_look.h"
 

@@ -9,11 +9,11 @@
 #include <QMenu>
 #include <QSlider>
 
+#include "app/context/form_builder.h"
 #include "app/dialogs/form_parts.h"
 #include "app/dialogs/logic/la_ch_setting_dlg.h"
 #include "app/dialogs/logic/lane_look.h"
 #include "app/dialogs/logic/lane_table.h"
-#include "app/mainwindow/form/form_builder.h"
 #include "common/panel/ctrl_panel_param.h"
 
 namespace {

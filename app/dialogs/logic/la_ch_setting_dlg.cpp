@@ -6,10 +6,10 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "app/context/form_builder.h"
+#include "app/context/menu_tools.h"
 #include "app/dialogs/form_parts.h"
 #include "app/dialogs/logic/lane_look.h"
-#include "app/mainwindow/form/form_builder.h"
-#include "app/mainwindow/menu_tools.h"
 #include "common/widgets/dialog_look.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
+#include "app/context/menu_tools.h"
 #include "app/dialogs/color_button.h"
 #include "app/dialogs/form_parts.h"
-#include "app/mainwindow/menu_tools.h"
 #include "common/color/color_table.h"
 
 namespace {

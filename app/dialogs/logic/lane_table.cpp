@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "app/context/form_builder.h"
 #include "app/dialogs/color_button.h"
 #include "app/dialogs/form_parts.h"
-#include "app/mainwindow/form/form_builder.h"
 #include "common/color/color_table.h"
 
 namespace {

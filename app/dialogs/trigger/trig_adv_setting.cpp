@@ -2,9 +2,9 @@
 
 #include <QFormLayout>
 
+#include "app/context/menu_tools.h"
+#include "app/context/wheel_steps.h"
 #include "app/dialogs/form_parts.h"
-#include "app/mainwindow/menu_tools.h"
-#include "app/mainwindow/wheel_steps.h"
 #include "common/settings/user_fonts.h"
 #include "common/text/value_format.h"
 #include "common/widgets/ov_input_dialog.h"

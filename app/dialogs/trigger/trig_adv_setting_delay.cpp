@@ -4,8 +4,8 @@
 #include <QFormLayout>
 #include <QLabel>
 
+#include "app/context/form_builder.h"
 #include "app/dialogs/form_parts.h"
-#include "app/mainwindow/form/form_builder.h"
 #include "app/mainwindow/standard_triggers.h"
 #include "common/widgets/dialog_look.h"
 

@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QStandardItemModel>
 
+#include "app/context/form_builder.h"
 #include "app/dialogs/form_parts.h"
 #include "app/dialogs/trigger/pulse_preview.h"
-#include "app/mainwindow/form/form_builder.h"
 #include "common/text/value_format.h"
 #include "common/widgets/dialog_look.h"
 

@@ -8,7 +8,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "app/mainwindow/form/form_builder.h"
+#include "app/context/form_builder.h"
 #include "common/panel/panel_types.h"
 
 /// The tabbed strip above the waveforms. Every widget's object name is its member's name.

@@ -11,7 +11,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
-#include "app/mainwindow/form/form_builder.h"
+#include "app/context/form_builder.h"
 
 // The four groups of the oscilloscope's control panel. Every widget's object name is its member's name; in an array the
 // position is appended, counted from 1.

@@ -10,7 +10,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-#include "app/mainwindow/form/form_builder.h"
+#include "app/context/form_builder.h"
 
 /// The control panel during a validation or a power-sequence test. Every object name is its member's name.
 struct ValidationPanelForm {

@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "app/mainwindow/scope_context.h"
+#include "app/context/scope_context.h"
 #include "app/remote/commands/remote_host.h"
 #include "app/remote/commands/remote_values.h"
 

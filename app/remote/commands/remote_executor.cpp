@@ -1,6 +1,6 @@
 #include "app/remote/commands/remote_executor.h"
 
-#include "app/mainwindow/scope_context.h"
+#include "app/context/scope_context.h"
 #include "app/remote/commands/command_families.h"
 #include "app/remote/server/ov_visa.h"
 #include "app/shell/import_schema_registry.h"

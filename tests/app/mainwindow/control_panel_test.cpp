@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QDialog>
 
-#include "app/mainwindow/menu_tools.h"
+#include "app/context/menu_tools.h"
 #include "tests/app/mainwindow/scope_fixture.h"
 #include "tests/support/panel_builder.h"
 

@@ -1,6 +1,6 @@
 #include <future>
 
-#include "app/mainwindow/host_callbacks.h"
+#include "app/context/host_callbacks.h"
 #include "tests/app/mainwindow/scope_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QLabel>
 
-#include "app/mainwindow/scope_context.h"
+#include "app/context/scope_context.h"
 #include "app/mainwindow/splash_screen.h"
 #include "tests/support/sim/sim_bench.h"
 #include "tests/support/test_files.h"

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/mainwindow/host_callbacks.h"
+#include "app/context/host_callbacks.h"
 #include "app/mainwindow/run_controller.h"
 #include "app/mainwindow/wave_tabs.h"
 #include "app/theme/theme.h"

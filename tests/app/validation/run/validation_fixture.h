@@ -6,7 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "app/mainwindow/host_callbacks.h"
+#include "app/context/host_callbacks.h"
 #include "app/mainwindow/run_controller.h"
 #include "app/validation/run/validation.h"
 #include "common/validation/models/ev_models.h"

@@ -1,9 +1,9 @@
-#include "app/mainwindow/menu_tools.h"
+#include "app/context/menu_tools.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
 
-#include "app/mainwindow/scope_context.h"
+#include "app/context/scope_context.h"
 
 QAction* AddEntry(QMenu* menu, const QString& text, qint64 value) {
     QAction* entry = menu->addAction(text);

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "app/mainwindow/scope_context.h"
+#include "app/context/scope_context.h"
 
 // How the libraries reach the current tab, on their own threads. Without a tab every callback gives an empty value.
 

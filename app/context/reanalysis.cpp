@@ -1,4 +1,4 @@
-#include "app/mainwindow/reanalysis.h"
+#include "app/context/reanalysis.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 

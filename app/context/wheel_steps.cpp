@@ -1,4 +1,4 @@
-#include "app/mainwindow/wheel_steps.h"
+#include "app/context/wheel_steps.h"
 
 #include <QWheelEvent>
 #include <QWidget>

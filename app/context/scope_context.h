@@ -10,7 +10,7 @@
 
 #include "analysis/osq_analysis.h"
 #include "app/acq/acq_engine.h"
-#include "app/mainwindow/reanalysis.h"
+#include "app/context/reanalysis.h"
 #include "app/subwindow/wfm_sub_wnd.h"
 #include "display/osq_display.h"
 #include "hwctrl/osq_hw_ctrl.h"

@@ -1,4 +1,4 @@
-#include "app/mainwindow/host_callbacks.h"
+#include "app/context/host_callbacks.h"
 
 #include "common/settings/env_settings.h"
 

@@ -1,4 +1,4 @@
-#include "app/mainwindow/form/form_builder.h"
+#include "app/context/form_builder.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

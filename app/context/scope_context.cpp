@@ -1,4 +1,4 @@
-#include "app/mainwindow/scope_context.h"
+#include "app/context/scope_context.h"
 
 #include <QCoreApplication>
 #include <QThread>
