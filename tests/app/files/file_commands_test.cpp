@@ -17,6 +17,7 @@
 #include "app/files/save_as_setting_dlg.h"
 #include "app/mainwindow/window_chrome.h"
 #include "common/settings/folders.h"
+#include "common/widgets/status_line.h"
 #include "tests/app/files/file_test_tools.h"
 #include "tests/app/mainwindow/scope_fixture.h"
 #include "tests/support/decode/dialog_driver.h"
@@ -164,14 +165,18 @@ TEST_F(Files, NeitherAFullDiskNorACancelHarmsAFile) {
         TaskControl cancelled{.cancel = true};
         EXPECT_FALSE(saver.Prepare(setting)(cancelled)) << type;
         messages.clear();
+        ShowStatusLine(&window, {});
         {
             const FullDisk full;
             files.Save(setting);
         }
         EXPECT_TRUE(messages.contains("File saving failed")) << type;
+        EXPECT_EQ(StatusLineText(&window), "") << "a failure is no place to look for the file";
         EXPECT_EQ(FileBytes(setting.strFilePath), "precious");
         EXPECT_EQ(Written().size(), 1);
         EXPECT_TRUE(files.Save(setting)) << type;
+        // The window says where the file went.
+        EXPECT_EQ(StatusLineText(&window), "Saved to " + QDir::toNativeSeparators(setting.strFilePath)) << type;
         QFile::remove(setting.strFilePath);
     }
 }
