@@ -102,7 +102,9 @@ TEST_F(Validation, ReferenceSignalGivesItsKnownTimesAndFailsATightenedLimit) {
 
     const auto first = Overview();
     EXPECT_EQ(ItemsWith(*first, "Pass"), "fSCL tLOW tHIGH trCL tBUF");
-    EXPECT_EQ(ItemCell(*first, "fSCL", Mean), "99.009 KHz");
+    // The reference clock has a period of 10.1 us; where its levels fall between codes moves the last digit.
+    static constexpr UnitScale kKilohertz[] = {{"KHz", 1}};
+    EXPECT_NEAR(ParseScaled(ItemCell(*first, "fSCL", Mean), kKilohertz).value_or(0), 1e6 / 10'100, 0.002);
     for (const auto& [name, ns] : {std::pair("tLOW", 4736), {"tHIGH", 5236}, {"trCL", 64}, {"tBUF", 5296}}) {
         EXPECT_NEAR(Nanoseconds(ItemCell(*first, name, Min)), ns, 4) << name;
         EXPECT_NEAR(Nanoseconds(ItemCell(*first, name, Max)), ns, 4) << name;
