@@ -35,6 +35,28 @@ int64_t VoltDivFor(const CtrlPanelParam& panel, const VerticalPlacement& placeme
     return voltDivUv;
 }
 
+/// Lays the lines out from the bottom up, the first line on top as in a timing diagram, each raised above the next as
+/// far as the screen has room at the scale they got: every line keeps the room that the common position leaves below
+/// it for undershoot and the same room above it for overshoot, so no sample of any line is clipped for the layout.
+void StackLines(CtrlPanelParam& panel, const std::vector<int>& channels, const VerticalPlacement& placement) {
+    const double bottom = placement.positionDivs;
+    const double top = -bottom;
+    double tallest = 0;
+    for (const int channel : channels) {
+        tallest =
+            std::max(tallest, static_cast<double>(placement.spanUv) / static_cast<double>(panel.voltDiv[channel]));
+    }
+    const double highest = top - tallest;
+    if (channels.size() < 2 || highest <= bottom) {
+        return;
+    }
+    // In whole hundredths, as the panel shows a position.
+    const double step = std::floor((highest - bottom) / static_cast<double>(channels.size() - 1) * 100) / 100;
+    for (size_t line = 0; line < channels.size(); ++line) {
+        panel.SetVoltOffset(bottom + step * static_cast<double>(channels.size() - 1 - line), channels[line]);
+    }
+}
+
 void ApplyTimeBase(CtrlPanelParam& panel, const EvCommonSettings& common, int64_t rate, const ScopeTraits& traits) {
     const int64_t psPerSample = PicosecondsPerSample(rate);
     long double clocks = common.clockCount;
@@ -83,6 +105,9 @@ bool ScopeSetup::Apply(CtrlPanelParam& panel, const std::vector<int>& channels, 
         ApplyLineScale(panel, channel, line != channels.end() ? lines[line - channels.begin()] : unused, placement);
         panel.SetVoltOffset(placement.positionDivs, channel);
         panel.channelWord[channel] &= ~ChannelBit::kSinX;
+    }
+    if (!plan.vertical) {
+        StackLines(panel, channels, placement);
     }
     panel.UpdateRateTables();
     int64_t rate = RateFor(panel.MaxChannelsPerAdc(), plan);

@@ -108,6 +108,44 @@ TEST(ScopeSetup, EachInputTakesTheProbeOfItsLineBeforeItsScale) {
     }
 }
 
+TEST(ScopeSetup, StacksTheLinesFirstOnTopWithoutClippingAny) {
+    constexpr double kRoom = 3.5;  // divisions that the common position leaves from the middle
+    // Each bus's default working voltage.
+    for (const auto& [bus, working] : {std::pair(EvProtocolId::I2c, 3.3e6),
+                                       {EvProtocolId::I3c, 1.8e6},
+                                       {EvProtocolId::I2s, 3.3e6},
+                                       {EvProtocolId::Spi, 3.3e6},
+                                       {EvProtocolId::Spmi, 1.8e6},
+                                       {EvProtocolId::Pdm, 3.3e6}}) {
+        SCOPED_TRACE(static_cast<int>(bus));
+        BusBench bench(bus, ScratchPath());
+        CtrlPanelParam panel = MakePanel(1);
+        ASSERT_TRUE(bench->ApplyToCtrlPanelParam(panel));
+        std::vector<int> lines;
+        for (const auto& item : bench.settings.channelItems) {
+            if (item.sourceIndex >= 0 && panel.IsChannelOn(item.sourceIndex) &&
+                std::ranges::find(lines, item.sourceIndex) == lines.end()) {
+                lines.push_back(item.sourceIndex);
+            }
+        }
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(panel.vertOffset[lines.back()], -kRoom);
+        for (size_t line = 0; line < lines.size(); ++line) {
+            const double bottom = panel.vertOffset[lines[line]];
+            EXPECT_LE(bottom + working / static_cast<double>(panel.voltDiv[lines[line]]), kRoom + 1e-9) << line;
+            if (line > 0) {
+                EXPECT_GT(panel.vertOffset[lines[line - 1]], bottom) << line;
+            }
+        }
+    }
+    // 1.8 V spans 3.6 divisions of 0.5 V: the clock's top reaches the room above, its data stays at the bottom.
+    BusBench i3c(EvProtocolId::I3c, ScratchPath());
+    CtrlPanelParam panel = MakePanel(1);
+    ASSERT_TRUE(i3c->ApplyToCtrlPanelParam(panel));
+    EXPECT_NEAR(panel.vertOffset[0], -0.1, 1e-9);
+    EXPECT_EQ(panel.vertOffset[1], -kRoom);
+}
+
 TEST(ScopeSetup, SmbusHasTwoDecodesAndItsOwnRateAcrossUnits) {
     BusBench bench(EvProtocolId::Smbus, ScratchPath());
     CtrlPanelParam panel = MakePanel(2);
