@@ -39,6 +39,25 @@ TEST(HistogramPicture, DrawsABarForEachUsedBinAndReportsTheDeviations) {
     EXPECT_EQ(info.lowerDeviation + '|' + info.upperDeviation, "-2.1%|---");
 }
 
+TEST(HistogramPicture, AMarginIsPositiveInsideALimitAndNegativeOutsideWhateverItsSign) {
+    struct Case {
+        double minimum, maximum, lowerLimit, upperLimit;
+        const char* margins;  // lower|upper
+    };
+    for (const Case& c : {
+             // A level between -15 V and -3 V, inside and then above the upper limit.
+             Case{-12e6, -5e6, -15e6, -3e6, "20.0%|66.7%"},
+             Case{-12e6, -2e6, -15e6, -3e6, "20.0%|-33.3%"},
+             // A clock of 94.3 kHz against 100 kHz, and one below a lower limit of 10 kHz.
+             Case{8e3, 94.3e3, 10e3, 100e3, "-20.0%|5.7%"},
+         }) {
+        const ItemHistogram histogram{{5, 5}, c.maximum, c.minimum, c.upperLimit, c.lowerLimit, true};
+        HistogramInfo info;
+        DrawItemHistogram(histogram, kSize, {"max", "min", "upper", "lower"}, &info);
+        EXPECT_EQ(info.lowerDeviation + '|' + info.upperDeviation, c.margins);
+    }
+}
+
 TEST(HistogramPicture, WithoutValuesItLeavesTheInfoAlone) {
     HistogramInfo info{.maximum = 7};
     EXPECT_EQ(DrawItemHistogram(std::nullopt, kSize, {}, &info).pixelColor(0, 0), QColor(Qt::black));

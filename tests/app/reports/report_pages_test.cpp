@@ -94,6 +94,18 @@ TEST_F(ReportPages, AModifiedReportTakesItsMarginsFromItsCells) {
     EXPECT_THAT(data.sections[0].values.mid(7), ElementsAre("20.0%", "---"));
     // 500 mV stands a quarter of the limit above a Limit Max of 400 mV.
     EXPECT_THAT(data.sections[1].values.mid(7), ElementsAre("---", "-25.0%"));
+
+    // Limits below 0 V: inside both, and then above the upper one.
+    const TextModel negative{{kEvOverview[0], "V<sub>L</sub>|Low level|-15 V|-3 V|-12 V|-8 V|-5 V|1 V|4|Pass",
+                              "V<sub>L</sub>|Low level|-15 V|-3 V|-12 V|-6 V|-2 V|1 V|4|Fail"}};
+    const EvReportSource source{negative,
+                                true,
+                                {},
+                                [](int, Extreme, int) { return ExtremePicture(); },
+                                [](int, const HistogramTexts&, HistogramInfo&) { return QImage(); }};
+    const EV_REPORT_DATA judged = BuildEvReportData(source, {"M", "S", "1.0"}, "UART");
+    EXPECT_THAT(judged.sections[0].values.mid(7), ElementsAre("20.0%", "66.7%"));
+    EXPECT_THAT(judged.sections[1].values.mid(7), ElementsAre("20.0%", "-33.3%"));
 }
 
 TEST_F(ReportPages, HistogramBinsOfANarrowSpreadCanBeToldApart) {
