@@ -3,8 +3,8 @@
 
 #include <QCommandLineParser>
 
+#include "app/controls/splash_screen.h"
 #include "app/mainwindow/main_window.h"
-#include "app/mainwindow/splash_screen.h"
 #include "app/remote/remote_control.h"
 #include "app/shell/ov_application.h"
 #include "app/theme/theme.h"

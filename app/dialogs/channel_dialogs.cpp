@@ -5,14 +5,14 @@
 #include <QScreen>
 #include <QWidgetAction>
 
+#include "app/controls/channel_panel.h"
+#include "app/controls/form/main_window_form.h"
 #include "app/dialogs/channel/channel_setting.h"
 #include "app/dialogs/channel/data_gen_setting.h"
 #include "app/dialogs/channel/open_ref_ch_dlg.h"
 #include "app/dialogs/channel/ref_channel_setting.h"
 #include "app/dialogs/logic/digital_page.h"
 #include "app/dialogs/panel_wiring.h"
-#include "app/mainwindow/channel_panel.h"
-#include "app/mainwindow/form/main_window_form.h"
 #include "common/widgets/ov_message_box.h"
 
 namespace {

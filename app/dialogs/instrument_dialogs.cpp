@@ -1,8 +1,8 @@
 #include "app/dialogs/instrument_dialogs.h"
 
+#include "app/controls/window_chrome.h"
 #include "app/dialogs/instrument/dvm_dlg.h"
 #include "app/dialogs/instrument/ov_about.h"
-#include "app/mainwindow/window_chrome.h"
 
 namespace {
 

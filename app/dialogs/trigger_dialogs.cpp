@@ -1,11 +1,11 @@
 #include "app/dialogs/trigger_dialogs.h"
 
+#include "app/controls/standard_triggers.h"
+#include "app/controls/trigger_panel.h"
 #include "app/dialogs/panel_wiring.h"
 #include "app/dialogs/trigger/trig_adv_setting.h"
 #include "app/dialogs/trigger/trig_adv_setting_delay.h"
 #include "app/dialogs/trigger/trig_adv_setting_width.h"
-#include "app/mainwindow/standard_triggers.h"
-#include "app/mainwindow/trigger_panel.h"
 
 namespace {
 

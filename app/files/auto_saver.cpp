@@ -4,9 +4,9 @@
 #include <QPointer>
 #include <QStorageInfo>
 
+#include "app/controls/wave_tabs.h"
 #include "app/files/auto_save_setting_dlg.h"
 #include "app/files/tab_saver.h"
-#include "app/mainwindow/wave_tabs.h"
 #include "common/logging/logger.h"
 
 namespace {

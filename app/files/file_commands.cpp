@@ -5,9 +5,9 @@
 #include <QStandardItemModel>
 #include <QToolButton>
 
+#include "app/controls/run_controller.h"
+#include "app/controls/window_chrome.h"
 #include "app/files/save_as_setting_dlg.h"
-#include "app/mainwindow/run_controller.h"
-#include "app/mainwindow/window_chrome.h"
 #include "common/io/safe_file.h"
 #include "common/settings/folders.h"
 #include "common/settings/recent_files.h"

@@ -4,9 +4,9 @@
 
 #include <QObject>
 
+#include "app/controls/last_environment.h"
 #include "app/files/auto_saver.h"
 #include "app/files/tab_saver.h"
-#include "app/mainwindow/last_environment.h"
 
 class WindowChrome;
 

@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "app/controls/layout_backup.h"
 #include "app/files/task_control.h"
 #include "app/files/text_table.h"
 #include "app/files/wave_file_version.h"
-#include "app/mainwindow/layout_backup.h"
 #include "common/frame/wave_data.h"
 #include "common/panel/ctrl_panel_param.h"
 

@@ -2,8 +2,8 @@
 
 #include <QMenu>
 
+#include "app/controls/acquire_panel.h"
 #include "app/dialogs/spc_setup_dlg.h"
-#include "app/mainwindow/acquire_panel.h"
 #include "app/subwindow/wfm_sub_wnd.h"
 #include "common/widgets/ov_message_box.h"
 

@@ -3,7 +3,7 @@
 #include <QTimer>
 
 #include "app/context/scope_context.h"
-#include "app/mainwindow/form/main_window_form.h"
+#include "app/controls/form/main_window_form.h"
 
 /// Autoset and the calibration menu: one-shot tasks of the acquisition engine that the GUI starts, watches and ends.
 class InstrumentTasks : public QObject {

@@ -3,8 +3,8 @@
 #include <QAbstractButton>
 
 #include "app/context/scope_context.h"
+#include "app/controls/remote_host_config.h"
 #include "app/files/file_commands.h"
-#include "app/mainwindow/remote_host_config.h"
 #include "app/remote/commands/file_commands.h"
 #include "app/remote/ov_visa_monitor_dlg.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/mainwindow/trigger_panel.h"
+#include "app/controls/trigger_panel.h"
 #include "common/trigger/protocol_trigger.h"
 
 /// Opens the dialog of the chosen protocol trigger, and gives a trigger that is chosen for the first time its defaults,

@@ -1,7 +1,7 @@
 #include <QTranslator>
 #include <QtEndian>
 
-#include "app/mainwindow/language_catalogue.h"
+#include "app/controls/language_catalogue.h"
 #include "tests/fuzz/fuzz_input.h"
 
 namespace {

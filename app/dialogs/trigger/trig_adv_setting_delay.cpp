@@ -5,8 +5,8 @@
 #include <QLabel>
 
 #include "app/context/form_builder.h"
+#include "app/controls/standard_triggers.h"
 #include "app/dialogs/form_parts.h"
-#include "app/mainwindow/standard_triggers.h"
 #include "common/widgets/dialog_look.h"
 
 namespace {

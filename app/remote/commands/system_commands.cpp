@@ -1,4 +1,4 @@
-#include "app/mainwindow/run_controller.h"
+#include "app/controls/run_controller.h"
 #include "app/remote/commands/command_families.h"
 #include "app/remote/commands/panel_handlers.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/mainwindow/form/validation_panel_form.h"
+#include "app/controls/form/validation_panel_form.h"
 #include "app/validation/results/ov_ev_mark_list_panel.h"
 
 /// The list of exclusion marks on the validation page. While it is shown it takes the place of everything between the

@@ -1,7 +1,7 @@
 #include "app/validation/run/result_browser.h"
 
 #include "apicore/host_interface.h"
-#include "app/mainwindow/run_controller.h"
+#include "app/controls/run_controller.h"
 #include "app/subwindow/record_time.h"
 #include "app/subwindow/report_tabs.h"
 #include "common/wave/time_axis.h"

@@ -5,7 +5,7 @@
 
 #include "apicore/base/ev_capture_log.h"
 #include "apicore/host_interface.h"
-#include "app/mainwindow/validation_page.h"
+#include "app/controls/validation_page.h"
 #include "app/validation/results/ov_ev_detail_dialog.h"
 #include "app/validation/run/capture_log_files.h"
 #include "common/settings/user_fonts.h"

@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "app/mainwindow/window_chrome.h"
+#include "app/controls/window_chrome.h"
 #include "app/validation/results/tab_results.h"
 
 /// What the controllers of validation and power-sequence tests share. The automation core holds the results of one

@@ -1,7 +1,7 @@
 #include <QComboBox>
 #include <QSpinBox>
 
-#include "app/mainwindow/standard_triggers.h"
+#include "app/controls/standard_triggers.h"
 #include "tests/app/dialogs/dialogs_fixture.h"
 
 namespace {

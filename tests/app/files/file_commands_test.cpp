@@ -13,9 +13,9 @@
 #include <QTest>
 #include <QThread>
 
+#include "app/controls/window_chrome.h"
 #include "app/files/auto_save_setting_dlg.h"
 #include "app/files/save_as_setting_dlg.h"
-#include "app/mainwindow/window_chrome.h"
 #include "common/settings/folders.h"
 #include "common/widgets/status_line.h"
 #include "tests/app/files/file_test_tools.h"

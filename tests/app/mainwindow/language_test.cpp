@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QtEndian>
 
-#include "app/mainwindow/language_catalogue.h"
-#include "app/mainwindow/program_language.h"
+#include "app/controls/language_catalogue.h"
+#include "app/controls/program_language.h"
 #include "resources/built_catalogues.h"
 #include "tests/support/test_files.h"
 

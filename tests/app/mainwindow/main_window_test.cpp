@@ -7,7 +7,7 @@
 #include <QLabel>
 
 #include "app/context/scope_context.h"
-#include "app/mainwindow/splash_screen.h"
+#include "app/controls/splash_screen.h"
 #include "tests/support/sim/sim_bench.h"
 #include "tests/support/test_files.h"
 

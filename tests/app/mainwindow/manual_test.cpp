@@ -4,8 +4,8 @@
 #include <QMenu>
 #include <QTabWidget>
 
-#include "app/mainwindow/form/main_window_form.h"
-#include "app/mainwindow/trigger_type_menu.h"
+#include "app/controls/form/main_window_form.h"
+#include "app/controls/trigger_type_menu.h"
 #include "tests/support/manual_text.h"
 
 TEST(UserManual, HasAHeadingForEveryPageOfTheRibbon) {

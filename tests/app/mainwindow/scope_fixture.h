@@ -10,8 +10,8 @@
 #include <QTimer>
 
 #include "app/context/host_callbacks.h"
-#include "app/mainwindow/run_controller.h"
-#include "app/mainwindow/wave_tabs.h"
+#include "app/controls/run_controller.h"
+#include "app/controls/wave_tabs.h"
 #include "app/theme/theme.h"
 #include "tests/support/test_files.h"
 #include "tests/support/wait_until.h"

@@ -2,9 +2,9 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "app/mainwindow/last_environment.h"
-#include "app/mainwindow/remote_host_config.h"
-#include "app/mainwindow/window_chrome.h"
+#include "app/controls/last_environment.h"
+#include "app/controls/remote_host_config.h"
+#include "app/controls/window_chrome.h"
 #include "common/settings/env_settings.h"
 #include "common/settings/folders.h"
 #include "common/settings/user_settings.h"

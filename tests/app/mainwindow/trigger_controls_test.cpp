@@ -1,6 +1,6 @@
 #include <QSet>
 
-#include "app/mainwindow/standard_triggers.h"
+#include "app/controls/standard_triggers.h"
 #include "common/trigger/trig_param_set.h"
 #include "tests/app/mainwindow/scope_fixture.h"
 

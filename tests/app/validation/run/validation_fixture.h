@@ -7,7 +7,7 @@
 #include <QJsonObject>
 
 #include "app/context/host_callbacks.h"
-#include "app/mainwindow/run_controller.h"
+#include "app/controls/run_controller.h"
 #include "app/validation/run/validation.h"
 #include "common/validation/models/ev_models.h"
 #include "common/validation/models/ev_pdm_struct.h"
