@@ -1,9 +1,9 @@
 #include "apicore/analysers/spmi/spmi_ev.h"
 
-#include <QtEndian>
-
 #include "apicore/analysers/spmi/spmi_engine.h"
 #include "apicore/base/value_texts.h"
+#include "common/clause/buses/spmi_clause_struct.h"
+#include "common/clause/clause_trigger.h"
 
 namespace ev {
 namespace {
@@ -11,10 +11,6 @@ namespace {
 enum Line : int { kSclk = MipiLine::Sclk, kSdata = MipiLine::Sdata };
 enum Level : int { kLow, kHigh };  ///< 30 and 70 % of the working voltage
 
-constexpr int kBusSectionOffset = 137;
-constexpr int kTriggerBytes = 464 - kBusSectionOffset;
-/// A bus that stays idle for this many clocks of the slowest bus, little-endian at bytes 139-140.
-constexpr uint16_t kBusTimeout = 19'200;
 /// The definitions allow these phases.
 constexpr uint32_t kMeasuredPhases = SpmiPhase::Parity | SpmiPhase::Bits;
 
@@ -68,23 +64,39 @@ const BusTraits& Traits() {
 }  // namespace
 
 QByteArray EncodeSpmiTrigger(const TriggerArea& trigger) {
-    QByteArray bytes(kTriggerBytes, '\0');
-    const auto put = [&](int bufferOffset, uint8_t value) {
-        bytes[bufferOffset - kBusSectionOffset] = static_cast<char>(value);
+    // As the bus's trigger dialog would be set: its default settings, and one condition, which the default program
+    // triggers on. The area holds the command, the device address (low four bits), the data address and the data
+    // bytes, each value before its mask.
+    using Codec = SPMI_ClauseStruct;
+    const auto valueMask = [&](int at, int bytes) {
+        ValueMask bits;
+        for (int byte = bytes - 1; byte >= 0; --byte) {
+            bits.value = bits.value << 8 | trigger[at + byte];
+            bits.mask = bits.mask << 8 | trigger[at + bytes + byte];
+        }
+        return bits;
     };
-    put(139, static_cast<uint8_t>(kBusTimeout));
-    put(140, static_cast<uint8_t>(kBusTimeout >> 8));
-    put(145, static_cast<uint8_t>((trigger[3] & 0xF) << 4 | (trigger[2] & 0xF)));
-    put(146, trigger[0]);
-    put(147, trigger[1]);
-    for (int byte = 0; byte < 4; ++byte) {
-        put(148 + byte, trigger[4 + byte]);
+    const auto addressBits = [&] { return ValueMask{trigger[2] & 0xFu, trigger[3] & 0xFu}; };
+    ClauseTrigger<Codec> dialog;
+    Codec::Condition& condition = dialog.conditions[0];
+    condition.command = TypedPattern::From(valueMask(0, 1), Codec::kCommandValue.width);
+    condition.deviceAddress = TypedPattern::From(addressBits(), Codec::kDeviceAddressValue.width);
+    condition.dataAddress = TypedPattern::From(valueMask(4, 2), Codec::kDataAddressValue.width);
+    for (int byte = 0; byte < Codec::kDataBytes; ++byte) {
+        condition.data[byte] = TypedPattern::From({trigger[8 + byte], trigger[8 + Codec::kDataBytes + byte]}, 8);
     }
-    for (int index = 0; index < 16; ++index) {
-        put(152 + index, trigger[8 + index]);
-        put(168 + index, trigger[24 + index]);
+
+    ProtocolTrigBlock block;
+    dialog.Encode(block);
+    // A field keeps its value bits where its mask compares nothing, as the settings hold them.
+    BlockCodec record = Codec::Record(BlockCodec(block, BlockCodec::Direction::Encode), 0);
+    record.Put(Codec::kCommandValue, valueMask(0, 1).value);
+    record.Put(Codec::kDeviceAddressValue, addressBits().value);
+    record.Put(Codec::kDataAddressValue, valueMask(4, 2).value);
+    for (int byte = 0; byte < Codec::kDataBytes; ++byte) {
+        record.Put({Codec::kDataValues + byte}, trigger[8 + byte]);
     }
-    return bytes;
+    return TrigBufferBusBytes(block, Codec::kLayout);
 }
 
 SPMI_EV::SPMI_EV(const QString& workingDirectory) : BusAnalyser(Traits(), workingDirectory) {}

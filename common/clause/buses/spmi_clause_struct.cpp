@@ -6,7 +6,6 @@ constexpr int kEvents = 341;
 constexpr int kErrors = 342;
 constexpr int kRecords = 348;
 constexpr int kRecordBytes = 40;
-constexpr int kDataValues = 8;
 
 }  // namespace
 
@@ -30,11 +29,15 @@ void SPMI_ClauseStruct::TransferBusSettings(BlockCodec& io, Settings& settings) 
 
 void SPMI_ClauseStruct::TransferCondition(BlockCodec& io, const Settings& /*settings*/, Condition& condition,
                                           int index) {
-    BlockCodec record = io.From(kRecords + kRecordBytes * index);
-    TransferPattern(record, condition.deviceAddress, {1, 0, 4}, {1, 4, 4});
-    TransferPattern(record, condition.command, {2}, {3});
-    TransferPattern(record, condition.dataAddress, {4, 0, 16}, {6, 0, 16});
+    BlockCodec record = Record(io, index);
+    TransferPattern(record, condition.deviceAddress, kDeviceAddressValue, kDeviceAddressMask);
+    TransferPattern(record, condition.command, kCommandValue, kCommandMask);
+    TransferPattern(record, condition.dataAddress, kDataAddressValue, kDataAddressMask);
     for (int byte = 0; byte < kDataBytes; ++byte) {
         TransferPattern(record, condition.data[byte], {kDataValues + byte}, {kDataValues + kDataBytes + byte});
     }
+}
+
+BlockCodec SPMI_ClauseStruct::Record(const BlockCodec& io, int index) {
+    return io.From(kRecords + kRecordBytes * index);
 }

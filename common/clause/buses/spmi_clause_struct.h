@@ -40,4 +40,15 @@ struct SPMI_ClauseStruct {
 
     static void TransferBusSettings(BlockCodec& io, Settings& settings);
     static void TransferCondition(BlockCodec& io, const Settings& settings, Condition& condition, int index);
+
+    /// The record of condition `index`.
+    static BlockCodec Record(const BlockCodec& io, int index);
+    // The fields of a record, each value before its mask; data byte i has its value at kDataValues + i
+    static constexpr BitField kDeviceAddressValue{1, 0, 4};
+    static constexpr BitField kDeviceAddressMask{1, 4, 4};
+    static constexpr BitField kCommandValue{2};
+    static constexpr BitField kCommandMask{3};
+    static constexpr BitField kDataAddressValue{4, 0, 16};
+    static constexpr BitField kDataAddressMask{6, 0, 16};
+    static constexpr int kDataValues = 8;
 };

@@ -6,10 +6,13 @@
 
 #include "apicore/analysers/rffe/rffe_context.h"
 #include "apicore/analysers/spmi/spmi_ev.h"
+#include "common/clause/buses/spmi_clause_struct.h"
+#include "common/clause/clause_trigger.h"
 #include "common/validation/models/ev_rffe_struct.h"
 #include "common/validation/models/ev_spmi_struct.h"
 #include "tests/apicore/analysers/bus_bench.h"
 #include "tests/apicore/analysers/report_cells.h"
+#include "tests/support/panel_builder.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -203,6 +206,64 @@ TEST(SpmiEngine, TestsOnlyTheChosenLinesAndRefusesOneInputForBoth) {
     bench.settings.channelItems[MipiLine::Sdata].sourceIndex = 0;
     EXPECT_FALSE(bench->SetSettings(bench.settings));
     EXPECT_EQ(bench->Results().items.size(), 6) << "a refused setting changes nothing";
+}
+
+/// Validation trigger bytes, and the same trigger as its user would set it in the bus's trigger dialog.
+struct SameSpmiTrigger {
+    const char* name;
+    std::function<void(TriggerArea&)> validation;
+    std::function<void(SPMI_ClauseStruct::Condition&)> dialog;
+};
+
+TEST(SpmiEngine, TriggersAsTheDialogDoesForTheSameSettings) {
+    const SameSpmiTrigger cases[] = {
+        {"any sequence", [](TriggerArea&) {}, [](SPMI_ClauseStruct::Condition&) {}},
+        {"a command to a device",
+         [](TriggerArea& area) {
+             area[0] = 0x3A;
+             area[1] = 0xFF;
+             area[2] = 0x05;
+             area[3] = 0x0F;
+         },
+         [](SPMI_ClauseStruct::Condition& condition) {
+             condition.command.SetTyped("3Ah", 8);
+             condition.deviceAddress.SetTyped("5h", 4);
+         }},
+        {"a data address and data bytes, some bits compared",
+         [](TriggerArea& area) {
+             area[4] = 0x34;
+             area[5] = 0x12;
+             area[6] = 0xFF;
+             area[7] = 0xFF;
+             area[8] = 0xA0;
+             area[24] = 0xF0;
+             area[23] = 0x01;
+             area[39] = 0x01;
+         },
+         [](SPMI_ClauseStruct::Condition& condition) {
+             condition.dataAddress.SetTyped("1234h", 16);
+             condition.data[0].SetTyped("AXh", 8);
+             condition.data[15].SetTyped("XXXXXXX1b", 8);
+         }},
+    };
+    BusBench bench(EvProtocolId::Spmi, ScratchPath());
+    for (const SameSpmiTrigger& each : cases) {
+        SCOPED_TRACE(each.name);
+        bench.settings.triggerArea = {};
+        each.validation(bench.settings.triggerArea);
+        ASSERT_TRUE(bench->SetSettings(bench.settings));
+        CtrlPanelParam panel = MakePanel();
+        ASSERT_TRUE(bench->ApplyToCtrlPanelParam(panel));
+        ASSERT_EQ(panel.trigType, TrigType::Spmi);
+
+        ClauseTrigger<SPMI_ClauseStruct> dialog;
+        each.dialog(dialog.conditions[0]);
+        ProtocolTrigBlock block;
+        dialog.Encode(block);
+        // The header, which carries the inputs, is the instrument's to fill.
+        EXPECT_EQ(panel.CurrentTrigParam()->ChannelBytes(false, 0).mid(kTrigBufferHeaderBytes).toHex(' '),
+                  BuildTrigBuffer(block, SPMI_ClauseStruct::kLayout).mid(kTrigBufferHeaderBytes).toHex(' '));
+    }
 }
 
 TEST(MipiEngines, WithoutTheirDecodersAFrameIsNoTest) {
