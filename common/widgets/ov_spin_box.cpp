@@ -1,5 +1,7 @@
 #include "common/widgets/ov_spin_box.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "common/settings/user_fonts.h"
@@ -30,7 +32,39 @@ void OvSpinBox::SetZeroBased(bool zeroBased) {
 }
 
 QValidator::State OvSpinBox::validate(QString& text, int&) const {
-    return ParseChannel(text) ? QValidator::Acceptable : QValidator::Invalid;
+    const std::optional<int> channel = ParseChannel(text);
+    if (!channel) {
+        return QValidator::Invalid;
+    }
+    return *channel >= minimum() && *channel <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+QString OvSpinBox::Refusal() const {
+    const std::optional<int> channel = ParseChannel(text());
+    if (!channel || (*channel >= minimum() && *channel <= maximum())) {
+        return {};
+    }
+    return QCoreApplication::translate("RefusingSpin", "The value is out of range (%1 to %2%3).")
+        .arg(textFromValue(minimum()), textFromValue(maximum()), suffix());
+}
+
+void OvSpinBox::focusOutEvent(QFocusEvent* event) {
+    if (Refusal().isEmpty()) {
+        QSpinBox::focusOutEvent(event);
+        return;
+    }
+    // The base would put the channel before back into the text.
+    QCoreApplication::sendEvent(lineEdit(), event);
+    QWidget::focusOutEvent(event);
+}
+
+void OvSpinBox::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !Refusal().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    QSpinBox::keyPressEvent(event);
 }
 
 int OvSpinBox::valueFromText(const QString& text) const {

@@ -6,7 +6,8 @@
 #include <QSpinBox>
 
 /// Selects a channel. `value()` counts from 0; unless the box is zero-based it shows the channel
-/// counted from 1, on that channel's colour.
+/// counted from 1, on that channel's colour. A channel typed beyond the box's range stays as typed, and `Refusal` says
+/// why, where a plain box would quietly take its last channel.
 class OvSpinBox : public QSpinBox {
     Q_OBJECT
 
@@ -20,6 +21,12 @@ public:
     QValidator::State validate(QString& text, int& position) const override;
     int valueFromText(const QString& text) const override;
     QString textFromValue(int value) const override;
+    /// Why the box does not take what it shows; empty when it does.
+    QString Refusal() const;
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void on_valueChange(int value);

@@ -158,13 +158,25 @@ void FormBinder::Refresh(const QWidget* edited) {
 }
 
 void FormBinder::Refuse(QWidget* field, std::function<QString()> refusal) {
-    m_refused.push_back({field, refusal});
+    // A field with more than one reason shows the first that holds.
+    const auto known =
+        std::ranges::find_if(m_refused, [field](const Refused& refused) { return refused.field == field; });
+    if (known != m_refused.end()) {
+        known->refusal = [first = std::move(known->refusal), refusal = std::move(refusal)] {
+            const QString reason = first();
+            return reason.isEmpty() ? refusal() : reason;
+        };
+        return;
+    }
+    m_refused.push_back({field, std::move(refusal)});
     // A spin box shows its text in an edit of its own.
     auto* edit = qobject_cast<QLineEdit*>(field);
     QWidget* text = edit != nullptr ? edit : field->findChild<QLineEdit*>();
     OnRefresh(
-        [field, text, refusal] {
-            const QString reason = refusal();
+        [this, field, text] {
+            const auto own =
+                std::ranges::find_if(m_refused, [field](const Refused& refused) { return refused.field == field; });
+            const QString reason = own != m_refused.end() ? own->refusal() : QString();
             QPalette palette = text->palette();
             palette.setColor(QPalette::Text, reason.isEmpty() ? Qt::black : Qt::red);
             text->setPalette(palette);
@@ -338,6 +350,9 @@ FormRow BoundForm::Channel(const char* name, const QString& label, int& channel,
             }
         },
         box);
+    // An input typed beyond those of the instrument stays as typed until the user mends it.
+    m_binder.Refuse(box, [box] { return box->Refusal(); });
+    OnSpinText(box, &m_binder, [binder = &m_binder, box] { binder->Refresh(box); });
     return Add(name, label, box);
 }
 

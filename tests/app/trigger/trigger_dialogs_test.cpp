@@ -66,6 +66,10 @@ void TypeOver(QLineEdit& edit, const QString& text) {
 
 /// A text that the number box cannot take: one step beyond its largest value.
 QString BeyondRange(const QAbstractSpinBox& box) {
+    // A channel, as the box shows it.
+    if (const auto* channel = qobject_cast<const OvSpinBox*>(&box)) {
+        return QString::number(channel->textFromValue(channel->maximum()).toInt() + 1);
+    }
     if (const auto* spin = qobject_cast<const QSpinBox*>(&box)) {
         return QString::number(qint64{spin->maximum()} + 1);
     }
@@ -89,8 +93,7 @@ int ExpectEveryShownFieldRefusedOnOk(const User& user) {
         ++tried;
     };
     for (QAbstractSpinBox* box : user.Dialog().findChildren<QAbstractSpinBox*>()) {
-        // A channel is chosen from the inputs that the dialog lists.
-        if (!usable(box) || qobject_cast<OvSpinBox*>(box) != nullptr) {
+        if (!usable(box)) {
             continue;
         }
         auto& edit = *box->findChild<QLineEdit*>();

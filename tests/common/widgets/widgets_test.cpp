@@ -160,6 +160,25 @@ TEST(OvSpinBox, ParsesAChannelAsItIsShown) {
     OvSpinBox::SetZeroBased(false);
 }
 
+TEST(OvSpinBox, KeepsAChannelBeyondItsRangeAsTypedAndSaysWhy) {
+    OvSpinBox box;
+    box.setRange(0, 3);
+    box.setValue(1);
+    auto* edit = box.findChild<QLineEdit*>();
+    // A plain box took channel 4 for a typed 9, and showed it once the focus left.
+    edit->selectAll();
+    QTest::keyClicks(edit, "9");
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(&box, &leave);
+    EXPECT_EQ(box.text(), "9");
+    EXPECT_EQ(box.value(), 1);
+    EXPECT_EQ(box.Refusal(), "The value is out of range (1 to 4).");
+    edit->selectAll();
+    QTest::keyClicks(edit, "4");
+    EXPECT_EQ(box.value(), 3);
+    EXPECT_TRUE(box.Refusal().isEmpty());
+}
+
 TEST(OvClickLineEditor, SelectsTheNumberAndReportsReturnOnce) {
     QWidget parent;
     auto* editor = new OvClickLineEditor("12.5 mV", 7, &parent);
