@@ -24,11 +24,18 @@ TEST_F(TriggerPanelTest, ChoosingATypeKeepsAndShowsItsStoredValues) {
 }
 
 TEST_F(TriggerPanelTest, ALevelIsTypedAsThePanelWritesIt) {
-    for (const auto& [text, levelUv] : {std::pair("500mV", 500'000), {"-1,25 V", -1'250'000}, {"0.3", 300'000}}) {
+    // "500mV" and "500 mV" were refused as out of the range of -20 to 20 V.
+    for (const auto& [text, levelUv] :
+         {std::pair("500mV", 500'000), {"-1,25 V", -1'250'000}, {"0.3", 300'000}, {"500 mV", 500'000}}) {
         AnswerInput(text);
         form.trigger.level[0].control->click();
         EXPECT_EQ(Panel().CurrentTrigParam()->GetLevel(0), levelUv) << text;
     }
+    QString note;
+    AnswerInput("high", &note);
+    form.trigger.level[0].control->click();
+    EXPECT_EQ(note, "This is not a number.");
+    EXPECT_EQ(Panel().CurrentTrigParam()->GetLevel(0), 500'000);
 }
 
 TEST_F(TriggerPanelTest, AnEdgeInThePatternLeavesAndAndNand) {
