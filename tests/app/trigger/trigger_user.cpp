@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -69,9 +71,24 @@ std::string Hex(const QByteArray& bytes, int first, int last) {
     return bytes.mid(first, last - first + 1).toHex(' ').toUpper().toStdString();
 }
 
-void ExpectBytes(const QByteArray& bytes, std::initializer_list<ByteRange> ranges) {
+namespace {
+
+void ExpectRanges(const QByteArray& bytes, std::span<const ByteRange> ranges) {
     for (const ByteRange& range : ranges) {
         EXPECT_EQ(Hex(bytes, range.first, range.last), range.hex) << "bytes " << range.first << " to " << range.last;
+    }
+}
+
+}  // namespace
+
+void ExpectBytes(const QByteArray& bytes, std::initializer_list<ByteRange> ranges) {
+    ExpectRanges(bytes, ranges);
+}
+
+void ExpectBytesAfter(qint32 code, std::initializer_list<StepsAndBytes> cases) {
+    for (const StepsAndBytes& each : cases) {
+        SCOPED_TRACE(each.name);
+        ExpectRanges(BufferAfter(code, each.steps), each.bytes);
     }
 }
 

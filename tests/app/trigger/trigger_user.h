@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -74,6 +75,16 @@ struct ByteRange {
 
 /// Expects each range of `bytes` to hold its bytes, and names a range that does not.
 void ExpectBytes(const QByteArray& bytes, std::initializer_list<ByteRange> ranges);
+
+/// What the user does in the dialog of a new trigger, and ranges of the buffer that it then sends.
+struct StepsAndBytes {
+    const char* name;
+    Steps steps;
+    std::vector<ByteRange> bytes;
+};
+
+/// For each case, opens the dialog of a new trigger of `code`, takes its steps and OK, and expects its ranges.
+void ExpectBytesAfter(qint32 code, std::initializer_list<StepsAndBytes> cases);
 
 bool IsZero(const QByteArray& bytes);
 

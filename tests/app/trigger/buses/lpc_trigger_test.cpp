@@ -10,51 +10,53 @@
 namespace {
 
 TEST(LpcTrigger, EachCycleTypeShowsItsFrameAndSendsItsFields) {
-    QByteArray buffer = BufferAfter(TrigType::Lpc, [](const User& user) {
-        user.Choose("cbCycleType", "I/O Read");
-        QStringList clocks;
-        for (int row = 0; row < kLpcRows; ++row) {
-            const auto* label = user.Dialog().findChild<QLabel*>(QStringLiteral("lbClkNum%1").arg(row));
-            if (label->isVisible()) {
-                clocks.append(label->text());
-            }
-        }
-        EXPECT_EQ(clocks.join(' '), "1 1 4 2 1 2");
-        EXPECT_EQ(user.Text("edFixed1"), "000Xb");
-        EXPECT_EQ(user.Text("edField2"), "XXXXh");
-        EXPECT_FALSE(user.Find<QWidget>("edData1").isEnabled());
-        user.Type("edField2", "80h");
-    });
-    ExpectBytes(buffer,
-                {{141, 152, "F0 E0 00 00 80 00 00 00 FF FF 00 00"}, {153, 162, "00 00 00 00 00 00 00 00 00 00"}});
-
-    // Boxes beyond the data's length compare nothing, whatever they hold.
-    buffer = BufferAfter(TrigType::Lpc, [](const User& user) {
-        user.Choose("cbCycleType", "DMA Read");
-        user.Choose("cbSize", "0000b 8Bits");
-        for (const char* box : {"edData0", "edData1", "edData2", "edData3"}) {
-            user.Find<QLineEdit>(box).setText("A5h");
-        }
-        user.Find<QLineEdit>("edField6").setText("1XXXb");
-        user.Click("bnCompare");
-    });
-    EXPECT_EQ(Hex(buffer, 140, 162), "02 F0 E8 F0 88 FF FF FF FF 00 00 00 00 00 01 A5 00 00 00 FF 00 00 00");
-
-    buffer = BufferAfter(TrigType::Lpc, [](const User& user) {
-        user.Choose("cbCycleType", "Firmware Memory Read");
-        EXPECT_EQ(user.Text("lbClkNum6"), "8");
-        user.Choose("cbMSize", "0000b 1Byte");
-        EXPECT_EQ(user.Text("lbClkNum6"), "2");
-        user.Choose("cbMSize", "0111b 128Bytes");
-        EXPECT_TRUE(user.Find<QWidget>("edData3").isEnabled());
-        user.Type("edField2", "123456Gh");
-        ExpectRefusedThenEmpty(user, "edField2");
-        user.Type("edData3", "0Fh");
-        for (int click = 0; click < 3; ++click) {
-            user.Click("bnCompare");
-        }
-    });
-    EXPECT_EQ(Hex(buffer, 140, 162), "06 FD 00 F7 00 00 00 00 00 00 00 00 00 00 04 00 00 00 0F 00 00 00 FF");
+    ExpectBytesAfter(
+        TrigType::Lpc,
+        {{"an I/O read",
+          [](const User& user) {
+              user.Choose("cbCycleType", "I/O Read");
+              QStringList clocks;
+              for (int row = 0; row < kLpcRows; ++row) {
+                  const auto* label = user.Dialog().findChild<QLabel*>(QStringLiteral("lbClkNum%1").arg(row));
+                  if (label->isVisible()) {
+                      clocks.append(label->text());
+                  }
+              }
+              EXPECT_EQ(clocks.join(' '), "1 1 4 2 1 2");
+              EXPECT_EQ(user.Text("edFixed1"), "000Xb");
+              EXPECT_EQ(user.Text("edField2"), "XXXXh");
+              EXPECT_FALSE(user.Find<QWidget>("edData1").isEnabled());
+              user.Type("edField2", "80h");
+          },
+          {{141, 152, "F0 E0 00 00 80 00 00 00 FF FF 00 00"}, {153, 162, "00 00 00 00 00 00 00 00 00 00"}}},
+         // Boxes beyond the data's length compare nothing, whatever they hold.
+         {"a DMA read of one byte",
+          [](const User& user) {
+              user.Choose("cbCycleType", "DMA Read");
+              user.Choose("cbSize", "0000b 8Bits");
+              for (const char* box : {"edData0", "edData1", "edData2", "edData3"}) {
+                  user.Find<QLineEdit>(box).setText("A5h");
+              }
+              user.Find<QLineEdit>("edField6").setText("1XXXb");
+              user.Click("bnCompare");
+          },
+          {{140, 162, "02 F0 E8 F0 88 FF FF FF FF 00 00 00 00 00 01 A5 00 00 00 FF 00 00 00"}}},
+         {"a firmware memory read of 128 bytes",
+          [](const User& user) {
+              user.Choose("cbCycleType", "Firmware Memory Read");
+              EXPECT_EQ(user.Text("lbClkNum6"), "8");
+              user.Choose("cbMSize", "0000b 1Byte");
+              EXPECT_EQ(user.Text("lbClkNum6"), "2");
+              user.Choose("cbMSize", "0111b 128Bytes");
+              EXPECT_TRUE(user.Find<QWidget>("edData3").isEnabled());
+              user.Type("edField2", "123456Gh");
+              ExpectRefusedThenEmpty(user, "edField2");
+              user.Type("edData3", "0Fh");
+              for (int click = 0; click < 3; ++click) {
+                  user.Click("bnCompare");
+              }
+          },
+          {{140, 162, "06 FD 00 F7 00 00 00 00 00 00 00 00 00 00 04 00 00 00 0F 00 00 00 FF"}}}});
 }
 
 TEST(LpcTrigger, ListsAndSettingsReopenAsTheyWereAndDefaultResetsTheComparison) {

@@ -30,25 +30,26 @@ QString TypeRegOffset(const User& user, const QString& offset) {
 }
 
 TEST(Svi3Trigger, EncodesARegisterWriteAndAnSvtTelemetryPacket) {
-    QByteArray buffer = BufferAfter(TrigType::Svi3, [](const User& user) {
-        user.Choose("cbPacketTypes", "Register Write");
-        EXPECT_FALSE(user.Find<QWidget>("leVID").isEnabled());
-        // A one-bit field's don't care carries its radix.
-        EXPECT_EQ(user.Text("leMfg"), "Xh");
-        EXPECT_NE(user.Find<QWidget>("leMfg").palette().text().color(), Qt::red);
-        user.Type("leMfg", "1");
-        EXPECT_EQ(TypeRegOffset(user, "20h"), "");
-        user.Type("leDat", "A5h");
-    });
-    ExpectBytes(buffer, {{137, 137, "00"}, {144, 152, "00 A5 20 17 00 FF FF FF 00"}});
-
-    buffer = BufferAfter(TrigType::Svi3, [](const User& user) {
-        user.Click("raTrigSVTPacket");
-        user.Choose("cbPacketTypes", "16-bit Telemetry");
-        EXPECT_EQ(user.Text("leTeleDat"), "XXXXh");
-        user.Type("leTeleRegIdx", "3");
-    });
-    EXPECT_EQ(Hex(buffer, 144, 152), "01 00 00 A3 C0 00 00 FF C0");
+    ExpectBytesAfter(TrigType::Svi3, {{"a register write",
+                                       [](const User& user) {
+                                           user.Choose("cbPacketTypes", "Register Write");
+                                           EXPECT_FALSE(user.Find<QWidget>("leVID").isEnabled());
+                                           // A one-bit field's don't care carries its radix.
+                                           EXPECT_EQ(user.Text("leMfg"), "Xh");
+                                           EXPECT_NE(user.Find<QWidget>("leMfg").palette().text().color(), Qt::red);
+                                           user.Type("leMfg", "1");
+                                           EXPECT_EQ(TypeRegOffset(user, "20h"), "");
+                                           user.Type("leDat", "A5h");
+                                       },
+                                       {{137, 137, "00"}, {144, 152, "00 A5 20 17 00 FF FF FF 00"}}},
+                                      {"a telemetry packet",
+                                       [](const User& user) {
+                                           user.Click("raTrigSVTPacket");
+                                           user.Choose("cbPacketTypes", "16-bit Telemetry");
+                                           EXPECT_EQ(user.Text("leTeleDat"), "XXXXh");
+                                           user.Type("leTeleRegIdx", "3");
+                                       },
+                                       {{144, 152, "01 00 00 A3 C0 00 00 FF C0"}}}});
 }
 
 TEST(Svi3Trigger, ANewPacketTypeClearsItsFieldsAndTheVoltageTypeRulesTheOffset) {

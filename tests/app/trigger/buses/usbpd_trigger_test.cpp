@@ -5,19 +5,21 @@
 namespace {
 
 TEST(UsbPdTrigger, SendsTheOrderedSetAndTheDataObjectAtItsPosition) {
-    QByteArray buffer = BufferAfter(TrigType::UsbPd, [](const User& user) {
-        user.Choose("cbSOPType", "Hard Reset");
-        user.Type("leMsgHeader", "0XXXh");
-        EXPECT_FALSE(IsShown(user, "edData_Value1"));
-        user.Set("spDatObjOfs", 2);
-        user.Type("leDatObj", "XXXX1234h");
-    });
-    // Data-object mode at byte 4 x 2; the header's top nibble compared as 0; the data most significant byte first.
-    ExpectBytes(buffer,
-                {{144, 165, "08 40 34 33 FF FF 00 00 00 F0 00 00 00 00 00 00 12 34 00 00 FF FF"}, {142, 142, "82"}});
-    EXPECT_EQ(
-        Hex(BufferAfter(TrigType::UsbPd, [](const User& user) { user.Choose("cbSOPType", "Hard Reset"); }), 144, 149),
-        "00 40 34 33 FF FF");
+    ExpectBytesAfter(
+        TrigType::UsbPd,
+        {// Data-object mode at byte 4 x 2; the header's top nibble compared as 0; the data most significant byte first.
+         {"a data object at its position",
+          [](const User& user) {
+              user.Choose("cbSOPType", "Hard Reset");
+              user.Type("leMsgHeader", "0XXXh");
+              EXPECT_FALSE(IsShown(user, "edData_Value1"));
+              user.Set("spDatObjOfs", 2);
+              user.Type("leDatObj", "XXXX1234h");
+          },
+          {{144, 165, "08 40 34 33 FF FF 00 00 00 F0 00 00 00 00 00 00 12 34 00 00 FF FF"}, {142, 142, "82"}}},
+         {"the ordered set alone",
+          [](const User& user) { user.Choose("cbSOPType", "Hard Reset"); },
+          {{144, 149, "00 40 34 33 FF FF"}}}});
 }
 
 TEST(UsbPdTrigger, AnExtendedHeaderComparesDataBytesAtAFixedOffset) {
