@@ -308,6 +308,12 @@ std::optional<ItemHistogram> BusAnalyser::GetItemHistogram(int item, int bins) {
     }
     const ItemSlot& slot = m_store.Slot(*ref);
     const bool hasExclusions = IsDerivedItem(item);
+    ItemHistogram histogram{.maximum = static_cast<double>(slot.statistics.max),
+                            .minimum = static_cast<double>(slot.statistics.min)};
+    // Without exclusions the range is the statistics', and each acquisition's values are counted as they are read: a
+    // long run has more of them than memory holds. Exclusions move the range, so those values are kept until it is
+    // known.
+    BinCounts counts(histogram.minimum, histogram.maximum, bins);
     std::vector<LocatedValue> values;
     for (const auto& [acquisition, held] : slot.acquisitions) {
         auto records = acquisition <= m_store.acqCount ? ReadSpillFile(acquisition, *ref) : Records();
@@ -315,22 +321,29 @@ std::optional<ItemHistogram> BusAnalyser::GetItemHistogram(int item, int bins) {
             return std::nullopt;
         }
         std::erase_if(*records, [this](const EVAcqRecord& record) { return !m_store.Rules().Counts(record); });
-        std::ranges::copy_if(Locate(*records), std::back_inserter(values), [&](const LocatedValue& each) {
-            return !hasExclusions || !IsDerivedRecord(item, each.location);
-        });
+        if (!hasExclusions) {
+            for (const EVAcqRecord& record : *records) {
+                counts.Add(record.value);
+            }
+            continue;
+        }
+        std::ranges::copy_if(Locate(*records), std::back_inserter(values),
+                             [&](const LocatedValue& each) { return !IsDerivedRecord(item, each.location); });
     }
 
-    ItemHistogram histogram{.maximum = static_cast<double>(slot.statistics.max),
-                            .minimum = static_cast<double>(slot.statistics.min)};
     if (hasExclusions) {
         const LocatedValue* highest = FindExtreme(values, Extreme::Maximum);
         const LocatedValue* lowest = FindExtreme(values, Extreme::Minimum);
         histogram.maximum = highest != nullptr ? highest->value : 0;
         histogram.minimum = lowest != nullptr ? lowest->value : 0;
         StoreAggregate(item, values.empty() ? ItemAggregate() : ItemAggregate{highest->location, lowest->location});
+        counts = BinCounts(histogram.minimum, histogram.maximum, bins);
+        for (const LocatedValue& each : values) {
+            counts.Add(each.value);
+        }
     }
-    histogram.counts = CountIntoBins(values, histogram.minimum, histogram.maximum, bins);
-    if (const EVTestItem* limits = slot.Limits(); limits != nullptr && !values.empty()) {
+    histogram.counts = counts.Counts();
+    if (const EVTestItem* limits = slot.Limits(); limits != nullptr && counts.Added() > 0) {
         histogram.drawable = true;
         histogram.upperLimit = limits->hasMax ? std::optional<double>(limits->maxLimit) : std::nullopt;
         histogram.lowerLimit = limits->hasMin ? std::optional<double>(limits->minLimit) : std::nullopt;

@@ -22,14 +22,4 @@ const LocatedValue* FindExtreme(std::span<const LocatedValue> values, Extreme ex
                                           : std::ranges::min_element(values, {}, &LocatedValue::value));
 }
 
-QList<int> CountIntoBins(std::span<const LocatedValue> values, double minimum, double maximum, int bins) {
-    QVector<int> counts(bins);
-    const double width = (maximum - minimum) / bins;
-    for (const LocatedValue& each : values) {
-        const int64_t bin = width > 0 ? Truncated((each.value - minimum) / width) : bins / 2;
-        ++counts[static_cast<int>(std::clamp<int64_t>(bin, 0, bins - 1))];
-    }
-    return counts.toList();
-}
-
 }  // namespace ev
