@@ -3,7 +3,7 @@
 #include "app/dialogs/channel_dialogs.h"
 #include "app/dialogs/trigger_dialogs.h"
 #include "tests/analysis/dialog_driver.h"
-#include "tests/app/mainwindow/scope_fixture.h"
+#include "tests/app/controls/scope_fixture.h"
 
 /// The dialogs' collaborators on a running demo unit, under a locale whose decimal sign is a comma.
 class DialogsFixture : public ScopeFixture {

@@ -18,8 +18,8 @@
 #include "app/files/save_as_setting_dlg.h"
 #include "common/settings/folders.h"
 #include "common/widgets/status_line.h"
+#include "tests/app/controls/scope_fixture.h"
 #include "tests/app/files/file_test_tools.h"
-#include "tests/app/mainwindow/scope_fixture.h"
 #include "tests/support/decode/dialog_driver.h"
 
 namespace {

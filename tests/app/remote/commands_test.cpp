@@ -9,7 +9,7 @@
 #include "app/shell/import_schema_registry.h"
 #include "common/validation/models/ev_models.h"
 #include "common/validation/models/json_ev_settings.h"
-#include "tests/app/mainwindow/scope_fixture.h"
+#include "tests/app/controls/scope_fixture.h"
 #include "tests/support/remote/remote_client.h"
 
 namespace {

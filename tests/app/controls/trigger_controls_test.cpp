@@ -2,7 +2,7 @@
 
 #include "app/controls/standard_triggers.h"
 #include "common/trigger/trig_param_set.h"
-#include "tests/app/mainwindow/scope_fixture.h"
+#include "tests/app/controls/scope_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <future>
 
 #include "app/context/host_callbacks.h"
-#include "tests/app/mainwindow/scope_fixture.h"
+#include "tests/app/controls/scope_fixture.h"
 
 namespace {
 

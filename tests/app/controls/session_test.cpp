@@ -8,7 +8,7 @@
 #include "common/settings/env_settings.h"
 #include "common/settings/folders.h"
 #include "common/settings/user_settings.h"
-#include "tests/app/mainwindow/scope_fixture.h"
+#include "tests/app/controls/scope_fixture.h"
 #include "tests/support/panel_builder.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <QSignalSpy>
 
-#include "tests/app/mainwindow/scope_fixture.h"
+#include "tests/app/controls/scope_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <QDialog>
 
 #include "app/context/menu_tools.h"
-#include "tests/app/mainwindow/scope_fixture.h"
+#include "tests/app/controls/scope_fixture.h"
 #include "tests/support/panel_builder.h"
 
 namespace {
