@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include "apicore/host_interface.h"
 #include "app/subwindow/record_time.h"
@@ -242,5 +244,21 @@ TEST_F(TestRunTest, SelectingAJsonFileTakesItsSettingsAndItsModifiedMarkOrSaysWh
     PutFile(path, "{not json");
     validation.OpenJsonSettings(path);
     EXPECT_EQ(messages.Take().simplified(), "Error Unable to load the selected file!");
+    EXPECT_EQ(Tab().GetEVConfig().channelItems[1].sourceIndex, 2);
+
+    // The reader takes text for 0 V, which no test can run with.
+    settings.channelItems[1].sourceIndex = 3;
+    ASSERT_TRUE(writeEvSettingsJsonFile(path, settings, false));
+    QJsonObject root = QJsonDocument::fromJson(FileBytes(path)).object();
+    QJsonObject test = root["validation"].toObject();
+    QJsonObject general = test["general"].toObject();
+    general["workingVoltage"] = "abc";
+    test["general"] = general;
+    root["validation"] = test;
+    PutFile(path, QJsonDocument(root).toJson());
+    validation.OpenJsonSettings(path);
+    EXPECT_EQ(messages.Take().simplified(),
+              "Error The instrument cannot run a test with these settings. The working "
+              "voltage must lie between 10 mV and 1000 V.");
     EXPECT_EQ(Tab().GetEVConfig().channelItems[1].sourceIndex, 2);
 }
