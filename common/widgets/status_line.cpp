@@ -1,6 +1,8 @@
 #include "common/widgets/status_line.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,25 +14,27 @@ namespace {
 
 constexpr char kLineName[] = "statusLine";
 constexpr int kShownMs = 10'000;
-constexpr int kInsetPx = 6;
 
-/// Keeps the line at the bottom left of its window as the window changes size, and hides it after a while.
+/// Keeps the line at the bottom of its window as the window changes size, and hides it after a while. While it is
+/// shown, the window's layout leaves it a strip of its own, so that it covers nothing, such as the last row of a table.
 class StatusLine : public QLabel {
 public:
-    explicit StatusLine(QWidget* window) : QLabel(window) {
+    explicit StatusLine(QWidget* window) : QLabel(window), m_timer(this) {
         setObjectName(kLineName);
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        setStyleSheet(
-            "QLabel { background-color: rgba(32, 36, 44, 230); color: white; padding: 3px 8px;"
-            " border-radius: 3px; }");
+        setStyleSheet("QLabel { background-color: rgb(32, 36, 44); color: white; padding: 5px 14px; }");
         m_timer.setSingleShot(true);
         m_timer.setInterval(kShownMs);
-        QObject::connect(&m_timer, &QTimer::timeout, this, &QWidget::hide);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
+            hide();
+            GiveBackRoom();
+        });
         window->installEventFilter(this);
     }
 
     void Show(const QString& text) {
         setText(text);
+        TakeRoom();
         Place();
         show();
         raise();
@@ -46,13 +50,29 @@ protected:
     }
 
 private:
+    /// The strip runs along the window's whole width, as a status bar does.
     void Place() {
         const QWidget* window = parentWidget();
-        const int width = std::min(sizeHint().width(), window->width() - 2 * kInsetPx);
-        setGeometry(kInsetPx, window->height() - sizeHint().height() - kInsetPx, width, sizeHint().height());
+        setGeometry(0, window->height() - StripHeight(), window->width(), StripHeight());
+    }
+
+    int StripHeight() const { return sizeHint().height(); }
+
+    void TakeRoom() {
+        QWidget* window = parentWidget();
+        const QMargins own = m_windowMargins.value_or(window->contentsMargins());
+        m_windowMargins = own;
+        window->setContentsMargins(own + QMargins(0, 0, 0, StripHeight()));
+    }
+
+    void GiveBackRoom() {
+        if (m_windowMargins) {
+            parentWidget()->setContentsMargins(*std::exchange(m_windowMargins, std::nullopt));
+        }
     }
 
     QTimer m_timer;
+    std::optional<QMargins> m_windowMargins;  ///< the window's own, while the line keeps its strip
 };
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include "common/widgets/ov_message_box.h"
 #include "common/widgets/ov_save_load_wait_dlg.h"
 #include "common/widgets/ov_spin_box.h"
+#include "common/widgets/status_line.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -247,6 +249,33 @@ TEST(cInputEdit, CompletesTheSuffixOfAFullField) {
     }
     EXPECT_EQ(edit.text(), "3fh");
     EXPECT_EQ(full.size(), 1);
+}
+
+TEST(StatusLine, CoversNothingOfTheWindowWhileShownAndGivesItsRoomBack) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* content = new QWidget;
+    layout->addWidget(content);
+    window.resize(400, 300);
+    window.show();
+    QApplication::processEvents();
+    ASSERT_EQ(content->geometry().bottom(), window.height() - 1);
+
+    ShowStatusLine(&window, "Saved to a");
+    ShowStatusLine(&window, "Saved to b");
+    auto* line = window.findChild<QLabel*>("statusLine");
+    ASSERT_NE(line, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(StatusLineText(&window), "Saved to b");
+    EXPECT_LT(content->geometry().bottom(), line->geometry().top());
+    EXPECT_EQ(content->height(), window.height() - line->height());
+
+    line->findChild<QTimer*>()->start(0);
+    EXPECT_TRUE(WaitUntil([&] { return line->isHidden(); }));
+    QApplication::processEvents();
+    EXPECT_EQ(content->geometry().bottom(), window.height() - 1);
+    EXPECT_EQ(window.contentsMargins(), QMargins());
 }
 
 TEST(FontSettingDlg, DefaultIsStoredOnlyByOk) {
