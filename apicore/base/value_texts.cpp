@@ -4,11 +4,20 @@
 
 #include "common/text/unit_scale.h"
 
+namespace {
+
+/// Zero has no prefix to pick: it is written in the unit itself, not in the smallest one ("0.000 V", not "0.000 uV").
+QString ZeroOr(double value, const char* unit, QString (*format)(double)) {
+    return value == 0 ? QStringLiteral("0.000 ") + QLatin1String(unit) : format(value);
+}
+
+}  // namespace
+
 QString FormatValueByKind(ValueKind kind, double value) {
     switch (kind) {
     case ValueKind::Hertz: return FormatFrequencyValue(value);
-    case ValueKind::Picoseconds: return FormatTimeValue(value);
-    case ValueKind::Microvolts: return FormatVoltageValue(value);
+    case ValueKind::Picoseconds: return ZeroOr(value, "s", &FormatTimeValue);
+    case ValueKind::Microvolts: return ZeroOr(value, "V", &FormatVoltageValue);
     case ValueKind::TenthsOfPercent: return FormatScaledPercent(value, 1);
     }
     return QStringLiteral("<N/A>");

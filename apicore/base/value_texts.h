@@ -5,7 +5,7 @@
 /// The unit of a validation item's values.
 enum class ValueKind : int { Hertz = 0, Picoseconds = 1, Microvolts = 2, TenthsOfPercent = 4 };
 
-/// "1.500 us", "45.0 %"; "<N/A>" for an unknown kind.
+/// "1.500 us", "45.0 %", zero in the unit itself ("0.000 V"); "<N/A>" for an unknown kind.
 QString FormatValueByKind(ValueKind kind, double value);
 
 /// `value` counts steps of the last decimal: 1234 with one decimal gives "123.4 %".

@@ -34,7 +34,7 @@ TEST(I2cEngine, MeasuresTheReferenceSignalAsWorkedOutByHand) {
         {"fSCL", "99.009 KHz"},   {"tLOW", "4.736 us"},      {"tHIGH", "5.236 us"},     {"trCL", "64.000 ns"},
         {"tfDA", "64.000 ns"},    {"tBUF", "5.296 us"},      {"tHD,STA", "4.896 us"},   {"tSU,STA", "5.096 us"},
         {"tSU,STO", "5.436 us"},  {"tHD,DAT", "416.000 ns"}, {"tSU,DAT", "4.256 us"},   {"tVD,DAT", "480.000 ns"},
-        {"VCLK,High", "3.300 V"}, {"VDAT,Min", "0.000 uV"},  {"VCLK,nL", "990.000 mV"}, {"VDAT,nH", "990.000 mV"}};
+        {"VCLK,High", "3.300 V"}, {"VDAT,Min", "0.000 V"},   {"VCLK,nL", "990.000 mV"}, {"VDAT,nH", "990.000 mV"}};
     for (const auto& [name, text] : kExpected) {
         EXPECT_EQ(ItemCell(*overview, name, Min), text) << name;
         EXPECT_EQ(ItemCell(*overview, name, Max), text) << name;

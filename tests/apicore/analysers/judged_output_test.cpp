@@ -187,7 +187,7 @@ TEST(JudgedOutput, OfI2cIsUnchanged) {
         const sim::I2cShape shape{.traffic = RandomI2cTraffic(seed), .pause = 30e-6};
         frames.push_back(Noisy(BusFrame(shape, {.seconds = 2.5e-3, .sampleRate = 500'000'000}), seed));
     }
-    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I2c, frames), "916d9383d241a34a");
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I2c, frames), "53d1b5167300bd3e");
 }
 
 TEST(JudgedOutput, OfSpiIsUnchanged) {
@@ -211,7 +211,7 @@ TEST(JudgedOutput, OfI2sIsUnchanged) {
         frames.push_back(
             Noisy(I2sSimFrame(shape, {.startSeconds = 3.3e-6, .seconds = 2e-3, .sampleRate = 250'000'000}), seed));
     }
-    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I2s, frames), "cd26e89e634c08d3");
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I2s, frames), "4bfe0267245ad6f0");
 }
 
 TEST(JudgedOutput, OfPdmIsUnchanged) {
@@ -247,7 +247,7 @@ TEST(JudgedOutput, OfI3cIsUnchanged) {
         frames.push_back(
             Noisy(I3cFrame(shape, {.startSeconds = 7e-6 * seed, .seconds = 150e-6, .sampleRate = 500'000'000}), seed));
     }
-    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I3c, frames), "599d2b6f3c78dcd9");
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I3c, frames), "35bd67ce2f40aa00");
 }
 
 TEST(JudgedOutput, OfMipiBusesIsUnchanged) {
@@ -255,8 +255,8 @@ TEST(JudgedOutput, OfMipiBusesIsUnchanged) {
         EvProtocolId bus;
         sim::MipiShape shape;
         const char* digest;
-    } kBuses[] = {{EvProtocolId::Rffe, sim::MipiShape(), "a14c588079a9f782"},
-                  {EvProtocolId::Spmi, sim::SpmiShape(), "c4c43dba4e060416"}};
+    } kBuses[] = {{EvProtocolId::Rffe, sim::MipiShape(), "1f47a3d81940e9d0"},
+                  {EvProtocolId::Spmi, sim::SpmiShape(), "1de345ec5ef4f1bc"}};
     for (const auto& [bus, defaults, digest] : kBuses) {
         std::vector<WAVE_DATA> frames;
         for (uint32_t seed = 1; seed <= kAcquisitions; ++seed) {
@@ -282,7 +282,7 @@ TEST(JudgedOutput, OfI3cFromAnIdleBusIsUnchanged) {
             .startSeconds = round - 1.9e-6 + 0.6e-6 * seed, .seconds = 150e-6, .sampleRate = 500'000'000};
         frames.push_back(Noisy(I3cFrame(shape, capture), seed));
     }
-    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I3c, frames), "700a9ca5dd2cf2ed");
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I3c, frames), "c766a07fd3364fcb");
 }
 
 TEST(JudgedOutput, AFrameOtherThanTheDigitisedOneIsMeasuredOnItsOwnEdges) {
