@@ -4823,8 +4823,8 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location filename="../../app/validation/reports/report_pages.cpp" line="-25"/>
-        <source>No value was measured.</source>
-        <translation>未测量到数值。</translation>
+        <source>Not present in the captured traffic, so no value was measured.</source>
+        <translation>采集的信号中未出现此项目，因此未测量到数值。</translation>
     </message>
     <message>
         <location line="+12"/>

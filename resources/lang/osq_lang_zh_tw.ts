@@ -4823,8 +4823,8 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location filename="../../app/validation/reports/report_pages.cpp" line="-25"/>
-        <source>No value was measured.</source>
-        <translation>未量測到數值。</translation>
+        <source>Not present in the captured traffic, so no value was measured.</source>
+        <translation>擷取的訊號中未出現此項目，因此未量測到數值。</translation>
     </message>
     <message>
         <location line="+12"/>

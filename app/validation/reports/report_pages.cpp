@@ -82,11 +82,12 @@ QString Margin(const QString& valueText, const QString& limitText, LimitSide sid
     return margin.isEmpty() ? QString(kNoMargin) : margin;
 }
 
-/// An analyser that cannot measure an item says why after its description.
+/// An analyser that cannot measure an item says why after its description; any other item without values is one that
+/// the judged acquisitions did not hold, such as a read where the traffic has only writes.
 QString UnjudgedReason(const QString& description) {
     const qsizetype note = description.indexOf(kUnmeasuredNoteSeparator);
     return note >= 0 ? description.mid(note + qstrlen(kUnmeasuredNoteSeparator))
-                     : HtmlReportWriter::tr("No value was measured.");
+                     : HtmlReportWriter::tr("Not present in the captured traffic, so no value was measured.");
 }
 
 QStringList RowTexts(const QAbstractItemModel& model, int row, int columns) {

@@ -83,7 +83,8 @@ TEST_F(ReportPages, AValidationPageShowsTextsAsTheyAreAndLinksToItsSections) {
     }
     // The third item, with no values, is named below the totals, which do not add up without it.
     EXPECT_THAT(Matches(page, R"(:</b></td><td><b>(\d+))"), ElementsAre("3", "1", "1", "1"));
-    EXPECT_THAT(page, HasSubstr("<td>t<sub>BUF</sub>: No value was measured.</td>"));
+    EXPECT_THAT(page,
+                HasSubstr("<td>t<sub>BUF</sub>: Not present in the captured traffic, so no value was measured.</td>"));
     EXPECT_EQ(Matches(page, R"(href="#Link(\d+))"), Matches(page, R"(name="Link(\d+))"));
     EXPECT_THAT(Matches(page, R"(5px;">([^<]*[sV])</td><td)"),
                 ElementsAre("0 s ~ 1 μs", "1 μs ~ 2 μs", "2 μs ~ 3 μs", "500 mV"));
