@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include "sim/signal_fields.h"
+
 namespace sim {
 namespace {
 
@@ -90,6 +92,37 @@ std::optional<Waveform> MakeI2cWaveform(const I2cShape& shape, I2cLine line) {
     const bool played = words.value(0) == "S" && words.last() == "P" &&
                         std::ranges::all_of(words, [&](const QString& word) { return player.Play(word); });
     return played ? player.Finish() : std::nullopt;
+}
+
+namespace {
+
+template <I2cLine kLine>
+Waveform I2c(JsonFields& fields, const QDir&) {
+    constexpr std::pair<const char*, double I2cShape::*> kTimes[] = {
+        {"pause", &I2cShape::pause},         {"clockLow", &I2cShape::clockLow},
+        {"clockHigh", &I2cShape::clockHigh}, {"dataDelay", &I2cShape::dataDelay},
+        {"startHold", &I2cShape::startHold}, {"startSetup", &I2cShape::startSetup},
+        {"stopSetup", &I2cShape::stopSetup}, {"busFree", &I2cShape::busFree},
+        {"rise", &I2cShape::rise},           {"fall", &I2cShape::fall}};
+    I2cShape shape;
+    ReadTimes(fields, shape, kTimes);
+    ReadLevels(fields, shape);
+    shape.undershootVolts = fields.Number("undershoot", shape.undershootVolts, kVolts);
+    shape.traffic = fields.Text("traffic", shape.traffic);
+    return Played(fields, MakeI2cWaveform(shape, kLine), "traffic",
+                  "must be bytes, +, -, S and P, from an S to a P, with time for each edge to end");
+}
+
+}  // namespace
+
+std::span<const SignalKind> I2cSignalKinds() {
+    static constexpr SignalKind kKinds[] = {{"scl", I2c<I2cLine::Clock>}, {"sda", I2c<I2cLine::Data>}};
+    return kKinds;
+}
+
+/// An SMBus is played on the lines of an I2C bus.
+std::span<const SignalKind> SmbusSignalKinds() {
+    return {};
 }
 
 }  // namespace sim

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "sim/signal_fields.h"
+
 namespace sim {
 namespace {
 
@@ -62,6 +64,30 @@ std::optional<Waveform> MakeI2sWaveform(const I2sShape& shape, I2sLine line) {
         }
     }
     return std::move(corners).Finish(static_cast<double>(clocks) * period);
+}
+
+namespace {
+
+template <I2sLine kLine>
+Waveform I2s(JsonFields& fields, const QDir&) {
+    constexpr std::pair<const char*, double I2sShape::*> kTimes[] = {
+        {"dataDelay", &I2sShape::dataDelay}, {"rise", &I2sShape::rise}, {"fall", &I2sShape::fall}};
+    I2sShape shape;
+    ReadTimes(fields, shape, kTimes);
+    shape.clockHz = fields.Number("hz", shape.clockHz, {1, 1e9});
+    shape.bits = static_cast<int>(fields.Number("bits", shape.bits, {1, 32}));
+    ReadLevels(fields, shape);
+    shape.words = fields.Text("words", shape.words);
+    return Played(fields, MakeI2sWaveform(shape, kLine), "words",
+                  "must be pairs of hexadecimal words of that many bits, with time for each edge to end");
+}
+
+}  // namespace
+
+std::span<const SignalKind> I2sSignalKinds() {
+    static constexpr SignalKind kKinds[] = {
+        {"sck", I2s<I2sLine::Clock>}, {"ws", I2s<I2sLine::WordSelect>}, {"sd", I2s<I2sLine::Data>}};
+    return kKinds;
 }
 
 }  // namespace sim

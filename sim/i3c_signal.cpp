@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include "sim/signal_fields.h"
+
 namespace sim {
 namespace {
 
@@ -245,6 +247,40 @@ std::optional<Waveform> MakeI3cWaveform(const I3cShape& shape, I3cLine line) {
         played = player.Play(words[word], words.value(word + 1));
     }
     return played ? player.Finish() : std::nullopt;
+}
+
+namespace {
+
+/// A line of an I3C bus.
+template <I3cLine kLine>
+Waveform I3c(JsonFields& fields, const QDir&) {
+    constexpr std::pair<const char*, double I3cShape::*> kTimes[] = {{"pause", &I3cShape::pause},
+                                                                     {"pushPullPeriod", &I3cShape::pushPullPeriod},
+                                                                     {"openDrainPeriod", &I3cShape::openDrainPeriod},
+                                                                     {"openDrainHigh", &I3cShape::openDrainHigh},
+                                                                     {"initialHigh", &I3cShape::initialHigh},
+                                                                     {"restartHold", &I3cShape::restartHold},
+                                                                     {"legacyPeriod", &I3cShape::legacyPeriod},
+                                                                     {"legacyHigh", &I3cShape::legacyHigh},
+                                                                     {"dataDelay", &I3cShape::dataDelay},
+                                                                     {"clockEdge", &I3cShape::clockEdge},
+                                                                     {"openDrainRise", &I3cShape::openDrainRise},
+                                                                     {"busFree", &I3cShape::busFree},
+                                                                     {"legacyEdge", &I3cShape::legacyEdge}};
+    I3cShape shape;
+    ReadTimes(fields, shape, kTimes);
+    ReadLevels(fields, shape);
+    shape.traffic = fields.Text("traffic", shape.traffic);
+    return Played(fields, MakeI3cWaveform(shape, kLine), "traffic",
+                  "must be S, R, P, headers, bytes, legacy bytes, ENTDAA and HDR words, from an S to a P, with "
+                  "time for each edge");
+}
+
+}  // namespace
+
+std::span<const SignalKind> I3cSignalKinds() {
+    static constexpr SignalKind kKinds[] = {{"i3c-scl", I3c<I3cLine::Clock>}, {"i3c-sda", I3c<I3cLine::Data>}};
+    return kKinds;
 }
 
 }  // namespace sim

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include "sim/signal_fields.h"
+
 namespace sim {
 namespace {
 
@@ -109,6 +111,37 @@ MipiShape SpmiShape() {
             .clockHigh = 20e-9,
             .clockEdge = 8e-9,
             .dataEdge = 8e-9};
+}
+
+namespace {
+
+/// A line of an RFFE bus, or with `kSpmi` of an SPMI bus.
+template <MipiLine kLine, bool kSpmi>
+Waveform Mipi(JsonFields& fields, const QDir&) {
+    constexpr std::pair<const char*, double MipiShape::*> kTimes[] = {
+        {"pause", &MipiShape::pause},         {"clockPeriod", &MipiShape::clockPeriod},
+        {"clockHigh", &MipiShape::clockHigh}, {"dataDelay", &MipiShape::dataDelay},
+        {"clockEdge", &MipiShape::clockEdge}, {"dataEdge", &MipiShape::dataEdge}};
+    MipiShape shape = kSpmi ? SpmiShape() : MipiShape();
+    ReadTimes(fields, shape, kTimes);
+    ReadLevels(fields, shape);
+    shape.traffic = fields.Text("traffic", shape.traffic);
+    return Played(fields, MakeMipiWaveform(shape, kLine), "traffic",
+                  "must be S, C<slave>.<command>, bytes, P, A, N and H, from an S on, with time for each edge");
+}
+
+}  // namespace
+
+std::span<const SignalKind> RffeSignalKinds() {
+    static constexpr SignalKind kKinds[] = {{"rffe-sclk", Mipi<MipiLine::Clock, false>},
+                                            {"rffe-sdata", Mipi<MipiLine::Data, false>}};
+    return kKinds;
+}
+
+std::span<const SignalKind> SpmiSignalKinds() {
+    static constexpr SignalKind kKinds[] = {{"spmi-sclk", Mipi<MipiLine::Clock, true>},
+                                            {"spmi-sdata", Mipi<MipiLine::Data, true>}};
+    return kKinds;
 }
 
 }  // namespace sim

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "sim/signal_fields.h"
+
 namespace sim {
 namespace {
 
@@ -67,6 +69,29 @@ std::optional<Waveform> MakePdmWaveform(const PdmShape& shape, PdmLine line) {
         }
     }
     return std::move(corners).Finish(round);
+}
+
+namespace {
+
+template <PdmLine kLine>
+Waveform Pdm(JsonFields& fields, const QDir&) {
+    constexpr std::pair<const char*, double PdmShape::*> kTimes[] = {
+        {"dataDelay", &PdmShape::dataDelay}, {"rise", &PdmShape::rise}, {"fall", &PdmShape::fall}};
+    PdmShape shape;
+    ReadTimes(fields, shape, kTimes);
+    shape.clockHz = fields.Number("hz", shape.clockHz, {1, 1e9});
+    shape.clocks = static_cast<int>(fields.Number("clocks", shape.clocks, {16, 1e6}));
+    shape.mode = fields.Text("mode", shape.mode);
+    ReadLevels(fields, shape);
+    return Played(fields, MakePdmWaveform(shape, kLine), "mode",
+                  "must be stereo, rise or fall, with time for each edge and the data to change in half a clock");
+}
+
+}  // namespace
+
+std::span<const SignalKind> PdmSignalKinds() {
+    static constexpr SignalKind kKinds[] = {{"pdm-clk", Pdm<PdmLine::Clock>}, {"pdm-data", Pdm<PdmLine::Data>}};
+    return kKinds;
 }
 
 }  // namespace sim

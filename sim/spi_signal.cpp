@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include "sim/signal_fields.h"
+
 namespace sim {
 namespace {
 
@@ -89,6 +91,39 @@ std::optional<Waveform> MakeSpiWaveform(const SpiShape& shape, SpiLine line) {
     const QStringList frames = shape.traffic.split(';');
     const bool played = std::ranges::all_of(frames, [&](const QString& frame) { return player.PlayFrame(frame); });
     return played ? player.Finish() : std::nullopt;
+}
+
+namespace {
+
+template <SpiLine kLine>
+Waveform Spi(JsonFields& fields, const QDir&) {
+    constexpr std::pair<const char*, double SpiShape::*> kTimes[] = {{"clockPeriod", &SpiShape::clockPeriod},
+                                                                     {"csSetup", &SpiShape::csSetup},
+                                                                     {"csHold", &SpiShape::csHold},
+                                                                     {"deselect", &SpiShape::deselect},
+                                                                     {"dataDelay", &SpiShape::dataDelay},
+                                                                     {"pause", &SpiShape::pause},
+                                                                     {"rise", &SpiShape::rise},
+                                                                     {"fall", &SpiShape::fall}};
+    SpiShape shape;
+    ReadTimes(fields, shape, kTimes);
+    ReadLevels(fields, shape);
+    shape.mode = static_cast<int>(fields.Number("mode", shape.mode, {0, 3}));
+    shape.wordBits = static_cast<int>(fields.Number("wordBits", shape.wordBits, {1, 32}));
+    shape.csActiveLow = fields.Number("csActiveLow", shape.csActiveLow ? 1 : 0, {0, 1}) != 0;
+    shape.traffic = fields.Text("traffic", shape.traffic);
+    return Played(fields, MakeSpiWaveform(shape, kLine), "traffic",
+                  "must be frames of hexadecimal words SDI/SDO between semicolons, with time for each edge");
+}
+
+}  // namespace
+
+std::span<const SignalKind> SpiSignalKinds() {
+    static constexpr SignalKind kKinds[] = {{"sclk", Spi<SpiLine::Clock>},
+                                            {"cs", Spi<SpiLine::ChipSelect>},
+                                            {"sdi", Spi<SpiLine::DataIn>},
+                                            {"sdo", Spi<SpiLine::DataOut>}};
+    return kKinds;
 }
 
 }  // namespace sim

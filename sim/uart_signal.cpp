@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include "sim/signal_fields.h"
+
 namespace sim {
 namespace {
 
@@ -72,6 +74,32 @@ std::optional<Waveform> MakeUartWaveform(const UartShape& shape) {
         return std::nullopt;
     }
     return Waveform(std::move(times), std::move(volts), period, 0);
+}
+
+namespace {
+
+Waveform Uart(JsonFields& fields, const QDir&) {
+    constexpr std::pair<const char*, double UartShape::*> kTimes[] = {{"bitTime", &UartShape::bitTime},
+                                                                      {"gap", &UartShape::gap},
+                                                                      {"pause", &UartShape::pause},
+                                                                      {"edge", &UartShape::edge}};
+    UartShape shape;
+    ReadTimes(fields, shape, kTimes, {0, kSeconds.most});
+    shape.baud = fields.Number("baud", shape.baud, {1, 1e9});
+    shape.dataBits = static_cast<int>(fields.Number("dataBits", shape.dataBits, {4, 16}));
+    shape.stopBits = fields.Number("stopBits", shape.stopBits, {1, 4.5});
+    shape.parity = fields.Text("parity", shape.parity);
+    ReadLevels(fields, shape);
+    shape.traffic = fields.Text("traffic", shape.traffic);
+    return Played(fields, MakeUartWaveform(shape), "traffic",
+                  "must be bytes, each maybe with p or f, in a format with room for each edge");
+}
+
+}  // namespace
+
+std::span<const SignalKind> UartSignalKinds() {
+    static constexpr SignalKind kKinds[] = {{"uart", Uart}};
+    return kKinds;
 }
 
 }  // namespace sim

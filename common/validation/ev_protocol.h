@@ -1,15 +1,23 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 
 #include <QString>
 
-/// A bus that can be validated, as `EV_SETTINGS` and its files number it.
-enum class EvProtocolId : uint32_t { I2c, I3c, Spi, Uart, I2s, Rffe, Pdm, Spmi, Smbus };
+/// A bus that can be validated, as `EV_SETTINGS` and its files number it. The buses are the rows of `buses.def`.
+enum class EvProtocolId : uint32_t {
+#define EV_BUS(bus, id, ...) bus = id,
+#include "common/validation/buses.def"
+};
 
 /// The same buses as the analysers and the capture log number them. Both numberings are stored, so both stay.
-enum class EvAnalyserType : int32_t { I2c, I3c, Rffe, Spi, Uart, I2s, Pdm, Spmi, Smbus };
+enum class EvAnalyserType : int32_t {
+#define EV_BUS(bus, id, type, ...) bus = type,
+#include "common/validation/buses.def"
+};
 
 /// How a bus is captured until the user says otherwise.
 struct EvCaptureDefaults {
@@ -30,6 +38,13 @@ struct EvProtocol {
 
 /// In the order of their ids.
 std::span<const EvProtocol> EvProtocols();
+
+/// `rows`, one a bus, in the order of their ids, which the lists of buses keep whatever the order of `buses.def`.
+template <typename Row, size_t kCount>
+constexpr std::array<Row, kCount> ByEvProtocolId(std::array<Row, kCount> rows) {
+    std::ranges::sort(rows, {}, &Row::id);
+    return rows;
+}
 
 // Null when there is no such bus. Names are compared exactly.
 const EvProtocol* FindEvProtocol(EvProtocolId id);

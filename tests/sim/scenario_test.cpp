@@ -29,7 +29,9 @@ TEST(Scenario, NamesWhatIsWrong) {
         {R"({"units": [{"serial": "A", "triggerFrom": "B"}]})", "which is no unit"},
         {R"({"units": [{"serial": "A"}], "generator": "B"})", "generator names no unit"},
         {WithInput("null, null, null, null, null"), "inputs has more than 4"},
-        {WithInput(R"({"kind": "sinus"})"), "inputs[0].kind must be one of"},
+        {WithInput(R"({"kind": "sinus"})"),
+         "inputs[0].kind must be one of dc, sine, square, triangle, ramp, points, samples, scl, sda, sck, ws, sd, "
+         "rffe-sclk, rffe-sdata, i3c-scl, i3c-sda, spmi-sclk, spmi-sdata, pdm-clk, pdm-data, uart, sclk, cs, sdi, sdo"},
         {WithInput(R"({"kind": "sine"})"), "inputs[0].hz is missing"},
         {WithInput(R"({"kind": "square", "hz": 0})"), "inputs[0].hz must lie between"},
         {WithInput(R"({"kind": "dc", "volts": "1"})"), "inputs[0].volts must be a number"},

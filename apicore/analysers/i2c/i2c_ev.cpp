@@ -1,5 +1,6 @@
 #include "apicore/analysers/i2c/i2c_ev.h"
 
+#include "apicore/analysers/create_ev.h"
 #include "apicore/analysers/i2c/i2c_capture.h"
 #include "apicore/analysers/i2c/i2c_engine.h"
 
@@ -99,3 +100,8 @@ void I2C_EV::TrimToMarkedCounts() {
 }
 
 }  // namespace ev
+
+template <>
+std::unique_ptr<VirtualEV> MakeEvAnalyser<EvProtocolId::I2c>(const QString& workingDirectory) {
+    return std::make_unique<ev::I2C_EV>(workingDirectory);
+}

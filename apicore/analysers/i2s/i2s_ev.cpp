@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 
+#include "apicore/analysers/create_ev.h"
 #include "apicore/analysers/i2s/i2s_engine.h"
 #include "apicore/base/value_texts.h"
 #include "common/decode/buses/i2s_decoder.h"
@@ -164,3 +165,8 @@ QString I2S_EV::AcquisitionText(bool freeRun) const {
 }
 
 }  // namespace ev
+
+template <>
+std::unique_ptr<VirtualEV> MakeEvAnalyser<EvProtocolId::I2s>(const QString& workingDirectory) {
+    return std::make_unique<ev::I2S_EV>(workingDirectory);
+}

@@ -3,6 +3,7 @@
 #include <QtEndian>
 
 #include "apicore/analysers/common/i2c_trigger_condition.h"
+#include "apicore/analysers/create_ev.h"
 #include "apicore/analysers/i3c/i3c_engine.h"
 #include "apicore/analysers/i3c/i3c_items.h"
 #include "apicore/base/value_texts.h"
@@ -331,3 +332,8 @@ PacketTable I3C_EV::DescribePackets(const BusItems& items) const {
 }
 
 }  // namespace ev
+
+template <>
+std::unique_ptr<VirtualEV> MakeEvAnalyser<EvProtocolId::I3c>(const QString& workingDirectory) {
+    return std::make_unique<ev::I3C_EV>(workingDirectory);
+}

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "apicore/analysers/create_ev.h"
 #include "apicore/analysers/pdm/pdm_engine.h"
 #include "apicore/base/value_texts.h"
 
@@ -184,3 +185,8 @@ QString PDM_EV::AcquisitionText(bool freeRun) const {
 }
 
 }  // namespace ev
+
+template <>
+std::unique_ptr<VirtualEV> MakeEvAnalyser<EvProtocolId::Pdm>(const QString& workingDirectory) {
+    return std::make_unique<ev::PDM_EV>(workingDirectory);
+}

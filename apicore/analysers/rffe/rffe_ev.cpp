@@ -1,5 +1,6 @@
 #include "apicore/analysers/rffe/rffe_ev.h"
 
+#include "apicore/analysers/create_ev.h"
 #include "apicore/analysers/rffe/rffe_engine.h"
 #include "apicore/base/value_texts.h"
 
@@ -207,3 +208,8 @@ PacketTable RFFE_EV::DescribePackets(const BusItems& items) const {
 }
 
 }  // namespace ev
+
+template <>
+std::unique_ptr<VirtualEV> MakeEvAnalyser<EvProtocolId::Rffe>(const QString& workingDirectory) {
+    return std::make_unique<ev::RFFE_EV>(workingDirectory);
+}

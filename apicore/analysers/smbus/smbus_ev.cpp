@@ -1,5 +1,6 @@
 #include "apicore/analysers/smbus/smbus_ev.h"
 
+#include "apicore/analysers/create_ev.h"
 #include "apicore/analysers/i2c/i2c_capture.h"
 #include "apicore/analysers/smbus/smbus_engine.h"
 
@@ -140,3 +141,8 @@ QString SMBUS_EV::AcquisitionText(bool freeRun) const {
 }
 
 }  // namespace ev
+
+template <>
+std::unique_ptr<VirtualEV> MakeEvAnalyser<EvProtocolId::Smbus>(const QString& workingDirectory) {
+    return std::make_unique<ev::SMBUS_EV>(workingDirectory);
+}

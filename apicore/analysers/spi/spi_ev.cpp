@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "apicore/analysers/create_ev.h"
 #include "apicore/analysers/spi/spi_engine.h"
 #include "apicore/analysers/spi/spi_items.h"
 #include "apicore/base/value_texts.h"
@@ -200,3 +201,8 @@ PacketTable SPI_EV::DescribePackets(const BusItems& items) const {
 }
 
 }  // namespace ev
+
+template <>
+std::unique_ptr<VirtualEV> MakeEvAnalyser<EvProtocolId::Spi>(const QString& workingDirectory) {
+    return std::make_unique<ev::SPI_EV>(workingDirectory);
+}

@@ -1,5 +1,6 @@
 #include "apicore/analysers/spmi/spmi_ev.h"
 
+#include "apicore/analysers/create_ev.h"
 #include "apicore/analysers/spmi/spmi_engine.h"
 #include "apicore/base/value_texts.h"
 #include "common/clause/buses/spmi_clause_struct.h"
@@ -199,3 +200,8 @@ PacketTable SPMI_EV::DescribePackets(const BusItems& items) const {
 }
 
 }  // namespace ev
+
+template <>
+std::unique_ptr<VirtualEV> MakeEvAnalyser<EvProtocolId::Spmi>(const QString& workingDirectory) {
+    return std::make_unique<ev::SPMI_EV>(workingDirectory);
+}

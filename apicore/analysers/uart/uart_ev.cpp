@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "apicore/analysers/create_ev.h"
 #include "apicore/analysers/uart/uart_engine.h"
 #include "common/text/unit_scale.h"
 
@@ -176,3 +177,8 @@ QString UART_EV::AcquisitionText(bool freeRun) const {
 }
 
 }  // namespace ev
+
+template <>
+std::unique_ptr<VirtualEV> MakeEvAnalyser<EvProtocolId::Uart>(const QString& workingDirectory) {
+    return std::make_unique<ev::UART_EV>(workingDirectory);
+}

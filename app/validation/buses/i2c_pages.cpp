@@ -3,6 +3,9 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
+#include "app/validation/buses/bus_descriptor.h"
+#include "app/validation/buses/i2c_limits.h"
+#include "app/validation/buses/i2c_trigger_page.h"
 #include "app/validation/pages/speed_box.h"
 #include "common/validation/models/ev_i2c_struct.h"
 
@@ -133,4 +136,14 @@ EVI2C_Decode::EVI2C_Decode(VirtualEVStruct* model, QWidget* parent) : VirtualDec
                                 {"ra10bitMode", tr("10-bit Addressing")}});
     m_column->addWidget(modes);
     m_fields.Add(modes->Buttons(), GeneralField(&General::addressMode));
+}
+
+template <>
+BusDescriptor DescribeBus<EvProtocolId::I2c>() {
+    return {.id = EvProtocolId::I2c,
+            .hasKnownMode = HasModeUpTo<EVI2C_GeneralBlock, I2cSpeedMode::Customized>,
+            .general = CreatePage<EVI2C_General>,
+            .decode = CreatePage<EVI2C_Decode>,
+            .trigger = CreatePage<EVI2C_Trigger>,
+            .limits = CreatePage<EVI2C_EVParam>};
 }

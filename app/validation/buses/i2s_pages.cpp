@@ -3,6 +3,7 @@
 #include <QDoubleSpinBox>
 #include <QSpinBox>
 
+#include "app/validation/buses/bus_descriptor.h"
 #include "app/validation/pages/form_rows.h"
 #include "app/validation/pages/pattern_field.h"
 #include "common/validation/models/ev_i2s_struct.h"
@@ -156,4 +157,14 @@ EVI2S_EVParam::EVI2S_EVParam(VirtualEVStruct* model, QWidget* parent)
 
 EvSpecRows EVI2S_EVParam::defaultRows(const VirtualEVStruct& model) const {
     return I2sDefaultRows(static_cast<const Model&>(model).general.dataRate);
+}
+
+template <>
+BusDescriptor DescribeBus<EvProtocolId::I2s>() {
+    return {.id = EvProtocolId::I2s,
+            .hasKnownMode = AnyMode,
+            .general = CreatePage<EVI2S_General>,
+            .decode = CreatePage<EVI2S_Decode>,
+            .trigger = CreatePage<EVI2S_Trigger>,
+            .limits = CreatePage<EVI2S_EVParam>};
 }

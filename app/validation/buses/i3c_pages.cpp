@@ -8,6 +8,9 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include "app/validation/buses/bus_descriptor.h"
+#include "app/validation/buses/i3c_limits.h"
+#include "app/validation/buses/i3c_trigger_page.h"
 #include "app/validation/pages/speed_box.h"
 #include "common/validation/models/ev_i3c_struct.h"
 #include "common/widgets/dialog_look.h"
@@ -308,4 +311,14 @@ void EVI3C_Device::on_btnOK_clicked() {
     }
     *m_value = {true, static_cast<int>(address)};
     accept();
+}
+
+template <>
+BusDescriptor DescribeBus<EvProtocolId::I3c>() {
+    return {.id = EvProtocolId::I3c,
+            .hasKnownMode = HasModeUpTo<EVI3C_GeneralBlock, I3cSpeedMode::Customized>,
+            .general = CreatePage<EVI3C_General>,
+            .decode = CreatePage<EVI3C_Decode>,
+            .trigger = CreatePage<EVI3C_Trigger>,
+            .limits = CreatePage<EVI3C_EVParam>};
 }

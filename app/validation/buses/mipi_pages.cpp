@@ -3,7 +3,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 
+#include "app/validation/buses/bus_descriptor.h"
+#include "app/validation/buses/command_trigger_page.h"
+#include "app/validation/buses/mipi_limits.h"
 #include "app/validation/pages/form_rows.h"
+#include "common/validation/limits/rffe_limits.h"
 #include "common/validation/models/ev_spmi_struct.h"
 
 namespace {
@@ -148,4 +152,25 @@ EVRFFE_Decode::EVRFFE_Decode(VirtualEVStruct* model, QWidget* parent)
 EVSPMI_Decode::EVSPMI_Decode(VirtualEVStruct* model, QWidget* parent)
     : VirtualDecodeSettings_EV(model, parent), m_form(m_column, false) {
     setObjectName("EVSPMI_Decode");
+}
+
+template <>
+BusDescriptor DescribeBus<EvProtocolId::Rffe>() {
+    return {.id = EvProtocolId::Rffe,
+            .hasKnownMode =
+                [](const EV_SETTINGS& record) { return record.limitArea[kRffeRangeOffset] < kRffeFrequencyRanges; },
+            .general = CreatePage<EVRFFE_General>,
+            .decode = CreatePage<EVRFFE_Decode>,
+            .trigger = CreatePage<EVRFFE_Trigger>,
+            .limits = CreatePage<EVRFFE_EVParam>};
+}
+
+template <>
+BusDescriptor DescribeBus<EvProtocolId::Spmi>() {
+    return {.id = EvProtocolId::Spmi,
+            .hasKnownMode = AnyMode,
+            .general = CreatePage<EVSPMI_General>,
+            .decode = CreatePage<EVSPMI_Decode>,
+            .trigger = CreatePage<EVSPMI_Trigger>,
+            .limits = CreatePage<EVSPMI_EVParam>};
 }

@@ -3,6 +3,8 @@
 #include <QButtonGroup>
 #include <QStandardItemModel>
 
+#include "app/validation/buses/bus_descriptor.h"
+#include "app/validation/buses/uart_pages.h"
 #include "app/validation/pages/form_rows.h"
 #include "app/validation/pages/threshold_box.h"
 #include "common/validation/models/ev_pdm_struct.h"
@@ -120,4 +122,14 @@ EVPDM_EVParam::EVPDM_EVParam(VirtualEVStruct* model, QWidget* parent)
 
 EvSpecRows EVPDM_EVParam::defaultRows(const VirtualEVStruct& model) const {
     return PdmDefaultRows(static_cast<const Model&>(model).general.BusValues());
+}
+
+template <>
+BusDescriptor DescribeBus<EvProtocolId::Pdm>() {
+    return {.id = EvProtocolId::Pdm,
+            .hasKnownMode = AnyMode,
+            .general = CreatePage<EVPDM_General>,
+            .decode = CreatePage<EVPDM_Decode>,
+            .trigger = CreatePage<EVPDM_Trigger>,
+            .limits = CreatePage<EVPDM_EVParam>};
 }

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include "app/validation/buses/bus_descriptor.h"
+#include "app/validation/buses/smbus_limits.h"
 #include "app/validation/pages/speed_box.h"
 #include "common/validation/models/ev_smbus_struct.h"
 
@@ -104,4 +106,14 @@ void EVSMBUS_Trigger::loadFromModel(VirtualEVStruct* model) {
     case I2cAddressMode::Bits8: m_addressLabel->setText(tr("8-bit Address(Include R/W)")); break;
     default: break;
     }
+}
+
+template <>
+BusDescriptor DescribeBus<EvProtocolId::Smbus>() {
+    return {.id = EvProtocolId::Smbus,
+            .hasKnownMode = HasModeUpTo<EVSMBUS_GeneralBlock, SmbusSpeedMode::Customized>,
+            .general = CreatePage<EVSMBUS_General>,
+            .decode = CreatePage<EVSMBUS_Decode>,
+            .trigger = CreatePage<EVSMBUS_Trigger>,
+            .limits = CreatePage<EVSMBUS_EVParam>};
 }

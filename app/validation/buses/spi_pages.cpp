@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "app/validation/buses/bus_descriptor.h"
 #include "app/validation/pages/form_rows.h"
 #include "app/validation/pages/pattern_field.h"
 #include "app/validation/pages/threshold_box.h"
@@ -275,4 +276,17 @@ EVSPI_EVParam::EVSPI_EVParam(VirtualEVStruct* model, QWidget* parent)
 EvSpecRows EVSPI_EVParam::defaultRows(const VirtualEVStruct& model) const {
     const General& general = static_cast<const Model&>(model).general;
     return ApplySpiBusOverrides(general.spiType, general.clockSpeed, general.workingVoltage);
+}
+
+template <>
+BusDescriptor DescribeBus<EvProtocolId::Spi>() {
+    return {.id = EvProtocolId::Spi,
+            .hasKnownMode =
+                [](const EV_SETTINGS& record) {
+                    return ReadArea<EVSPI_GeneralBlock>(record.generalArea).spiType <= SpiType::ThreeWire;
+                },
+            .general = CreatePage<EVSPI_General>,
+            .decode = CreatePage<EVSPI_Decode>,
+            .trigger = CreatePage<EVSPI_Trigger>,
+            .limits = CreatePage<EVSPI_EVParam>};
 }

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
+#include "app/validation/buses/bus_descriptor.h"
+#include "app/validation/buses/uart_limits.h"
 #include "app/validation/pages/form_rows.h"
 #include "common/validation/models/ev_uart_struct.h"
 #include "common/widgets/dialog_look.h"
@@ -200,4 +202,14 @@ void NoticeTriggerPage::loadFromModel(VirtualEVStruct* model) {
     const bool triggerable = AllSourcesTriggerable(model->lines);
     m_notice->setVisible(!triggerable);
     setEnabled(triggerable);
+}
+
+template <>
+BusDescriptor DescribeBus<EvProtocolId::Uart>() {
+    return {.id = EvProtocolId::Uart,
+            .hasKnownMode = AnyMode,
+            .general = CreatePage<EVUART_General>,
+            .decode = CreatePage<EVUART_Decode>,
+            .trigger = CreatePage<EVUART_Trigger>,
+            .limits = CreatePage<EVUART_EVParam>};
 }

@@ -1,5 +1,7 @@
 #include "common/validation/models/ev_i2c_struct.h"
 
+#include "common/validation/models/ev_models.h"
+
 namespace {
 
 /// The first byte of a 10-bit address: 11110, two address bits and R/W.
@@ -146,4 +148,9 @@ void EVI2C_Struct::LoadFromSettings(EV_SETTINGS& record) {
     VirtualEVStruct::LoadFromSettings(record);
     general = ReadArea<EVI2C_GeneralBlock>(record.generalArea);
     trigger = ReadArea<EVI2C_TriggerBlock>(record.triggerArea);
+}
+
+template <>
+std::unique_ptr<VirtualEVStruct> MakeEvModel<EvProtocolId::I2c>() {
+    return std::make_unique<EVI2C_Struct>();
 }

@@ -1,5 +1,7 @@
 #include "common/validation/models/ev_i2s_struct.h"
 
+#include "common/validation/models/ev_models.h"
+
 namespace {
 
 constexpr int kMethodShift = 0;
@@ -85,4 +87,9 @@ void EVI2S_Struct::LoadFromSettings(EV_SETTINGS& record) {
     trigger.unused22 = {};
     WriteArea(record.generalArea, general);
     WriteArea(record.triggerArea, trigger);
+}
+
+template <>
+std::unique_ptr<VirtualEVStruct> MakeEvModel<EvProtocolId::I2s>() {
+    return std::make_unique<EVI2S_Struct>();
 }

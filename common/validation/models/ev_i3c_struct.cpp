@@ -6,6 +6,8 @@
 
 #include <QtEndian>
 
+#include "common/validation/models/ev_models.h"
+
 namespace {
 
 constexpr int kAddressBits = 7;
@@ -207,4 +209,9 @@ bool ParseI3CAddressText(const QString& text, unsigned& address) {
 
 QString FormatHexByte(unsigned value) {
     return QString::number(value, 16).toUpper().rightJustified(2, '0') + 'h';
+}
+
+template <>
+std::unique_ptr<VirtualEVStruct> MakeEvModel<EvProtocolId::I3c>() {
+    return std::make_unique<EVI3C_Struct>();
 }

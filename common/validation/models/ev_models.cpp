@@ -2,34 +2,18 @@
 
 #include <algorithm>
 
-#include "common/validation/models/ev_i2c_struct.h"
-#include "common/validation/models/ev_i2s_struct.h"
-#include "common/validation/models/ev_i3c_struct.h"
-#include "common/validation/models/ev_pdm_struct.h"
-#include "common/validation/models/ev_rffe_struct.h"
-#include "common/validation/models/ev_smbus_struct.h"
-#include "common/validation/models/ev_spi_struct.h"
-#include "common/validation/models/ev_spmi_struct.h"
-#include "common/validation/models/ev_uart_struct.h"
+#define EV_BUS(bus, ...) \
+    template <>          \
+    std::unique_ptr<VirtualEVStruct> MakeEvModel<EvProtocolId::bus>();
+#include "common/validation/buses.def"
 
 namespace {
 
-template <typename Model>
-std::unique_ptr<VirtualEVStruct> Create() {
-    return std::make_unique<Model>();
-}
-
-constexpr EvModelType kModelTypes[] = {
-    {EvProtocolId::I2c, "I2C", Create<EVI2C_Struct>},
-    {EvProtocolId::I3c, "MIPI I3C", Create<EVI3C_Struct>},
-    {EvProtocolId::Spi, "4-wire SPI", Create<EVSPI_Struct>, "3-wire SPI"},
-    {EvProtocolId::Uart, "UART", Create<EVUART_Struct>},
-    {EvProtocolId::I2s, "I2S", Create<EVI2S_Struct>},
-    {EvProtocolId::Rffe, "MIPI RFFE", Create<EVRFFE_Struct>},
-    {EvProtocolId::Pdm, "PDM", Create<EVPDM_Struct>},
-    {EvProtocolId::Spmi, "MIPI SPMI", Create<EVSPMI_Struct>},
-    {EvProtocolId::Smbus, "SMBUS", Create<EVSMBUS_Struct>},
-};
+constexpr auto kModelTypes = ByEvProtocolId(std::to_array<EvModelType>({
+#define EV_BUS(bus, id, type, name, lines, json, flavourJson, ...) \
+    {EvProtocolId::bus, json, MakeEvModel<EvProtocolId::bus>, flavourJson},
+#include "common/validation/buses.def"
+}));
 
 }  // namespace
 

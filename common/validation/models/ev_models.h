@@ -5,6 +5,10 @@
 
 #include "common/validation/models/virtual_ev_struct.h"
 
+/// A new model of each bus, written beside the bus's model.
+template <EvProtocolId>
+std::unique_ptr<VirtualEVStruct> MakeEvModel();
+
 /// A bus that has a settings model.
 struct EvModelType {
     EvProtocolId id;
@@ -13,6 +17,7 @@ struct EvModelType {
     const char* secondJsonName = nullptr;  ///< of a flavour of the bus
 };
 
+/// In the order of their ids.
 std::span<const EvModelType> EvModelTypes();
 /// Null for a bus without a model.
 const EvModelType* FindEvModelType(EvProtocolId id);

@@ -2,6 +2,8 @@
 
 #include <QtEndian>
 
+#include "common/validation/models/ev_models.h"
+
 namespace {
 
 // The tags of the present layout, in the last four bytes of each area.
@@ -133,4 +135,9 @@ void EVPDM_Struct::LoadFromSettings(EV_SETTINGS& record) {
     VirtualEVStruct::LoadFromSettings(record);
     general = ReadArea<EVPDM_GeneralBlock>(record.generalArea);
     general.unused = {};
+}
+
+template <>
+std::unique_ptr<VirtualEVStruct> MakeEvModel<EvProtocolId::Pdm>() {
+    return std::make_unique<EVPDM_Struct>();
 }

@@ -1,5 +1,7 @@
 #include "common/validation/models/ev_rffe_struct.h"
 
+#include "common/validation/models/ev_models.h"
+
 namespace {
 
 constexpr int64_t kFirstLineLevelUv = 1'600'000;
@@ -91,4 +93,9 @@ bool IsRffeTimingRowInScope(int row, bool bom, bool sRead, RffeFrequencyRange ra
     case 31: return bom && sRead;
     default: return false;
     }
+}
+
+template <>
+std::unique_ptr<VirtualEVStruct> MakeEvModel<EvProtocolId::Rffe>() {
+    return std::make_unique<EVRFFE_Struct>();
 }

@@ -1,5 +1,7 @@
 #include "common/validation/models/ev_smbus_struct.h"
 
+#include "common/validation/models/ev_models.h"
+
 namespace {
 
 constexpr int kSpdTypeShift = 5;
@@ -75,4 +77,9 @@ void EVSMBUS_Struct::LoadFromSettings(EV_SETTINGS& record) {
         WriteSmbusDefaultLimits(Limits(), general.speedMode, general.version,
                                 ParseEvLimitValue(shownVdd, EVValueKind::Voltage));
     }
+}
+
+template <>
+std::unique_ptr<VirtualEVStruct> MakeEvModel<EvProtocolId::Smbus>() {
+    return std::make_unique<EVSMBUS_Struct>();
 }

@@ -1,5 +1,7 @@
 #include "common/validation/models/ev_spi_struct.h"
 
+#include "common/validation/models/ev_models.h"
+
 namespace {
 
 using General = EVSPI_GeneralBlock;
@@ -95,4 +97,9 @@ void EVSPI_Struct::LoadFromSettings(EV_SETTINGS& record) {
     VirtualEVStruct::LoadFromSettings(record);
     general = TakeGeneral(general, ReadArea<General>(record.generalArea));
     trigger = TakeTrigger(trigger, ReadArea<Trigger>(record.triggerArea));
+}
+
+template <>
+std::unique_ptr<VirtualEVStruct> MakeEvModel<EvProtocolId::Spi>() {
+    return std::make_unique<EVSPI_Struct>();
 }

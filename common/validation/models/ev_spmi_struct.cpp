@@ -1,5 +1,7 @@
 #include "common/validation/models/ev_spmi_struct.h"
 
+#include "common/validation/models/ev_models.h"
+
 uint8_t EVSPMI_GeneralBlock::TestedLines() const {
     const uint8_t lines = HasMarker() ? testSignals & kTestsBoth : 0;
     return lines != 0 ? lines : kTestsBoth;
@@ -57,4 +59,9 @@ void EVSPMI_Struct::LoadFromSettings(EV_SETTINGS& record) {
     general = ReadArea<EVSPMI_GeneralBlock>(record.generalArea);
     general.Normalise();
     trigger = record.triggerArea;
+}
+
+template <>
+std::unique_ptr<VirtualEVStruct> MakeEvModel<EvProtocolId::Spmi>() {
+    return std::make_unique<EVSPMI_Struct>();
 }

@@ -1,5 +1,7 @@
 #include "common/validation/models/ev_uart_struct.h"
 
+#include "common/validation/models/ev_models.h"
+
 namespace {
 
 /// The part of the general area that the model owns; the bytes behind it stay as the record has them.
@@ -43,4 +45,9 @@ void EVUART_Struct::LoadFromSettings(EV_SETTINGS& record) {
     VirtualEVStruct::LoadFromSettings(record);
     general = {};
     std::memcpy(static_cast<void*>(&general), record.generalArea.data(), kOwnedGeneralBytes);
+}
+
+template <>
+std::unique_ptr<VirtualEVStruct> MakeEvModel<EvProtocolId::Uart>() {
+    return std::make_unique<EVUART_Struct>();
 }

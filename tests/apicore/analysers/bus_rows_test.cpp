@@ -1,6 +1,10 @@
-// Each layer lists the buses that can be validated; the rows of a bus must agree across them.
+// Every layer builds its parts of the buses from their rows in buses.def; a bus that lacks one of its parts does not
+// link. What is left is that the parts are of their bus and that the stored numbers stay apart.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
 
 #include "apicore/analysers/create_ev.h"
 #include "common/validation/models/ev_models.h"
@@ -22,4 +26,15 @@ TEST(BusRows, EveryBusHasAModelAndAnAnalyserThatTakesItsDefaults) {
         EXPECT_TRUE(analyser->SetSettings(defaults));
     }
     EXPECT_EQ(CreateEV("CAN", ScratchPath()), nullptr);
+}
+
+TEST(BusRows, TheListsOfBusesAreInTheOrderOfTheirIdsAndNoNumberIsTakenTwice) {
+    EXPECT_TRUE(std::ranges::adjacent_find(EvProtocols(), std::ranges::greater_equal(), &EvProtocol::id) ==
+                EvProtocols().end());
+    EXPECT_TRUE(std::ranges::adjacent_find(EvModelTypes(), std::ranges::greater_equal(), &EvModelType::id) ==
+                EvModelTypes().end());
+    std::set<EvAnalyserType> types;
+    for (const EvProtocol& bus : EvProtocols()) {
+        EXPECT_TRUE(types.insert(bus.analyserType).second) << bus.name;
+    }
 }
