@@ -1,13 +1,17 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
+#include <initializer_list>
 #include <utility>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStyle>
 
 #include "common/text/value_parse.h"
 
@@ -39,9 +43,13 @@ public:
 
     QValidator::State validate(QString& text, int& position) const override {
         const QValidator::State state = Spin::validate(text, position);
-        // "-" may start a number below a minimum of 0.
+        // "-" may start a number below a minimum of 0. A number within the range that the box cannot take, such as
+        // one with more decimals than it shows, is no refusal: its key is dropped as before, since the box would go
+        // back to the value before unseen.
         const QString number = Number(text);
-        const bool begun = number == "-" || number == "+" || TypedNumber(text).has_value();
+        const std::optional<double> typed = TypedNumber(text);
+        const bool beyond = typed && (*typed < this->minimum() || *typed > this->maximum());
+        const bool begun = number == "-" || number == "+" || beyond;
         return state == QValidator::Invalid && begun ? QValidator::Intermediate : state;
     }
 
@@ -87,6 +95,11 @@ private:
             palette.setColor(QPalette::Text, Qt::red);
         }
         this->lineEdit()->setPalette(palette);
+        // A style sheet over the box puts its own colours back whenever it polishes the box anew, as on losing the
+        // focus: there the colour goes into a sheet of the box's own.
+        if (this->lineEdit()->style()->inherits("QStyleSheetStyle")) {
+            this->lineEdit()->setStyleSheet(reason.isEmpty() ? QString() : QStringLiteral("color: red;"));
+        }
         this->setToolTip(reason);
         // The box is as wide as its longest value, and a refused text may be longer: it is shown whole.
         if (!reason.isEmpty()) {
@@ -110,6 +123,15 @@ template <typename Receiver, typename Slot>
 void OnSpinText(QAbstractSpinBox* spin, Receiver* receiver, Slot changed) {
     QObject::connect(spin->findChild<QLineEdit*>(), &QLineEdit::textChanged, receiver, changed);
 }
+
+/// Whether a refusing spin box inside `root` that is enabled and not hidden refuses its text. A box on a tab that is
+/// not in front counts: OK would take the value before all the same.
+bool HoldsRefusal(const QWidget* root);
+/// Calls `changed` after the text of a refusing spin box inside `root` changes, and after one is enabled, disabled,
+/// shown or hidden: whenever `HoldsRefusal` may have changed. The boxes are those that `root` holds now.
+void OnRefusalChange(QWidget* root, QObject* receiver, std::function<void()> changed);
+/// Keeps `buttons` off while `HoldsRefusal(root)`, for a dialog whose buttons need nothing else to be on.
+void HoldWhileRefused(QWidget* root, std::initializer_list<QAbstractButton*> buttons);
 
 using RefusingSpinBox = RefusingSpin<QSpinBox>;
 using RefusingDoubleSpinBox = RefusingSpin<QDoubleSpinBox>;

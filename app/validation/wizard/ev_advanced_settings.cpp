@@ -63,13 +63,7 @@ EVAdvancedSettings::EVAdvancedSettings(const EvCommonSettings& capture, QWidget*
     connect(buttons, &QDialogButtonBox::accepted, this, &EVAdvancedSettings::on_btnOKCancel_accepted);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     // A count typed beyond the range is red and says why; OK does not take the count before in its place.
-    const auto allowOk = [this, buttons] {
-        const auto* count = dynamic_cast<const SpinRefusal*>(m_clockCount);
-        const bool refused = m_clockCount->isEnabled() && count != nullptr && !count->Refusal().isEmpty();
-        buttons->button(QDialogButtonBox::Ok)->setEnabled(!refused);
-    };
-    OnSpinText(m_clockCount, this, allowOk);
-    connect(m_auto, &QRadioButton::toggled, this, allowOk);
+    HoldWhileRefused(this, {buttons->button(QDialogButtonBox::Ok)});
 }
 
 QGroupBox* EVAdvancedSettings::MakeDefaultGroup() {

@@ -21,6 +21,7 @@
 #include "common/widgets/ov_message_box.h"
 #include "common/widgets/ov_save_load_wait_dlg.h"
 #include "common/widgets/ov_spin_box.h"
+#include "common/widgets/refusing_spin_box.h"
 #include "common/widgets/status_line.h"
 #include "tests/support/wait_until.h"
 
@@ -179,6 +180,35 @@ TEST(OvSpinBox, KeepsAChannelBeyondItsRangeAsTypedAndSaysWhy) {
     QTest::keyClicks(edit, "4");
     EXPECT_EQ(box.value(), 3);
     EXPECT_TRUE(box.Refusal().isEmpty());
+}
+
+TEST(RefusingSpin, StaysRedUnderAStyleSheetAndDropsWhatItCouldNotTakeInRange) {
+    QWidget dialog;
+    dialog.setStyleSheet("QLineEdit:focus { border: 1px solid blue; }");
+    auto* box = new RefusingDoubleSpinBox(&dialog);
+    box->setLocale(QLocale::c());
+    box->setDecimals(1);
+    box->setRange(0.1, 100);
+    box->setValue(2);
+    auto* edit = box->findChild<QLineEdit*>();
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    // The text shown while typing, and after the focus has left.
+    const auto type = [&](const char* text) {
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        const QString typed = box->text();
+        QCoreApplication::sendEvent(box, &leave);
+        return std::pair(typed, box->text());
+    };
+    // The sheet's polish on losing the focus put the theme's text colour back over the palette's red.
+    EXPECT_EQ(type("250"), std::pair(QString("250"), QString("250")));
+    EXPECT_EQ(edit->palette().color(QPalette::Text), Qt::red);
+    EXPECT_TRUE(HoldsRefusal(&dialog));
+    // A second decimal was shown as typed and then became 1.5 without a word.
+    EXPECT_EQ(type("1.55"), std::pair(QString("1.5"), QString("1.5")));
+    EXPECT_DOUBLE_EQ(box->value(), 1.5);
+    EXPECT_NE(edit->palette().color(QPalette::Text), Qt::red);
+    EXPECT_FALSE(HoldsRefusal(&dialog));
 }
 
 TEST(OvClickLineEditor, SelectsTheNumberAndReportsReturnOnce) {
