@@ -17,6 +17,7 @@
 #include "app/subwindow/wfm_sub_wnd.h"
 #include "common/settings/folders.h"
 #include "common/widgets/dialog_look.h"
+#include "common/widgets/refusing_spin_box.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ AutoSaveSettingDlg::AutoSaveSettingDlg(const AUTO_SAVE_SETTING& setting, WfmSubW
 QWidget* AutoSaveSettingDlg::BuildSettings() {
     m_onTrigger = MakeNamed<QRadioButton>("raSaveOnTrig", tr("On Every Trigger"));
     m_byTime = MakeNamed<QRadioButton>("raSaveByTime", tr("By Time Interval"));
-    m_interval = MakeNamed<QDoubleSpinBox>("spTimeIntv");
+    m_interval = MakeNamed<RefusingDoubleSpinBox>("spTimeIntv");
     // As the range beside it is written: in a German locale "2.5" would otherwise be 25 s.
     m_interval->setLocale(QLocale::c());
     m_interval->setDecimals(1);
@@ -166,7 +167,11 @@ void AutoSaveSettingDlg::Apply(bool start) {
             setting.Select(kind);
     }
     const QString folder = m_folder->text();
-    if (folder.isEmpty()) {
+    // The interval counts only when saving by time, and a refused one would be the interval before.
+    if (const QString refusal = m_interval->Refusal(); m_interval->isEnabled() && !refusal.isEmpty()) {
+        m_warning->Say(tr("Interval:") + ' ' + refusal);
+        m_interval->setFocus();
+    } else if (folder.isEmpty()) {
         m_warning->Say(tr("Save directory can't be empty") + '!');
     } else if (!setting.SetFolder(folder)) {
         m_warning->Say(tr("The path of the save directory is too long") + '!');

@@ -4,9 +4,9 @@
 #include <QPointer>
 
 #include "app/files/auto_save_setting.h"
+#include "common/widgets/refusing_spin_box.h"
 
 class QCheckBox;
-class QDoubleSpinBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -46,7 +46,7 @@ private:
     QRadioButton* m_onTrigger = nullptr;
     QRadioButton* m_byTime = nullptr;
     QWidget* m_intervalRow = nullptr;
-    QDoubleSpinBox* m_interval = nullptr;
+    RefusingDoubleSpinBox* m_interval = nullptr;
     QCheckBox* m_excludeTimeout = nullptr;
     QLineEdit* m_folder = nullptr;
     QList<FormatRow> m_formats;  ///< By kind.

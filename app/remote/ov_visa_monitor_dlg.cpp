@@ -15,6 +15,7 @@
 
 #include "common/widgets/dialog_look.h"
 #include "common/widgets/ov_message_box.h"
+#include "common/widgets/refusing_spin_box.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ QGroupBox* OvVISAMonitorDlg::BuildHostGroup() {
 
     m_address = Named<QComboBox>("cbIP");
     m_address->addItems(HostAddresses());
-    m_port = Named<QSpinBox>("spPort");
+    m_port = Named<RefusingSpinBox>("spPort");
     m_port->setRange(kFirstPort, kLastPort);
     m_port->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_addressRow = new QWidget;
@@ -159,6 +160,7 @@ QGroupBox* OvVISAMonitorDlg::BuildHostGroup() {
     layout->addWidget(m_addressRow);
     layout->addWidget(m_exposure);
     updateExposure();
+    OnRefusalChange(m_addressRow, this, [this] { updateHostControls(); });
     return group;
 }
 
@@ -250,7 +252,8 @@ void OvVISAMonitorDlg::updateHostControls() {
     for (QWidget* control : std::initializer_list<QWidget*>{m_tcp, m_grpc, m_addressRow}) {
         control->setEnabled(!secondary && !running);
     }
-    m_startStop->setEnabled(!secondary);
+    // A port typed beyond the range is red and says why; Start would listen on the port before.
+    m_startStop->setEnabled(!secondary && !HoldsRefusal(m_addressRow));
     m_startStop->setText(running ? tr("Stop") : tr("Start"));
 }
 

@@ -16,6 +16,7 @@
 #include "common/widgets/dialog_look.h"
 #include "common/widgets/ov_key_sequence_edit.h"
 #include "common/widgets/ov_message_box.h"
+#include "common/widgets/refusing_spin_box.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ EnvSettingDlg::EnvSettingDlg(QWidget* parent, std::function<QStringList()> files
 
     BuildGeneralPage();
     BuildShortcutPage();
+    OnRefusalChange(m_tabWidget, this, [this] { on_keySequenceEditFinishedDuplicateCheck(); });
 }
 
 QTableView* EnvSettingDlg::AddPage(const QString& objectName, const QString& title, NamedSettingsModel* model) {
@@ -90,7 +92,8 @@ void EnvSettingDlg::on_keySequenceEditFinishedDuplicateCheck() {
         edit->SetConflict(conflict);
         anyConflict |= conflict;
     }
-    m_bnOK->setEnabled(!anyConflict);
+    // Nor does OK take the value before of a number typed beyond its range: that one is red and says why.
+    m_bnOK->setEnabled(!anyConflict && !HoldsRefusal(m_tabWidget));
 }
 
 void EnvSettingDlg::on_bnDefault_clicked() {

@@ -13,6 +13,7 @@
 #include "common/settings/env_settings.h"
 #include "common/settings/folders.h"
 #include "common/text/path_text.h"
+#include "common/widgets/refusing_spin_box.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ OptionEditor::OptionEditor(const EnvSettingDef& setting, QWidget* parent) {
         m_property = "checked";
         break;
     case EnvSettingType::Spin: {
-        auto* box = new QSpinBox(parent);
+        auto* box = new RefusingSpinBox(parent);
         box->setRange(setting.minimum, setting.maximum);
         m_widget = box;
         m_property = "value";

@@ -8,6 +8,7 @@
 #include "app/dialogs/logic/digital_page.h"
 #include "common/widgets/dialog_look.h"
 #include "common/widgets/ov_message_box.h"
+#include "common/widgets/refusing_spin_box.h"
 
 AdditionalChSetting::AdditionalChSetting(const CtrlPanelParam& param, OsqAnalysis* analysis, Page page,
                                          bool digitalDecodeAllowed, bool analogDecodeAllowed, QWidget* parent)
@@ -24,6 +25,8 @@ AdditionalChSetting::AdditionalChSetting(const CtrlPanelParam& param, OsqAnalysi
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     layout->addLayout(MakeOkCancelRow(this));
+    // A threshold typed beyond the range is red and says why; OK would take the threshold before.
+    HoldWhileRefused(this, {findChild<QPushButton*>("bnOK")});
 }
 
 void AdditionalChSetting::accept() {

@@ -15,6 +15,7 @@
 #include "app/dialogs/logic/lane_look.h"
 #include "app/dialogs/logic/lane_table.h"
 #include "common/panel/ctrl_panel_param.h"
+#include "common/widgets/refusing_spin_box.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ QWidget* DigitalPage::BuildThresholds() {
         const QString inputs = i == 0 ? "ThresD0D7" : "ThresD8D15";
         ThresholdRow& row = m_thresholds[i];
         row = {Named<QLabel>("lb" + inputs), Named<QSlider>("sl" + inputs, Qt::Horizontal),
-               Named<QDoubleSpinBox>("sp" + inputs)};
+               Named<RefusingDoubleSpinBox>("sp" + inputs)};
         row.slider->setRange(-kMaxThresholdUv / kUvPerSliderStep, kMaxThresholdUv / kUvPerSliderStep);
         row.volts->setLocale(QLocale::c());
         row.volts->setRange(-kMaxThresholdUv / kUvPerVolt, kMaxThresholdUv / kUvPerVolt);

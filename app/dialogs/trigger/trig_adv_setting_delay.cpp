@@ -8,6 +8,7 @@
 #include "app/controls/standard_triggers.h"
 #include "app/dialogs/form_parts.h"
 #include "common/widgets/dialog_look.h"
+#include "common/widgets/refusing_spin_box.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr double kMaxTypedCount = 50e9;
 }  // namespace
 
 TrigAdvSetting_Delay::TrigAdvSetting_Delay(QWidget* parent)
-    : QDialog(parent), m_count(Named<QDoubleSpinBox>("dsbTime")) {
+    : QDialog(parent), m_count(Named<RefusingDoubleSpinBox>("dsbTime")) {
     PrepareDialog(this, tr("Event Count"));
     setWindowIcon(PanelIcon("Edit_Btn"));
     setStyleSheet(GreyDialogStyleSheet());
@@ -34,6 +35,8 @@ TrigAdvSetting_Delay::TrigAdvSetting_Delay(QWidget* parent)
     layout->addRow(tr("Event Count:"), m_count);
     layout->addRow(new QLabel(tr("The Max. Event Count is %1.").arg(kMaxTrigEventCount)));
     layout->addRow(MakeOkCancelRow(this, reset));
+    // A count typed beyond the range is red and says why; OK would take the count before.
+    HoldWhileRefused(this, {findChild<QPushButton*>("bnOK")});
     m_count->setFocus();
 
     connect(m_count, qOverload<double>(&QDoubleSpinBox::valueChanged), this,

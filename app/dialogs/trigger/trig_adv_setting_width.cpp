@@ -12,6 +12,7 @@
 #include "app/dialogs/trigger/pulse_preview.h"
 #include "common/text/value_format.h"
 #include "common/widgets/dialog_look.h"
+#include "common/widgets/refusing_spin_box.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ constexpr int kDecimals = 9;
 constexpr std::array kUnitNames = {"ns", "us", "ms", "s"};
 
 /// Shows 1.5, not 1.500000000.
-class TrimmedSpinBox : public QDoubleSpinBox {
+class TrimmedSpinBox : public RefusingDoubleSpinBox {
 protected:
     QString textFromValue(double value) const override { return TrimZeros(QString::number(value, 'f', decimals())); }
 };
@@ -117,6 +118,8 @@ void TrigAdvSetting_Width::BuildForm() {
     layout->addWidget(new QLabel(tr("Basic Unit : %1 ns").arg(m_rules.stepNs)));
     layout->addWidget(new QLabel(tr("Max Pulse Width : %1 s").arg(kMaxWidthSeconds)));
     layout->addLayout(MakeOkCancelRow(this, defaults));
+    // A time typed beyond its range is red and says why; OK would take the time before.
+    HoldWhileRefused(this, {findChild<QPushButton*>("bnOK")});
     resize(419, 372);
 }
 

@@ -14,6 +14,7 @@
 #include "app/validation/results/ov_rich_text_table.h"
 #include "common/settings/user_fonts.h"
 #include "common/widgets/dialog_look.h"
+#include "common/widgets/refusing_spin_box.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void ReportItemsDialog::AddNameEditor(const QString& header, const QString& labe
 }
 
 void ReportItemsDialog::AddMagnificationEditor(const QString& header, const QString& label, const char* name) {
-    auto* box = MakeNamed<QSpinBox>(name);
+    auto* box = MakeNamed<RefusingSpinBox>(name);
     box->setRange(1, kGreatestMagnification);
     box->setPrefix("x");
     AddEditor(header, label, box);
@@ -101,6 +102,10 @@ void ReportItemsDialog::ShowItems(const QAbstractItemModel& results,
     m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_table->setCurrentIndex(m_table->model()->index(0, 0));
     on_ReportClicked(m_table->currentIndex());
+    // The editors are all there by now. A magnification typed beyond the range is red and says why; Apply and OK would
+    // take the one before.
+    HoldWhileRefused(
+        this, {findChild<QPushButton*>("btnApply"), findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)});
 }
 
 int ReportItemsDialog::RowCount() const {
