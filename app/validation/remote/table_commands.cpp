@@ -3,14 +3,18 @@
 #include <QStandardItemModel>
 
 #include "app/remote/commands/model_csv.h"
+#include "app/remote/commands/remote_values.h"
 #include "app/validation/results/result_cells.h"
 
 namespace {
 
 using Table = QAbstractItemModel;
 
-RemoteReply Cell(const Table& table, int row, int column, RemoteError outside) {
-    return table.hasIndex(row, column) ? RemoteReply::Text(CellText(table, row, column)) : outside;
+RemoteReply Cell(const Table& table, std::optional<int> row, std::optional<int> column, RemoteError outside) {
+    if (!row || !column) {
+        return RemoteError::BadArgument;
+    }
+    return table.hasIndex(*row, *column) ? RemoteReply::Text(CellText(table, *row, *column)) : outside;
 }
 
 }  // namespace
@@ -28,11 +32,14 @@ std::vector<RemoteCommand> TableCommands::Queries(uint firstId, const RemoteGate
         return RemoteReply::Integer(table.columnCount());
     };
     const auto name = [outside = m_outside](const Table& table, const QStringList& arguments) {
-        const int column = arguments[0].toInt();
-        return column >= 0 && column < table.columnCount() ? RemoteReply::Text(HeaderTexts(table)[column]) : outside;
+        const std::optional<int> column = RemoteParseInteger(arguments[0]);
+        if (!column) {
+            return RemoteReply(RemoteError::BadArgument);
+        }
+        return *column >= 0 && *column < table.columnCount() ? RemoteReply::Text(HeaderTexts(table)[*column]) : outside;
     };
     const auto data = [outside = m_outside](const Table& table, const QStringList& arguments) {
-        return Cell(table, arguments[0].toInt(), arguments[1].toInt(), outside);
+        return Cell(table, RemoteParseInteger(arguments[0]), RemoteParseInteger(arguments[1]), outside);
     };
     return {
         {"ROWCOUNT?", nullptr, firstId, Reading(rows), 0, gate},
@@ -44,7 +51,8 @@ std::vector<RemoteCommand> TableCommands::Queries(uint firstId, const RemoteGate
 
 RemoteHandler TableCommands::CellFromEnd(int before) const {
     return Reading([before](const Table& table, const QStringList& arguments) {
-        return Cell(table, arguments[0].toInt(), table.columnCount() - 1 - before, RemoteError::IndexOutOfRange);
+        return Cell(table, RemoteParseInteger(arguments[0]), table.columnCount() - 1 - before,
+                    RemoteError::IndexOutOfRange);
     });
 }
 

@@ -38,9 +38,11 @@ RemoteReply OverallResult(const QAbstractItemModel& overview) {
 }
 
 RemoteReply DetailResult(const OvRichTextTable& table, const QStringList& arguments) {
-    const auto holds = [&](const QList<int>& rows) {
-        return arguments.isEmpty() ? !rows.isEmpty() : rows.contains(arguments[0].toInt());
-    };
+    const std::optional<int> row = arguments.isEmpty() ? std::nullopt : RemoteParseInteger(arguments[0]);
+    if (!arguments.isEmpty() && !row) {
+        return RemoteError::BadArgument;
+    }
+    const auto holds = [&](const QList<int>& rows) { return row ? rows.contains(*row) : !rows.isEmpty(); };
     return RemoteReply::Text(holds(table.FailList()) ? "Fail" : holds(table.PassList()) ? "Pass" : kNoVerdict);
 }
 
@@ -210,8 +212,12 @@ RemoteCommand Family::OverviewReport() const {
 RemoteCommand Family::DetailReport() const {
     const auto pages = [](const Family& self) { return RemoteReply::Integer(self.Tables().DetailCount()); };
     const auto show = [](const Family& self, Arguments arguments) -> RemoteReply {
-        self.Tables().ShowDetail(arguments[0].toInt());
-        return self.Tables().Detail(arguments[0].toInt()) ? RemoteReply::Done() : RemoteError::NumberOutOfRange;
+        const std::optional<int> page = RemoteParseInteger(arguments[0]);
+        if (!page) {
+            return RemoteError::BadArgument;
+        }
+        self.Tables().ShowDetail(*page);
+        return self.Tables().Detail(*page) ? RemoteReply::Done() : RemoteError::NumberOutOfRange;
     };
     const auto result = [](const Family& self, Arguments arguments) {
         return DetailResult(*self.DetailPage(), arguments);
@@ -251,7 +257,11 @@ QList<int> Family::CountedReportTabs() const {
 RemoteCommand Family::DecodeReport() const {
     const auto pages = [](const Family& self) { return RemoteReply::Integer(self.CountedReportTabs().size()); };
     const auto show = [](const Family& self, Arguments arguments) -> RemoteReply {
-        const int index = self.CountedReportTabs().value(arguments[0].toInt(), -1);
+        const std::optional<int> page = RemoteParseInteger(arguments[0]);
+        if (!page) {
+            return RemoteError::BadArgument;
+        }
+        const int index = self.CountedReportTabs().value(*page, -1);
         if (index < 0) {
             return RemoteError::NumberOutOfRange;
         }
@@ -344,9 +354,15 @@ RemoteReply Family::View(Arguments arguments) const {
     if (arguments.size() < 3) {
         return RemoteError::BadArgument;
     }
-    const int page = arguments[0].toInt();
-    const int row = arguments[1].toInt();
-    const int item = arguments[2].toInt();
+    const std::optional<int> pageNumber = RemoteParseInteger(arguments[0]);
+    const std::optional<int> rowNumber = RemoteParseInteger(arguments[1]);
+    const std::optional<int> itemNumber = RemoteParseInteger(arguments[2]);
+    if (!pageNumber || !rowNumber || !itemNumber) {
+        return RemoteError::BadArgument;
+    }
+    const int page = *pageNumber;
+    const int row = *rowNumber;
+    const int item = *itemNumber;
     const OvRichTextTable* table = Tables().Detail(page);
     if (!table) {
         return RemoteError::NumberOutOfRange;
