@@ -30,7 +30,6 @@ constexpr StandardTrigger kStandardTriggers[] = {
 };
 
 constexpr int kPatternStateCount = 6;
-constexpr double kMaxTimeNs = 68e9;
 
 QStringList Pictures(const QString& stem, int first, int count) {
     QStringList paths;
@@ -201,6 +200,6 @@ void StepTrigTime(TrigParam* trigger, int which, int direction, int stepNs) {
     const double magnitude = std::max(direction > 0 ? ns : ns - 1, 1.0);
     const double step = std::max<double>(std::pow(10.0, std::floor(std::log10(magnitude)) - 1), stepNs);
     const double shortest = trigger->TypeId() == TrigType::Runt ? 0 : stepNs;
-    const double stepped = std::clamp(ns + direction * step, shortest, kMaxTimeNs);
+    const double stepped = std::clamp(ns + direction * step, shortest, TrigTime::kLongestNs);
     *time = trigger->TypeId() == TrigType::SetupHold ? TrigTime{stepped} : TrigTime::FromNs(stepped);
 }

@@ -26,6 +26,9 @@ enum class ClockViolation : qint32 { RisingEdge, FallingEdge, ChangingEdge };
 
 /// A duration as the user entered it: a number and its unit.
 struct TrigTime {
+    /// The longest duration that a trigger can be set to wait for.
+    static constexpr double kLongestNs = 68e9;
+
     double value = 0.0;
     TrigTimeUnit unit = TrigTimeUnit::Ns;
 

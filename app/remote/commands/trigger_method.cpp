@@ -60,7 +60,8 @@ public:
     void Time(TrigTime& field) {
         Take(field, [](const QString& text) {
             const std::optional<double> ps = RemoteParseReal(text);
-            return ps >= 0 ? std::optional(TrigTime::FromNs(*ps / kPsPerNs)) : std::nullopt;
+            const bool takes = ps >= 0 && *ps / kPsPerNs <= TrigTime::kLongestNs;
+            return takes ? std::optional(TrigTime::FromNs(*ps / kPsPerNs)) : std::nullopt;
         });
     }
 
