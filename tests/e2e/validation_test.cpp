@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "common/validation/models/ev_models.h"
+#include "common/validation/models/json_ev_settings.h"
 #include "common/validation/oev_file.h"
 #include "tests/e2e/support/running_program.h"
 #include "tests/support/remote/remote_client.h"
@@ -103,6 +104,29 @@ TEST_F(ValidationInTheProgram, ARemoteClientRunsItAndGetsOnePageThatHoldsEveryth
     EXPECT_EQ(client.Ask("EV:CLEAR"), "ok");
     EXPECT_EQ(client.Ask("EV:IMPORT LYV " + project), "ok");
     EXPECT_EQ(client.Ask("EV:ACQUISITIONCOUNT?"), "2");
+}
+
+// Settings that no test could run with are refused whether a file names them or a client uploads them, and the
+// program stays ready for sound ones without a reset.
+TEST_F(ValidationInTheProgram, SettingsThatNoTestCanRunWithAreRefusedFromAFileAndAFrame) {
+    RemoteClient client;
+    const QByteArray sound = evSettingsToJson(DefaultEvSettings(EvProtocolId::I2c), 1 << 20);
+    QByteArray hostile = sound;
+    const QRegularExpression voltage(R"("workingVoltage": *[-0-9.e]+)");
+    ASSERT_TRUE(QString(hostile).contains(voltage));
+    hostile = QString(hostile).replace(voltage, R"("workingVoltage": "abc")").toUtf8();
+    const QString file = PutFile(ScratchPath("hostile.json"), hostile);
+
+    EXPECT_EQ(client.Ask("EV:IMPORT JSON " + file), "E1016");
+    client.Send(RemoteClient::JsonFrame(hostile));
+    EXPECT_EQ(client.NextReply(), "E1016");
+    client.Send(RemoteClient::JsonFrame(sound));
+    EXPECT_EQ(client.NextReply(), "ok");
+    EXPECT_EQ(client.Ask("EV:OVERVIEWREPORT:PASSFAIL?"), "---");
+    client.Send(RemoteClient::JsonFrame(hostile));
+    EXPECT_EQ(client.NextReply(), "E1016");
+    EXPECT_EQ(client.Ask("EV:IMPORT OEV " + settingsFile), "ok");
+    EXPECT_EQ(osq.Quit(), 0);
 }
 
 // Only the client that asked waits for the user's answer.
