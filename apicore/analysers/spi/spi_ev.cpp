@@ -53,8 +53,8 @@ std::optional<BusParameters> SPI_EV::Accept(EV_SETTINGS& settings) const {
     const auto general = ReadArea<EVSPI_GeneralBlock>(settings.generalArea);
     const bool levelsInOrder = general.edgeLowPercent < general.edgeHighPercent && general.edgeHighPercent <= 100 &&
                                general.lowPercent < general.highPercent && general.highPercent <= 100;
-    if (static_cast<int>(general.spiType) >= kSpiTypeCount || general.clockSpeed <= 0 || general.wordSize == 0 ||
-        general.wordSize > spi::kLongestWord || !levelsInOrder) {
+    if (static_cast<int>(general.spiType) >= kSpiTypeCount || general.clockSpeed <= 0 ||
+        general.wordSize < spi::kShortestWord || general.wordSize > spi::kLongestWord || !levelsInOrder) {
         return std::nullopt;
     }
     return BusParameters{.workingUv = general.workingVoltage,

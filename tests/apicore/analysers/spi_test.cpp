@@ -145,6 +145,9 @@ TEST_F(SpiAnalyser, RefusedSettingsChangeNothing) {
              [](EVSPI_GeneralBlock& general) { general.clockSpeed = -5; },
              [](EVSPI_GeneralBlock& general) { general.spiType = SpiType(4); },
              [](EVSPI_GeneralBlock& general) { general.wordSize = 0; },
+             // The decoder cannot be set to a word shorter than four bits.
+             [](EVSPI_GeneralBlock& general) { general.wordSize = 3; },
+             [](EVSPI_GeneralBlock& general) { general.wordSize = 65; },
              [](EVSPI_GeneralBlock& general) { general.edgeLowPercent = 90; }}) {
         bench.settings = sound;
         spoil(General());
