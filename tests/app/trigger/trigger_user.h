@@ -90,3 +90,21 @@ bool IsZero(const QByteArray& bytes);
 
 /// Whether any control of that name is shown.
 bool IsShown(const User& user, const QString& name);
+
+/// What a new trigger of a bus holds after OK with nothing edited, besides the one-state program that all share.
+struct FreshBlock {
+    int length;             ///< of the buffer
+    const char* settings;   ///< the bus's own settings from byte 137 on, as `Hex` writes them
+    int headerValue = 100;  ///< the block's layout
+};
+
+/// A new trigger of `code` after OK with nothing edited holds the one-state program and `fresh`; a block brought up to
+/// date without the dialog gives the same buffer.
+void ExpectFreshBlock(qint32 code, const FreshBlock& fresh);
+
+/// Moves every shown control of the bus settings and of each state it can add, a timer and a counter off their values,
+/// and expects the edits to outlive a saved file, a reopening and a Default that is cancelled. A Default taken then
+/// gives the buffer of a new trigger after `keptByDefault`, which sets what a Default keeps as the edits left it;
+/// `afterDefault` runs in the dialog after that Default.
+void ExpectEditsOutliveAFileAReopeningAndACancelledDefault(qint32 code, const Steps& keptByDefault = {},
+                                                           const Steps& afterDefault = {});

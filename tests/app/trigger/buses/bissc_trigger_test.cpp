@@ -4,6 +4,12 @@
 
 namespace {
 
+TEST(BissCTrigger, AFreshBlockHoldsTheDefaultsAndEditsOutliveAFileAReopeningAndACancelledDefault) {
+    // 2 us in samples, 12 bits of data.
+    ExpectFreshBlock(TrigType::BissC, {344, "D0 07 F4 01 0C 00 80"});
+    ExpectEditsOutliveAFileAReopeningAndACancelledDefault(TrigType::BissC);
+}
+
 TEST(BissCTrigger, LaysCommandsAndRegistersIntoTheControlField) {
     const auto record = [](const Steps& steps) { return Hex(BufferAfter(TrigType::BissC, steps), 145, 168); };
     const std::string command = record([](const User& user) {

@@ -7,6 +7,11 @@
 
 namespace {
 
+TEST(CanTrigger, AFreshBlockHoldsTheDefaultsAndEditsOutliveAFileAReopeningAndACancelledDefault) {
+    ExpectFreshBlock(TrigType::Can, {364, "00 00 F4 01 90 01 F4 01 90 01 40"});
+    ExpectEditsOutliveAFileAReopeningAndACancelledDefault(TrigType::Can);
+}
+
 TEST(CanTrigger, SendsTheBaseOfAnIdentifierFirst) {
     const auto record = [](const char* kind, const char* id) {
         return Hex(BufferAfter(TrigType::Can,

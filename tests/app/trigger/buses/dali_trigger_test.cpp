@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 
 #include "tests/app/trigger/trigger_user.h"
 
 namespace {
+
+TEST(DaliTrigger, AFreshBlockHoldsTheDefaultsAndEditsOutliveAFileAReopeningAndACancelledDefault) {
+    // The engine's constant bytes; no simple trigger.
+    ExpectFreshBlock(TrigType::Dali, {200, "95 6C 01 4B B6 00 00"});
+    ExpectEditsOutliveAFileAReopeningAndACancelledDefault(TrigType::Dali);
+}
 
 TEST(DaliTrigger, AnyEntryReopensAsItselfAndEveryByteOfARecordIsSent) {
     TrigParam_Protocol trigger(TrigType::Dali);
@@ -21,6 +28,12 @@ TEST(DaliTrigger, AnyEntryReopensAsItselfAndEveryByteOfARecordIsSent) {
         EXPECT_EQ(user.Find<QComboBox>("cbData").currentText(), "Any command");
         EXPECT_EQ(user.Text("leDatRate"), "2400");
     });
+}
+
+TEST(DaliTrigger, TheRateReadsFromTheRight) {
+    TrigParam_Protocol trigger(TrigType::Dali);
+    Edit(trigger,
+         [](const User& user) { EXPECT_TRUE(user.Find<QLineEdit>("leDatRate").alignment() & Qt::AlignRight); });
 }
 
 }  // namespace

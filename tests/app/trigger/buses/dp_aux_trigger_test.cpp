@@ -7,6 +7,12 @@
 
 namespace {
 
+TEST(DpAuxTrigger, AFreshBlockHoldsTheDefaultsAndEditsOutliveAFileAReopeningAndACancelledDefault) {
+    // Half and quarter of a 1 MHz bit, and 400 us, in 4 ns ticks.
+    ExpectFreshBlock(TrigType::DpAux, {484, "7D 00 3F 00 86 01 00"});
+    ExpectEditsOutliveAFileAReopeningAndACancelledDefault(TrigType::DpAux);
+}
+
 TEST(DpAuxTrigger, ANativeWriteAfterANativeReadComparesAllItsData) {
     TrigParam_Protocol trigger(TrigType::DpAux);
     Edit(trigger, [](const User& user) {
@@ -31,6 +37,15 @@ TEST(DpAuxTrigger, ANativeWriteAfterANativeReadComparesAllItsData) {
     });
     // 2 Hz stored: a half bit is far more ticks than its field holds.
     EXPECT_EQ(Hex(trigger.buffer.Get(), 137, 140), "FF FF FF FF");
+}
+
+TEST(DpAuxTrigger, TheChannelBoxChoosesTheLineAndTheRateReadsFromTheRight) {
+    TrigParam_Protocol aux(TrigType::DpAux);
+    Edit(aux, [](const User& user) {
+        EXPECT_TRUE(user.Find<QLineEdit>("leDatRate").alignment() & Qt::AlignRight);
+        user.Set("spAuxCh", 3);
+    });
+    EXPECT_EQ(aux.channels.Get(), QList<qint32>{3});
 }
 
 }  // namespace

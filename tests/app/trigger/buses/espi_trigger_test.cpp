@@ -11,6 +11,12 @@
 
 namespace {
 
+TEST(EspiTrigger, AFreshBlockHoldsTheDefaultsAndEditsOutliveAFileAReopeningAndACancelledDefault) {
+    // 15 ns at 4 ns a period: 3 periods and 6 eighths.
+    ExpectFreshBlock(TrigType::Espi, {584, "63 00 00 10 00 00 00"});
+    ExpectEditsOutliveAFileAReopeningAndACancelledDefault(TrigType::Espi);
+}
+
 TEST(EspiTrigger, TakesNoTwoLinesOnOneInput) {
     TrigParam_Protocol trigger(TrigType::Espi);
     QString refusal;

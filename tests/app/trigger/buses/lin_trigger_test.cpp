@@ -4,6 +4,14 @@
 
 namespace {
 
+TEST(LinTrigger, AFreshBlockHoldsTheDefaultsAndEditsOutliveAFileAReopeningAndACancelledDefault) {
+    // 26042 and 13021 samples to a 9600 bit/s bit and its half.
+    ExpectFreshBlock(TrigType::Lin, {297, "00 00 BA 65 00 DD 32 00"});
+    // What a Default keeps, as the edits moved it on by one.
+    ExpectEditsOutliveAFileAReopeningAndACancelledDefault(
+        TrigType::Lin, [](const User& user) { user.Choose("cbLinVersion", "LIN 2.2"); });
+}
+
 TEST(LinTrigger, SplitsBitTimesAndPacksTheProtectedIdentifier) {
     TrigParam_Protocol trigger(TrigType::Lin);
     Edit(trigger, [](const User& user) {
@@ -37,6 +45,16 @@ TEST(LinTrigger, SplitsBitTimesAndPacksTheProtectedIdentifier) {
     });
     // 1.5 Mbit/s: 166.67 samples, rounded to 167, and its half.
     EXPECT_EQ(Hex(trigger.buffer.Get(), 139, 144), "A7 00 00 53 00 00");
+}
+
+TEST(LinTrigger, TheIdentifierAndParityTakeEightBitsAtMost) {
+    TrigParam_Protocol lin(TrigType::Lin);
+    Edit(lin, [](const User& user) {
+        for (const char* field : {"edID_Value", "edParity"}) {
+            user.Type(field, "000000000001b");
+            EXPECT_EQ(user.Text(field), "00000000") << field;
+        }
+    });
 }
 
 }  // namespace

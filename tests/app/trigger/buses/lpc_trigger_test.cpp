@@ -9,6 +9,12 @@
 
 namespace {
 
+TEST(LpcTrigger, AFreshBlockHoldsTheDefaultsAndEditsOutliveAFileAReopeningAndACancelledDefault) {
+    // Rising edge, no error trigger, then a first record for any start of frame.
+    ExpectFreshBlock(TrigType::Lpc, {324, "01 00 00 00 00 00 00 00"});
+    ExpectEditsOutliveAFileAReopeningAndACancelledDefault(TrigType::Lpc);
+}
+
 TEST(LpcTrigger, EachCycleTypeShowsItsFrameAndSendsItsFields) {
     ExpectBytesAfter(
         TrigType::Lpc,

@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
+
 #include "tests/app/trigger/trigger_user.h"
 
 namespace {
+
+TEST(MdioTrigger, AFreshBlockHoldsTheDefaultsAndEditsOutliveAFileAReopeningAndACancelledDefault) {
+    // 32 preamble bits; positions of 20 and 60 ns, 100 ns a bit, in 4 ns periods.
+    ExpectFreshBlock(TrigType::Mdio, {212, "00 1F 00"});
+    ExpectEditsOutliveAFileAReopeningAndACancelledDefault(TrigType::Mdio);
+}
 
 TEST(MdioTrigger, SendsOperandsAndNegationForEachOperator) {
     const auto record = [](const Steps& steps) { return Hex(BufferAfter(TrigType::Mdio, steps), 140, 148); };
@@ -39,6 +47,14 @@ TEST(MdioTrigger, SendsOperandsAndNegationForEachOperator) {
     Edit(trigger, [](const User& user) {
         EXPECT_EQ(user.Text("lbRegAdrRange1") + "|" + user.Text("lbRegAdrRange2"), "R >|OR  R <");
         EXPECT_EQ(user.Text("edRegAdr2"), "09h");
+    });
+}
+
+TEST(MdioTrigger, TheFieldsHaveTheTitlesOfTheirForm) {
+    TrigParam_Protocol mdio(TrigType::Mdio);
+    Edit(mdio, [](const User& user) {
+        EXPECT_EQ(user.Find<QGroupBox>("frame").title() + " " + user.Find<QGroupBox>("frame_2").title(),
+                  "PHYADR (P) REGADR (R)");
     });
 }
 

@@ -9,6 +9,12 @@
 
 namespace {
 
+TEST(MiiTrigger, AFreshBlockHoldsTheDefaultsAndEditsOutliveAFileAReopeningAndACancelledDefault) {
+    // MII, the rising edge.
+    ExpectFreshBlock(TrigType::Mii, {528, "00 00 10 00 00 00 00"});
+    ExpectEditsOutliveAFileAReopeningAndACancelledDefault(TrigType::Mii);
+}
+
 TEST(MiiTrigger, SendsEveryLineAndTheTypeAndComparesTheDirection) {
     TrigParam_Protocol trigger(TrigType::Mii);
     Edit(trigger);

@@ -13,6 +13,12 @@
 
 namespace {
 
+TEST(MiniLedTrigger, AFreshBlockHoldsTheDefaultsAndEditsOutliveAFileAReopeningAndACancelledDefault) {
+    // One sampling phase at 20 MHz; no magnification.
+    ExpectFreshBlock(TrigType::MiniLed, {440, "80 00 00 00 00 00 00 00 00 00 01"});
+    ExpectEditsOutliveAFileAReopeningAndACancelledDefault(TrigType::MiniLed);
+}
+
 TEST(MiniLedTrigger, SendsThePatternLastByteFirstAndReopensItAsTyped) {
     const struct {
         bool shift;

@@ -4,6 +4,11 @@
 
 namespace {
 
+TEST(ProfiBusTrigger, AFreshBlockHoldsTheDefaultsAndEditsOutliveAFileAReopeningAndACancelledDefault) {
+    ExpectFreshBlock(TrigType::Profibus, {399, "BA 65 DD 32 00 00"});
+    ExpectEditsOutliveAFileAReopeningAndACancelledDefault(TrigType::Profibus);
+}
+
 TEST(ProfiBusTrigger, EachDelimiterHasItsFieldsAndSlowRatesSaturate) {
     TrigParam_Protocol trigger(TrigType::Profibus);
     Edit(trigger, [](const User& user) {

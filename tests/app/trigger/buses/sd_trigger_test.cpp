@@ -18,6 +18,19 @@
 
 namespace {
 
+TEST(SdTrigger, AFreshBlockHoldsTheDefaultsAndEditsOutliveAFileAReopeningAndACancelledDefault) {
+    // 4-bit data; 5 ns device delay, 1 tick and 2 eighths; a gap of 10 ms in thousands of 4 ns ticks, on, CMD
+    // only; no CRC-status time-out.
+    ExpectFreshBlock(TrigType::Sd, {528, "01 00 21 C4 09 00 C0 FF FF FF 2F"});
+    ExpectEditsOutliveAFileAReopeningAndACancelledDefault(TrigType::Sd);
+}
+
+TEST(EmmcTrigger, AFreshBlockHoldsTheDefaultsAndEditsOutliveAFileAReopeningAndACancelledDefault) {
+    // The same dialog: a fresh block is an SD card's.
+    ExpectFreshBlock(TrigType::Emmc, {528, "01 00 21 C4 09 00 C0 FF FF FF 2F"});
+    ExpectEditsOutliveAFileAReopeningAndACancelledDefault(TrigType::Emmc);
+}
+
 void Click(QWidget& dialog, const char* button) {
     dialog.findChild<QAbstractButton*>(button)->click();
 }

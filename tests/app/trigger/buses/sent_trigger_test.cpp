@@ -6,6 +6,12 @@
 
 namespace {
 
+TEST(SentTrigger, AFreshBlockHoldsTheDefaultsAndEditsOutliveAFileAReopeningAndACancelledDefault) {
+    // 750 samples in a 3 us tick; six nibbles, fast messages, the recommended CRC.
+    ExpectFreshBlock(TrigType::Sent, {288, "EE 02 00 00 16 04 00"});
+    ExpectEditsOutliveAFileAReopeningAndACancelledDefault(TrigType::Sent);
+}
+
 TEST(SentTrigger, PacksOnlyTheComparedNibblesAndDropsWhatThe2008EditionLacks) {
     TrigParam_Protocol trigger(TrigType::Sent);
     Edit(trigger, [](const User& user) {

@@ -11,6 +11,14 @@
 
 namespace {
 
+TEST(SFlashTrigger, AFreshBlockHoldsTheDefaultsAndEditsOutliveAFileAReopeningAndACancelledDefault) {
+    // tCLQV 8 ns, a glitch of 8 ns, tSHSL 4 ns; a single command of 8 cycles, its end count 8.
+    ExpectFreshBlock(TrigType::SerialFlash, {484, "08 02 01 08 02 81 00 00 00 00 08 00 00 00 00 00 00 00 00 08", 101});
+    // What a Default keeps, as the edits moved it on by one.
+    ExpectEditsOutliveAFileAReopeningAndACancelledDefault(TrigType::SerialFlash,
+                                                          [](const User& user) { user.Choose("cbGlitchTrig", "Low"); });
+}
+
 TEST(SFlashTrigger, EncodesAQuadReadACommandPairAndAnOctalDtrAddress) {
     TrigParam_Protocol trigger(TrigType::SerialFlash);
     Edit(trigger, [](const User& user) {

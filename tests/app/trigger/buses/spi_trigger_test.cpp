@@ -4,6 +4,11 @@
 
 namespace {
 
+TEST(SpiTrigger, AFreshBlockHoldsTheDefaultsAndEditsOutliveAFileAReopeningAndACancelledDefault) {
+    ExpectFreshBlock(TrigType::Spi, {424, "00 00 10 27 00 08 00"});
+    ExpectEditsOutliveAFileAReopeningAndACancelledDefault(TrigType::Spi);
+}
+
 TEST(SpiTrigger, PacksItsWordsAndComparesNothingThatWasNotTyped) {
     QByteArray buffer = BufferAfter(TrigType::Spi, [](const User& user) {
         user.Click("raFixOfs");

@@ -4,6 +4,11 @@
 
 namespace {
 
+TEST(SpmiTrigger, AFreshBlockHoldsTheDefaultsAndEditsOutliveAFileAReopeningAndACancelledDefault) {
+    ExpectFreshBlock(TrigType::Spmi, {464, "00 00 00 4B 00 00 00"});
+    ExpectEditsOutliveAFileAReopeningAndACancelledDefault(TrigType::Spmi);
+}
+
 TEST(SpmiTrigger, PacksEventsTimeoutAndTypedFieldsAndSendsTheHiddenAux) {
     TrigParam_Protocol trigger(TrigType::Spmi);
     Edit(trigger, [](const User& user) {

@@ -7,6 +7,11 @@
 
 namespace {
 
+TEST(Svi2Trigger, AFreshBlockHoldsTheDefaultsAndEditsOutliveAFileAReopeningAndACancelledDefault) {
+    ExpectFreshBlock(TrigType::Svi2, {284, "22 00 00"});
+    ExpectEditsOutliveAFileAReopeningAndACancelledDefault(TrigType::Svi2);
+}
+
 TEST(Svi2Trigger, PacksTheSvdFieldsAndSwapsTheComparisonBits) {
     TrigParam_Protocol trigger(TrigType::Svi2);
     Edit(trigger, [](const User& user) {

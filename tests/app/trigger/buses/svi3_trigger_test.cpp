@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include "common/clause/buses/svi3_clause_struct.h"
@@ -12,6 +13,18 @@
 #include "tests/app/trigger/trigger_user.h"
 
 namespace {
+
+TEST(Svi3Trigger, AFreshBlockHoldsTheDefaultsAndEditsOutliveAFileAReopeningAndACancelledDefault) {
+    ExpectFreshBlock(TrigType::Svi3, {216, "20 05 64 01 00 00 00"});
+    ExpectEditsOutliveAFileAReopeningAndACancelledDefault(TrigType::Svi3, {}, [](const User& user) {
+        // The one thing that a Default keeps: the simple trigger.
+        for (QCheckBox* box : user.Dialog().findChildren<QCheckBox*>(QRegularExpression("^ckSV[DT](Start|End)$"))) {
+            if (box->isChecked()) {
+                box->click();
+            }
+        }
+    });
+}
 
 /// Types an offset as the user would, and returns the message that it brought up, if any.
 QString TypeRegOffset(const User& user, const QString& offset) {

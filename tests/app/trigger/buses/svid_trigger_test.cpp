@@ -9,6 +9,11 @@
 
 namespace {
 
+TEST(SvidTrigger, AFreshBlockHoldsTheDefaultsAndEditsOutliveAFileAReopeningAndACancelledDefault) {
+    ExpectFreshBlock(TrigType::Svid, {216, "80 00 00 FF FF 00 00 00 00 FF FF"});
+    ExpectEditsOutliveAFileAReopeningAndACancelledDefault(TrigType::Svid);
+}
+
 TEST(SvidTrigger, ListsAndPayloadsFillTheRecordAndAuxMarksEveryOne) {
     TrigParam_Protocol trigger(TrigType::Svid);
     Edit(trigger, [](const User& user) {

@@ -8,6 +8,16 @@
 
 namespace {
 
+TEST(UartTrigger, AFreshBlockHoldsTheDefaultsAndEditsOutliveAFileAReopeningAndACancelledDefault) {
+    ExpectFreshBlock(TrigType::Uart, {416, "00 00 BA 65 00 DD 32 00 04 00 00"});
+    ExpectEditsOutliveAFileAReopeningAndACancelledDefault(TrigType::Uart);
+}
+
+TEST(ModBusTrigger, AFreshBlockHoldsTheDefaultsAndEditsOutliveAFileAReopeningAndACancelledDefault) {
+    ExpectFreshBlock(TrigType::Modbus, {416, "00 00 BA 65 00 DD 32 00 03 00 02"});
+    ExpectEditsOutliveAFileAReopeningAndACancelledDefault(TrigType::Modbus);
+}
+
 TEST(UartTrigger, KeepsWideWordsAndSaturatesSlowRates) {
     TrigParam_Protocol trigger(TrigType::Uart);
     Edit(trigger, [](const User& user) {

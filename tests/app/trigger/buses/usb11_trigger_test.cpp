@@ -6,6 +6,12 @@
 
 namespace {
 
+TEST(Usb11Trigger, AFreshBlockHoldsTheDefaultsAndEditsOutliveAFileAReopeningAndACancelledDefault) {
+    // 167 and 83 samples to a low-speed bit and its half; full speed.
+    ExpectFreshBlock(TrigType::Usb11, {297, "A7 53 02 00 00 00 00 00"});
+    ExpectEditsOutliveAFileAReopeningAndACancelledDefault(TrigType::Usb11);
+}
+
 TEST(Usb11Trigger, ComparesThePidAndTheAddressWithEachOperator) {
     const auto record = [](const Steps& steps) { return Hex(BufferAfter(TrigType::Usb11, steps), 145, 163); };
     EXPECT_EQ(record([](const User& user) { user.Choose("cbPIDSel", "SETUP"); }),

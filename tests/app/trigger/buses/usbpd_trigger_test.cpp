@@ -4,6 +4,12 @@
 
 namespace {
 
+TEST(UsbPdTrigger, AFreshBlockHoldsTheDefaultsAndEditsOutliveAFileAReopeningAndACancelledDefault) {
+    // 417 and 208 samples to a half and a quarter of a 300 kbit/s bit; 30 quarters in 25 us.
+    ExpectFreshBlock(TrigType::UsbPd, {320, "A1 01 D0 00 1E 00 00"});
+    ExpectEditsOutliveAFileAReopeningAndACancelledDefault(TrigType::UsbPd);
+}
+
 TEST(UsbPdTrigger, SendsTheOrderedSetAndTheDataObjectAtItsPosition) {
     ExpectBytesAfter(
         TrigType::UsbPd,

@@ -1,10 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
 
 #include "tests/app/trigger/trigger_user.h"
 
 namespace {
+
+TEST(XBaseT1sTrigger, AFreshBlockHoldsTheDefaultsAndEditsOutliveAFileAReopeningAndACancelledDefault) {
+    ExpectFreshBlock(TrigType::TenBaseT1s, {564, "00 00 00 61 05 0F 19 10"});
+    // What a Default keeps, as the edits moved it on by one.
+    ExpectEditsOutliveAFileAReopeningAndACancelledDefault(TrigType::TenBaseT1s,
+                                                          [](const User& user) { user.Set("spData", 1); });
+}
 
 TEST(XBaseT1sTrigger, ComparesIpv4AddressesWholeAtTheirOffset) {
     TrigParam_Protocol trigger(TrigType::TenBaseT1s);
@@ -37,6 +48,20 @@ TEST(XBaseT1sTrigger, ComparesIpv4AddressesWholeAtTheirOffset) {
     buffer = trigger.buffer.Get();
     // The offset's bits 8-10 share a byte with its flag; one byte compared.
     ExpectBytes(buffer, {{181, 183, "DB 85 01"}, {194, 194, "FF"}});
+}
+
+TEST(XBaseT1sTrigger, TheGroupsHaveTheTitlesOfTheirFormAndDashesPartTheAddressBytes) {
+    TrigParam_Protocol t1s(TrigType::TenBaseT1s);
+    Edit(t1s, [](const User& user) {
+        EXPECT_EQ(user.Find<QGroupBox>("gbRaw").title(), "Raw Data");
+        // Five dashes between the six bytes of each address.
+        const QWidget& editor = *user.Find<QTabWidget>("tabConditions").currentWidget();
+        EXPECT_EQ(std::ranges::count_if(editor.findChildren<QLabel*>(),
+                                        [](const QLabel* label) { return label->isVisible() && label->text() == "-"; }),
+                  10);
+        user.Choose("cbDataType", "IPv4 ");
+        EXPECT_EQ(user.Find<QGroupBox>("gbIPv4").title(), "IPv4");
+    });
 }
 
 }  // namespace
