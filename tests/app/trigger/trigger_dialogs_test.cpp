@@ -16,7 +16,6 @@
 #include <QtTest/QTest>
 
 #include "common/clause/buses/clause_buses.h"
-#include "common/clause/buses/lpc_frames.h"
 #include "common/widgets/ov_spin_box.h"
 #include "tests/app/trigger/trigger_user.h"
 
