@@ -4,6 +4,7 @@
 
 #include "common/device/device_models.h"
 #include "common/frame/hur_history.h"
+#include "common/trigger/trig_param_set.h"
 #include "hwctrl/driver/rv7k_hw.h"
 #include "hwctrl/frame_buffers.h"
 #include "hwctrl/processing/post_processor.h"
@@ -92,6 +93,8 @@ struct OsqHwCtrl::State {
     /// Held to drive the stack and to use the members below.
     TurnLock turn;
     SettingsProvider provider;
+    /// Set before the first ApplySettings, and then only read.
+    TriggerLock triggerLock;
     CtrlPanelParam applied;
     WAVE_DATA frame;
     FrameBuffers buffers;
@@ -107,6 +110,10 @@ OsqHwCtrl::~OsqHwCtrl() {
 void OsqHwCtrl::SetSettingsProvider(SettingsProvider provider) {
     const std::scoped_lock lock(m->turn);
     m->provider = std::move(provider);
+}
+
+void OsqHwCtrl::SetTriggerLock(TriggerLock lock) {
+    m->triggerLock = std::move(lock);
 }
 
 void OsqHwCtrl::SetFirmwareFolder(const QString& folder) {
@@ -203,6 +210,14 @@ QList<qint64> OsqHwCtrl::GetVoltOffsetList(int unit) {
 }
 
 bool OsqHwCtrl::ApplySettings(const CtrlPanelParam& panel) {
+    // The host's lock is never held with the turn, so that neither can wait for the other.
+    std::unique_ptr<TrigParam> copy;
+    if (const TrigParam* current = panel.CurrentTrigParam(); current && m->triggerLock) {
+        const std::unique_lock triggers = m->triggerLock();
+        copy = CopyTrigParam(*current);
+    }
+    const TrigParam* trigger = copy ? copy.get() : panel.CurrentTrigParam();
+
     const std::scoped_lock lock(m->turn);
     const UnitStack::Units units = m->stack.Opened();
     if (units.empty()) {
@@ -214,7 +229,7 @@ bool OsqHwCtrl::ApplySettings(const CtrlPanelParam& panel) {
     }
     m->applied = panel;
     for (int position = 0; position < std::ssize(units); ++position) {
-        PushSettings(panel, *units[position], position);
+        PushSettings(panel, trigger, *units[position], position);
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 
 #include <QStringList>
 #include <QVariant>
@@ -27,6 +28,8 @@ class OSQ_EXPORT OsqHwCtrl {
 public:
     /// Answers the host's settings by id. Only id 0 is asked for: the folder that keeps the calibration files.
     using SettingsProvider = std::function<QVariant(int id)>;
+    /// Takes the lock under which the host changes the trigger objects that its settings point to.
+    using TriggerLock = std::function<std::unique_lock<std::mutex>()>;
 
     /// Flag of `ReadWaveform`: fetch even if the frame at hand is complete.
     static constexpr int kForceFetch = 1;
@@ -38,6 +41,10 @@ public:
     ~OsqHwCtrl();
 
     void SetSettingsProvider(SettingsProvider provider);
+    /// Before the first ApplySettings. With it, ApplySettings copies the current trigger under the lock, before it
+    /// takes its turn, and maps the copy; without it, the trigger objects are the caller's alone and are mapped
+    /// themselves.
+    void SetTriggerLock(TriggerLock lock);
     /// Before the first scan: take firmware from this folder, which ends in "/", and never from the working directory.
     void SetFirmwareFolder(const QString& folder);
 

@@ -37,7 +37,7 @@ void PushChannel(const CtrlPanelParam& panel, AbstractOsqHW& unit, int channel) 
 
 }  // namespace
 
-void PushSettings(const CtrlPanelParam& panel, AbstractOsqHW& unit, int position) {
+void PushSettings(const CtrlPanelParam& panel, const TrigParam* trigger, AbstractOsqHW& unit, int position) {
     unit.SetParam(HwParam::kAdcBits, panel.adcBits);
     unit.SetParam(HwParam::kAcqMode, Code(panel.acqMode));
     unit.SetParam(HwParam::kSampleRate, panel.sampleRate);
@@ -60,7 +60,7 @@ void PushSettings(const CtrlPanelParam& panel, AbstractOsqHW& unit, int position
     for (int channel = 0; channel < kChannelsPerUnit; ++channel) {
         PushChannel(panel, unit, position * kChannelsPerUnit + channel);
     }
-    if (const TrigParam* trigger = panel.CurrentTrigParam()) {
+    if (trigger) {
         unit.SetParam(HwParam::kTrigger, trigger);
     }
     unit.SetParam(HwParam::kChannelLoad, ChannelLoad(panel));

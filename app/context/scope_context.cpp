@@ -22,6 +22,10 @@ ScopeContext::ScopeContext(QWidget* window)
     : m_window(window),
       m_hardware(std::make_unique<OsqHwCtrl>(NormalizePath(QCoreApplication::applicationDirPath() + '/'))) {
     m_hardware->SetSettingsProvider(GetEnvSetting);
+    m_hardware->SetTriggerLock([this] {
+        WfmSubWnd* tab = m_current;
+        return tab ? tab->Document().LockTriggers() : std::unique_lock<std::mutex>();
+    });
 }
 
 ScopeContext::~ScopeContext() {

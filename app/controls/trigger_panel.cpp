@@ -41,6 +41,20 @@ void SettlePatternMode(TrigParam_Pattern& pattern) {
     }
 }
 
+/// Brings what a file or a remote command stored into the terms that the panel shows. The acquisition thread copies the
+/// trigger meanwhile, so the tab's lock is held.
+void SettleStoredTrigger(ScopeContext& context, TrigParam& trigger) {
+    std::unique_lock<std::mutex> lock;
+    if (WfmSubWnd* tab = context.CurrentWfmSubWnd()) {
+        lock = tab->Document().LockTriggers();
+    }
+    if (auto* event = TrigCast<TrigParam_B_Event>(&trigger)) {
+        event->eventCount = std::clamp(event->eventCount, 1, kMaxTrigEventCount);
+    } else if (auto* pattern = TrigCast<TrigParam_Pattern>(&trigger)) {
+        SettlePatternMode(*pattern);
+    }
+}
+
 void FitToCurrentPage(QStackedWidget* stack) {
     QLayout* page = stack->currentWidget()->layout();
     page->invalidate();
@@ -268,6 +282,7 @@ void TriggerPanel::UpdateTrigInfo(const CtrlPanelParam& panel, int scope) {
     if (!(scope & Refresh::kValues) || !trigger) {
         return;
     }
+    SettleStoredTrigger(m_context, *trigger);
     ShowChoice(m_form.bnTrigWaitMode, panel.trigSweep != TrigSweep::Auto);
     ShowSourcesAndLevels(*trigger, panel);
     UpdateTrigMethodButton(trigger);
@@ -279,10 +294,9 @@ void TriggerPanel::UpdateTrigInfo(const CtrlPanelParam& panel, int scope) {
         ShowChoice(m_form.videoType.control, qint64(video->triggerOn));
         const QSignalBlocker quiet(m_form.scanLine.control);
         m_form.scanLine.control->setValue(video->line);
-    } else if (auto* event = TrigCast<TrigParam_B_Event>(trigger)) {
-        event->eventCount = std::clamp(event->eventCount, 1, kMaxTrigEventCount);
+    } else if (const auto* event = TrigCast<TrigParam_B_Event>(trigger)) {
         m_form.count.control->setText(QString::number(event->eventCount));
-    } else if (auto* pattern = TrigCast<TrigParam_Pattern>(trigger)) {
+    } else if (const auto* pattern = TrigCast<TrigParam_Pattern>(trigger)) {
         UpdatePatternIcons(*pattern);
     }
 }
@@ -312,8 +326,7 @@ void TriggerPanel::UpdateTrigMethodButton(TrigParam* trigger) {
     }
 }
 
-void TriggerPanel::UpdatePatternIcons(TrigParam_Pattern& pattern) {
-    SettlePatternMode(pattern);
+void TriggerPanel::UpdatePatternIcons(const TrigParam_Pattern& pattern) {
     for (int input = 0; input < int(m_patternStates.size()); ++input) {
         m_patternStates[input]->Show(PatternPictures(input), int(pattern.state[input]));
     }

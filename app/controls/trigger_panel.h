@@ -37,7 +37,7 @@ private:
     void PrepareTrigPanel(qint32 type);
     void ShowSourcesAndLevels(const TrigParam& trigger, const CtrlPanelParam& panel);
     void UpdateTrigMethodButton(TrigParam* trigger);
-    void UpdatePatternIcons(TrigParam_Pattern& pattern);
+    void UpdatePatternIcons(const TrigParam_Pattern& pattern);
     void on_ThresBtnClicked(int index);
 
     ScopeContext& m_context;

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 #include "app/subwindow/shared_value.h"
 #include "common/analysis/wave_cal_data.h"
@@ -43,6 +44,9 @@ public:
     /// returns what `edit` does. `edit` runs under the lock and must not call back into the document.
     ChangeMask EditCtrlParam(const Edit& edit);
     TrigParamSet& TrigParams() { return m_trigParams; }
+    /// The lock under which EditCtrlParam runs. Another thread holds it to copy the trigger objects, which every copy
+    /// of the settings shares; nothing that waits for another thread may be done under it.
+    [[nodiscard]] std::unique_lock<std::mutex> LockTriggers() const { return std::unique_lock(m_panelMutex); }
 
     /// These touch only their own part of the current settings.
     MEAS_SETTINGS GetMeasSettings() const;

@@ -12,6 +12,15 @@ std::unique_ptr<TrigParam> CreateOneOf(qint32 type) {
     return created;
 }
 
+template <typename... Types>
+std::unique_ptr<TrigParam> CopyOneOf(const TrigParam& trigger) {
+    std::unique_ptr<TrigParam> copy;
+    ((Types::kTypeId == trigger.TypeId() ? void(copy = std::make_unique<Types>(static_cast<const Types&>(trigger)))
+                                         : void()),
+     ...);
+    return copy;
+}
+
 }  // namespace
 
 std::unique_ptr<TrigParam> CreateTrigParam(qint32 code) {
@@ -20,6 +29,17 @@ std::unique_ptr<TrigParam> CreateTrigParam(qint32 code) {
     return CreateOneOf<TrigParam_Edge, TrigParam_Video, TrigParam_Width, TrigParam_Runt, TrigParam_Pattern,
                        TrigParam_State, TrigParam_Timeout, TrigParam_Transition, TrigParam_SetupHold, TrigParam_B_Trig,
                        TrigParam_B_Event, TrigParam_Window>(TrigTypeOf(code));
+}
+
+std::unique_ptr<TrigParam> CopyTrigParam(const TrigParam& trigger) {
+    // Other libraries make protocol triggers of their own kinds under the same codes.
+    if (const auto* protocol = dynamic_cast<const TrigParam_Protocol*>(&trigger))
+        return std::make_unique<TrigParam_Protocol>(*protocol);
+    if (IsProtocolTrig(trigger.TypeId()))
+        return nullptr;
+    return CopyOneOf<TrigParam_Edge, TrigParam_Video, TrigParam_Width, TrigParam_Runt, TrigParam_Pattern,
+                     TrigParam_State, TrigParam_Timeout, TrigParam_Transition, TrigParam_SetupHold, TrigParam_B_Trig,
+                     TrigParam_B_Event, TrigParam_Window>(trigger);
 }
 
 TrigParamSet::TrigParamSet() {

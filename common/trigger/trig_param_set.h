@@ -9,6 +9,9 @@
 
 /// A new object with the defaults of a plain type or a protocol; null for any other code.
 std::unique_ptr<TrigParam> CreateTrigParam(qint32 code);
+/// An object of its own with every field of `trigger`, for a thread that must not read the shared one while it is
+/// changed; null for a kind of trigger that this library does not make.
+std::unique_ptr<TrigParam> CopyTrigParam(const TrigParam& trigger);
 
 /// Owns one parameter object of every trigger type: the plain types, then the protocols. It must
 /// outlive every CtrlPanelParam that has adopted its lists, and their copies.

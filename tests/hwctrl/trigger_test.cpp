@@ -143,6 +143,25 @@ TEST_F(Trigger, Pattern) {
     EXPECT_THAT(TriggerUs(), At(41));
 }
 
+// A host that changes its trigger objects under a lock of its own: each unit gets the trigger as it stood under that
+// lock, which is free again once the settings are applied.
+TEST_F(Trigger, IsTakenUnderTheHostsLock) {
+    auto& edge = Use<TrigParam_Edge>();
+    const auto edgeUs = [this] { return 20 * Volts(Acquire(), 3, 5000); };
+    EXPECT_THAT(edgeUs(), testing::AnyOf(At(10), At(20), At(40), At(60)));
+    std::mutex triggers;
+    int taken = 0;
+    hw->SetTriggerLock([&] {
+        std::unique_lock lock(triggers);
+        ++taken;
+        edge.slope = TrigSlope::Falling;
+        return lock;
+    });
+    EXPECT_THAT(edgeUs(), testing::AnyOf(At(12), At(25), At(41), At(70)));
+    EXPECT_EQ(taken, 1);
+    EXPECT_TRUE(std::unique_lock(triggers, std::try_to_lock).owns_lock());
+}
+
 TEST_F(Trigger, ExternalInputAndHoldoff) {
     bench->Set("external", Train({{45, 46, 3}, {75, 76, 3}}));
     Use<TrigParam_Edge>().SetSource(0, kTrigSourceExternal);

@@ -45,7 +45,10 @@ TEST_F(TriggerEditors, AWidthIsRoundedLimitedAndReopensInItsLargestUnit) {
 
 TEST_F(TriggerEditors, TheTriggerFollowsTheDialogAndCancelRestoresIt) {
     auto& width = Select<TrigParam_Width>(TrigType::Width);
-    width.polarity = TrigPolarity::Negative;
+    context.Edit([&](CtrlPanelParam&) {
+        width.polarity = TrigPolarity::Negative;
+        return Change::kNone;
+    });
     const QByteArray before = width.Save();
     const auto edit = [&](const DialogDriver& dialog) {
         EXPECT_EQ(dialog.Get<QComboBox>("cbWidthTriggerMatch")->currentText(), "0");
@@ -73,7 +76,10 @@ TEST_F(TriggerEditors, EachTypeEditsItsOwnTimeAndMatchTypes) {
     EXPECT_EQ(runt.time.value, 0);
 
     auto& pattern = Select<TrigParam_Pattern>(TrigType::Pattern);
-    pattern.condition = PatternCondition::Range;
+    context.Edit([&](CtrlPanelParam&) {
+        pattern.condition = PatternCondition::Range;
+        return Change::kNone;
+    });
     Run(form.trigger.bnPatternR1, [](const DialogDriver& dialog) { TypeTime(dialog, "3", "us"); });
     Run(form.trigger.bnPatternR2, [](const DialogDriver& dialog) { TypeTime(dialog, "7", "ms"); });
     EXPECT_EQ(pattern.time.Ns(), 3e3);

@@ -28,6 +28,25 @@ TEST(TrigParamSet, HoldsEveryTypeInFileOrder) {
     EXPECT_EQ(set.Find(12), nullptr);
 }
 
+TEST(TrigParamSet, EveryKindIsCopiedWhole) {
+    const TrigParamSet set;
+    for (TrigParam* trigger : set.Objects()) {
+        trigger->SetSource(1, 3);
+        trigger->SetLevel(1, 700'000);
+        trigger->SetLaFlag(true);
+        if (TrigParam_Protocol* bus = AsProtocolTrigger(trigger)) {
+            bus->channels = {2, 0};
+            bus->buffer = QByteArray(12, 'y');
+        }
+        const std::unique_ptr<TrigParam> copy = CopyTrigParam(*trigger);
+        ASSERT_NE(copy, nullptr) << trigger->TypeId();
+        EXPECT_EQ(copy->TypeId(), trigger->TypeId());
+        EXPECT_EQ(copy->Save(), trigger->Save()) << trigger->TypeId();
+        EXPECT_EQ(copy->GetLaFlag(), trigger->GetLaFlag());
+        EXPECT_EQ(copy->ChannelBytes(true, 16), trigger->ChannelBytes(true, 16));
+    }
+}
+
 TEST(PlainTrigger, StoresItsFieldsBigEndianInOrder) {
     TrigParam_Width width;
     width.SetSource(0, 3);
