@@ -1,0 +1,48 @@
+#include "apicore/analysers/common/work_pool.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace {
+
+// Every piece runs once, whatever the width of the pool and the number of pieces.
+TEST(WorkPool, RunsEveryPieceOnce) {
+    for (const int threads : {0, 1, 3}) {
+        ev::WorkPool pool(threads);
+        EXPECT_EQ(pool.Width(), threads + 1);
+        for (const size_t count : {size_t{0}, size_t{1}, size_t{2}, size_t{1000}}) {
+            std::vector<std::atomic<int>> calls(count);
+            pool.ForEach(count, [&](size_t index) { ++calls[index]; });
+            for (size_t index = 0; index < count; ++index) {
+                EXPECT_EQ(calls[index].load(), 1) << threads << " threads, piece " << index << " of " << count;
+            }
+        }
+    }
+}
+
+// A piece may run a loop of its own, and loops of several callers at once all end, even with every thread busy.
+TEST(WorkPool, LoopsWithinLoopsAndFromSeveralThreadsEnd) {
+    ev::WorkPool pool(2);
+    std::atomic<int> inner{0};
+    pool.ForEach(8, [&](size_t) { pool.ForEach(16, [&](size_t) { ++inner; }); });
+    EXPECT_EQ(inner.load(), 8 * 16);
+
+    std::vector<int64_t> sums(4);
+    std::vector<std::thread> callers;
+    for (size_t caller = 0; caller < sums.size(); ++caller) {
+        callers.emplace_back([&, caller] {
+            std::vector<int64_t> squares(500);
+            pool.ForEach(squares.size(), [&](size_t index) { squares[index] = static_cast<int64_t>(index * index); });
+            sums[caller] = std::accumulate(squares.begin(), squares.end(), int64_t{0});
+        });
+    }
+    for (std::thread& caller : callers) {
+        caller.join();
+    }
+    for (const int64_t sum : sums) {
+        EXPECT_EQ(sum, 41541750);
+    }
+}
+
+}  // namespace
