@@ -1,5 +1,7 @@
 #include "apicore/base/spill_files.h"
 
+#include <vector>
+
 #include <QDirIterator>
 #include <QThread>
 
@@ -8,6 +10,8 @@
 namespace {
 
 constexpr int kFileRetryMs = 50;
+/// Pieces of a file up to this size are written together.
+constexpr size_t kGatheredBytes = 64 * 1024;
 constexpr int kFolderRetryMs = 100;
 constexpr int kFolderAttempts = 51;
 const QLatin1String kSpillFolderEnding("temp/ev");
@@ -69,18 +73,36 @@ bool WriteFileWithRetry(const QString& path, const QByteArray& data, int attempt
 bool WriteFileWithRetry(const QString& path, const std::function<bool(const FilePieceWriter&)>& produce, int attempts) {
     return Retry(attempts, kFileRetryMs, [&] {
         ClearFileProtection(path);
-        // Unbuffered: the pieces are large, and a copy into Qt's buffer would only cost time.
+        // Unbuffered: large pieces go to the file as they are, and a copy into Qt's buffer would only cost time.
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             return false;
         }
         qint64 written = 0;
-        const bool whole = produce([&](std::span<const char> piece) {
-            const auto size = static_cast<qint64>(piece.size());
+        const auto put = [&](const char* bytes, qint64 size) {
             written += size;
-            return file.write(piece.data(), size) == size;
+            return file.write(bytes, size) == size;
+        };
+        // Small pieces are gathered: a short frame's file is dozens of them, and a call into the system for each costs
+        // more than the rest of the file.
+        std::vector<char> gathered;
+        const auto putGathered = [&] {
+            const bool done = gathered.empty() || put(gathered.data(), std::ssize(gathered));
+            gathered.clear();
+            return done;
+        };
+        const bool whole = produce([&](std::span<const char> piece) {
+            if (gathered.size() + piece.size() > kGatheredBytes && !putGathered()) {
+                return false;
+            }
+            if (piece.size() >= kGatheredBytes) {
+                return put(piece.data(), std::ssize(piece));
+            }
+            gathered.reserve(kGatheredBytes);
+            gathered.insert(gathered.end(), piece.begin(), piece.end());
+            return true;
         });
-        return whole && file.flush() && file.size() == written;
+        return whole && putGathered() && file.flush() && file.size() == written;
     });
 }
 

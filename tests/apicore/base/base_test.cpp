@@ -126,6 +126,21 @@ TEST(SpillFolder, AFileWrittenInPiecesHoldsThemAllOrFailsWhenOneIsRefused) {
     QByteArray data;
     EXPECT_TRUE(WriteFileWithRetry(path, twoPieces) && ReadFileWithRetry(path, data) && data == "abcdefg");
 
+    // Small and large pieces, some of which are gathered before they are written, come out in their order.
+    QByteArray expected;
+    const auto manyPieces = [&](const FilePieceWriter& write) {
+        expected.clear();
+        for (const int size : {2, 70'000, 3, 65'536, 1, 40'000, 40'000, 1'000'000, 7}) {
+            const QByteArray piece(size, static_cast<char>('a' + expected.size() % 26));
+            expected += piece;
+            if (!write(std::span(piece.constData(), piece.size()))) {
+                return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(WriteFileWithRetry(path, manyPieces) && ReadFileWithRetry(path, data) && data == expected);
+
     int attempts = 0;
     EXPECT_FALSE(WriteFileWithRetry(
         path, [&](const FilePieceWriter&) { return ++attempts < 0; }, 2));
