@@ -56,10 +56,19 @@ uint32_t ChangeReader::Read(int64_t position) {
 void ChangeReader::ShowProgress() {
     const int64_t length = m_range.end - m_range.start;
     const auto progress = int32_t(double(m_position - m_range.start) * m_progressShare / double(length));
+    // Only a number to show: it orders nothing else.
     const std::atomic_ref shown{m_context.progress};
-    if (progress > shown.load())
-        shown.store(progress);
-    m_nextProgressAt = m_position + length / kOvProgressDone;
+    if (progress > shown.load(std::memory_order_relaxed))
+        shown.store(progress, std::memory_order_relaxed);
+    // Called again where the number rises, not at changes that would show it unchanged: the first whole sample at or
+    // past that point, rounded up without a call into the library.
+    if (m_progressShare <= 0) {
+        m_nextProgressAt = INT64_MAX;
+        return;
+    }
+    const double rises = double(progress + 1) * double(length) / m_progressShare;
+    const auto whole = int64_t(rises);
+    m_nextProgressAt = m_range.start + whole + (double(whole) < rises ? 1 : 0);
 }
 
 }  // namespace kit
