@@ -11,6 +11,8 @@
 
 #include <QtEndian>
 
+#include "apicore/analysers/common/work_pool.h"
+
 namespace ev {
 namespace {
 
@@ -101,7 +103,6 @@ int64_t UnZigZag(uint64_t value) {
 /// each value check nothing.
 class Sink {
 public:
-    explicit Sink(std::vector<char>& bytes) : m_bytes(bytes) {}
     size_t Size() const { return m_size; }
     void Room(size_t bytes) {
         if (m_size + bytes > m_bytes.size()) {
@@ -118,10 +119,6 @@ public:
         qToLittleEndian(value, m_bytes.data() + m_size);
         m_size += sizeof(T);
     }
-    template <typename T>
-    void PutAt(size_t at, T value) {
-        qToLittleEndian(value, m_bytes.data() + at);
-    }
     /// Up to `kMostVarintBytes`, within the room made.
     void PutVarint(uint64_t value) {
         char* out = m_bytes.data() + m_size;
@@ -133,11 +130,16 @@ public:
         *out++ = static_cast<char>(value);
         m_size += static_cast<size_t>(out - start);
     }
+    void PutRepeated(char byte, size_t count) {
+        Room(count);
+        std::memset(m_bytes.data() + m_size, byte, count);
+        m_size += count;
+    }
     void Truncate(size_t size) { m_size = size; }
     std::span<const char> Bytes() const { return std::span(m_bytes).first(m_size); }
 
 private:
-    std::vector<char>& m_bytes;
+    std::vector<char> m_bytes;
     size_t m_size = 0;
 };
 
@@ -268,177 +270,400 @@ private:
     uint32_t m_lastIndex = 0;
 };
 
-/// Reused from file to file by the writer's thread.
-struct ColumnRoom {
-    /// The words of a list's records by column, so that each column is read from memory once: the records are too many
-    /// to stay in the cache.
-    std::array<std::vector<uint64_t>, kColumns> columns;
-    std::array<bool, kColumns> constant{};
-    std::vector<int64_t> wholes;
-    std::vector<uint16_t> indices;
-    FractionTable fractions;
+/// Records whose words are taken from memory at a time: they stay in the cache while each of their columns is coded.
+constexpr size_t kBlockRecords = 512;
+/// Below this, a file is coded on the writer's thread alone: waking the pool would cost more than it saves.
+constexpr size_t kRecordsWorthThreads = 32'768;
+
+uint64_t WordOf(const EVAcqRecord& record, int column) {
+    uint64_t word;
+    std::memcpy(&word, reinterpret_cast<const char*>(&record) + column * 8, 8);
+    return word;
+}
+
+/// Whether each word is its source's word times the factor, exactly.
+bool IsMultiple(std::span<const uint64_t> words, std::span<const uint64_t> source, double factor) {
+    uint64_t differ = 0;
+    for (size_t at = 0; at < words.size(); ++at) {
+        differ |= std::bit_cast<uint64_t>(AsDouble(source[at]) * factor) ^ words[at];
+    }
+    return differ == 0;
+}
+
+/// A multiple of a position column that a column may be.
+struct Scale {
+    int source;
+    double factor;
+    bool holds = true;
 };
 
-void PutDelta(Sink& out, std::span<const uint64_t> words) {
-    const size_t lengthAt = out.Size();
-    out.Put<uint64_t>(0);
-    out.Room(words.size() * kMostVarintBytes);
-    uint64_t previous = 0;
-    for (const uint64_t word : words) {
-        out.PutVarint(ZigZag(static_cast<int64_t>(word - previous)));
-        previous = word;
+/// One column of a list, coded as the list's blocks come. It stays a constant, or a multiple of a position column,
+/// for as long as its words allow; from the block that rules out both it is coded as numbers, with the words before
+/// that block.
+class ColumnCoder {
+public:
+    void Start(int column, uint64_t first, std::span<const Scale> scales) {
+        m_column = column;
+        m_first = first;
+        m_constant = true;
+        m_scaleCount = scales.size();
+        std::ranges::copy(scales, m_scales.begin());
+        m_form = ColumnCoding::Constant;
     }
-    out.PutAt<uint64_t>(lengthAt, out.Size() - lengthAt - 8);
-}
 
-/// The factor by which the words are the source's, exactly; nothing when there is none.
-std::optional<uint64_t> ScaleOf(std::span<const uint64_t> words, std::span<const uint64_t> source) {
-    const auto found = std::ranges::find_if(source, [](uint64_t each) {
-        const double value = AsDouble(each);
-        return value != 0 && std::isfinite(value);
-    });
-    if (found == source.end()) {
-        return std::nullopt;
-    }
-    const size_t first = static_cast<size_t>(found - source.begin());
-    const double ratio = AsDouble(words[first]) / AsDouble(source[first]);
-    for (const double factor : {ratio, Rounded(ratio)}) {
-        bool exact = std::isfinite(factor);
-        for (size_t at = 0; at < words.size() && exact; ++at) {
-            exact = std::bit_cast<uint64_t>(AsDouble(source[at]) * factor) == words[at];
+    /// The words of records [at, at + words.size()) of `list`, whose position columns' words are `positions`, and
+    /// whether any of them differs from the list's first.
+    void Take(std::span<const uint64_t> words, size_t at, std::span<const EVAcqRecord> list,
+              const std::array<std::span<const uint64_t>, 2>& positions, bool differs) {
+        for (Scale& scale : std::span(m_scales).first(m_scaleCount)) {
+            scale.holds =
+                scale.holds && IsMultiple(words, positions[scale.source == kStartSampleColumn ? 0 : 1], scale.factor);
         }
-        if (exact) {
-            return std::bit_cast<uint64_t>(factor);
-        }
-    }
-    return std::nullopt;
-}
-
-/// Splits doubles into whole parts and fractions from a table, where every one of them comes back exactly.
-bool SplitInto(std::span<const uint64_t> words, ColumnRoom& room) {
-    constexpr double kAllWhole = 4503599627370496.0;  // 2^52
-    room.fractions.Reset();
-    room.wholes.resize(words.size());
-    room.indices.resize(words.size());
-    for (size_t at = 0; at < words.size(); ++at) {
-        const double value = AsDouble(words[at]);
-        if (!(std::abs(value) < kAllWhole)) {
-            return false;
-        }
-        const int64_t whole = WholePart(value);
-        const double fraction = value - static_cast<double>(whole);
-        const uint32_t index = room.fractions.IndexOf(std::bit_cast<uint64_t>(fraction));
-        if (index == FractionTable::kFull ||
-            std::bit_cast<uint64_t>(static_cast<double>(whole) + fraction) != words[at]) {
-            return false;
-        }
-        room.wholes[at] = whole;
-        room.indices[at] = static_cast<uint16_t>(index);
-    }
-    return true;
-}
-
-void PutSplit(Sink& out, const ColumnRoom& room) {
-    const std::vector<uint64_t>& fractions = room.fractions.Fractions();
-    out.Put<uint8_t>(static_cast<uint8_t>(ColumnCoding::Split));
-    out.Put<uint32_t>(static_cast<uint32_t>(fractions.size()));
-    for (const uint64_t fraction : fractions) {
-        out.Put<uint64_t>(fraction);
-    }
-    const uint8_t indexBytes = fractions.size() <= 1 ? 0 : fractions.size() <= 256 ? 1 : 2;
-    out.Put<uint8_t>(indexBytes);
-    const size_t lengthAt = out.Size();
-    out.Put<uint64_t>(0);
-    out.Room(room.wholes.size() * (kMostVarintBytes + 2));
-    int64_t previous = 0;
-    for (const int64_t whole : room.wholes) {
-        out.PutVarint(ZigZag(static_cast<int64_t>(static_cast<uint64_t>(whole) - static_cast<uint64_t>(previous))));
-        previous = whole;
-    }
-    out.PutAt<uint64_t>(lengthAt, out.Size() - lengthAt - 8);
-    if (indexBytes == 1) {
-        for (const uint16_t index : room.indices) {
-            out.PutUnchecked<uint8_t>(static_cast<uint8_t>(index));
-        }
-    } else if (indexBytes == 2) {
-        for (const uint16_t index : room.indices) {
-            out.PutUnchecked<uint16_t>(index);
-        }
-    }
-}
-
-void PutColumn(Sink& out, int column, bool byteEachRecord, ColumnRoom& room) {
-    const std::vector<uint64_t>& words = room.columns[column];
-    if (!byteEachRecord && room.constant[column]) {
-        out.Put<uint8_t>(static_cast<uint8_t>(ColumnCoding::Constant));
-        out.Put<uint64_t>(words.front());
-        return;
-    }
-    if (byteEachRecord || !kIsDouble[column]) {
-        out.Put<uint8_t>(static_cast<uint8_t>(ColumnCoding::Delta));
-        PutDelta(out, words);
-        return;
-    }
-    if (column != kStartSampleColumn && column != kEndSampleColumn) {
-        for (const int source : {kStartSampleColumn, kEndSampleColumn}) {
-            if (const auto factor = ScaleOf(words, room.columns[source])) {
-                out.Put<uint8_t>(static_cast<uint8_t>(ColumnCoding::Scaled));
-                out.Put<uint8_t>(static_cast<uint8_t>(source));
-                out.Put<uint64_t>(*factor);
+        const bool constantBefore = m_constant;
+        m_constant = m_constant && !differs;
+        if (m_form == ColumnCoding::Constant) {
+            if (m_constant || HeldScale()) {
                 return;
             }
+            Begin(kIsDouble[m_column] ? ColumnCoding::Split : ColumnCoding::Delta, at, constantBefore, list);
+        }
+        if (!Code(words)) {
+            Begin(ColumnCoding::Delta, at, constantBefore, list);
+            Code(words);
         }
     }
-    // A column of doubles with fractions from a few is mostly a list of small numbers once split.
-    if (SplitInto(words, room)) {
-        PutSplit(out, room);
-        return;
-    }
-    out.Put<uint8_t>(static_cast<uint8_t>(ColumnCoding::Delta));
-    PutDelta(out, words);
-}
 
-/// Its columns, in at least a byte a record.
-void PutList(Sink& out, std::span<const EVAcqRecord> list, ColumnRoom& room) {
-    for (std::vector<uint64_t>& column : room.columns) {
-        column.resize(list.size());
-    }
-    std::array<uint64_t, kColumns> first;
-    std::memcpy(first.data(), &list.front(), sizeof first);
-    std::array<uint64_t, kColumns> differs{};
-    std::array<uint64_t*, kColumns> columns;
-    for (int column = 0; column < kColumns; ++column) {
-        columns[column] = room.columns[column].data();
-    }
-    // A block of records at a time, which stays in the cache while each of its columns is taken out of it.
-    constexpr size_t kBlock = 256;
-    const auto* const images = reinterpret_cast<const char*>(list.data());
-    for (size_t block = 0; block < list.size(); block += kBlock) {
-        const size_t end = std::min(list.size(), block + kBlock);
-        for (int column = 0; column < kColumns; ++column) {
-            uint64_t* const words = columns[column];
-            const uint64_t expected = first[column];
-            uint64_t differ = 0;
-            for (size_t at = block; at < end; ++at) {
-                uint64_t word;
-                std::memcpy(&word, images + at * sizeof(EVAcqRecord) + column * 8, 8);
-                words[at] = word;
-                differ |= word ^ expected;
+    /// Makes the column's bytes once the list's last block is taken. `byteEachRecord` codes even a constant column as
+    /// numbers.
+    void Finish(size_t count, bool byteEachRecord) {
+        m_head.Truncate(0);
+        if (m_form == ColumnCoding::Constant && m_constant && byteEachRecord) {
+            Begin(ColumnCoding::Delta, count, true, {});
+        }
+        if (m_form == ColumnCoding::Constant) {
+            if (const Scale* scale = m_constant ? nullptr : HeldScale()) {
+                m_head.Put<uint8_t>(static_cast<uint8_t>(ColumnCoding::Scaled));
+                m_head.Put<uint8_t>(static_cast<uint8_t>(scale->source));
+                m_head.Put<uint64_t>(std::bit_cast<uint64_t>(scale->factor));
+            } else {
+                m_head.Put<uint8_t>(static_cast<uint8_t>(ColumnCoding::Constant));
+                m_head.Put<uint64_t>(m_first);
             }
-            differs[column] |= differ;
-        }
-    }
-    for (int column = 0; column < kColumns; ++column) {
-        room.constant[column] = differs[column] == 0;
-    }
-    for (const bool byteEachRecord : {false, true}) {
-        out.Truncate(0);
-        for (const int column : kColumnOrder) {
-            PutColumn(out, column, byteEachRecord && column == kPacketColumn, room);
-        }
-        if (out.Size() >= list.size()) {
             return;
         }
+        m_head.Put<uint8_t>(static_cast<uint8_t>(m_form));
+        if (m_form == ColumnCoding::Split) {
+            const std::vector<uint64_t>& fractions = m_fractions->Fractions();
+            m_head.Put<uint32_t>(static_cast<uint32_t>(fractions.size()));
+            for (const uint64_t fraction : fractions) {
+                m_head.Put<uint64_t>(fraction);
+            }
+            m_head.Put<uint8_t>(static_cast<uint8_t>(fractions.size() <= 1 ? 0 : m_indexBytes));
+        }
+        m_head.Put<uint64_t>(m_numbers.Size());
+    }
+
+    /// Its bytes in the list, in order; valid until it starts again.
+    std::array<std::span<const char>, 3> Pieces() const {
+        const bool indexed = m_form == ColumnCoding::Split && m_fractions->Fractions().size() > 1;
+        const bool numbers = m_form == ColumnCoding::Split || m_form == ColumnCoding::Delta;
+        return {m_head.Bytes(), numbers ? m_numbers.Bytes() : std::span<const char>(),
+                indexed ? m_indices.Bytes() : std::span<const char>()};
+    }
+    /// What it has coded so far.
+    size_t CodedBytes() const { return m_numbers.Size() + m_indices.Size(); }
+
+private:
+    const Scale* HeldScale() const {
+        const std::span<const Scale> scales = std::span(m_scales).first(m_scaleCount);
+        const auto held = std::ranges::find_if(scales, &Scale::holds);
+        return held == scales.end() ? nullptr : &*held;
+    }
+
+    /// Codes the words of records [0, at) in the form: all the first one's when `constantBefore`, and else those of
+    /// `list`. A split that fails there falls back to the differences.
+    void Begin(ColumnCoding form, size_t at, bool constantBefore, std::span<const EVAcqRecord> list) {
+        m_form = form;
+        m_numbers.Truncate(0);
+        m_indices.Truncate(0);
+        m_previous = 0;
+        m_indexBytes = 1;
+        if (form == ColumnCoding::Split) {
+            if (!m_fractions) {
+                m_fractions = std::make_unique<FractionTable>();
+            }
+            m_fractions->Reset();
+        }
+        if (!(constantBefore ? CodeRepeated(at) : CodeFrom(list.first(at)))) {
+            Begin(ColumnCoding::Delta, at, constantBefore, list);
+        }
+    }
+
+    bool CodeFrom(std::span<const EVAcqRecord> records) {
+        for (size_t block = 0; block < records.size(); block += kBlockRecords) {
+            const size_t end = std::min(records.size(), block + kBlockRecords);
+            m_words.resize(end - block);
+            for (size_t at = block; at < end; ++at) {
+                m_words[at - block] = WordOf(records[at], m_column);
+            }
+            if (!Code(m_words)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    /// `count` times the list's first word.
+    bool CodeRepeated(size_t count) {
+        if (count == 0) {
+            return true;
+        }
+        if (!Code(std::span(&m_first, 1))) {
+            return false;
+        }
+        // The rest differ from it by nothing, and share its fraction, the first of the table.
+        m_numbers.PutRepeated(0, count - 1);
+        if (m_form == ColumnCoding::Split) {
+            m_indices.PutRepeated(0, count - 1);
+        }
+        return true;
+    }
+
+    /// False when a split cannot take the words.
+    bool Code(std::span<const uint64_t> words) {
+        m_numbers.Room(words.size() * kMostVarintBytes);
+        uint64_t previous = m_previous;
+        if (m_form == ColumnCoding::Delta) {
+            for (const uint64_t word : words) {
+                m_numbers.PutVarint(ZigZag(static_cast<int64_t>(word - previous)));
+                previous = word;
+            }
+            m_previous = previous;
+            return true;
+        }
+        constexpr double kAllWhole = 4503599627370496.0;  // 2^52
+        m_indices.Room(words.size() * 2);
+        for (const uint64_t word : words) {
+            const double value = AsDouble(word);
+            if (!(std::abs(value) < kAllWhole)) {
+                return false;
+            }
+            const int64_t whole = WholePart(value);
+            const double fraction = value - static_cast<double>(whole);
+            const uint32_t index = m_fractions->IndexOf(std::bit_cast<uint64_t>(fraction));
+            if (index == FractionTable::kFull ||
+                std::bit_cast<uint64_t>(static_cast<double>(whole) + fraction) != word) {
+                return false;
+            }
+            m_numbers.PutVarint(ZigZag(static_cast<int64_t>(static_cast<uint64_t>(whole) - previous)));
+            previous = static_cast<uint64_t>(whole);
+            if (index > UINT8_MAX && m_indexBytes == 1) {
+                WidenIndices();
+            }
+            if (m_indexBytes == 1) {
+                m_indices.PutUnchecked<uint8_t>(static_cast<uint8_t>(index));
+            } else {
+                m_indices.PutUnchecked<uint16_t>(static_cast<uint16_t>(index));
+            }
+        }
+        m_previous = previous;
+        return true;
+    }
+
+    /// From a byte an index to two, once the table holds more fractions than a byte can number.
+    void WidenIndices() {
+        const std::vector<char> narrow(m_indices.Bytes().begin(), m_indices.Bytes().end());
+        m_indices.Truncate(0);
+        m_indices.Room(2 * narrow.size());
+        for (const char index : narrow) {
+            m_indices.PutUnchecked<uint16_t>(static_cast<uint8_t>(index));
+        }
+        m_indexBytes = 2;
+    }
+
+    int m_column = 0;
+    uint64_t m_first = 0;
+    bool m_constant = true;
+    std::array<Scale, 4> m_scales{};
+    size_t m_scaleCount = 0;
+    /// `Constant` until it is coded as numbers, whatever it turns out to be.
+    ColumnCoding m_form = ColumnCoding::Constant;
+    uint64_t m_previous = 0;  ///< the last word, or whole part, coded
+    uint8_t m_indexBytes = 1;
+    Sink m_head;
+    Sink m_numbers;
+    Sink m_indices;
+    std::unique_ptr<FractionTable> m_fractions;
+    std::vector<uint64_t> m_words;
+};
+
+/// The multiples of the position columns that a column may be: the ratio of its words where a position is first
+/// neither zero nor infinite, and that ratio rounded.
+std::vector<Scale> ScalesOf(int column, std::span<const EVAcqRecord> list) {
+    std::vector<Scale> scales;
+    if (!kIsDouble[column] || column == kStartSampleColumn || column == kEndSampleColumn) {
+        return scales;
+    }
+    for (const int source : {kStartSampleColumn, kEndSampleColumn}) {
+        const auto found = std::ranges::find_if(list, [source](const EVAcqRecord& record) {
+            const double value = AsDouble(WordOf(record, source));
+            return value != 0 && std::isfinite(value);
+        });
+        if (found == list.end()) {
+            continue;
+        }
+        const double ratio = AsDouble(WordOf(*found, column)) / AsDouble(WordOf(*found, source));
+        for (const double factor : {ratio, Rounded(ratio)}) {
+            if (std::isfinite(factor) &&
+                (scales.empty() || scales.back().source != source ||
+                 std::bit_cast<uint64_t>(scales.back().factor) != std::bit_cast<uint64_t>(factor))) {
+                scales.push_back({.source = source, .factor = factor});
+            }
+        }
+    }
+    return scales;
+}
+
+/// One list of a file, as it is written: its packer, its bytes before packing and the bytes stored.
+struct CodedList {
+    uint32_t packer = kStored;
+    uint64_t rawBytes = 0;
+    std::vector<char> stored;
+    bool tooLarge = false;
+};
+
+/// What a thread needs to code lists, kept from list to list: lists that are made again and again stay in memory and
+/// cost no page faults.
+struct ListRoom {
+    ListRoom() : packer(ZSTD_createCCtx(), ZSTD_freeCCtx) {
+        // With a checksum, so that a damaged list is refused rather than read as other records.
+        if (packer && (ZSTD_isError(ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_compressionLevel, kPackLevel)) ||
+                       ZSTD_isError(ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_checksumFlag, 1)))) {
+            packer.reset();
+        }
+        for (std::vector<uint64_t>& words : block) {
+            words.resize(kBlockRecords);
+        }
+    }
+
+    std::array<std::vector<uint64_t>, kColumns> block;
+    std::array<ColumnCoder, kColumns> columns;
+    std::unique_ptr<ZSTD_CCtx, size_t (*)(ZSTD_CCtx*)> packer;
+    std::vector<char> packed;
+};
+
+/// Packs the pieces into the first `made` bytes of `packed`; false when that would not make them smaller.
+bool Pack(ZSTD_CCtx* packer, std::span<const std::span<const char>> pieces, uint64_t rawBytes,
+          std::vector<char>& packed, size_t& made) {
+    if (packer == nullptr || ZSTD_isError(ZSTD_CCtx_reset(packer, ZSTD_reset_session_only)) ||
+        ZSTD_isError(ZSTD_CCtx_setPledgedSrcSize(packer, rawBytes))) {
+        return false;
+    }
+    constexpr size_t kFirstRoom = 64 * 1024;
+    packed.resize(std::max<size_t>(packed.size(), std::min<uint64_t>(rawBytes, kFirstRoom)));
+    made = 0;
+    const auto step = [&](ZSTD_inBuffer& in, ZSTD_EndDirective directive) {
+        while (true) {
+            const size_t room = std::min<uint64_t>(rawBytes, packed.size());
+            if (made == room) {
+                if (room >= rawBytes) {
+                    return false;
+                }
+                packed.resize(2 * packed.size());
+                continue;
+            }
+            ZSTD_outBuffer out{packed.data(), room, made};
+            const size_t left = ZSTD_compressStream2(packer, &out, &in, directive);
+            made = out.pos;
+            if (ZSTD_isError(left)) {
+                return false;
+            }
+            if (directive == ZSTD_e_end ? left == 0 : in.pos == in.size) {
+                return true;
+            }
+        }
+    };
+    for (const std::span<const char> piece : pieces) {
+        ZSTD_inBuffer in{piece.data(), piece.size(), 0};
+        if (!step(in, ZSTD_e_continue)) {
+            return false;
+        }
+    }
+    ZSTD_inBuffer none{nullptr, 0, 0};
+    return step(none, ZSTD_e_end) && made < rawBytes;
+}
+
+/// Its columns, in at least a byte a record, packed when that pays.
+void CodeList(std::span<const EVAcqRecord> list, CodedList& coded) {
+    thread_local ListRoom room;
+    std::array<uint64_t, kColumns> first;
+    std::memcpy(first.data(), &list.front(), sizeof first);
+    for (int column = 0; column < kColumns; ++column) {
+        room.columns[column].Start(column, first[column], ScalesOf(column, list));
+    }
+    const auto* const images = reinterpret_cast<const char*>(list.data());
+    for (size_t block = 0; block < list.size(); block += kBlockRecords) {
+        const size_t count = std::min(list.size() - block, kBlockRecords);
+        std::array<uint64_t, kColumns> differ{};
+        std::array<uint64_t*, kColumns> words;
+        for (int column = 0; column < kColumns; ++column) {
+            words[column] = room.block[column].data();
+        }
+        // Record by record, so that memory is read in order.
+        for (size_t at = 0; at < count; ++at) {
+            std::array<uint64_t, kColumns> image;
+            std::memcpy(image.data(), images + (block + at) * sizeof(EVAcqRecord), sizeof image);
+            for (int column = 0; column < kColumns; ++column) {
+                words[column][at] = image[column];
+                differ[column] |= image[column] ^ first[column];
+            }
+        }
+        std::array<bool, kColumns> differs;
+        for (int column = 0; column < kColumns; ++column) {
+            differs[column] = differ[column] != 0;
+        }
+        const std::array<std::span<const uint64_t>, 2> positions = {
+            std::span(room.block[kStartSampleColumn]).first(count),
+            std::span(room.block[kEndSampleColumn]).first(count)};
+        size_t codedBytes = 0;
+        for (int column = 0; column < kColumns; ++column) {
+            room.columns[column].Take(std::span(room.block[column]).first(count), block, list, positions,
+                                      differs[column]);
+            codedBytes += room.columns[column].CodedBytes();
+        }
+        if (std::cmp_greater(codedBytes, kLargestArray)) {
+            coded.tooLarge = true;
+            return;
+        }
+    }
+    std::array<std::span<const char>, 3 * kColumns> pieces;
+    for (const bool byteEachRecord : {false, true}) {
+        coded.rawBytes = 0;
+        for (size_t at = 0; at < std::size(kColumnOrder); ++at) {
+            ColumnCoder& column = room.columns[kColumnOrder[at]];
+            column.Finish(list.size(), byteEachRecord && kColumnOrder[at] == kPacketColumn);
+            std::ranges::copy(column.Pieces(), pieces.begin() + static_cast<ptrdiff_t>(3 * at));
+        }
+        for (const std::span<const char> piece : pieces) {
+            coded.rawBytes += piece.size();
+        }
+        if (coded.rawBytes >= list.size()) {
+            break;
+        }
+    }
+    if (std::cmp_greater(coded.rawBytes, kLargestArray)) {
+        coded.tooLarge = true;
+        return;
+    }
+    if (size_t made = 0; Pack(room.packer.get(), pieces, coded.rawBytes, room.packed, made)) {
+        coded.packer = kZstd;
+        coded.stored.assign(room.packed.begin(), room.packed.begin() + static_cast<ptrdiff_t>(made));
+        return;
+    }
+    coded.packer = kStored;
+    coded.stored.reserve(coded.rawBytes);
+    for (const std::span<const char> piece : pieces) {
+        coded.stored.insert(coded.stored.end(), piece.begin(), piece.end());
     }
 }
 
@@ -592,46 +817,40 @@ std::optional<FrameRecords> DecodeCompact(const QByteArray& bytes, int groupCoun
 }  // namespace
 
 bool WriteSpill(std::span<const std::span<const EVAcqRecord>> bySlot, const SpillPieceWriter& write) {
-    // Kept from file to file: lists that are made again and again stay in memory and cost no page faults.
-    thread_local std::vector<char> body;
-    thread_local std::vector<char> packed;
-    thread_local ColumnRoom room;
-    thread_local const std::unique_ptr<ZSTD_CCtx, size_t (*)(ZSTD_CCtx*)> packer = [] {
-        std::unique_ptr<ZSTD_CCtx, size_t (*)(ZSTD_CCtx*)> made(ZSTD_createCCtx(), ZSTD_freeCCtx);
-        // With a checksum, so that a damaged list is refused rather than read as other records.
-        if (made && (ZSTD_isError(ZSTD_CCtx_setParameter(made.get(), ZSTD_c_compressionLevel, kPackLevel)) ||
-                     ZSTD_isError(ZSTD_CCtx_setParameter(made.get(), ZSTD_c_checksumFlag, 1)))) {
-            made.reset();
+    std::vector<uint32_t> filled;
+    size_t records = 0;
+    for (size_t slot = 0; slot < bySlot.size(); ++slot) {
+        if (!bySlot[slot].empty()) {
+            filled.push_back(static_cast<uint32_t>(slot));
+            records += bySlot[slot].size();
         }
-        return made;
-    }();
-    std::vector<char> head;
-    Sink header(head);
+    }
+    // The lists share nothing, so they are coded side by side and then written in the order of their filled.
+    std::vector<CodedList> coded(filled.size());
+    const auto code = [&](size_t list) { CodeList(bySlot[filled[list]], coded[list]); };
+    if (records >= kRecordsWorthThreads && filled.size() > 1) {
+        WorkPool::Shared().ForEach(filled.size(), code);
+    } else {
+        for (size_t list = 0; list < filled.size(); ++list) {
+            code(list);
+        }
+    }
+    Sink header;
     for (const char each : kTag) {
         header.Put<char>(each);
     }
     header.Put<uint32_t>(static_cast<uint32_t>(bySlot.size()));
-    header.Put<uint32_t>(static_cast<uint32_t>(std::ranges::count_if(bySlot, [](auto list) { return !list.empty(); })));
+    header.Put<uint32_t>(static_cast<uint32_t>(filled.size()));
     int64_t fileBytes = 0;
-    for (size_t slot = 0; slot < bySlot.size(); ++slot) {
-        if (bySlot[slot].empty()) {
-            continue;
-        }
-        Sink out(body);
-        PutList(out, bySlot[slot], room);
-        packed.resize(ZSTD_compressBound(out.Size()));
-        const size_t packedBytes =
-            packer ? ZSTD_compress2(packer.get(), packed.data(), packed.size(), body.data(), out.Size()) : 0;
-        const bool pack = packer && !ZSTD_isError(packedBytes) && packedBytes < out.Size();
-        const std::span<const char> stored = pack ? std::span<const char>(packed).first(packedBytes) : out.Bytes();
-        header.Put<uint32_t>(static_cast<uint32_t>(slot));
-        header.Put<uint32_t>(static_cast<uint32_t>(bySlot[slot].size()));
-        header.Put<uint32_t>(pack ? kZstd : kStored);
-        header.Put<uint64_t>(out.Size());
-        header.Put<uint64_t>(stored.size());
-        fileBytes += static_cast<int64_t>(header.Size() + stored.size());
-        if (std::cmp_greater(out.Size(), kLargestArray) || fileBytes > kLargestArray || !write(header.Bytes()) ||
-            !write(stored)) {
+    for (size_t list = 0; list < filled.size(); ++list) {
+        const CodedList& each = coded[list];
+        header.Put<uint32_t>(filled[list]);
+        header.Put<uint32_t>(static_cast<uint32_t>(bySlot[filled[list]].size()));
+        header.Put<uint32_t>(each.packer);
+        header.Put<uint64_t>(each.rawBytes);
+        header.Put<uint64_t>(each.stored.size());
+        fileBytes += static_cast<int64_t>(header.Size() + each.stored.size());
+        if (each.tooLarge || fileBytes > kLargestArray || !write(header.Bytes()) || !write(each.stored)) {
             return false;
         }
         header.Truncate(0);

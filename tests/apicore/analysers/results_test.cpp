@@ -238,6 +238,45 @@ TEST(SpillFile, TheCompactFormGivesBackEveryWordOfEveryRecord) {
     EXPECT_LT(ev::EncodeCompactSpill(regular, 3).size(), 20'000 * 4);
 }
 
+/// Lists whose columns change their form part-way through, over many blocks of records, and enough of them for the
+/// lists to be coded side by side.
+ev::FrameRecords ChangingRecords() {
+    std::mt19937_64 random(29);
+    ev::FrameRecords records;
+    for (int record = 0; record < 40'000; ++record) {
+        const double start = 100.0 + record * 7 + (record % 3) * 0.25;
+        records[{1, 0}].push_back({
+            // A multiple of the start for some blocks, and then not.
+            .anchor = record < 3'000 ? start * 4000 : start * 4000 + 1,
+            // Few fractions, then more than a split may have.
+            .value = record < 6'000 ? 17.5 + record % 40 : static_cast<double>(random() % 100'000) / 4097.0,
+            .acqNumber = 2,
+            // Constant for some blocks, then counting up.
+            .packetIndex = record < 2'500 ? 0 : record / 30,
+            .startSample = start,
+            .endSample = start + 3,
+            .startLevel = record < 1'700 ? 900'000.0 : 900'000.0 + record % 5,
+            // More fractions than a byte can number, from some way in.
+            .minValue = record < 4'000 ? 1.5 : record % 700 + (record % 300) / 300.0,
+            .pass = static_cast<uint8_t>(record % 1'000 != 999),
+        });
+    }
+    // Nothing but constants: a list that still takes a byte a record.
+    for (int record = 0; record < 3'000; ++record) {
+        records[{2, 5}].push_back({.value = 4.0, .acqNumber = 2, .startSample = 8, .endSample = 8, .pass = 1});
+    }
+    return records;
+}
+
+TEST(SpillFile, ColumnsThatChangeTheirFormPartWayThroughComeBackExactly) {
+    const ev::FrameRecords records = ChangingRecords();
+    const QByteArray compact = ev::EncodeCompactSpill(records, 3);
+    const auto decoded = ev::DecodeSpillFrame(compact, 3, 2);
+    ASSERT_TRUE(decoded);
+    EXPECT_TRUE(ev::EncodeSpill(*decoded, 3) == ev::EncodeSpill(records, 3));
+    EXPECT_LT(compact.size(), 40'000 * 8);
+}
+
 TEST(SpillFile, ADamagedCompactFileIsRefused) {
     const QByteArray compact = ev::EncodeCompactSpill(AwkwardRecords(), 3);
     for (int size = 0; size < compact.size(); size += 1 + size / 8) {
