@@ -204,8 +204,8 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
         const auto slot = static_cast<size_t>(item.Slot());
         m_recordCounts.resize(std::max(m_recordCounts.size(), slot + 1));
         m_recordCounts[slot] = records.size();
-        m_store.Append(item, acquisition, std::move(records));
     }
+    m_store.Append(acquisition, measured);
     m_store.ReturnBuffers(std::move(measured));
     for (const int earlier : UpdateDerivedLimits(m_store, acquisition)) {
         if (earlier != acquisition) {

@@ -5,8 +5,16 @@
 #include <set>
 
 #include "apicore/analysers/common/record_files.h"
+#include "apicore/analysers/common/work_pool.h"
 
 namespace ev {
+namespace {
+
+/// Below this, a frame's lists are added up on the caller's thread alone: waking the pool would cost more than it
+/// saves.
+constexpr size_t kRecordsWorthThreads = 32'768;
+
+}  // namespace
 
 void ValueSums::Add(const ValueSums& other) {
     m_count += other.m_count;
@@ -72,6 +80,33 @@ void ResultStore::Append(ItemRef item, int acquisition, Records records) {
     }
     Hold(acquisition);
     m_held[acquisition].filed = false;
+    AddTo(item, acquisition, std::move(records));
+}
+
+void ResultStore::Append(int acquisition, FrameRecords& frame) {
+    std::vector<std::pair<ItemRef, Records*>> lists;
+    size_t records = 0;
+    for (auto&& [item, list] : frame) {
+        lists.emplace_back(item, &list);
+        records += list.size();
+    }
+    if (lists.empty()) {
+        return;
+    }
+    Hold(acquisition);
+    m_held[acquisition].filed = false;
+    // Each list goes to a slot of its own, so that their sums are added up side by side.
+    const auto add = [&](size_t list) { AddTo(lists[list].first, acquisition, std::move(*lists[list].second)); };
+    if (records >= kRecordsWorthThreads && lists.size() > 1) {
+        WorkPool::Shared().ForEach(lists.size(), add);
+    } else {
+        for (size_t list = 0; list < lists.size(); ++list) {
+            add(list);
+        }
+    }
+}
+
+void ResultStore::AddTo(ItemRef item, int acquisition, Records&& records) {
     if (const TotalsBefore& totals = m_totals[static_cast<size_t>(item.Slot())];
         totals.newest && acquisition < *totals.newest) {
         ForgetTotals(item);

@@ -126,6 +126,8 @@ public:
 
     /// Gives the records that acquisition's number; an acquisition that has been filed is read back first.
     void Append(ItemRef item, int acquisition, Records records);
+    /// The same for every list of the frame, whose lists it takes.
+    void Append(int acquisition, FrameRecords& frame);
     /// Read back from its file unless it is held; empty when the file cannot be read.
     FrameRecords RecordsOf(int acquisition) const;
     /// The item's records of that acquisition: those held, or those of its file copied into `buffer`. Nothing when the
@@ -192,6 +194,9 @@ private:
     /// Waits for the acquisition's write; whether it was whole.
     bool Settle(int acquisition) const;
     bool HasRecords(int acquisition) const;
+    /// Appends to a held acquisition. It touches the item's slot alone, so that the slots of a frame can be filled at
+    /// once.
+    void AddTo(ItemRef item, int acquisition, Records&& records);
     /// Gives up the held records of an acquisition whose file holds them.
     void LetGo(int acquisition);
 

@@ -303,6 +303,44 @@ TEST(SpillFile, ADamagedCompactFileIsRefused) {
     }
 }
 
+TEST(ResultStore, AFrameOfManyListsIsAddedUpAsEachListAlone) {
+    ev::ResultStore store(3, {false, [](ev::ItemRef item) { return item.group == EvGroup::Voltage; }});
+    constexpr int kRecords = 32'768;
+    ev::FrameRecords frame;
+    for (int item = 0; item < 4; ++item) {
+        for (int record = 0; record < kRecords; ++record) {
+            // Values 0 to kRecords - 1 a list, each in an order of its own; every hundredth fails, and the last two
+            // items' levels span a sample either way.
+            const double value = (record * (2 * item + 1)) % kRecords;
+            frame[{item < 2 ? EvGroup::Timing : EvGroup::Voltage, item}].push_back(
+                {.value = value,
+                 .packetIndex = record / 10,
+                 .minValue = value - 1,
+                 .maxValue = value + 1,
+                 .pass = static_cast<uint8_t>(record % 100 != 0)});
+        }
+    }
+    store.Register({});
+    for (int item = 0; item < 4; ++item) {
+        store.items.push_back({item < 2 ? EvGroup::Timing : EvGroup::Voltage, item});
+    }
+    store.Append(4, frame);
+    store.RefreshStatistics();
+    for (int item = 0; item < 4; ++item) {
+        const ev::ItemSlot& slot = store.Slot(store.items[item]);
+        const ev::AcquiredValues& values = slot.acquisitions.at(4);
+        EXPECT_EQ(values.count, size_t{kRecords});
+        EXPECT_EQ(values.failedRecords, size_t{kRecords / 100 + 1});
+        EXPECT_EQ(values.valueSum, kRecords * (kRecords - 1.0) / 2);
+        EXPECT_TRUE(
+            std::ranges::all_of(values.records, [](const ev::EVAcqRecord& each) { return each.acqNumber == 4; }));
+        EXPECT_EQ(slot.statistics.sum, int64_t{kRecords} * (kRecords - 1) / 2);
+        EXPECT_EQ(slot.statistics.min, item < 2 ? 0 : -1);
+        EXPECT_EQ(slot.statistics.max, item < 2 ? kRecords - 1 : kRecords);
+    }
+    EXPECT_EQ(store.FailCount(), 1);
+}
+
 TEST_F(ThreeAcquisitions, AreCountedTrimmedAndCleared) {
     const auto counts = [&] { return std::pair(bench->GetTestCount(), bench->GetTestFailCount()); };
     EXPECT_EQ(counts(), std::pair(3, 1));
