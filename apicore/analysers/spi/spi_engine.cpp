@@ -32,8 +32,13 @@ SpiEngine::SpiEngine(const EngineInput& input, const Lines& lines)
         const auto line = std::ranges::find(input.channels, definition.end.channel) - input.channels.begin();
         // A definition for neither side of a frame is never measured.
         if (line < std::ssize(input.channels) && definition.conditionMask <= 1) {
-            m_endingAt[static_cast<size_t>(line)][static_cast<size_t>(definition.end.edge)][definition.conditionMask]
-                .push_back(&definition);
+            const CrossingPoint& end = definition.end;
+            m_endingAt[static_cast<size_t>(line)][static_cast<size_t>(end.edge)][definition.conditionMask].push_back(
+                {.definition = &definition,
+                 .startLatest = &m_tracker.LatestCrossing(definition.start),
+                 .endLatest = &m_tracker.LatestCrossing(end),
+                 .endPrevious = &m_tracker.PreviousCrossing(end),
+                 .fallLatest = &m_tracker.LatestCrossing({end.channel, Edge::Falling, end.levelMv})});
         }
     }
 }
@@ -55,8 +60,8 @@ void SpiEngine::OnEdges() {
         if (!edges[line]) {
             continue;
         }
-        for (const EVTestItem* definition : m_endingAt[line][static_cast<size_t>(*edges[line])][m_inFrame ? 1 : 0]) {
-            Measure(*definition);
+        for (const Ending& ending : m_endingAt[line][static_cast<size_t>(*edges[line])][m_inFrame ? 1 : 0]) {
+            Measure(ending);
         }
     }
 }
@@ -82,22 +87,23 @@ void SpiEngine::FollowFrames() {
                        .value_or(static_cast<double>(m_tracker.Sample()));
 }
 
-void SpiEngine::Measure(const EVTestItem& definition) {
+void SpiEngine::Measure(const Ending& ending) {
+    const EVTestItem& definition = *ending.definition;
     const bool sameLine = definition.start.channel == definition.end.channel;
     switch (definition.ref.group) {
     case EvGroup::Frequency: MeasureFrequency(definition); break;
     case EvGroup::Timing:
         if (definition.ref.index == SpiTiming::Duty) {
-            MeasureDuty(definition);
+            MeasureDuty(ending);
         } else if (sameLine) {
             MeasureSameLine(definition);
         } else {
-            MeasureTwoLines(definition);
+            MeasureTwoLines(ending);
         }
         break;
     case EvGroup::Voltage:
         if (sameLine) {
-            MeasureLevel(definition);
+            MeasureLevel(ending);
         }
         break;
     default: break;
@@ -116,11 +122,12 @@ void SpiEngine::MeasureFrequency(const EVTestItem& definition) {
     }
 }
 
-void SpiEngine::MeasureDuty(const EVTestItem& definition) {
+void SpiEngine::MeasureDuty(const Ending& ending) {
+    const EVTestItem& definition = *ending.definition;
     const CrossingPoint& rise = definition.end;
-    const auto periodStart = m_tracker.PreviousCrossing(rise);
-    const auto periodEnd = m_tracker.LatestCrossing(rise);
-    const auto fall = m_tracker.LatestCrossing({rise.channel, Edge::Falling, rise.levelMv});
+    const std::optional<double>& periodStart = *ending.endPrevious;
+    const std::optional<double>& periodEnd = *ending.endLatest;
+    const std::optional<double>& fall = *ending.fallLatest;
     if (++m_counts.duty < 2 || !InFrame(periodStart) || !periodEnd || !fall || *periodEnd <= *periodStart) {
         return;
     }
@@ -150,13 +157,14 @@ void SpiEngine::MeasureSameLine(const EVTestItem& definition) {
     record.Keep(std::max(0, m_frame), record->value, record->value);
 }
 
-void SpiEngine::MeasureTwoLines(const EVTestItem& definition) {
+void SpiEngine::MeasureTwoLines(const Ending& ending) {
+    const EVTestItem& definition = *ending.definition;
     // The start must lie within the end line's present cycle, and before its end. An edge is found where it leaves
     // the band, which a slow one does late: a data bit that changes just before the clock edge that takes it can end
     // its edge after that clock edge has passed its level, and it is then that edge's setup, not its hold.
-    const auto start = m_tracker.LatestCrossing(definition.start);
-    const auto previousEnd = m_tracker.PreviousCrossing(definition.end);
-    const auto end = m_tracker.LatestCrossing(definition.end);
+    const std::optional<double>& start = *ending.startLatest;
+    const std::optional<double>& previousEnd = *ending.endPrevious;
+    const std::optional<double>& end = *ending.endLatest;
     if (!start || (previousEnd && *start <= *previousEnd) || (end && *start > *end)) {
         return;
     }
@@ -174,9 +182,10 @@ void SpiEngine::MeasureTwoLines(const EVTestItem& definition) {
     record.Keep(m_frame, record->value, record->value);
 }
 
-void SpiEngine::MeasureLevel(const EVTestItem& definition) {
+void SpiEngine::MeasureLevel(const Ending& ending) {
+    const EVTestItem& definition = *ending.definition;
     const int channel = definition.end.channel;
-    const auto start = m_tracker.LatestCrossing(definition.start);
+    const std::optional<double>& start = *ending.startLatest;
     if (m_edgesInFrame[static_cast<size_t>(channel)] < 2 || !start || *start <= 0) {
         return;
     }

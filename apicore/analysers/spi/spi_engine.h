@@ -33,13 +33,24 @@ private:
         bool csHoldTaken = false;
     };
 
+    /// A definition with the tracker's latches of its crossings, which it reads at every edge that ends it: found
+    /// once, they stay where they are for the walk.
+    struct Ending {
+        const EVTestItem* definition;
+        const std::optional<double>* startLatest;
+        const std::optional<double>* endLatest;
+        const std::optional<double>* endPrevious;
+        /// Of the end line's fall at the end level.
+        const std::optional<double>* fallLatest;
+    };
+
     void FollowFrames();
-    void Measure(const EVTestItem& definition);
+    void Measure(const Ending& ending);
     void MeasureFrequency(const EVTestItem& definition);
-    void MeasureDuty(const EVTestItem& definition);
+    void MeasureDuty(const Ending& ending);
     void MeasureSameLine(const EVTestItem& definition);
-    void MeasureTwoLines(const EVTestItem& definition);
-    void MeasureLevel(const EVTestItem& definition);
+    void MeasureTwoLines(const Ending& ending);
+    void MeasureLevel(const Ending& ending);
     /// Not before the frame began.
     bool InFrame(std::optional<double> crossing) const { return crossing && *crossing >= m_frameStart; }
 
@@ -55,7 +66,7 @@ private:
     std::array<int, WFM_LIST::kChannelBits> m_edgesInFrame{};  ///< by channel
     /// The definitions that an edge of a line ends, by the line's place, the `Edge` and the `conditionMask`: 1 inside a
     /// frame, 0 outside.
-    std::vector<std::array<std::array<std::vector<const EVTestItem*>, 2>, 2>> m_endingAt;
+    std::vector<std::array<std::array<std::vector<Ending>, 2>, 2>> m_endingAt;
 };
 
 }  // namespace ev
