@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include "apicore/analysers/common/definition_shards.h"
 #include "apicore/analysers/common/digitiser.h"
 #include "apicore/analysers/common/histogram.h"
 #include "apicore/analysers/common/spill_codec.h"
@@ -55,7 +56,8 @@ BusAnalyser::BusAnalyser(const BusTraits& traits, const QString& workingDirector
       m_traits(traits),
       m_decoders(workingDirectory),
       m_store(traits.groupCount, traits.statistics),
-      m_files([this](int acquisition) { return SpillFilePath(acquisition); }) {
+      m_files([this](int acquisition) { return SpillFilePath(acquisition); }),
+      m_pool(&WorkPool::Shared()) {
     m_store.AttachFiles(&m_files);
 }
 
@@ -257,14 +259,102 @@ void BusAnalyser::Measure(std::span<const LineSamples> lines, std::vector<LineEd
         crossings.clear();
     }
 
+    // Every engine walks the same edges and crossings, found once.
     const bool everyCrossing = m_traits.latch == CrossingLatch::EveryCrossing;
-    TrackerRoom* const room = &m_trackerRoom;
-    EdgeTracker tracker =
-        edges.empty() ? EdgeTracker(lines, Levels().engine, std::move(levelsMv), psPerSample, everyCrossing, room)
-                      : EdgeTracker(lines, std::move(edges), std::move(levelsMv), psPerSample, everyCrossing, room,
-                                    std::move(crossings));
-    tracker.Walk(m_items.positions,
-                 *MakeEngine({definitions, m_channels, m_items, tracker, records, m_decoders.CompanionWords()}));
+    if (edges.empty()) {
+        const Hysteresis band = Levels().engine;
+        edges = std::move(m_trackerRoom.edges);
+        edges.resize(lines.size());
+        if (everyCrossing) {
+            crossings = std::move(m_trackerRoom.crossings);
+            crossings.resize(lines.size());
+        }
+        for (size_t line = 0; line < lines.size(); ++line) {
+            if (everyCrossing) {
+                lines[line].FindEdgesAndCrossings(band, levelsMv, edges[line], crossings[line]);
+            } else {
+                edges[line] = lines[line].FindEdges(band);
+            }
+        }
+    } else if (everyCrossing && crossings.size() != lines.size()) {
+        crossings = std::move(m_trackerRoom.crossings);
+        crossings.resize(lines.size());
+        for (size_t line = 0; line < lines.size(); ++line) {
+            lines[line].FindCrossings(levelsMv, crossings[line]);
+        }
+    }
+    const FoundEdges found{.edges = edges, .crossings = crossings, .crossingLevelsMv = levelsMv};
+
+    const std::vector<std::vector<size_t>> shards = Shards(definitions, edges);
+    if (shards.size() <= 1) {
+        EdgeTracker tracker(lines, found, levelsMv, psPerSample, everyCrossing);
+        tracker.Walk(m_items.positions,
+                     *MakeEngine({definitions, m_channels, m_items, tracker, records, m_decoders.CompanionWords()}));
+    } else {
+        // Each engine measures its own definitions into its own lists, which are the frame's lists of its items.
+        struct Shard {
+            std::vector<EVTestItem> definitions;
+            FrameRecords records;
+        };
+        std::vector<Shard> own(shards.size());
+        for (size_t shard = 0; shard < shards.size(); ++shard) {
+            for (const size_t definition : shards[shard]) {
+                const EVTestItem& each = own[shard].definitions.emplace_back(definitions[definition]);
+                // Once an item, with the room that the frame's list has.
+                if (Records& list = own[shard].records[each.ref]; list.capacity() == 0) {
+                    list.swap(records[each.ref]);
+                }
+            }
+        }
+        m_pool->ForEach(shards.size(), [&](size_t shard) {
+            // A line's samples are read by one thread.
+            const std::vector<LineSamples> ownLines(lines.begin(), lines.end());
+            EdgeTracker tracker(ownLines, found, LevelsOf(own[shard].definitions), psPerSample, everyCrossing,
+                                own[shard].definitions);
+            // Marked once.
+            const std::span<uint32_t> companionWords = shard == 0 ? m_decoders.CompanionWords() : std::span<uint32_t>();
+            const EngineInput input{own[shard].definitions, m_channels,    m_items, tracker,
+                                    own[shard].records,     companionWords};
+            tracker.Walk(m_items.positions, *MakeEngine(input));
+        });
+        for (Shard& shard : own) {
+            const std::span<Records> lists = shard.records.Lists();
+            for (size_t slot = 0; slot < lists.size(); ++slot) {
+                if (lists[slot].capacity() == 0) {
+                    continue;
+                }
+                Records& list = records[ItemRef::OfSlot(static_cast<int>(slot))];
+                if (list.empty()) {
+                    list.swap(lists[slot]);
+                } else {
+                    list.insert(list.end(), lists[slot].begin(), lists[slot].end());
+                }
+            }
+        }
+    }
+    m_trackerRoom.edges = std::move(edges);
+    m_trackerRoom.crossings = std::move(crossings);
+}
+
+std::vector<std::vector<size_t>> BusAnalyser::Shards(std::span<const EVTestItem> definitions,
+                                                     std::span<const LineEdges> edges) const {
+    size_t values = std::accumulate(m_recordCounts.begin(), m_recordCounts.end(), size_t{0});
+    if (values == 0) {
+        // The first frame of a run, of which a value an edge is as good a guess as any.
+        for (const LineEdges& line : edges) {
+            values += line.samples.size();
+        }
+    }
+    const size_t mostShards = std::min(static_cast<size_t>(m_pool->Width()), values / m_valuesAnEngine);
+    if (mostShards <= 1) {
+        return {};
+    }
+    std::vector<int> keys;
+    keys.reserve(definitions.size());
+    for (const EVTestItem& definition : definitions) {
+        keys.push_back(MeasuredTogether(definition));
+    }
+    return SplitDefinitions(definitions, keys, m_recordCounts, mostShards);
 }
 
 std::unique_ptr<QAbstractItemModel> BusAnalyser::GetOverviewReport() {

@@ -9,6 +9,7 @@
 #include "apicore/analysers/common/reports.h"
 #include "apicore/analysers/common/scope_setup.h"
 #include "apicore/analysers/common/state_codec.h"
+#include "apicore/analysers/common/work_pool.h"
 #include "apicore/base/virtual_ev.h"
 
 namespace ev {
@@ -104,6 +105,15 @@ public:
     const BusItems& DecodedItems() const { return m_items; }
     /// For the present settings.
     virtual BusLevels Levels() const = 0;
+    /// An engine walks every edge of the frame, and a thread that wakes for it costs as much as some thousands of
+    /// values: a frame's definitions are split among engines only where each has this many values to measure.
+    static constexpr size_t kValuesAnEngine = 16'384;
+    /// The threads on which it measures a frame, the shared pool's unless others are given, and how many values the
+    /// last frame must have had for each engine that measures the next one.
+    void MeasureOn(WorkPool& pool, size_t valuesAnEngine = kValuesAnEngine) {
+        m_pool = &pool;
+        m_valuesAnEngine = std::max<size_t>(valuesAnEngine, 1);
+    }
 
 protected:
     BusAnalyser(const BusTraits& traits, const QString& workingDirectory);
@@ -115,6 +125,12 @@ protected:
     /// May change the edges of the lines before the decoders see them.
     virtual void RefineEdges(std::span<LineEdges> /*lines*/, int64_t /*psPerSample*/) const {}
     virtual std::unique_ptr<BusEngine> MakeEngine(const EngineInput& input) const = 0;
+    /// Definitions of one key share what their engine keeps from one measurement to the next, and so one engine
+    /// measures them, in their order; those of one item always share an engine. A frame's definitions are split among
+    /// engines on several threads only where the bus has said what its engine's measurements share: until then one key
+    /// for all keeps a single engine. An engine that is split reads crossings only at its definitions' own lines and
+    /// levels, and adds records only to its definitions' items.
+    virtual int MeasuredTogether(const EVTestItem& /*definition*/) const { return 0; }
     /// For the accepted settings.
     virtual std::vector<ItemRow> ItemTable() const { return {m_traits.itemTable.begin(), m_traits.itemTable.end()}; }
     /// Whether a definition of an enabled item is measured under the accepted settings.
@@ -152,6 +168,10 @@ private:
     void Measure(std::span<const LineSamples> lines, std::vector<LineEdges> edges,
                  std::vector<std::vector<LevelCrossing>> crossings, std::span<const int32_t> crossingLevelsMv,
                  int64_t psPerSample, FrameRecords& records) const;
+    /// The definitions of each engine that measures the frame, as places in `definitions`; one list or none for a
+    /// single engine.
+    std::vector<std::vector<size_t>> Shards(std::span<const EVTestItem> definitions,
+                                            std::span<const LineEdges> edges) const;
     std::optional<ItemRef> FindItem(int item) const;
     /// Those held, or else those of its file: no records when the file cannot be read, and nothing when it is damaged.
     std::optional<Records> ReadSpillFile(int acquisition, ItemRef item);
@@ -165,6 +185,8 @@ private:
     /// After the store, so that the writes that read its records finish before it goes.
     RecordFiles m_files;
 
+    WorkPool* m_pool;
+    size_t m_valuesAnEngine = kValuesAnEngine;
     int m_replayAcquisition = -1;
     int m_acquisitionsBeforeDecode = 0;
 

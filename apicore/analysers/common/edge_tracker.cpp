@@ -9,14 +9,6 @@ namespace {
 constexpr double kPsPerSecond = 1e12;
 constexpr double kUvPerMv = 1000;
 
-std::vector<LineEdges> FindEdgesOf(std::span<const LineSamples> lines, const Hysteresis& band) {
-    std::vector<LineEdges> edges;
-    for (const LineSamples& line : lines) {
-        edges.push_back(line.FindEdges(band));
-    }
-    return edges;
-}
-
 }  // namespace
 
 EdgeTracker::EdgeTracker(std::span<const LineSamples> lines, const Hysteresis& band, std::vector<int32_t> levelsMv,
@@ -28,54 +20,59 @@ EdgeTracker::EdgeTracker(std::span<const LineSamples> lines, const Hysteresis& b
       m_crossings(m_levelsMv.size()),
       m_room(room) {
     HashLevels();
-    if (!everyCrossing) {
-        AddLines(lines, FindEdgesOf(lines, band));
-        return;
-    }
-    // The edges and the crossings come from one pass over each line.
-    std::vector<LineEdges> edges;
     if (room != nullptr) {
-        edges = std::move(room->edges);
+        m_ownEdges = std::move(room->edges);
+        m_ownCrossings = std::move(room->crossings);
     }
-    AddLines(lines, std::move(edges));
+    m_ownEdges.resize(lines.size());
+    m_ownCrossings.resize(everyCrossing ? lines.size() : 0);
     for (size_t each = 0; each < lines.size(); ++each) {
-        Line& line = m_lines[each];
-        lines[each].FindEdgesAndCrossings(band, m_levelsMv, line.edges, line.crossings);
-        line.high = line.edges.startsHigh;
+        if (everyCrossing) {
+            // The edges and the crossings come from one pass over each line.
+            lines[each].FindEdgesAndCrossings(band, m_levelsMv, m_ownEdges[each], m_ownCrossings[each]);
+        } else {
+            m_ownEdges[each] = lines[each].FindEdges(band);
+        }
     }
+    AddLines(lines, m_ownEdges, m_ownCrossings);
+    LatchCrossingsOf(m_levelsMv);
 }
 
-EdgeTracker::EdgeTracker(std::span<const LineSamples> lines, std::vector<LineEdges> edges,
-                         std::vector<int32_t> levelsMv, int64_t psPerSample, bool everyCrossing, TrackerRoom* room,
-                         std::vector<std::vector<LevelCrossing>> crossings)
+EdgeTracker::EdgeTracker(std::span<const LineSamples> lines, const FoundEdges& found, std::vector<int32_t> levelsMv,
+                         int64_t psPerSample, bool everyCrossing, std::span<const EVTestItem> readOnlyBy)
     : m_levelsMv(std::move(levelsMv)),
       m_psPerSample(static_cast<double>(psPerSample)),
       m_sampleCount(lines.front().Count()),
       m_everyCrossing(everyCrossing),
       m_crossings(m_levelsMv.size()),
-      m_room(room) {
+      m_room(nullptr) {
     HashLevels();
-    AddLines(lines, std::move(edges));
-    const bool given = crossings.size() == lines.size();
-    for (size_t each = 0; everyCrossing && each < lines.size(); ++each) {
-        if (given) {
-            m_lines[each].crossings = std::move(crossings[each]);
-        } else {
-            lines[each].FindCrossings(m_levelsMv, m_lines[each].crossings);
+    if (!everyCrossing) {
+        AddLines(lines, found.edges);
+        if (!readOnlyBy.empty()) {
+            LatchOnlyFor(readOnlyBy);
         }
+        return;
     }
+    if (found.crossings.size() == lines.size()) {
+        AddLines(lines, found.edges, found.crossings);
+        LatchCrossingsOf(found.crossingLevelsMv);
+        return;
+    }
+    m_ownCrossings.resize(lines.size());
+    for (size_t each = 0; each < lines.size(); ++each) {
+        lines[each].FindCrossings(m_levelsMv, m_ownCrossings[each]);
+    }
+    AddLines(lines, found.edges, m_ownCrossings);
+    LatchCrossingsOf(m_levelsMv);
 }
 
 EdgeTracker::~EdgeTracker() {
     if (m_room == nullptr) {
         return;
     }
-    m_room->edges.clear();
-    m_room->crossings.clear();
-    for (Line& line : m_lines) {
-        m_room->edges.push_back(std::move(line.edges));
-        m_room->crossings.push_back(std::move(line.crossings));
-    }
+    m_room->edges = std::move(m_ownEdges);
+    m_room->crossings = std::move(m_ownCrossings);
 }
 
 void EdgeTracker::HashLevels() {
@@ -87,25 +84,51 @@ void EdgeTracker::HashLevels() {
     }
 }
 
-void EdgeTracker::AddLines(std::span<const LineSamples> lines, std::vector<LineEdges> edges) {
+void EdgeTracker::AddLines(std::span<const LineSamples> lines, std::span<const LineEdges> edges,
+                           std::span<const std::vector<LevelCrossing>> crossings) {
     m_lineOfChannel.fill(-1);
-    edges.resize(lines.size());
-    std::vector<std::vector<LevelCrossing>> crossings;
-    if (m_room != nullptr) {
-        crossings = std::move(m_room->crossings);
-    }
-    crossings.resize(lines.size());
     for (size_t each = 0; each < lines.size(); ++each) {
         const LineSamples& samples = lines[each];
         const int channel = samples.Channel();
         if (channel >= 0 && channel < std::ssize(m_lineOfChannel) && m_lineOfChannel[channel] < 0) {
             m_lineOfChannel[channel] = static_cast<int8_t>(each);
         }
-        crossings[each].clear();
-        Line& line = m_lines.emplace_back(
-            Line{.samples = &samples, .edges = std::move(edges[each]), .crossings = std::move(crossings[each])});
-        line.high = line.edges.startsHigh;
+        Line& line = m_lines.emplace_back(Line{.samples = &samples, .edges = &edges[each]});
+        if (each < crossings.size()) {
+            line.crossings = crossings[each];
+        }
+        line.high = line.edges->startsHigh;
         line.latches.resize(m_levelsMv.size());
+        line.latchedMv = m_levelsMv;
+        for (size_t level = 0; level < m_levelsMv.size(); ++level) {
+            line.latched.push_back(level);
+        }
+    }
+}
+
+void EdgeTracker::LatchOnlyFor(std::span<const EVTestItem> definitions) {
+    for (Line& line : m_lines) {
+        line.latchedMv.clear();
+        line.latched.clear();
+        const int channel = line.samples->Channel();
+        for (size_t level = 0; level < m_levelsMv.size(); ++level) {
+            const auto atLevel = [&](const CrossingPoint& point) {
+                return point.channel == channel && point.levelMv == m_levelsMv[level];
+            };
+            if (std::ranges::any_of(definitions,
+                                    [&](const EVTestItem& each) { return atLevel(each.start) || atLevel(each.end); })) {
+                line.latchedMv.push_back(m_levelsMv[level]);
+                line.latched.push_back(level);
+            }
+        }
+    }
+}
+
+void EdgeTracker::LatchCrossingsOf(std::span<const int32_t> crossingLevelsMv) {
+    m_latchedLevel.clear();
+    for (const int32_t levelMv : crossingLevelsMv) {
+        const auto latched = std::ranges::find(m_levelsMv, levelMv) - m_levelsMv.begin();
+        m_latchedLevel.push_back(latched < std::ssize(m_levelsMv) ? static_cast<int32_t>(latched) : -1);
     }
 }
 
@@ -139,29 +162,40 @@ void EdgeTracker::Walk(std::span<const int64_t> itemPositions, BusEngine& engine
 int64_t EdgeTracker::NextEdgeSample() const {
     int64_t next = m_sampleCount;
     for (const Line& line : m_lines) {
-        if (line.nextEdge < line.edges.samples.size()) {
-            next = std::min(next, line.edges.samples[line.nextEdge]);
+        if (line.nextEdge < line.edges->samples.size()) {
+            next = std::min(next, line.edges->samples[line.nextEdge]);
         }
     }
     return next;
 }
 
 void EdgeTracker::TakeEdge(Line& line) {
-    if (line.nextEdge == line.edges.samples.size() || line.edges.samples[line.nextEdge] != m_sample) {
+    if (line.nextEdge == line.edges->samples.size() || line.edges->samples[line.nextEdge] != m_sample) {
         return;
     }
-    const Edge edge = line.edges.DirectionOf(line.nextEdge++);
+    const Edge edge = line.edges->DirectionOf(line.nextEdge++);
     line.high = edge == Edge::Rising;
     line.ended = {line.ended.end, m_sample};
     if (m_everyCrossing) {
         return;
     }
-    line.samples->LastCrossings(m_levelsMv, line.ended.first, m_sample, m_crossings);
-    for (size_t level = 0; level < m_levelsMv.size(); ++level) {
-        const std::optional<double> crossing = m_crossings[level];
+    if (line.latched.empty()) {
+        return;
+    }
+    const std::span<std::optional<double>> crossings = std::span(m_crossings).first(line.latched.size());
+    line.samples->LastCrossings(line.latchedMv, line.ended.first, m_sample, crossings);
+    for (size_t each = 0; each < line.latched.size(); ++each) {
+        const size_t level = line.latched[each];
+        // The search has just written the crossing's value and its flag apart: read together, as one copy of it
+        // would, they would wait for both writes to land.
+        const std::optional<double>& crossing = crossings[each];
         Latch& latch = line.latches[level][static_cast<size_t>(edge)];
         latch.previous = latch.latest;
-        latch.latest = crossing ? crossing : line.latches[level][static_cast<size_t>(Opposite(edge))].latest;
+        if (crossing.has_value()) {
+            latch.latest = *crossing;
+        } else {
+            latch.latest = line.latches[level][static_cast<size_t>(Opposite(edge))].latest;
+        }
     }
 }
 
@@ -171,7 +205,11 @@ void EdgeTracker::TakeCrossings(Line& line) {
            line.crossings[line.nextCrossing].sample <= static_cast<double>(m_sample);
          ++line.nextCrossing) {
         const LevelCrossing& crossing = line.crossings[line.nextCrossing];
-        Latch& latch = line.latches[static_cast<size_t>(crossing.level)][static_cast<size_t>(crossing.edge)];
+        const int32_t level = m_latchedLevel[static_cast<size_t>(crossing.level)];
+        if (level < 0) {
+            continue;
+        }
+        Latch& latch = line.latches[static_cast<size_t>(level)][static_cast<size_t>(crossing.edge)];
         latch.previous = latch.latest;
         latch.latest = crossing.sample;
     }

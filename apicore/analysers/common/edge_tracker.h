@@ -28,21 +28,27 @@ struct TrackerRoom {
     std::vector<std::vector<LevelCrossing>> crossings;  ///< by line
 };
 
-/// Walks the edges of a frame's lines, remembers where the latest ones crossed each level, and measures between them.
-///
-/// A channel argument is one of the lines'. A measurement is nothing when one of its crossings lies before the frame;
-/// otherwise it has its positions, channels, levels and value, and is not judged yet.
+/// What the trackers of one frame share, read only while they walk, so that each finds and holds no copy of it: the
+/// edges of each line and, for trackers that latch every crossing, where each line crossed `crossingLevelsMv`.
+struct FoundEdges {
+    std::span<const LineEdges> edges;                       ///< by line
+    std::span<const std::vector<LevelCrossing>> crossings;  ///< by line; none when they are not found yet
+    std::span<const int32_t> crossingLevelsMv;              ///< the levels that the crossings' indices name
+};
+
 class EdgeTracker {
 public:
     /// `everyCrossing` latches crossings as they happen, not when a line completes its edge. The lists that it finds
     /// go into `room`, if given, and back to it when the tracker goes.
     EdgeTracker(std::span<const LineSamples> lines, const Hysteresis& band, std::vector<int32_t> levelsMv,
                 int64_t psPerSample, bool everyCrossing = false, TrackerRoom* room = nullptr);
-    /// With the edges of each line already found, and with their crossings of `levelsMv` too when `crossings` has a
-    /// list for each line.
-    EdgeTracker(std::span<const LineSamples> lines, std::vector<LineEdges> edges, std::vector<int32_t> levelsMv,
-                int64_t psPerSample, bool everyCrossing = false, TrackerRoom* room = nullptr,
-                std::vector<std::vector<LevelCrossing>> crossings = {});
+    /// With the edges of each line already found, and with their crossings too when `found` has a list for each line:
+    /// it latches those of `levelsMv` among them. `found` must outlive it.
+    ///
+    /// An engine that reads the crossings of its definitions' own points alone may give them as `readOnlyBy`: a line
+    /// that completes an edge then looks for the levels at which those definitions start or end on it, not for all.
+    EdgeTracker(std::span<const LineSamples> lines, const FoundEdges& found, std::vector<int32_t> levelsMv,
+                int64_t psPerSample, bool everyCrossing = false, std::span<const EVTestItem> readOnlyBy = {});
     ~EdgeTracker();
     EdgeTracker(const EdgeTracker&) = delete;
     EdgeTracker& operator=(const EdgeTracker&) = delete;
@@ -56,7 +62,7 @@ public:
     const LineSamples& Samples(int channel) const { return *Find(channel).samples; }
     bool IsHigh(int channel) const { return Find(channel).high; }
     /// All of the line's edges in the frame, those ahead of the tracker's sample included.
-    const LineEdges& EdgesOf(int channel) const { return Find(channel).edges; }
+    const LineEdges& EdgesOf(int channel) const { return *Find(channel).edges; }
     /// The edge that the line completes at this sample. Engines ask it of every line at every edge.
     std::optional<Edge> EdgeOf(int channel) const {
         const Line& line = Find(channel);
@@ -104,17 +110,25 @@ private:
     };
     struct Line {
         const LineSamples* samples;
-        LineEdges edges;
+        const LineEdges* edges;
         bool high;
         size_t nextEdge = 0;
         Stretch ended;
         std::vector<std::array<Latch, 2>> latches;  ///< by level and `Edge`
-        std::vector<LevelCrossing> crossings;       ///< when every crossing is latched
+        /// The levels that its edges latch, and their places in `m_levelsMv`.
+        std::vector<int32_t> latchedMv;
+        std::vector<size_t> latched;
+        std::span<const LevelCrossing> crossings;  ///< when every crossing is latched
         size_t nextCrossing = 0;
     };
 
-    /// With no edges for the lines beyond `edges`, and with the crossing lists of the room.
-    void AddLines(std::span<const LineSamples> lines, std::vector<LineEdges> edges);
+    /// Over the edges of each line, and over its crossings where they are given.
+    void AddLines(std::span<const LineSamples> lines, std::span<const LineEdges> edges,
+                  std::span<const std::vector<LevelCrossing>> crossings = {});
+    /// Latches the crossings of `crossingLevelsMv` at the places of the same levels in `m_levelsMv`, and no others.
+    void LatchCrossingsOf(std::span<const int32_t> crossingLevelsMv);
+    /// Has each line latch only the levels at which the definitions start or end on it.
+    void LatchOnlyFor(std::span<const EVTestItem> definitions);
     const Line& Find(int channel) const {
         if (channel >= 0 && channel < std::ssize(m_lineOfChannel) && m_lineOfChannel[channel] >= 0) {
             return m_lines[static_cast<size_t>(m_lineOfChannel[channel])];
@@ -145,6 +159,9 @@ private:
     void TakeCrossings(Line& line);
     bool Between(const EVTestItem& definition, const std::optional<double>& start, EVAcqRecord& record) const;
 
+    /// Of lists that it found itself; those of `FoundEdges` are borrowed.
+    std::vector<LineEdges> m_ownEdges;
+    std::vector<std::vector<LevelCrossing>> m_ownCrossings;
     std::vector<Line> m_lines;
     /// The place in `m_lines` of each input that a change list can hold; -1 for the others.
     std::array<int8_t, WFM_LIST::kChannelBits> m_lineOfChannel;
@@ -158,6 +175,8 @@ private:
     const int64_t m_sampleCount;
     const bool m_everyCrossing;
     std::vector<std::optional<double>> m_crossings;  ///< of the edge being taken, by level
+    /// The level that each level of the crossings is latched as, by its index there; -1 for one not latched.
+    std::vector<int32_t> m_latchedLevel;
     TrackerRoom* const m_room;
     int64_t m_sample = 0;
 };

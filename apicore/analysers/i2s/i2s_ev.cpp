@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 
+#include "apicore/analysers/common/definition_shards.h"
 #include "apicore/analysers/create_ev.h"
 #include "apicore/analysers/i2s/i2s_engine.h"
 #include "apicore/base/value_texts.h"
@@ -136,6 +137,12 @@ bool I2S_EV::WideWords() const {
 
 std::unique_ptr<BusEngine> I2S_EV::MakeEngine(const EngineInput& input) const {
     return std::make_unique<I2sEngine>(input, WideWords());
+}
+
+int I2S_EV::MeasuredTogether(const EVTestItem& definition) const {
+    // The frequencies share the engine's count of the clock falls since the first word; the other measurements keep
+    // nothing.
+    return FrequenciesTogether(definition);
 }
 
 PacketTable I2S_EV::DescribePackets(const BusItems& items) const {

@@ -18,6 +18,7 @@ private:
     std::optional<BusParameters> Accept(EV_SETTINGS& settings) const override;
     CapturePlan Plan() const override;
     std::unique_ptr<BusEngine> MakeEngine(const EngineInput& input) const override;
+    int MeasuredTogether(const EVTestItem& definition) const override;
     EvSpecRows SpecRows() const override { return I2sSpecRows(); }
     PacketTable DescribePackets(const BusItems& items) const override;
     QString AcquisitionText(bool freeRun) const override;

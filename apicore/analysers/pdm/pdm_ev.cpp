@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "apicore/analysers/common/definition_shards.h"
 #include "apicore/analysers/create_ev.h"
 #include "apicore/analysers/pdm/pdm_engine.h"
 #include "apicore/base/value_texts.h"
@@ -162,6 +163,11 @@ CapturePlan PDM_EV::Plan() const {
 
 std::unique_ptr<BusEngine> PDM_EV::MakeEngine(const EngineInput& input) const {
     return std::make_unique<PdmEngine>(input);
+}
+
+int PDM_EV::MeasuredTogether(const EVTestItem& definition) const {
+    // The frequencies share the engine's count of the clock periods of the sample; the other measurements keep nothing.
+    return FrequenciesTogether(definition);
 }
 
 EvSpecRows PDM_EV::SpecRows() const {

@@ -1,5 +1,6 @@
 #include "apicore/analysers/rffe/rffe_ev.h"
 
+#include "apicore/analysers/common/definition_shards.h"
 #include "apicore/analysers/create_ev.h"
 #include "apicore/analysers/rffe/rffe_engine.h"
 #include "apicore/base/value_texts.h"
@@ -186,6 +187,11 @@ std::unique_ptr<BusEngine> RFFE_EV::MakeEngine(const EngineInput& input) const {
                                         RffeContext(static_cast<RffeFrequencyRange>(Results().modeIndex),
                                                     (testPoint & kRffeBomBit) != 0, General().IsSRead()),
                                         Levels().engine);
+}
+
+int RFFE_EV::MeasuredTogether(const EVTestItem& definition) const {
+    // The frequencies share the engine's count of the clock falls of a sequence; the other measurements keep nothing.
+    return FrequenciesTogether(definition);
 }
 
 EvSpecRows RFFE_EV::SpecRows() const {

@@ -19,6 +19,7 @@ private:
     std::optional<BusParameters> Accept(EV_SETTINGS& settings) const override;
     CapturePlan Plan() const override;
     std::unique_ptr<BusEngine> MakeEngine(const EngineInput& input) const override;
+    int MeasuredTogether(const EVTestItem& definition) const override;
     EvSpecRows SpecRows() const override;
     PacketTable DescribePackets(const BusItems& items) const override;
 };

@@ -1,5 +1,6 @@
 #include "apicore/analysers/spmi/spmi_ev.h"
 
+#include "apicore/analysers/common/definition_shards.h"
 #include "apicore/analysers/create_ev.h"
 #include "apicore/analysers/spmi/spmi_engine.h"
 #include "apicore/base/value_texts.h"
@@ -171,6 +172,12 @@ CapturePlan SPMI_EV::Plan() const {
 
 std::unique_ptr<BusEngine> SPMI_EV::MakeEngine(const EngineInput& input) const {
     return std::make_unique<SpmiEngine>(input, ev::ShownItems(input.items.codes, Filter()), Levels().engine);
+}
+
+int SPMI_EV::MeasuredTogether(const EVTestItem& definition) const {
+    // The frequencies share the engine's count of the clock falls since the last reset, and the last period taken; the
+    // other measurements keep nothing.
+    return FrequenciesTogether(definition);
 }
 
 EvSpecRows SPMI_EV::SpecRows() const {

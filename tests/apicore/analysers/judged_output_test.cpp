@@ -163,11 +163,13 @@ QString DigestOfOutputs(BusBench& bench, const QString& workFolder) {
     return QString::fromLatin1(hash.result().toHex().left(16));
 }
 
-/// `prepare` may change the general settings first.
-QString JudgeAndDigest(EvProtocolId bus, const std::vector<WAVE_DATA>& frames,
-                       const std::function<void(BusBench&)>& prepare = {}) {
+/// `prepare` may change the general settings first. `pool` measures each frame, with an engine for every
+/// `valuesAnEngine` values of the last one.
+QString DigestOfRun(EvProtocolId bus, const std::vector<WAVE_DATA>& frames,
+                    const std::function<void(BusBench&)>& prepare, ev::WorkPool& pool, size_t valuesAnEngine) {
     const QTemporaryDir work;
     BusBench bench(bus, work.path());
+    bench->MeasureOn(pool, valuesAnEngine);
     if (prepare) {
         prepare(bench);
     }
@@ -177,6 +179,16 @@ QString JudgeAndDigest(EvProtocolId bus, const std::vector<WAVE_DATA>& frames,
     }
     EXPECT_EQ(bench->GetTestCount(), kAcquisitions);
     return DigestOfOutputs(bench, work.path());
+}
+
+/// By a single engine; the definitions split among as many engines as their bus allows must give the same.
+QString JudgeAndDigest(EvProtocolId bus, const std::vector<WAVE_DATA>& frames,
+                       const std::function<void(BusBench&)>& prepare = {}) {
+    ev::WorkPool alone(0);
+    ev::WorkPool several(3);
+    const QString single = DigestOfRun(bus, frames, prepare, alone, ev::BusAnalyser::kValuesAnEngine);
+    EXPECT_EQ(DigestOfRun(bus, frames, prepare, several, 1), single) << "split among engines";
+    return single;
 }
 
 }  // namespace
