@@ -3,6 +3,11 @@
 #include <algorithm>
 
 namespace kit {
+namespace {
+
+constexpr int64_t kProgressSteps = 100;
+
+}  // namespace
 
 ChangeReader::ChangeReader(_PLUGINCFG& context, int inputCount, SampleRange range, int progressShare)
     : m_context(context),
@@ -60,15 +65,8 @@ void ChangeReader::ShowProgress() {
     const std::atomic_ref shown{m_context.progress};
     if (progress > shown.load(std::memory_order_relaxed))
         shown.store(progress, std::memory_order_relaxed);
-    // Called again where the number rises, not at changes that would show it unchanged: the first whole sample at or
-    // past that point, rounded up without a call into the library.
-    if (m_progressShare <= 0) {
-        m_nextProgressAt = INT64_MAX;
-        return;
-    }
-    const double rises = double(progress + 1) * double(length) / m_progressShare;
-    const auto whole = int64_t(rises);
-    m_nextProgressAt = m_range.start + whole + (double(whole) < rises ? 1 : 0);
+    // A bar moves by whole per cents; finer steps would not be seen, and each costs every decode of a short frame.
+    m_nextProgressAt = m_position + std::max<int64_t>(1, length / kProgressSteps);
 }
 
 }  // namespace kit

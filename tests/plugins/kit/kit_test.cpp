@@ -129,13 +129,13 @@ int64_t LiveSamples(void*, int64_t position, uint8_t* out) {
     return position == 50 ? 50 : position >= 100 ? -1 : position / 10 * 10 + 10;
 }
 
-/// Channel 0 toggles every 7 samples, up to 10,000: more often than the shown share rises.
+/// Channel 0 toggles every 7 samples, up to 10,000: far more often than a bar can show.
 int64_t ToggleEverySeven(void*, int64_t position, uint8_t* out) {
     out[0] = uint8_t(position / 7 % 2);
     return position >= 10'000 ? -1 : std::min<int64_t>(position / 7 * 7 + 7, 10'000);
 }
 
-TEST(ChangeReader, ShowsItsShareOfTheWalkAtEveryChange) {
+TEST(ChangeReader, ShowsItsShareOfTheWalkToAPerCent) {
     uint32_t stop = 0;
     _PLUGINCFG context{.liveSampleAccess = ToggleEverySeven,
                        .lastSample = 10'000,
@@ -144,14 +144,18 @@ TEST(ChangeReader, ShowsItsShareOfTheWalkAtEveryChange) {
                        .stopFlag = &stop};
     ChangeReader reader(context, 1);
     int changes = 0;
+    int32_t before = 0;
     while (reader.Next()) {
         ++changes;
-        // Half of the per mille, for the host's labelling that follows.
-        EXPECT_EQ(context.progress, reader.Position() * 500 / 10'000) << reader.Position();
+        // Half of the per mille, for the host's labelling that follows; a per cent of the walk is 5 of it.
+        const int64_t share = reader.Position() * 500 / 10'000;
+        EXPECT_LE(context.progress, share) << reader.Position();
+        EXPECT_GE(context.progress, share - 5) << reader.Position();
+        EXPECT_GE(context.progress, before);
+        before = context.progress;
     }
     // The last change is at 9996: the range ends at 10,000, where the walk stops.
     EXPECT_EQ(changes, 1428);
-    EXPECT_EQ(context.progress, 9996 * 500 / 10'000);
 }
 
 TEST(ChangeReader, ReportsOnlyItsInputsAndGetsPastAStalledHost) {
