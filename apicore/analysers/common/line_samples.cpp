@@ -12,7 +12,6 @@
 #include <new>
 #include <numeric>
 #include <optional>
-#include <ranges>
 #include <type_traits>
 
 #if defined(__SSE2__)
@@ -34,11 +33,23 @@ constexpr int kBlockSamples = 64;
 /// Codes are signed or unsigned and have 16 bits at most.
 constexpr int kCodeLimit = 1 << 16;
 
-/// The first code for which `reached`, which turns true once, is true.
+/// The first code for which `reached`, which turns true once, is true, or `kCodeLimit`. It is searched for from `near`,
+/// which lies within a code or so of it: the bounds of a level's samples are found for every level measured, and a
+/// search over all codes would cost more than the level.
 template <typename Predicate>
-int FirstCodeThat(Predicate reached) {
-    const auto codes = std::views::iota(-kCodeLimit, kCodeLimit);
-    return *std::ranges::partition_point(codes, [&](int code) { return !reached(code); });
+int FirstCodeThat(Predicate reached, double near) {
+    constexpr double kLimit = kCodeLimit;
+    int code = kCodeLimit;
+    if (near < kLimit) {
+        code = near > -kLimit ? static_cast<int>(std::ceil(near)) : -kCodeLimit;
+    }
+    while (code > -kCodeLimit && reached(code - 1)) {
+        --code;
+    }
+    while (code < kCodeLimit && !reached(code)) {
+        ++code;
+    }
+    return code;
 }
 
 /// Counts by code, in four lanes so that a run of one code is no chain of increments of one counter.
@@ -142,6 +153,28 @@ void CountFewCodes(std::span<const Code> codes, int lowest, std::span<int64_t> c
         }
         counts[each] += count;
     }
+}
+
+/// Whether every code is the first one, which lanes of codes tell at once.
+template <typename Code>
+bool HoldsOneCode(std::span<const Code> codes) {
+    using Lanes = LanesOf<Code>;
+    constexpr size_t kLanes = sizeof(Lanes) / sizeof(Code);
+    const Lanes first = Lanes{} + codes[0];
+    MaskOf<Code> same = ~MaskOf<Code>{};
+    size_t i = 0;
+    for (; i + kLanes <= codes.size(); i += kLanes) {
+        Lanes lanes;
+        std::memcpy(&lanes, &codes[i], sizeof lanes);
+        same &= lanes == first;
+    }
+    uint64_t halves[2];
+    std::memcpy(halves, &same, sizeof halves);
+    bool holds = (halves[0] & halves[1]) == ~uint64_t{0};
+    for (; holds && i < codes.size(); ++i) {
+        holds = codes[i] == codes[0];
+    }
+    return holds;
 }
 
 /// A whole scan block takes vector instructions.
@@ -255,21 +288,23 @@ LineSamples::LineSamples(const WAVE_DATA& frame, int channel) : m_channel(channe
         m_samples = CreateWave(frame, channel)->Samples();
         m_gainMv = gainMv;
         m_offsetMv = offsetMv;
+        m_codesPerMv = 1 / gainMv;
     }
     m_shortSumsFit = m_gainMv * kCodeLimit + std::abs(m_offsetMv) < static_cast<double>(INT32_MAX / kShortStretch);
     const SampleLayout& layout = m_samples.Layout();
     m_byteCodes = !layout.isSigned && layout.width + layout.upShift <= 8;
     for (int code = 0; m_byteCodes && code < std::ssize(m_byteWholeMv); ++code) {
+        m_byteExactMv[static_cast<size_t>(code)] = Millivolts(code);
         m_byteWholeMv[static_cast<size_t>(code)] = static_cast<int>(Millivolts(code));
     }
 }
 
 int LineSamples::FirstCodeFrom(double levelMv) const {
-    return FirstCodeThat([&](int code) { return Millivolts(code) >= levelMv; });
+    return FirstCodeThat([&](int code) { return Millivolts(code) >= levelMv; }, NearCodeOf(levelMv));
 }
 
 int LineSamples::LastCodeUpTo(double levelMv) const {
-    return FirstCodeThat([&](int code) { return Millivolts(code) > levelMv; }) - 1;
+    return FirstCodeThat([&](int code) { return Millivolts(code) > levelMv; }, NearCodeOf(levelMv)) - 1;
 }
 
 std::span<const uint16_t> LineSamples::ReadShort(int64_t first, int64_t count) const {
@@ -646,49 +681,65 @@ void LineSamples::LastCrossings(std::span<const int32_t> levelsMv, int64_t first
 }
 
 LevelSummary LineSamples::Summarise(Stretch stretch, double floorMv, double ceilingMv) const {
+    const CodeRange range =
+        stretch.Length() > kShortStretch ? m_samples.MinMax(stretch.first, stretch.end) : CodeRange{0, kCodeLimit};
+    const CodeBounds bounds = BoundsOf(floorMv, ceilingMv);
+    if (CountingPays(stretch, range)) {
+        return SummaryOf(CountCodes(stretch, &range), bounds);
+    }
+    return SummaryOfEach(stretch, bounds);
+}
+
+LineSamples::CodeBounds LineSamples::BoundsOf(double floorMv, double ceilingMv) const {
     // Every code lies within the unbounded levels, so a summary of all samples, the most common one and mostly of a few
     // samples, needs no search for its codes.
-    const int floorCode = floorMv <= -kUnboundedMv ? -kCodeLimit : FirstCodeFrom(floorMv);
-    const int ceilingCode = ceilingMv >= kUnboundedMv ? kCodeLimit - 1 : LastCodeUpTo(ceilingMv);
-    LevelSummary summary;
+    return {floorMv <= -kUnboundedMv ? -kCodeLimit : FirstCodeFrom(floorMv),
+            ceilingMv >= kUnboundedMv ? kCodeLimit - 1 : LastCodeUpTo(ceilingMv)};
+}
+
+bool LineSamples::CountingPays(Stretch stretch, const CodeRange& range) {
     // Counting by code pays where the samples crowd into few codes, as those of a level do; the sums are of whole
     // millivolts, so adding them code by code gives what adding them sample by sample would.
     constexpr int64_t kSamplesPerCode = 4;
-    const CodeRange range =
-        stretch.Length() > kShortStretch ? m_samples.MinMax(stretch.first, stretch.end) : CodeRange{0, kCodeLimit};
-    if (int64_t{range.max - range.min + 1} * kSamplesPerCode > stretch.Length()) {
-        const bool unbounded = floorCode == -kCodeLimit && ceilingCode == kCodeLimit - 1;
-        ForEachChunk(stretch, [&](int64_t, auto codes) {
-            // In locals, which the compiler keeps in registers: its stores to the summary might change the bounds.
-            LevelSummary part = summary;
-            const int lowestCode = floorCode;
-            const int highestCode = ceilingCode;
-            const auto add = [&](int millivolts) {
-                ++part.count;
-                part.sumMv += millivolts;
-                part.sumSquaresMv += int64_t{millivolts} * millivolts;
-                part.lowestMv = std::min(part.lowestMv, millivolts);
-                part.highestMv = std::max(part.highestMv, millivolts);
-            };
-            if (unbounded && m_byteCodes) {
-                for (const int code : codes) {
-                    add(m_byteWholeMv[static_cast<uint8_t>(code)]);
-                }
-            } else {
-                for (const int code : codes) {
-                    if (code >= lowestCode && code <= highestCode) {
-                        add(static_cast<int>(Millivolts(code)));
-                    }
+    return int64_t{range.max - range.min + 1} * kSamplesPerCode <= stretch.Length();
+}
+
+LevelSummary LineSamples::SummaryOfEach(Stretch stretch, const CodeBounds& bounds) const {
+    LevelSummary summary;
+    const bool unbounded = bounds.lowest == -kCodeLimit && bounds.highest == kCodeLimit - 1;
+    ForEachChunk(stretch, [&](int64_t, auto codes) {
+        // In locals, which the compiler keeps in registers: its stores to the summary might change the bounds.
+        LevelSummary part = summary;
+        const int lowestCode = bounds.lowest;
+        const int highestCode = bounds.highest;
+        const auto add = [&](int millivolts) {
+            ++part.count;
+            part.sumMv += millivolts;
+            part.sumSquaresMv += int64_t{millivolts} * millivolts;
+            part.lowestMv = std::min(part.lowestMv, millivolts);
+            part.highestMv = std::max(part.highestMv, millivolts);
+        };
+        if (unbounded && m_byteCodes) {
+            for (const int code : codes) {
+                add(m_byteWholeMv[static_cast<uint8_t>(code)]);
+            }
+        } else {
+            for (const int code : codes) {
+                if (code >= lowestCode && code <= highestCode) {
+                    add(static_cast<int>(Millivolts(code)));
                 }
             }
-            summary = part;
-            return true;
-        });
-        return summary;
-    }
-    const CodeSpread spread = CountCodes(stretch, &range);
-    const int first = std::max(floorCode, spread.lowest);
-    const int last = std::min<int64_t>(ceilingCode, spread.lowest + std::ssize(spread.counts) - 1);
+        }
+        summary = part;
+        return true;
+    });
+    return summary;
+}
+
+LevelSummary LineSamples::SummaryOf(const CodeSpread& spread, const CodeBounds& bounds) const {
+    LevelSummary summary;
+    const int first = std::max(bounds.lowest, spread.lowest);
+    const int last = std::min<int64_t>(bounds.highest, spread.lowest + std::ssize(spread.counts) - 1);
     for (int code = first; code <= last; ++code) {
         const int64_t count = spread.counts[static_cast<size_t>(code - spread.lowest)];
         if (count > 0) {
@@ -708,11 +759,27 @@ LevelSummary LineSamples::SummariseNearMean(Stretch stretch) const {
         return ShortNearMean(stretch);
     }
     // A level's samples crowd into few codes, and their counts give the mean, the deviation and the summary of the
-    // samples near the mean.
-    return NearMeanOf(CountCodes(stretch));
+    // samples near the mean. Those of a level that holds one code need no count: the view's range, found many bytes at
+    // a time, tells it, where it holds every sample.
+    const CodeRange range = m_samples.MinMax(stretch.first, stretch.end);
+    if (range.min == range.max && stretch.first >= 0 && stretch.end <= Count()) {
+        const int64_t count = stretch.Length();
+        return NearMeanOf({range.min, std::span(&count, 1)});
+    }
+    return NearMeanOf(CountCodes(stretch, &range));
 }
 
 LevelSummary LineSamples::NearMeanOf(const CodeSpread& spread) const {
+    if (spread.counts.size() == 1 && spread.counts[0] > 0) {
+        // Of one code: the mean is that code's whole millivolts, exactly so while their sum stays exact in a double,
+        // and lies within any deviation of itself, so every sample is near it.
+        const int millivolts = static_cast<int>(Millivolts(spread.lowest));
+        const int64_t count = spread.counts[0];
+        constexpr int64_t kExactSum = int64_t{1} << std::numeric_limits<double>::digits;
+        if (std::abs(int64_t{millivolts}) < kExactSum / count) {
+            return {.count = count, .sumMv = count * millivolts, .lowestMv = millivolts, .highestMv = millivolts};
+        }
+    }
     const auto countOf = [&](int code) { return spread.counts[static_cast<size_t>(code - spread.lowest)]; };
     const int lowest = spread.lowest;
     const int highest = spread.lowest + static_cast<int>(std::ssize(spread.counts)) - 1;
@@ -794,6 +861,13 @@ LevelSummary LineSamples::ShortNearMean(Stretch stretch) const {
         return m_shortSumsFit ? near(int32_t{}) : near(int64_t{});
     };
     ForEachChunk(stretch, [&](int64_t, auto codes) {
+        // A level that holds one code is all near its mean, which a compare of the codes tells before anything is
+        // counted.
+        if (HoldsOneCode(codes)) {
+            const auto count = std::ssize(codes);
+            summary = NearMeanOf({codes[0], std::span(&count, 1)});
+            return false;
+        }
         const CodeRange range = RangeOf(codes);
         if (range.max - range.min < kFewCodes) {
             std::array<int64_t, kFewCodes> counts{};
@@ -825,27 +899,47 @@ int64_t LineSamples::FindPeak(Stretch stretch, Extreme extreme) const {
 
 LevelSummary LineSamples::SettledLevel(Stretch stretch, double floorMv, double ceilingMv) const {
     if (stretch.Length() > kShortStretch) {
-        const LevelSummary all = Summarise(stretch, floorMv, ceilingMv);
-        if (all.count == 0) {
-            return all;
+        // Millivolts grow with the code, so a sample lies within bounds exactly when its code lies within the codes of
+        // the bounds, and where counting by code pays, both passes go over the counts of one read.
+        const CodeBounds bounds = BoundsOf(floorMv, ceilingMv);
+        const auto nearMean = [&](const LevelSummary& all) {
+            const double mean = all.MeanMv();
+            const double deviation = all.DeviationMv();
+            return CodeBounds{std::max(bounds.lowest, FirstCodeFrom(mean - deviation)),
+                              std::min(bounds.highest, LastCodeUpTo(mean + deviation))};
+        };
+        const CodeRange range = m_samples.MinMax(stretch.first, stretch.end);
+        if (CountingPays(stretch, range)) {
+            const CodeSpread spread = CountCodes(stretch, &range);
+            const LevelSummary all = SummaryOf(spread, bounds);
+            return all.count == 0 ? all : SummaryOf(spread, nearMean(all));
         }
-        const double mean = all.MeanMv();
-        const double deviation = all.DeviationMv();
-        return Summarise(stretch, std::max(floorMv, mean - deviation), std::min(ceilingMv, mean + deviation));
+        const LevelSummary all = SummaryOfEach(stretch, bounds);
+        return all.count == 0 ? all : SummaryOfEach(stretch, nearMean(all));
     }
-    // A level between two edges of a fast clock has a few samples: both passes go over them once read. A sample lies
-    // within bounds exactly when its code does, since millivolts grow with the code. Each pass takes a sample by a
-    // mask, not a branch: whether a sample of an edge's tail lies within bounds is a toss-up.
+    // A level between two edges of a fast clock has a few samples: both passes go over them once read, those of codes
+    // of a byte with their millivolts from the line's tables. A sample lies within bounds exactly when its code does,
+    // since millivolts grow with the code. Each pass takes a sample by a mask, not a branch: whether a sample of an
+    // edge's tail lies within bounds is a toss-up.
     std::array<double, kShortStretch> exactMv;
     std::array<int64_t, kShortStretch> millivolts;
     std::array<int64_t, kShortStretch> squares;
     size_t count = 0;
     ForEachChunk(stretch, [&](int64_t, auto codes) {
-        for (const int code : codes) {
-            exactMv[count] = Millivolts(code);
-            millivolts[count] = static_cast<int>(exactMv[count]);
-            squares[count] = millivolts[count] * millivolts[count];
+        const auto add = [&](double exact, int whole) {
+            exactMv[count] = exact;
+            millivolts[count] = whole;
+            squares[count] = int64_t{whole} * whole;
             ++count;
+        };
+        if (m_byteCodes) {
+            for (const int code : codes) {
+                add(m_byteExactMv[static_cast<uint8_t>(code)], m_byteWholeMv[static_cast<uint8_t>(code)]);
+            }
+        } else {
+            for (const int code : codes) {
+                add(Millivolts(code), static_cast<int>(Millivolts(code)));
+            }
         }
         return true;
     });

@@ -125,6 +125,8 @@ public:
 
 private:
     double Millivolts(int code) const { return code * m_gainMv - m_offsetMv; }
+    /// Where those millivolts lie among the codes, as a fraction: within a code or so of the code that has them.
+    double NearCodeOf(double millivolts) const { return (millivolts + m_offsetMv) * m_codesPerMv; }
     /// The crossings, and the edges of each band.
     void Scan(std::span<const Hysteresis> bands, std::span<LineEdges* const> edges, std::span<const int32_t> levelsMv,
               std::vector<LevelCrossing>& crossings) const;
@@ -152,6 +154,18 @@ private:
     CodeSpread CountCodes(Stretch stretch, const CodeRange* known = nullptr) const;
     /// `SummariseNearMean` of the samples counted.
     LevelSummary NearMeanOf(const CodeSpread& spread) const;
+    /// The codes [lowest, highest] whose samples a summary takes.
+    struct CodeBounds {
+        int lowest;
+        int highest;
+    };
+    CodeBounds BoundsOf(double floorMv, double ceilingMv) const;
+    /// Whether a summary of a long stretch whose codes lie in `range` costs less from their counts than sample by
+    /// sample.
+    static bool CountingPays(Stretch stretch, const CodeRange& range);
+    /// Of the samples within bounds, from their counts or sample by sample.
+    LevelSummary SummaryOf(const CodeSpread& spread, const CodeBounds& bounds) const;
+    LevelSummary SummaryOfEach(Stretch stretch, const CodeBounds& bounds) const;
 
     /// The codes [first, first + count) as 16-bit words, as `ForEachChunk` reads them; valid until the next read. At
     /// most `kShortRead` of them.
@@ -171,10 +185,13 @@ private:
     mutable Window m_window;
     double m_gainMv = 1;
     double m_offsetMv = 0;
-    /// Whether every code is unsigned and fits a byte; `m_byteWholeMv` then holds their millivolts cut to whole ones.
+    double m_codesPerMv = 1;
+    /// Whether every code is unsigned and fits a byte; `m_byteExactMv` then holds their millivolts, and `m_byteWholeMv`
+    /// those cut to whole ones.
     bool m_byteCodes = false;
     /// Whether the sum of the millivolts of any short stretch fits 32 bits.
     bool m_shortSumsFit = false;
+    std::array<double, 256> m_byteExactMv{};
     std::array<int, 256> m_byteWholeMv{};
 };
 

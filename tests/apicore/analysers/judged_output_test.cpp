@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <random>
 
 #include <QCryptographicHash>
@@ -327,12 +329,7 @@ TEST(JudgedOutput, LevelSummariesAreThoseOfEachSampleInWholeMillivolts) {
         std::ranges::generate(codes, [&] { return static_cast<int>(random() % 40 + (random() % 2) * (top - 40)); });
         const WAVE_DATA frame = FrameBuilder(std::ssize(codes), 100'000'000).Bits(bits).Codes(0, codes, 0.37).Build();
         const ev::LineSamples line(frame, 0);
-        for (int round = 0; round < 40; ++round) {
-            const int64_t first = random() % line.Count();
-            // Some stretches run past the end, where the samples read 0.
-            const ev::Stretch stretch{first, first + static_cast<int64_t>(random() % (round % 2 == 0 ? 300 : 20'000))};
-            const double floorMv = round % 3 == 0 ? -ev::LineSamples::kUnboundedMv : line.MillivoltsAt(first);
-            const double ceilingMv = round % 4 == 0 ? ev::LineSamples::kUnboundedMv : floorMv + random() % 3000;
+        const auto check = [&](ev::Stretch stretch, double floorMv, double ceilingMv) {
             ev::LevelSummary expected;
             for (int64_t sample = stretch.first; sample < stretch.end; ++sample) {
                 const double exact = line.MillivoltsAt(sample);
@@ -349,7 +346,34 @@ TEST(JudgedOutput, LevelSummariesAreThoseOfEachSampleInWholeMillivolts) {
             const auto fields = [](const ev::LevelSummary& each) {
                 return std::tuple(each.count, each.sumMv, each.sumSquaresMv, each.lowestMv, each.highestMv);
             };
-            EXPECT_EQ(fields(summary), fields(expected)) << bits << " bits, round " << round;
+            EXPECT_EQ(fields(summary), fields(expected))
+                << bits << " bits, " << stretch.first << ".." << stretch.end << ", " << floorMv << " to " << ceilingMv;
+        };
+        for (int round = 0; round < 40; ++round) {
+            const int64_t first = random() % line.Count();
+            // Some stretches run past the end, where the samples read 0.
+            const ev::Stretch stretch{first, first + static_cast<int64_t>(random() % (round % 2 == 0 ? 300 : 20'000))};
+            const double floorMv = round % 3 == 0 ? -ev::LineSamples::kUnboundedMv : line.MillivoltsAt(first);
+            const double ceilingMv = round % 4 == 0 ? ev::LineSamples::kUnboundedMv : floorMv + random() % 3000;
+            check(stretch, floorMv, ceilingMv);
+        }
+        // Bounds a hair off a sample's millivolts, and bounds far beyond every code, whose codes are not near where
+        // their millivolts would put them.
+        constexpr double kInfinity = std::numeric_limits<double>::infinity();
+        const double sampleMv = line.MillivoltsAt(17);
+        const std::pair<double, double> bounds[] = {
+            {std::nextafter(sampleMv, -kInfinity), std::nextafter(sampleMv, kInfinity)},
+            {std::nextafter(sampleMv, kInfinity), 1e8},
+            {-1e8, std::nextafter(sampleMv, -kInfinity)},
+            {-kInfinity, kInfinity},
+            {1e300, 1e301},
+            {-1e301, -1e300},
+            {-1e300, 1e300},
+        };
+        for (const auto& [floorMv, ceilingMv] : bounds) {
+            for (const ev::Stretch stretch : {ev::Stretch{0, 200}, ev::Stretch{0, 20'000}}) {
+                check(stretch, floorMv, ceilingMv);
+            }
         }
     }
     // Zeros past the end that lie far below every sample, and a summary after them that finds no count left over.
@@ -446,13 +470,14 @@ TEST(JudgedOutput, SettledLevelsAndLastCrossingsAreThoseOfEachSample) {
     std::mt19937 random(23);
     // Codes that change at nearly every sample, and runs of one code, as a line holds between its edges, which the
     // search for crossings passes over in strides.
-    for (const bool held : {false, true}) {
+    // Codes of a byte take the line's tables, wider ones their own millivolts.
+    for (const auto& [held, bits] : {std::pair(false, 8), std::pair(true, 8), std::pair(true, 12)}) {
         std::vector<int> codes;
         while (codes.size() < 20'000) {
             const int code = static_cast<int>(random() % 60 + (random() % 2) * 190);
             codes.insert(codes.end(), held ? 1 + random() % 40 : 1, code);
         }
-        const WAVE_DATA frame = FrameBuilder(std::ssize(codes), 100'000'000).Codes(0, codes, 0.37).Build();
+        const WAVE_DATA frame = FrameBuilder(std::ssize(codes), 100'000'000).Bits(bits).Codes(0, codes, 0.37).Build();
         const ev::LineSamples line(frame, 0);
         const std::vector<int32_t> levelsMv = {-20'000, 15, 40, 60, 90, 3'000};
         for (int round = 0; round < 300; ++round) {
@@ -492,7 +517,7 @@ TEST(JudgedOutput, SettledLevelsAndLastCrossingsAreThoseOfEachSample) {
             const ev::LevelSummary settled = line.SettledLevel(stretch, floorMv, ceilingMv);
             EXPECT_EQ(std::tuple(settled.count, settled.sumMv, settled.lowestMv, settled.highestMv),
                       std::tuple(count, kept, lowest, highest))
-                << (held ? "held, " : "") << "round " << round;
+                << (held ? "held, " : "") << bits << " bits, round " << round;
 
             std::vector<std::optional<double>> crossings(levelsMv.size());
             line.LastCrossings(levelsMv, stretch.first, stretch.end - 1, crossings);
