@@ -203,6 +203,9 @@ double AsDouble(uint64_t word) {
     return std::bit_cast<double>(word);
 }
 
+/// Below it every double is whole or has its whole part exactly.
+constexpr double kAllWhole = 4503599627370496.0;  // 2^52
+
 /// The largest whole number not above `value`, for |value| < 2^52.
 int64_t WholePart(double value) {
     const auto whole = static_cast<int64_t>(value);
@@ -230,7 +233,7 @@ public:
     void Reset() {
         m_fractions.clear();
         if (++m_generation == 0) {
-            m_entries.assign(kSize, Entry());
+            m_entries.assign(m_entries.size(), Entry());
             m_generation = 1;
         }
     }
@@ -238,15 +241,20 @@ public:
 
 private:
     uint32_t Find(uint64_t bits) {
-        for (size_t at = Hash(bits);; at = (at + 1) & (kSize - 1)) {
+        for (size_t at = Hash(bits);; at = (at + 1) & (m_entries.size() - 1)) {
             Entry& entry = m_entries[at];
             if (entry.generation != m_generation) {
                 if (m_fractions.size() == kMostFractions) {
                     return kFull;
                 }
-                entry = {bits, m_generation, static_cast<uint32_t>(m_fractions.size())};
+                const auto index = static_cast<uint32_t>(m_fractions.size());
+                entry = {bits, m_generation, index};
                 m_fractions.push_back(bits);
-                return entry.index;
+                // At most half full, so that a search ends soon.
+                if (2 * m_fractions.size() > m_entries.size()) {
+                    Grow();
+                }
+                return index;
             }
             if (entry.bits == bits) {
                 return entry.index;
@@ -254,16 +262,30 @@ private:
         }
     }
 
-    static constexpr size_t kSize = 4 * kMostFractions;
+    /// Most columns have a few fractions, and the table starts small so that many of them stay in the cache.
+    void Grow() {
+        m_entries.assign(2 * m_entries.size(), Entry());
+        --m_hashShift;
+        m_generation = 1;
+        for (uint32_t index = 0; index < m_fractions.size(); ++index) {
+            size_t at = Hash(m_fractions[index]);
+            while (m_entries[at].generation == m_generation) {
+                at = (at + 1) & (m_entries.size() - 1);
+            }
+            m_entries[at] = {m_fractions[index], m_generation, index};
+        }
+    }
+
     struct Entry {
         uint64_t bits = 0;
         uint32_t generation = 0;
         uint32_t index = 0;
     };
-    static size_t Hash(uint64_t bits) { return static_cast<size_t>((bits * 0x9E3779B97F4A7C15ULL) >> 50); }
-    static_assert(kSize == size_t{1} << 14);
+    static constexpr int kFirstSizeBits = 6;
+    size_t Hash(uint64_t bits) const { return static_cast<size_t>((bits * 0x9E3779B97F4A7C15ULL) >> m_hashShift); }
 
-    std::vector<Entry> m_entries = std::vector<Entry>(kSize);
+    std::vector<Entry> m_entries = std::vector<Entry>(size_t{1} << kFirstSizeBits);
+    int m_hashShift = 64 - kFirstSizeBits;
     std::vector<uint64_t> m_fractions;
     uint32_t m_generation = 1;
     uint64_t m_lastBits = 0;
@@ -297,24 +319,30 @@ struct Scale {
     bool holds = true;
 };
 
-/// One column of a list, coded as the list's blocks come. It stays a constant, or a multiple of a position column,
-/// for as long as its words allow; from the block that rules out both it is coded as numbers, with the words before
-/// that block.
+/// One column of a stretch of a list's records, coded as the stretch's blocks come. It stays a constant, or a multiple
+/// of a position column, for as long as its words allow; from the block that rules out both it is coded as numbers,
+/// with the words before that block. The stretches of a list are coded apart and then joined (`JoinColumn`).
 class ColumnCoder {
 public:
-    void Start(int column, uint64_t first, std::span<const Scale> scales) {
+    /// `first` is the list's first word; `before` the record before the stretch, if any.
+    void Start(int column, uint64_t first, std::span<const Scale> scales, std::span<const EVAcqRecord> stretch,
+               const EVAcqRecord* before) {
         m_column = column;
         m_first = first;
         m_constant = true;
         m_scaleCount = scales.size();
         std::ranges::copy(scales, m_scales.begin());
         m_form = ColumnCoding::Constant;
+        m_stretch = stretch;
+        m_before = before;
+        m_numbers.Truncate(0);
+        m_indices.Truncate(0);
     }
 
-    /// The words of records [at, at + words.size()) of `list`, whose position columns' words are `positions`, and
-    /// whether any of them differs from the list's first.
-    void Take(std::span<const uint64_t> words, size_t at, std::span<const EVAcqRecord> list,
-              const std::array<std::span<const uint64_t>, 2>& positions, bool differs) {
+    /// The words of records [at, at + words.size()) of the stretch, whose position columns' words are `positions`,
+    /// and whether any of them differs from the list's first.
+    void Take(std::span<const uint64_t> words, size_t at, const std::array<std::span<const uint64_t>, 2>& positions,
+              bool differs) {
         for (Scale& scale : std::span(m_scales).first(m_scaleCount)) {
             scale.holds =
                 scale.holds && IsMultiple(words, positions[scale.source == kStartSampleColumn ? 0 : 1], scale.factor);
@@ -322,80 +350,63 @@ public:
         const bool constantBefore = m_constant;
         m_constant = m_constant && !differs;
         if (m_form == ColumnCoding::Constant) {
-            if (m_constant || HeldScale()) {
+            if (m_constant || std::ranges::any_of(std::span(m_scales).first(m_scaleCount), &Scale::holds)) {
                 return;
             }
-            Begin(kIsDouble[m_column] ? ColumnCoding::Split : ColumnCoding::Delta, at, constantBefore, list);
+            Begin(kIsDouble[m_column] ? ColumnCoding::Split : ColumnCoding::Delta, at, constantBefore);
         }
         if (!Code(words)) {
-            Begin(ColumnCoding::Delta, at, constantBefore, list);
+            Begin(ColumnCoding::Delta, at, constantBefore);
             Code(words);
         }
     }
 
-    /// Makes the column's bytes once the list's last block is taken. `byteEachRecord` codes even a constant column as
-    /// numbers.
-    void Finish(size_t count, bool byteEachRecord) {
-        m_head.Truncate(0);
-        if (m_form == ColumnCoding::Constant && m_constant && byteEachRecord) {
-            Begin(ColumnCoding::Delta, count, true, {});
+    /// Codes the whole stretch in the form, unless it is coded so already. A split that fails falls back to the
+    /// differences.
+    void CodeAs(ColumnCoding form) {
+        if (m_form != form) {
+            Begin(form, m_stretch.size(), m_constant);
         }
-        if (m_form == ColumnCoding::Constant) {
-            if (const Scale* scale = m_constant ? nullptr : HeldScale()) {
-                m_head.Put<uint8_t>(static_cast<uint8_t>(ColumnCoding::Scaled));
-                m_head.Put<uint8_t>(static_cast<uint8_t>(scale->source));
-                m_head.Put<uint64_t>(std::bit_cast<uint64_t>(scale->factor));
-            } else {
-                m_head.Put<uint8_t>(static_cast<uint8_t>(ColumnCoding::Constant));
-                m_head.Put<uint64_t>(m_first);
-            }
-            return;
-        }
-        m_head.Put<uint8_t>(static_cast<uint8_t>(m_form));
-        if (m_form == ColumnCoding::Split) {
-            const std::vector<uint64_t>& fractions = m_fractions->Fractions();
-            m_head.Put<uint32_t>(static_cast<uint32_t>(fractions.size()));
-            for (const uint64_t fraction : fractions) {
-                m_head.Put<uint64_t>(fraction);
-            }
-            m_head.Put<uint8_t>(static_cast<uint8_t>(fractions.size() <= 1 ? 0 : m_indexBytes));
-        }
-        m_head.Put<uint64_t>(m_numbers.Size());
     }
 
-    /// Its bytes in the list, in order; valid until it starts again.
-    std::array<std::span<const char>, 3> Pieces() const {
-        const bool indexed = m_form == ColumnCoding::Split && m_fractions->Fractions().size() > 1;
-        const bool numbers = m_form == ColumnCoding::Split || m_form == ColumnCoding::Delta;
-        return {m_head.Bytes(), numbers ? m_numbers.Bytes() : std::span<const char>(),
-                indexed ? m_indices.Bytes() : std::span<const char>()};
-    }
+    size_t ScaleCount() const { return m_scaleCount; }
+    bool Holds(size_t scale) const { return m_scales[scale].holds; }
+    const Scale& ScaleAt(size_t scale) const { return m_scales[scale]; }
+    bool IsConstant() const { return m_constant; }
+    uint64_t First() const { return m_first; }
+    ColumnCoding Form() const { return m_form; }
+    const std::vector<uint64_t>& Fractions() const { return m_fractions->Fractions(); }
+    uint8_t IndexBytes() const { return m_indexBytes; }
+    Sink& Numbers() { return m_numbers; }
+    Sink& Indices() { return m_indices; }
     /// What it has coded so far.
     size_t CodedBytes() const { return m_numbers.Size() + m_indices.Size(); }
 
 private:
-    const Scale* HeldScale() const {
-        const std::span<const Scale> scales = std::span(m_scales).first(m_scaleCount);
-        const auto held = std::ranges::find_if(scales, &Scale::holds);
-        return held == scales.end() ? nullptr : &*held;
-    }
-
-    /// Codes the words of records [0, at) in the form: all the first one's when `constantBefore`, and else those of
-    /// `list`. A split that fails there falls back to the differences.
-    void Begin(ColumnCoding form, size_t at, bool constantBefore, std::span<const EVAcqRecord> list) {
+    /// Codes the words of records [0, at) of the stretch in the form: all the list's first when `constantBefore`. A
+    /// split that fails there falls back to the differences.
+    void Begin(ColumnCoding form, size_t at, bool constantBefore) {
         m_form = form;
         m_numbers.Truncate(0);
         m_indices.Truncate(0);
-        m_previous = 0;
         m_indexBytes = 1;
+        m_previous = 0;
+        if (m_before != nullptr) {
+            // The differences go on from the stretch before.
+            const uint64_t word = WordOf(*m_before, m_column);
+            const double value = AsDouble(word);
+            m_previous = form == ColumnCoding::Delta   ? word
+                         : std::abs(value) < kAllWhole ? static_cast<uint64_t>(WholePart(value))
+                                                       : 0;
+        }
         if (form == ColumnCoding::Split) {
             if (!m_fractions) {
                 m_fractions = std::make_unique<FractionTable>();
             }
             m_fractions->Reset();
         }
-        if (!(constantBefore ? CodeRepeated(at) : CodeFrom(list.first(at)))) {
-            Begin(ColumnCoding::Delta, at, constantBefore, list);
+        if (!(constantBefore ? CodeRepeated(at) : CodeFrom(m_stretch.first(at)))) {
+            Begin(ColumnCoding::Delta, at, constantBefore);
         }
     }
 
@@ -441,7 +452,6 @@ private:
             m_previous = previous;
             return true;
         }
-        constexpr double kAllWhole = 4503599627370496.0;  // 2^52
         m_indices.Room(words.size() * 2);
         for (const uint64_t word : words) {
             const double value = AsDouble(word);
@@ -488,9 +498,10 @@ private:
     size_t m_scaleCount = 0;
     /// `Constant` until it is coded as numbers, whatever it turns out to be.
     ColumnCoding m_form = ColumnCoding::Constant;
+    std::span<const EVAcqRecord> m_stretch;
+    const EVAcqRecord* m_before = nullptr;
     uint64_t m_previous = 0;  ///< the last word, or whole part, coded
     uint8_t m_indexBytes = 1;
-    Sink m_head;
     Sink m_numbers;
     Sink m_indices;
     std::unique_ptr<FractionTable> m_fractions;
@@ -524,6 +535,101 @@ std::vector<Scale> ScalesOf(int column, std::span<const EVAcqRecord> list) {
     return scales;
 }
 
+/// Gives the indices of a stretch's fractions those of the list's table, `to` bytes each.
+void Renumber(Sink& indices, uint8_t from, uint8_t to, std::span<const uint32_t> joined) {
+    const std::vector<char> local(indices.Bytes().begin(), indices.Bytes().end());
+    const size_t count = local.size() / from;
+    indices.Truncate(0);
+    indices.Room(count * to);
+    for (size_t at = 0; at < count; ++at) {
+        const uint32_t index =
+            joined[from == 1 ? static_cast<uint8_t>(local[at]) : qFromLittleEndian<uint16_t>(local.data() + 2 * at)];
+        if (to == 1) {
+            indices.PutUnchecked<uint8_t>(static_cast<uint8_t>(index));
+        } else {
+            indices.PutUnchecked<uint16_t>(static_cast<uint16_t>(index));
+        }
+    }
+}
+
+/// A column of a list from the coders of its stretches: its head, into `head`, and the pieces that follow it, appended
+/// to `pieces`. `byteEachRecord` codes even a constant column as numbers.
+void JoinColumn(int column, std::span<ColumnCoder> stretches, bool byteEachRecord, Sink& head,
+                std::vector<std::span<const char>>& pieces) {
+    head.Truncate(0);
+    const ColumnCoder& first = stretches.front();
+    const bool constant = std::ranges::all_of(stretches, &ColumnCoder::IsConstant);
+    if (constant && !byteEachRecord) {
+        head.Put<uint8_t>(static_cast<uint8_t>(ColumnCoding::Constant));
+        head.Put<uint64_t>(first.First());
+        pieces.push_back(head.Bytes());
+        return;
+    }
+    for (size_t scale = 0; !constant && scale < first.ScaleCount(); ++scale) {
+        if (std::ranges::all_of(stretches, [scale](const ColumnCoder& each) { return each.Holds(scale); })) {
+            head.Put<uint8_t>(static_cast<uint8_t>(ColumnCoding::Scaled));
+            head.Put<uint8_t>(static_cast<uint8_t>(first.ScaleAt(scale).source));
+            head.Put<uint64_t>(std::bit_cast<uint64_t>(first.ScaleAt(scale).factor));
+            pieces.push_back(head.Bytes());
+            return;
+        }
+    }
+    // Numbers: split in every stretch, with one table of fractions in the order in which the list meets them, or
+    // else differences in every stretch.
+    ColumnCoding form = kIsDouble[column] ? ColumnCoding::Split : ColumnCoding::Delta;
+    FractionTable joined;
+    std::vector<std::vector<uint32_t>> indexOf(stretches.size());
+    while (true) {
+        for (ColumnCoder& each : stretches) {
+            each.CodeAs(form);
+        }
+        if (form == ColumnCoding::Delta) {
+            break;
+        }
+        bool fits =
+            std::ranges::none_of(stretches, [](const ColumnCoder& each) { return each.Form() == ColumnCoding::Delta; });
+        for (size_t stretch = 0; stretch < stretches.size() && fits; ++stretch) {
+            indexOf[stretch].clear();
+            for (const uint64_t fraction : stretches[stretch].Fractions()) {
+                indexOf[stretch].push_back(joined.IndexOf(fraction));
+                fits = fits && indexOf[stretch].back() != FractionTable::kFull;
+            }
+        }
+        if (fits) {
+            break;
+        }
+        form = ColumnCoding::Delta;
+    }
+    size_t numberBytes = 0;
+    for (ColumnCoder& each : stretches) {
+        numberBytes += each.Numbers().Size();
+    }
+    head.Put<uint8_t>(static_cast<uint8_t>(form));
+    uint8_t indexBytes = 0;
+    if (form == ColumnCoding::Split) {
+        const std::vector<uint64_t>& fractions = joined.Fractions();
+        head.Put<uint32_t>(static_cast<uint32_t>(fractions.size()));
+        for (const uint64_t fraction : fractions) {
+            head.Put<uint64_t>(fraction);
+        }
+        indexBytes = fractions.size() <= 1 ? 0 : fractions.size() <= 256 ? 1 : 2;
+        head.Put<uint8_t>(indexBytes);
+    }
+    head.Put<uint64_t>(numberBytes);
+    pieces.push_back(head.Bytes());
+    for (ColumnCoder& each : stretches) {
+        pieces.push_back(each.Numbers().Bytes());
+    }
+    for (size_t stretch = 0; stretch < stretches.size() && indexBytes > 0; ++stretch) {
+        ColumnCoder& each = stretches[stretch];
+        // The first stretch's table begins the list's.
+        if (stretch > 0 || each.IndexBytes() != indexBytes) {
+            Renumber(each.Indices(), each.IndexBytes(), indexBytes, indexOf[stretch]);
+        }
+        pieces.push_back(each.Indices().Bytes());
+    }
+}
+
 /// One list of a file, as it is written: its packer, its bytes before packing and the bytes stored.
 struct CodedList {
     uint32_t packer = kStored;
@@ -532,24 +638,34 @@ struct CodedList {
     bool tooLarge = false;
 };
 
-/// What a thread needs to code lists, kept from list to list: lists that are made again and again stay in memory and
-/// cost no page faults.
-struct ListRoom {
-    ListRoom() : packer(ZSTD_createCCtx(), ZSTD_freeCCtx) {
+/// A thread's packer, kept from list to list.
+struct Packer {
+    Packer() : context(ZSTD_createCCtx(), ZSTD_freeCCtx) {
         // With a checksum, so that a damaged list is refused rather than read as other records.
-        if (packer && (ZSTD_isError(ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_compressionLevel, kPackLevel)) ||
-                       ZSTD_isError(ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_checksumFlag, 1)))) {
-            packer.reset();
-        }
-        for (std::vector<uint64_t>& words : block) {
-            words.resize(kBlockRecords);
+        if (context && (ZSTD_isError(ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, kPackLevel)) ||
+                        ZSTD_isError(ZSTD_CCtx_setParameter(context.get(), ZSTD_c_checksumFlag, 1)))) {
+            context.reset();
         }
     }
 
-    std::array<std::vector<uint64_t>, kColumns> block;
-    std::array<ColumnCoder, kColumns> columns;
-    std::unique_ptr<ZSTD_CCtx, size_t (*)(ZSTD_CCtx*)> packer;
+    std::unique_ptr<ZSTD_CCtx, size_t (*)(ZSTD_CCtx*)> context;
     std::vector<char> packed;
+};
+
+/// A list is coded in stretches of this many records at once, so that the longest list does not hold back the file.
+constexpr size_t kStretchRecords = 128 * kBlockRecords;
+
+/// The coders of a list, kept from file to file by the thread that writes the files: lists that are coded again and
+/// again stay in memory and cost no page faults.
+struct ListCoders {
+    std::span<const EVAcqRecord> list;
+    std::array<uint64_t, kColumns> first;
+    std::array<std::vector<Scale>, kColumns> scales;
+    /// Each column's, by stretch; of which the first `StretchCount` are in use.
+    std::array<std::vector<ColumnCoder>, kColumns> columns;
+    std::array<Sink, kColumns> heads;
+
+    size_t StretchCount() const { return (list.size() + kStretchRecords - 1) / kStretchRecords; }
 };
 
 /// Packs the pieces into the first `made` bytes of `packed`; false when that would not make them smaller.
@@ -593,71 +709,102 @@ bool Pack(ZSTD_CCtx* packer, std::span<const std::span<const char>> pieces, uint
     return step(none, ZSTD_e_end) && made < rawBytes;
 }
 
-/// Its columns, in at least a byte a record, packed when that pays.
-void CodeList(std::span<const EVAcqRecord> list, CodedList& coded) {
-    thread_local ListRoom room;
-    std::array<uint64_t, kColumns> first;
-    std::memcpy(first.data(), &list.front(), sizeof first);
+void StartList(std::span<const EVAcqRecord> list, ListCoders& coders) {
+    coders.list = list;
+    std::memcpy(coders.first.data(), &list.front(), sizeof coders.first);
     for (int column = 0; column < kColumns; ++column) {
-        room.columns[column].Start(column, first[column], ScalesOf(column, list));
+        coders.scales[column] = ScalesOf(column, list);
     }
-    const auto* const images = reinterpret_cast<const char*>(list.data());
-    for (size_t block = 0; block < list.size(); block += kBlockRecords) {
-        const size_t count = std::min(list.size() - block, kBlockRecords);
-        std::array<uint64_t, kColumns> differ{};
-        std::array<uint64_t*, kColumns> words;
-        for (int column = 0; column < kColumns; ++column) {
-            words[column] = room.block[column].data();
+    for (std::vector<ColumnCoder>& stretches : coders.columns) {
+        stretches.resize(std::max(stretches.size(), coders.StretchCount()));
+    }
+}
+
+/// Codes every column of a stretch of the list; false when they would be too large to be read back.
+bool CodeStretch(ListCoders& coders, size_t stretch) {
+    thread_local std::array<std::vector<uint64_t>, kColumns> room = [] {
+        std::array<std::vector<uint64_t>, kColumns> made;
+        for (std::vector<uint64_t>& words : made) {
+            words.resize(kBlockRecords);
         }
+        return made;
+    }();
+    const size_t start = stretch * kStretchRecords;
+    const std::span<const EVAcqRecord> records =
+        coders.list.subspan(start, std::min(kStretchRecords, coders.list.size() - start));
+    for (int column = 0; column < kColumns; ++column) {
+        coders.columns[column][stretch].Start(column, coders.first[column], coders.scales[column], records,
+                                              start > 0 ? &coders.list[start - 1] : nullptr);
+    }
+    std::array<uint64_t*, kColumns> words;
+    for (int column = 0; column < kColumns; ++column) {
+        words[column] = room[column].data();
+    }
+    const auto* const images = reinterpret_cast<const char*>(records.data());
+    for (size_t block = 0; block < records.size(); block += kBlockRecords) {
+        const size_t count = std::min(records.size() - block, kBlockRecords);
         // Record by record, so that memory is read in order.
+        std::array<uint64_t, kColumns> differ{};
         for (size_t at = 0; at < count; ++at) {
             std::array<uint64_t, kColumns> image;
             std::memcpy(image.data(), images + (block + at) * sizeof(EVAcqRecord), sizeof image);
             for (int column = 0; column < kColumns; ++column) {
                 words[column][at] = image[column];
-                differ[column] |= image[column] ^ first[column];
+                differ[column] |= image[column] ^ coders.first[column];
             }
         }
-        std::array<bool, kColumns> differs;
-        for (int column = 0; column < kColumns; ++column) {
-            differs[column] = differ[column] != 0;
-        }
-        const std::array<std::span<const uint64_t>, 2> positions = {
-            std::span(room.block[kStartSampleColumn]).first(count),
-            std::span(room.block[kEndSampleColumn]).first(count)};
+        const std::array<std::span<const uint64_t>, 2> positions = {std::span(room[kStartSampleColumn]).first(count),
+                                                                    std::span(room[kEndSampleColumn]).first(count)};
         size_t codedBytes = 0;
         for (int column = 0; column < kColumns; ++column) {
-            room.columns[column].Take(std::span(room.block[column]).first(count), block, list, positions,
-                                      differs[column]);
-            codedBytes += room.columns[column].CodedBytes();
+            ColumnCoder& coder = coders.columns[column][stretch];
+            coder.Take(std::span(room[column]).first(count), block, positions, differ[column] != 0);
+            codedBytes += coder.CodedBytes();
         }
         if (std::cmp_greater(codedBytes, kLargestArray)) {
-            coded.tooLarge = true;
-            return;
+            return false;
         }
     }
-    std::array<std::span<const char>, 3 * kColumns> pieces;
-    for (const bool byteEachRecord : {false, true}) {
-        coded.rawBytes = 0;
-        for (size_t at = 0; at < std::size(kColumnOrder); ++at) {
-            ColumnCoder& column = room.columns[kColumnOrder[at]];
-            column.Finish(list.size(), byteEachRecord && kColumnOrder[at] == kPacketColumn);
-            std::ranges::copy(column.Pieces(), pieces.begin() + static_cast<ptrdiff_t>(3 * at));
+    return true;
+}
+
+/// The list's columns, once each of its stretches is coded, in at least a byte a record and packed when that pays.
+void FinishList(ListCoders& coders, CodedList& coded) {
+    thread_local Packer packer;
+    thread_local std::array<std::vector<std::span<const char>>, kColumns> byColumn;
+    const auto join = [&](int column, bool byteEachRecord) {
+        byColumn[column].clear();
+        JoinColumn(column, std::span(coders.columns[column]).first(coders.StretchCount()), byteEachRecord,
+                   coders.heads[column], byColumn[column]);
+    };
+    const auto rawBytes = [&] {
+        uint64_t bytes = 0;
+        for (const std::vector<std::span<const char>>& pieces : byColumn) {
+            for (const std::span<const char> piece : pieces) {
+                bytes += piece.size();
+            }
         }
-        for (const std::span<const char> piece : pieces) {
-            coded.rawBytes += piece.size();
-        }
-        if (coded.rawBytes >= list.size()) {
-            break;
-        }
+        return bytes;
+    };
+    for (int column = 0; column < kColumns; ++column) {
+        join(column, false);
+    }
+    coded.rawBytes = rawBytes();
+    if (coded.rawBytes < coders.list.size()) {
+        join(kPacketColumn, true);
+        coded.rawBytes = rawBytes();
     }
     if (std::cmp_greater(coded.rawBytes, kLargestArray)) {
         coded.tooLarge = true;
         return;
     }
-    if (size_t made = 0; Pack(room.packer.get(), pieces, coded.rawBytes, room.packed, made)) {
+    std::vector<std::span<const char>> pieces;
+    for (const int column : kColumnOrder) {
+        pieces.insert(pieces.end(), byColumn[column].begin(), byColumn[column].end());
+    }
+    if (size_t made = 0; Pack(packer.context.get(), pieces, coded.rawBytes, packer.packed, made)) {
         coded.packer = kZstd;
-        coded.stored.assign(room.packed.begin(), room.packed.begin() + static_cast<ptrdiff_t>(made));
+        coded.stored.assign(packer.packed.begin(), packer.packed.begin() + static_cast<ptrdiff_t>(made));
         return;
     }
     coded.packer = kStored;
@@ -825,16 +972,43 @@ bool WriteSpill(std::span<const std::span<const EVAcqRecord>> bySlot, const Spil
             records += bySlot[slot].size();
         }
     }
-    // The lists share nothing, so they are coded side by side and then written in the order of their filled.
-    std::vector<CodedList> coded(filled.size());
-    const auto code = [&](size_t list) { CodeList(bySlot[filled[list]], coded[list]); };
-    if (records >= kRecordsWorthThreads && filled.size() > 1) {
-        WorkPool::Shared().ForEach(filled.size(), code);
-    } else {
-        for (size_t list = 0; list < filled.size(); ++list) {
-            code(list);
+    // The lists share nothing, and the stretches of a list little, so that they are coded side by side; the lists are
+    // then joined and packed side by side, and written in the order of their slots.
+    thread_local std::vector<std::unique_ptr<ListCoders>> kept;
+    // Those of this thread, in the pieces that run on others.
+    std::vector<std::unique_ptr<ListCoders>>& coders = kept;
+    while (coders.size() < filled.size()) {
+        coders.push_back(std::make_unique<ListCoders>());
+    }
+    std::vector<std::pair<size_t, size_t>> stretches;
+    for (size_t list = 0; list < filled.size(); ++list) {
+        StartList(bySlot[filled[list]], *coders[list]);
+        for (size_t stretch = 0; stretch < coders[list]->StretchCount(); ++stretch) {
+            stretches.emplace_back(list, stretch);
         }
     }
+    const bool side = records >= kRecordsWorthThreads && stretches.size() > 1;
+    const auto run = [side](size_t count, const std::function<void(size_t)>& step) {
+        if (side) {
+            WorkPool::Shared().ForEach(count, step);
+        } else {
+            for (size_t at = 0; at < count; ++at) {
+                step(at);
+            }
+        }
+    };
+    std::vector<uint8_t> whole(stretches.size());
+    run(stretches.size(),
+        [&](size_t at) { whole[at] = CodeStretch(*coders[stretches[at].first], stretches[at].second); });
+    std::vector<CodedList> coded(filled.size());
+    for (size_t at = 0; at < stretches.size(); ++at) {
+        coded[stretches[at].first].tooLarge = coded[stretches[at].first].tooLarge || whole[at] == 0;
+    }
+    run(filled.size(), [&](size_t list) {
+        if (!coded[list].tooLarge) {
+            FinishList(*coders[list], coded[list]);
+        }
+    });
     Sink header;
     for (const char each : kTag) {
         header.Put<char>(each);

@@ -238,31 +238,36 @@ TEST(SpillFile, TheCompactFormGivesBackEveryWordOfEveryRecord) {
     EXPECT_LT(ev::EncodeCompactSpill(regular, 3).size(), 20'000 * 4);
 }
 
-/// Lists whose columns change their form part-way through, over many blocks of records, and enough of them for the
-/// lists to be coded side by side.
+/// Lists whose columns change their form part-way through, over many blocks of records and over the stretches in which
+/// a long list is coded, and enough of them for the lists to be coded side by side.
 ev::FrameRecords ChangingRecords() {
     std::mt19937_64 random(29);
     ev::FrameRecords records;
-    for (int record = 0; record < 40'000; ++record) {
+    constexpr int kStretch = 65'536;
+    for (int record = 0; record < 3 * kStretch; ++record) {
         const double start = 100.0 + record * 7 + (record % 3) * 0.25;
         records[{1, 0}].push_back({
-            // A multiple of the start for some blocks, and then not.
-            .anchor = record < 3'000 ? start * 4000 : start * 4000 + 1,
-            // Few fractions, then more than a split may have.
-            .value = record < 6'000 ? 17.5 + record % 40 : static_cast<double>(random() % 100'000) / 4097.0,
+            // A multiple of the start for more than a stretch, and then not.
+            .anchor = record < 70'000 ? start * 4000 : start * 4000 + 1,
+            // Few fractions, then in the last stretch more than a split may have.
+            .value = record < 150'000 ? 17.5 + record % 40 : static_cast<double>(random() % 100'000) / 4097.0,
             .acqNumber = 2,
-            // Constant for some blocks, then counting up.
-            .packetIndex = record < 2'500 ? 0 : record / 30,
+            // Constant for more than a stretch, then counting up.
+            .packetIndex = record < 100'000 ? 0 : record / 30,
             .startSample = start,
             .endSample = start + 3,
             .startLevel = record < 1'700 ? 900'000.0 : 900'000.0 + record % 5,
+            // Fractions met in another order in each stretch, and new ones in the last.
+            .endLevel = record < 140'000 ? 1e6 + (record % 7) / 8.0 : 1e6 + (record % 11) / 16.0,
             // More fractions than a byte can number, from some way in.
             .minValue = record < 4'000 ? 1.5 : record % 700 + (record % 300) / 300.0,
+            // A few thousand fractions in each stretch, but more than a split may have in all.
+            .typValue = (record % 3'000 + 3'000 * (record / kStretch)) / 16'384.0,
             .pass = static_cast<uint8_t>(record % 1'000 != 999),
         });
     }
     // Nothing but constants: a list that still takes a byte a record.
-    for (int record = 0; record < 3'000; ++record) {
+    for (int record = 0; record < kStretch + 10; ++record) {
         records[{2, 5}].push_back({.value = 4.0, .acqNumber = 2, .startSample = 8, .endSample = 8, .pass = 1});
     }
     return records;
@@ -274,7 +279,7 @@ TEST(SpillFile, ColumnsThatChangeTheirFormPartWayThroughComeBackExactly) {
     const auto decoded = ev::DecodeSpillFrame(compact, 3, 2);
     ASSERT_TRUE(decoded);
     EXPECT_TRUE(ev::EncodeSpill(*decoded, 3) == ev::EncodeSpill(records, 3));
-    EXPECT_LT(compact.size(), 40'000 * 8);
+    EXPECT_LT(compact.size(), 3 * 65'536 * 16);
 }
 
 TEST(SpillFile, ADamagedCompactFileIsRefused) {
