@@ -189,7 +189,8 @@ bool LaDecodeHandler::Decode(uint32_t* stopFlag, bool readReport) {
         return false;
     }
 
-    ToFixedText(m_transport->NewMappingName(QFileInfo(m_library->File()).fileName()), m_context.mappingName);
+    ToFixedText(m_transport->NewMappingName(QFileInfo(m_library->File()).fileName(), !m_context.reportLineSink),
+                m_context.mappingName);
     m_context.resultCodes = nullptr;
     m_context.resultPositions = nullptr;
     m_context.textColour = m_context.backColour = m_context.textWidth = 0;

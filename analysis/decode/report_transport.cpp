@@ -67,10 +67,11 @@ std::string_view ReportTransport::MapFile() {
     return text ? std::string_view(reinterpret_cast<const char*>(text), size_t(size)) : std::string_view();
 }
 
-QString ReportTransport::NewMappingName(const QString& pluginFileName) {
+QString ReportTransport::NewMappingName(const QString& pluginFileName, bool published) {
     // The name is machine-wide, hence the random part.
     const QString name = QString::asprintf("TMP%08X_", QRandomGenerator::global()->generate()) + pluginFileName;
     m_mappingName = name.left(sizeof(_PLUGINCFG::mappingName) - 1).toLatin1();
+    m_published = published;
     return QString::fromLatin1(m_mappingName);
 }
 
@@ -85,7 +86,9 @@ void ReportTransport::Clear() {
         m_file.remove();
     m_pending.clear();
     m_writeFailed = false;
-    if (!m_mappingName.isEmpty())
-        platform::RemoveSharedMemory(std::exchange(m_mappingName, {}));
+    // Removing a name that nothing was published under would only cost every decode a call into the system.
+    if (!m_mappingName.isEmpty() && m_published)
+        platform::RemoveSharedMemory(m_mappingName);
+    m_mappingName.clear();
     m_sharedText.clear();
 }

@@ -21,8 +21,9 @@ public:
     /// The text written so far, valid until `Clear`; empty when any of it could not be written.
     std::string_view MapFile();
 
-    /// Chooses the name under which the plug-in is to publish its report.
-    QString NewMappingName(const QString& pluginFileName);
+    /// Chooses the name under which the plug-in is to publish its report. A plug-in that writes to the line sink is
+    /// only told by it to write one, and publishes nothing under it.
+    QString NewMappingName(const QString& pluginFileName, bool published = true);
     /// The published text, valid until `Clear`; empty when there is none.
     std::string_view TakeSharedMemory();
 
@@ -38,5 +39,6 @@ private:
     QByteArray m_pending;
     bool m_writeFailed = false;
     QByteArray m_mappingName;
+    bool m_published = false;  ///< under `m_mappingName`
     QByteArray m_sharedText;
 };
