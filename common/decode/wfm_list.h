@@ -39,6 +39,10 @@ public:
         m_lastTime = timePs;
     }
 
+    /// Appends entries in order, as `Append` would: those later than the newest one and than each other, which they
+    /// mostly all are.
+    void AppendRun(std::span<const uint64_t> timesPs, std::span<const uint16_t> words);
+
     /// The same with the word as bytes, low byte first: missing ones are 0, surplus ones ignored.
     void Append(uint64_t timePs, std::span<const uint8_t> bytes);
 

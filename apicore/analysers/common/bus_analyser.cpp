@@ -11,6 +11,7 @@
 #include "apicore/analysers/common/digitiser.h"
 #include "apicore/analysers/common/histogram.h"
 #include "apicore/analysers/common/spill_codec.h"
+#include "apicore/analysers/common/work_pool.h"
 #include "apicore/base/spill_files.h"
 
 namespace ev {
@@ -128,8 +129,9 @@ std::unique_ptr<WFM_LIST> BusAnalyser::PrepareWaves(const WAVE_DATA& frame, cons
     m_sampleRate = frame.sampleRate;
     const int64_t psPerSample = PicosecondsPerSample(m_sampleRate);
     const BusLevels levels = Levels();
-    std::vector<LineEdges> edges(lines.size());
+    WorkPool& pool = WorkPool::Shared();
     m_digitised.reset();
+    std::vector<LineEdges> edges;
     if (levels.engine != levels.digitiser && m_traits.latch == CrossingLatch::EveryCrossing) {
         // One pass over each line finds what the decoder needs and what Evaluate needs, in the lists that the last
         // frame's tracker left.
@@ -139,23 +141,29 @@ std::unique_ptr<WFM_LIST> BusAnalyser::PrepareWaves(const WAVE_DATA& frame, cons
                         .crossings = std::move(m_trackerRoom.crossings)};
         found.edges.resize(lines.size());
         found.crossings.resize(lines.size());
+        edges = std::move(m_digitiserRoom.lines);
+        edges.resize(lines.size());
         const Hysteresis bands[] = {levels.digitiser, levels.engine};
-        for (size_t line = 0; line < lines.size(); ++line) {
+        pool.ForEach(lines.size(), [&](size_t line) {
             LineEdges* const outs[] = {&edges[line], &found.edges[line]};
             lines[line].FindEdgesAndCrossings(bands, outs, found.levelsMv, found.crossings[line]);
-        }
+        });
         m_digitised = std::move(found);
+    } else if (levels.engine == levels.digitiser) {
+        // Most buses measure at the levels at which they decode: the edges are found once, into the lists that the
+        // last frame's tracker left, and Evaluate takes them.
+        m_digitised = Digitised{
+            .frame = frame,
+            .edges = FindLineEdges(lines, levels.digitiser, pool, m_digitiserRoom, std::move(m_trackerRoom.edges))};
     } else {
-        for (size_t line = 0; line < lines.size(); ++line) {
-            edges[line] = lines[line].FindEdges(levels.digitiser);
-        }
-        // Most buses measure at the levels at which they decode, and then Evaluate needs the same edges again.
-        if (levels.engine == levels.digitiser) {
-            m_digitised = Digitised{.frame = frame, .edges = edges};
-        }
+        edges = FindLineEdges(lines, levels.digitiser, pool, m_digitiserRoom, std::move(m_digitiserRoom.lines));
     }
-    RefineEdges(edges, psPerSample);
-    return BuildChangeList(edges, m_channels, lines.front().Count(), psPerSample);
+    const std::vector<LineEdges>& decoded = edges.empty() ? m_digitised->edges : edges;
+    const std::optional<std::vector<LineEdges>> refined = RefinedEdges(decoded, psPerSample);
+    auto list = BuildChangeList(refined ? *refined : decoded, m_channels, lines.front().Count(), psPerSample, pool,
+                                m_digitiserRoom);
+    m_digitiserRoom.lines = std::move(edges);
+    return list;
 }
 
 bool BusAnalyser::DecodeBus(const WFM_LIST& waves, const CtrlPanelParam&, const StopFlag& stop) {

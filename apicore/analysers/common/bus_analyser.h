@@ -3,6 +3,7 @@
 #include <set>
 
 #include "apicore/analysers/common/decoder_runner.h"
+#include "apicore/analysers/common/digitiser.h"
 #include "apicore/analysers/common/edge_tracker.h"
 #include "apicore/analysers/common/item_table.h"
 #include "apicore/analysers/common/record_files.h"
@@ -122,8 +123,11 @@ protected:
     virtual std::optional<BusParameters> Accept(EV_SETTINGS& settings) const = 0;
     /// The engine reads the items of the last decode entry.
     virtual CapturePlan Plan() const = 0;
-    /// May change the edges of the lines before the decoders see them.
-    virtual void RefineEdges(std::span<LineEdges> /*lines*/, int64_t /*psPerSample*/) const {}
+    /// The edges that the decoders are to see, when they differ from those of the lines.
+    virtual std::optional<std::vector<LineEdges>> RefinedEdges(std::span<const LineEdges> /*lines*/,
+                                                               int64_t /*psPerSample*/) const {
+        return std::nullopt;
+    }
     virtual std::unique_ptr<BusEngine> MakeEngine(const EngineInput& input) const = 0;
     /// Definitions of one key share what their engine keeps from one measurement to the next, and so one engine
     /// measures them, in their order; those of one item always share an engine. A frame's definitions are split among
@@ -190,9 +194,9 @@ private:
     int m_replayAcquisition = -1;
     int m_acquisitionsBeforeDecode = 0;
 
-    /// A frame that `PrepareWaves` has digitised at the engine's levels, with the edges of its lines before
-    /// `RefineEdges` and, for a bus that latches every crossing, where the lines crossed the levels of its definitions;
-    /// held until `Evaluate`, so that its samples cannot change meanwhile.
+    /// A frame that `PrepareWaves` has digitised at the engine's levels, with the edges of its lines as found and, for
+    /// a bus that latches every crossing, where the lines crossed the levels of its definitions; held until `Evaluate`,
+    /// so that its samples cannot change meanwhile.
     struct Digitised {
         WAVE_DATA frame;
         std::vector<LineEdges> edges;
@@ -206,6 +210,7 @@ private:
     BusItems m_items;
     std::vector<size_t> m_recordCounts;  ///< by slot
     mutable TrackerRoom m_trackerRoom;
+    DigitiserRoom m_digitiserRoom;
     /// For the definitions measured, when they are not all of the store's.
     mutable std::vector<EVTestItem> m_definitionRoom;
     bool m_freeRun = true;

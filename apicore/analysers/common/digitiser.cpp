@@ -1,28 +1,177 @@
 #include "apicore/analysers/common/digitiser.h"
 
 #include <algorithm>
+#include <array>
 
 namespace ev {
+namespace {
+
+/// Samples that a stretch of a search has at least, so that each piece of the pool's loop has far more to do than
+/// handing it over costs.
+constexpr int64_t kLeastStretch = int64_t{1} << 18;
+/// Edges of all lines below which a change list is built on the caller alone.
+constexpr size_t kLeastParallelEdges = size_t{1} << 16;
+
+/// [0, count) cut into `pieces` stretches of nearly one length.
+Stretch StretchOf(int64_t count, size_t pieces, size_t piece) {
+    const auto share = [&](size_t at) { return count * static_cast<int64_t>(at) / static_cast<int64_t>(pieces); };
+    return {piece == 0 ? 0 : share(piece), piece + 1 == pieces ? count : share(piece + 1)};
+}
+
+/// How many stretches the lines are searched in: a pool's loop is best of about twice as many pieces as it has
+/// threads, so that a thread that others hold up leaves little to wait for.
+size_t StretchCount(int64_t samples, const WorkPool& pool) {
+    return std::clamp<size_t>(static_cast<size_t>(samples / kLeastStretch), 1, 2 * static_cast<size_t>(pool.Width()));
+}
+
+/// Samples of each line that are searched in turn within a stretch: the lines of a frame mostly share its buffers,
+/// whose bytes are then read from memory once for all lines, and from the cache for the others.
+constexpr int64_t kTurnSamples = 16384;
+
+}  // namespace
+
+std::vector<LineEdges> FindLineEdges(std::span<const LineSamples> lines, const Hysteresis& band, WorkPool& pool,
+                                     DigitiserRoom& room, std::vector<LineEdges> edges) {
+    edges.resize(lines.size());
+    if (lines.empty()) {
+        return edges;
+    }
+    const int64_t count = lines.front().Count();
+    const size_t stretches = StretchCount(count, pool);
+    const size_t lineCount = lines.size();
+    // By stretch and then line.
+    struct Piece {
+        /// Whether the line is high before the stretch; for the first, whether it starts high.
+        bool highBefore = false;
+        std::optional<bool> lastSide;
+    };
+    std::vector<Piece> pieces(stretches * lineCount);
+    room.pieces.resize(std::max(room.pieces.size(), pieces.size()));
+    const auto stretchOf = [&](size_t stretch, size_t line) {
+        const int64_t samples = lines[line].Count();
+        return StretchOf(samples, stretches, stretch);
+    };
+
+    // The side that a line is at before a stretch is the one that it last reached before it. That is mostly a few
+    // samples before the stretch, and at worst all of the stretch before it: each stretch but the last is asked for
+    // the last side of each line, and the sides before each stretch follow from those.
+    pool.ForEach(stretches - 1, [&](size_t stretch) {
+        for (size_t line = 0; line < lineCount; ++line) {
+            pieces[stretch * lineCount + line].lastSide = lines[line].LastSideReached(band, stretchOf(stretch, line));
+        }
+    });
+    for (size_t line = 0; line < lineCount; ++line) {
+        edges[line].startsHigh = lines[line].MillivoltsAt(0) >= band.middleMv;
+        pieces[line].highBefore = edges[line].startsHigh;
+        for (size_t stretch = 1; stretch < stretches; ++stretch) {
+            const Piece& before = pieces[(stretch - 1) * lineCount + line];
+            pieces[stretch * lineCount + line].highBefore = before.lastSide.value_or(before.highBefore);
+        }
+    }
+    pool.ForEach(stretches, [&](size_t stretch) {
+        // Filled in lists of the thread's own: the lists of neighbouring stretches share cache lines.
+        std::vector<std::vector<int64_t>> found(lineCount);
+        std::vector<bool> high(lineCount);
+        for (size_t line = 0; line < lineCount; ++line) {
+            found[line] = std::move(room.pieces[stretch * lineCount + line]);
+            found[line].clear();
+            high[line] = pieces[stretch * lineCount + line].highBefore;
+        }
+        // A turn shorter than a long read would go through the line's window, which is of one thread: the last turn
+        // takes the rest.
+        const Stretch whole = stretchOf(stretch, 0);
+        for (int64_t first = whole.first; first < whole.end;) {
+            const int64_t end = whole.end - first < 2 * kTurnSamples ? whole.end : first + kTurnSamples;
+            for (size_t line = 0; line < lineCount; ++line) {
+                const Stretch own = stretchOf(stretch, line);
+                const Stretch turn{std::max(first, own.first), end == whole.end ? own.end : std::min(end, own.end)};
+                if (turn.Length() <= 0) {
+                    continue;
+                }
+                const size_t before = found[line].size();
+                lines[line].FindEdges(band, turn, high[line], found[line]);
+                high[line] = high[line] != ((found[line].size() - before) % 2 == 1);
+            }
+            first = end;
+        }
+        for (size_t line = 0; line < lineCount; ++line) {
+            room.pieces[stretch * lineCount + line] = std::move(found[line]);
+        }
+    });
+
+    pool.ForEach(lineCount, [&](size_t line) {
+        std::vector<int64_t>& samples = edges[line].samples;
+        samples.clear();
+        size_t total = 0;
+        for (size_t stretch = 0; stretch < stretches; ++stretch) {
+            total += room.pieces[stretch * lineCount + line].size();
+        }
+        samples.reserve(total);
+        for (size_t stretch = 0; stretch < stretches; ++stretch) {
+            const std::vector<int64_t>& found = room.pieces[stretch * lineCount + line];
+            samples.insert(samples.end(), found.begin(), found.end());
+        }
+    });
+    return edges;
+}
 
 std::unique_ptr<WFM_LIST> BuildChangeList(std::span<const LineEdges> edges, std::span<const int> channels,
-                                          int64_t sampleCount, int64_t psPerSample) {
-    auto list = std::make_unique<WFM_LIST>();
-    uint16_t word = 0;
+                                          int64_t sampleCount, int64_t psPerSample, WorkPool& pool,
+                                          DigitiserRoom& room) {
+    // The word at a sample is the first sample's with each line's bit turned once for each edge up to it, and there
+    // is an entry at the first sample and at each sample at which a line has an edge. So each stretch of the frame
+    // has its entries of its own, from the edges that came before it.
+    uint16_t first = 0;
+    size_t edgeCount = 0;
     for (size_t line = 0; line < edges.size(); ++line) {
-        word |= edges[line].startsHigh << channels[line];
+        first |= edges[line].startsHigh << channels[line];
+        edgeCount += edges[line].samples.size();
     }
-    std::vector<size_t> nextEdge(edges.size());
-    for (int64_t sample = 0, following = 0; sample < sampleCount; sample = following) {
-        following = sampleCount;
+    const size_t stretches =
+        edgeCount < kLeastParallelEdges || sampleCount < 2 ? 1 : 2 * static_cast<size_t>(pool.Width());
+    std::vector<DigitiserRoom::Entries>& entries = room.entries;
+    entries.resize(std::max(entries.size(), stretches));
+    pool.ForEach(stretches, [&](size_t each) {
+        const Stretch stretch = StretchOf(sampleCount, stretches, each);
+        // Filled in a list of the thread's own: the lists of neighbouring stretches share cache lines.
+        DigitiserRoom::Entries out = std::move(entries[each]);
+        out.timesPs.clear();
+        out.words.clear();
+        std::vector<size_t> nextEdge(edges.size());
+        uint16_t word = first;
+        int64_t sample = stretch.first == 0 ? 0 : stretch.end;
+        size_t expected = 0;
         for (size_t line = 0; line < edges.size(); ++line) {
             const std::vector<int64_t>& samples = edges[line].samples;
-            size_t& next = nextEdge[line];
-            for (; next < samples.size() && samples[next] <= sample; ++next) {
-                word ^= 1 << channels[line];
-            }
-            following = next < samples.size() ? std::min(following, samples[next]) : following;
+            const size_t before =
+                static_cast<size_t>(std::ranges::lower_bound(samples, stretch.first) - samples.begin());
+            nextEdge[line] = before;
+            word ^= static_cast<uint16_t>((before % 2) << channels[line]);
+            const size_t within = static_cast<size_t>(std::ranges::lower_bound(samples, stretch.end) - samples.begin());
+            expected += within - before;
+            sample = before < samples.size() ? std::min(sample, samples[before]) : sample;
         }
-        list->Append(sample * psPerSample, word);
+        out.timesPs.reserve(expected + 1);
+        out.words.reserve(expected + 1);
+        while (sample < stretch.end) {
+            int64_t following = stretch.end;
+            for (size_t line = 0; line < edges.size(); ++line) {
+                const std::vector<int64_t>& samples = edges[line].samples;
+                size_t& next = nextEdge[line];
+                for (; next < samples.size() && samples[next] <= sample; ++next) {
+                    word ^= static_cast<uint16_t>(1 << channels[line]);
+                }
+                following = next < samples.size() ? std::min(following, samples[next]) : following;
+            }
+            out.timesPs.push_back(static_cast<uint64_t>(sample * psPerSample));
+            out.words.push_back(word);
+            sample = following;
+        }
+        entries[each] = std::move(out);
+    });
+    auto list = std::make_unique<WFM_LIST>();
+    for (size_t each = 0; each < stretches; ++each) {
+        list->AppendRun(entries[each].timesPs, entries[each].words);
     }
     list->Close(sampleCount, psPerSample);
     return list;

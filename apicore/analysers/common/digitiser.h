@@ -4,12 +4,32 @@
 #include <span>
 
 #include "apicore/analysers/common/line_samples.h"
+#include "apicore/analysers/common/work_pool.h"
 #include "common/decode/wfm_list.h"
 
 namespace ev {
 
-/// The change list that decoders read. `edges` is parallel to `channels`, whose numbers are the bits of the list.
+/// Lists that the digitiser lends to the next frame, so that a run of frames need not find new memory for them.
+struct DigitiserRoom {
+    std::vector<std::vector<int64_t>> pieces;  ///< edges by stretch and line
+    std::vector<LineEdges> lines;              ///< for edges that are not handed on
+    struct Entries {
+        std::vector<uint64_t> timesPs;
+        std::vector<uint16_t> words;
+    };
+    std::vector<Entries> entries;  ///< of the change list, by stretch
+};
+
+/// The edges of each line in the band, the very ones that `LineSamples::FindEdges` finds, searched for on the threads
+/// of `pool`: each line apart, and a long line in stretches, each from the side of the band that the line last reached
+/// before it. `edges` lends its lists, one a line or fewer.
+std::vector<LineEdges> FindLineEdges(std::span<const LineSamples> lines, const Hysteresis& band, WorkPool& pool,
+                                     DigitiserRoom& room, std::vector<LineEdges> edges = {});
+
+/// The change list that decoders read. `edges` is parallel to `channels`, whose numbers are the bits of the list; each
+/// line's edges ascend, as they are found. A long frame's list is built on the threads of `pool`, a stretch at a time.
 std::unique_ptr<WFM_LIST> BuildChangeList(std::span<const LineEdges> edges, std::span<const int> channels,
-                                          int64_t sampleCount, int64_t psPerSample);
+                                          int64_t sampleCount, int64_t psPerSample, WorkPool& pool,
+                                          DigitiserRoom& room);
 
 }  // namespace ev

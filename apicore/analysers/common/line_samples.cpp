@@ -24,8 +24,7 @@ namespace ev {
 namespace {
 
 constexpr int kChunkSamples = 2048;
-/// Reads of this many samples or fewer are served from the line's window.
-constexpr int64_t kShortRead = 1024;
+constexpr int64_t kShortRead = LineSamples::kShortRead;
 /// Samples that are looked at one by one rather than counted by code.
 constexpr int64_t kShortStretch = 256;
 /// Samples that are tested for an edge at once, which the compiler does with vector instructions.
@@ -432,12 +431,22 @@ LineSamples::CodeSpread LineSamples::CountCodes(Stretch stretch, const CodeRange
     return {lowest, spread};
 }
 
+std::pair<int, int> LineSamples::BandCodes(const Hysteresis& band) const {
+    const int lowCode = LastCodeUpTo(band.lowMv);
+    return {lowCode, std::max(FirstCodeFrom(band.highMv), lowCode + 1)};
+}
+
 LineEdges LineSamples::FindEdges(const Hysteresis& band) const {
     LineEdges edges{.startsHigh = MillivoltsAt(0) >= band.middleMv};
-    const int lowCode = LastCodeUpTo(band.lowMv);
-    const int highCode = std::max(FirstCodeFrom(band.highMv), lowCode + 1);
-    bool high = edges.startsHigh;
-    ForEachCodeChunk({0, Count()}, [&](int64_t first, auto codes) {
+    FindEdges(band, {0, Count()}, edges.startsHigh, edges.samples);
+    return edges;
+}
+
+void LineSamples::FindEdges(const Hysteresis& band, Stretch stretch, bool highBefore,
+                            std::vector<int64_t>& samples) const {
+    const auto [lowCode, highCode] = BandCodes(band);
+    bool high = highBefore;
+    ForEachCodeChunk(stretch, [&](int64_t first, auto codes) {
         // A busy line has edges in most blocks: each edge of a whole block is found from flags of the samples at or
         // beyond either level, without a look at each sample.
         // Most blocks of a line that sits at a level hold no edge: only the side that the line waits for is looked
@@ -457,7 +466,7 @@ LineEdges LineSamples::FindEdges(const Hysteresis& band) const {
                     }
                     const auto i = static_cast<size_t>(std::countr_zero(ahead));
                     high = !high;
-                    edges.samples.push_back(first + static_cast<int64_t>(block + i));
+                    samples.push_back(first + static_cast<int64_t>(block + i));
                     from = i + 1;
                 }
                 continue;
@@ -465,13 +474,36 @@ LineEdges LineSamples::FindEdges(const Hysteresis& band) const {
             for (size_t i = block; i < end; ++i) {
                 if (high ? codes[i] <= lowCode : codes[i] >= highCode) {
                     high = !high;
-                    edges.samples.push_back(first + static_cast<int64_t>(i));
+                    samples.push_back(first + static_cast<int64_t>(i));
                 }
             }
         }
         return true;
     });
-    return edges;
+}
+
+std::optional<bool> LineSamples::LastSideReached(const Hysteresis& band, Stretch stretch) const {
+    const auto [lowCode, highCode] = BandCodes(band);
+    const bool isSigned = m_samples.Layout().isSigned;
+    // Read backwards in pieces that grow: a line mostly reached a side within a few samples of the stretch's end. The
+    // pieces are the search's own, not the line's window, which is of one thread.
+    constexpr int64_t kFirstPiece = 64;
+    constexpr int64_t kLargestPiece = kChunkSamples;
+    std::array<uint16_t, kLargestPiece> codes;
+    for (int64_t end = stretch.end, piece = kFirstPiece; end > stretch.first;
+         piece = std::min(2 * piece, kLargestPiece)) {
+        const int64_t start = std::max(stretch.first, end - piece);
+        const std::span read(codes.data(), static_cast<size_t>(end - start));
+        m_samples.Read(start, read);
+        for (size_t i = read.size(); i-- > 0;) {
+            const int code = isSigned ? int{static_cast<int16_t>(read[i])} : int{read[i]};
+            if (code <= lowCode || code >= highCode) {
+                return code >= highCode;
+            }
+        }
+        end = start;
+    }
+    return std::nullopt;
 }
 
 std::vector<LevelCrossing> LineSamples::FindCrossings(std::span<const int32_t> levelsMv) const {

@@ -92,7 +92,16 @@ public:
     int64_t Count() const { return m_samples.Count(); }
     double MillivoltsAt(int64_t sample) const { return Millivolts(m_samples.At(sample)); }
 
+    /// In one pass, on the caller's thread.
     LineEdges FindEdges(const Hysteresis& band) const;
+    /// The edges within a stretch of more than `kShortRead` samples, or of the whole line, appended to `samples`, for a
+    /// line that is high just before the stretch when `highBefore` (at its first sample: that it starts high). Any
+    /// number of threads may search one line's stretches at once.
+    void FindEdges(const Hysteresis& band, Stretch stretch, bool highBefore, std::vector<int64_t>& samples) const;
+    /// Whether the last sample of the stretch that reached a side of the band reached its high side; nothing when every
+    /// sample lay within the band. A line is high after a stretch exactly when that is true, and as it was before
+    /// the stretch when it is nothing. Any number of threads may ask it of one line at once.
+    std::optional<bool> LastSideReached(const Hysteresis& band, Stretch stretch) const;
     /// Every passage through each of the levels, in the order of time. Reaching a level from one side is passing it.
     std::vector<LevelCrossing> FindCrossings(std::span<const int32_t> levelsMv) const;
     /// The same into a list that keeps its room.
@@ -122,6 +131,8 @@ public:
     int64_t FindPeak(Stretch stretch, Extreme extreme) const;
 
     static constexpr double kUnboundedMv = 1e9;
+    /// Reads of this many samples or fewer are served from the line's window.
+    static constexpr int64_t kShortRead = 1024;
 
 private:
     double Millivolts(int code) const { return code * m_gainMv - m_offsetMv; }
@@ -133,6 +144,8 @@ private:
     /// `SummariseNearMean` of a stretch of at most `kShortStretch` samples.
     LevelSummary ShortNearMean(Stretch stretch) const;
     int FirstCodeFrom(double levelMv) const;
+    /// The highest code at which a line falls and the lowest at which it rises.
+    std::pair<int, int> BandCodes(const Hysteresis& band) const;
     template <typename Level>
     /// `alone` for a search that does not follow the ones before it closely.
     void FindLastCrossings(std::span<const Level> levelsMv, int64_t first, int64_t last,

@@ -62,8 +62,11 @@ CapturePlan I2C_EV::Plan() const {
             .decodeEntries = {MakeI2cDecodeEntry("I2C", Channels(), static_cast<int>(workingUv / 2 / 1000))}};
 }
 
-void I2C_EV::RefineEdges(std::span<LineEdges> lines, int64_t psPerSample) const {
-    DelayEarlyDataRises(lines[I2cLine::Scl], lines[I2cLine::Sda], psPerSample);
+std::optional<std::vector<LineEdges>> I2C_EV::RefinedEdges(std::span<const LineEdges> lines,
+                                                           int64_t psPerSample) const {
+    std::vector<LineEdges> refined(lines.begin(), lines.end());
+    DelayEarlyDataRises(refined[I2cLine::Scl], refined[I2cLine::Sda], psPerSample);
+    return refined;
 }
 
 std::unique_ptr<BusEngine> I2C_EV::MakeEngine(const EngineInput& input) const {

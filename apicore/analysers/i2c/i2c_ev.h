@@ -17,7 +17,8 @@ public:
 private:
     std::optional<BusParameters> Accept(EV_SETTINGS& settings) const override;
     CapturePlan Plan() const override;
-    void RefineEdges(std::span<LineEdges> lines, int64_t psPerSample) const override;
+    std::optional<std::vector<LineEdges>> RefinedEdges(std::span<const LineEdges> lines,
+                                                       int64_t psPerSample) const override;
     std::unique_ptr<BusEngine> MakeEngine(const EngineInput& input) const override;
     EvSpecRows SpecRows() const override;
     PacketTable DescribePackets(const BusItems& items) const override;

@@ -1,0 +1,172 @@
+#include "apicore/analysers/common/digitiser.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "tests/support/frames/frame_builder.h"
+
+namespace {
+
+// At 2.56 V a division an 8-bit code is 0.1 V from 0 V at code 128, and a 12-bit one 6.25 mV from 2048.
+constexpr double kVoltsPerDiv = 2.56;
+constexpr ev::Hysteresis kBand{.lowMv = 1000, .middleMv = 1650, .highMv = 2300};
+constexpr int64_t kSamples = 4'000'000;
+
+/// Codes of one line: noise that keeps crossing either side of the band, long spells of noise within it, which hide
+/// the side that the line last reached from whole stretches of a search, and clean levels.
+std::vector<int> LineCodes(unsigned seed, int bits) {
+    std::mt19937 random(seed);
+    // Wider codes are given scaled to 16 bits.
+    const int scale = 1 << (bits - 8);
+    const int upShift = bits > 8 ? 16 - bits : 0;
+    const auto code = [&](double millivolts) {
+        return static_cast<int>(128 * scale + millivolts * scale / 100) << upShift;
+    };
+    std::uniform_real_distribution<double> acrossBand(kBand.lowMv - 250, kBand.highMv + 250);
+    std::uniform_real_distribution<double> withinBand(kBand.lowMv + 50, kBand.highMv - 50);
+    std::vector<int> codes;
+    while (std::ssize(codes) < kSamples) {
+        const int64_t length = std::uniform_int_distribution<int64_t>(1, 300'000)(random);
+        const int kind = static_cast<int>(random() % 4);
+        for (int64_t i = 0; i < length; ++i) {
+            switch (kind) {
+            case 0: codes.push_back(code(acrossBand(random))); break;
+            case 1: codes.push_back(code(withinBand(random))); break;
+            case 2: codes.push_back(code(i / 97 % 2 == 0 ? 0 : 3300)); break;
+            default: codes.push_back(code(i < length / 2 ? 3300 : withinBand(random))); break;
+            }
+        }
+    }
+    // A spell within the band longer than any stretch.
+    std::fill_n(codes.begin() + kSamples / 3, 1'500'000, code(1650));
+    codes.resize(kSamples);
+    return codes;
+}
+
+/// The edges as the band defines them, sample by sample.
+ev::LineEdges EdgesOneByOne(const ev::LineSamples& line) {
+    ev::LineEdges edges{.startsHigh = line.MillivoltsAt(0) >= kBand.middleMv};
+    bool high = edges.startsHigh;
+    for (int64_t i = 0; i < line.Count(); ++i) {
+        const double millivolts = line.MillivoltsAt(i);
+        if (high ? millivolts <= kBand.lowMv : millivolts >= kBand.highMv) {
+            high = !high;
+            edges.samples.push_back(i);
+        }
+    }
+    return edges;
+}
+
+struct Lines {
+    WAVE_DATA frame;
+    std::vector<ev::LineSamples> samples;
+};
+
+Lines MakeLines(int bits, int count) {
+    FrameBuilder builder(kSamples, 500'000'000);
+    builder.Bits(bits);
+    for (int line = 0; line < count; ++line) {
+        builder.Codes(line, LineCodes(static_cast<unsigned>(7 * line + bits), bits), kVoltsPerDiv);
+    }
+    Lines lines{builder.Build(), {}};
+    for (int line = 0; line < count; ++line) {
+        lines.samples.emplace_back(lines.frame, line);
+    }
+    return lines;
+}
+
+// Each stretch of a line is searched from the side that the line last reached before it, on whichever thread: the
+// joins give the edges of one pass, with bytes and with wider codes, however many threads cut the lines.
+TEST(Digitiser, TheEdgesOfLinesSearchedInStretchesAreThoseOfOnePass) {
+    for (const int bits : {8, 12}) {
+        const Lines lines = MakeLines(bits, 3);
+        std::vector<ev::LineEdges> expected;
+        for (const ev::LineSamples& line : lines.samples) {
+            expected.push_back(EdgesOneByOne(line));
+            ASSERT_GT(expected.back().samples.size(), 20'000u);
+            EXPECT_EQ(line.FindEdges(kBand).samples, expected.back().samples);
+        }
+        ev::DigitiserRoom room;
+        std::vector<ev::LineEdges> found;
+        for (const int threads : {0, 1, 3, 7}) {
+            ev::WorkPool pool(threads);
+            // The lists of the frame before are lent again, as in a run.
+            found = ev::FindLineEdges(lines.samples, kBand, pool, room, std::move(found));
+            ASSERT_EQ(found.size(), expected.size());
+            for (size_t line = 0; line < expected.size(); ++line) {
+                EXPECT_EQ(found[line].startsHigh, expected[line].startsHigh) << bits << " bits, line " << line;
+                EXPECT_EQ(found[line].samples, expected[line].samples)
+                    << bits << " bits, line " << line << ", " << threads << " threads";
+            }
+        }
+    }
+}
+
+// The list that decoders read has the word of each line's side at its first sample and wherever a word changes, as one
+// walk over the words of the samples finds them, however many threads build it.
+TEST(Digitiser, TheChangeListHoldsTheWordsOfTheSamples) {
+    const Lines lines = MakeLines(8, 3);
+    const std::vector<int> channels = {5, 0, 9};
+    std::vector<ev::LineEdges> edges;
+    for (const ev::LineSamples& line : lines.samples) {
+        edges.push_back(EdgesOneByOne(line));
+    }
+    std::vector<uint16_t> words(kSamples);
+    for (size_t line = 0; line < edges.size(); ++line) {
+        bool high = edges[line].startsHigh;
+        size_t next = 0;
+        for (int64_t i = 0; i < kSamples; ++i) {
+            for (; next < edges[line].samples.size() && edges[line].samples[next] == i; ++next) {
+                high = !high;
+            }
+            words[static_cast<size_t>(i)] |= static_cast<uint16_t>(high << channels[line]);
+        }
+    }
+    constexpr int64_t kPsPerSample = 2000;
+    WFM_LIST expected;
+    expected.AppendSamples(0, words, kPsPerSample);
+    expected.Close(kSamples, kPsPerSample);
+
+    ev::DigitiserRoom room;
+    for (const int threads : {0, 3, 7}) {
+        ev::WorkPool pool(threads);
+        const auto list = ev::BuildChangeList(edges, channels, kSamples, kPsPerSample, pool, room);
+        ASSERT_EQ(list->Count(), expected.Count()) << threads << " threads";
+        for (size_t entry = 0; entry < expected.Count(); ++entry) {
+            ASSERT_EQ(list->TimeAt(entry), expected.TimeAt(entry)) << threads << " threads, entry " << entry;
+            ASSERT_EQ(list->WordAt(entry), expected.WordAt(entry)) << threads << " threads, entry " << entry;
+        }
+        EXPECT_EQ(list->LastTime(), uint64_t{kSamples * kPsPerSample});
+    }
+}
+
+// Two lines probed at one input turn its bit back at a sample where both have an edge, which is still an entry; the
+// threads give the same list as the caller alone.
+TEST(Digitiser, LinesAtOneInputGiveTheSameListOnThreads) {
+    const std::vector<ev::LineEdges> edges = {{.startsHigh = true, .samples = {0, 10, 200'000, 700'000, 700'001}},
+                                              {.startsHigh = false, .samples = {10, 300'000, 700'000}}};
+    std::vector<int64_t> many;
+    for (int64_t sample = 5; sample < 1'000'000; sample += 7) {
+        many.push_back(sample);
+    }
+    std::vector<ev::LineEdges> busy = edges;
+    busy.push_back({.samples = many});
+    const std::vector<int> channels = {3, 3, 1};
+    ev::DigitiserRoom room;
+    ev::WorkPool alone(0);
+    ev::WorkPool threads(5);
+    const auto one = ev::BuildChangeList(busy, channels, 1'000'000, 4000, alone, room);
+    const auto several = ev::BuildChangeList(busy, channels, 1'000'000, 4000, threads, room);
+    ASSERT_EQ(one->Count(), several->Count());
+    for (size_t entry = 0; entry < one->Count(); ++entry) {
+        ASSERT_EQ(one->TimeAt(entry), several->TimeAt(entry)) << entry;
+        ASSERT_EQ(one->WordAt(entry), several->WordAt(entry)) << entry;
+    }
+    // At sample 10 both lines turn bit 3: the word is as before, and there is still an entry.
+    const size_t at10 = one->IndexAt(10 * 4000);
+    EXPECT_EQ(one->TimeAt(at10), 10u * 4000);
+    EXPECT_EQ(one->WordAt(at10) & 8, one->WordAt(at10 - 1) & 8);
+}
+
+}  // namespace
