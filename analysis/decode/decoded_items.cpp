@@ -1,6 +1,7 @@
 #include "analysis/decode/decoded_items.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "common/decode/fixed_text.h"
 
@@ -8,6 +9,9 @@ namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kProgressStepItems = 256;
+/// Items that are labelled on a thread of their own at least, and the threads at most.
+constexpr uint32_t kLeastItemsAPiece = 8192;
+constexpr uint32_t kMostPieces = 8;
 
 using ItemText = std::array<char, kOvItemTextBytes>;
 
@@ -95,21 +99,49 @@ void DecodedItems::Summarise(uint32_t count, ItemLabeller labeller) {
     if (!labeller.dataConv)
         return;
 
-    m_summary.reserve(count);
-    ItemText text;
-    for (uint32_t index = 0; index < count;) {
-        if (IsRaised(labeller.context->stopFlag)) {
-            m_summary.clear();
-            return;
-        }
-        if (index % kProgressStepItems == 0)
-            std::atomic_ref{labeller.context->progress}.store(int32_t(uint64_t{index} * kOvProgressDone / count));
-        const uint32_t size = GroupSize(index, count);
-        const bool idle =
-            !ConvertGroup({&m_codes[index], size}, labeller, text) || qstrnicmp(text.data(), "IDLE", 4) == 0;
-        m_summary.insert(m_summary.end(), size, {.groupSize = uint8_t(size), .idle = idle});
-        index += size;
+    // Every group is labelled to find the idle ones, which is most of the work of a long decode. A plug-in may label
+    // on several threads at once, each through a context of its own, so the items are shared out in pieces that begin
+    // where a position does, as groups do. The last piece labels through the context itself, which is left as one
+    // pass would leave it.
+    const uint32_t pieces =
+        std::clamp(std::min(std::thread::hardware_concurrency(), count / kLeastItemsAPiece), 1u, kMostPieces);
+    std::vector<uint32_t> starts = {0};
+    for (uint32_t piece = 1; piece < pieces; ++piece) {
+        uint32_t start = std::max(starts.back(), uint32_t(uint64_t{count} * piece / pieces));
+        while (start > 0 && start < count && m_positions[start] == m_positions[start - 1])
+            ++start;
+        starts.push_back(start);
     }
+    starts.push_back(count);
+    m_summary.resize(count);
+    std::vector<_PLUGINCFG> contexts(pieces - 1, *labeller.context);
+    std::atomic<bool> stopped = false;
+    const auto summarise = [&](uint32_t piece) {
+        const ItemLabeller labels = {labeller.dataConv, piece + 1 == pieces ? labeller.context : &contexts[piece]};
+        ItemText text;
+        for (uint32_t index = starts[piece]; index < starts[piece + 1];) {
+            if (IsRaised(labeller.context->stopFlag)) {
+                stopped = true;
+                return;
+            }
+            if (piece == 0 && index % kProgressStepItems == 0)
+                std::atomic_ref{labeller.context->progress}.store(
+                    int32_t(uint64_t{index} * pieces * kOvProgressDone / count));
+            const uint32_t size = GroupSize(index, starts[piece + 1]);
+            const bool idle =
+                !ConvertGroup({&m_codes[index], size}, labels, text) || qstrnicmp(text.data(), "IDLE", 4) == 0;
+            std::fill_n(m_summary.begin() + index, size, DECODE_PROCESS_DATA{.groupSize = uint8_t(size), .idle = idle});
+            index += size;
+        }
+    };
+    std::vector<std::thread> threads;
+    for (uint32_t piece = 0; piece + 1 < pieces; ++piece)
+        threads.emplace_back(summarise, piece);
+    summarise(pieces - 1);
+    for (std::thread& thread : threads)
+        thread.join();
+    if (stopped)
+        m_summary.clear();
 }
 
 uint32_t DecodedItems::GroupSize(uint32_t index, uint32_t limit) const {

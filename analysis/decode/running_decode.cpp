@@ -21,6 +21,7 @@ RunningDecode::RunningDecode(const WFM_LIST& wave, int64_t psPerSample, ReportTr
       m_wave(wave),
       m_report(report),
       m_psPerSample(uint64_t(psPerSample)),
+      m_samplesPerPs(1.0 / double(m_psPerSample)),
       m_lastPosition(int64_t(wave.LastTime() / m_psPerSample)) {
     current = this;
 }
@@ -61,5 +62,18 @@ int64_t RunningDecode::Read(int64_t position, uint8_t* out) {
 
     qToLittleEndian(m_wave.WordAt(index), out);
     m_nextIndex = index + 1;
-    return m_nextIndex < count ? int64_t(m_wave.TimeAt(m_nextIndex) / m_psPerSample) : -1;
+    return m_nextIndex < count ? int64_t(SampleOf(m_wave.TimeAt(m_nextIndex))) : -1;
+}
+
+uint64_t RunningDecode::SampleOf(uint64_t timePs) const {
+    // The product is within a sample of the quotient for any time of a frame, and is then put right exactly.
+    constexpr double kLargestExact = 0x1p52;
+    if (double(timePs) >= kLargestExact)
+        return timePs / m_psPerSample;
+    uint64_t sample = uint64_t(double(timePs) * m_samplesPerPs);
+    if (sample * m_psPerSample > timePs)
+        --sample;
+    else if ((sample + 1) * m_psPerSample <= timePs)
+        ++sample;
+    return sample;
 }

@@ -1,5 +1,8 @@
 #include "plugins/kit/default_report.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
 #include <vector>
 
 #include "plugins/kit/change_reader.h"
@@ -7,6 +10,49 @@
 #include "plugins/kit/report_writer.h"
 
 namespace kit {
+namespace {
+
+/// Items that are labelled on a thread of their own at least, and the threads at most.
+constexpr int64_t kLeastItemsAPiece = 8192;
+constexpr int64_t kMostPieces = 8;
+
+/// The rows of items [first, end), which begins where a position does.
+struct Rows {
+    std::string lines;
+    std::vector<int64_t> positions;
+    std::vector<size_t> ends;  ///< of each row's line
+    /// A label that `ReportWriter` would not take as it stands: all rows are then written one by one.
+    bool unusual = false;
+};
+
+/// Calls `row(position, label)` for each group of items from `first` on that is not idle, until `end` or a stop.
+template <typename Row>
+void ForEachRow(const _PLUGINCFG& context, const DecoderDescriptor& decoder, const ItemList& items, int64_t first,
+                int64_t end, Row row) {
+    std::vector<uint32_t> group;
+    for (int64_t i = first; i < end && !StopRequested(context); ++i) {
+        group.assign(1, items.codes.At(i));
+        const int64_t position = items.positions.At(i);
+        while (decoder.groupLabel && i + 1 < end && items.positions.At(i + 1) == position)
+            group.push_back(items.codes.At(++i));
+        const ItemLabel label =
+            decoder.groupLabel ? decoder.groupLabel(context, group) : decoder.label(context, group[0]);
+        if (!label.idle)
+            row(position, label);
+    }
+}
+
+void WriteOneByOne(const _PLUGINCFG& context, const DecoderDescriptor& decoder, const ItemList& items,
+                   ReportWriter& writer) {
+    ForEachRow(context, decoder, items, 0, items.Count(), [&](int64_t position, const ItemLabel& label) {
+        writer.BeginRow(position);
+        writer.SetColumnColor(0, label.colour);
+        writer.SetColumnName(0, label.text);
+        writer.WriteRow();
+    });
+}
+
+}  // namespace
 
 void WriteDefaultReport(const _PLUGINCFG& context, const DecoderDescriptor& decoder, const ItemList& items,
                         ReportWriter& writer) {
@@ -15,20 +61,60 @@ void WriteDefaultReport(const _PLUGINCFG& context, const DecoderDescriptor& deco
     writer.SetColumnTitle(0, "Information");
     writer.WriteHeader();
 
-    std::vector<uint32_t> group;
-    for (int64_t i = 0; i < items.Count() && !StopRequested(context); ++i) {
-        group.assign(1, items.codes.At(i));
-        const int64_t position = items.positions.At(i);
-        while (decoder.groupLabel && i + 1 < items.Count() && items.positions.At(i + 1) == position)
-            group.push_back(items.codes.At(++i));
-        const ItemLabel label =
-            decoder.groupLabel ? decoder.groupLabel(context, group) : decoder.label(context, group[0]);
-        if (label.idle)
-            continue;
-        writer.BeginRow(position);
-        writer.SetColumnColor(0, label.colour);
-        writer.SetColumnName(0, label.text);
-        writer.WriteRow();
+    // A long decode has a row for most of its items, each labelled and made into its line: the rows are made on
+    // several threads, each from a piece of the items that begins where a position does, as a group does, and are
+    // written in order. Labels use nothing but their arguments, and a host's own item store is read on its thread.
+    const int64_t count = items.Count();
+    const auto hardware = int64_t(std::thread::hardware_concurrency());
+    const int64_t pieces = items.codes.IsExternal() || items.positions.IsExternal()
+                               ? 1
+                               : std::clamp(std::min(hardware, count / kLeastItemsAPiece), int64_t{1}, kMostPieces);
+    if (pieces == 1) {
+        WriteOneByOne(context, decoder, items, writer);
+        return;
+    }
+    std::vector<int64_t> starts = {0};
+    for (int64_t piece = 1; piece < pieces; ++piece) {
+        int64_t start = std::max(starts.back(), count * piece / pieces);
+        while (start > 0 && start < count && items.positions.At(start) == items.positions.At(start - 1))
+            ++start;
+        starts.push_back(start);
+    }
+    starts.push_back(count);
+    std::vector<Rows> rows(static_cast<size_t>(pieces));
+    const auto make = [&](size_t piece) {
+        Rows made;
+        ForEachRow(
+            context, decoder, items, starts[piece], starts[piece + 1], [&](int64_t position, const ItemLabel& label) {
+                made.unusual =
+                    made.unusual || !writer.HasPair(label.colour) || label.text.size() > ReportWriter::kMaxCellBytes;
+                const ReportWriter::Cell cell{label.colour, label.text};
+                ReportWriter::AppendRow(made.lines, position, std::span(&cell, 1));
+                made.positions.push_back(position);
+                made.ends.push_back(made.lines.size());
+            });
+        rows[piece] = std::move(made);
+    };
+    std::vector<std::thread> threads;
+    for (size_t piece = 0; piece + 1 < size_t(pieces); ++piece)
+        threads.emplace_back(make, piece);
+    make(size_t(pieces) - 1);
+    for (std::thread& thread : threads)
+        thread.join();
+
+    if (StopRequested(context))
+        return;
+    if (std::ranges::any_of(rows, &Rows::unusual)) {
+        WriteOneByOne(context, decoder, items, writer);
+        return;
+    }
+    for (const Rows& piece : rows) {
+        size_t begin = 0;
+        for (size_t row = 0; row < piece.positions.size(); ++row) {
+            writer.WriteLine(piece.positions[row],
+                             std::string_view(piece.lines).substr(begin, piece.ends[row] - begin));
+            begin = piece.ends[row];
+        }
     }
 }
 

@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <span>
 
 #include "plugins/kit/value_format.h"
@@ -25,12 +27,24 @@ char ColourDigit(int pair, bool background) {
     return char(index < 10 ? '0' + index : 'A' + index - 10);
 }
 
+bool IsPlain(char c) {
+    return uint8_t(c) >= ' ' && uint8_t(c) <= 0x7F && c != '"' && c != '\\';
+}
+
 void AppendCell(std::string& line, std::string_view text) {
     line += ",\"";
-    for (const char c : text.empty() ? " " : text) {
+    text = text.empty() ? " " : text;
+    // A report has a row for each item: its cells are mostly plain and are copied a run at a time.
+    while (!text.empty()) {
+        const size_t plain = size_t(std::ranges::find_if_not(text, IsPlain) - text.begin());
+        line.append(text.data(), plain);
+        if (plain == text.size())
+            break;
+        const char c = text[plain];
         if (c == '"' || c == '\\')
             line += '\\';
         line += uint8_t(c) < ' ' || uint8_t(c) > 0x7F ? '.' : c;
+        text.remove_prefix(plain + 1);
     }
     line += '"';
 }
@@ -89,7 +103,8 @@ void ReportWriter::WriteHeader() {
     m_line += "||Clock";
     for (int column = 0; column < m_columnCount; ++column)
         m_line += ',' + m_columns[size_t(column)].title;
-    Deliver(kHeaderPosition);
+    m_line += "\r\n";
+    Deliver(kHeaderPosition, m_line);
 }
 
 bool ReportWriter::SetColumnColor(int column, int pair) {
@@ -120,27 +135,40 @@ void ReportWriter::WriteRow() {
     m_rowPending = false;
     WriteHeader();
 
-    const auto columns = std::span(m_columns).first(size_t(m_columnCount));
-    m_line = "|@01";
-    for (const Column& column : columns)
-        m_line += {ColourDigit(column.pair, false), ColourDigit(column.pair, true)};
-    m_line += "|@";
-    m_line += std::to_string(m_position);
-    for (Column& column : columns) {
-        AppendCell(m_line, column.cell);
+    std::array<Cell, kMaxColumns> cells;
+    for (int column = 0; column < m_columnCount; ++column)
+        cells[size_t(column)] = {m_columns[size_t(column)].pair, m_columns[size_t(column)].cell};
+    m_line.clear();
+    AppendRow(m_line, m_position, std::span(cells).first(size_t(m_columnCount)));
+    for (Column& column : std::span(m_columns).first(size_t(m_columnCount)))
         column.cell.clear();
-    }
-    Deliver(m_position);
+    Deliver(m_position, m_line);
 }
 
-void ReportWriter::Deliver(int64_t position) {
-    m_line += "\r\n";
+void ReportWriter::AppendRow(std::string& line, int64_t position, std::span<const Cell> cells) {
+    line += "|@01";
+    for (const Cell& cell : cells)
+        line += {ColourDigit(cell.pair, false), ColourDigit(cell.pair, true)};
+    line += "|@";
+    char digits[24];
+    line.append(digits, std::to_chars(std::begin(digits), std::end(digits), position).ptr);
+    for (const Cell& cell : cells)
+        AppendCell(line, cell.text);
+    line += "\r\n";
+}
+
+void ReportWriter::WriteLine(int64_t position, std::string_view line) {
+    WriteHeader();
+    Deliver(position, line);
+}
+
+void ReportWriter::Deliver(int64_t position, std::string_view line) {
     if (HasRowSink())
-        m_context.liveRowSink(m_context.liveUserData, position, m_line.data(), int(m_line.size()));
+        m_context.liveRowSink(m_context.liveUserData, position, line.data(), int(line.size()));
     else if (m_context.reportLineSink)
-        m_context.reportLineSink(m_line.data(), int(m_line.size()));
+        m_context.reportLineSink(line.data(), int(line.size()));
     else
-        m_sharedText += m_line;
+        m_sharedText += line;
 }
 
 bool ReportWriter::Close() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,18 @@ public:
     /// Writes what is pending and ends the report. False when the shared memory could not be made.
     bool Close();
 
+    /// A cell of a row that is made aside: a colour pair that is set, and a text of at most `kMaxCellBytes`.
+    struct Cell {
+        int pair = 0;
+        std::string_view text;
+    };
+    /// Appends the line of a row of these cells, its end included, as `WriteRow` would write it. It may be made on
+    /// any thread.
+    static void AppendRow(std::string& line, int64_t position, std::span<const Cell> cells);
+    /// Writes a row that `AppendRow` has made, after the header. The rows that it writes are in order with the others.
+    void WriteLine(int64_t position, std::string_view line);
+    bool HasPair(int pair) const { return pair >= 0 && pair < int(m_pairs.size()); }
+
 private:
     struct Column {
         std::string title;
@@ -44,7 +57,8 @@ private:
         int pair = 0;
     };
 
-    void Deliver(int64_t position);
+    /// A line with its end.
+    void Deliver(int64_t position, std::string_view line);
     bool HasRowSink() const { return m_context.liveRowSink && m_context.liveUserData; }
 
     const _PLUGINCFG& m_context;

@@ -4,8 +4,10 @@
 
 #include "platform/shared_memory.h"
 #include "plugins/kit/change_reader.h"
+#include "plugins/kit/default_report.h"
 #include "plugins/kit/host_messages.h"
 #include "plugins/kit/item_store.h"
+#include "plugins/kit/palette.h"
 #include "plugins/kit/report_writer.h"
 #include "plugins/kit/value_format.h"
 #include "tests/support/test_files.h"
@@ -71,6 +73,65 @@ TEST(ReportWriter, PublishesEscapedRowsInSharedMemory) {
                   R"(|@0123AB|@-7," ","\"\\..")"
                   "\r\n" +
                   R"(|@0123AB|@-7,")" + QByteArray(255, 'x') + "\",\" \"\r\n" + '\0');
+}
+
+/// Code 0 is idle, code 7 has a quote, code 9 a colour that the report has no pair for.
+ItemLabel LabelForReport(const _PLUGINCFG&, uint32_t code) {
+    if (code % 10 == 0)
+        return {.text = "Idle", .idle = true};
+    if (code % 10 == 7)
+        return {"say \"" + std::to_string(code) + '"', 2};
+    return {"Item " + std::to_string(code), code % 10 == 9 ? 99 : int(code % 4)};
+}
+
+/// Rows in the format of the plug-in interface, the colours of the one column in its header's list.
+std::string ReportRow(int64_t position, int pair, const std::string& cell) {
+    const auto digit = [](int index) { return char(index < 10 ? '0' + index : 'A' + index - 10); };
+    return "|@01" + std::string{digit(2 + 2 * pair), digit(3 + 2 * pair)} + "|@" + std::to_string(position) + ",\"" +
+           cell + "\"\r\n";
+}
+
+// A long decode's report is made on several threads, yet it is the one that its items give row for row: a row for
+// each item that is not idle, in order, quotes escaped; a colour that the report has no pair for keeps the row
+// before's.
+TEST(DefaultReport, ALongDecodeHasARowForEachItemThatIsNotIdle) {
+    for (const bool withUnknownColour : {false, true}) {
+        ItemList items;
+        std::string rows;
+        int pair = 0;
+        constexpr int64_t kItems = 200'000;
+        for (int64_t i = 0; i < kItems; ++i) {
+            // Runs of one position, so that pieces move their starts to a run's.
+            const int64_t position = i % 5000 < 100 ? i - i % 5000 : i;
+            uint32_t code = uint32_t(i % 1000 * 10 + (i % 3 == 0 ? 0 : i % 9 + 1));
+            code = !withUnknownColour && code % 10 == 9 ? code - 1 : code;
+            items.Append(position, code);
+        }
+        ASSERT_TRUE(items.Finish());
+        const DecoderDescriptor decoder{.name = "Test", .label = LabelForReport};
+        for (int64_t i = 0; i < kItems; ++i) {
+            const uint32_t code = items.codes.At(i);
+            const ItemLabel label = LabelForReport({}, code);
+            if (label.idle)
+                continue;
+            pair = label.colour < CColorPicker::kCount ? label.colour : pair;
+            std::string cell = label.text;
+            for (size_t quote = cell.find('"'); quote != std::string::npos; quote = cell.find('"', quote + 2))
+                cell.insert(quote, "\\");
+            rows += ReportRow(items.positions.At(i), pair, cell);
+        }
+
+        _PLUGINCFG context{};
+        const QByteArray name = "OsqKitReport" + QByteArray::number(QCoreApplication::applicationPid());
+        qstrcpy(context.mappingName, name.constData());
+        ReportWriter writer(context);
+        WriteDefaultReport(context, decoder, items, writer);
+        ASSERT_TRUE(writer.Close());
+        const QByteArray text = platform::TakeSharedMemory(name).value_or("");
+        const qsizetype header = text.indexOf("\r\n") + 2;
+        EXPECT_TRUE(text.left(header).endsWith("||Clock,Information\r\n"));
+        EXPECT_EQ(text.mid(header).toStdString(), rows + '\0') << (withUnknownColour ? "with" : "without");
+    }
 }
 
 TEST(ItemStore, GivesBackSpilledItemsBeforeAndAfterFinishing) {
