@@ -54,15 +54,21 @@ int64_t RunningDecode::Read(int64_t position, uint8_t* out) {
     if (position < 0 || position > m_lastPosition)
         return -1;
 
-    const uint64_t sampleEnd = (uint64_t(position) + 1) * m_psPerSample - 1;
+    // Plug-ins nearly always ask for the sample of the change that the last answer named, whose entry is known.
     const size_t count = m_wave.Count();
-    const bool expected = m_nextIndex < count && m_wave.TimeAt(m_nextIndex) <= sampleEnd &&
-                          (m_nextIndex + 1 == count || m_wave.TimeAt(m_nextIndex + 1) > sampleEnd);
-    const size_t index = expected ? m_nextIndex : m_wave.IndexAt(sampleEnd);
-
-    qToLittleEndian(m_wave.WordAt(index), out);
-    m_nextIndex = index + 1;
-    return m_nextIndex < count ? int64_t(SampleOf(m_wave.TimeAt(m_nextIndex))) : -1;
+    const bool named = m_nextIndex < count && m_nextSample == uint64_t(position);
+    size_t next = (named ? m_nextIndex : m_wave.IndexAt((uint64_t(position) + 1) * m_psPerSample - 1)) + 1;
+    // Later entries of the same sample, which only times that are no whole samples give, are in force over it.
+    uint64_t nextSample = 0;
+    for (; next < count; ++next) {
+        nextSample = SampleOf(m_wave.TimeAt(next));
+        if (nextSample > uint64_t(position))
+            break;
+    }
+    qToLittleEndian(m_wave.WordAt(next - 1), out);
+    m_nextIndex = next;
+    m_nextSample = nextSample;
+    return next < count ? int64_t(nextSample) : -1;
 }
 
 uint64_t RunningDecode::SampleOf(uint64_t timePs) const {

@@ -32,5 +32,7 @@ private:
     uint64_t m_psPerSample;
     double m_samplesPerPs;
     int64_t m_lastPosition;
-    size_t m_nextIndex = 0;  ///< plug-ins nearly always ask for the entry after the last one they got
+    /// The entry after the one that the last answer gave, and its sample.
+    size_t m_nextIndex = 0;
+    uint64_t m_nextSample = UINT64_MAX;
 };
