@@ -11,7 +11,6 @@
 #include "apicore/analysers/common/digitiser.h"
 #include "apicore/analysers/common/histogram.h"
 #include "apicore/analysers/common/spill_codec.h"
-#include "apicore/analysers/common/work_pool.h"
 #include "apicore/base/spill_files.h"
 
 namespace ev {
@@ -129,7 +128,7 @@ std::unique_ptr<WFM_LIST> BusAnalyser::PrepareWaves(const WAVE_DATA& frame, cons
     m_sampleRate = frame.sampleRate;
     const int64_t psPerSample = PicosecondsPerSample(m_sampleRate);
     const BusLevels levels = Levels();
-    WorkPool& pool = WorkPool::Shared();
+    WorkPool& pool = *m_pool;
     m_digitised.reset();
     std::vector<LineEdges> edges;
     if (levels.engine != levels.digitiser && m_traits.latch == CrossingLatch::EveryCrossing) {
