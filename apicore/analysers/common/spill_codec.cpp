@@ -743,15 +743,19 @@ bool CodeStretch(ListCoders& coders, size_t stretch) {
     const auto* const images = reinterpret_cast<const char*>(records.data());
     for (size_t block = 0; block < records.size(); block += kBlockRecords) {
         const size_t count = std::min(records.size() - block, kBlockRecords);
-        // Record by record, so that memory is read in order.
-        std::array<uint64_t, kColumns> differ{};
-        for (size_t at = 0; at < count; ++at) {
-            std::array<uint64_t, kColumns> image;
-            std::memcpy(image.data(), images + (block + at) * sizeof(EVAcqRecord), sizeof image);
-            for (int column = 0; column < kColumns; ++column) {
-                words[column][at] = image[column];
-                differ[column] |= image[column] ^ coders.first[column];
+        // A column at a time: the block stays in the cache once its first column is read.
+        std::array<uint64_t, kColumns> differ;
+        for (int column = 0; column < kColumns; ++column) {
+            uint64_t* const out = words[column];
+            const uint64_t expected = coders.first[column];
+            uint64_t differs = 0;
+            for (size_t at = 0; at < count; ++at) {
+                uint64_t word;
+                std::memcpy(&word, images + (block + at) * sizeof(EVAcqRecord) + column * 8, 8);
+                out[at] = word;
+                differs |= word ^ expected;
             }
+            differ[column] = differs;
         }
         const std::array<std::span<const uint64_t>, 2> positions = {std::span(room[kStartSampleColumn]).first(count),
                                                                     std::span(room[kEndSampleColumn]).first(count)};
