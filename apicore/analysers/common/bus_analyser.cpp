@@ -313,10 +313,15 @@ void BusAnalyser::Measure(std::span<const LineSamples> lines, std::vector<LineEd
                 }
             }
         }
+        FoundEdges shared = found;
+        if (!everyCrossing) {
+            FindSharedCrossings(lines, edges, definitions, m_trackerRoom.beforeEdges);
+            shared.beforeEdges = m_trackerRoom.beforeEdges;
+        }
         m_pool->ForEach(shards.size(), [&](size_t shard) {
             // A line's samples are read by one thread.
             const std::vector<LineSamples> ownLines(lines.begin(), lines.end());
-            EdgeTracker tracker(ownLines, found, LevelsOf(own[shard].definitions), psPerSample, everyCrossing,
+            EdgeTracker tracker(ownLines, shared, LevelsOf(own[shard].definitions), psPerSample, everyCrossing,
                                 own[shard].definitions);
             // Marked once.
             const std::span<uint32_t> companionWords = shard == 0 ? m_decoders.CompanionWords() : std::span<uint32_t>();
@@ -341,6 +346,30 @@ void BusAnalyser::Measure(std::span<const LineSamples> lines, std::vector<LineEd
     }
     m_trackerRoom.edges = std::move(edges);
     m_trackerRoom.crossings = std::move(crossings);
+}
+
+void BusAnalyser::FindSharedCrossings(std::span<const LineSamples> lines, std::span<const LineEdges> edges,
+                                      std::span<const EVTestItem> definitions,
+                                      std::vector<FoundEdges::BeforeEdges>& found) const {
+    found.resize(lines.size());
+    // Pieces of a line's edges, each searched on a thread.
+    constexpr size_t kEdgesAPiece = 65'536;
+    std::vector<std::pair<size_t, size_t>> pieces;
+    for (size_t line = 0; line < lines.size(); ++line) {
+        found[line].levelsMv = LevelsOnLine(definitions, lines[line].Channel());
+        const size_t count = edges[line].samples.size();
+        found[line].crossings.resize(count * found[line].levelsMv.size());
+        for (size_t first = 0; first < count && !found[line].levelsMv.empty(); first += kEdgesAPiece) {
+            pieces.emplace_back(line, first);
+        }
+    }
+    m_pool->ForEach(pieces.size(), [&](size_t piece) {
+        const auto [line, first] = pieces[piece];
+        // A line's samples are read by one thread.
+        const LineSamples own = lines[line];
+        FindCrossingsBeforeEdges(own, edges[line], first, std::min(first + kEdgesAPiece, edges[line].samples.size()),
+                                 found[line]);
+    });
 }
 
 std::vector<std::vector<size_t>> BusAnalyser::Shards(std::span<const EVTestItem> definitions,

@@ -176,6 +176,11 @@ private:
     /// single engine.
     std::vector<std::vector<size_t>> Shards(std::span<const EVTestItem> definitions,
                                             std::span<const LineEdges> edges) const;
+    /// Where each line crossed the levels of the definitions' points on it before each of its edges, found once for
+    /// all engines, on the pool's threads, into lists that keep their room.
+    void FindSharedCrossings(std::span<const LineSamples> lines, std::span<const LineEdges> edges,
+                             std::span<const EVTestItem> definitions,
+                             std::vector<FoundEdges::BeforeEdges>& found) const;
     std::optional<ItemRef> FindItem(int item) const;
     /// Those held, or else those of its file: no records when the file cannot be read, and nothing when it is damaged.
     std::optional<Records> ReadSpillFile(int acquisition, ItemRef item);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include "apicore/analysers/common/item_table.h"
 
 namespace ev {
 namespace {
@@ -52,6 +55,7 @@ EdgeTracker::EdgeTracker(std::span<const LineSamples> lines, const FoundEdges& f
         if (!readOnlyBy.empty()) {
             LatchOnlyFor(readOnlyBy);
         }
+        TakeCrossingsFrom(found.beforeEdges);
         return;
     }
     if (found.crossings.size() == lines.size()) {
@@ -106,22 +110,61 @@ void EdgeTracker::AddLines(std::span<const LineSamples> lines, std::span<const L
     }
 }
 
-void EdgeTracker::LatchOnlyFor(std::span<const EVTestItem> definitions) {
-    for (Line& line : m_lines) {
-        line.latchedMv.clear();
-        line.latched.clear();
-        const int channel = line.samples->Channel();
-        for (size_t level = 0; level < m_levelsMv.size(); ++level) {
-            const auto atLevel = [&](const CrossingPoint& point) {
-                return point.channel == channel && point.levelMv == m_levelsMv[level];
-            };
-            if (std::ranges::any_of(definitions,
-                                    [&](const EVTestItem& each) { return atLevel(each.start) || atLevel(each.end); })) {
-                line.latchedMv.push_back(m_levelsMv[level]);
-                line.latched.push_back(level);
+void EdgeTracker::TakeCrossingsFrom(std::span<const FoundEdges::BeforeEdges> found) {
+    for (size_t each = 0; each < m_lines.size() && each < found.size(); ++each) {
+        Line& line = m_lines[each];
+        std::vector<size_t> columns;
+        for (const int32_t levelMv : line.latchedMv) {
+            const auto column = std::ranges::find(found[each].levelsMv, levelMv) - found[each].levelsMv.begin();
+            if (column == std::ssize(found[each].levelsMv)) {
+                break;
             }
+            columns.push_back(static_cast<size_t>(column));
+        }
+        if (columns.size() == line.latchedMv.size()) {
+            line.beforeEdges = &found[each];
+            line.columns = std::move(columns);
         }
     }
+}
+
+void FindCrossingsBeforeEdges(const LineSamples& line, const LineEdges& edges, size_t first, size_t end,
+                              FoundEdges::BeforeEdges& found) {
+    const size_t levels = found.levelsMv.size();
+    std::vector<std::optional<double>> crossings(levels);
+    for (size_t edge = first; edge < end && levels > 0; ++edge) {
+        // From the edge before, as the tracker looks when it takes the edge.
+        const int64_t from = edge > 0 ? edges.samples[edge - 1] : 0;
+        line.LastCrossings(found.levelsMv, from, edges.samples[edge], crossings);
+        for (size_t level = 0; level < levels; ++level) {
+            found.crossings[edge * levels + level] =
+                crossings[level].value_or(std::numeric_limits<double>::quiet_NaN());
+        }
+    }
+}
+
+void EdgeTracker::LatchOnlyFor(std::span<const EVTestItem> definitions) {
+    for (Line& line : m_lines) {
+        line.latchedMv = LevelsOnLine(definitions, line.samples->Channel());
+        line.latched.clear();
+        for (const int32_t levelMv : line.latchedMv) {
+            line.latched.push_back(LevelOf(levelMv));
+        }
+    }
+}
+
+std::vector<int32_t> LevelsOnLine(std::span<const EVTestItem> definitions, int channel) {
+    std::vector<int32_t> levels;
+    for (const int32_t levelMv : LevelsOf(definitions)) {
+        const auto atLevel = [&](const CrossingPoint& point) {
+            return point.channel == channel && point.levelMv == levelMv;
+        };
+        if (std::ranges::any_of(definitions,
+                                [&](const EVTestItem& each) { return atLevel(each.start) || atLevel(each.end); })) {
+            levels.push_back(levelMv);
+        }
+    }
+    return levels;
 }
 
 void EdgeTracker::LatchCrossingsOf(std::span<const int32_t> crossingLevelsMv) {
@@ -182,20 +225,32 @@ void EdgeTracker::TakeEdge(Line& line) {
     if (line.latched.empty()) {
         return;
     }
+    // A level that the line did not cross since its edge before keeps the crossing of that edge.
+    const auto latch = [&](size_t level, const double* crossing) {
+        Latch& taken = line.latches[level][static_cast<size_t>(edge)];
+        taken.previous = taken.latest;
+        if (crossing != nullptr) {
+            taken.latest = *crossing;
+        } else {
+            taken.latest = line.latches[level][static_cast<size_t>(Opposite(edge))].latest;
+        }
+    };
+    if (line.beforeEdges != nullptr) {
+        const size_t width = line.beforeEdges->levelsMv.size();
+        const double* const row = &line.beforeEdges->crossings[(line.nextEdge - 1) * width];
+        for (size_t each = 0; each < line.latched.size(); ++each) {
+            const double* const crossing = &row[line.columns[each]];
+            latch(line.latched[each], std::isnan(*crossing) ? nullptr : crossing);
+        }
+        return;
+    }
     const std::span<std::optional<double>> crossings = std::span(m_crossings).first(line.latched.size());
     line.samples->LastCrossings(line.latchedMv, line.ended.first, m_sample, crossings);
     for (size_t each = 0; each < line.latched.size(); ++each) {
-        const size_t level = line.latched[each];
         // The search has just written the crossing's value and its flag apart: read together, as one copy of it
         // would, they would wait for both writes to land.
         const std::optional<double>& crossing = crossings[each];
-        Latch& latch = line.latches[level][static_cast<size_t>(edge)];
-        latch.previous = latch.latest;
-        if (crossing.has_value()) {
-            latch.latest = *crossing;
-        } else {
-            latch.latest = line.latches[level][static_cast<size_t>(Opposite(edge))].latest;
-        }
+        latch(line.latched[each], crossing.has_value() ? &*crossing : nullptr);
     }
 }
 

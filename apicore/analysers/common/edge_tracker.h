@@ -22,19 +22,35 @@ public:
     virtual void Finish() {}
 };
 
+/// What the trackers of one frame share, read only while they walk, so that each finds and holds no copy of it: the
+/// edges of each line and, for trackers that latch every crossing, where each line crossed `crossingLevelsMv`.
+struct FoundEdges {
+    /// Where a line last crossed each of some levels before each of its edges completed, since the edge before.
+    struct BeforeEdges {
+        std::vector<int32_t> levelsMv;
+        std::vector<double> crossings;  ///< fractional samples by edge, then by level; NaN where there was none
+    };
+
+    std::span<const LineEdges> edges;                       ///< by line
+    std::span<const std::vector<LevelCrossing>> crossings;  ///< by line; none when they are not found yet
+    std::span<const int32_t> crossingLevelsMv;              ///< the levels that the crossings' indices name
+    /// By line, or none: a tracker that latches at edges then takes the crossings of those levels from here.
+    std::span<const BeforeEdges> beforeEdges = {};
+};
+
 /// Lists that a tracker leaves to the next one, so that a run of frames need not find new memory for them each time.
 struct TrackerRoom {
     std::vector<LineEdges> edges;                       ///< by line
     std::vector<std::vector<LevelCrossing>> crossings;  ///< by line
+    std::vector<FoundEdges::BeforeEdges> beforeEdges;   ///< by line
 };
 
-/// What the trackers of one frame share, read only while they walk, so that each finds and holds no copy of it: the
-/// edges of each line and, for trackers that latch every crossing, where each line crossed `crossingLevelsMv`.
-struct FoundEdges {
-    std::span<const LineEdges> edges;                       ///< by line
-    std::span<const std::vector<LevelCrossing>> crossings;  ///< by line; none when they are not found yet
-    std::span<const int32_t> crossingLevelsMv;              ///< the levels that the crossings' indices name
-};
+/// The levels of `LevelsOf(definitions)` at which some of them start or end on the channel.
+std::vector<int32_t> LevelsOnLine(std::span<const EVTestItem> definitions, int channel);
+
+/// `BeforeEdges::crossings` of the edges [first, end) of a line, into their rows.
+void FindCrossingsBeforeEdges(const LineSamples& line, const LineEdges& edges, size_t first, size_t end,
+                              FoundEdges::BeforeEdges& found);
 
 class EdgeTracker {
 public:
@@ -118,6 +134,9 @@ private:
         /// The levels that its edges latch, and their places in `m_levelsMv`.
         std::vector<int32_t> latchedMv;
         std::vector<size_t> latched;
+        /// When they are found already: those of the latched levels, which are at these places of each row.
+        const FoundEdges::BeforeEdges* beforeEdges = nullptr;
+        std::vector<size_t> columns;
         std::span<const LevelCrossing> crossings;  ///< when every crossing is latched
         size_t nextCrossing = 0;
     };
@@ -129,6 +148,8 @@ private:
     void LatchCrossingsOf(std::span<const int32_t> crossingLevelsMv);
     /// Has each line latch only the levels at which the definitions start or end on it.
     void LatchOnlyFor(std::span<const EVTestItem> definitions);
+    /// Has each line take its crossings from those found before its edges, where they hold every level it latches.
+    void TakeCrossingsFrom(std::span<const FoundEdges::BeforeEdges> found);
     const Line& Find(int channel) const {
         if (channel >= 0 && channel < std::ssize(m_lineOfChannel) && m_lineOfChannel[channel] >= 0) {
             return m_lines[static_cast<size_t>(m_lineOfChannel[channel])];
