@@ -143,10 +143,17 @@ std::unique_ptr<WFM_LIST> BusAnalyser::PrepareWaves(const WAVE_DATA& frame, cons
         edges = std::move(m_digitiserRoom.lines);
         edges.resize(lines.size());
         const Hysteresis bands[] = {levels.digitiser, levels.engine};
-        pool.ForEach(lines.size(), [&](size_t line) {
+        const auto scan = [&](size_t line) {
             LineEdges* const outs[] = {&edges[line], &found.edges[line]};
             lines[line].FindEdgesAndCrossings(bands, outs, found.levelsMv, found.crossings[line]);
-        });
+        };
+        if (WorthThreads(lines.front().Count())) {
+            pool.ForEach(lines.size(), scan);
+        } else {
+            for (size_t line = 0; line < lines.size(); ++line) {
+                scan(line);
+            }
+        }
         m_digitised = std::move(found);
     } else if (levels.engine == levels.digitiser) {
         // Most buses measure at the levels at which they decode: the edges are found once, into the lists that the

@@ -30,6 +30,10 @@ constexpr int64_t kTurnSamples = 16384;
 
 }  // namespace
 
+bool WorthThreads(int64_t samples) {
+    return samples >= 2 * kLeastStretch;
+}
+
 std::vector<LineEdges> FindLineEdges(std::span<const LineSamples> lines, const Hysteresis& band, WorkPool& pool,
                                      DigitiserRoom& room, std::vector<LineEdges> edges) {
     edges.resize(lines.size());
@@ -45,6 +49,15 @@ std::vector<LineEdges> FindLineEdges(std::span<const LineSamples> lines, const H
         bool highBefore = false;
         std::optional<bool> lastSide;
     };
+    if (stretches == 1) {
+        // A short frame costs less than waking the threads.
+        for (size_t line = 0; line < lineCount; ++line) {
+            edges[line].startsHigh = lines[line].MillivoltsAt(0) >= band.middleMv;
+            edges[line].samples.clear();
+            lines[line].FindEdges(band, {0, lines[line].Count()}, edges[line].startsHigh, edges[line].samples);
+        }
+        return edges;
+    }
     std::vector<Piece> pieces(stretches * lineCount);
     room.pieces.resize(std::max(room.pieces.size(), pieces.size()));
     const auto stretchOf = [&](size_t stretch, size_t line) {

@@ -20,6 +20,9 @@ struct DigitiserRoom {
     std::vector<Entries> entries;  ///< of the change list, by stretch
 };
 
+/// Whether lines of this many samples are worth the threads of a pool: a short frame costs less than waking them.
+bool WorthThreads(int64_t samples);
+
 /// The edges of each line in the band, the very ones that `LineSamples::FindEdges` finds, searched for on the threads
 /// of `pool`: each line apart, and a long line in stretches, each from the side of the band that the line last reached
 /// before it. `edges` lends its lists, one a line or fewer.
