@@ -37,6 +37,20 @@ public:
         }
     }
 
+    /// Adds `count` elements that are not written yet, so that several threads can fill them through `Room` at once.
+    void Grow(size_t count) {
+        const size_t end = m_count + count;
+        while (m_chunks.size() * kChunkSize < end)
+            m_chunks.push_back(std::make_unique_for_overwrite<T[]>(kChunkSize));
+        m_count = end;
+    }
+
+    /// The elements from `index` on, up to `count` of them and to the end of its chunk; `index` is below `Count()`.
+    std::span<T> Room(size_t index, size_t count) {
+        const size_t inChunk = index % kChunkSize;
+        return {&m_chunks[index / kChunkSize][inChunk], std::min({count, kChunkSize - inChunk, m_count - index})};
+    }
+
     void Clear() {
         m_chunks.clear();
         m_count = 0;

@@ -1,8 +1,6 @@
 #include "common/decode/wfm_list.h"
 
-#include <algorithm>
 #include <cstring>
-#include <functional>
 
 int64_t PicosecondsPerSample(uint64_t samplesPerSecond) {
     constexpr double kPicosecondsPerSecond = 1e12;
@@ -26,18 +24,12 @@ void WFM_LIST::Append(uint64_t timePs, std::span<const uint8_t> bytes) {
     Append(timePs, uint16_t(byte(0) | byte(1) << 8));
 }
 
-void WFM_LIST::AppendRun(std::span<const uint64_t> timesPs, std::span<const uint16_t> words) {
-    const size_t count = std::min(timesPs.size(), words.size());
-    const bool ascending =
-        std::ranges::adjacent_find(timesPs.first(count), std::greater_equal()) == timesPs.first(count).end();
-    if (count == 0 || !ascending || (!IsEmpty() && timesPs[0] <= m_lastTime)) {
-        for (size_t i = 0; i < count; ++i)
-            Append(timesPs[i], words[i]);
+void WFM_LIST::Grow(size_t count, uint64_t lastTimePs) {
+    if (count == 0)
         return;
-    }
-    m_times.AppendArray(timesPs.first(count));
-    m_words.AppendArray(words.first(count));
-    m_lastTime = timesPs[count - 1];
+    m_times.Grow(count);
+    m_words.Grow(count);
+    m_lastTime = lastTimePs;
 }
 
 void WFM_LIST::AppendSamples(int64_t firstSample, std::span<const uint16_t> words, int64_t psPerSample) {

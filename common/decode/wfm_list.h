@@ -39,9 +39,15 @@ public:
         m_lastTime = timePs;
     }
 
-    /// Appends entries in order, as `Append` would: those later than the newest one and than each other, which they
-    /// mostly all are.
-    void AppendRun(std::span<const uint64_t> timesPs, std::span<const uint16_t> words);
+    /// Adds `count` entries that are not written yet, the last of which is at `lastTimePs`; a builder writes them,
+    /// later than the newest one and than each other, through `Room`, before anyone reads the list.
+    void Grow(size_t count, uint64_t lastTimePs);
+    /// The times and words of the entries from `index` on, up to `count` and to the end of the block that holds it.
+    struct EntryRoom {
+        std::span<uint64_t> timesPs;
+        std::span<uint16_t> words;
+    };
+    EntryRoom Room(size_t index, size_t count) { return {m_times.Room(index, count), m_words.Room(index, count)}; }
 
     /// The same with the word as bytes, low byte first: missing ones are 0, surplus ones ignored.
     void Append(uint64_t timePs, std::span<const uint8_t> bytes);

@@ -182,10 +182,28 @@ std::unique_ptr<WFM_LIST> BuildChangeList(std::span<const LineEdges> edges, std:
         }
         entries[each] = std::move(out);
     });
-    auto list = std::make_unique<WFM_LIST>();
+    // Each stretch's entries are later than the last one's and than each other: they go into their place at once.
+    std::vector<size_t> firstEntry(stretches + 1);
     for (size_t each = 0; each < stretches; ++each) {
-        list->AppendRun(entries[each].timesPs, entries[each].words);
+        firstEntry[each + 1] = firstEntry[each] + entries[each].timesPs.size();
     }
+    auto list = std::make_unique<WFM_LIST>();
+    for (size_t each = stretches; each-- > 0;) {
+        if (!entries[each].timesPs.empty()) {
+            list->Grow(firstEntry[stretches], entries[each].timesPs.back());
+            break;
+        }
+    }
+    pool.ForEach(stretches, [&](size_t each) {
+        const DigitiserRoom::Entries& from = entries[each];
+        for (size_t copied = 0; copied < from.timesPs.size();) {
+            const WFM_LIST::EntryRoom room = list->Room(firstEntry[each] + copied, from.timesPs.size() - copied);
+            std::copy_n(from.timesPs.begin() + static_cast<ptrdiff_t>(copied), room.timesPs.size(),
+                        room.timesPs.begin());
+            std::copy_n(from.words.begin() + static_cast<ptrdiff_t>(copied), room.words.size(), room.words.begin());
+            copied += room.timesPs.size();
+        }
+    });
     list->Close(sampleCount, psPerSample);
     return list;
 }

@@ -43,6 +43,42 @@ TEST(ChunkedList, SearchesBothWays) {
     EXPECT_EQ(list.IndexOf(3), 3);
 }
 
+// A builder fills grown entries a block at a time, from any index on, and the list then reads as if they had been
+// appended, across the end of a block of its lists.
+TEST(WaveList, GrownEntriesAreFilledThroughTheirRoom) {
+    constexpr size_t kBlock = oVListRAM<uint64_t>::kChunkSize;
+    WFM_LIST list;
+    list.Append(0, 0);
+    const size_t grown = kBlock + 5;
+    list.Grow(grown, 10 * grown);
+    EXPECT_EQ(list.Count(), grown + 1);
+    EXPECT_EQ(list.LastTime(), 10 * grown);
+    for (const size_t first : {size_t{1}, kBlock - 2}) {
+        const size_t end = first == 1 ? kBlock - 2 : grown + 1;
+        for (size_t index = first; index < end;) {
+            const WFM_LIST::EntryRoom room = list.Room(index, end - index);
+            ASSERT_EQ(room.timesPs.size(), room.words.size());
+            ASSERT_GT(room.timesPs.size(), 0u);
+            for (size_t i = 0; i < room.timesPs.size(); ++i) {
+                room.timesPs[i] = 10 * (index + i);
+                room.words[i] = uint16_t(index + i);
+            }
+            index += room.timesPs.size();
+        }
+    }
+    EXPECT_EQ(list.Room(kBlock - 2, 100).timesPs.size(), 2u);
+    for (const size_t index : {size_t{1}, kBlock - 1, kBlock, grown}) {
+        EXPECT_EQ(list.TimeAt(index), 10 * index);
+        EXPECT_EQ(list.WordAt(index), uint16_t(index));
+    }
+    EXPECT_EQ(list.IndexAt(10 * kBlock + 3), kBlock);
+    list.Append(10 * grown, 1);
+    EXPECT_EQ(list.Count(), grown + 1);
+    list.Close(grown + 2, 10);
+    EXPECT_EQ(list.Count(), grown + 2);
+    EXPECT_EQ(list.WordAt(grown + 1), uint16_t(grown));
+}
+
 TEST(WaveList, KeepsOnlyIncreasingTimesAndPadsShortEntries) {
     WFM_LIST list;
     list.Append(5, 0x0101);
