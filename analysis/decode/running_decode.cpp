@@ -21,7 +21,6 @@ RunningDecode::RunningDecode(const WFM_LIST& wave, int64_t psPerSample, ReportTr
       m_wave(wave),
       m_report(report),
       m_psPerSample(uint64_t(psPerSample)),
-      m_samplesPerPs(1.0 / double(m_psPerSample)),
       m_lastPosition(int64_t(wave.LastTime() / m_psPerSample)) {
     current = this;
 }
@@ -54,32 +53,13 @@ int64_t RunningDecode::Read(int64_t position, uint8_t* out) {
     if (position < 0 || position > m_lastPosition)
         return -1;
 
-    // Plug-ins nearly always ask for the sample of the change that the last answer named, whose entry is known.
+    const uint64_t sampleEnd = (uint64_t(position) + 1) * m_psPerSample - 1;
     const size_t count = m_wave.Count();
-    const bool named = m_nextIndex < count && m_nextSample == uint64_t(position);
-    size_t next = (named ? m_nextIndex : m_wave.IndexAt((uint64_t(position) + 1) * m_psPerSample - 1)) + 1;
-    // Later entries of the same sample, which only times that are no whole samples give, are in force over it.
-    uint64_t nextSample = 0;
-    for (; next < count; ++next) {
-        nextSample = SampleOf(m_wave.TimeAt(next));
-        if (nextSample > uint64_t(position))
-            break;
-    }
-    qToLittleEndian(m_wave.WordAt(next - 1), out);
-    m_nextIndex = next;
-    m_nextSample = nextSample;
-    return next < count ? int64_t(nextSample) : -1;
-}
+    const bool expected = m_nextIndex < count && m_wave.TimeAt(m_nextIndex) <= sampleEnd &&
+                          (m_nextIndex + 1 == count || m_wave.TimeAt(m_nextIndex + 1) > sampleEnd);
+    const size_t index = expected ? m_nextIndex : m_wave.IndexAt(sampleEnd);
 
-uint64_t RunningDecode::SampleOf(uint64_t timePs) const {
-    // The product is within a sample of the quotient for any time of a frame, and is then put right exactly.
-    constexpr double kLargestExact = 0x1p52;
-    if (double(timePs) >= kLargestExact)
-        return timePs / m_psPerSample;
-    uint64_t sample = uint64_t(double(timePs) * m_samplesPerPs);
-    if (sample * m_psPerSample > timePs)
-        --sample;
-    else if ((sample + 1) * m_psPerSample <= timePs)
-        ++sample;
-    return sample;
+    qToLittleEndian(m_wave.WordAt(index), out);
+    m_nextIndex = index + 1;
+    return m_nextIndex < count ? int64_t(m_wave.TimeAt(m_nextIndex) / m_psPerSample) : -1;
 }

@@ -22,17 +22,10 @@ public:
 private:
     int64_t Read(int64_t position, uint8_t* out);
 
-    /// The sample that holds a time. A plug-in asks for every change of the wave, and a division at each one would
-    /// cost more than the rest of the answer.
-    uint64_t SampleOf(uint64_t timePs) const;
-
     std::lock_guard<std::mutex> m_turn;
     const WFM_LIST& m_wave;
     ReportTransport& m_report;
     uint64_t m_psPerSample;
-    double m_samplesPerPs;
     int64_t m_lastPosition;
-    /// The entry after the one that the last answer gave, and its sample.
-    size_t m_nextIndex = 0;
-    uint64_t m_nextSample = UINT64_MAX;
+    size_t m_nextIndex = 0;  ///< plug-ins nearly always ask for the entry after the last one they got
 };
