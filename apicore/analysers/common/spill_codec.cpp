@@ -510,10 +510,10 @@ private:
 
 /// The multiples of the position columns that a column may be: the ratio of its words where a position is first
 /// neither zero nor infinite, and that ratio rounded.
-std::vector<Scale> ScalesOf(int column, std::span<const EVAcqRecord> list) {
-    std::vector<Scale> scales;
+void ScalesOf(int column, std::span<const EVAcqRecord> list, std::vector<Scale>& scales) {
+    scales.clear();
     if (!kIsDouble[column] || column == kStartSampleColumn || column == kEndSampleColumn) {
-        return scales;
+        return;
     }
     for (const int source : {kStartSampleColumn, kEndSampleColumn}) {
         const auto found = std::ranges::find_if(list, [source](const EVAcqRecord& record) {
@@ -532,7 +532,6 @@ std::vector<Scale> ScalesOf(int column, std::span<const EVAcqRecord> list) {
             }
         }
     }
-    return scales;
 }
 
 /// Gives the indices of a stretch's fractions those of the list's table, `to` bytes each.
@@ -577,8 +576,12 @@ void JoinColumn(int column, std::span<ColumnCoder> stretches, bool byteEachRecor
     // Numbers: split in every stretch, with one table of fractions in the order in which the list meets them, or
     // else differences in every stretch.
     ColumnCoding form = kIsDouble[column] ? ColumnCoding::Split : ColumnCoding::Delta;
-    FractionTable joined;
-    std::vector<std::vector<uint32_t>> indexOf(stretches.size());
+    // Kept from column to column, as is all that a file's writing needs, so that writing a file after another allocates
+    // nothing that might be left among the store's lasting records.
+    thread_local FractionTable joined;
+    thread_local std::vector<std::vector<uint32_t>> indexOf;
+    joined.Reset();
+    indexOf.resize(std::max(indexOf.size(), stretches.size()));
     while (true) {
         for (ColumnCoder& each : stretches) {
             each.CodeAs(form);
@@ -713,7 +716,7 @@ void StartList(std::span<const EVAcqRecord> list, ListCoders& coders) {
     coders.list = list;
     std::memcpy(coders.first.data(), &list.front(), sizeof coders.first);
     for (int column = 0; column < kColumns; ++column) {
-        coders.scales[column] = ScalesOf(column, list);
+        ScalesOf(column, list, coders.scales[column]);
     }
     for (std::vector<ColumnCoder>& stretches : coders.columns) {
         stretches.resize(std::max(stretches.size(), coders.StretchCount()));
@@ -802,7 +805,8 @@ void FinishList(ListCoders& coders, CodedList& coded) {
         coded.tooLarge = true;
         return;
     }
-    std::vector<std::span<const char>> pieces;
+    thread_local std::vector<std::span<const char>> pieces;
+    pieces.clear();
     for (const int column : kColumnOrder) {
         pieces.insert(pieces.end(), byColumn[column].begin(), byColumn[column].end());
     }
@@ -967,8 +971,26 @@ std::optional<FrameRecords> DecodeCompact(const QByteArray& bytes, int groupCoun
 
 }  // namespace
 
-bool WriteSpill(std::span<const std::span<const EVAcqRecord>> bySlot, const SpillPieceWriter& write) {
+/// What writing a file needs, kept from file to file by the thread that writes them: lists that are coded again and
+/// again stay in memory and cost no page faults, and a file after another allocates nothing that might be left among
+/// the store's lasting records.
+struct FileRoom {
+    static constexpr size_t kKeptStoredBytes = 4 << 20;
+
     std::vector<uint32_t> filled;
+    std::vector<std::unique_ptr<ListCoders>> coders;
+    std::vector<std::pair<size_t, size_t>> stretches;
+    std::vector<uint8_t> whole;
+    std::vector<CodedList> coded;
+    Sink header;
+};
+
+bool WriteSpill(std::span<const std::span<const EVAcqRecord>> bySlot, const SpillPieceWriter& write) {
+    thread_local FileRoom kept;
+    // This thread's, in the pieces that run on others too.
+    FileRoom& room = kept;
+    std::vector<uint32_t>& filled = room.filled;
+    filled.clear();
     size_t records = 0;
     for (size_t slot = 0; slot < bySlot.size(); ++slot) {
         if (!bySlot[slot].empty()) {
@@ -978,13 +1000,12 @@ bool WriteSpill(std::span<const std::span<const EVAcqRecord>> bySlot, const Spil
     }
     // The lists share nothing, and the stretches of a list little, so that they are coded side by side; the lists are
     // then joined and packed side by side, and written in the order of their slots.
-    thread_local std::vector<std::unique_ptr<ListCoders>> kept;
-    // Those of this thread, in the pieces that run on others.
-    std::vector<std::unique_ptr<ListCoders>>& coders = kept;
+    std::vector<std::unique_ptr<ListCoders>>& coders = room.coders;
     while (coders.size() < filled.size()) {
         coders.push_back(std::make_unique<ListCoders>());
     }
-    std::vector<std::pair<size_t, size_t>> stretches;
+    std::vector<std::pair<size_t, size_t>>& stretches = room.stretches;
+    stretches.clear();
     for (size_t list = 0; list < filled.size(); ++list) {
         StartList(bySlot[filled[list]], *coders[list]);
         for (size_t stretch = 0; stretch < coders[list]->StretchCount(); ++stretch) {
@@ -1001,10 +1022,20 @@ bool WriteSpill(std::span<const std::span<const EVAcqRecord>> bySlot, const Spil
             }
         }
     };
-    std::vector<uint8_t> whole(stretches.size());
+    std::vector<uint8_t>& whole = room.whole;
+    whole.assign(stretches.size(), 0);
     run(stretches.size(),
         [&](size_t at) { whole[at] = CodeStretch(*coders[stretches[at].first], stretches[at].second); });
-    std::vector<CodedList> coded(filled.size());
+    std::vector<CodedList>& coded = room.coded;
+    coded.resize(std::max(coded.size(), filled.size()));
+    for (size_t list = 0; list < filled.size(); ++list) {
+        // The room of a list that could not be packed is not kept.
+        coded[list].stored.clear();
+        if (coded[list].stored.capacity() > FileRoom::kKeptStoredBytes) {
+            coded[list].stored = std::vector<char>();
+        }
+        coded[list].tooLarge = false;
+    }
     for (size_t at = 0; at < stretches.size(); ++at) {
         coded[stretches[at].first].tooLarge = coded[stretches[at].first].tooLarge || whole[at] == 0;
     }
@@ -1013,7 +1044,8 @@ bool WriteSpill(std::span<const std::span<const EVAcqRecord>> bySlot, const Spil
             FinishList(*coders[list], coded[list]);
         }
     });
-    Sink header;
+    Sink& header = room.header;
+    header.Truncate(0);
     for (const char each : kTag) {
         header.Put<char>(each);
     }
