@@ -49,28 +49,34 @@ std::vector<LineEdges> FindLineEdges(std::span<const LineSamples> lines, const H
         bool highBefore = false;
         std::optional<bool> lastSide;
     };
-    if (stretches == 1) {
-        // A short frame costs less than waking the threads.
-        for (size_t line = 0; line < lineCount; ++line) {
+    // Lines of unlike lengths, which a frame hardly has, are searched whole, each on a thread of its own when they are
+    // long; a short frame costs less than waking the threads.
+    const bool alike = std::ranges::all_of(lines, [&](const LineSamples& line) { return line.Count() == count; });
+    if (stretches == 1 || !alike) {
+        const auto search = [&](size_t line) {
             edges[line].startsHigh = lines[line].MillivoltsAt(0) >= band.middleMv;
             edges[line].samples.clear();
             lines[line].FindEdges(band, {0, lines[line].Count()}, edges[line].startsHigh, edges[line].samples);
+        };
+        if (stretches == 1) {
+            for (size_t line = 0; line < lineCount; ++line) {
+                search(line);
+            }
+        } else {
+            pool.ForEach(lineCount, search);
         }
         return edges;
     }
     std::vector<Piece> pieces(stretches * lineCount);
     room.pieces.resize(std::max(room.pieces.size(), pieces.size()));
-    const auto stretchOf = [&](size_t stretch, size_t line) {
-        const int64_t samples = lines[line].Count();
-        return StretchOf(samples, stretches, stretch);
-    };
 
     // The side that a line is at before a stretch is the one that it last reached before it. That is mostly a few
     // samples before the stretch, and at worst all of the stretch before it: each stretch but the last is asked for
     // the last side of each line, and the sides before each stretch follow from those.
     pool.ForEach(stretches - 1, [&](size_t stretch) {
         for (size_t line = 0; line < lineCount; ++line) {
-            pieces[stretch * lineCount + line].lastSide = lines[line].LastSideReached(band, stretchOf(stretch, line));
+            pieces[stretch * lineCount + line].lastSide =
+                lines[line].LastSideReached(band, StretchOf(count, stretches, stretch));
         }
     });
     for (size_t line = 0; line < lineCount; ++line) {
@@ -92,15 +98,11 @@ std::vector<LineEdges> FindLineEdges(std::span<const LineSamples> lines, const H
         }
         // A turn shorter than a long read would go through the line's window, which is of one thread: the last turn
         // takes the rest.
-        const Stretch whole = stretchOf(stretch, 0);
+        const Stretch whole = StretchOf(count, stretches, stretch);
         for (int64_t first = whole.first; first < whole.end;) {
             const int64_t end = whole.end - first < 2 * kTurnSamples ? whole.end : first + kTurnSamples;
             for (size_t line = 0; line < lineCount; ++line) {
-                const Stretch own = stretchOf(stretch, line);
-                const Stretch turn{std::max(first, own.first), end == whole.end ? own.end : std::min(end, own.end)};
-                if (turn.Length() <= 0) {
-                    continue;
-                }
+                const Stretch turn{first, end};
                 const size_t before = found[line].size();
                 lines[line].FindEdges(band, turn, high[line], found[line]);
                 high[line] = high[line] != ((found[line].size() - before) % 2 == 1);
