@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <memory>
@@ -979,9 +980,10 @@ struct FileRoom {
 
     std::vector<uint32_t> filled;
     std::vector<std::unique_ptr<ListCoders>> coders;
-    std::vector<std::pair<size_t, size_t>> stretches;
-    std::vector<uint8_t> whole;
+    std::vector<std::pair<size_t, size_t>> stretches;  ///< by list, longest first
     std::vector<CodedList> coded;
+    std::vector<std::atomic<size_t>> left;   ///< of each list's stretches, to be coded
+    std::vector<std::atomic<bool>> refused;  ///< whether a stretch of the list is too large to be read back
     Sink header;
 };
 
@@ -1006,44 +1008,50 @@ bool WriteSpill(std::span<const std::span<const EVAcqRecord>> bySlot, const Spil
     }
     std::vector<std::pair<size_t, size_t>>& stretches = room.stretches;
     stretches.clear();
+    std::vector<CodedList>& coded = room.coded;
+    coded.resize(std::max(coded.size(), filled.size()));
     for (size_t list = 0; list < filled.size(); ++list) {
         StartList(bySlot[filled[list]], *coders[list]);
         for (size_t stretch = 0; stretch < coders[list]->StretchCount(); ++stretch) {
             stretches.emplace_back(list, stretch);
         }
-    }
-    const bool side = records >= kRecordsWorthThreads && stretches.size() > 1;
-    const auto run = [side](size_t count, const std::function<void(size_t)>& step) {
-        if (side) {
-            WorkPool::Shared().ForEach(count, step);
-        } else {
-            for (size_t at = 0; at < count; ++at) {
-                step(at);
-            }
-        }
-    };
-    std::vector<uint8_t>& whole = room.whole;
-    whole.assign(stretches.size(), 0);
-    run(stretches.size(),
-        [&](size_t at) { whole[at] = CodeStretch(*coders[stretches[at].first], stretches[at].second); });
-    std::vector<CodedList>& coded = room.coded;
-    coded.resize(std::max(coded.size(), filled.size()));
-    for (size_t list = 0; list < filled.size(); ++list) {
         // The room of a list that could not be packed is not kept.
         coded[list].stored.clear();
         if (coded[list].stored.capacity() > FileRoom::kKeptStoredBytes) {
             coded[list].stored = std::vector<char>();
         }
-        coded[list].tooLarge = false;
     }
-    for (size_t at = 0; at < stretches.size(); ++at) {
-        coded[stretches[at].first].tooLarge = coded[stretches[at].first].tooLarge || whole[at] == 0;
+    // The longest lists first, so that they are packed while the others are coded.
+    std::ranges::stable_sort(stretches, std::greater(),
+                             [&](const auto& stretch) { return coders[stretch.first]->StretchCount(); });
+    if (room.left.size() < filled.size()) {
+        room.left = std::vector<std::atomic<size_t>>(filled.size());
+        room.refused = std::vector<std::atomic<bool>>(filled.size());
     }
-    run(filled.size(), [&](size_t list) {
-        if (!coded[list].tooLarge) {
-            FinishList(*coders[list], coded[list]);
+    for (size_t list = 0; list < filled.size(); ++list) {
+        room.left[list] = coders[list]->StretchCount();
+        room.refused[list] = false;
+    }
+    // Each list is packed by the piece that codes its last stretch.
+    const auto code = [&](size_t at) {
+        const auto [list, stretch] = stretches[at];
+        if (!CodeStretch(*coders[list], stretch)) {
+            room.refused[list] = true;
         }
-    });
+        if (room.left[list].fetch_sub(1) == 1) {
+            coded[list].tooLarge = room.refused[list];
+            if (!coded[list].tooLarge) {
+                FinishList(*coders[list], coded[list]);
+            }
+        }
+    };
+    if (records >= kRecordsWorthThreads && stretches.size() > 1) {
+        WorkPool::Shared().ForEach(stretches.size(), code);
+    } else {
+        for (size_t at = 0; at < stretches.size(); ++at) {
+            code(at);
+        }
+    }
     Sink& header = room.header;
     header.Truncate(0);
     for (const char each : kTag) {
