@@ -97,7 +97,8 @@ public:
     std::optional<EVAcqRecord> Interval(const EVTestItem& definition) const;
     /// From the end crossing before the latest to the latest, in hertz.
     std::optional<EVAcqRecord> Frequency(const EVTestItem& definition) const;
-    /// Of the latest edge in the point's direction, and of the one before, as fractional samples.
+    /// Of the latest edge in the point's direction, and of the one before, as fractional samples; none at a level
+    /// that it does not latch.
     /// Read in place: a copy, taken just after the edge has written it, waits for the write.
     const std::optional<double>& LatestCrossing(const CrossingPoint& point) const { return LatchOf(point).latest; }
     const std::optional<double>& PreviousCrossing(const CrossingPoint& point) const { return LatchOf(point).previous; }
@@ -158,7 +159,11 @@ private:
     }
     const Line& FindOther(int channel) const;
     const Latch& LatchOf(const CrossingPoint& point) const {
-        return Find(point.channel).latches[LevelOf(point.levelMv)][static_cast<size_t>(point.edge)];
+        // A level that it does not latch, such as the one that an engine without definitions follows, has no
+        // crossings.
+        static const Latch kNever;
+        const size_t level = LevelOf(point.levelMv);
+        return level < m_levelsMv.size() ? Find(point.channel).latches[level][static_cast<size_t>(point.edge)] : kNever;
     }
     /// The place of the level in `m_levelsMv`, its first, as a search gives it: the levels' size for one that is not
     /// there. Every measurement asks it of its crossings, so the levels are found by a hash of their millivolts.

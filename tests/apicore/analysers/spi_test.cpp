@@ -499,3 +499,18 @@ TEST_F(SpiAnalyser, PairsEachDataChangeWithTheClockEdgesAroundIt) {
         }
     }
 }
+// Its frames are followed at a level that no definition gives: each starts where the chip select's edge completes.
+TEST(SpiEngine, WithoutItemsAFrameIsATestWithoutValues) {
+    BusBench bench(EvProtocolId::Spi, ScratchPath());
+    const std::pair<int, int> kRows[] = {
+        {EvGroup::Frequency, 1}, {EvGroup::Timing, SpiTiming::Count}, {EvGroup::Voltage, SpiVoltage::Count}};
+    for (const auto& [group, rows] : kRows) {
+        for (int row = 0; row < rows; ++row) {
+            bench.SetLimit({group, row}, {.enabled = false});
+        }
+    }
+    ASSERT_TRUE(bench->Results().definitions.empty());
+    EXPECT_TRUE(bench.Judge(SpiFrame()));
+    EXPECT_EQ(bench->GetTestCount(), 1);
+    EXPECT_TRUE(bench->Results().RecordsOf(1).empty());
+}
