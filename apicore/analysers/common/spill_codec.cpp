@@ -61,6 +61,9 @@ bool DecodeImages(const QByteArray& bytes, int64_t start, int64_t end, int acqui
 // ---- The compact form ----
 
 constexpr char kTag[8] = {'O', 'S', 'Q', 's', 'p', 'i', 'l', '1'};
+/// Of a file whose lists are packed together, after the list count.
+constexpr char kPackedTag[8] = {'O', 'S', 'Q', 's', 'p', 'i', 'l', '2'};
+static_assert(sizeof kPackedTag == sizeof kTag);
 /// Tag, slot count, list count.
 constexpr size_t kHeaderBytes = sizeof kTag + 4 + 4;
 /// The record image as eight-byte words.
@@ -776,9 +779,16 @@ bool CodeStretch(ListCoders& coders, size_t stretch) {
     return true;
 }
 
-/// The list's columns, once each of its stretches is coded, in at least a byte a record and packed when that pays.
-void FinishList(ListCoders& coders, CodedList& coded) {
+/// A thread's packer, kept from list to list and from file to file.
+Packer& PackerOfThread() {
     thread_local Packer packer;
+    return packer;
+}
+
+/// The list's columns, once each of its stretches is coded, in at least a byte a record, and packed on their own when
+/// `pack` and when that pays.
+void FinishList(ListCoders& coders, CodedList& coded, bool pack) {
+    Packer& packer = PackerOfThread();
     thread_local std::array<std::vector<std::span<const char>>, kColumns> byColumn;
     const auto join = [&](int column, bool byteEachRecord) {
         byColumn[column].clear();
@@ -811,7 +821,7 @@ void FinishList(ListCoders& coders, CodedList& coded) {
     for (const int column : kColumnOrder) {
         pieces.insert(pieces.end(), byColumn[column].begin(), byColumn[column].end());
     }
-    if (size_t made = 0; Pack(packer.context.get(), pieces, coded.rawBytes, packer.packed, made)) {
+    if (size_t made = 0; pack && Pack(packer.context.get(), pieces, coded.rawBytes, packer.packed, made)) {
         coded.packer = kZstd;
         coded.stored.assign(packer.packed.begin(), packer.packed.begin() + static_cast<ptrdiff_t>(made));
         return;
@@ -891,15 +901,34 @@ bool GetColumn(Source& in, int column, std::array<std::vector<uint64_t>, kColumn
     return false;
 }
 
+/// Unpacks a frame of the packer into exactly `rawBytes`; false for a damaged one.
+bool Unpack(std::span<const char> packed, uint64_t rawBytes, std::vector<char>& unpacked) {
+    if (std::cmp_greater(rawBytes, kLargestArray) ||
+        ZSTD_getFrameContentSize(packed.data(), packed.size()) != rawBytes) {
+        return false;
+    }
+    unpacked.resize(rawBytes);
+    const size_t made = ZSTD_decompress(unpacked.data(), unpacked.size(), packed.data(), packed.size());
+    return !ZSTD_isError(made) && made == rawBytes;
+}
+
 /// The records of every list of a compact file, or of the one slot that is wanted; nothing for a damaged file.
 std::optional<FrameRecords> DecodeCompact(const QByteArray& bytes, int groupCount, std::optional<int> wantedSlot,
                                           int acquisition) {
     Source in(std::span(bytes.constData(), static_cast<size_t>(bytes.size())));
-    in.Take(sizeof kTag);
+    const bool packedTogether = std::memcmp(in.Take(sizeof kTag).Bytes().data(), kPackedTag, sizeof kPackedTag) == 0;
     const auto slotCount = in.Get<uint32_t>();
     const auto listCount = in.Get<uint32_t>();
     if (!in.Ok() || slotCount != static_cast<uint32_t>(groupCount * kGroupRows)) {
         return std::nullopt;
+    }
+    std::vector<char> lists;
+    if (packedTogether) {
+        const auto rawBytes = in.Get<uint64_t>();
+        if (!in.Ok() || !Unpack(in.Bytes(), rawBytes, lists)) {
+            return std::nullopt;
+        }
+        in = Source(lists);
     }
     FrameRecords records;
     std::array<std::vector<uint64_t>, kColumns> room;
@@ -923,13 +952,7 @@ std::optional<FrameRecords> DecodeCompact(const QByteArray& bytes, int groupCoun
         }
         Source columns = stored;
         if (compressor == kZstd) {
-            const std::span<const char> packed = stored.Take(stored.Left()).Bytes();
-            if (ZSTD_getFrameContentSize(packed.data(), packed.size()) != rawBytes) {
-                return std::nullopt;
-            }
-            unpacked.resize(rawBytes);
-            const size_t made = ZSTD_decompress(unpacked.data(), unpacked.size(), packed.data(), packed.size());
-            if (ZSTD_isError(made) || made != rawBytes) {
+            if (!Unpack(stored.Take(stored.Left()).Bytes(), rawBytes, unpacked)) {
                 return std::nullopt;
             }
             columns = Source(unpacked);
@@ -985,6 +1008,10 @@ struct FileRoom {
     std::vector<std::atomic<size_t>> left;   ///< of each list's stretches, to be coded
     std::vector<std::atomic<bool>> refused;  ///< whether a stretch of the list is too large to be read back
     Sink header;
+    // Of a small file, which is packed whole.
+    std::vector<size_t> headEnds;  ///< of the file's head and of each list's, in `header`
+    std::vector<std::span<const char>> pieces;
+    Sink head;
 };
 
 bool WriteSpill(std::span<const std::span<const EVAcqRecord>> bySlot, const SpillPieceWriter& write) {
@@ -1032,7 +1059,9 @@ bool WriteSpill(std::span<const std::span<const EVAcqRecord>> bySlot, const Spil
         room.left[list] = coders[list]->StretchCount();
         room.refused[list] = false;
     }
-    // Each list is packed by the piece that codes its last stretch.
+    // A small file is coded on this thread alone and packed whole: a packer's start costs as much as a few lists, which
+    // also have much in common. The lists of a larger one are each packed by the piece that codes its last stretch.
+    const bool packedWhole = records < kRecordsWorthThreads;
     const auto code = [&](size_t at) {
         const auto [list, stretch] = stretches[at];
         if (!CodeStretch(*coders[list], stretch)) {
@@ -1041,11 +1070,11 @@ bool WriteSpill(std::span<const std::span<const EVAcqRecord>> bySlot, const Spil
         if (room.left[list].fetch_sub(1) == 1) {
             coded[list].tooLarge = room.refused[list];
             if (!coded[list].tooLarge) {
-                FinishList(*coders[list], coded[list]);
+                FinishList(*coders[list], coded[list], !packedWhole);
             }
         }
     };
-    if (records >= kRecordsWorthThreads && stretches.size() > 1) {
+    if (!packedWhole && stretches.size() > 1) {
         WorkPool::Shared().ForEach(stretches.size(), code);
     } else {
         for (size_t at = 0; at < stretches.size(); ++at) {
@@ -1054,19 +1083,60 @@ bool WriteSpill(std::span<const std::span<const EVAcqRecord>> bySlot, const Spil
     }
     Sink& header = room.header;
     header.Truncate(0);
-    for (const char each : kTag) {
-        header.Put<char>(each);
-    }
-    header.Put<uint32_t>(static_cast<uint32_t>(bySlot.size()));
-    header.Put<uint32_t>(static_cast<uint32_t>(filled.size()));
-    int64_t fileBytes = 0;
-    for (size_t list = 0; list < filled.size(); ++list) {
+    const auto putHead = [&](Sink& into, const char(&tag)[sizeof kTag]) {
+        for (const char each : tag) {
+            into.Put<char>(each);
+        }
+        into.Put<uint32_t>(static_cast<uint32_t>(bySlot.size()));
+        into.Put<uint32_t>(static_cast<uint32_t>(filled.size()));
+    };
+    const auto putListHead = [&](size_t list) {
         const CodedList& each = coded[list];
         header.Put<uint32_t>(filled[list]);
         header.Put<uint32_t>(static_cast<uint32_t>(bySlot[filled[list]].size()));
         header.Put<uint32_t>(each.packer);
         header.Put<uint64_t>(each.rawBytes);
         header.Put<uint64_t>(each.stored.size());
+    };
+    if (packedWhole) {
+        // The file's head and every list's, and then the lists as they follow their heads in the file.
+        putHead(header, kTag);
+        std::vector<size_t>& headEnds = room.headEnds;
+        headEnds.assign(1, header.Size());
+        for (size_t list = 0; list < filled.size(); ++list) {
+            if (coded[list].tooLarge) {
+                return false;
+            }
+            putListHead(list);
+            headEnds.push_back(header.Size());
+        }
+        std::vector<std::span<const char>>& pieces = room.pieces;
+        pieces.clear();
+        uint64_t listBytes = 0;
+        for (size_t list = 0; list < filled.size(); ++list) {
+            pieces.push_back(header.Bytes().subspan(headEnds[list], headEnds[list + 1] - headEnds[list]));
+            pieces.push_back(coded[list].stored);
+            listBytes += pieces[pieces.size() - 2].size() + coded[list].stored.size();
+        }
+        Packer& packer = PackerOfThread();
+        if (size_t made = 0; Pack(packer.context.get(), pieces, listBytes, packer.packed, made)) {
+            Sink& head = room.head;
+            head.Truncate(0);
+            putHead(head, kPackedTag);
+            head.Put<uint64_t>(listBytes);
+            return write(head.Bytes()) && write(std::span(packer.packed).first(made));
+        }
+        // Packing would not make it smaller: the lists as they are, each with its head.
+        if (!write(header.Bytes().first(headEnds.front()))) {
+            return false;
+        }
+        return std::ranges::all_of(pieces, write);
+    }
+    putHead(header, kTag);
+    int64_t fileBytes = 0;
+    for (size_t list = 0; list < filled.size(); ++list) {
+        const CodedList& each = coded[list];
+        putListHead(list);
         fileBytes += static_cast<int64_t>(header.Size() + each.stored.size());
         if (each.tooLarge || fileBytes > kLargestArray || !write(header.Bytes()) || !write(each.stored)) {
             return false;
@@ -1119,7 +1189,9 @@ QByteArray EncodeCompactSpill(const FrameRecords& records, int groupCount) {
 }
 
 bool IsCompactSpill(const QByteArray& bytes) {
-    return bytes.size() >= static_cast<int>(kHeaderBytes) && std::memcmp(bytes.constData(), kTag, sizeof kTag) == 0;
+    return bytes.size() >= static_cast<int>(kHeaderBytes) &&
+           (std::memcmp(bytes.constData(), kTag, sizeof kTag) == 0 ||
+            std::memcmp(bytes.constData(), kPackedTag, sizeof kTag) == 0);
 }
 
 std::optional<Records> DecodeSpill(const QByteArray& bytes, int groupCount, ItemRef item, int acquisition) {

@@ -19,6 +19,9 @@
 // each of the 13 eight-byte words of the record image, those of the start and end sample first, each in one of the
 // forms of `ColumnCoding`, and it takes at least a byte a record. Every column gives back exactly the words that it
 // was made of, so that the records read back are the records written, bit for bit.
+//
+// A small file has the tag "OSQspil2" instead, the number of slots and of lists, the bytes of its lists before packing,
+// and then its lists, each stored as it is, packed together in one zstd frame with a checksum.
 
 namespace ev {
 

@@ -282,30 +282,80 @@ TEST(SpillFile, ColumnsThatChangeTheirFormPartWayThroughComeBackExactly) {
     EXPECT_LT(compact.size(), 3 * 65'536 * 16);
 }
 
+/// A small file of two lists as the lists were once packed, each on its own, and the records that it holds.
+QByteArray ListsPackedApart() {
+    return QByteArray::fromHex(
+        "4f53517370696c318001000002000000030000002c0100000100000053050000000000007a0000000000000028b52ffd6453"
+        "046503009403030100d03f002d0100d00f3e03000000e8e8040540af400000002c3c02020300040000023080808080400240"
+        "772b4100000100000000000000130000594086809b0a800b30b9cbc9d0123a6893f8ac1697e8140147a0561c40c01450cc68"
+        "61e22c979d00e580800470032f6ff2d70101000001000000010000007500000000000000260000000000000028b52ffd2475"
+        "cd00005800001c400022f8bf00040005000b90021d2ce4821917c0025728405a");
+}
+ev::FrameRecords RecordsPackedApart() {
+    ev::FrameRecords records;
+    for (int record = 0; record < 300; ++record) {
+        const double start = 1000.25 + record * 31;
+        records[{0, 3}].push_back({.anchor = start * 4000,
+                                   .value = 30.0 + record % 3,
+                                   .acqNumber = 4,
+                                   .packetIndex = record / 20,
+                                   .startChannel = 2,
+                                   .startSample = start,
+                                   .endSample = start + 12.5,
+                                   .startLevel = 900'000.0,
+                                   .pass = 1});
+    }
+    records[{2, 1}].push_back({.value = -1.5, .acqNumber = 4, .startSample = 7, .endSample = 9});
+    return records;
+}
+
+TEST(SpillFile, ASmallFileReadsBackWhetherItsListsWerePackedApartOrTogether) {
+    const ev::FrameRecords records = RecordsPackedApart();
+    const QByteArray images = ev::EncodeSpill(records, 3);
+    const QByteArray together = ev::EncodeCompactSpill(records, 3);
+    for (const QByteArray& file : {ListsPackedApart(), together}) {
+        EXPECT_TRUE(ev::IsCompactSpill(file));
+        const auto decoded = ev::DecodeSpillFrame(file, 3, 4);
+        ASSERT_TRUE(decoded);
+        EXPECT_TRUE(ev::EncodeSpill(*decoded, 3) == images);
+        EXPECT_EQ(ev::DecodeSpill(file, 3, {2, 1}, 4).value().size(), 1);
+    }
+    EXPECT_LT(together.size(), ListsPackedApart().size());
+    // No record at all, which packing cannot make smaller.
+    const auto decoded = ev::DecodeSpillFrame(ev::EncodeCompactSpill({}, 3), 3, 4);
+    ASSERT_TRUE(decoded);
+    EXPECT_TRUE(decoded->empty());
+}
+
 TEST(SpillFile, ADamagedCompactFileIsRefused) {
-    const QByteArray compact = ev::EncodeCompactSpill(AwkwardRecords(), 3);
-    for (int size = 0; size < compact.size(); size += 1 + size / 8) {
-        EXPECT_FALSE(ev::DecodeSpillFrame(compact.left(size), 3, 3)) << size;
-        EXPECT_FALSE(ev::DecodeSpill(compact.left(size), 3, {1, 2}, 3)) << size;
-    }
-    EXPECT_FALSE(ev::DecodeSpillFrame(compact + '\0', 3, 3));
-    EXPECT_FALSE(ev::DecodeSpillFrame(compact, 2, 3));
-    // A list that claims more records than its bytes can hold, and bytes changed here and there: whatever is read
-    // takes at least a byte of the file a record, so that no file can make the reader take more memory than that.
-    QByteArray more = compact;
-    more[8 + 4 + 4 + 4 + 3] = '\x7F';
-    EXPECT_FALSE(ev::DecodeSpillFrame(more, 3, 3));
-    std::mt19937 random(3);
-    for (int round = 0; round < 300; ++round) {
-        QByteArray changed = compact;
-        const auto at = static_cast<int>(random() % static_cast<uint32_t>(compact.size()));
-        changed[at] = static_cast<char>(changed[at] ^ (1 + random() % 255));
-        size_t records = 0;
-        for (const auto& [item, list] : ev::DecodeSpillFrame(changed, 3, 3).value_or(ev::FrameRecords())) {
-            records += list.size();
+    // A small file, whose lists are packed together, and a large one, whose lists are packed each on its own.
+    ev::FrameRecords large = AwkwardRecords();
+    large[{2, 0}] = ev::Records(large.Of({1, 2}).begin(), large.Of({1, 2}).end());
+    for (const QByteArray& compact : {ev::EncodeCompactSpill(AwkwardRecords(), 3), ev::EncodeCompactSpill(large, 3)}) {
+        for (int size = 0; size < compact.size(); size += 1 + size / 8) {
+            EXPECT_FALSE(ev::DecodeSpillFrame(compact.left(size), 3, 3)) << size;
+            EXPECT_FALSE(ev::DecodeSpill(compact.left(size), 3, {1, 2}, 3)) << size;
         }
-        EXPECT_LE(records, static_cast<size_t>(compact.size())) << at;
+        EXPECT_FALSE(ev::DecodeSpillFrame(compact + '\0', 3, 3));
+        EXPECT_FALSE(ev::DecodeSpillFrame(compact, 2, 3));
+        // Bytes changed here and there: whatever is read takes at least a byte of the file a record, so that no file
+        // can make the reader take more memory than that.
+        std::mt19937 random(3);
+        for (int round = 0; round < 300; ++round) {
+            QByteArray changed = compact;
+            const auto at = static_cast<int>(random() % static_cast<uint32_t>(compact.size()));
+            changed[at] = static_cast<char>(changed[at] ^ (1 + random() % 255));
+            size_t records = 0;
+            for (const auto& [item, list] : ev::DecodeSpillFrame(changed, 3, 3).value_or(ev::FrameRecords())) {
+                records += list.size();
+            }
+            EXPECT_LE(records, static_cast<size_t>(compact.size())) << at;
+        }
     }
+    // A list that claims more records than its bytes can hold.
+    QByteArray more = ListsPackedApart();
+    more[8 + 4 + 4 + 4 + 3] = '\x7F';
+    EXPECT_FALSE(ev::DecodeSpillFrame(more, 3, 4));
 }
 
 TEST(ResultStore, AFrameOfManyListsIsAddedUpAsEachListAlone) {
