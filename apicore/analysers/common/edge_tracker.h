@@ -212,7 +212,7 @@ private:
 class NewRecord {
 public:
     NewRecord(FrameRecords& records, const EVTestItem& definition)
-        : m_list(records[definition.ref]), m_record(m_list.emplace_back()), m_definition(definition) {}
+        : m_list(records[definition.ref]), m_record(m_list.emplace_back(kBlank)), m_definition(definition) {}
     ~NewRecord() {
         if (!m_kept) {
             m_list.pop_back();
@@ -231,6 +231,9 @@ public:
     }
 
 private:
+    /// Copied whole, which costs less than setting each field of a new record.
+    static constexpr EVAcqRecord kBlank{};
+
     Records& m_list;
     EVAcqRecord& m_record;
     const EVTestItem& m_definition;
