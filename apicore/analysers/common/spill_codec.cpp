@@ -307,13 +307,21 @@ uint64_t WordOf(const EVAcqRecord& record, int column) {
     return word;
 }
 
-/// Whether each word is its source's word times the factor, exactly.
+/// Whether each word is its source's word times the factor, exactly. Most factors that a column is tried with fail at
+/// once, so that it looks at a few words at a time.
 bool IsMultiple(std::span<const uint64_t> words, std::span<const uint64_t> source, double factor) {
-    uint64_t differ = 0;
-    for (size_t at = 0; at < words.size(); ++at) {
-        differ |= std::bit_cast<uint64_t>(AsDouble(source[at]) * factor) ^ words[at];
+    constexpr size_t kWordsAtATime = 32;
+    for (size_t start = 0; start < words.size(); start += kWordsAtATime) {
+        const size_t end = std::min(words.size(), start + kWordsAtATime);
+        uint64_t differ = 0;
+        for (size_t at = start; at < end; ++at) {
+            differ |= std::bit_cast<uint64_t>(AsDouble(source[at]) * factor) ^ words[at];
+        }
+        if (differ != 0) {
+            return false;
+        }
     }
-    return differ == 0;
+    return true;
 }
 
 /// A multiple of a position column that a column may be.
