@@ -102,9 +102,12 @@ void DecodedItems::Summarise(uint32_t count, ItemLabeller labeller) {
     // Every group is labelled to find the idle ones, which is most of the work of a long decode. A plug-in may label
     // on several threads at once, each through a context of its own, so the items are shared out in pieces that begin
     // where a position does, as groups do. The last piece labels through the context itself, which is left as one
-    // pass would leave it.
+    // pass would leave it. Asking for the processors reads the system's files, which costs a short decode more than
+    // its labels: it is asked only of a decode long enough to split.
     const uint32_t pieces =
-        std::clamp(std::min(std::thread::hardware_concurrency(), count / kLeastItemsAPiece), 1u, kMostPieces);
+        count / kLeastItemsAPiece <= 1
+            ? 1
+            : std::clamp(std::min(std::thread::hardware_concurrency(), count / kLeastItemsAPiece), 1u, kMostPieces);
     std::vector<uint32_t> starts = {0};
     for (uint32_t piece = 1; piece < pieces; ++piece) {
         uint32_t start = std::max(starts.back(), uint32_t(uint64_t{count} * piece / pieces));

@@ -65,10 +65,13 @@ void WriteDefaultReport(const _PLUGINCFG& context, const DecoderDescriptor& deco
     // several threads, each from a piece of the items that begins where a position does, as a group does, and are
     // written in order. Labels use nothing but their arguments, and a host's own item store is read on its thread.
     const int64_t count = items.Count();
-    const auto hardware = int64_t(std::thread::hardware_concurrency());
-    const int64_t pieces = items.codes.IsExternal() || items.positions.IsExternal()
-                               ? 1
-                               : std::clamp(std::min(hardware, count / kLeastItemsAPiece), int64_t{1}, kMostPieces);
+    // Asking for the processors reads the system's files, which costs a short decode more than its rows: it is asked
+    // only of a decode long enough to split.
+    const int64_t pieces =
+        items.codes.IsExternal() || items.positions.IsExternal() || count / kLeastItemsAPiece <= 1
+            ? 1
+            : std::clamp(std::min(int64_t(std::thread::hardware_concurrency()), count / kLeastItemsAPiece), int64_t{1},
+                         kMostPieces);
     if (pieces == 1) {
         WriteOneByOne(context, decoder, items, writer);
         return;

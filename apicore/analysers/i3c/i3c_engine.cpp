@@ -246,6 +246,9 @@ void I3cEngine::Finish() {
 }
 
 void I3cEngine::Measure(std::span<const Indexed> definitions, bool ofState) {
+    if (definitions.empty()) {
+        return;
+    }
     const int64_t sample = m_tracker.Sample();
     const bool atChange = sample == m_changeSample;
     const I3cBusState& bus = atChange ? m_ended : m_current;

@@ -40,7 +40,13 @@ public:
     std::optional<SymbolGap> CloseBefore(double ps);
     /// Whether the line moved in the symbol that took the latest edge.
     bool NewestMoved(int channel) const;
-    void Reset() { *this = {}; }
+    /// Most edges of a frame lie outside the ternary modes, where there is nothing to forget: clearing the symbols
+    /// there would cost every edge.
+    void Reset() {
+        if (m_open || m_earlier || m_newestLines != 0) {
+            *this = {};
+        }
+    }
 
 private:
     struct Symbol {
