@@ -3,22 +3,43 @@
 #include <algorithm>
 
 namespace ev {
-
-EdgeDefinitions::EdgeDefinitions(std::span<const EVTestItem> definitions, std::span<const int> channels)
-    : m_channels(channels), m_byEnd(channels.size()) {
+EdgeDefinitions::EdgeDefinitions(std::span<const EVTestItem> definitions, const EdgeTracker& tracker)
+    : m_byEnd(tracker.LineCount()) {
     for (const EVTestItem& definition : definitions) {
-        const auto line = std::ranges::find(channels, definition.end.channel) - channels.begin();
-        if (line < std::ssize(channels)) {
-            m_byEnd[line][static_cast<size_t>(definition.end.edge)].push_back(&definition);
+        if (const std::optional<size_t> line = tracker.LineOf(definition.end.channel)) {
+            m_byEnd[*line][static_cast<size_t>(definition.end.edge)].push_back(&definition);
         }
+    }
+    if (m_byEnd.size() > kMostListedLines) {
+        return;
+    }
+    size_t codes = 1;
+    for (size_t line = 0; line < m_byEnd.size(); ++line) {
+        codes *= 3;
+    }
+    m_byCompleted.resize(codes);
+    for (size_t code = 0; code < codes; ++code) {
+        std::vector<const EVTestItem*>& completed = m_byCompleted[code];
+        size_t digits = code;
+        for (size_t line = 0; line < m_byEnd.size(); ++line, digits /= 3) {
+            if (digits % 3 != 0) {
+                const std::vector<const EVTestItem*>& ended = m_byEnd[line][digits % 3 - 1];
+                completed.insert(completed.end(), ended.begin(), ended.end());
+            }
+        }
+        // The definitions lie in one array, so their addresses are their order.
+        std::ranges::sort(completed);
     }
 }
 
 std::span<const EVTestItem* const> EdgeDefinitions::Completed(const EdgeTracker& tracker) {
-    const std::vector<const EVTestItem*>* only = nullptr;
+    if (!m_byCompleted.empty()) {
+        return m_byCompleted[tracker.CompletedEdges()];
+    }
     m_merged.clear();
-    for (size_t line = 0; line < m_channels.size(); ++line) {
-        const std::optional<Edge> edge = tracker.EdgeOf(m_channels[line]);
+    const std::vector<const EVTestItem*>* only = nullptr;
+    for (size_t line = 0; line < m_byEnd.size(); ++line) {
+        const std::optional<Edge> edge = tracker.EdgeOfLine(line);
         if (!edge) {
             continue;
         }
@@ -36,7 +57,6 @@ std::span<const EVTestItem* const> EdgeDefinitions::Completed(const EdgeTracker&
     if (only != nullptr) {
         return *only;
     }
-    // The definitions lie in one array, so their addresses are their order.
     std::ranges::sort(m_merged);
     return m_merged;
 }

@@ -12,17 +12,22 @@ namespace ev {
 /// those that the edge completes. On a busy bus most definitions end elsewhere.
 class EdgeDefinitions {
 public:
-    /// Both spans must outlive this.
-    EdgeDefinitions(std::span<const EVTestItem> definitions, std::span<const int> channels);
+    /// Of the tracker's lines. The definitions must outlive this.
+    EdgeDefinitions(std::span<const EVTestItem> definitions, const EdgeTracker& tracker);
 
     /// Those whose end edge the tracker's lines complete at its sample, in the order of the definitions.
     std::span<const EVTestItem* const> Completed(const EdgeTracker& tracker);
 
 private:
-    std::span<const int> m_channels;
+    /// The lines of a bus are few, so every set of edges that they can complete at once has its list made before
+    /// the walk; more lines than these merge their lists as they come.
+    static constexpr size_t kMostListedLines = 4;
+
     /// By line and `Edge`.
     std::vector<std::array<std::vector<const EVTestItem*>, 2>> m_byEnd;
-    std::vector<const EVTestItem*> m_merged;  ///< when several lines complete an edge at once
+    /// By `EdgeTracker::CompletedEdges`, for few lines.
+    std::vector<std::vector<const EVTestItem*>> m_byCompleted;
+    std::vector<const EVTestItem*> m_merged;  ///< when several of many lines complete an edge at once
 };
 
 }  // namespace ev

@@ -12,6 +12,14 @@ namespace {
 constexpr double kPsPerSecond = 1e12;
 constexpr double kUvPerMv = 1000;
 
+constexpr uint32_t Power(uint32_t base, size_t exponent) {
+    uint32_t power = 1;
+    for (; exponent > 0; --exponent) {
+        power *= base;
+    }
+    return power;
+}
+
 }  // namespace
 
 EdgeTracker::EdgeTracker(std::span<const LineSamples> lines, const Hysteresis& band, std::vector<int32_t> levelsMv,
@@ -102,6 +110,8 @@ void EdgeTracker::AddLines(std::span<const LineSamples> lines, std::span<const L
             line.crossings = crossings[each];
         }
         line.high = line.edges->startsHigh;
+        line.nextSample = NextSampleOf(line);
+        line.digitWeight = each < kMostCodedLines ? Power(3, each) : 0;
         line.latches.resize(m_levelsMv.size());
         line.latchedMv = m_levelsMv;
         for (size_t level = 0; level < m_levelsMv.size(); ++level) {
@@ -191,9 +201,12 @@ void EdgeTracker::Walk(std::span<const int64_t> itemPositions, BusEngine& engine
             earliestItemSample = m_sample + 1;
         }
         if (edgeSample == m_sample) {
+            m_completedEdges = 0;
             for (Line& line : m_lines) {
                 TakeCrossings(line);
-                TakeEdge(line);
+                if (line.nextSample == m_sample) {
+                    TakeEdge(line);
+                }
             }
             engine.OnEdges();
         }
@@ -205,20 +218,25 @@ void EdgeTracker::Walk(std::span<const int64_t> itemPositions, BusEngine& engine
 int64_t EdgeTracker::NextEdgeSample() const {
     int64_t next = m_sampleCount;
     for (const Line& line : m_lines) {
-        if (line.nextEdge < line.edges->samples.size()) {
-            next = std::min(next, line.edges->samples[line.nextEdge]);
-        }
+        next = std::min(next, line.nextSample);
     }
     return next;
 }
 
-void EdgeTracker::TakeEdge(Line& line) {
-    if (line.nextEdge == line.edges->samples.size() || line.edges->samples[line.nextEdge] != m_sample) {
-        return;
+std::optional<size_t> EdgeTracker::LineOf(int channel) const {
+    if (channel >= 0 && channel < std::ssize(m_lineOfChannel) && m_lineOfChannel[channel] >= 0) {
+        return static_cast<size_t>(m_lineOfChannel[channel]);
     }
+    const auto found = std::ranges::find(m_lines, channel, [](const Line& line) { return line.samples->Channel(); });
+    return found != m_lines.end() ? std::optional(static_cast<size_t>(found - m_lines.begin())) : std::nullopt;
+}
+
+void EdgeTracker::TakeEdge(Line& line) {
     const Edge edge = line.edges->DirectionOf(line.nextEdge++);
+    line.nextSample = NextSampleOf(line);
     line.high = edge == Edge::Rising;
     line.ended = {line.ended.end, m_sample};
+    m_completedEdges += CompletedDigit(edge) * line.digitWeight;
     if (m_everyCrossing) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <span>
 
 #include "apicore/analysers/common/line_samples.h"
@@ -80,14 +81,20 @@ public:
     /// All of the line's edges in the frame, those ahead of the tracker's sample included.
     const LineEdges& EdgesOf(int channel) const { return *Find(channel).edges; }
     /// The edge that the line completes at this sample. Engines ask it of every line at every edge.
-    std::optional<Edge> EdgeOf(int channel) const {
-        const Line& line = Find(channel);
-        if (line.nextEdge == 0 || line.ended.end != m_sample) {
-            return std::nullopt;
-        }
-        return line.high ? Edge::Rising : Edge::Falling;
-    }
+    std::optional<Edge> EdgeOf(int channel) const { return EdgeAt(Find(channel)); }
+    /// The same of the line at that place among its lines.
+    std::optional<Edge> EdgeOfLine(size_t line) const { return EdgeAt(m_lines[line]); }
     bool Completes(const CrossingPoint& point) const { return EdgeOf(point.channel) == point.edge; }
+    /// The place among its lines of the one that answers for the channel, if any.
+    std::optional<size_t> LineOf(int channel) const;
+    size_t LineCount() const { return m_lines.size(); }
+    /// Lines beyond these many leave `CompletedEdges` without meaning.
+    static constexpr size_t kMostCodedLines = 20;
+    /// The edges that its lines complete at this sample, each line a digit of three: the sum of `CompletedDigit` times
+    /// three to the power of its place. Engines that look up what an edge ends read it once instead of every line.
+    uint32_t CompletedEdges() const { return m_completedEdges; }
+    /// A line's digit: none without an edge, else one more than its `Edge`.
+    static constexpr uint32_t CompletedDigit(Edge edge) { return 1 + static_cast<uint32_t>(edge); }
     /// The high or low time that the line's latest edge has ended; the first one starts with the frame.
     Stretch EndedStretch(int channel) const { return Find(channel).ended; }
     /// Whether that stretch started with an edge.
@@ -130,6 +137,10 @@ private:
         const LineEdges* edges;
         bool high;
         size_t nextEdge = 0;
+        /// Of the edge at `nextEdge`; the largest sample once there is none.
+        int64_t nextSample = 0;
+        /// Of its digit in `m_completedEdges`.
+        uint32_t digitWeight = 0;
         Stretch ended;
         std::vector<std::array<Latch, 2>> latches;  ///< by level and `Edge`
         /// The levels that its edges latch, and their places in `m_levelsMv`.
@@ -180,7 +191,17 @@ private:
     }
     /// Fills `m_levelSlots`; a level whose slot is taken is searched for.
     void HashLevels();
+    std::optional<Edge> EdgeAt(const Line& line) const {
+        if (line.nextEdge == 0 || line.ended.end != m_sample) {
+            return std::nullopt;
+        }
+        return line.high ? Edge::Rising : Edge::Falling;
+    }
     int64_t NextEdgeSample() const;
+    static int64_t NextSampleOf(const Line& line) {
+        return line.nextEdge < line.edges->samples.size() ? line.edges->samples[line.nextEdge]
+                                                          : std::numeric_limits<int64_t>::max();
+    }
     void TakeEdge(Line& line);
     void TakeCrossings(Line& line);
     bool Between(const EVTestItem& definition, const std::optional<double>& start, EVAcqRecord& record) const;
@@ -205,6 +226,7 @@ private:
     std::vector<int32_t> m_latchedLevel;
     TrackerRoom* const m_room;
     int64_t m_sample = 0;
+    uint32_t m_completedEdges = 0;
 };
 
 /// A blank record at the end of the definition's list, for a measurement to fill in place. It stays there only once it

@@ -10,7 +10,7 @@ I2sEngine::I2sEngine(const EngineInput& input, bool wideWords)
       m_entries(ReadI2sEntries(input.items, wideWords)),
       m_sck(input.channels[I2sLine::Sck]),
       m_ws(input.channels[I2sLine::Ws]),
-      m_byEnd(input.definitions, input.channels) {}
+      m_byEnd(input.definitions, input.tracker) {}
 
 void I2sEngine::OnItem(size_t index) {
     // The decode begins with an item that stands for nothing.

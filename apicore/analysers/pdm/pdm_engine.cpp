@@ -19,7 +19,7 @@ PdmEngine::PdmEngine(const EngineInput& input)
     : m_input(input),
       m_tracker(input.tracker),
       m_clock(input.channels[PdmLine::Clock]),
-      m_byEnd(input.definitions, input.channels) {}
+      m_byEnd(input.definitions, input.tracker) {}
 
 void PdmEngine::OnItem(size_t index) {
     // The first sample may have started before the frame did.

@@ -5,7 +5,7 @@ namespace ev {
 RffeEngine::RffeEngine(const EngineInput& input, RffeContext context, Hysteresis band)
     : m_input(input),
       m_tracker(input.tracker),
-      m_byEnd(input.definitions, input.channels),
+      m_byEnd(input.definitions, input.tracker),
       m_context(context),
       m_band(band) {}
 

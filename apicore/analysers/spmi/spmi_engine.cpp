@@ -18,7 +18,7 @@ using namespace ::SpmiTiming;
 SpmiEngine::SpmiEngine(const EngineInput& input, std::vector<bool> shown, Hysteresis levels)
     : m_input(input),
       m_tracker(input.tracker),
-      m_byEnd(input.definitions, input.channels),
+      m_byEnd(input.definitions, input.tracker),
       m_shown(std::move(shown)),
       m_levels(levels) {
     // Idle items behind the last of the traffic do not lengthen it.
