@@ -465,7 +465,8 @@ private:
             return true;
         }
         m_indices.Room(words.size() * 2);
-        for (const uint64_t word : words) {
+        for (size_t at = 0; at < words.size(); ++at) {
+            const uint64_t word = words[at];
             const double value = AsDouble(word);
             if (!(std::abs(value) < kAllWhole)) {
                 return false;
@@ -480,7 +481,7 @@ private:
             m_numbers.PutVarint(ZigZag(static_cast<int64_t>(static_cast<uint64_t>(whole) - previous)));
             previous = static_cast<uint64_t>(whole);
             if (index > UINT8_MAX && m_indexBytes == 1) {
-                WidenIndices();
+                WidenIndices(words.size() - at);
             }
             if (m_indexBytes == 1) {
                 m_indices.PutUnchecked<uint8_t>(static_cast<uint8_t>(index));
@@ -492,11 +493,12 @@ private:
         return true;
     }
 
-    /// From a byte an index to two, once the table holds more fractions than a byte can number.
-    void WidenIndices() {
+    /// From a byte an index to two, once the table holds more fractions than a byte can number, with the room for the
+    /// `more` indices that follow.
+    void WidenIndices(size_t more) {
         const std::vector<char> narrow(m_indices.Bytes().begin(), m_indices.Bytes().end());
         m_indices.Truncate(0);
-        m_indices.Room(2 * narrow.size());
+        m_indices.Room(2 * (narrow.size() + more));
         for (const char index : narrow) {
             m_indices.PutUnchecked<uint16_t>(static_cast<uint8_t>(index));
         }

@@ -327,6 +327,19 @@ TEST(SpillFile, ASmallFileReadsBackWhetherItsListsWerePackedApartOrTogether) {
     EXPECT_TRUE(decoded->empty());
 }
 
+TEST(SpillFile, AColumnWhoseFractionsOutgrowAByteAtABlocksFirstRecordComesBackExactly) {
+    // 256 fractions over the first two blocks of 512 records, and a new one at the first record of the third: its
+    // indices then take two bytes each from there on.
+    ev::FrameRecords records;
+    for (int record = 0; record < 3 * 512; ++record) {
+        const double fraction = record < 1'024 ? (record % 256) / 512.0 : 0.999;
+        records[{1, 4}].push_back({.value = record + fraction, .acqNumber = 2, .pass = 1});
+    }
+    const auto decoded = ev::DecodeSpillFrame(ev::EncodeCompactSpill(records, 3), 3, 2);
+    ASSERT_TRUE(decoded);
+    EXPECT_TRUE(ev::EncodeSpill(*decoded, 3) == ev::EncodeSpill(records, 3));
+}
+
 TEST(SpillFile, ADamagedCompactFileIsRefused) {
     // A small file, whose lists are packed together, and a large one, whose lists are packed each on its own.
     ev::FrameRecords large = AwkwardRecords();
