@@ -124,15 +124,18 @@ public:
         m_size += sizeof(T);
     }
     /// Up to `kMostVarintBytes`, within the room made.
-    void PutVarint(uint64_t value) {
-        char* out = m_bytes.data() + m_size;
-        char* const start = out;
+    void PutVarint(uint64_t value) { Grown(PutVarintAt(Tail(), value)); }
+    /// Where the next byte goes, for a loop that writes many within the room made and then says where it ended with
+    /// `Grown`: the size, kept up to date after every byte, would have each byte wait for the write of the one before.
+    char* Tail() { return m_bytes.data() + m_size; }
+    void Grown(char* tail) { m_size = static_cast<size_t>(tail - m_bytes.data()); }
+    static char* PutVarintAt(char* out, uint64_t value) {
         while (value >= 0x80) {
             *out++ = static_cast<char>(value | 0x80);
             value >>= 7;
         }
         *out++ = static_cast<char>(value);
-        m_size += static_cast<size_t>(out - start);
+        return out;
     }
     void PutRepeated(char byte, size_t count) {
         Room(count);
@@ -455,16 +458,19 @@ private:
     /// False when a split cannot take the words.
     bool Code(std::span<const uint64_t> words) {
         m_numbers.Room(words.size() * kMostVarintBytes);
+        char* numbers = m_numbers.Tail();
         uint64_t previous = m_previous;
         if (m_form == ColumnCoding::Delta) {
             for (const uint64_t word : words) {
-                m_numbers.PutVarint(ZigZag(static_cast<int64_t>(word - previous)));
+                numbers = Sink::PutVarintAt(numbers, ZigZag(static_cast<int64_t>(word - previous)));
                 previous = word;
             }
+            m_numbers.Grown(numbers);
             m_previous = previous;
             return true;
         }
         m_indices.Room(words.size() * 2);
+        char* indices = m_indices.Tail();
         for (size_t at = 0; at < words.size(); ++at) {
             const uint64_t word = words[at];
             const double value = AsDouble(word);
@@ -478,17 +484,22 @@ private:
                 std::bit_cast<uint64_t>(static_cast<double>(whole) + fraction) != word) {
                 return false;
             }
-            m_numbers.PutVarint(ZigZag(static_cast<int64_t>(static_cast<uint64_t>(whole) - previous)));
+            numbers = Sink::PutVarintAt(numbers, ZigZag(static_cast<int64_t>(static_cast<uint64_t>(whole) - previous)));
             previous = static_cast<uint64_t>(whole);
             if (index > UINT8_MAX && m_indexBytes == 1) {
+                m_indices.Grown(indices);
                 WidenIndices(words.size() - at);
+                indices = m_indices.Tail();
             }
             if (m_indexBytes == 1) {
-                m_indices.PutUnchecked<uint8_t>(static_cast<uint8_t>(index));
+                *indices++ = static_cast<char>(index);
             } else {
-                m_indices.PutUnchecked<uint16_t>(static_cast<uint16_t>(index));
+                qToLittleEndian(static_cast<uint16_t>(index), indices);
+                indices += sizeof(uint16_t);
             }
         }
+        m_numbers.Grown(numbers);
+        m_indices.Grown(indices);
         m_previous = previous;
         return true;
     }
