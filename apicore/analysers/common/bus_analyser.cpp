@@ -300,10 +300,13 @@ void BusAnalyser::Measure(std::span<const LineSamples> lines, std::vector<LineEd
     const FoundEdges found{.edges = edges, .crossings = crossings, .crossingLevelsMv = levelsMv};
 
     const std::vector<std::vector<size_t>> shards = Shards(definitions, edges);
+    m_levelRoom.resize(std::max<size_t>(shards.size(), 1));
     if (shards.size() <= 1) {
         EdgeTracker tracker(lines, found, levelsMv, psPerSample, everyCrossing);
-        tracker.Walk(m_items.positions,
-                     *MakeEngine({definitions, m_channels, m_items, tracker, records, m_decoders.CompanionWords()}));
+        m_levelRoom[0].Reset(records);
+        tracker.Walk(m_items.positions, *MakeEngine({definitions, m_channels, m_items, tracker, records, m_levelRoom[0],
+                                                     m_decoders.CompanionWords()}));
+        PendingLevels::Settle(std::span(m_levelRoom).first(1), lines, *m_pool);
     } else {
         // Each engine measures its own definitions into its own lists, which are the frame's lists of its items.
         struct Shard {
@@ -332,10 +335,13 @@ void BusAnalyser::Measure(std::span<const LineSamples> lines, std::vector<LineEd
                                 own[shard].definitions);
             // Marked once.
             const std::span<uint32_t> companionWords = shard == 0 ? m_decoders.CompanionWords() : std::span<uint32_t>();
-            const EngineInput input{own[shard].definitions, m_channels,    m_items, tracker,
-                                    own[shard].records,     companionWords};
+            m_levelRoom[shard].Reset(own[shard].records);
+            const EngineInput input{own[shard].definitions, m_channels,         m_items,       tracker,
+                                    own[shard].records,     m_levelRoom[shard], companionWords};
             tracker.Walk(m_items.positions, *MakeEngine(input));
         });
+        // The engines' lists hold their records in place until the summaries are in.
+        PendingLevels::Settle(std::span(m_levelRoom).first(shards.size()), lines, *m_pool);
         for (Shard& shard : own) {
             const std::span<Records> lists = shard.records.Lists();
             for (size_t slot = 0; slot < lists.size(); ++slot) {

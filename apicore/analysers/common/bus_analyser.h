@@ -6,6 +6,7 @@
 #include "apicore/analysers/common/digitiser.h"
 #include "apicore/analysers/common/edge_tracker.h"
 #include "apicore/analysers/common/item_table.h"
+#include "apicore/analysers/common/pending_levels.h"
 #include "apicore/analysers/common/record_files.h"
 #include "apicore/analysers/common/reports.h"
 #include "apicore/analysers/common/scope_setup.h"
@@ -62,6 +63,8 @@ struct EngineInput {
     const BusItems& items;
     const EdgeTracker& tracker;
     FrameRecords& records;  ///< the engine's output
+    /// Of records in `records` whose levels the engine leaves to be summarised once every engine has walked.
+    PendingLevels& levels;
     /// Of the plan's companion decode, which the engine may mark for display.
     std::span<uint32_t> companionWords = {};
 };
@@ -215,6 +218,7 @@ private:
     BusItems m_items;
     std::vector<size_t> m_recordCounts;  ///< by slot
     mutable TrackerRoom m_trackerRoom;
+    mutable std::vector<PendingLevels> m_levelRoom;  ///< by engine
     DigitiserRoom m_digitiserRoom;
     /// For the definitions measured, when they are not all of the store's.
     mutable std::vector<EVTestItem> m_definitionRoom;

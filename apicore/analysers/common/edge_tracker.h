@@ -251,6 +251,11 @@ public:
         m_record.pass = m_definition.Admits(lowest, highest);
         m_kept = true;
     }
+    /// In that packet, with its verdict given later.
+    void KeepUnjudged(int packet) {
+        m_record.packetIndex = packet;
+        m_kept = true;
+    }
 
 private:
     /// Copied whole, which costs less than setting each field of a new record.

@@ -60,14 +60,11 @@ void RffeEngine::MeasureLevel(const EVTestItem& definition) {
         return;
     }
     // The samples of the phase that this edge ends, at its level, without the tails of its edges.
-    const LineSamples& line = m_tracker.Samples(definition.end.channel);
     const Stretch phase = m_tracker.EndedStretch(definition.end.channel);
-    const LevelSummary level = definition.end.edge == Edge::Rising
-                                   ? line.SettledLevel(phase, -LineSamples::kUnboundedMv, m_band.lowMv)
-                                   : line.SettledLevel(phase, m_band.highMv);
-    if (level.count > 0) {
-        SetLevels(*record, level);
-        record.Keep(m_packet, record->minValue, record->maxValue);
+    if (definition.end.edge == Edge::Rising) {
+        m_input.levels.Keep(record, definition, m_packet, phase, -LineSamples::kUnboundedMv, m_band.lowMv);
+    } else {
+        m_input.levels.Keep(record, definition, m_packet, phase, m_band.highMv, LineSamples::kUnboundedMv);
     }
 }
 

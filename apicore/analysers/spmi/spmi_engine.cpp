@@ -125,14 +125,11 @@ void SpmiEngine::MeasureLevel(const EVTestItem& definition) {
         return;
     }
     // Only the samples of the phase that this edge ends, at the level of that phase and without the tails of its edges.
-    const LineSamples& line = m_tracker.Samples(definition.end.channel);
     const Stretch phase = m_tracker.EndedStretch(definition.end.channel);
-    const LevelSummary level = definition.end.edge == Edge::Rising
-                                   ? line.SettledLevel(phase, -LineSamples::kUnboundedMv, m_levels.lowMv)
-                                   : line.SettledLevel(phase, m_levels.highMv);
-    if (level.count > 0) {
-        SetLevels(*record, level);
-        record.Keep(m_sequence, record->minValue, record->maxValue);
+    if (definition.end.edge == Edge::Rising) {
+        m_input.levels.Keep(record, definition, m_sequence, phase, -LineSamples::kUnboundedMv, m_levels.lowMv);
+    } else {
+        m_input.levels.Keep(record, definition, m_sequence, phase, m_levels.highMv, LineSamples::kUnboundedMv);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "apicore/analysers/common/edge_definitions.h"
+#include "apicore/analysers/common/pending_levels.h"
 #include "apicore/analysers/i2c/i2c_capture.h"
 #include "apicore/analysers/i2c/i2c_items.h"
 #include "apicore/analysers/self_test/reference_capture.h"
@@ -312,4 +313,79 @@ TEST(EdgeDefinitions, GiveInTheirOrderTheDefinitionsThatTheEdgesOfOneSampleEnd) 
         EXPECT_EQ(lists.looked_up, lists.completed);
         EXPECT_TRUE(std::ranges::any_of(lists.completed, [](const auto& each) { return each.size() > 3; }));
     }
+}
+
+TEST(PendingLevels, SummariesComeAfterTheWalkAndLevelsWithoutSamplesAreDroppedInOrder) {
+    // Low for the first half, high for the second, each with some noise.
+    std::vector<int> codes;
+    for (int sample = 0; sample < 200; ++sample) {
+        codes.push_back((sample < 100 ? 20 : 220) + sample % 3 * 2);
+    }
+    const WAVE_DATA frame = FrameBuilder(std::ssize(codes), 100'000'000).Codes(0, codes).Build();
+    const std::vector<ev::LineSamples> lines = {ev::LineSamples(frame, 0)};
+    const ev::Stretch low{10, 90};
+    const ev::Stretch high{110, 190};
+    const double lowMv = lines[0].MillivoltsAt(0);
+    const double highMv = lines[0].MillivoltsAt(150);
+    const double unbounded = ev::LineSamples::kUnboundedMv;
+    constexpr double kUvPerMv = 1000;
+    ev::EVTestItem level{.ref = {EvGroup::Voltage, 2}, .end = {.channel = 0}};
+    level.hasMax = 1;
+    level.maxLimit = static_cast<int64_t>((lowMv + highMv) / 2 * kUvPerMv);
+    const ev::EVTestItem other{.ref = {EvGroup::Voltage, 3}, .end = {.channel = 0}};
+
+    // Two engines' records, in pieces of their own and among records kept at once: a level above its ceiling has no
+    // samples.
+    ev::FrameRecords first;
+    ev::FrameRecords second;
+    std::vector<ev::PendingLevels> pending(2);
+    pending[0].Reset(first);
+    pending[1].Reset(second);
+    // Packet, lowest, mean and highest value of each record of `level` that stays.
+    std::vector<std::tuple<int, double, double, double>> expected;
+    size_t otherKept = 0;
+    for (int packet = 0; packet < 20'000; ++packet) {
+        if (packet % 7 == 0) {
+            ev::NewRecord record(first, level);
+            record->value = packet;
+            record.Keep(packet, record->value, record->value);
+            expected.emplace_back(packet, 0, packet, 0);
+            continue;
+        }
+        const auto [stretch, floorMv, ceilingMv] = packet % 3 == 0   ? std::tuple(low, -unbounded, lowMv - 1)
+                                                   : packet % 3 == 1 ? std::tuple(low, -unbounded, unbounded)
+                                                                     : std::tuple(high, highMv, unbounded);
+        ev::NewRecord record(first, level);
+        pending[0].Keep(record, level, packet, stretch, floorMv, ceilingMv);
+        if (const ev::LevelSummary summary = lines[0].SettledLevel(stretch, floorMv, ceilingMv); summary.count > 0) {
+            expected.emplace_back(packet, summary.lowestMv * kUvPerMv, summary.MeanMv() * kUvPerMv,
+                                  summary.highestMv * kUvPerMv);
+        }
+        ev::NewRecord another(second, other);
+        pending[1].Keep(another, other, packet, high, -unbounded, packet % 2 == 0 ? unbounded : lowMv);
+        otherKept += packet % 2 == 0 ? 1 : 0;
+    }
+    ev::WorkPool pool(3);
+    ev::PendingLevels::Settle(pending, lines, pool);
+
+    const ev::Records& kept = first[level.ref];
+    ASSERT_EQ(kept.size(), expected.size());
+    for (size_t each = 0; each < kept.size(); ++each) {
+        const auto [packet, lowest, value, highest] = expected[each];
+        ASSERT_EQ(std::pair(kept[each].packetIndex, kept[each].value), std::pair(packet, value)) << each;
+        EXPECT_EQ(kept[each].pass, kept[each].maxValue <= static_cast<double>(level.maxLimit)) << each;
+        if (packet % 7 != 0) {
+            EXPECT_EQ(std::pair(kept[each].minValue, kept[each].maxValue), std::pair(lowest, highest)) << each;
+        }
+    }
+    // Of the other engine only the levels that its bounds let in.
+    ASSERT_EQ(second[other.ref].size(), otherKept);
+    for (const ev::EVAcqRecord& record : second[other.ref]) {
+        EXPECT_EQ(record.packetIndex % 2, 0);
+        EXPECT_TRUE(record.pass);
+    }
+
+    // Nothing is left pending for the next frame.
+    ev::PendingLevels::Settle(pending, lines, pool);
+    EXPECT_EQ(kept.size(), expected.size());
 }

@@ -70,8 +70,10 @@ ev::FrameRecords RunEngine(const WAVE_DATA& frame, std::span<const ev::EVTestIte
     const std::vector<ev::LineSamples> lines = {ev::LineSamples(frame, 0), ev::LineSamples(frame, 1)};
     ev::EdgeTracker tracker(lines, {540, 900, 1260}, ev::LevelsOf(definitions), kPsPerSample);
     ev::FrameRecords records;
+    ev::PendingLevels levels;
+    levels.Reset(records);
     const std::vector<int> channels = {0, 1};
-    ev::I3cEngine engine({definitions, channels, items, tracker, records}, {.lowMv = 540, .highMv = 1260});
+    ev::I3cEngine engine({definitions, channels, items, tracker, records, levels}, {.lowMv = 540, .highMv = 1260});
     tracker.Walk(items.positions, engine);
     return records;
 }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "apicore/analysers/common/edge_tracker.h"
+#include "apicore/analysers/common/work_pool.h"
+
+namespace ev {
+
+/// Level records of one engine's frame whose levels are still to be summarised. A summary takes some passes over the
+/// samples of a stretch, and nothing that an engine measures next depends on it: so the walk over the edges keeps each
+/// record with its interval, packet and positions, and once every engine of the frame has walked, the summaries run
+/// side by side, the many records of one item included.
+class PendingLevels {
+public:
+    /// For records added to `records`, with nothing pending; the room of the last frame stays.
+    void Reset(FrameRecords& records);
+
+    /// Keeps the new record of the definition in that packet, with its levels and verdict to come from
+    /// `LineSamples::SettledLevel` of the stretch on the definition's end line within [floorMv, ceilingMv]. A stretch
+    /// without such samples drops the record.
+    void Keep(NewRecord& record, const EVTestItem& definition, int packet, Stretch stretch, double floorMv,
+              double ceilingMv);
+
+    /// Summarises what each of them holds, in pieces on the pool's threads, from the frame's `lines`; sets the levels
+    /// and verdicts, drops in order the records whose stretches had no samples, and leaves nothing pending.
+    static void Settle(std::span<PendingLevels> all, std::span<const LineSamples> lines, WorkPool& pool);
+
+private:
+    /// What the records of one definition share. An engine may hold its definitions itself, and go before its
+    /// records are settled.
+    struct Kind {
+        const EVTestItem* of;
+        EVTestItem definition;
+        double floorMv;
+        double ceilingMv;
+        size_t line = 0;  ///< in the lines being settled
+    };
+    struct Pending {
+        Stretch stretch;
+        uint32_t index;  ///< in its item's list
+        uint32_t kind;   ///< with `kDropped` once its summary had no samples
+    };
+    static constexpr uint32_t kDropped = 0x8000'0000;
+
+    uint32_t KindOf(const EVTestItem& definition, double floorMv, double ceilingMv);
+    /// Removes the records whose summaries had no samples.
+    void DropEmpty();
+
+    FrameRecords* m_records = nullptr;
+    std::vector<Kind> m_kinds;
+    uint32_t m_lastKind = 0;
+    std::vector<Pending> m_pending;
+};
+
+}  // namespace ev
