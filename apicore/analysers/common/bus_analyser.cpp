@@ -333,6 +333,9 @@ void BusAnalyser::Measure(std::span<const LineSamples> lines, std::vector<LineEd
             const std::vector<LineSamples> ownLines(lines.begin(), lines.end());
             EdgeTracker tracker(ownLines, shared, LevelsOf(own[shard].definitions), psPerSample, everyCrossing,
                                 own[shard].definitions);
+            if (FollowsOnlyItsLines()) {
+                tracker.FollowOnlyLinesOf(own[shard].definitions);
+            }
             // Marked once.
             const std::span<uint32_t> companionWords = shard == 0 ? m_decoders.CompanionWords() : std::span<uint32_t>();
             m_levelRoom[shard].Reset(own[shard].records);

@@ -138,6 +138,9 @@ protected:
     /// for all keeps a single engine. An engine that is split reads crossings only at its definitions' own lines and
     /// levels, and adds records only to its definitions' items.
     virtual int MeasuredTogether(const EVTestItem& /*definition*/) const { return 0; }
+    /// Whether an engine that is split reads nothing of a line on which none of its definitions starts or ends, and
+    /// so keeps nothing from it: its walk then passes the edges of such lines by.
+    virtual bool FollowsOnlyItsLines() const { return false; }
     /// For the accepted settings.
     virtual std::vector<ItemRow> ItemTable() const { return {m_traits.itemTable.begin(), m_traits.itemTable.end()}; }
     /// Whether a definition of an enabled item is measured under the accepted settings.

@@ -185,6 +185,18 @@ void EdgeTracker::LatchCrossingsOf(std::span<const int32_t> crossingLevelsMv) {
     }
 }
 
+void EdgeTracker::FollowOnlyLinesOf(std::span<const EVTestItem> definitions) {
+    for (Line& line : m_lines) {
+        const int channel = line.samples->Channel();
+        if (std::ranges::none_of(definitions, [channel](const EVTestItem& definition) {
+                return definition.start.channel == channel || definition.end.channel == channel;
+            })) {
+            line.nextSample = std::numeric_limits<int64_t>::max();
+            line.crossings = {};
+        }
+    }
+}
+
 void EdgeTracker::Walk(std::span<const int64_t> itemPositions, BusEngine& engine) {
     size_t item = 0;
     int64_t earliestItemSample = 0;

@@ -70,6 +70,9 @@ public:
     EdgeTracker(const EdgeTracker&) = delete;
     EdgeTracker& operator=(const EdgeTracker&) = delete;
 
+    /// Leaves the lines on which none of the definitions starts or ends where they were at the frame's start, so that
+    /// a walk passes their edges by: for an engine that reads nothing of those lines.
+    void FollowOnlyLinesOf(std::span<const EVTestItem> definitions);
     /// Items that share a position begin on successive samples.
     void Walk(std::span<const int64_t> itemPositions, BusEngine& engine);
 

@@ -20,6 +20,7 @@ private:
     CapturePlan Plan() const override;
     std::unique_ptr<BusEngine> MakeEngine(const EngineInput& input) const override;
     int MeasuredTogether(const EVTestItem& definition) const override;
+    bool FollowsOnlyItsLines() const override { return true; }
     EvSpecRows SpecRows() const override;
     PacketTable DescribePackets(const BusItems& items) const override;
 };
