@@ -342,9 +342,9 @@ void BusAnalyser::Measure(std::span<const LineSamples> lines, std::vector<LineEd
             const EngineInput input{own[shard].definitions, m_channels,         m_items,       tracker,
                                     own[shard].records,     m_levelRoom[shard], companionWords};
             tracker.Walk(m_items.positions, *MakeEngine(input));
+            // As soon as the engine has walked, on its thread and on those that engines which have finished leave free.
+            PendingLevels::Settle(std::span(m_levelRoom).subspan(shard, 1), lines, *m_pool);
         });
-        // The engines' lists hold their records in place until the summaries are in.
-        PendingLevels::Settle(std::span(m_levelRoom).first(shards.size()), lines, *m_pool);
         for (Shard& shard : own) {
             const std::span<Records> lists = shard.records.Lists();
             for (size_t slot = 0; slot < lists.size(); ++slot) {

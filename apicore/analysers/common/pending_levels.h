@@ -10,8 +10,8 @@ namespace ev {
 
 /// Level records of one engine's frame whose levels are still to be summarised. A summary takes some passes over the
 /// samples of a stretch, and nothing that an engine measures next depends on it: so the walk over the edges keeps each
-/// record with its interval, packet and positions, and once every engine of the frame has walked, the summaries run
-/// side by side, the many records of one item included.
+/// record with its interval, packet and positions, and once the engine has walked, its summaries run side by side, the
+/// many records of one item included.
 class PendingLevels {
 public:
     /// For records added to `records`, with nothing pending; the room of the last frame stays.
