@@ -32,10 +32,7 @@ EdgeDefinitions::EdgeDefinitions(std::span<const EVTestItem> definitions, const 
     }
 }
 
-std::span<const EVTestItem* const> EdgeDefinitions::Completed(const EdgeTracker& tracker) {
-    if (!m_byCompleted.empty()) {
-        return m_byCompleted[tracker.CompletedEdges()];
-    }
+std::span<const EVTestItem* const> EdgeDefinitions::Merged(const EdgeTracker& tracker) {
     m_merged.clear();
     const std::vector<const EVTestItem*>* only = nullptr;
     for (size_t line = 0; line < m_byEnd.size(); ++line) {

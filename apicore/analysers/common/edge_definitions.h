@@ -16,9 +16,17 @@ public:
     EdgeDefinitions(std::span<const EVTestItem> definitions, const EdgeTracker& tracker);
 
     /// Those whose end edge the tracker's lines complete at its sample, in the order of the definitions.
-    std::span<const EVTestItem* const> Completed(const EdgeTracker& tracker);
+    std::span<const EVTestItem* const> Completed(const EdgeTracker& tracker) {
+        if (!m_byCompleted.empty()) {
+            return m_byCompleted[tracker.CompletedEdges()];
+        }
+        return Merged(tracker);
+    }
 
 private:
+    /// The same for many lines.
+    std::span<const EVTestItem* const> Merged(const EdgeTracker& tracker);
+
     /// The lines of a bus are few, so every set of edges that they can complete at once has its list made before
     /// the walk; more lines than these merge their lists as they come.
     static constexpr size_t kMostListedLines = 4;

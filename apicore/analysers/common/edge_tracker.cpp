@@ -215,7 +215,10 @@ void EdgeTracker::Walk(std::span<const int64_t> itemPositions, BusEngine& engine
         if (edgeSample == m_sample) {
             m_completedEdges = 0;
             for (Line& line : m_lines) {
-                TakeCrossings(line);
+                // Only a tracker that latches every crossing has them listed.
+                if (m_everyCrossing) {
+                    TakeCrossings(line);
+                }
                 if (line.nextSample == m_sample) {
                     TakeEdge(line);
                 }
