@@ -929,6 +929,17 @@ int64_t LineSamples::FindPeak(Stretch stretch, Extreme extreme) const {
     return peak;
 }
 
+namespace {
+
+/// Whether a level's samples are all of one whole millivolt, or none: then every one of them is near the mean. Their
+/// mean is a whole millivolt with no deviation, and a pass that took the samples within it by their exact millivolts
+/// would leave out a flat level whose millivolts have a fraction; any samples that it took would give the same level.
+bool AllNearMean(const LevelSummary& all) {
+    return all.count == 0 || all.lowestMv == all.highestMv;
+}
+
+}  // namespace
+
 LevelSummary LineSamples::SettledLevel(Stretch stretch, double floorMv, double ceilingMv) const {
     if (stretch.Length() > kShortStretch) {
         // Millivolts grow with the code, so a sample lies within bounds exactly when its code lies within the codes of
@@ -944,10 +955,10 @@ LevelSummary LineSamples::SettledLevel(Stretch stretch, double floorMv, double c
         if (CountingPays(stretch, range)) {
             const CodeSpread spread = CountCodes(stretch, &range);
             const LevelSummary all = SummaryOf(spread, bounds);
-            return all.count == 0 ? all : SummaryOf(spread, nearMean(all));
+            return AllNearMean(all) ? all : SummaryOf(spread, nearMean(all));
         }
         const LevelSummary all = SummaryOfEach(stretch, bounds);
-        return all.count == 0 ? all : SummaryOfEach(stretch, nearMean(all));
+        return AllNearMean(all) ? all : SummaryOfEach(stretch, nearMean(all));
     }
     // A level between two edges of a fast clock has a few samples: both passes go over them once read, those of codes
     // of a byte with their millivolts from the line's tables. A sample lies within bounds exactly when its code does,
@@ -996,7 +1007,7 @@ LevelSummary LineSamples::SettledLevel(Stretch stretch, double floorMv, double c
                             .highestMv = static_cast<int>(highest)};
     };
     const LevelSummary all = summarise(floorMv, ceilingMv);
-    if (all.count == 0) {
+    if (AllNearMean(all)) {
         return all;
     }
     const double mean = all.MeanMv();

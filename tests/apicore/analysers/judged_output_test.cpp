@@ -458,10 +458,15 @@ TEST(JudgedOutput, AFlatLevelIsAllNearItsMean) {
                 FrameBuilder(500, 100'000'000).Codes(0, std::vector<int>(500, code), voltsPerDiv).Build();
             const ev::LineSamples line(frame, 0);
             const int millivolts = static_cast<int>(line.MillivoltsAt(0));
-            const ev::LevelSummary summary = line.SummariseNearMean({10, 410});
-            EXPECT_EQ(std::tuple(summary.count, summary.sumMv, summary.lowestMv, summary.highestMv),
-                      std::tuple(400, 400 * int64_t{millivolts}, millivolts, millivolts))
-                << voltsPerDiv << " V/div, code " << code << ", " << line.MillivoltsAt(0) << " mV";
+            // Settled levels too, of a fast clock's few samples and of a slow one's many.
+            for (const auto& [how, summary, length] :
+                 {std::tuple("near the mean", line.SummariseNearMean({10, 410}), 400),
+                  std::tuple("settled", line.SettledLevel({10, 410}), 400),
+                  std::tuple("settled, short", line.SettledLevel({10, 30}), 20)}) {
+                EXPECT_EQ(std::tuple(summary.count, summary.sumMv, summary.lowestMv, summary.highestMv),
+                          std::tuple(length, length * int64_t{millivolts}, millivolts, millivolts))
+                    << how << ", " << voltsPerDiv << " V/div, code " << code << ", " << line.MillivoltsAt(0) << " mV";
+            }
         }
     }
 }
@@ -506,8 +511,11 @@ TEST(JudgedOutput, SettledLevelsAndLastCrossingsAreThoseOfEachSample) {
             int64_t kept = 0;
             int lowest = INT_MAX;
             int highest = INT_MIN;
+            // A level all of one whole millivolt keeps every sample, whatever their fractions.
+            const bool flat =
+                std::ranges::all_of(within, [&](const auto& each) { return each.second == within[0].second; });
             for (const auto& [exact, millivolts] : within) {
-                if (exact >= mean - deviation && exact <= mean + deviation) {
+                if (flat || (exact >= mean - deviation && exact <= mean + deviation)) {
                     ++count;
                     kept += millivolts;
                     lowest = std::min(lowest, millivolts);
