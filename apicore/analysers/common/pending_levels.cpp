@@ -14,15 +14,25 @@ void PendingLevels::Reset(FrameRecords& records) {
 
 void PendingLevels::Keep(NewRecord& record, const EVTestItem& definition, int packet, Stretch stretch, double floorMv,
                          double ceilingMv) {
+    Add(record, definition, packet, stretch, false, floorMv, ceilingMv);
+}
+
+void PendingLevels::KeepNearMean(NewRecord& record, const EVTestItem& definition, int packet, Stretch stretch) {
+    Add(record, definition, packet, stretch, true, -LineSamples::kUnboundedMv, LineSamples::kUnboundedMv);
+}
+
+void PendingLevels::Add(NewRecord& record, const EVTestItem& definition, int packet, Stretch stretch, bool nearMean,
+                        double floorMv, double ceilingMv) {
     record.KeepUnjudged(packet);
     // The record is the last of its list until another is made.
     const size_t index = (*m_records)[definition.ref].size() - 1;
-    m_pending.push_back({stretch, static_cast<uint32_t>(index), KindOf(definition, floorMv, ceilingMv)});
+    m_pending.push_back({stretch, static_cast<uint32_t>(index), KindOf(definition, nearMean, floorMv, ceilingMv)});
 }
 
-uint32_t PendingLevels::KindOf(const EVTestItem& definition, double floorMv, double ceilingMv) {
+uint32_t PendingLevels::KindOf(const EVTestItem& definition, bool nearMean, double floorMv, double ceilingMv) {
     const auto same = [&](const Kind& kind) {
-        return kind.of == &definition && kind.floorMv == floorMv && kind.ceilingMv == ceilingMv;
+        return kind.of == &definition && kind.nearMean == nearMean && kind.floorMv == floorMv &&
+               kind.ceilingMv == ceilingMv;
     };
     // Mostly the one before.
     if (m_lastKind < m_kinds.size() && same(m_kinds[m_lastKind])) {
@@ -30,7 +40,7 @@ uint32_t PendingLevels::KindOf(const EVTestItem& definition, double floorMv, dou
     }
     m_lastKind = static_cast<uint32_t>(std::ranges::find_if(m_kinds, same) - m_kinds.begin());
     if (m_lastKind == m_kinds.size()) {
-        m_kinds.push_back({&definition, definition, floorMv, ceilingMv});
+        m_kinds.push_back({&definition, definition, nearMean, floorMv, ceilingMv});
     }
     return m_lastKind;
 }
@@ -65,9 +75,12 @@ void PendingLevels::Settle(std::span<PendingLevels> all, std::span<const LineSam
         for (size_t each = piece.first; each < piece.end; ++each) {
             Pending& pending = levels.m_pending[each];
             const Kind& kind = levels.m_kinds[pending.kind];
-            const LevelSummary level = kind.line < own.size()
-                                           ? own[kind.line].SettledLevel(pending.stretch, kind.floorMv, kind.ceilingMv)
-                                           : LevelSummary();
+            LevelSummary level;
+            if (kind.line < own.size()) {
+                const LineSamples& line = own[kind.line];
+                level = kind.nearMean ? line.SummariseNearMean(pending.stretch)
+                                      : line.SettledLevel(pending.stretch, kind.floorMv, kind.ceilingMv);
+            }
             if (level.count == 0) {
                 pending.kind |= kDropped;
                 dropsAny = true;
@@ -112,6 +125,16 @@ void PendingLevels::DropEmpty() {
         }
         list.resize(kept);
         first = end;
+    }
+}
+
+void MeasureLevelNearMean(const EdgeTracker& tracker, const EVTestItem& definition, NewRecord& record, int packet,
+                          PendingLevels& levels) {
+    // As the tracker measures a level, but for the summary.
+    const int channel = definition.end.channel;
+    const Stretch stretch = tracker.EndedStretch(channel);
+    if (tracker.SawWholeStretch(channel) && stretch.Length() > 0 && tracker.MeasureInterval(definition, *record)) {
+        levels.KeepNearMean(record, definition, packet, stretch);
     }
 }
 

@@ -12,7 +12,10 @@ namespace ev {
 /// samples of a stretch, and nothing that an engine measures next depends on it: so the walk over the edges keeps each
 /// record with its interval, packet and positions, and once the engine has walked, its summaries run side by side, the
 /// many records of one item included.
-class PendingLevels {
+///
+/// Each engine's thread adds to its own while it walks: they lie a cache line apart, so that the threads of engines
+/// side by side do not stall each other's writes.
+class alignas(64) PendingLevels {
 public:
     /// For records added to `records`, with nothing pending; the room of the last frame stays.
     void Reset(FrameRecords& records);
@@ -22,6 +25,8 @@ public:
     /// without such samples drops the record.
     void Keep(NewRecord& record, const EVTestItem& definition, int packet, Stretch stretch, double floorMv,
               double ceilingMv);
+    /// The same with the levels from `LineSamples::SummariseNearMean` of the stretch.
+    void KeepNearMean(NewRecord& record, const EVTestItem& definition, int packet, Stretch stretch);
 
     /// Summarises what each of them holds, in pieces on the pool's threads, from the frame's `lines`; sets the levels
     /// and verdicts, drops in order the records whose stretches had no samples, and leaves nothing pending.
@@ -33,6 +38,7 @@ private:
     struct Kind {
         const EVTestItem* of;
         EVTestItem definition;
+        bool nearMean;  ///< else settled within the bounds
         double floorMv;
         double ceilingMv;
         size_t line = 0;  ///< in the lines being settled
@@ -44,7 +50,9 @@ private:
     };
     static constexpr uint32_t kDropped = 0x8000'0000;
 
-    uint32_t KindOf(const EVTestItem& definition, double floorMv, double ceilingMv);
+    void Add(NewRecord& record, const EVTestItem& definition, int packet, Stretch stretch, bool nearMean,
+             double floorMv, double ceilingMv);
+    uint32_t KindOf(const EVTestItem& definition, bool nearMean, double floorMv, double ceilingMv);
     /// Removes the records whose summaries had no samples.
     void DropEmpty();
 
@@ -53,5 +61,10 @@ private:
     uint32_t m_lastKind = 0;
     std::vector<Pending> m_pending;
 };
+
+/// `EdgeTracker::MeasureLevel` of the definition into its new record, kept in that packet, with the summary of its
+/// levels left to `levels`.
+void MeasureLevelNearMean(const EdgeTracker& tracker, const EVTestItem& definition, NewRecord& record, int packet,
+                          PendingLevels& levels);
 
 }  // namespace ev

@@ -63,9 +63,7 @@ void I2sEngine::MeasureTiming(const EVTestItem& definition) {
 
 void I2sEngine::MeasureLevel(const EVTestItem& definition) {
     NewRecord record(m_input.records, definition);
-    if (m_tracker.MeasureLevel(definition, *record)) {
-        record.Keep(m_word, record->minValue, record->maxValue);
-    }
+    MeasureLevelNearMean(m_tracker, definition, record, m_word, m_input.levels);
 }
 
 }  // namespace ev

@@ -87,9 +87,7 @@ void PdmEngine::MeasureTiming(const EVTestItem& definition) {
 
 void PdmEngine::MeasureLevel(const EVTestItem& definition) {
     NewRecord record(m_input.records, definition);
-    if (m_tracker.MeasureLevel(definition, *record)) {
-        record.Keep(0, record->minValue, record->maxValue);
-    }
+    MeasureLevelNearMean(m_tracker, definition, record, 0, m_input.levels);
 }
 
 }  // namespace ev
