@@ -19,6 +19,8 @@ private:
     CapturePlan Plan() const override;
     std::unique_ptr<BusEngine> MakeEngine(const EngineInput& input) const override;
     int MeasuredTogether(const EVTestItem& definition) const override;
+    /// What the engine keeps of SCK and WS serves only definitions on those lines.
+    bool FollowsOnlyItsLines() const override { return true; }
     EvSpecRows SpecRows() const override { return I2sSpecRows(); }
     PacketTable DescribePackets(const BusItems& items) const override;
     QString AcquisitionText(bool freeRun) const override;

@@ -20,6 +20,8 @@ private:
     CapturePlan Plan() const override;
     std::unique_ptr<BusEngine> MakeEngine(const EngineInput& input) const override;
     int MeasuredTogether(const EVTestItem& definition) const override;
+    /// The engine reads the clock only for definitions that start or end on it.
+    bool FollowsOnlyItsLines() const override { return true; }
     std::vector<ItemRow> ItemTable() const override;
     EvSpecRows SpecRows() const override;
     PacketTable DescribePackets(const BusItems& items) const override;
