@@ -369,7 +369,7 @@ void BusAnalyser::FindSharedCrossings(std::span<const LineSamples> lines, std::s
                                       std::vector<FoundEdges::BeforeEdges>& found) const {
     found.resize(lines.size());
     // Pieces of a line's edges, each searched on a thread.
-    constexpr size_t kEdgesAPiece = 65'536;
+    constexpr size_t kEdgesAPiece = 8'192;
     std::vector<std::pair<size_t, size_t>> pieces;
     for (size_t line = 0; line < lines.size(); ++line) {
         found[line].levelsMv = LevelsOnLine(definitions, lines[line].Channel());
