@@ -175,15 +175,35 @@ std::unique_ptr<WFM_LIST> BusAnalyser::PrepareWaves(const WAVE_DATA& frame, cons
 bool BusAnalyser::DecodeBus(const WFM_LIST& waves, const CtrlPanelParam&, const StopFlag& stop) {
     const CapturePlan plan = Plan();
     m_acquisitionsBeforeDecode = m_replayAcquisition >= 0 ? m_replayAcquisition : std::max(m_store.acqCount, 0);
-    auto items = m_sampleRate > 0 ? m_decoders.Run(plan.decodeEntries, waves, m_sampleRate, stop, plan.engineEntry,
-                                                   plan.companionEntry)
-                                  : std::nullopt;
+    std::optional<BusItems> items;
+    DecodeBeside([&] {
+        if (m_sampleRate > 0) {
+            items =
+                m_decoders.Run(plan.decodeEntries, waves, m_sampleRate, stop, plan.engineEntry, plan.companionEntry);
+        }
+    });
     if (items) {
         m_items = std::move(*items);
     } else {
         m_digitised.reset();
     }
     return items.has_value();
+}
+
+void BusAnalyser::DecodeBeside(const std::function<void()>& decode) {
+    // A tracker that latches every crossing takes them from the lists; a split frame's engines find them after the
+    // decode, for the levels of their own lines.
+    const std::vector<LineSamples> lines = m_digitised && m_traits.latch == CrossingLatch::AtEdges
+                                               ? LinesOf(m_digitised->frame)
+                                               : std::vector<LineSamples>();
+    const std::span<const EVTestItem> definitions = MeasuredDefinitions(m_definitionRoom);
+    if (lines.empty() || !Shards(definitions, m_digitised->edges).empty()) {
+        decode();
+        return;
+    }
+    FindSharedCrossings(lines, m_digitised->edges, definitions, m_trackerRoom.beforeEdges, LevelsOf(definitions),
+                        &decode);
+    m_digitised->crossingsBeforeEdges = true;
 }
 
 bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool freeRun) {
@@ -211,7 +231,7 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
         // Nothing to measure: the test counts, with no values.
     } else if (digitised) {
         Measure(lines, std::move(digitised->edges), std::move(digitised->crossings), digitised->levelsMv,
-                PicosecondsPerSample(frame.sampleRate), measured);
+                PicosecondsPerSample(frame.sampleRate), measured, digitised->crossingsBeforeEdges);
     } else {
         Measure(lines, {}, {}, {}, PicosecondsPerSample(frame.sampleRate), measured);
     }
@@ -256,7 +276,7 @@ std::span<const EVTestItem> BusAnalyser::MeasuredDefinitions(std::vector<EVTestI
 
 void BusAnalyser::Measure(std::span<const LineSamples> lines, std::vector<LineEdges> edges,
                           std::vector<std::vector<LevelCrossing>> crossings, std::span<const int32_t> crossingLevelsMv,
-                          int64_t psPerSample, FrameRecords& records) const {
+                          int64_t psPerSample, FrameRecords& records, bool crossingsBeforeEdges) const {
     if (m_items.codes.empty()) {
         return;
     }
@@ -302,7 +322,11 @@ void BusAnalyser::Measure(std::span<const LineSamples> lines, std::vector<LineEd
     const std::vector<std::vector<size_t>> shards = Shards(definitions, edges);
     m_levelRoom.resize(std::max<size_t>(shards.size(), 1));
     if (shards.size() <= 1) {
-        EdgeTracker tracker(lines, found, levelsMv, psPerSample, everyCrossing);
+        FoundEdges single = found;
+        if (crossingsBeforeEdges) {
+            single.beforeEdges = m_trackerRoom.beforeEdges;
+        }
+        EdgeTracker tracker(lines, single, levelsMv, psPerSample, everyCrossing);
         m_levelRoom[0].Reset(records);
         tracker.Walk(m_items.positions, *MakeEngine({definitions, m_channels, m_items, tracker, records, m_levelRoom[0],
                                                      m_decoders.CompanionWords()}));
@@ -366,26 +390,33 @@ void BusAnalyser::Measure(std::span<const LineSamples> lines, std::vector<LineEd
 
 void BusAnalyser::FindSharedCrossings(std::span<const LineSamples> lines, std::span<const LineEdges> edges,
                                       std::span<const EVTestItem> definitions,
-                                      std::vector<FoundEdges::BeforeEdges>& found) const {
+                                      std::vector<FoundEdges::BeforeEdges>& found, std::span<const int32_t> everyLine,
+                                      const std::function<void()>* alongside) const {
     found.resize(lines.size());
     // Pieces of a line's edges, each searched on a thread.
     constexpr size_t kEdgesAPiece = 8'192;
     std::vector<std::pair<size_t, size_t>> pieces;
     for (size_t line = 0; line < lines.size(); ++line) {
-        found[line].levelsMv = LevelsOnLine(definitions, lines[line].Channel());
+        found[line].levelsMv = everyLine.empty() ? LevelsOnLine(definitions, lines[line].Channel())
+                                                 : std::vector<int32_t>(everyLine.begin(), everyLine.end());
         const size_t count = edges[line].samples.size();
         found[line].crossings.resize(count * found[line].levelsMv.size());
         for (size_t first = 0; first < count && !found[line].levelsMv.empty(); first += kEdgesAPiece) {
             pieces.emplace_back(line, first);
         }
     }
-    m_pool->ForEach(pieces.size(), [&](size_t piece) {
+    const std::function<void(size_t)> search = [&](size_t piece) {
         const auto [line, first] = pieces[piece];
         // A line's samples are read by one thread.
         const LineSamples own = lines[line];
         FindCrossingsBeforeEdges(own, edges[line], first, std::min(first + kEdgesAPiece, edges[line].samples.size()),
                                  found[line]);
-    });
+    };
+    if (alongside != nullptr) {
+        m_pool->ForEach(pieces.size(), search, *alongside);
+    } else {
+        m_pool->ForEach(pieces.size(), search);
+    }
 }
 
 std::vector<std::vector<size_t>> BusAnalyser::Shards(std::span<const EVTestItem> definitions,

@@ -175,18 +175,25 @@ private:
     std::span<const EVTestItem> MeasuredDefinitions(std::vector<EVTestItem>& room) const;
     /// Finds the edges of the lines unless they are given, and the crossings of a bus that latches every crossing
     /// unless they are given for the levels of the definitions. Adds to `records`, whose lists are emptied.
+    /// A single engine takes the crossings before the edges from the tracker room's when `crossingsBeforeEdges` says
+    /// that they are found there.
     void Measure(std::span<const LineSamples> lines, std::vector<LineEdges> edges,
                  std::vector<std::vector<LevelCrossing>> crossings, std::span<const int32_t> crossingLevelsMv,
-                 int64_t psPerSample, FrameRecords& records) const;
+                 int64_t psPerSample, FrameRecords& records, bool crossingsBeforeEdges = false) const;
     /// The definitions of each engine that measures the frame, as places in `definitions`; one list or none for a
     /// single engine.
     std::vector<std::vector<size_t>> Shards(std::span<const EVTestItem> definitions,
                                             std::span<const LineEdges> edges) const;
-    /// Where each line crossed the levels of the definitions' points on it before each of its edges, found once for
-    /// all engines, on the pool's threads, into lists that keep their room.
+    /// Where each line crossed the levels of the definitions' points on it before each of its edges, or all of
+    /// `everyLine` where given, found once for all engines, on the pool's threads, into lists that keep their room.
+    /// The caller runs `alongside` meanwhile, if given.
     void FindSharedCrossings(std::span<const LineSamples> lines, std::span<const LineEdges> edges,
-                             std::span<const EVTestItem> definitions,
-                             std::vector<FoundEdges::BeforeEdges>& found) const;
+                             std::span<const EVTestItem> definitions, std::vector<FoundEdges::BeforeEdges>& found,
+                             std::span<const int32_t> everyLine = {},
+                             const std::function<void()>* alongside = nullptr) const;
+    /// Runs the decode, while the pool's threads find for a single engine the crossings before the digitised frame's
+    /// edges: its walk cannot begin before the decode ends.
+    void DecodeBeside(const std::function<void()>& decode);
     std::optional<ItemRef> FindItem(int item) const;
     /// Those held, or else those of its file: no records when the file cannot be read, and nothing when it is damaged.
     std::optional<Records> ReadSpillFile(int acquisition, ItemRef item);
@@ -213,6 +220,8 @@ private:
         std::vector<LineEdges> edges;
         std::vector<int32_t> levelsMv;
         std::vector<std::vector<LevelCrossing>> crossings;  ///< by line; none when not found
+        /// Those before each edge at the definitions' levels are in the tracker room.
+        bool crossingsBeforeEdges = false;
     };
     std::optional<Digitised> m_digitised;
 

@@ -37,10 +37,19 @@ bool WorkPool::RunPieces(Loop& loop) {
 }
 
 void WorkPool::ForEach(size_t count, const std::function<void(size_t)>& piece) {
-    if (count == 0) {
-        return;
-    }
-    if (count == 1 || m_threads.empty()) {
+    Run(count, piece, nullptr);
+}
+
+void WorkPool::ForEach(size_t count, const std::function<void(size_t)>& piece, const std::function<void()>& alongside) {
+    Run(count, piece, &alongside);
+}
+
+void WorkPool::Run(size_t count, const std::function<void(size_t)>& piece, const std::function<void()>* alongside) {
+    // A single piece is handed to a thread of the pool only when the caller has its own work meanwhile.
+    if (count == 0 || m_threads.empty() || (count == 1 && alongside == nullptr)) {
+        if (alongside != nullptr) {
+            (*alongside)();
+        }
         for (size_t index = 0; index < count; ++index) {
             piece(index);
         }
@@ -54,8 +63,12 @@ void WorkPool::ForEach(size_t count, const std::function<void(size_t)>& piece) {
         m_loops.push_back(loop);
     }
     // No more threads are woken than there are pieces for them.
-    for (size_t woken = 1; woken < std::min(count, m_threads.size() + 1); ++woken) {
+    const size_t helpers = std::min(alongside != nullptr ? count : count - 1, m_threads.size());
+    for (size_t woken = 0; woken < helpers; ++woken) {
         m_work.notify_one();
+    }
+    if (alongside != nullptr) {
+        (*alongside)();
     }
     RunPieces(*loop);
     std::unique_lock lock(m_mutex);

@@ -34,6 +34,9 @@ public:
     /// Calls `piece` once with each of 0 to `count` - 1, in no particular order and on any of the threads, and returns
     /// when every call has returned. A piece must not throw.
     void ForEach(size_t count, const std::function<void(size_t)>& piece);
+    /// The same while the caller runs `alongside`: the pool's threads take the pieces meanwhile, and the caller those
+    /// that are left once it has returned. For work that must stay on the caller's thread.
+    void ForEach(size_t count, const std::function<void(size_t)>& piece, const std::function<void()>& alongside);
 
 private:
     struct Loop {
@@ -45,6 +48,7 @@ private:
 
     /// Runs pieces of the loop until none is left to take; whether it ran the last one to finish.
     static bool RunPieces(Loop& loop);
+    void Run(size_t count, const std::function<void(size_t)>& piece, const std::function<void()>* alongside);
     void Serve();
 
     std::mutex m_mutex;

@@ -183,12 +183,14 @@ QString DigestOfRun(EvProtocolId bus, const std::vector<WAVE_DATA>& frames,
     return DigestOfOutputs(bench, work.path());
 }
 
-/// By a single engine; the definitions split among as many engines as their bus allows must give the same.
+/// By a single engine on the caller's thread alone; the same engine with other threads searching the lines while the
+/// decoder runs, and the definitions split among as many engines as their bus allows, must give the same.
 QString JudgeAndDigest(EvProtocolId bus, const std::vector<WAVE_DATA>& frames,
                        const std::function<void(BusBench&)>& prepare = {}) {
     ev::WorkPool alone(0);
     ev::WorkPool several(3);
     const QString single = DigestOfRun(bus, frames, prepare, alone, ev::BusAnalyser::kValuesAnEngine);
+    EXPECT_EQ(DigestOfRun(bus, frames, prepare, several, SIZE_MAX), single) << "beside the decode";
     EXPECT_EQ(DigestOfRun(bus, frames, prepare, several, 1), single) << "split among engines";
     return single;
 }

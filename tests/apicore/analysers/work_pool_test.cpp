@@ -21,6 +21,30 @@ TEST(WorkPool, RunsEveryPieceOnce) {
     }
 }
 
+// Work alongside a loop runs once on the caller's thread, and the pieces each once, also when the pool has no threads
+// to take them meanwhile.
+TEST(WorkPool, RunsWorkAlongsideALoopOnTheCaller) {
+    for (const int threads : {0, 2}) {
+        ev::WorkPool pool(threads);
+        for (const size_t count : {size_t{0}, size_t{1}, size_t{5}}) {
+            std::vector<std::atomic<int>> calls(count);
+            int alongside = 0;
+            std::thread::id alongsideThread;
+            pool.ForEach(
+                count, [&](size_t index) { ++calls[index]; },
+                [&] {
+                    ++alongside;
+                    alongsideThread = std::this_thread::get_id();
+                });
+            EXPECT_EQ(alongside, 1);
+            EXPECT_EQ(alongsideThread, std::this_thread::get_id());
+            for (size_t index = 0; index < count; ++index) {
+                EXPECT_EQ(calls[index].load(), 1) << threads << " threads, piece " << index << " of " << count;
+            }
+        }
+    }
+}
+
 // A piece may run a loop of its own, and loops of several callers at once all end, even with every thread busy.
 TEST(WorkPool, LoopsWithinLoopsAndFromSeveralThreadsEnd) {
     ev::WorkPool pool(2);
