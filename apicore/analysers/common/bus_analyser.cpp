@@ -319,6 +319,12 @@ void BusAnalyser::Measure(std::span<const LineSamples> lines, std::vector<LineEd
     }
     const FoundEdges found{.edges = edges, .crossings = crossings, .crossingLevelsMv = levelsMv};
 
+    if (const std::vector<EdgeTracker::Leg> legs = Legs(edges, lines.front().Count()); !legs.empty()) {
+        MeasureLegs(lines, found, definitions, legs, psPerSample, records);
+        m_trackerRoom.edges = std::move(edges);
+        m_trackerRoom.crossings = std::move(crossings);
+        return;
+    }
     const std::vector<std::vector<size_t>> shards = Shards(definitions, edges);
     m_levelRoom.resize(std::max<size_t>(shards.size(), 1));
     if (shards.size() <= 1) {
@@ -419,8 +425,90 @@ void BusAnalyser::FindSharedCrossings(std::span<const LineSamples> lines, std::s
     }
 }
 
-std::vector<std::vector<size_t>> BusAnalyser::Shards(std::span<const EVTestItem> definitions,
-                                                     std::span<const LineEdges> edges) const {
+void BusAnalyser::MeasureLegs(std::span<const LineSamples> lines, const FoundEdges& found,
+                              std::span<const EVTestItem> definitions, std::span<const EdgeTracker::Leg> legs,
+                              int64_t psPerSample, FrameRecords& records) const {
+    // The first leg fills the frame's lists, with the room of the last frame; the others fill lists kept from frame to
+    // frame.
+    m_legRoom.resize(legs.size() - 1);
+    const auto recordsOf = [&](size_t leg) -> FrameRecords& { return leg == 0 ? records : m_legRoom[leg - 1]; };
+    m_levelRoom.resize(legs.size());
+    m_pool->ForEach(legs.size(), [&](size_t leg) {
+        FrameRecords& own = recordsOf(leg);
+        if (leg > 0) {
+            for (Records& list : own.Lists()) {
+                list.clear();
+            }
+        }
+        // A line's samples are read by one thread.
+        const std::vector<LineSamples> ownLines(lines.begin(), lines.end());
+        EdgeTracker tracker(ownLines, found, LevelsOf(definitions), psPerSample, false, definitions);
+        if (FollowsOnlyItsLines()) {
+            tracker.FollowOnlyLinesOf(definitions);
+        }
+        m_levelRoom[leg].Reset(own);
+        const EngineInput input{definitions, m_channels, m_items, tracker, own, m_levelRoom[leg]};
+        tracker.Walk(m_items.positions, *MakeEngine(input), legs[leg]);
+        PendingLevels::Settle(std::span(m_levelRoom).subspan(leg, 1), lines, *m_pool);
+    });
+    // Each item's records in the order of the frame.
+    std::vector<size_t> filled;
+    for (size_t leg = 1; leg < legs.size(); ++leg) {
+        const std::span<Records> lists = m_legRoom[leg - 1].Lists();
+        for (size_t slot = 0; slot < lists.size(); ++slot) {
+            if (!lists[slot].empty() && std::ranges::find(filled, slot) == filled.end()) {
+                filled.push_back(slot);
+            }
+        }
+    }
+    m_pool->ForEach(filled.size(), [&](size_t each) {
+        const size_t slot = filled[each];
+        Records& list = records[ItemRef::OfSlot(static_cast<int>(slot))];
+        for (size_t leg = 1; leg < legs.size(); ++leg) {
+            const std::span<Records> lists = m_legRoom[leg - 1].Lists();
+            if (slot < lists.size()) {
+                list.insert(list.end(), lists[slot].begin(), lists[slot].end());
+            }
+        }
+    });
+}
+
+std::vector<EdgeTracker::Leg> BusAnalyser::Legs(std::span<const LineEdges> edges, int64_t sampleCount) const {
+    const std::vector<uint32_t>& codes = m_items.codes;
+    const std::vector<int64_t>& positions = m_items.positions;
+    const size_t mostLegs = m_traits.latch == CrossingLatch::AtEdges ? MostEngines(edges) : 0;
+    if (mostLegs <= 1 || std::ranges::none_of(codes, [this](uint32_t code) { return BeginsAfresh(code); })) {
+        return {};
+    }
+    // Where the walk meets each item: items that share a position begin on successive samples.
+    std::vector<int64_t> itemSamples(positions.size());
+    for (size_t item = 0; item < positions.size(); ++item) {
+        itemSamples[item] = item > 0 ? std::max(positions[item], itemSamples[item - 1] + 1) : positions[item];
+    }
+    // The legs take about as many edges of the busiest line each.
+    const auto busiest = std::ranges::max_element(edges, {}, [](const LineEdges& line) { return line.samples.size(); });
+    const std::vector<int64_t>& busiestEdges = busiest->samples;
+    if (busiestEdges.empty()) {
+        return {};
+    }
+    std::vector<EdgeTracker::Leg> legs{{.firstItem = 0}};
+    for (size_t leg = 1; leg < mostLegs; ++leg) {
+        const int64_t from = busiestEdges[leg * busiestEdges.size() / mostLegs];
+        auto item = static_cast<size_t>(std::ranges::lower_bound(itemSamples, from) - itemSamples.begin());
+        item = std::max(item, legs.back().firstItem + 1);
+        while (item < codes.size() && !BeginsAfresh(codes[item])) {
+            ++item;
+        }
+        if (item >= codes.size() || itemSamples[item] >= sampleCount) {
+            break;
+        }
+        legs.back().endSample = itemSamples[item];
+        legs.push_back({.firstItem = item});
+    }
+    return legs.size() > 1 ? legs : std::vector<EdgeTracker::Leg>();
+}
+
+size_t BusAnalyser::MostEngines(std::span<const LineEdges> edges) const {
     size_t values = std::accumulate(m_recordCounts.begin(), m_recordCounts.end(), size_t{0});
     if (values == 0) {
         // The first frame of a run, of which a value an edge is as good a guess as any.
@@ -428,7 +516,12 @@ std::vector<std::vector<size_t>> BusAnalyser::Shards(std::span<const EVTestItem>
             values += line.samples.size();
         }
     }
-    const size_t mostShards = std::min(static_cast<size_t>(m_pool->Width()), values / m_valuesAnEngine);
+    return std::min(static_cast<size_t>(m_pool->Width()), values / m_valuesAnEngine);
+}
+
+std::vector<std::vector<size_t>> BusAnalyser::Shards(std::span<const EVTestItem> definitions,
+                                                     std::span<const LineEdges> edges) const {
+    const size_t mostShards = MostEngines(edges);
     if (mostShards <= 1) {
         return {};
     }

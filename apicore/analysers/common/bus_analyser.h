@@ -141,6 +141,11 @@ protected:
     /// Whether an engine that is split reads nothing of a line on which none of its definitions starts or ends, and
     /// so keeps nothing from it: its walk then passes the edges of such lines by.
     virtual bool FollowsOnlyItsLines() const { return false; }
+    /// Whether the bus's engine, at a decoded item of this code, keeps nothing of what came before but what it learns
+    /// from the items themselves: a long frame is then split into stretches that begin at such items, each walked by
+    /// an engine of its own that is told of the items before its stretch but not of their edges. Such an engine marks
+    /// nothing for display and does nothing at the frame's end.
+    virtual bool BeginsAfresh(uint32_t /*itemCode*/) const { return false; }
     /// For the accepted settings.
     virtual std::vector<ItemRow> ItemTable() const { return {m_traits.itemTable.begin(), m_traits.itemTable.end()}; }
     /// Whether a definition of an enabled item is measured under the accepted settings.
@@ -184,6 +189,16 @@ private:
     /// single engine.
     std::vector<std::vector<size_t>> Shards(std::span<const EVTestItem> definitions,
                                             std::span<const LineEdges> edges) const;
+    /// At most this many engines for a frame with this many edges.
+    size_t MostEngines(std::span<const LineEdges> edges) const;
+    /// The legs of the walks of engines that measure a stretch of the frame each, in the order of the frame; none
+    /// unless the frame is split so.
+    std::vector<EdgeTracker::Leg> Legs(std::span<const LineEdges> edges, int64_t sampleCount) const;
+    /// Each engine walks its leg of the frame for every definition, into lists of its own that are then joined in the
+    /// order of the legs.
+    void MeasureLegs(std::span<const LineSamples> lines, const FoundEdges& found,
+                     std::span<const EVTestItem> definitions, std::span<const EdgeTracker::Leg> legs,
+                     int64_t psPerSample, FrameRecords& records) const;
     /// Where each line crossed the levels of the definitions' points on it before each of its edges, or all of
     /// `everyLine` where given, found once for all engines, on the pool's threads, into lists that keep their room.
     /// The caller runs `alongside` meanwhile, if given.
@@ -231,6 +246,7 @@ private:
     std::vector<size_t> m_recordCounts;  ///< by slot
     mutable TrackerRoom m_trackerRoom;
     mutable std::vector<PendingLevels> m_levelRoom;  ///< by engine
+    mutable std::vector<FrameRecords> m_legRoom;     ///< by leg, but for the first, which fills the frame's lists
     DigitiserRoom m_digitiserRoom;
     /// For the definitions measured, when they are not all of the store's.
     mutable std::vector<EVTestItem> m_definitionRoom;

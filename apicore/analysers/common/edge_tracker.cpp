@@ -197,14 +197,27 @@ void EdgeTracker::FollowOnlyLinesOf(std::span<const EVTestItem> definitions) {
     }
 }
 
-void EdgeTracker::Walk(std::span<const int64_t> itemPositions, BusEngine& engine) {
+void EdgeTracker::Walk(std::span<const int64_t> itemPositions, BusEngine& engine, const Leg& leg) {
     size_t item = 0;
     int64_t earliestItemSample = 0;
+    for (; item < leg.firstItem && item < itemPositions.size(); ++item) {
+        m_sample = std::max(itemPositions[item], earliestItemSample);
+        engine.OnItem(item);
+        earliestItemSample = m_sample + 1;
+    }
+    if (leg.firstItem > 0) {
+        const int64_t first =
+            item < itemPositions.size() ? std::max(itemPositions[item], earliestItemSample) : m_sampleCount;
+        for (Line& line : m_lines) {
+            PassEdgesBefore(line, first);
+        }
+    }
+    const int64_t endSample = std::min(leg.endSample, m_sampleCount);
     for (;;) {
         const int64_t edgeSample = NextEdgeSample();
         const int64_t itemSample =
             item < itemPositions.size() ? std::max(itemPositions[item], earliestItemSample) : m_sampleCount;
-        if (std::min(edgeSample, itemSample) >= m_sampleCount) {
+        if (std::min(edgeSample, itemSample) >= endSample) {
             break;
         }
         m_sample = std::min(edgeSample, itemSample);
@@ -226,8 +239,74 @@ void EdgeTracker::Walk(std::span<const int64_t> itemPositions, BusEngine& engine
             engine.OnEdges();
         }
     }
-    m_sample = m_sampleCount - 1;
-    engine.Finish();
+    if (endSample == m_sampleCount) {
+        m_sample = m_sampleCount - 1;
+        engine.Finish();
+    }
+}
+
+void EdgeTracker::PassEdgesBefore(Line& line, int64_t sample) {
+    // A line without edges, or one passed by, stays as it was at the frame's start.
+    if (line.nextSample == std::numeric_limits<int64_t>::max()) {
+        return;
+    }
+    const std::vector<int64_t>& samples = line.edges->samples;
+    const auto taken = static_cast<size_t>(std::ranges::lower_bound(samples, sample) - samples.begin());
+    if (taken == 0) {
+        return;
+    }
+    line.nextEdge = taken;
+    line.nextSample = NextSampleOf(line);
+    const Edge last = line.edges->DirectionOf(taken - 1);
+    line.high = last == Edge::Rising;
+    line.ended = {taken >= 2 ? samples[taken - 2] : 0, samples[taken - 1]};
+    if (m_everyCrossing || line.latched.empty()) {
+        return;
+    }
+    // At each edge a level's latch in the edge's direction takes the crossing before it, or, without one, the latest
+    // of the other direction: so the latest of either direction is the crossing before the newest edge that had one,
+    // as far as that edge. The latches of the last four edges are all that is left of them.
+    constexpr size_t kEdgesLatched = 4;
+    const size_t levels = line.latched.size();
+    std::vector<std::array<std::optional<double>, kEdgesLatched>> latestAt(levels);
+    std::vector<std::optional<double>> crossings(levels);
+    const size_t oldest = taken >= kEdgesLatched ? taken - kEdgesLatched : 0;
+    size_t open = taken >= kEdgesLatched ? levels : 0;  ///< levels whose latch at the oldest edge is not known yet
+    for (size_t edge = taken; edge-- > 0 && (edge + kEdgesLatched >= taken || open > 0);) {
+        CrossingsBefore(line, edge, crossings);
+        for (size_t level = 0; level < levels; ++level) {
+            if (!crossings[level]) {
+                continue;
+            }
+            for (size_t back = 0; back < kEdgesLatched && back < taken; ++back) {
+                std::optional<double>& latest = latestAt[level][back];
+                if (!latest && edge <= taken - 1 - back) {
+                    latest = crossings[level];
+                    open -= edge <= oldest && back == kEdgesLatched - 1 ? 1 : 0;
+                }
+            }
+        }
+    }
+    const auto at = [&](size_t level, size_t back) { return back < taken ? latestAt[level][back] : std::nullopt; };
+    for (size_t level = 0; level < levels; ++level) {
+        std::array<Latch, 2>& latches = line.latches[line.latched[level]];
+        latches[static_cast<size_t>(last)] = {at(level, 0), at(level, 2)};
+        latches[static_cast<size_t>(Opposite(last))] = {at(level, 1), at(level, 3)};
+    }
+}
+
+void EdgeTracker::CrossingsBefore(const Line& line, size_t edge, std::span<std::optional<double>> crossings) const {
+    if (line.beforeEdges != nullptr) {
+        const size_t width = line.beforeEdges->levelsMv.size();
+        const double* const row = &line.beforeEdges->crossings[edge * width];
+        for (size_t each = 0; each < line.latched.size(); ++each) {
+            const double crossing = row[line.columns[each]];
+            crossings[each] = std::isnan(crossing) ? std::nullopt : std::optional(crossing);
+        }
+        return;
+    }
+    const std::vector<int64_t>& samples = line.edges->samples;
+    line.samples->LastCrossings(line.latchedMv, edge > 0 ? samples[edge - 1] : 0, samples[edge], crossings);
 }
 
 int64_t EdgeTracker::NextEdgeSample() const {

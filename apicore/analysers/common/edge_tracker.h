@@ -73,8 +73,17 @@ public:
     /// Leaves the lines on which none of the definitions starts or ends where they were at the frame's start, so that
     /// a walk passes their edges by: for an engine that reads nothing of those lines.
     void FollowOnlyLinesOf(std::span<const EVTestItem> definitions);
-    /// Items that share a position begin on successive samples.
-    void Walk(std::span<const int64_t> itemPositions, BusEngine& engine);
+    /// Where a walk over a stretch of the frame begins and where it ends.
+    struct Leg {
+        /// The engine is told of the items before this one without their edges, and the walk begins where it does.
+        size_t firstItem = 0;
+        int64_t endSample = std::numeric_limits<int64_t>::max();  ///< the first one beyond it
+    };
+    /// Items that share a position begin on successive samples. A leg leaves the engine where a walk of the whole frame
+    /// would have left it only if nothing that the engine keeps at `firstItem` depends on the edges before; it ends the
+    /// frame only if it reaches the frame's end.
+    void Walk(std::span<const int64_t> itemPositions, BusEngine& engine, const Leg& leg);
+    void Walk(std::span<const int64_t> itemPositions, BusEngine& engine) { Walk(itemPositions, engine, Leg()); }
 
     int64_t Sample() const { return m_sample; }
     /// The levels whose crossings it latches.
@@ -206,6 +215,10 @@ private:
                                                           : std::numeric_limits<int64_t>::max();
     }
     void TakeEdge(Line& line);
+    /// Sets the line as if it had taken its edges before the sample.
+    void PassEdgesBefore(Line& line, int64_t sample);
+    /// Those of the latched levels that the line crossed between the edge before and that edge.
+    void CrossingsBefore(const Line& line, size_t edge, std::span<std::optional<double>> crossings) const;
     void TakeCrossings(Line& line);
     bool Between(const EVTestItem& definition, const std::optional<double>& start, EVAcqRecord& record) const;
 

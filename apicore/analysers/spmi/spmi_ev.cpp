@@ -180,6 +180,13 @@ int SPMI_EV::MeasuredTogether(const EVTestItem& definition) const {
     return FrequenciesTogether(definition);
 }
 
+bool SPMI_EV::BeginsAfresh(uint32_t itemCode) const {
+    // These start the measurement afresh: the engine keeps only the sequence's number, the phase and whether the item
+    // is shown, which follow from the items.
+    const uint32_t kind = SpmiKindOf(itemCode);
+    return kind == SpmiKind::SequenceStart || kind == SpmiKind::Segment || kind == SpmiKind::Idle;
+}
+
 EvSpecRows SPMI_EV::SpecRows() const {
     return SpmiSpecRows(SpmiDeviceType::HighSpeed);
 }

@@ -389,3 +389,124 @@ TEST(PendingLevels, SummariesComeAfterTheWalkAndLevelsWithoutSamplesAreDroppedIn
     ev::PendingLevels::Settle(pending, lines, pool);
     EXPECT_EQ(kept.size(), expected.size());
 }
+
+namespace {
+
+/// Writes down what the tracker tells an engine at each item and at each edge, of the lines and of some points on them.
+class TrackerLog final : public ev::BusEngine {
+public:
+    TrackerLog(const ev::EdgeTracker& tracker, std::span<const ev::CrossingPoint> points)
+        : m_tracker(tracker), m_points(points) {}
+
+    void OnItem(size_t index) override { items.push_back({static_cast<double>(index), Sample()}); }
+    void OnEdges() override {
+        std::vector<double>& row = edges.emplace_back();
+        row.push_back(Sample());
+        for (int channel = 0; channel < 2; ++channel) {
+            const ev::Stretch ended = m_tracker.EndedStretch(channel);
+            row.insert(row.end(), {static_cast<double>(m_tracker.IsHigh(channel)),
+                                   static_cast<double>(m_tracker.SawWholeStretch(channel)),
+                                   static_cast<double>(ended.first), static_cast<double>(ended.end)});
+        }
+        // None reads as -1, which no sample is.
+        for (const ev::CrossingPoint& point : m_points) {
+            row.push_back(m_tracker.LatestCrossing(point).value_or(-1));
+            row.push_back(m_tracker.PreviousCrossing(point).value_or(-1));
+        }
+    }
+
+    std::vector<std::vector<double>> items;
+    std::vector<std::vector<double>> edges;
+
+private:
+    double Sample() const { return static_cast<double>(m_tracker.Sample()); }
+
+    const ev::EdgeTracker& m_tracker;
+    std::span<const ev::CrossingPoint> m_points;
+};
+
+}  // namespace
+
+TEST(EdgeTracker, ALegOfAWalkSeesWhatTheWholeWalkSeesThere) {
+    // Two lines of pulses whose heights vary, so that some edges do not cross the outer levels.
+    constexpr int kSamples = 6'000;
+    std::mt19937 random(7);
+    FrameBuilder builder(kSamples, 1'000'000);
+    for (int channel = 0; channel < 2; ++channel) {
+        std::vector<int> codes;
+        for (bool high = false; std::ssize(codes) < kSamples; high = !high) {
+            const int code = high ? 150 + static_cast<int>(random() % 70) : static_cast<int>(random() % 60);
+            codes.insert(codes.end(), 6 + channel * 5 + random() % 9, code);
+        }
+        codes.resize(kSamples);
+        // A code of 0 and of 200 where the levels are read.
+        codes[0] = 0;
+        codes[1] = 200;
+        builder.Codes(channel, codes);
+    }
+    const WAVE_DATA frame = builder.Build();
+    const std::vector<ev::LineSamples> lines = {ev::LineSamples(frame, 0), ev::LineSamples(frame, 1)};
+    const double zeroMv = lines[0].MillivoltsAt(0);
+    const auto mv = [&](int code) { return zeroMv + (lines[0].MillivoltsAt(1) - zeroMv) * code / 200; };
+    const ev::Hysteresis band{mv(70), mv(100), mv(130)};
+    std::vector<ev::EVTestItem> definitions;
+    std::vector<ev::CrossingPoint> points;
+    for (const int channel : {0, 1}) {
+        for (const int code : {30, 100, 190}) {
+            for (const ev::Edge edge : {ev::Edge::Rising, ev::Edge::Falling}) {
+                const ev::CrossingPoint point{channel, edge, static_cast<int32_t>(mv(code))};
+                definitions.push_back(
+                    {.ref = {EvGroup::Timing, static_cast<int32_t>(definitions.size())}, .start = point, .end = point});
+                points.push_back(point);
+            }
+        }
+    }
+    std::vector<ev::LineEdges> edges;
+    for (const ev::LineSamples& line : lines) {
+        edges.push_back(line.FindEdges(band));
+    }
+    // Items at random places, some of them shared.
+    std::vector<int64_t> positions;
+    for (int item = 0; item < 40; ++item) {
+        positions.push_back(random() % kSamples);
+    }
+    std::ranges::sort(positions);
+    positions[7] = positions[8] = positions[9];
+
+    // The crossings found before the edges, or by the tracker as it takes them.
+    std::vector<ev::FoundEdges::BeforeEdges> before(lines.size());
+    for (size_t line = 0; line < lines.size(); ++line) {
+        before[line].levelsMv = ev::LevelsOnLine(definitions, lines[line].Channel());
+        before[line].crossings.resize(edges[line].samples.size() * before[line].levelsMv.size());
+        ev::FindCrossingsBeforeEdges(lines[line], edges[line], 0, edges[line].samples.size(), before[line]);
+    }
+    for (const bool foundBefore : {false, true}) {
+        SCOPED_TRACE(foundBefore);
+        ev::FoundEdges found{.edges = edges};
+        if (foundBefore) {
+            found.beforeEdges = before;
+        }
+        const auto walk = [&](const ev::EdgeTracker::Leg& leg) {
+            ev::EdgeTracker tracker(lines, found, ev::LevelsOf(definitions), 1'000'000, false, definitions);
+            TrackerLog log(tracker, points);
+            tracker.Walk(positions, log, leg);
+            return log;
+        };
+        const TrackerLog whole = walk({});
+        ASSERT_EQ(whole.items.size(), positions.size());
+        ASSERT_GT(whole.edges.size(), 600U);
+        // Each leg from an item to the third after it, or to the frame's end.
+        for (size_t first = 1; first < positions.size(); ++first) {
+            const size_t end = std::min(first + 3, positions.size());
+            const double endSample = end < positions.size() ? whole.items[end][1] : kSamples;
+            const TrackerLog leg = walk({.firstItem = first, .endSample = static_cast<int64_t>(endSample)});
+            EXPECT_EQ(leg.items, std::vector(whole.items.begin(), whole.items.begin() + static_cast<ptrdiff_t>(end)))
+                << first;
+            std::vector<std::vector<double>> expected;
+            std::ranges::copy_if(whole.edges, std::back_inserter(expected), [&](const std::vector<double>& row) {
+                return row[0] >= whole.items[first][1] && row[0] < endSample;
+            });
+            EXPECT_EQ(leg.edges, expected) << first;
+        }
+    }
+}
