@@ -13,6 +13,9 @@ namespace {
 
 std::mutex turnMutex;
 std::atomic<RunningDecode*> current = nullptr;
+/// Plug-ins nearly always ask for the entry after the last one that their thread got. Left by an earlier decode, it is
+/// only a guess that is checked.
+thread_local size_t nextIndex = 0;
 
 }  // namespace
 
@@ -55,11 +58,12 @@ int64_t RunningDecode::Read(int64_t position, uint8_t* out) {
 
     const uint64_t sampleEnd = (uint64_t(position) + 1) * m_psPerSample - 1;
     const size_t count = m_wave.Count();
-    const bool expected = m_nextIndex < count && m_wave.TimeAt(m_nextIndex) <= sampleEnd &&
-                          (m_nextIndex + 1 == count || m_wave.TimeAt(m_nextIndex + 1) > sampleEnd);
-    const size_t index = expected ? m_nextIndex : m_wave.IndexAt(sampleEnd);
+    const size_t guess = nextIndex;
+    const bool expected = guess < count && m_wave.TimeAt(guess) <= sampleEnd &&
+                          (guess + 1 == count || m_wave.TimeAt(guess + 1) > sampleEnd);
+    const size_t index = expected ? guess : m_wave.IndexAt(sampleEnd);
 
     qToLittleEndian(m_wave.WordAt(index), out);
-    m_nextIndex = index + 1;
-    return m_nextIndex < count ? int64_t(m_wave.TimeAt(m_nextIndex) / m_psPerSample) : -1;
+    nextIndex = index + 1;
+    return index + 1 < count ? int64_t(m_wave.TimeAt(index + 1) / m_psPerSample) : -1;
 }

@@ -7,7 +7,8 @@ class ReportTransport;
 class WFM_LIST;
 
 /// The turn of one decode. The callbacks that a plug-in is given carry no context, and a plug-in has one result at a
-/// time, so decodes take turns process-wide: the constructor waits for the turn and the destructor ends it.
+/// time, so decodes take turns process-wide: the constructor waits for the turn and the destructor ends it. Within its
+/// turn a plug-in may read the wave on several threads at once.
 class RunningDecode {
 public:
     /// `wave` must not be empty.
@@ -27,5 +28,4 @@ private:
     ReportTransport& m_report;
     uint64_t m_psPerSample;
     int64_t m_lastPosition;
-    size_t m_nextIndex = 0;  ///< plug-ins nearly always ask for the entry after the last one they got
 };
