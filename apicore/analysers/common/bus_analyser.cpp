@@ -191,18 +191,19 @@ bool BusAnalyser::DecodeBus(const WFM_LIST& waves, const CtrlPanelParam&, const 
 }
 
 void BusAnalyser::DecodeBeside(const std::function<void()>& decode) {
-    // A tracker that latches every crossing takes them from the lists; a split frame's engines find them after the
-    // decode, for the levels of their own lines.
+    // A tracker that latches every crossing takes them from the lists.
     const std::vector<LineSamples> lines = m_digitised && m_traits.latch == CrossingLatch::AtEdges
                                                ? LinesOf(m_digitised->frame)
                                                : std::vector<LineSamples>();
-    const std::span<const EVTestItem> definitions = MeasuredDefinitions(m_definitionRoom);
-    if (lines.empty() || !Shards(definitions, m_digitised->edges).empty()) {
+    if (lines.empty()) {
         decode();
         return;
     }
-    FindSharedCrossings(lines, m_digitised->edges, definitions, m_trackerRoom.beforeEdges, LevelsOf(definitions),
-                        &decode);
+    // A single engine latches every level on each line, and split engines those of their definitions' own lines.
+    const std::span<const EVTestItem> definitions = MeasuredDefinitions(m_definitionRoom);
+    const bool split = Shards(definitions, m_digitised->edges).size() > 1;
+    FindSharedCrossings(lines, m_digitised->edges, definitions, m_trackerRoom.beforeEdges,
+                        split ? std::vector<int32_t>() : LevelsOf(definitions), &decode);
     m_digitised->crossingsBeforeEdges = true;
 }
 
@@ -355,7 +356,9 @@ void BusAnalyser::Measure(std::span<const LineSamples> lines, std::vector<LineEd
         }
         FoundEdges shared = found;
         if (!everyCrossing) {
-            FindSharedCrossings(lines, edges, definitions, m_trackerRoom.beforeEdges);
+            if (!crossingsBeforeEdges) {
+                FindSharedCrossings(lines, edges, definitions, m_trackerRoom.beforeEdges);
+            }
             shared.beforeEdges = m_trackerRoom.beforeEdges;
         }
         m_pool->ForEach(shards.size(), [&](size_t shard) {

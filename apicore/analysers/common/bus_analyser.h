@@ -180,8 +180,8 @@ private:
     std::span<const EVTestItem> MeasuredDefinitions(std::vector<EVTestItem>& room) const;
     /// Finds the edges of the lines unless they are given, and the crossings of a bus that latches every crossing
     /// unless they are given for the levels of the definitions. Adds to `records`, whose lists are emptied.
-    /// A single engine takes the crossings before the edges from the tracker room's when `crossingsBeforeEdges` says
-    /// that they are found there.
+    /// The engines take the crossings before the edges from the tracker room's when `crossingsBeforeEdges` says that
+    /// they are found there.
     void Measure(std::span<const LineSamples> lines, std::vector<LineEdges> edges,
                  std::vector<std::vector<LevelCrossing>> crossings, std::span<const int32_t> crossingLevelsMv,
                  int64_t psPerSample, FrameRecords& records, bool crossingsBeforeEdges = false) const;
@@ -206,8 +206,8 @@ private:
                              std::span<const EVTestItem> definitions, std::vector<FoundEdges::BeforeEdges>& found,
                              std::span<const int32_t> everyLine = {},
                              const std::function<void()>* alongside = nullptr) const;
-    /// Runs the decode, while the pool's threads find for a single engine the crossings before the digitised frame's
-    /// edges: its walk cannot begin before the decode ends.
+    /// Runs the decode, while the pool's threads find for the engines the crossings before the digitised frame's edges:
+    /// their walks cannot begin before the decode ends.
     void DecodeBeside(const std::function<void()>& decode);
     std::optional<ItemRef> FindItem(int item) const;
     /// Those held, or else those of its file: no records when the file cannot be read, and nothing when it is damaged.
