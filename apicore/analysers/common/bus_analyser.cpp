@@ -228,21 +228,33 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
         digitised.reset();
     }
     FrameRecords measured = m_store.TakeBuffers();
+    // The records of each engine of a split frame go to the store as soon as it is done, beside the others' walks.
+    std::vector<size_t> counts(m_store.Slots().size(), 0);
+    const bool inShares = m_store.BeginShares(acquisition);
+    const std::function<void(FrameRecords&)> share = [&](FrameRecords& lists) {
+        for (auto&& [item, records] : lists) {
+            counts[static_cast<size_t>(item.Slot())] = records.size();
+        }
+        m_store.AppendShare(acquisition, lists);
+    };
     if (withoutLines) {
         // Nothing to measure: the test counts, with no values.
     } else if (digitised) {
         Measure(lines, std::move(digitised->edges), std::move(digitised->crossings), digitised->levelsMv,
-                PicosecondsPerSample(frame.sampleRate), measured, digitised->crossingsBeforeEdges);
+                PicosecondsPerSample(frame.sampleRate), measured, digitised->crossingsBeforeEdges,
+                inShares ? &share : nullptr);
     } else {
-        Measure(lines, {}, {}, {}, PicosecondsPerSample(frame.sampleRate), measured);
+        Measure(lines, {}, {}, {}, PicosecondsPerSample(frame.sampleRate), measured, false,
+                inShares ? &share : nullptr);
     }
-    m_recordCounts.assign(m_recordCounts.size(), 0);
     for (auto&& [item, records] : measured) {
-        const auto slot = static_cast<size_t>(item.Slot());
-        m_recordCounts.resize(std::max(m_recordCounts.size(), slot + 1));
-        m_recordCounts[slot] = records.size();
+        counts[static_cast<size_t>(item.Slot())] = records.size();
     }
+    m_recordCounts = std::move(counts);
     m_store.Append(acquisition, measured);
+    if (inShares) {
+        m_store.EndShares(acquisition);
+    }
     m_store.ReturnBuffers(std::move(measured));
     for (const int earlier : UpdateDerivedLimits(m_store, acquisition)) {
         if (earlier != acquisition) {
@@ -277,7 +289,8 @@ std::span<const EVTestItem> BusAnalyser::MeasuredDefinitions(std::vector<EVTestI
 
 void BusAnalyser::Measure(std::span<const LineSamples> lines, std::vector<LineEdges> edges,
                           std::vector<std::vector<LevelCrossing>> crossings, std::span<const int32_t> crossingLevelsMv,
-                          int64_t psPerSample, FrameRecords& records, bool crossingsBeforeEdges) const {
+                          int64_t psPerSample, FrameRecords& records, bool crossingsBeforeEdges,
+                          const std::function<void(FrameRecords&)>* share) const {
     if (m_items.codes.empty()) {
         return;
     }
@@ -377,6 +390,9 @@ void BusAnalyser::Measure(std::span<const LineSamples> lines, std::vector<LineEd
             tracker.Walk(m_items.positions, *MakeEngine(input));
             // As soon as the engine has walked, on its thread and on those that engines which have finished leave free.
             PendingLevels::Settle(std::span(m_levelRoom).subspan(shard, 1), lines, *m_pool);
+            if (share != nullptr) {
+                (*share)(own[shard].records);
+            }
         });
         for (Shard& shard : own) {
             const std::span<Records> lists = shard.records.Lists();

@@ -181,10 +181,12 @@ private:
     /// Finds the edges of the lines unless they are given, and the crossings of a bus that latches every crossing
     /// unless they are given for the levels of the definitions. Adds to `records`, whose lists are emptied.
     /// The engines take the crossings before the edges from the tracker room's when `crossingsBeforeEdges` says that
-    /// they are found there.
+    /// they are found there. Engines that are split hand their lists to `share`, if given, on their threads as soon as
+    /// they are done, instead of adding to `records`.
     void Measure(std::span<const LineSamples> lines, std::vector<LineEdges> edges,
                  std::vector<std::vector<LevelCrossing>> crossings, std::span<const int32_t> crossingLevelsMv,
-                 int64_t psPerSample, FrameRecords& records, bool crossingsBeforeEdges = false) const;
+                 int64_t psPerSample, FrameRecords& records, bool crossingsBeforeEdges = false,
+                 const std::function<void(FrameRecords&)>* share = nullptr) const;
     /// The definitions of each engine that measures the frame, as places in `definitions`; one list or none for a
     /// single engine.
     std::vector<std::vector<size_t>> Shards(std::span<const EVTestItem> definitions,

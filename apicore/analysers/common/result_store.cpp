@@ -106,6 +106,27 @@ void ResultStore::Append(int acquisition, FrameRecords& frame) {
     }
 }
 
+bool ResultStore::BeginShares(int acquisition) {
+    if (IsHeld(acquisition) || HasRecords(acquisition)) {
+        return false;
+    }
+    // As `Hold` makes it of an acquisition without records.
+    m_held[acquisition].filed = false;
+    return true;
+}
+
+void ResultStore::AppendShare(int acquisition, FrameRecords& share) {
+    for (auto&& [item, list] : share) {
+        AddTo(item, acquisition, std::move(list));
+    }
+}
+
+void ResultStore::EndShares(int acquisition) {
+    if (!HasRecords(acquisition)) {
+        m_held.erase(acquisition);
+    }
+}
+
 void ResultStore::AddTo(ItemRef item, int acquisition, Records&& records) {
     if (const TotalsBefore& totals = m_totals[static_cast<size_t>(item.Slot())];
         totals.newest && acquisition < *totals.newest) {

@@ -128,6 +128,13 @@ public:
     void Append(ItemRef item, int acquisition, Records records);
     /// The same for every list of the frame, whose lists it takes.
     void Append(int acquisition, FrameRecords& frame);
+    /// Makes ready for a new acquisition's records to come in shares, from several threads at once; false, with nothing
+    /// done, for one that has records or is held already.
+    bool BeginShares(int acquisition);
+    /// Appends a share of the acquisition's lists, which it takes. Shares of distinct items may come at once.
+    void AppendShare(int acquisition, FrameRecords& share);
+    /// Once the shares and any `Append` are in: an acquisition that got no records is left as if none had begun.
+    void EndShares(int acquisition);
     /// Read back from its file unless it is held; empty when the file cannot be read.
     FrameRecords RecordsOf(int acquisition) const;
     /// The item's records of that acquisition: those held, or those of its file copied into `buffer`. Nothing when the
