@@ -334,7 +334,11 @@ void BusAnalyser::Measure(std::span<const LineSamples> lines, std::vector<LineEd
     const FoundEdges found{.edges = edges, .crossings = crossings, .crossingLevelsMv = levelsMv};
 
     if (const std::vector<EdgeTracker::Leg> legs = Legs(edges, lines.front().Count()); !legs.empty()) {
-        MeasureLegs(lines, found, definitions, legs, psPerSample, records);
+        FoundEdges withBefore = found;
+        if (crossingsBeforeEdges) {
+            withBefore.beforeEdges = m_trackerRoom.beforeEdges;
+        }
+        MeasureLegs(lines, withBefore, definitions, legs, psPerSample, records);
         m_trackerRoom.edges = std::move(edges);
         m_trackerRoom.crossings = std::move(crossings);
         return;
