@@ -72,10 +72,11 @@ bool WriteFileWithRetry(const QString& path, const QByteArray& data, int attempt
 
 bool WriteFileWithRetry(const QString& path, const std::function<bool(const FilePieceWriter&)>& produce, int attempts) {
     return Retry(attempts, kFileRetryMs, [&] {
-        ClearFileProtection(path);
         // Unbuffered: large pieces go to the file as they are, and a copy into Qt's buffer would only cost time.
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        // A new file, as most are, needs no protection cleared: a look at it would cost as much as writing it.
+        const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
+        if (!file.open(mode) && !(ClearFileProtection(path) && file.open(mode))) {
             return false;
         }
         qint64 written = 0;

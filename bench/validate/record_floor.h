@@ -5,6 +5,9 @@
 // are the analysers' own, so the row makes no records and writes nothing into the file. The store makes each file on
 // a thread of its own while the next acquisition is judged, and so does the row, from no records.
 //
+// So that the writer can be timed alone, the program also says on its error output what the store's own file of the
+// acquisition's records costs, made in one thread as the store's writer makes it.
+//
 // A saved state holds the 104-byte images of every record, a big-endian count for every slot of every group and then
 // for each record its big-endian length and its image: that is fixed too, but only for a state, not for each
 // acquisition, so the program says on its error output what the images of this acquisition take.
@@ -22,6 +25,7 @@
 #include "apicore/analysers/common/record_files.h"
 #include "apicore/analysers/common/records.h"
 #include "apicore/analysers/common/spill_codec.h"
+#include "apicore/base/spill_files.h"
 #include "bench/benchmark.h"
 #include "tests/apicore/analysers/bus_bench.h"
 
@@ -56,6 +60,13 @@ public:
         return file >= 0 && ::close(file) == 0;
     }
 
+    /// The store's own file of the acquisition's records, written in this thread as its writer writes it: a new file
+    /// each call. False when it could not be written.
+    bool WriteStoreFile(std::span<const std::span<const ev::EVAcqRecord>> bySlot) {
+        const QString path = QString::fromStdString(m_folder + "/store-" + std::to_string(++m_files) + ".spill");
+        return WriteFileWithRetry(path, [&](const FilePieceWriter& write) { return ev::WriteSpill(bySlot, write); });
+    }
+
     /// One acquisition as the store makes it: its file handed to the store's writer, which makes it while the next
     /// acquisition is judged. False when the file of the one before could not be made.
     bool AcquireAsTheStore(ev::RecordFiles& files) {
@@ -88,14 +99,16 @@ inline bool PrintFloor(const char* name, const BusBench& run, const QTemporaryDi
     made = files.Wait(floor.Acquisitions()) && made;
     const double fileMs = BestMsEach([&] { made = floor.MakeFile() && made; }, [] {});
     const double imagesMs = BestMsEach([&] { floor.MakeImages(); }, [] {});
+    const double storeFileMs = BestMsEach([&] { made = floor.WriteStoreFile(bySlot) && made; }, [] {});
     if (floor.Values() == 0 || !made) {
         std::fputs("no records, or no file made\n", stderr);
         return false;
     }
     PrintRow(name, floorMs, baselineMs);
     std::fprintf(stderr,
-                 "%zu values: a new file %.3f ms in one thread; for a saved state, their images of %zu bytes %.3f ms\n",
-                 floor.Values(), fileMs, floor.ImageBytes(), imagesMs);
+                 "%zu values: a new file %.3f ms in one thread, the store's file of them %.3f ms; for a saved state, "
+                 "their images of %zu bytes %.3f ms\n",
+                 floor.Values(), fileMs, storeFileMs, floor.ImageBytes(), imagesMs);
     return true;
 }
 

@@ -221,21 +221,26 @@ int64_t WholePart(double value) {
 
 /// Fractions by their bits, each with its index; an entry of an older generation is empty.
 class FractionTable {
+    struct Entry {
+        uint64_t bits = 0;
+        uint32_t generation = 0;
+        uint32_t index = 0;
+    };
+
 public:
     static constexpr uint32_t kFull = UINT32_MAX;
 
     /// The index of the fraction, added when new; `kFull` once the table has its most.
     uint32_t IndexOf(uint64_t bits) {
-        // Neighbouring values often share theirs.
-        if (bits == m_lastBits && !m_fractions.empty()) {
-            return m_lastIndex;
+        for (size_t at = Hash(bits);; at = (at + 1) & (m_entries.size() - 1)) {
+            Entry& entry = m_entries[at];
+            if (entry.generation != m_generation) {
+                return Add(bits, entry);
+            }
+            if (entry.bits == bits) {
+                return entry.index;
+            }
         }
-        const uint32_t index = Find(bits);
-        if (index != kFull) {
-            m_lastBits = bits;
-            m_lastIndex = index;
-        }
-        return index;
     }
     void Reset() {
         m_fractions.clear();
@@ -247,26 +252,18 @@ public:
     const std::vector<uint64_t>& Fractions() const { return m_fractions; }
 
 private:
-    uint32_t Find(uint64_t bits) {
-        for (size_t at = Hash(bits);; at = (at + 1) & (m_entries.size() - 1)) {
-            Entry& entry = m_entries[at];
-            if (entry.generation != m_generation) {
-                if (m_fractions.size() == kMostFractions) {
-                    return kFull;
-                }
-                const auto index = static_cast<uint32_t>(m_fractions.size());
-                entry = {bits, m_generation, index};
-                m_fractions.push_back(bits);
-                // At most half full, so that a search ends soon.
-                if (2 * m_fractions.size() > m_entries.size()) {
-                    Grow();
-                }
-                return index;
-            }
-            if (entry.bits == bits) {
-                return entry.index;
-            }
+    uint32_t Add(uint64_t bits, Entry& entry) {
+        if (m_fractions.size() == kMostFractions) {
+            return kFull;
         }
+        const auto index = static_cast<uint32_t>(m_fractions.size());
+        entry = {bits, m_generation, index};
+        m_fractions.push_back(bits);
+        // At most half full, so that a search ends soon.
+        if (2 * m_fractions.size() > m_entries.size()) {
+            Grow();
+        }
+        return index;
     }
 
     /// Most columns have a few fractions, and the table starts small so that many of them stay in the cache.
@@ -283,11 +280,6 @@ private:
         }
     }
 
-    struct Entry {
-        uint64_t bits = 0;
-        uint32_t generation = 0;
-        uint32_t index = 0;
-    };
     static constexpr int kFirstSizeBits = 6;
     size_t Hash(uint64_t bits) const { return static_cast<size_t>((bits * 0x9E3779B97F4A7C15ULL) >> m_hashShift); }
 
@@ -295,8 +287,6 @@ private:
     int m_hashShift = 64 - kFirstSizeBits;
     std::vector<uint64_t> m_fractions;
     uint32_t m_generation = 1;
-    uint64_t m_lastBits = 0;
-    uint32_t m_lastIndex = 0;
 };
 
 /// Records whose words are taken from memory at a time: they stay in the cache while each of their columns is coded.
@@ -334,30 +324,70 @@ struct Scale {
     bool holds = true;
 };
 
+/// The multiples of the position columns that a column may be: the ratio of its words where a position is first
+/// neither zero nor infinite, and that ratio rounded.
+void ScalesOf(int column, std::span<const EVAcqRecord> list, std::vector<Scale>& scales) {
+    scales.clear();
+    if (!kIsDouble[column] || column == kStartSampleColumn || column == kEndSampleColumn) {
+        return;
+    }
+    for (const int source : {kStartSampleColumn, kEndSampleColumn}) {
+        const auto found = std::ranges::find_if(list, [source](const EVAcqRecord& record) {
+            const double value = AsDouble(WordOf(record, source));
+            return value != 0 && std::isfinite(value);
+        });
+        if (found == list.end()) {
+            continue;
+        }
+        const double ratio = AsDouble(WordOf(*found, column)) / AsDouble(WordOf(*found, source));
+        for (const double factor : {ratio, Rounded(ratio)}) {
+            if (std::isfinite(factor) &&
+                (scales.empty() || scales.back().source != source ||
+                 std::bit_cast<uint64_t>(scales.back().factor) != std::bit_cast<uint64_t>(factor))) {
+                scales.push_back({.source = source, .factor = factor});
+            }
+        }
+    }
+}
+
 /// One column of a stretch of a list's records, coded as the stretch's blocks come. It stays a constant, or a multiple
 /// of a position column, for as long as its words allow; from the block that rules out both it is coded as numbers,
 /// with the words before that block. The stretches of a list are coded apart and then joined (`JoinColumn`).
 class ColumnCoder {
 public:
-    /// `first` is the list's first word; `before` the record before the stretch, if any.
-    void Start(int column, uint64_t first, std::span<const Scale> scales, std::span<const EVAcqRecord> stretch,
-               const EVAcqRecord* before) {
+    /// `first` is the list's first word; `before` the record before the stretch, if any. The scales of a list of
+    /// one stretch are found only once they are needed, when it turns out not to be a constant.
+    void Start(int column, uint64_t first, std::optional<std::span<const Scale>> scales,
+               std::span<const EVAcqRecord> stretch, const EVAcqRecord* before) {
         m_column = column;
         m_first = first;
         m_constant = true;
-        m_scaleCount = scales.size();
-        std::ranges::copy(scales, m_scales.begin());
+        m_scalesKnown = scales.has_value();
+        m_scaleCount = scales.value_or(std::span<const Scale>()).size();
+        std::ranges::copy(scales.value_or(std::span<const Scale>()), m_scales.begin());
         m_form = ColumnCoding::Constant;
         m_stretch = stretch;
         m_before = before;
+        m_unchecked = 0;
         m_numbers.Truncate(0);
         m_indices.Truncate(0);
     }
 
+    /// Whether its words of the next records must be handed to `Take`: those of a column that is a constant so far
+    /// need not, as long as they are the list's first.
+    bool NeedsWords(bool differs) const { return differs || !m_constant; }
+
     /// The words of records [at, at + words.size()) of the stretch, whose position columns' words are `positions`,
-    /// and whether any of them differs from the list's first.
+    /// and whether any of them differs from the list's first. While the column is a constant, its words are not
+    /// needed, and none is looked at.
     void Take(std::span<const uint64_t> words, size_t at, const std::array<std::span<const uint64_t>, 2>& positions,
               bool differs) {
+        if (m_constant && !differs) {
+            // Whether the first word is a multiple of the positions matters only once the column is not a constant.
+            m_unchecked = at + words.size();
+            return;
+        }
+        CheckScalesOfConstant();
         for (Scale& scale : std::span(m_scales).first(m_scaleCount)) {
             scale.holds =
                 scale.holds && IsMultiple(words, positions[scale.source == kStartSampleColumn ? 0 : 1], scale.factor);
@@ -381,6 +411,24 @@ public:
     void CodeAs(ColumnCoding form) {
         if (m_form != form) {
             Begin(form, m_stretch.size(), m_constant);
+        }
+    }
+
+    /// Tells for the records whose scales were not looked at, all of them the list's first word, which scales hold.
+    void CheckScalesOfConstant() {
+        if (!m_scalesKnown) {
+            thread_local std::vector<Scale> found;
+            ScalesOf(m_column, m_stretch, found);
+            m_scaleCount = found.size();
+            std::ranges::copy(found, m_scales.begin());
+            m_scalesKnown = true;
+        }
+        const size_t count = std::exchange(m_unchecked, 0);
+        for (Scale& scale : std::span(m_scales).first(m_scaleCount)) {
+            for (size_t at = 0; at < count && scale.holds; ++at) {
+                scale.holds =
+                    std::bit_cast<uint64_t>(AsDouble(WordOf(m_stretch[at], scale.source)) * scale.factor) == m_first;
+            }
         }
     }
 
@@ -471,27 +519,51 @@ private:
         }
         m_indices.Room(words.size() * 2);
         char* indices = m_indices.Tail();
+        // In locals: for all the compiler knows, each byte written through a `char` pointer might change the members.
+        FractionTable& fractions = *m_fractions;
+        // No fraction has these bits, whose sign is set.
+        uint64_t lastFraction = UINT64_MAX;
+        uint32_t lastIndex = 0;
+        uint8_t indexBytes = m_indexBytes;
         for (size_t at = 0; at < words.size(); ++at) {
             const uint64_t word = words[at];
             const double value = AsDouble(word);
-            if (!(std::abs(value) < kAllWhole)) {
-                return false;
+            int64_t whole;
+            double fraction;
+            if (word < std::bit_cast<uint64_t>(kAllWhole)) [[likely]] {
+                // Not negative and below 2^52: its whole part is where it is cut off, and the whole part and the
+                // fraction, which is the value less a number at least half its size, both are exact.
+                whole = static_cast<int64_t>(value);
+                fraction = value - static_cast<double>(whole);
+            } else {
+                if (!(std::abs(value) < kAllWhole)) {
+                    return false;
+                }
+                whole = WholePart(value);
+                fraction = value - static_cast<double>(whole);
+                if (std::bit_cast<uint64_t>(static_cast<double>(whole) + fraction) != word) {
+                    return false;
+                }
             }
-            const int64_t whole = WholePart(value);
-            const double fraction = value - static_cast<double>(whole);
-            const uint32_t index = m_fractions->IndexOf(std::bit_cast<uint64_t>(fraction));
-            if (index == FractionTable::kFull ||
-                std::bit_cast<uint64_t>(static_cast<double>(whole) + fraction) != word) {
-                return false;
+            // Neighbouring values often share their fraction.
+            const uint64_t fractionBits = std::bit_cast<uint64_t>(fraction);
+            if (fractionBits != lastFraction) {
+                lastIndex = fractions.IndexOf(fractionBits);
+                if (lastIndex == FractionTable::kFull) {
+                    return false;
+                }
+                lastFraction = fractionBits;
             }
+            const uint32_t index = lastIndex;
             numbers = Sink::PutVarintAt(numbers, ZigZag(static_cast<int64_t>(static_cast<uint64_t>(whole) - previous)));
             previous = static_cast<uint64_t>(whole);
-            if (index > UINT8_MAX && m_indexBytes == 1) {
+            if (index > UINT8_MAX && indexBytes == 1) {
                 m_indices.Grown(indices);
                 WidenIndices(words.size() - at);
                 indices = m_indices.Tail();
+                indexBytes = m_indexBytes;
             }
-            if (m_indexBytes == 1) {
+            if (indexBytes == 1) {
                 *indices++ = static_cast<char>(index);
             } else {
                 qToLittleEndian(static_cast<uint16_t>(index), indices);
@@ -521,10 +593,13 @@ private:
     bool m_constant = true;
     std::array<Scale, 4> m_scales{};
     size_t m_scaleCount = 0;
+    bool m_scalesKnown = false;
     /// `Constant` until it is coded as numbers, whatever it turns out to be.
     ColumnCoding m_form = ColumnCoding::Constant;
     std::span<const EVAcqRecord> m_stretch;
     const EVAcqRecord* m_before = nullptr;
+    /// Records at the stretch's start whose scales are still to be looked at.
+    size_t m_unchecked = 0;
     uint64_t m_previous = 0;  ///< the last word, or whole part, coded
     uint8_t m_indexBytes = 1;
     Sink m_numbers;
@@ -532,32 +607,6 @@ private:
     std::unique_ptr<FractionTable> m_fractions;
     std::vector<uint64_t> m_words;
 };
-
-/// The multiples of the position columns that a column may be: the ratio of its words where a position is first
-/// neither zero nor infinite, and that ratio rounded.
-void ScalesOf(int column, std::span<const EVAcqRecord> list, std::vector<Scale>& scales) {
-    scales.clear();
-    if (!kIsDouble[column] || column == kStartSampleColumn || column == kEndSampleColumn) {
-        return;
-    }
-    for (const int source : {kStartSampleColumn, kEndSampleColumn}) {
-        const auto found = std::ranges::find_if(list, [source](const EVAcqRecord& record) {
-            const double value = AsDouble(WordOf(record, source));
-            return value != 0 && std::isfinite(value);
-        });
-        if (found == list.end()) {
-            continue;
-        }
-        const double ratio = AsDouble(WordOf(*found, column)) / AsDouble(WordOf(*found, source));
-        for (const double factor : {ratio, Rounded(ratio)}) {
-            if (std::isfinite(factor) &&
-                (scales.empty() || scales.back().source != source ||
-                 std::bit_cast<uint64_t>(scales.back().factor) != std::bit_cast<uint64_t>(factor))) {
-                scales.push_back({.source = source, .factor = factor});
-            }
-        }
-    }
-}
 
 /// Gives the indices of a stretch's fractions those of the list's table, `to` bytes each.
 void Renumber(Sink& indices, uint8_t from, uint8_t to, std::span<const uint32_t> joined) {
@@ -588,6 +637,9 @@ void JoinColumn(int column, std::span<ColumnCoder> stretches, bool byteEachRecor
         head.Put<uint64_t>(first.First());
         pieces.push_back(head.Bytes());
         return;
+    }
+    if (!constant) {
+        std::ranges::for_each(stretches, &ColumnCoder::CheckScalesOfConstant);
     }
     for (size_t scale = 0; !constant && scale < first.ScaleCount(); ++scale) {
         if (std::ranges::all_of(stretches, [scale](const ColumnCoder& each) { return each.Holds(scale); })) {
@@ -660,9 +712,15 @@ void JoinColumn(int column, std::span<ColumnCoder> stretches, bool byteEachRecor
 
 /// One list of a file, as it is written: its packer, its bytes before packing and the bytes stored.
 struct CodedList {
+    /// The bytes stored: those packed, or else the pieces of its columns as they are, which stay where the coders of
+    /// the list made them until the file is written.
+    std::span<const char> Packed() const { return std::span(packed).first(packer == kZstd ? packed.size() : 0); }
+    uint64_t StoredBytes() const { return packer == kZstd ? packed.size() : rawBytes; }
+
     uint32_t packer = kStored;
     uint64_t rawBytes = 0;
-    std::vector<char> stored;
+    std::vector<char> packed;
+    std::vector<std::span<const char>> pieces;
     bool tooLarge = false;
 };
 
@@ -737,15 +795,68 @@ bool Pack(ZSTD_CCtx* packer, std::span<const std::span<const char>> pieces, uint
     return step(none, ZSTD_e_end) && made < rawBytes;
 }
 
+/// The same for the many small pieces of a small file, which are joined first and packed at once: a packer's call
+/// for each would cost more than the packing. The bytes packed are those that `Pack` makes of them.
+bool PackJoined(ZSTD_CCtx* packer, std::span<const std::span<const char>> pieces, uint64_t rawBytes,
+                std::vector<char>& packed, size_t& made) {
+    thread_local std::vector<char> joined;
+    if (packer == nullptr || rawBytes == 0) {
+        return false;
+    }
+    joined.resize(rawBytes);
+    char* at = joined.data();
+    for (const std::span<const char> piece : pieces) {
+        at = std::ranges::copy(piece, at).out;
+    }
+    // Room for one byte fewer than it holds, so that it is packed only when that makes it smaller.
+    packed.resize(std::max<size_t>(packed.size(), rawBytes - 1));
+    made = ZSTD_compress2(packer, packed.data(), rawBytes - 1, joined.data(), rawBytes);
+    return !ZSTD_isError(made);
+}
+
 void StartList(std::span<const EVAcqRecord> list, ListCoders& coders) {
     coders.list = list;
     std::memcpy(coders.first.data(), &list.front(), sizeof coders.first);
-    for (int column = 0; column < kColumns; ++column) {
+    // Those of a list of one stretch are found as they are needed; its stretches are coded side by side.
+    for (int column = 0; column < kColumns && coders.StretchCount() > 1; ++column) {
         ScalesOf(column, list, coders.scales[column]);
     }
     for (std::vector<ColumnCoder>& stretches : coders.columns) {
         stretches.resize(std::max(stretches.size(), coders.StretchCount()));
     }
+}
+
+using WordPair = uint64_t __attribute__((vector_size(16)));
+constexpr int kPairs = kColumns / 2;
+static_assert(kColumns == 2 * kPairs + 1 && kPairs == 6);
+
+/// Of each column, the bits in which any of the records differs from `first`. Two words at a time, each pair's in a
+/// register of its own: kept in an array, they would wait on memory from record to record.
+std::array<uint64_t, kColumns> Differences(std::span<const EVAcqRecord> records,
+                                           const std::array<uint64_t, kColumns>& first) {
+    const auto pairAt = [](const void* words, int pair) {
+        WordPair two;
+        std::memcpy(&two, static_cast<const char*>(words) + pair * sizeof two, sizeof two);
+        return two;
+    };
+    const WordPair e0 = pairAt(first.data(), 0), e1 = pairAt(first.data(), 1), e2 = pairAt(first.data(), 2),
+                   e3 = pairAt(first.data(), 3), e4 = pairAt(first.data(), 4), e5 = pairAt(first.data(), 5);
+    WordPair d0{}, d1{}, d2{}, d3{}, d4{}, d5{};
+    uint64_t last = 0;
+    for (const EVAcqRecord& record : records) {
+        d0 |= pairAt(&record, 0) ^ e0;
+        d1 |= pairAt(&record, 1) ^ e1;
+        d2 |= pairAt(&record, 2) ^ e2;
+        d3 |= pairAt(&record, 3) ^ e3;
+        d4 |= pairAt(&record, 4) ^ e4;
+        d5 |= pairAt(&record, 5) ^ e5;
+        last |= WordOf(record, kColumns - 1) ^ first[kColumns - 1];
+    }
+    const std::array<WordPair, kPairs> pairs = {d0, d1, d2, d3, d4, d5};
+    std::array<uint64_t, kColumns> differ;
+    std::memcpy(differ.data(), pairs.data(), sizeof pairs);
+    differ[kColumns - 1] = last;
+    return differ;
 }
 
 /// Codes every column of a stretch of the list; false when they would be too large to be read back.
@@ -761,8 +872,10 @@ bool CodeStretch(ListCoders& coders, size_t stretch) {
     const std::span<const EVAcqRecord> records =
         coders.list.subspan(start, std::min(kStretchRecords, coders.list.size() - start));
     for (int column = 0; column < kColumns; ++column) {
-        coders.columns[column][stretch].Start(column, coders.first[column], coders.scales[column], records,
-                                              start > 0 ? &coders.list[start - 1] : nullptr);
+        coders.columns[column][stretch].Start(
+            column, coders.first[column],
+            coders.StretchCount() > 1 ? std::optional<std::span<const Scale>>(coders.scales[column]) : std::nullopt,
+            records, start > 0 ? &coders.list[start - 1] : nullptr);
     }
     std::array<uint64_t*, kColumns> words;
     for (int column = 0; column < kColumns; ++column) {
@@ -771,19 +884,25 @@ bool CodeStretch(ListCoders& coders, size_t stretch) {
     const auto* const images = reinterpret_cast<const char*>(records.data());
     for (size_t block = 0; block < records.size(); block += kBlockRecords) {
         const size_t count = std::min(records.size() - block, kBlockRecords);
-        // A column at a time: the block stays in the cache once its first column is read.
-        std::array<uint64_t, kColumns> differ;
+        // Which columns differ from the list's first word, a record at a time as they lie in memory; most are
+        // constants, and only the others' words are taken apart.
+        const std::array<uint64_t, kColumns> differ = Differences(records.subspan(block, count), coders.first);
+        std::array<bool, kColumns> needed;
         for (int column = 0; column < kColumns; ++column) {
-            uint64_t* const out = words[column];
-            const uint64_t expected = coders.first[column];
-            uint64_t differs = 0;
-            for (size_t at = 0; at < count; ++at) {
-                uint64_t word;
-                std::memcpy(&word, images + (block + at) * sizeof(EVAcqRecord) + column * 8, 8);
-                out[at] = word;
-                differs |= word ^ expected;
+            needed[column] = coders.columns[column][stretch].NeedsWords(differ[column] != 0);
+        }
+        // The positions for the multiples of them that the others may be.
+        if (std::ranges::find(needed, true) != needed.end()) {
+            needed[kStartSampleColumn] = needed[kEndSampleColumn] = true;
+        }
+        for (int column = 0; column < kColumns; ++column) {
+            if (!needed[column]) {
+                continue;
             }
-            differ[column] = differs;
+            uint64_t* const out = words[column];
+            for (size_t at = 0; at < count; ++at) {
+                std::memcpy(out + at, images + (block + at) * sizeof(EVAcqRecord) + column * 8, 8);
+            }
         }
         const std::array<std::span<const uint64_t>, 2> positions = {std::span(room[kStartSampleColumn]).first(count),
                                                                     std::span(room[kEndSampleColumn]).first(count)};
@@ -837,21 +956,18 @@ void FinishList(ListCoders& coders, CodedList& coded, bool pack) {
         coded.tooLarge = true;
         return;
     }
-    thread_local std::vector<std::span<const char>> pieces;
+    std::vector<std::span<const char>>& pieces = coded.pieces;
     pieces.clear();
     for (const int column : kColumnOrder) {
         pieces.insert(pieces.end(), byColumn[column].begin(), byColumn[column].end());
     }
     if (size_t made = 0; pack && Pack(packer.context.get(), pieces, coded.rawBytes, packer.packed, made)) {
         coded.packer = kZstd;
-        coded.stored.assign(packer.packed.begin(), packer.packed.begin() + static_cast<ptrdiff_t>(made));
+        coded.packed.assign(packer.packed.begin(), packer.packed.begin() + static_cast<ptrdiff_t>(made));
+        pieces.clear();
         return;
     }
     coded.packer = kStored;
-    coded.stored.reserve(coded.rawBytes);
-    for (const std::span<const char> piece : pieces) {
-        coded.stored.insert(coded.stored.end(), piece.begin(), piece.end());
-    }
 }
 
 /// Decodes a column's words; false for a damaged column. `columns` holds those decoded before it.
@@ -1063,10 +1179,10 @@ bool WriteSpill(std::span<const std::span<const EVAcqRecord>> bySlot, const Spil
         for (size_t stretch = 0; stretch < coders[list]->StretchCount(); ++stretch) {
             stretches.emplace_back(list, stretch);
         }
-        // The room of a list that could not be packed is not kept.
-        coded[list].stored.clear();
-        if (coded[list].stored.capacity() > FileRoom::kKeptStoredBytes) {
-            coded[list].stored = std::vector<char>();
+        // The room of a list whose packing took much is not kept.
+        coded[list].packed.clear();
+        if (coded[list].packed.capacity() > FileRoom::kKeptStoredBytes) {
+            coded[list].packed = std::vector<char>();
         }
     }
     // The longest lists first, so that they are packed while the others are coded.
@@ -1117,7 +1233,11 @@ bool WriteSpill(std::span<const std::span<const EVAcqRecord>> bySlot, const Spil
         header.Put<uint32_t>(static_cast<uint32_t>(bySlot[filled[list]].size()));
         header.Put<uint32_t>(each.packer);
         header.Put<uint64_t>(each.rawBytes);
-        header.Put<uint64_t>(each.stored.size());
+        header.Put<uint64_t>(each.StoredBytes());
+    };
+    // The bytes stored of a list, after its head.
+    const auto writeStored = [&](const CodedList& each) {
+        return each.packer == kZstd ? write(each.Packed()) : std::ranges::all_of(each.pieces, write);
     };
     if (packedWhole) {
         // The file's head and every list's, and then the lists as they follow their heads in the file.
@@ -1136,11 +1256,11 @@ bool WriteSpill(std::span<const std::span<const EVAcqRecord>> bySlot, const Spil
         uint64_t listBytes = 0;
         for (size_t list = 0; list < filled.size(); ++list) {
             pieces.push_back(header.Bytes().subspan(headEnds[list], headEnds[list + 1] - headEnds[list]));
-            pieces.push_back(coded[list].stored);
-            listBytes += pieces[pieces.size() - 2].size() + coded[list].stored.size();
+            listBytes += pieces.back().size() + coded[list].rawBytes;
+            pieces.insert(pieces.end(), coded[list].pieces.begin(), coded[list].pieces.end());
         }
         Packer& packer = PackerOfThread();
-        if (size_t made = 0; Pack(packer.context.get(), pieces, listBytes, packer.packed, made)) {
+        if (size_t made = 0; PackJoined(packer.context.get(), pieces, listBytes, packer.packed, made)) {
             Sink& head = room.head;
             head.Truncate(0);
             putHead(head, kPackedTag);
@@ -1158,8 +1278,8 @@ bool WriteSpill(std::span<const std::span<const EVAcqRecord>> bySlot, const Spil
     for (size_t list = 0; list < filled.size(); ++list) {
         const CodedList& each = coded[list];
         putListHead(list);
-        fileBytes += static_cast<int64_t>(header.Size() + each.stored.size());
-        if (each.tooLarge || fileBytes > kLargestArray || !write(header.Bytes()) || !write(each.stored)) {
+        fileBytes += static_cast<int64_t>(header.Size() + each.StoredBytes());
+        if (each.tooLarge || fileBytes > kLargestArray || !write(header.Bytes()) || !writeStored(each)) {
             return false;
         }
         header.Truncate(0);

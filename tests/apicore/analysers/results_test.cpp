@@ -1,6 +1,7 @@
 // Statistics, reports, histograms, spill files and saved states.
 
 #include <gmock/gmock.h>
+#include <zstd.h>
 
 #include <bit>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include "analysis/decode/la_decode_handler.h"
 #include "apicore/analysers/common/spill_codec.h"
@@ -325,6 +327,62 @@ TEST(SpillFile, ASmallFileReadsBackWhetherItsListsWerePackedApartOrTogether) {
     const auto decoded = ev::DecodeSpillFrame(ev::EncodeCompactSpill({}, 3), 3, 4);
     ASSERT_TRUE(decoded);
     EXPECT_TRUE(decoded->empty());
+}
+
+/// Lists whose columns take every form: positions that stand still for a block and then move, with a column that is
+/// twice them and so a constant until they move; values that turn negative; a packet that counts up; constants.
+ev::FrameRecords RecordsOfEveryForm() {
+    ev::FrameRecords records;
+    for (int record = 0; record < 600; ++record) {
+        const double start = record < 520 ? 8.0 : 8.0 + (record - 519) * 3.25 + (record % 3) * 0.125;
+        records[{1, 7}].push_back({.anchor = start * 4000,
+                                   .value = record < 300 ? 30.5 + record % 4 : -2.5 - (record % 7) * 0.5,
+                                   .acqNumber = 6,
+                                   .packetIndex = record / 20,
+                                   .startChannel = 1,
+                                   .endChannel = 3,
+                                   .startSample = start,
+                                   .endSample = start + 12.5,
+                                   .startLevel = 900'000.0,
+                                   .endLevel = record % 5 == 0 ? -0.0 : 540'000.25,
+                                   .minValue = start * 2,
+                                   .pass = static_cast<uint8_t>(record % 50 != 0)});
+    }
+    records[{2, 0}].push_back({.value = 1.5, .acqNumber = 6, .startSample = 3, .endSample = 4, .pass = 1});
+    return records;
+}
+
+/// A small file's head and its lists unpacked: what its writer made of the records, whatever the packer's version then
+/// makes of that.
+std::pair<QByteArray, QByteArray> Unpacked(const QByteArray& file) {
+    constexpr int kHeadBytes = 8 + 4 + 4 + 8;
+    if (file.size() < kHeadBytes || !file.startsWith("OSQspil2")) {
+        return {};
+    }
+    QByteArray lists(static_cast<int>(qFromLittleEndian<quint64>(file.constData() + 16)), Qt::Uninitialized);
+    const size_t made = ZSTD_decompress(lists.data(), static_cast<size_t>(lists.size()), file.constData() + kHeadBytes,
+                                        static_cast<size_t>(file.size() - kHeadBytes));
+    return {file.left(kHeadBytes), ZSTD_isError(made) || made != static_cast<size_t>(lists.size()) ? "" : lists};
+}
+
+TEST(SpillFile, TheWriterStillWritesItsFormatByteForByte) {
+    // As the writer of this tag has always written these records: a writer that codes them otherwise must say so with a
+    // tag of its own.
+    const QByteArray written = QByteArray::fromHex(
+        "4f53517370696c328001000002000000601e00000000000028b52ffd64601d150b00f20d25288039190e9d3aa43ae58c6314"
+        "382d2e229a9069ee3e433023b329fa237854199ef1d8681342924c01aaead484425d6961faf4e9d3a74f9f3e7dfaf4e9d397"
+        "2e220d87c422d270443ccff3ec0980f8a08061b9b8bbbbbbbbbbbbbbffffff3fe0388eb3c2c8392742687e032579590eab61"
+        "12018302993c2a4a028050c330cb0fa58410521553934745c2a0a8206951e0c113d486808fa8705c4a0a8d0160834841693a"
+        "12a0902041483106244222c4e2ff944422146d31051c912bb82ecf504c1856f4a781c5ac916244e36a4587ca9da4f4218d2b"
+        "171d9ad550d20990e373d3744fa431b80d7e09a466011e092c221b636fcfd8f0756b66acaf1b336e6fd9d4254c2b4814b0aa"
+        "18510a42944a7b91f0a6c4440ed1a6ec44a48324796cb629033a902d84f4b4374e3d5b35204bcfe02a00c59e77051ca6e935"
+        "36c70b860f2871e35d9cd72fa1837fb27391f1adbe3c8f284461faba6de11b6c19bdd062c20e89f56bb3");
+    const ev::FrameRecords records = RecordsOfEveryForm();
+    ASSERT_FALSE(Unpacked(written).second.isEmpty());
+    EXPECT_EQ(Unpacked(ev::EncodeCompactSpill(records, 3)), Unpacked(written));
+    const auto decoded = ev::DecodeSpillFrame(written, 3, 6);
+    ASSERT_TRUE(decoded);
+    EXPECT_TRUE(ev::EncodeSpill(*decoded, 3) == ev::EncodeSpill(records, 3));
 }
 
 TEST(SpillFile, AColumnWhoseFractionsOutgrowAByteAtABlocksFirstRecordComesBackExactly) {
