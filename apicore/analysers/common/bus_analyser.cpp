@@ -237,21 +237,28 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
         }
         m_store.AppendShare(acquisition, lists);
     };
+    std::span<FrameRecords> further;
     if (withoutLines) {
         // Nothing to measure: the test counts, with no values.
     } else if (digitised) {
-        Measure(lines, std::move(digitised->edges), std::move(digitised->crossings), digitised->levelsMv,
-                PicosecondsPerSample(frame.sampleRate), measured, digitised->crossingsBeforeEdges,
-                inShares ? &share : nullptr);
+        further = Measure(lines, std::move(digitised->edges), std::move(digitised->crossings), digitised->levelsMv,
+                          PicosecondsPerSample(frame.sampleRate), measured, digitised->crossingsBeforeEdges,
+                          inShares ? &share : nullptr);
     } else {
-        Measure(lines, {}, {}, {}, PicosecondsPerSample(frame.sampleRate), measured, false,
-                inShares ? &share : nullptr);
+        further = Measure(lines, {}, {}, {}, PicosecondsPerSample(frame.sampleRate), measured, false,
+                          inShares ? &share : nullptr);
     }
-    for (auto&& [item, records] : measured) {
-        counts[static_cast<size_t>(item.Slot())] = records.size();
+    const auto count = [&counts](const FrameRecords& lists) {
+        for (auto&& [item, records] : lists) {
+            counts[static_cast<size_t>(item.Slot())] += records.size();
+        }
+    };
+    count(measured);
+    for (const FrameRecords& lists : further) {
+        count(lists);
     }
     m_recordCounts = std::move(counts);
-    m_store.Append(acquisition, measured);
+    m_store.Append(acquisition, measured, further);
     if (inShares) {
         m_store.EndShares(acquisition);
     }
@@ -287,12 +294,13 @@ std::span<const EVTestItem> BusAnalyser::MeasuredDefinitions(std::vector<EVTestI
     return room;
 }
 
-void BusAnalyser::Measure(std::span<const LineSamples> lines, std::vector<LineEdges> edges,
-                          std::vector<std::vector<LevelCrossing>> crossings, std::span<const int32_t> crossingLevelsMv,
-                          int64_t psPerSample, FrameRecords& records, bool crossingsBeforeEdges,
-                          const std::function<void(FrameRecords&)>* share) const {
+std::span<FrameRecords> BusAnalyser::Measure(std::span<const LineSamples> lines, std::vector<LineEdges> edges,
+                                             std::vector<std::vector<LevelCrossing>> crossings,
+                                             std::span<const int32_t> crossingLevelsMv, int64_t psPerSample,
+                                             FrameRecords& records, bool crossingsBeforeEdges,
+                                             const std::function<void(FrameRecords&)>* share) const {
     if (m_items.codes.empty()) {
-        return;
+        return {};
     }
     // Frames of one run are much alike: room for as many records as the last one had spares the copies of growing.
     for (size_t slot = 0; slot < m_recordCounts.size(); ++slot) {
@@ -341,7 +349,7 @@ void BusAnalyser::Measure(std::span<const LineSamples> lines, std::vector<LineEd
         MeasureLegs(lines, withBefore, definitions, legs, psPerSample, records);
         m_trackerRoom.edges = std::move(edges);
         m_trackerRoom.crossings = std::move(crossings);
-        return;
+        return std::span(m_legRoom).first(legs.size() - 1);
     }
     const std::vector<std::vector<size_t>> shards = Shards(definitions, edges);
     m_levelRoom.resize(std::max<size_t>(shards.size(), 1));
@@ -415,6 +423,7 @@ void BusAnalyser::Measure(std::span<const LineSamples> lines, std::vector<LineEd
     }
     m_trackerRoom.edges = std::move(edges);
     m_trackerRoom.crossings = std::move(crossings);
+    return {};
 }
 
 void BusAnalyser::FindSharedCrossings(std::span<const LineSamples> lines, std::span<const LineEdges> edges,
@@ -473,26 +482,6 @@ void BusAnalyser::MeasureLegs(std::span<const LineSamples> lines, const FoundEdg
         const EngineInput input{definitions, m_channels, m_items, tracker, own, m_levelRoom[leg]};
         tracker.Walk(m_items.positions, *MakeEngine(input), legs[leg]);
         PendingLevels::Settle(std::span(m_levelRoom).subspan(leg, 1), lines, *m_pool);
-    });
-    // Each item's records in the order of the frame.
-    std::vector<size_t> filled;
-    for (size_t leg = 1; leg < legs.size(); ++leg) {
-        const std::span<Records> lists = m_legRoom[leg - 1].Lists();
-        for (size_t slot = 0; slot < lists.size(); ++slot) {
-            if (!lists[slot].empty() && std::ranges::find(filled, slot) == filled.end()) {
-                filled.push_back(slot);
-            }
-        }
-    }
-    m_pool->ForEach(filled.size(), [&](size_t each) {
-        const size_t slot = filled[each];
-        Records& list = records[ItemRef::OfSlot(static_cast<int>(slot))];
-        for (size_t leg = 1; leg < legs.size(); ++leg) {
-            const std::span<Records> lists = m_legRoom[leg - 1].Lists();
-            if (slot < lists.size()) {
-                list.insert(list.end(), lists[slot].begin(), lists[slot].end());
-            }
-        }
     });
 }
 

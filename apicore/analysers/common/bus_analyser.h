@@ -179,14 +179,16 @@ private:
     /// them, which are then not copied; others are copied into `room`.
     std::span<const EVTestItem> MeasuredDefinitions(std::vector<EVTestItem>& room) const;
     /// Finds the edges of the lines unless they are given, and the crossings of a bus that latches every crossing
-    /// unless they are given for the levels of the definitions. Adds to `records`, whose lists are emptied.
-    /// The engines take the crossings before the edges from the tracker room's when `crossingsBeforeEdges` says that
-    /// they are found there. Engines that are split hand their lists to `share`, if given, on their threads as soon as
-    /// they are done, instead of adding to `records`.
-    void Measure(std::span<const LineSamples> lines, std::vector<LineEdges> edges,
-                 std::vector<std::vector<LevelCrossing>> crossings, std::span<const int32_t> crossingLevelsMv,
-                 int64_t psPerSample, FrameRecords& records, bool crossingsBeforeEdges = false,
-                 const std::function<void(FrameRecords&)>* share = nullptr) const;
+    /// unless they are given for the levels of the definitions. Adds to `records`, whose lists are emptied, and gives
+    /// the lists of the frame's further legs, whose records follow those of `records` item by item, until the next
+    /// frame. The engines take the crossings before the edges from the tracker room's when `crossingsBeforeEdges` says
+    /// that they are found there. Engines that are split by their definitions hand their lists to `share`, if given, on
+    /// their threads as soon as they are done, instead of adding to `records`.
+    std::span<FrameRecords> Measure(std::span<const LineSamples> lines, std::vector<LineEdges> edges,
+                                    std::vector<std::vector<LevelCrossing>> crossings,
+                                    std::span<const int32_t> crossingLevelsMv, int64_t psPerSample,
+                                    FrameRecords& records, bool crossingsBeforeEdges = false,
+                                    const std::function<void(FrameRecords&)>* share = nullptr) const;
     /// The definitions of each engine that measures the frame, as places in `definitions`; one list or none for a
     /// single engine.
     std::vector<std::vector<size_t>> Shards(std::span<const EVTestItem> definitions,
@@ -196,8 +198,8 @@ private:
     /// The legs of the walks of engines that measure a stretch of the frame each, in the order of the frame; none
     /// unless the frame is split so.
     std::vector<EdgeTracker::Leg> Legs(std::span<const LineEdges> edges, int64_t sampleCount) const;
-    /// Each engine walks its leg of the frame for every definition, into lists of its own that are then joined in the
-    /// order of the legs.
+    /// Each engine walks its leg of the frame for every definition, the first into `records` and the others into
+    /// `m_legRoom`.
     void MeasureLegs(std::span<const LineSamples> lines, const FoundEdges& found,
                      std::span<const EVTestItem> definitions, std::span<const EdgeTracker::Leg> legs,
                      int64_t psPerSample, FrameRecords& records) const;

@@ -83,12 +83,26 @@ void ResultStore::Append(ItemRef item, int acquisition, Records records) {
     AddTo(item, acquisition, std::move(records));
 }
 
-void ResultStore::Append(int acquisition, FrameRecords& frame) {
-    std::vector<std::pair<ItemRef, Records*>> lists;
+void ResultStore::Append(int acquisition, FrameRecords& frame, std::span<FrameRecords> more) {
+    std::set<ItemRef> items;
     size_t records = 0;
-    for (auto&& [item, list] : frame) {
-        lists.emplace_back(item, &list);
-        records += list.size();
+    const auto count = [&](const FrameRecords& each) {
+        for (auto&& [item, list] : each) {
+            items.insert(item);
+            records += list.size();
+        }
+    };
+    count(frame);
+    for (const FrameRecords& further : more) {
+        count(further);
+    }
+    // Each item's list of the frame, once the frame has one for every item.
+    for (const ItemRef item : items) {
+        frame[item];
+    }
+    std::vector<std::pair<ItemRef, Records*>> lists;
+    for (const ItemRef item : items) {
+        lists.emplace_back(item, &frame[item]);
     }
     if (lists.empty()) {
         return;
@@ -96,7 +110,7 @@ void ResultStore::Append(int acquisition, FrameRecords& frame) {
     Hold(acquisition);
     m_held[acquisition].filed = false;
     // Each list goes to a slot of its own, so that their sums are added up side by side.
-    const auto add = [&](size_t list) { AddTo(lists[list].first, acquisition, std::move(*lists[list].second)); };
+    const auto add = [&](size_t list) { AddTo(lists[list].first, acquisition, std::move(*lists[list].second), more); };
     if (records >= kRecordsWorthThreads && lists.size() > 1) {
         WorkPool::Shared().ForEach(lists.size(), add);
     } else {
@@ -127,7 +141,7 @@ void ResultStore::EndShares(int acquisition) {
     }
 }
 
-void ResultStore::AddTo(ItemRef item, int acquisition, Records&& records) {
+void ResultStore::AddTo(ItemRef item, int acquisition, Records&& records, std::span<FrameRecords> more) {
     if (const TotalsBefore& totals = m_totals[static_cast<size_t>(item.Slot())];
         totals.newest && acquisition < *totals.newest) {
         ForgetTotals(item);
@@ -142,15 +156,29 @@ void ResultStore::AddTo(ItemRef item, int acquisition, Records&& records) {
     gathered.highestValue = values.highestValue;
     gathered.failedRecords = values.failedRecords;
     gathered.failsTest = values.failsTest;
-    for (EVAcqRecord& record : records) {
-        record.acqNumber = acquisition;
-        gathered.valueSum += record.value;
-        gathered.lowestValue = std::min(gathered.lowestValue, record.value);
-        gathered.highestValue = std::max(gathered.highestValue, record.value);
-        gathered.failedRecords += record.pass != 0 ? 0 : 1;
-        gathered.failsTest = gathered.failsTest || (record.packetIndex >= 0 && !record.pass);
-        if (m_rules.Counts(record)) {
-            gathered.sums.Add(record, spansLevels);
+    const auto gather = [&](std::span<EVAcqRecord> added) {
+        for (EVAcqRecord& record : added) {
+            record.acqNumber = acquisition;
+            gathered.valueSum += record.value;
+            gathered.lowestValue = std::min(gathered.lowestValue, record.value);
+            gathered.highestValue = std::max(gathered.highestValue, record.value);
+            gathered.failedRecords += record.pass != 0 ? 0 : 1;
+            gathered.failsTest = gathered.failsTest || (record.packetIndex >= 0 && !record.pass);
+            if (m_rules.Counts(record)) {
+                gathered.sums.Add(record, spansLevels);
+            }
+        }
+    };
+    gather(records);
+    // The further lists are copied on in pieces that the cache holds, and summed there while they are in it.
+    constexpr size_t kRecordsAPiece = 2'048;
+    for (FrameRecords& further : more) {
+        const std::span<const EVAcqRecord> list = further.Of(item);
+        for (size_t first = 0; first < list.size(); first += kRecordsAPiece) {
+            const size_t count = std::min(kRecordsAPiece, list.size() - first);
+            records.insert(records.end(), list.begin() + static_cast<ptrdiff_t>(first),
+                           list.begin() + static_cast<ptrdiff_t>(first + count));
+            gather(std::span(records).last(count));
         }
     }
     values.sums = gathered.sums;

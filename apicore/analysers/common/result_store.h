@@ -126,8 +126,9 @@ public:
 
     /// Gives the records that acquisition's number; an acquisition that has been filed is read back first.
     void Append(ItemRef item, int acquisition, Records records);
-    /// The same for every list of the frame, whose lists it takes.
-    void Append(int acquisition, FrameRecords& frame);
+    /// The same for every list of the frame, whose lists it takes. An item's records are those of `frame` followed by
+    /// those of each of `more` in turn, whose lists keep their room.
+    void Append(int acquisition, FrameRecords& frame, std::span<FrameRecords> more = {});
     /// Makes ready for a new acquisition's records to come in shares, from several threads at once; false, with nothing
     /// done, for one that has records or is held already.
     bool BeginShares(int acquisition);
@@ -203,7 +204,7 @@ private:
     bool HasRecords(int acquisition) const;
     /// Appends to a held acquisition. It touches the item's slot alone, so that the slots of a frame can be filled at
     /// once.
-    void AddTo(ItemRef item, int acquisition, Records&& records);
+    void AddTo(ItemRef item, int acquisition, Records&& records, std::span<FrameRecords> more = {});
     /// Gives up the held records of an acquisition whose file holds them.
     void LetGo(int acquisition);
 
