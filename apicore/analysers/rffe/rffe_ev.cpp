@@ -189,6 +189,12 @@ std::unique_ptr<BusEngine> RFFE_EV::MakeEngine(const EngineInput& input) const {
                                         Levels().engine);
 }
 
+bool RFFE_EV::BeginsAfresh(uint32_t itemCode) const {
+    // A sequence start begins a packet and its count of clock falls; the context that the engine keeps follows from
+    // the items.
+    return (itemCode & RffeItem::kSequenceStart) != 0;
+}
+
 int RFFE_EV::MeasuredTogether(const EVTestItem& definition) const {
     // The frequencies share the engine's count of the clock falls of a sequence; the other measurements keep nothing.
     return FrequenciesTogether(definition);

@@ -21,6 +21,7 @@ private:
     std::unique_ptr<BusEngine> MakeEngine(const EngineInput& input) const override;
     int MeasuredTogether(const EVTestItem& definition) const override;
     bool FollowsOnlyItsLines() const override { return true; }
+    bool BeginsAfresh(uint32_t itemCode) const override;
     EvSpecRows SpecRows() const override;
     PacketTable DescribePackets(const BusItems& items) const override;
 };
