@@ -1144,6 +1144,8 @@ struct FileRoom {
     std::vector<CodedList> coded;
     std::vector<std::atomic<size_t>> left;   ///< of each list's stretches, to be coded
     std::vector<std::atomic<bool>> refused;  ///< whether a stretch of the list is too large to be read back
+    std::vector<size_t> sameAs;              ///< of each list, the first whose records are the same, itself included
+    std::vector<std::pair<size_t, size_t>> bySize;  ///< each list's record count, and the list
     Sink header;
     // Of a small file, which is packed whole.
     std::vector<size_t> headEnds;  ///< of the file's head and of each list's, in `header`
@@ -1174,7 +1176,32 @@ bool WriteSpill(std::span<const std::span<const EVAcqRecord>> bySlot, const Spil
     stretches.clear();
     std::vector<CodedList>& coded = room.coded;
     coded.resize(std::max(coded.size(), filled.size()));
+    // Items measured between the same crossings have the same records, word for word: such a list is coded once, and
+    // its copies are the same bytes.
+    std::vector<size_t>& sameAs = room.sameAs;
+    sameAs.resize(filled.size());
+    std::vector<std::pair<size_t, size_t>>& bySize = room.bySize;
+    bySize.clear();
     for (size_t list = 0; list < filled.size(); ++list) {
+        sameAs[list] = list;
+        bySize.emplace_back(bySlot[filled[list]].size(), list);
+    }
+    std::ranges::sort(bySize);
+    for (size_t at = 1; at < bySize.size(); ++at) {
+        const std::span<const EVAcqRecord> records = bySlot[filled[bySize[at].second]];
+        for (size_t before = at; before-- > 0 && bySize[before].first == records.size();) {
+            const size_t other = bySize[before].second;
+            if (sameAs[other] == other &&
+                std::memcmp(records.data(), bySlot[filled[other]].data(), records.size_bytes()) == 0) {
+                sameAs[bySize[at].second] = other;
+                break;
+            }
+        }
+    }
+    for (size_t list = 0; list < filled.size(); ++list) {
+        if (sameAs[list] != list) {
+            continue;
+        }
         StartList(bySlot[filled[list]], *coders[list]);
         for (size_t stretch = 0; stretch < coders[list]->StretchCount(); ++stretch) {
             stretches.emplace_back(list, stretch);
@@ -1193,7 +1220,7 @@ bool WriteSpill(std::span<const std::span<const EVAcqRecord>> bySlot, const Spil
         room.refused = std::vector<std::atomic<bool>>(filled.size());
     }
     for (size_t list = 0; list < filled.size(); ++list) {
-        room.left[list] = coders[list]->StretchCount();
+        room.left[list] = sameAs[list] == list ? coders[list]->StretchCount() : 0;
         room.refused[list] = false;
     }
     // A small file is coded on this thread alone and packed whole: a packer's start costs as much as a few lists, which
@@ -1216,6 +1243,11 @@ bool WriteSpill(std::span<const std::span<const EVAcqRecord>> bySlot, const Spil
     } else {
         for (size_t at = 0; at < stretches.size(); ++at) {
             code(at);
+        }
+    }
+    for (size_t list = 0; list < filled.size(); ++list) {
+        if (sameAs[list] != list) {
+            coded[list] = coded[sameAs[list]];
         }
     }
     Sink& header = room.header;

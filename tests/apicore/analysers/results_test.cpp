@@ -330,7 +330,8 @@ TEST(SpillFile, ASmallFileReadsBackWhetherItsListsWerePackedApartOrTogether) {
 }
 
 /// Lists whose columns take every form: positions that stand still for a block and then move, with a column that is
-/// twice them and so a constant until they move; values that turn negative; a packet that counts up; constants.
+/// twice them and so a constant until they move; values that turn negative; a packet that counts up; constants; and
+/// a list that repeats another.
 ev::FrameRecords RecordsOfEveryForm() {
     ev::FrameRecords records;
     for (int record = 0; record < 600; ++record) {
@@ -348,6 +349,8 @@ ev::FrameRecords RecordsOfEveryForm() {
                                    .minValue = start * 2,
                                    .pass = static_cast<uint8_t>(record % 50 != 0)});
     }
+    // Another item measured between the same crossings, and a list of one record.
+    records[{1, 9}] = ev::Records(records.Of({1, 7}).begin(), records.Of({1, 7}).end());
     records[{2, 0}].push_back({.value = 1.5, .acqNumber = 6, .startSample = 3, .endSample = 4, .pass = 1});
     return records;
 }
@@ -369,14 +372,14 @@ TEST(SpillFile, TheWriterStillWritesItsFormatByteForByte) {
     // As the writer of this tag has always written these records: a writer that codes them otherwise must say so with a
     // tag of its own.
     const QByteArray written = QByteArray::fromHex(
-        "4f53517370696c328001000002000000601e00000000000028b52ffd64601d150b00f20d25288039190e9d3aa43ae58c6314"
-        "382d2e229a9069ee3e433023b329fa237854199ef1d8681342924c01aaead484425d6961faf4e9d3a74f9f3e7dfaf4e9d397"
-        "2e220d87c422d270443ccff3ec0980f8a08061b9b8bbbbbbbbbbbbbbffffff3fe0388eb3c2c8392742687e032579590eab61"
-        "12018302993c2a4a028050c330cb0fa58410521553934745c2a0a8206951e0c113d486808fa8705c4a0a8d0160834841693a"
-        "12a0902041483106244222c4e2ff944422146d31051c912bb82ecf504c1856f4a781c5ac916244e36a4587ca9da4f4218d2b"
-        "171d9ad550d20990e373d3744fa431b80d7e09a466011e092c221b636fcfd8f0756b66acaf1b336e6fd9d4254c2b4814b0aa"
-        "18510a42944a7b91f0a6c4440ed1a6ec44a48324796cb629033a902d84f4b4374e3d5b35204bcfe02a00c59e77051ca6e935"
-        "36c70b860f2871e35d9cd72fa1837fb27391f1adbe3c8f284461faba6de11b6c19bdd062c20e89f56bb3");
+        "4f53517370696c3280010000030000002f3c00000000000028b52ffd642f3b350b00520e26288039690c9d3aa43ac5db8715"
+        "702d2e229a004c6b092301653e9ba23f824795e1198f8d242124c914aaaa9d6942150aa90b170dbae9a69b6ebae9a69b6eba"
+        "e9a69bae9421713c241812c72362adb56c05407c50b0a05cdcddddddddddddddffffff1f701cc759e1d334cd43687e83f4bc"
+        "2807d53088a041894c2095f400dc350cb3bc1d4277a72a2c4d2095a7413145d0a2c08327a80c018090a8705a4a0a8d017083"
+        "a6a034c30112a0903041c8100312211162f17f2b14a1680b074f82d6153b9abb178add9282e5966e7d3cd635b73defe3bfff"
+        "fa8f73b9dffb3efd10a3135670cc17ef9e9036701b7c1148ad055a2a2901409528e09217554711db34c90ab0f845a9f3f8c8"
+        "e28fa7147f7c8cfc4b452442d1946b22b0b421e044844a92ac51b6899bb5912d8df4b4b74f3dcb31204b1fe12804aa3dd905"
+        "0e5de3643a2c51813ca0be1b4e4d5fbfa42bfcd68cc5fe7af5c82b7fc8921a4e16e16721f7c02d5b3c3bcd3cadac");
     const ev::FrameRecords records = RecordsOfEveryForm();
     ASSERT_FALSE(Unpacked(written).second.isEmpty());
     EXPECT_EQ(Unpacked(ev::EncodeCompactSpill(records, 3)), Unpacked(written));
