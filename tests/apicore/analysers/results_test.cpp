@@ -470,6 +470,62 @@ TEST(ResultStore, AFrameOfManyListsIsAddedUpAsEachListAlone) {
     EXPECT_EQ(store.FailCount(), 1);
 }
 
+TEST(ResultStore, AFrameInLegsIsAddedUpAsItsListsJoined) {
+    // Values with fractions, whose sums depend on their order; an item that only the later legs have.
+    std::mt19937 random(11);
+    const ev::ItemRef items[] = {{EvGroup::Timing, 0}, {EvGroup::Voltage, 3}, {EvGroup::Timing, 9}};
+    std::vector<ev::FrameRecords> legs(3);
+    ev::FrameRecords joined;
+    for (size_t leg = 0; leg < legs.size(); ++leg) {
+        for (const ev::ItemRef item : items) {
+            if (item.index == 9 && leg == 0) {
+                continue;
+            }
+            for (int record = 0, count = 1'000 + static_cast<int>(random() % 5'000); record < count; ++record) {
+                const double value = static_cast<double>(random()) / 7.0 - 3e8;
+                const ev::EVAcqRecord each{.value = value,
+                                           .packetIndex = static_cast<int32_t>(random() % 50) - 1,
+                                           .minValue = value - 0.5,
+                                           .maxValue = value + 0.25,
+                                           .pass = static_cast<uint8_t>(random() % 7 != 0)};
+                legs[leg][item].push_back(each);
+                joined[item].push_back(each);
+            }
+        }
+    }
+    const auto store = [&](ev::ResultStore& into) {
+        into.Register({});
+        into.items.assign(std::begin(items), std::end(items));
+    };
+    ev::ResultStore inLegs(3, {false, [](ev::ItemRef item) { return item.group == EvGroup::Voltage; }});
+    ev::ResultStore whole(3, {false, [](ev::ItemRef item) { return item.group == EvGroup::Voltage; }});
+    store(inLegs);
+    store(whole);
+    inLegs.Append(2, legs[0], std::span(legs).subspan(1));
+    whole.Append(2, joined);
+    inLegs.RefreshStatistics();
+    whole.RefreshStatistics();
+    for (const ev::ItemRef item : items) {
+        const ev::AcquiredValues& got = inLegs.Slot(item).acquisitions.at(2);
+        const ev::AcquiredValues& expected = whole.Slot(item).acquisitions.at(2);
+        ASSERT_EQ(got.records.size(), expected.records.size()) << item.index;
+        EXPECT_EQ(
+            std::memcmp(got.records.data(), expected.records.data(), got.records.size() * sizeof(ev::EVAcqRecord)), 0)
+            << item.index;
+        EXPECT_EQ(std::bit_cast<uint64_t>(got.valueSum), std::bit_cast<uint64_t>(expected.valueSum)) << item.index;
+        EXPECT_EQ(std::pair(got.count, got.failedRecords), std::pair(expected.count, expected.failedRecords));
+        const ev::ItemStatistics& statistics = inLegs.Slot(item).statistics;
+        const ev::ItemStatistics& reference = whole.Slot(item).statistics;
+        EXPECT_EQ(std::tuple(statistics.min, statistics.max, statistics.sum, statistics.mean, statistics.count,
+                             statistics.deviation),
+                  std::tuple(reference.min, reference.max, reference.sum, reference.mean, reference.count,
+                             reference.deviation))
+            << item.index;
+    }
+    // The later legs keep their lists, with their room, for the next frame.
+    EXPECT_FALSE(legs[1][items[2]].empty());
+}
+
 TEST_F(ThreeAcquisitions, AreCountedTrimmedAndCleared) {
     const auto counts = [&] { return std::pair(bench->GetTestCount(), bench->GetTestFailCount()); };
     EXPECT_EQ(counts(), std::pair(3, 1));
