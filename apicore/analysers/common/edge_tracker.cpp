@@ -392,15 +392,19 @@ bool EdgeTracker::Between(const EVTestItem& definition, const std::optional<doub
     if (!start || !end) {
         return false;
     }
-    record.anchor = *start * m_psPerSample;
-    record.value = Rounded((*end - *start) * m_psPerSample);
+    MeasureBetween(definition, *start, *end, record);
+    return true;
+}
+
+void EdgeTracker::MeasureBetween(const EVTestItem& definition, double start, double end, EVAcqRecord& record) const {
+    record.anchor = start * m_psPerSample;
+    record.value = Rounded((end - start) * m_psPerSample);
     record.startChannel = definition.start.channel;
     record.endChannel = definition.end.channel;
-    record.startSample = *start;
-    record.endSample = *end;
+    record.startSample = start;
+    record.endSample = end;
     record.startLevel = definition.start.levelMv * kUvPerMv;
     record.endLevel = definition.end.levelMv * kUvPerMv;
-    return true;
 }
 
 bool EdgeTracker::MeasureInterval(const EVTestItem& definition, EVAcqRecord& record) const {

@@ -124,6 +124,9 @@ public:
     /// The same into a blank record, which a false return leaves in no particular state: a record that is built aside
     /// and then copied costs more than the measurement.
     bool MeasureInterval(const EVTestItem& definition, EVAcqRecord& record) const;
+    /// The same from crossings that the caller holds already, as `LatestCrossing` and `PreviousCrossing` give them: for
+    /// an engine that has looked them up once for the walk, and that tells from them whether to measure at all.
+    void MeasureBetween(const EVTestItem& definition, double start, double end, EVAcqRecord& record) const;
     bool MeasureFrequency(const EVTestItem& definition, EVAcqRecord& record) const;
     bool MeasureLevel(const EVTestItem& definition, EVAcqRecord& record) const;
     /// The same without the ramp into the edge: the samples at its end that are already past `lowMv` on a rise, or

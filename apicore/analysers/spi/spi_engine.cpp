@@ -30,16 +30,29 @@ SpiEngine::SpiEngine(const EngineInput& input, const Lines& lines)
       m_endingAt(input.channels.size()) {
     for (const EVTestItem& definition : input.definitions) {
         const auto line = std::ranges::find(input.channels, definition.end.channel) - input.channels.begin();
+        const std::optional<Kind> kind = KindOf(definition);
         // A definition for neither side of a frame is never measured.
-        if (line < std::ssize(input.channels) && definition.conditionMask <= 1) {
+        if (line < std::ssize(input.channels) && definition.conditionMask <= 1 && kind) {
             const CrossingPoint& end = definition.end;
             m_endingAt[static_cast<size_t>(line)][static_cast<size_t>(end.edge)][definition.conditionMask].push_back(
                 {.definition = &definition,
+                 .kind = *kind,
                  .startLatest = &m_tracker.LatestCrossing(definition.start),
                  .endLatest = &m_tracker.LatestCrossing(end),
                  .endPrevious = &m_tracker.PreviousCrossing(end),
                  .fallLatest = &m_tracker.LatestCrossing({end.channel, Edge::Falling, end.levelMv})});
         }
+    }
+}
+
+std::optional<SpiEngine::Kind> SpiEngine::KindOf(const EVTestItem& definition) {
+    const bool sameLine = definition.start.channel == definition.end.channel;
+    switch (definition.ref.group) {
+    case EvGroup::Frequency: return Kind::Frequency;
+    case EvGroup::Timing:
+        return definition.ref.index == SpiTiming::Duty ? Kind::Duty : sameLine ? Kind::SameLine : Kind::TwoLines;
+    case EvGroup::Voltage: return sameLine ? std::optional(Kind::Level) : std::nullopt;
+    default: return std::nullopt;
     }
 }
 
@@ -88,38 +101,34 @@ void SpiEngine::FollowFrames() {
 }
 
 void SpiEngine::Measure(const Ending& ending) {
-    const EVTestItem& definition = *ending.definition;
-    const bool sameLine = definition.start.channel == definition.end.channel;
-    switch (definition.ref.group) {
-    case EvGroup::Frequency: MeasureFrequency(definition); break;
-    case EvGroup::Timing:
-        if (definition.ref.index == SpiTiming::Duty) {
-            MeasureDuty(ending);
-        } else if (sameLine) {
-            MeasureSameLine(definition);
-        } else {
-            MeasureTwoLines(ending);
-        }
-        break;
-    case EvGroup::Voltage:
-        if (sameLine) {
-            MeasureLevel(ending);
-        }
-        break;
-    default: break;
+    switch (ending.kind) {
+    case Kind::Frequency: MeasureFrequency(ending); break;
+    case Kind::Duty: MeasureDuty(ending); break;
+    case Kind::SameLine: MeasureSameLine(ending); break;
+    case Kind::TwoLines: MeasureTwoLines(ending); break;
+    case Kind::Level: MeasureLevel(ending); break;
     }
 }
 
-void SpiEngine::MeasureFrequency(const EVTestItem& definition) {
+void SpiEngine::MeasureFrequency(const Ending& ending) {
     // The first fall of a frame ends no period of it.
     if (++m_counts.frequency < 2) {
         return;
     }
-    NewRecord record(m_input.records, definition);
-    if (m_tracker.MeasureFrequency(definition, *record)) {
-        record->value = std::trunc(record->value);
-        record.Keep(m_frame, record->value, record->value);
+    const std::optional<double>& periodStart = *ending.endPrevious;
+    const std::optional<double>& periodEnd = *ending.endLatest;
+    if (!periodStart || !periodEnd) {
+        return;
     }
+    NewRecord record(m_input.records, *ending.definition);
+    m_tracker.MeasureBetween(*ending.definition, *periodStart, *periodEnd, *record);
+    // Two falls within a picosecond make no period.
+    if (record->value <= 0) {
+        return;
+    }
+    record->anchor = record->startSample;
+    record->value = std::trunc(kPsPerSecond / record->value);
+    record.Keep(m_frame, record->value, record->value);
 }
 
 void SpiEngine::MeasureDuty(const Ending& ending) {
@@ -144,16 +153,16 @@ void SpiEngine::MeasureDuty(const Ending& ending) {
     record.Keep(m_frame, record->value, record->value);
 }
 
-void SpiEngine::MeasureSameLine(const EVTestItem& definition) {
+void SpiEngine::MeasureSameLine(const Ending& ending) {
+    const EVTestItem& definition = *ending.definition;
     const bool isDeselect = definition.ref.index == SpiTiming::Deselect;
-    if (isDeselect && m_frame < 1) {
+    const std::optional<double>& start = *ending.startLatest;
+    const std::optional<double>& end = *ending.endLatest;
+    if ((isDeselect && m_frame < 1) || !start || !end || (!isDeselect && (!InFrame(start) || !InFrame(end)))) {
         return;
     }
     NewRecord record(m_input.records, definition);
-    if (!m_tracker.MeasureInterval(definition, *record) ||
-        (!isDeselect && (!InFrame(record->startSample) || !InFrame(record->endSample)))) {
-        return;
-    }
+    m_tracker.MeasureBetween(definition, *start, *end, *record);
     record.Keep(std::max(0, m_frame), record->value, record->value);
 }
 
@@ -174,11 +183,11 @@ void SpiEngine::MeasureTwoLines(const Ending& ending) {
         (isCsHold && std::exchange(m_counts.csHoldTaken, true))) {
         return;
     }
-    NewRecord record(m_input.records, definition);
-    if (!m_tracker.MeasureInterval(definition, *record) || !InFrame(record->endSample) ||
-        (!isCsSetup && !InFrame(record->startSample))) {
+    if (!InFrame(end) || (!isCsSetup && !InFrame(start))) {
         return;
     }
+    NewRecord record(m_input.records, definition);
+    m_tracker.MeasureBetween(definition, *start, *end, *record);
     record.Keep(m_frame, record->value, record->value);
 }
 
@@ -200,10 +209,12 @@ void SpiEngine::MeasureLevel(const Ending& ending) {
     if (levels.count == 0) {
         return;
     }
-    NewRecord record(m_input.records, definition);
-    if (!m_tracker.MeasureInterval(definition, *record)) {
+    const std::optional<double>& end = *ending.endLatest;
+    if (!end) {
         return;
     }
+    NewRecord record(m_input.records, definition);
+    m_tracker.MeasureBetween(definition, *start, *end, *record);
     SetLevels(*record, levels);
     record.Keep(m_frame, record->minValue, record->maxValue);
 }

@@ -33,10 +33,14 @@ private:
         bool csHoldTaken = false;
     };
 
+    /// How a definition is measured.
+    enum class Kind : uint8_t { Frequency, Duty, SameLine, TwoLines, Level };
+
     /// A definition with the tracker's latches of its crossings, which it reads at every edge that ends it: found
     /// once, they stay where they are for the walk.
     struct Ending {
         const EVTestItem* definition;
+        Kind kind;
         const std::optional<double>* startLatest;
         const std::optional<double>* endLatest;
         const std::optional<double>* endPrevious;
@@ -44,11 +48,13 @@ private:
         const std::optional<double>* fallLatest;
     };
 
+    /// Nothing for a definition that is never measured: a level between two lines, or one of no group.
+    static std::optional<Kind> KindOf(const EVTestItem& definition);
     void FollowFrames();
     void Measure(const Ending& ending);
-    void MeasureFrequency(const EVTestItem& definition);
+    void MeasureFrequency(const Ending& ending);
     void MeasureDuty(const Ending& ending);
-    void MeasureSameLine(const EVTestItem& definition);
+    void MeasureSameLine(const Ending& ending);
     void MeasureTwoLines(const Ending& ending);
     void MeasureLevel(const Ending& ending);
     /// Not before the frame began.
