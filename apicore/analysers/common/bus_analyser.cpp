@@ -84,6 +84,7 @@ bool BusAnalyser::SetSettings(const EV_SETTINGS& settings) {
     }
     m_refusal = EvSettingsRefusal::None;
     m_settings = own;
+    m_plan.reset();
     m_digitised.reset();
     m_channels = std::move(channels);
     m_lines.clear();
@@ -106,8 +107,16 @@ bool BusAnalyser::SetSettings(const EV_SETTINGS& settings) {
     return true;
 }
 
+const CapturePlan& BusAnalyser::CurrentPlan() {
+    if (!m_plan) {
+        m_plan = Plan();
+    }
+    return *m_plan;
+}
+
 bool BusAnalyser::ApplyToCtrlPanelParam(CtrlPanelParam& panel) {
-    return !m_channels.empty() && m_scope.Apply(panel, m_channels, m_lines, m_settings.common, Plan(), m_traits.scope);
+    return !m_channels.empty() &&
+           m_scope.Apply(panel, m_channels, m_lines, m_settings.common, CurrentPlan(), m_traits.scope);
 }
 
 std::vector<LineSamples> BusAnalyser::LinesOf(const WAVE_DATA& frame) const {
@@ -173,7 +182,7 @@ std::unique_ptr<WFM_LIST> BusAnalyser::PrepareWaves(const WAVE_DATA& frame, cons
 }
 
 bool BusAnalyser::DecodeBus(const WFM_LIST& waves, const CtrlPanelParam&, const StopFlag& stop) {
-    const CapturePlan plan = Plan();
+    const CapturePlan& plan = CurrentPlan();
     m_acquisitionsBeforeDecode = m_replayAcquisition >= 0 ? m_replayAcquisition : std::max(m_store.acqCount, 0);
     std::optional<BusItems> items;
     DecodeBeside([&] {

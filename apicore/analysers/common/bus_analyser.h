@@ -124,7 +124,8 @@ protected:
 
     /// Puts an older or out-of-range record right; nothing refuses it.
     virtual std::optional<BusParameters> Accept(EV_SETTINGS& settings) const = 0;
-    /// The engine reads the items of the last decode entry.
+    /// Of the accepted settings alone: it is kept until they change. The engine reads the items of the last decode
+    /// entry.
     virtual CapturePlan Plan() const = 0;
     /// The edges that the decoders are to see, when they differ from those of the lines.
     virtual std::optional<std::vector<LineEdges>> RefinedEdges(std::span<const LineEdges> /*lines*/,
@@ -213,6 +214,9 @@ private:
     /// Runs the decode, while the pool's threads find for the engines the crossings before the digitised frame's edges:
     /// their walks cannot begin before the decode ends.
     void DecodeBeside(const std::function<void()>& decode);
+    /// `Plan` of the accepted settings, made once: a bus's trigger is encoded as its dialog would, which each decode
+    /// would otherwise pay for.
+    const CapturePlan& CurrentPlan();
     std::optional<ItemRef> FindItem(int item) const;
     /// Those held, or else those of its file: no records when the file cannot be read, and nothing when it is damaged.
     std::optional<Records> ReadSpillFile(int acquisition, ItemRef item);
@@ -243,6 +247,7 @@ private:
         bool crossingsBeforeEdges = false;
     };
     std::optional<Digitised> m_digitised;
+    std::optional<CapturePlan> m_plan;  ///< of the accepted settings, once it is asked for
 
     // Of the last frame
     int64_t m_sampleRate = 0;
