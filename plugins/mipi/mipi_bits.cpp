@@ -138,11 +138,8 @@ bool WalkBus(_PLUGINCFG& context, kit::ItemList& items, const ListenerMaker& lis
             continue;
         }
         // Items that a long stretch could not keep on disk would read as zeros.
-        if (!list.Finish()) {
+        if (!list.Finish() || !items.Append(list)) {
             return false;
-        }
-        for (int64_t item = 0; item < list.Count(); ++item) {
-            items.Append(list.positions.At(item), list.codes.At(item));
         }
     }
     return true;
