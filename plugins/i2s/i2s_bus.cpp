@@ -1,10 +1,8 @@
 #include "plugins/i2s/i2s_bus.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "plugins/kit/change_reader.h"
-#include "plugins/kit/stretches.h"
 
 namespace i2s {
 namespace {
@@ -30,11 +28,6 @@ Format FormatOf(const _PLUGINCFG& context) {
 class Words {
 public:
     Words(kit::ItemList& items, const Format& format) : m_items(items), m_format(format) {}
-    /// For a walk that takes up the words after the one that ended at `lastEnd`.
-    Words(kit::ItemList& items, const Format& format, int64_t lastEnd)
-        : m_items(items), m_format(format), m_synchronised(true), m_lastEnd(lastEnd) {}
-
-    bool Synchronised() const { return m_synchronised; }
 
     /// A word begins with the bit of this clock. `slot` is its number in a TDM frame, else 0.
     void Begin(int64_t position, bool right, uint32_t slot = 0) {
@@ -118,33 +111,22 @@ int DataBits(const _PLUGINCFG& context) {
     return bits >= 1 && bits <= kMaxDataBits ? bits : kDefaultDataBits;
 }
 
-namespace {
+bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output) {
+    const Format format = FormatOf(context);
+    const bool risingEdge = kRisingEdge.Get(context) != 0;
+    const bool framed = format.mode == Mode::Pcm || format.mode == Mode::Tdm;
+    kit::ChangeReader reader(context, kInputCount);
+    Words words(output.lane, format);
 
-/// Changes of the lines that a stretch has at least, and the stretches at most.
-constexpr int64_t kLeastChangesAStretch = 16'384;
-constexpr int kMostStretches = 8;
-/// Changes after an even share of the wave among which a cut is looked for: a few words of most traffic, and far fewer
-/// than a stretch has.
-constexpr int kChangesSearchedForACut = 2'048;
-
-/// Where a walk stands between two clocks.
-struct WalkState {
-    bool sck = false;
-    bool started = false;
-    bool lastWs = false;   ///< WS at the clock before, or at the first sample
-    bool delayed = false;  ///< a word begins at the next clock
+    bool sck = reader.Level(kSck);
+    // A frame sync that rises before the first clock lies in the capture, and so does its frame. I2S and left-justified
+    // words take WS from the first clock on.
+    bool started = framed;
+    bool lastWs = reader.Level(kWs);  // WS at the clock before, or at the first sample
+    bool delayed = false;             // a word begins at the next clock
     bool delayedRight = false;
     bool beginNext = false;
     int slot = 0;
-};
-
-/// Walks the changes in `range`, from `state`.
-bool WalkStretch(_PLUGINCFG& context, const Format& format, bool risingEdge, Words& words, WalkState& state,
-                 kit::SampleRange range) {
-    const bool framed = format.mode == Mode::Pcm || format.mode == Mode::Tdm;
-    kit::ChangeReader reader(context, kInputCount, range);
-    state.sck = reader.Level(kSck);
-    auto& [sck, started, lastWs, delayed, delayedRight, beginNext, slot] = state;
     while (reader.Next()) {
         const bool clockMoved = reader.Level(kSck) != sck;
         sck = reader.Level(kSck);
@@ -206,110 +188,8 @@ bool WalkStretch(_PLUGINCFG& context, const Format& format, bool risingEdge, Wor
             delayedRight = right;
         }
     }
+    words.Finish();
     return !reader.Stopped();
-}
-
-/// The first clock from `from` on at which WS has moved since the clock before, if one lies in the first changes.
-std::optional<Cut> CutAfter(_PLUGINCFG& context, int64_t from, bool risingEdge) {
-    kit::ChangeReader reader(context, kInputCount, {from});
-    bool sck = reader.Level(kSck);
-    std::optional<bool> lastWs;
-    for (int change = 0; change < kChangesSearchedForACut && reader.Next(); ++change) {
-        const bool clockMoved = reader.Level(kSck) != sck;
-        sck = reader.Level(kSck);
-        if (!clockMoved || sck != risingEdge) {
-            continue;
-        }
-        const bool ws = reader.Level(kWs);
-        if (lastWs && ws != *lastWs) {
-            return Cut{reader.Position(), ws};
-        }
-        lastWs = ws;
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
-std::vector<Cut> FindCuts(_PLUGINCFG& context) {
-    const int stretches = kit::StretchCount(context, kLeastChangesAStretch, kMostStretches);
-    return stretches <= 1 ? std::vector<Cut>() : FindCuts(context, stretches);
-}
-
-std::vector<Cut> FindCuts(_PLUGINCFG& context, int stretches) {
-    std::vector<Cut> cuts;
-    // A live host answers while it receives, and only from its own thread. Only I2S words end where WS moves.
-    if (context.liveUserData != nullptr || context.sampleAccess == nullptr || FormatOf(context).mode != Mode::I2s) {
-        return cuts;
-    }
-    const bool risingEdge = kRisingEdge.Get(context) != 0;
-    const kit::SampleRange wave = kit::ChangeReader(context, kInputCount).Range();
-    for (int stretch = 1; stretch < stretches; ++stretch) {
-        int64_t from = wave.start + (wave.end - wave.start) / stretches * stretch;
-        from = cuts.empty() ? from : std::max(from, cuts.back().clock + 1);
-        if (const std::optional<Cut> cut = CutAfter(context, from, risingEdge)) {
-            cuts.push_back(*cut);
-        }
-    }
-    return cuts;
-}
-
-bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output) {
-    return Decode(context, output, FindCuts(context));
-}
-
-bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output, std::span<const Cut> cuts) {
-    const Format format = FormatOf(context);
-    const bool risingEdge = kRisingEdge.Get(context) != 0;
-    // A frame sync that rises before the first clock lies in the capture, and so does its frame. I2S and left-justified
-    // words take WS from the first clock on.
-    const bool framed = format.mode == Mode::Pcm || format.mode == Mode::Tdm;
-    WalkState first{.started = framed, .lastWs = kit::ChangeReader(context, kInputCount).Level(kWs)};
-    if (cuts.empty()) {
-        Words words(output.lane, format);
-        const bool whole = WalkStretch(context, format, risingEdge, words, first, {});
-        words.Finish();
-        return whole;
-    }
-
-    // A walk that takes up after a cut stands where a walk of the whole wave would: just past the clock that ended a
-    // word, with the next word to begin at the next clock, on the side that WS then gave.
-    const size_t count = cuts.size() + 1;
-    std::vector<kit::ItemList> lists(count);
-    std::vector<std::optional<Words>> words(count);
-    std::vector<WalkState> states(count);
-    states[0] = first;
-    words[0].emplace(lists[0], format);
-    for (size_t stretch = 1; stretch < count; ++stretch) {
-        const Cut& cut = cuts[stretch - 1];
-        words[stretch].emplace(lists[stretch], format, cut.clock);
-        states[stretch] = {
-            .started = true, .lastWs = cut.ws, .delayed = true, .delayedRight = cut.ws == format.leftIsLow};
-    }
-    const auto walk = [&](size_t stretch) {
-        const kit::SampleRange range{stretch == 0 ? 0 : cuts[stretch - 1].clock + 1,
-                                     stretch + 1 == count ? INT64_MAX : cuts[stretch].clock + 1};
-        WalkStretch(context, format, risingEdge, *words[stretch], states[stretch], range);
-    };
-    kit::WalkSideBySide(count, walk);
-    if (kit::StopRequested(context)) {
-        return false;
-    }
-    // The walks after the cuts took the first word to have been found before them.
-    if (!words[0]->Synchronised()) {
-        return Decode(context, output, {});
-    }
-    words.back()->Finish();
-    for (kit::ItemList& list : lists) {
-        // Items that a long stretch could not keep on disk would read as zeros.
-        if (!list.Finish()) {
-            return false;
-        }
-        for (int64_t item = 0; item < list.Count(); ++item) {
-            output.lane.Append(list.positions.At(item), list.codes.At(item));
-        }
-    }
-    return true;
 }
 
 }  // namespace i2s

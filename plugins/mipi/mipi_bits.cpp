@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <optional>
+#include <thread>
 
 #include "plugins/kit/change_reader.h"
-#include "plugins/kit/stretches.h"
 
 namespace mipi {
 namespace {
@@ -79,8 +79,11 @@ std::optional<int64_t> CutAfter(_PLUGINCFG& context, int64_t from) {
 }  // namespace
 
 std::vector<int64_t> FindCuts(_PLUGINCFG& context) {
-    const int stretches = kit::StretchCount(context, kLeastChangesAStretch, kMostStretches);
-    return stretches <= 1 ? std::vector<int64_t>() : FindCuts(context, stretches);
+    const int64_t stretches = context.itemCount / kLeastChangesAStretch;
+    // Asking for the processors reads the system's files, which is worth it only for a wave long enough to cut.
+    return stretches <= 1 ? std::vector<int64_t>()
+                          : FindCuts(context, static_cast<int>(std::min<int64_t>(
+                                                  {stretches, std::thread::hardware_concurrency(), kMostStretches})));
 }
 
 std::vector<int64_t> FindCuts(_PLUGINCFG& context, int stretches) {
@@ -115,7 +118,14 @@ bool WalkBus(_PLUGINCFG& context, kit::ItemList& items, const ListenerMaker& lis
         listeners[stretch] = listenerOf(lists[stretch], stretch == 0);
         WalkStretch(context, *listeners[stretch], rangeOf(stretch), stretch + 1 == count);
     };
-    kit::WalkSideBySide(count, walk);
+    std::vector<std::thread> threads;
+    for (size_t stretch = 1; stretch < count; ++stretch) {
+        threads.emplace_back(walk, stretch);
+    }
+    walk(0);
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
 
     // A stretch whose walk began within a sequence missed its start, and so is walked again by the listener that
     // holds the sequence, into its own list.

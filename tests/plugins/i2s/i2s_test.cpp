@@ -1,14 +1,9 @@
 #include <gmock/gmock.h>
 
-#include <random>
-
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include "analysis/decode/report_transport.h"
-#include "analysis/decode/running_decode.h"
-#include "plugins/i2s/i2s_bus.h"
 #include "sim/i2s_signal.h"
 #include "tests/support/decode/decoder_run.h"
 #include "tests/support/decode/outside_decoder.h"
@@ -69,96 +64,7 @@ QStringList OutsideWords(const std::vector<uint8_t>& levels) {
     return words;
 }
 
-/// Words of random length on a clock whose half periods vary, with SD and WS changing at random within the low half.
-BusBuilder RandomTraffic(uint32_t seed, int clocks) {
-    std::mt19937 random(seed);
-    BusBuilder bus;
-    bus.Hold(0, 7);
-    uint16_t ws = 0;
-    for (int clock = 0, wordLeft = 0; clock < clocks; ++clock) {
-        if (--wordLeft <= 0) {
-            ws ^= kWs;
-            wordLeft = 1 + static_cast<int>(random() % 40);
-        }
-        const uint16_t sd = random() % 2 == 0 ? kSd : 0;
-        const int low = 4 + static_cast<int>(random() % 8);
-        const int before = 1 + static_cast<int>(random() % (low - 1));
-        bus.Hold(0 | (ws ^ kWs) | sd, before).Hold(ws | sd, low - before);
-        bus.Hold(ws | sd | kSck, 3 + static_cast<int>(random() % 8));
-    }
-    return bus;
-}
-
-/// A wave as the host hands it to the decoder, read through the host's own callback, for the bus logic alone.
-class HostedWave {
-public:
-    HostedWave(const BusBuilder& bus, uint32_t format) : m_wave(bus.Build()), m_transport(ScratchPath()) {
-        context.sampleAccess = RunningDecode::SampleAccess;
-        context.channelCount = 3;
-        context.channelMap[1] = 1;
-        context.channelMap[2] = 2;
-        context.itemCount = static_cast<int64_t>(m_wave.Count());
-        context.lastSample = context.positions[0] = static_cast<int64_t>(m_wave.LastTime()) / kPsPerSample;
-        context.pluginSettings[0] = format;
-    }
-
-    std::vector<i2s::Cut> FindCuts(int stretches) {
-        const RunningDecode turn(m_wave, kPsPerSample, m_transport);
-        return i2s::FindCuts(context, stretches);
-    }
-
-    std::vector<Item> Items(std::span<const i2s::Cut> cuts) {
-        const RunningDecode turn(m_wave, kPsPerSample, m_transport);
-        kit::DecodeOutput output;
-        EXPECT_TRUE(i2s::Decode(context, output, cuts));
-        std::vector<Item> items;
-        for (int64_t item = 0; item < output.lane.Count(); ++item) {
-            items.push_back({output.lane.codes.At(item), output.lane.positions.At(item)});
-        }
-        return items;
-    }
-
-    _PLUGINCFG context{};
-
-private:
-    static constexpr int64_t kPsPerSample = 2000;
-
-    WFM_LIST m_wave;
-    ReportTransport m_transport;
-};
-
 }  // namespace
-
-TEST(I2sStretches, GiveTheItemsOfOneWalkWhereverTheWaveIsCut) {
-    for (const int bits : {16, 24}) {
-        SCOPED_TRACE(bits);
-        HostedWave wave(RandomTraffic(5, 20'000), Format(bits));
-        const std::vector<Item> oneWalk = wave.Items({});
-        ASSERT_GT(oneWalk.size(), 500u);
-        for (const int stretches : {2, 3, 8, 40}) {
-            const std::vector<i2s::Cut> cuts = wave.FindCuts(stretches);
-            EXPECT_EQ(cuts.size(), static_cast<size_t>(stretches - 1));
-            EXPECT_EQ(wave.Items(cuts), oneWalk) << stretches << " stretches";
-        }
-    }
-}
-
-TEST(I2sStretches, WalkTheWholeWaveAtOnceWhenTheFirstCutComesBeforeAnyWord) {
-    // The first clock at which WS moves ends no word: it begins the first one.
-    HostedWave wave(Clocks("0001111000011110000", "0101010101010101010"), Format(4));
-    const std::vector<Item> oneWalk = wave.Items({});
-    ASSERT_EQ(oneWalk.size(), 5u);
-    // WS rises with the fourth clock.
-    const i2s::Cut first{.clock = 4 * 2 * kHalfClock, .ws = true};
-    EXPECT_EQ(wave.Items(std::vector{first}), oneWalk);
-}
-
-TEST(I2sStretches, LeaveTheOtherFormatsWhole) {
-    for (const int mode : {1, 2, 3}) {
-        HostedWave wave(RandomTraffic(9, 2'000), Format(16, mode));
-        EXPECT_TRUE(wave.FindCuts(4).empty()) << mode;
-    }
-}
 
 TEST_F(I2sDecoder, GivesEachWordItsChannelAfterTheFirstChangeOfWs) {
     // WS changes one clock before the first bit of a word, and the clock at which it changes carries the last bit of
