@@ -14,6 +14,16 @@ namespace {
 /// saves.
 constexpr size_t kRecordsWorthThreads = 32'768;
 
+/// The acquisition's values, made where there are none. A frame's acquisition is mostly the newest, which is found or
+/// made at the end of the run's acquisitions without a search through them: in a long run those are many, and most of
+/// them long out of the caches.
+AcquiredValues& AcquisitionIn(std::map<int, AcquiredValues>& acquisitions, int acquisition) {
+    if (!acquisitions.empty() && acquisitions.rbegin()->first == acquisition) {
+        return acquisitions.rbegin()->second;
+    }
+    return acquisitions.try_emplace(acquisitions.end(), acquisition)->second;
+}
+
 }  // namespace
 
 void ValueSums::Add(const ValueSums& other) {
@@ -146,7 +156,7 @@ void ResultStore::AddTo(ItemRef item, int acquisition, Records&& records, std::s
         totals.newest && acquisition < *totals.newest) {
         ForgetTotals(item);
     }
-    AcquiredValues& values = Slot(item).acquisitions[acquisition];
+    AcquiredValues& values = AcquisitionIn(Slot(item).acquisitions, acquisition);
     const bool spansLevels = m_rules.spansLevels(item);
     // Gathered in a copy, which the writes to the records cannot reach, so that it stays in registers.
     AcquiredValues gathered;
