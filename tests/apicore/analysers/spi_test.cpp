@@ -514,3 +514,35 @@ TEST(SpiEngine, WithoutItemsAFrameIsATestWithoutValues) {
     EXPECT_EQ(bench->GetTestCount(), 1);
     EXPECT_TRUE(bench->Results().RecordsOf(1).empty());
 }
+
+TEST(SpiEngine, AClockWithoutATransferGivesNoValuesAndTheNextTransferGivesThem) {
+    // The clock and data of the default bus with chip select held high: the decoder finds no transfer, so nothing is
+    // measured, not even the clock's periods outside a frame.
+    constexpr int64_t kSamples = 2'000;
+    constexpr int64_t kSampleRate = 250'000'000;
+    FrameBuilder idle(kSamples, kSampleRate);
+    int channel = 0;
+    for (const auto line :
+         {sim::SpiLine::Clock, sim::SpiLine::ChipSelect, sim::SpiLine::DataIn, sim::SpiLine::DataOut}) {
+        const sim::Waveform wave =
+            line == sim::SpiLine::ChipSelect ? sim::Waveform(3.3F) : sim::MakeSpiWaveform({}, line).value();
+        std::vector<float> volts(kSamples);
+        wave.Sample(0, 1.0 / kSampleRate, volts);
+        // The record's middle is at 0 s; 0.1 V a code.
+        idle.Analog(
+            channel++,
+            [volts](double seconds) {
+                return volts[std::clamp<int64_t>(std::llround(seconds * kSampleRate) + kSamples / 2, 0, kSamples - 1)];
+            },
+            2.56);
+    }
+    BusBench bench(EvProtocolId::Spi, ScratchPath());
+    bench.EnableAllItems();
+    ASSERT_TRUE(bench.Judge(idle.Build()));
+    ASSERT_LE(bench->DecodedItems().codes.size(), 1U);
+    EXPECT_EQ(bench->GetTestCount(), 1);
+    EXPECT_TRUE(bench->Results().RecordsOf(1).empty());
+
+    ASSERT_TRUE(bench.Judge(SpiFrame()));
+    EXPECT_FALSE(bench->Results().RecordsOf(2).empty());
+}
