@@ -114,18 +114,20 @@ std::vector<LineEdges> FindLineEdges(std::span<const LineSamples> lines, const H
         }
     });
 
-    pool.ForEach(lineCount, [&](size_t line) {
-        std::vector<int64_t>& samples = edges[line].samples;
-        samples.clear();
+    // Each stretch's edges of a line are copied into their place in its list on a thread of their own. The list keeps
+    // the size that it had for the last frame as far as it can, so that little of it is filled before it is copied to.
+    std::vector<size_t> firstEdge(pieces.size());
+    for (size_t line = 0; line < lineCount; ++line) {
         size_t total = 0;
         for (size_t stretch = 0; stretch < stretches; ++stretch) {
+            firstEdge[stretch * lineCount + line] = total;
             total += room.pieces[stretch * lineCount + line].size();
         }
-        samples.reserve(total);
-        for (size_t stretch = 0; stretch < stretches; ++stretch) {
-            const std::vector<int64_t>& found = room.pieces[stretch * lineCount + line];
-            samples.insert(samples.end(), found.begin(), found.end());
-        }
+        edges[line].samples.resize(total);
+    }
+    pool.ForEach(pieces.size(), [&](size_t piece) {
+        const std::vector<int64_t>& found = room.pieces[piece];
+        std::ranges::copy(found, edges[piece % lineCount].samples.begin() + static_cast<ptrdiff_t>(firstEdge[piece]));
     });
     return edges;
 }

@@ -91,7 +91,11 @@ TEST(Digitiser, TheEdgesOfLinesSearchedInStretchesAreThoseOfOnePass) {
         std::vector<ev::LineEdges> found;
         for (const int threads : {0, 1, 3, 7}) {
             ev::WorkPool pool(threads);
-            // The lists of the frame before are lent again, as in a run.
+            // The lists of the frame before are lent again, as in a run, longer or shorter than this frame's.
+            if (found.size() >= 2) {
+                found[0].samples.resize(2 * found[0].samples.size(), -1);
+                found[1].samples.resize(found[1].samples.size() / 2);
+            }
             found = ev::FindLineEdges(lines.samples, kBand, pool, room, std::move(found));
             ASSERT_EQ(found.size(), expected.size());
             for (size_t line = 0; line < expected.size(); ++line) {
