@@ -167,17 +167,31 @@ void ResultStore::AddTo(ItemRef item, int acquisition, Records&& records, std::s
     gathered.failedRecords = values.failedRecords;
     gathered.failsTest = values.failsTest;
     const auto gather = [&](std::span<EVAcqRecord> added) {
+        // Summed in locals: through the lambda's reference the copy might be among the records that it writes, and
+        // would go to memory and back with every record.
+        ValueSums sums = gathered.sums;
+        double valueSum = gathered.valueSum;
+        double lowestValue = gathered.lowestValue;
+        double highestValue = gathered.highestValue;
+        size_t failedRecords = gathered.failedRecords;
+        bool failsTest = gathered.failsTest;
         for (EVAcqRecord& record : added) {
             record.acqNumber = acquisition;
-            gathered.valueSum += record.value;
-            gathered.lowestValue = std::min(gathered.lowestValue, record.value);
-            gathered.highestValue = std::max(gathered.highestValue, record.value);
-            gathered.failedRecords += record.pass != 0 ? 0 : 1;
-            gathered.failsTest = gathered.failsTest || (record.packetIndex >= 0 && !record.pass);
+            valueSum += record.value;
+            lowestValue = std::min(lowestValue, record.value);
+            highestValue = std::max(highestValue, record.value);
+            failedRecords += record.pass != 0 ? 0 : 1;
+            failsTest = failsTest || (record.packetIndex >= 0 && !record.pass);
             if (m_rules.Counts(record)) {
-                gathered.sums.Add(record, spansLevels);
+                sums.Add(record, spansLevels);
             }
         }
+        gathered.sums = sums;
+        gathered.valueSum = valueSum;
+        gathered.lowestValue = lowestValue;
+        gathered.highestValue = highestValue;
+        gathered.failedRecords = failedRecords;
+        gathered.failsTest = failsTest;
     };
     gather(records);
     // The further lists are copied on in pieces that the cache holds, and summed there while they are in it.
