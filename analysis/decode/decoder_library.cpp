@@ -1,5 +1,6 @@
 #include "analysis/decode/decoder_library.h"
 
+#include <map>
 #include <mutex>
 
 #include <QFileInfo>
@@ -13,9 +14,17 @@ DecoderLibrary::DecoderLibrary(const QString& file) : m_file(file) {
         return;
     // Qt's store of loaded libraries loses the record of one that two threads load at once.
     static std::mutex loading;
+    // Every decode binds new handlers to their files, and a file stays loaded: its entry points are looked up once.
+    static std::map<QString, DecoderLibrary> bound;
     const std::scoped_lock lock(loading);
+    const QString path = info.absoluteFilePath();
+    if (const auto found = bound.find(path); found != bound.end()) {
+        *this = found->second;
+        m_file = file;
+        return;
+    }
     QLibrary library;
-    library.setFileName(info.absoluteFilePath());
+    library.setFileName(path);
     library.setLoadHints(QLibrary::PreventUnloadHint | QLibrary::ResolveAllSymbolsHint);
     m_loaded = library.load();
     if (!m_loaded)
@@ -35,6 +44,7 @@ DecoderLibrary::DecoderLibrary(const QString& file) : m_file(file) {
     bind(deleteNotify, "DeleteNotify");
     bind(getQuickSetInfo, "GetQuickSetInfo");
     bind(getDisplayName, "GetDisplayName");
+    bound.emplace(path, *this);
 }
 
 _OVPLUGIN DecoderLibrary::Info() const {

@@ -14,8 +14,9 @@ namespace {
 std::mutex turnMutex;
 std::atomic<RunningDecode*> current = nullptr;
 /// Plug-ins nearly always ask for the entry after the last one that their thread got. Left by an earlier decode, it is
-/// only a guess that is checked.
-thread_local size_t nextIndex = 0;
+/// only a guess that is checked. The library is linked, not opened at run time, so its thread's copy is found without a
+/// call into the loader, which would cost each change that a plug-in reads as much as the rest of the reading.
+thread_local size_t nextIndex __attribute__((tls_model("initial-exec"))) = 0;
 
 }  // namespace
 

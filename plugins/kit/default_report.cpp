@@ -61,9 +61,10 @@ void WriteDefaultReport(const _PLUGINCFG& context, const DecoderDescriptor& deco
     writer.SetColumnTitle(0, "Information");
     writer.WriteHeader();
 
-    // A long decode has a row for most of its items, each labelled and made into its line: the rows are made on
-    // several threads, each from a piece of the items that begins where a position does, as a group does, and are
-    // written in order. Labels use nothing but their arguments, and a host's own item store is read on its thread.
+    // A decode has a row for most of its items, each labelled and made into its line aside, which costs less than
+    // setting each row's cells; the rows are handed over in order. A long decode makes them on several threads, each
+    // from a piece of the items that begins where a position does, as a group does. Labels use nothing but their
+    // arguments, and a host's own item store is read on its thread.
     const int64_t count = items.Count();
     // Asking for the processors reads the system's files, which costs a short decode more than its rows: it is asked
     // only of a decode long enough to split.
@@ -72,10 +73,6 @@ void WriteDefaultReport(const _PLUGINCFG& context, const DecoderDescriptor& deco
             ? 1
             : std::clamp(std::min(int64_t(std::thread::hardware_concurrency()), count / kLeastItemsAPiece), int64_t{1},
                          kMostPieces);
-    if (pieces == 1) {
-        WriteOneByOne(context, decoder, items, writer);
-        return;
-    }
     std::vector<int64_t> starts = {0};
     for (int64_t piece = 1; piece < pieces; ++piece) {
         int64_t start = std::max(starts.back(), count * piece / pieces);
@@ -105,7 +102,8 @@ void WriteDefaultReport(const _PLUGINCFG& context, const DecoderDescriptor& deco
     for (std::thread& thread : threads)
         thread.join();
 
-    if (StopRequested(context))
+    // The pieces after one that a stop cut short would leave a gap; one piece is whole up to the stop.
+    if (pieces > 1 && StopRequested(context))
         return;
     if (std::ranges::any_of(rows, &Rows::unusual)) {
         WriteOneByOne(context, decoder, items, writer);
