@@ -25,6 +25,7 @@ RunningDecode::RunningDecode(const WFM_LIST& wave, int64_t psPerSample, ReportTr
       m_wave(wave),
       m_report(report),
       m_psPerSample(uint64_t(psPerSample)),
+      m_samplesPerPs(1.0 / double(m_psPerSample)),
       m_lastPosition(int64_t(wave.LastTime() / m_psPerSample)) {
     current = this;
 }
@@ -66,5 +67,19 @@ int64_t RunningDecode::Read(int64_t position, uint8_t* out) {
 
     qToLittleEndian(m_wave.WordAt(index), out);
     nextIndex = index + 1;
-    return index + 1 < count ? int64_t(m_wave.TimeAt(index + 1) / m_psPerSample) : -1;
+    return index + 1 < count ? SamplesIn(m_wave.TimeAt(index + 1)) : -1;
+}
+
+int64_t RunningDecode::SamplesIn(uint64_t timePs) const {
+    // A division would cost each change that a plug-in reads more than the rest of its reading. Below 2^52 the
+    // product with the inverse is within one of the quotient, and the products of the period tell which side.
+    constexpr uint64_t kExactBelow = uint64_t{1} << 52;
+    if (timePs >= kExactBelow)
+        return int64_t(timePs / m_psPerSample);
+    auto samples = uint64_t(double(timePs) * m_samplesPerPs);
+    if (samples * m_psPerSample > timePs)
+        --samples;
+    else if ((samples + 1) * m_psPerSample <= timePs)
+        ++samples;
+    return int64_t(samples);
 }

@@ -22,10 +22,13 @@ public:
 
 private:
     int64_t Read(int64_t position, uint8_t* out);
+    /// `timePs / m_psPerSample`.
+    int64_t SamplesIn(uint64_t timePs) const;
 
     std::lock_guard<std::mutex> m_turn;
     const WFM_LIST& m_wave;
     ReportTransport& m_report;
     uint64_t m_psPerSample;
+    double m_samplesPerPs;
     int64_t m_lastPosition;
 };

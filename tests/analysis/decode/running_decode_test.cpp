@@ -1,0 +1,48 @@
+#include "analysis/decode/running_decode.h"
+
+#include <gtest/gtest.h>
+
+#include "analysis/decode/report_transport.h"
+#include "common/decode/plugin_interface.h"
+#include "common/decode/wfm_list.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+struct Case {
+    int64_t psPerSample;
+    std::vector<uint64_t> timesPs;  ///< after the entry at 0
+};
+
+/// A plug-in that asks for each change in turn learns the sample of the next one: the whole samples in its time.
+TEST(RunningDecode, EachChangeIsAtTheWholeSamplesOfItsTime) {
+    // Times just below, at and above a multiple of the period, each in a later sample than the one before, and past
+    // where a double holds every whole number.
+    const Case cases[] = {
+        {2000, {2000, 5999, 6001, 4'000'000'000'000}},
+        {3333, {3333, 9998, 9999, 3333ull * 1'000'000'007 - 1, 3333ull * 1'000'000'007}},
+        {1, {1, 2, (uint64_t{1} << 52) - 1, uint64_t{1} << 52, (uint64_t{1} << 53) + 1}},
+        {7, {(uint64_t{1} << 52) + 4, (uint64_t{1} << 52) + 5, uint64_t{7} << 55}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.psPerSample);
+        WFM_LIST wave;
+        wave.Append(0, 0);
+        for (size_t entry = 0; entry < test.timesPs.size(); ++entry) {
+            wave.Append(test.timesPs[entry], uint16_t(entry + 1));
+        }
+        ReportTransport transport(ScratchPath("Temp"));
+        const RunningDecode turn(wave, test.psPerSample, transport);
+        uint8_t sample[kOvSampleBytes];
+        int64_t position = 0;
+        for (size_t entry = 0; entry < test.timesPs.size(); ++entry) {
+            const int64_t next = RunningDecode::SampleAccess(position, sample);
+            ASSERT_EQ(next, int64_t(test.timesPs[entry] / uint64_t(test.psPerSample))) << entry;
+            position = next;
+        }
+        EXPECT_EQ(RunningDecode::SampleAccess(position, sample), -1);
+        EXPECT_EQ(sample[0], test.timesPs.size());
+    }
+}
+
+}  // namespace
