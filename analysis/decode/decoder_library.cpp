@@ -3,26 +3,30 @@
 #include <map>
 #include <mutex>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
 
 #include "common/decode/fixed_text.h"
 
 DecoderLibrary::DecoderLibrary(const QString& file) : m_file(file) {
+    // Qt's store of loaded libraries loses the record of one that two threads load at once.
+    static std::mutex loading;
+    // Every decode binds new handlers to their files, and a file stays loaded: the entry points of a file named by
+    // its whole path are looked up once, and are not looked for on the disk again.
+    static std::map<QString, DecoderLibrary> bound;
+    {
+        const std::scoped_lock lock(loading);
+        if (const auto found = bound.find(file); found != bound.end()) {
+            *this = found->second;
+            return;
+        }
+    }
     const QFileInfo info(file);
     if (!info.isFile())
         return;
-    // Qt's store of loaded libraries loses the record of one that two threads load at once.
-    static std::mutex loading;
-    // Every decode binds new handlers to their files, and a file stays loaded: its entry points are looked up once.
-    static std::map<QString, DecoderLibrary> bound;
     const std::scoped_lock lock(loading);
     const QString path = info.absoluteFilePath();
-    if (const auto found = bound.find(path); found != bound.end()) {
-        *this = found->second;
-        m_file = file;
-        return;
-    }
     QLibrary library;
     library.setFileName(path);
     library.setLoadHints(QLibrary::PreventUnloadHint | QLibrary::ResolveAllSymbolsHint);
@@ -44,7 +48,8 @@ DecoderLibrary::DecoderLibrary(const QString& file) : m_file(file) {
     bind(deleteNotify, "DeleteNotify");
     bind(getQuickSetInfo, "GetQuickSetInfo");
     bind(getDisplayName, "GetDisplayName");
-    bound.emplace(path, *this);
+    if (QDir::isAbsolutePath(file))
+        bound.emplace(file, *this);
 }
 
 _OVPLUGIN DecoderLibrary::Info() const {
