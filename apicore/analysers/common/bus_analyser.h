@@ -143,9 +143,9 @@ protected:
     /// so keeps nothing from it: its walk then passes the edges of such lines by.
     virtual bool FollowsOnlyItsLines() const { return false; }
     /// Whether the bus's engine, at a decoded item of this code, keeps nothing of what came before but what it learns
-    /// from the items themselves: a long frame is then split into stretches that begin at such items, each walked by
-    /// an engine of its own that is told of the items before its stretch but not of their edges. Such an engine marks
-    /// nothing for display and does nothing at the frame's end.
+    /// from the items themselves, or finds again in the lines' edges before the item: a long frame is then split into
+    /// stretches that begin at such items, each walked by an engine of its own that is told of the items before its
+    /// stretch but not of their edges. Such an engine marks nothing for display and does nothing at the frame's end.
     virtual bool BeginsAfresh(uint32_t /*itemCode*/) const { return false; }
     /// For the accepted settings.
     virtual std::vector<ItemRow> ItemTable() const { return {m_traits.itemTable.begin(), m_traits.itemTable.end()}; }

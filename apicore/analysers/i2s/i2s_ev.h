@@ -21,6 +21,8 @@ private:
     int MeasuredTogether(const EVTestItem& definition) const override;
     /// What the engine keeps of SCK and WS serves only definitions on those lines.
     bool FollowsOnlyItsLines() const override { return true; }
+    /// The engine finds again at any item what it keeps of the edges before it.
+    bool BeginsAfresh(uint32_t /*itemCode*/) const override { return true; }
     EvSpecRows SpecRows() const override { return I2sSpecRows(); }
     PacketTable DescribePackets(const BusItems& items) const override;
     QString AcquisitionText(bool freeRun) const override;

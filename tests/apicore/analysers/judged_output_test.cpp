@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include "apicore/analysers/common/spill_codec.h"
+#include "common/validation/models/ev_i2s_struct.h"
 #include "common/validation/models/ev_pdm_struct.h"
 #include "tests/apicore/analysers/bus_bench.h"
 #include "tests/apicore/analysers/report_cells.h"
@@ -76,11 +77,11 @@ QString RandomSpiTraffic(uint32_t seed) {
     return frames.join("; ");
 }
 
-QString RandomI2sWords(uint32_t seed) {
+QString RandomI2sWords(uint32_t seed, int bytes = 2) {
     std::mt19937 random(seed);
     QStringList words;
     for (int word = 0; word < 24; ++word) {
-        words << RandomBytes(random, 2).remove(' ');
+        words << RandomBytes(random, bytes).remove(' ');
     }
     return words.join(' ');
 }
@@ -228,6 +229,24 @@ TEST(JudgedOutput, OfI2sIsUnchanged) {
             Noisy(I2sSimFrame(shape, {.startSeconds = 3.3e-6, .seconds = 2e-3, .sampleRate = 250'000'000}), seed));
     }
     EXPECT_EQ(JudgeAndDigest(EvProtocolId::I2s, frames), "4bfe0267245ad6f0");
+}
+
+TEST(JudgedOutput, OfWideI2sWordsIsTheSameWhereverTheFrameIsCut) {
+    // Each word is three items, at which a frame may be cut as well as at the word; each frame opens at another place
+    // of the clock and of WS.
+    std::vector<WAVE_DATA> frames;
+    for (uint32_t seed = 1; seed <= kAcquisitions; ++seed) {
+        const sim::I2sShape shape{.words = RandomI2sWords(seed, 3), .bits = 24};
+        frames.push_back(Noisy(
+            I2sSimFrame(shape, {.startSeconds = 3.3e-6 + 0.37e-6 * seed, .seconds = 1e-3, .sampleRate = 250'000'000}),
+            seed));
+    }
+    const auto wide = [](BusBench& bench) {
+        EVI2S_GeneralBlock general;
+        general.dataBitsLess1 = 23;
+        ASSERT_TRUE(bench.SetGeneral(general));
+    };
+    EXPECT_FALSE(JudgeAndDigest(EvProtocolId::I2s, frames, wide).isEmpty());
 }
 
 TEST(JudgedOutput, OfPdmIsUnchanged) {
