@@ -102,7 +102,7 @@ typedef struct _OVPLUGIN {
 typedef int64_t (*OvSampleAccessFn)(int64_t position, uint8_t* out);
 /** Nonzero when there is nothing to decode. */
 typedef int (*OvNoDataCheckFn)(void);
-/** Takes one or more whole report lines, and (NULL, 0) after the last. The result is always 0. */
+/** Takes one report line, and (NULL, 0) after the last. The result is always 0. */
 typedef uint8_t (*OvReportLineSinkFn)(const char* bytes, int length);
 typedef int64_t (*OvLiveSampleAccessFn)(void* user, int64_t position, uint8_t* out);
 /** Like the line sink; the header comes with time -1, the end as (user, 0, NULL, 0). */

@@ -109,8 +109,14 @@ void WriteDefaultReport(const _PLUGINCFG& context, const DecoderDescriptor& deco
         WriteOneByOne(context, decoder, items, writer);
         return;
     }
-    for (const Rows& piece : rows)
-        writer.WriteLines(piece.positions, piece.lines, piece.ends);
+    for (const Rows& piece : rows) {
+        size_t begin = 0;
+        for (size_t row = 0; row < piece.positions.size(); ++row) {
+            writer.WriteLine(piece.positions[row],
+                             std::string_view(piece.lines).substr(begin, piece.ends[row] - begin));
+            begin = piece.ends[row];
+        }
+    }
 }
 
 }  // namespace kit

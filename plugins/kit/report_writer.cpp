@@ -157,27 +157,9 @@ void ReportWriter::AppendRow(std::string& line, int64_t position, std::span<cons
     line += "\r\n";
 }
 
-void ReportWriter::WriteLines(std::span<const int64_t> positions, std::string_view lines,
-                              std::span<const size_t> ends) {
+void ReportWriter::WriteLine(int64_t position, std::string_view line) {
     WriteHeader();
-    size_t begin = 0;
-    if (HasRowSink()) {
-        for (size_t row = 0; row < ends.size(); ++row) {
-            Deliver(positions[row], lines.substr(begin, ends[row] - begin));
-            begin = ends[row];
-        }
-        return;
-    }
-    // A call for each row would cost a long report more than its text; a piece stays far within a call's length.
-    constexpr size_t kPieceBytes = size_t{1} << 20;
-    for (size_t row = 0; row < ends.size();) {
-        size_t end = ends[row++];
-        while (row < ends.size() && ends[row] - begin <= kPieceBytes) {
-            end = ends[row++];
-        }
-        Deliver(0, lines.substr(begin, end - begin));
-        begin = end;
-    }
+    Deliver(position, line);
 }
 
 void ReportWriter::Deliver(int64_t position, std::string_view line) {

@@ -46,10 +46,8 @@ public:
     /// Appends the line of a row of these cells, its end included, as `WriteRow` would write it. It may be made on
     /// any thread.
     static void AppendRow(std::string& line, int64_t position, std::span<const Cell> cells);
-    /// Writes rows that `AppendRow` has made one after the other in `lines`, row k at `positions[k]` and ending at
-    /// `ends[k]`, after the header and in order with the other rows. A transport that takes text rather than rows gets
-    /// them in a few long pieces of whole lines.
-    void WriteLines(std::span<const int64_t> positions, std::string_view lines, std::span<const size_t> ends);
+    /// Writes a row that `AppendRow` has made, after the header. The rows that it writes are in order with the others.
+    void WriteLine(int64_t position, std::string_view line);
     bool HasPair(int pair) const { return pair >= 0 && pair < int(m_pairs.size()); }
 
 private:

@@ -75,18 +75,6 @@ TEST(ReportWriter, PublishesEscapedRowsInSharedMemory) {
                   R"(|@0123AB|@-7,")" + QByteArray(255, 'x') + "\",\" \"\r\n" + '\0');
 }
 
-/// What a line sink was given, and each piece of it.
-std::string sunk;
-std::vector<std::string> sunkPieces;
-
-uint8_t Sink(const char* bytes, int length) {
-    if (bytes) {
-        sunk.append(bytes, size_t(length));
-        sunkPieces.emplace_back(bytes, size_t(length));
-    }
-    return 0;
-}
-
 /// Code 0 is idle, code 7 has a quote, code 9 a colour that the report has no pair for.
 ItemLabel LabelForReport(const _PLUGINCFG&, uint32_t code) {
     if (code % 10 == 0)
@@ -133,30 +121,16 @@ TEST(DefaultReport, ALongDecodeHasARowForEachItemThatIsNotIdle) {
             rows += ReportRow(items.positions.At(i), pair, cell);
         }
 
-        // Through shared memory, and through the line sink, which takes whole lines.
-        for (const bool toSink : {false, true}) {
-            _PLUGINCFG context{};
-            const QByteArray name = "OsqKitReport" + QByteArray::number(QCoreApplication::applicationPid());
-            qstrcpy(context.mappingName, name.constData());
-            sunk.clear();
-            sunkPieces.clear();
-            context.reportLineSink = toSink ? Sink : nullptr;
-            ReportWriter writer(context);
-            WriteDefaultReport(context, decoder, items, writer);
-            ASSERT_TRUE(writer.Close());
-            const QByteArray text =
-                toSink ? QByteArray::fromStdString(sunk) : platform::TakeSharedMemory(name).value_or("");
-            const qsizetype header = text.indexOf("\r\n") + 2;
-            EXPECT_TRUE(text.left(header).endsWith("||Clock,Information\r\n"));
-            EXPECT_EQ(text.mid(header).toStdString(), rows + (toSink ? "" : std::string(1, '\0')))
-                << (withUnknownColour ? "with" : "without") << (toSink ? ", to the sink" : "");
-            EXPECT_TRUE(
-                std::ranges::all_of(sunkPieces, [](const std::string& piece) { return piece.ends_with("\r\n"); }));
-            // Rows that are written one by one, as those of a colour without a pair are, come one by one.
-            if (toSink && !withUnknownColour) {
-                EXPECT_LT(sunkPieces.size(), 100u);
-            }
-        }
+        _PLUGINCFG context{};
+        const QByteArray name = "OsqKitReport" + QByteArray::number(QCoreApplication::applicationPid());
+        qstrcpy(context.mappingName, name.constData());
+        ReportWriter writer(context);
+        WriteDefaultReport(context, decoder, items, writer);
+        ASSERT_TRUE(writer.Close());
+        const QByteArray text = platform::TakeSharedMemory(name).value_or("");
+        const qsizetype header = text.indexOf("\r\n") + 2;
+        EXPECT_TRUE(text.left(header).endsWith("||Clock,Information\r\n"));
+        EXPECT_EQ(text.mid(header).toStdString(), rows + '\0') << (withUnknownColour ? "with" : "without");
     }
 }
 
