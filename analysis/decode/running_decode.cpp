@@ -13,10 +13,6 @@ namespace {
 
 std::mutex turnMutex;
 std::atomic<RunningDecode*> current = nullptr;
-/// Plug-ins nearly always ask for the entry after the last one that their thread got. Left by an earlier decode, it is
-/// only a guess that is checked. The library is linked, not opened at run time, so its thread's copy is found without a
-/// call into the loader, which would cost each change that a plug-in reads as much as the rest of the reading.
-thread_local size_t nextIndex __attribute__((tls_model("initial-exec"))) = 0;
 
 }  // namespace
 
@@ -60,13 +56,13 @@ int64_t RunningDecode::Read(int64_t position, uint8_t* out) {
 
     const uint64_t sampleEnd = (uint64_t(position) + 1) * m_psPerSample - 1;
     const size_t count = m_wave.Count();
-    const size_t guess = nextIndex;
+    const size_t guess = m_nextIndex;
     const bool expected = guess < count && m_wave.TimeAt(guess) <= sampleEnd &&
                           (guess + 1 == count || m_wave.TimeAt(guess + 1) > sampleEnd);
     const size_t index = expected ? guess : m_wave.IndexAt(sampleEnd);
 
     qToLittleEndian(m_wave.WordAt(index), out);
-    nextIndex = index + 1;
+    m_nextIndex = index + 1;
     return index + 1 < count ? SamplesIn(m_wave.TimeAt(index + 1)) : -1;
 }
 

@@ -7,8 +7,7 @@ class ReportTransport;
 class WFM_LIST;
 
 /// The turn of one decode. The callbacks that a plug-in is given carry no context, and a plug-in has one result at a
-/// time, so decodes take turns process-wide: the constructor waits for the turn and the destructor ends it. Within its
-/// turn a plug-in may read the wave on several threads at once.
+/// time, so decodes take turns process-wide: the constructor waits for the turn and the destructor ends it.
 class RunningDecode {
 public:
     /// `wave` must not be empty.
@@ -31,4 +30,5 @@ private:
     uint64_t m_psPerSample;
     double m_samplesPerPs;
     int64_t m_lastPosition;
+    size_t m_nextIndex = 0;  ///< plug-ins nearly always ask for the entry after the last one they got
 };

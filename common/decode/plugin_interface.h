@@ -97,8 +97,7 @@ typedef struct _OVPLUGIN {
 } _OVPLUGIN;
 
 /** Copies the levels in force at `position` to `out` (kOvSampleBytes long; channel k is bit k) and
- *  returns the position of the next change, or -1 when there is none. During `Analysis` it may be
- *  called on several threads at once. */
+ *  returns the position of the next change, or -1 when there is none. */
 typedef int64_t (*OvSampleAccessFn)(int64_t position, uint8_t* out);
 /** Nonzero when there is nothing to decode. */
 typedef int (*OvNoDataCheckFn)(void);

@@ -34,8 +34,6 @@ public:
     bool Next();
     bool Stopped() const { return StopRequested(m_context); }
 
-    /// The range cut to the wave.
-    SampleRange Range() const { return m_range; }
     int64_t Position() const { return m_position; }
     /// Input k in bit k. An input on a channel that does not exist is low.
     uint32_t Levels() const { return m_levels; }

@@ -1,9 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <memory>
-#include <span>
 #include <vector>
 
 #include "plugins/kit/decoder_descriptor.h"
@@ -28,14 +25,7 @@ public:
     virtual void OnBit(const Bit& bit) = 0;
     /// At the last change of the wave, which may be its closing entry.
     virtual void OnEnd(int64_t position) = 0;
-    /// No sequence is open: until the next sequence start nothing is decoded, and what the listener keeps of earlier
-    /// bits is then forgotten.
-    virtual bool BetweenSequences() const = 0;
 };
-
-/// Makes the listener that appends the items of one stretch of the wave to `items`; the one of the stretch that
-/// begins the wave also marks its beginning.
-using ListenerMaker = std::function<std::unique_ptr<BusListener>(kit::ItemList& items, bool beginsWave)>;
 
 /// The bits that a frame has gathered so far.
 class FrameBits {
@@ -51,19 +41,8 @@ private:
     std::vector<Bit> m_bits;
 };
 
-/// Where a long wave is cut into stretches that are walked side by side: the first sample of each stretch after the
-/// first, ascending. Each lies inside a span in which both lines stay low, the widest of those that begin in the first
-/// changes after an even share of the wave; none for a wave too short to be worth threads, or of a live host.
-std::vector<int64_t> FindCuts(_PLUGINCFG& context);
-/// The same for `stretches` stretches at most.
-std::vector<int64_t> FindCuts(_PLUGINCFG& context, int stretches);
-
-/// Walks the changes of SCLK and SDATA, the stretches between `cuts` each on a thread of its own, and joins their
-/// items in order. A stretch's walk stands only where the one before it ended between sequences; otherwise the
-/// listener of the one before walks on through it. Either way the items are those of one walk of the whole wave,
-/// provided that both lines are low from the change before each cut to the change after it. False when the host asked
-/// to stop.
-bool WalkBus(_PLUGINCFG& context, kit::ItemList& items, const ListenerMaker& listenerOf, std::span<const int64_t> cuts);
+/// Walks the changes of SCLK and SDATA. False when the host asked to stop.
+bool WalkBus(_PLUGINCFG& context, BusListener& listener);
 
 /// 1 when the bits hold an even number of ones.
 bool OddParityBit(uint32_t bits);

@@ -66,11 +66,7 @@ std::vector<Step> StepsOf(uint8_t command) {
 
 class Bus final : public mipi::BusListener {
 public:
-    Bus(kit::ItemList& items, bool beginsWave) : m_items(items) {
-        if (beginsWave) {
-            m_items.Append(0, KindBits(Kind::Idle));
-        }
-    }
+    explicit Bus(kit::ItemList& items) : m_items(items) { m_items.Append(0, KindBits(Kind::Idle)); }
 
     void OnSequenceStart(int64_t rise) override {
         if (m_inSequence) {
@@ -116,8 +112,6 @@ public:
             m_items.Append(position, KindBits(Kind::Idle));
         }
     }
-
-    bool BetweenSequences() const override { return !m_inSequence; }
 
 private:
     void TakeCommand() {
@@ -192,13 +186,8 @@ uint32_t CommandCode(uint8_t command) {
 }
 
 bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output) {
-    return Decode(context, output, mipi::FindCuts(context));
-}
-
-bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output, std::span<const int64_t> cuts) {
-    return mipi::WalkBus(
-        context, output.lane,
-        [](kit::ItemList& items, bool beginsWave) { return std::make_unique<Bus>(items, beginsWave); }, cuts);
+    Bus bus(output.lane);
+    return mipi::WalkBus(context, bus);
 }
 
 }  // namespace rffe

@@ -29,7 +29,5 @@ uint32_t CommandCode(uint8_t command);
 /// the slave takes over. Items begin with an idle one at 0, fields at their first clock rise, and a sequence ends with
 /// an idle item where its last bus park's clock falls.
 bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output);
-/// The same with the wave cut where given (`mipi::WalkBus`).
-bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output, std::span<const int64_t> cuts);
 
 }  // namespace rffe

@@ -65,10 +65,8 @@ std::vector<Step> StepsOf(uint8_t command, bool acknowledges) {
 
 class Bus final : public mipi::BusListener {
 public:
-    Bus(kit::ItemList& items, bool acknowledges, bool beginsWave) : m_items(items), m_acknowledges(acknowledges) {
-        if (beginsWave) {
-            m_items.Append(0, Code(kIdle));
-        }
+    Bus(kit::ItemList& items, bool acknowledges) : m_items(items), m_acknowledges(acknowledges) {
+        m_items.Append(0, Code(kIdle));
     }
 
     void OnSequenceStart(int64_t rise) override {
@@ -113,8 +111,6 @@ public:
             m_items.Append(position, Code(kIdle));
         }
     }
-
-    bool BetweenSequences() const override { return !m_inSequence; }
 
 private:
     void AppendParity(size_t bit, uint32_t covered) {
@@ -164,17 +160,9 @@ private:
 }  // namespace
 
 bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output) {
-    return Decode(context, output, mipi::FindCuts(context));
-}
-
-bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output, std::span<const int64_t> cuts) {
     const bool version2 = (context.pluginSettings[0] >> kVersionShift & 0xFF) == kVersion2;
-    return mipi::WalkBus(
-        context, output.lane,
-        [version2](kit::ItemList& items, bool beginsWave) {
-            return std::make_unique<Bus>(items, version2, beginsWave);
-        },
-        cuts);
+    Bus bus(output.lane, version2);
+    return mipi::WalkBus(context, bus);
 }
 
 }  // namespace spmi
