@@ -92,6 +92,8 @@ public:
     bool IsHigh(int channel) const { return Find(channel).high; }
     /// All of the line's edges in the frame, those ahead of the tracker's sample included.
     const LineEdges& EdgesOf(int channel) const { return *Find(channel).edges; }
+    /// The crossings before each of the line's edges that were found for the frame beforehand; null without them.
+    const FoundEdges::BeforeEdges* FoundBeforeEdges(int channel) const { return Find(channel).beforeEdges; }
     /// The edge that the line completes at this sample. Engines ask it of every line at every edge.
     std::optional<Edge> EdgeOf(int channel) const { return EdgeAt(Find(channel)); }
     /// The same of the line at that place among its lines.

@@ -232,15 +232,34 @@ I3cBusState I3cWordReader::Read(uint32_t word) {
     return m_current;
 }
 
-SdaRises::SdaRises(const LineSamples& sda, const LineEdges& edges, double lowMv, double highMv)
-    : m_sda(sda), m_edges(edges), m_lowMv(lowMv), m_highMv(highMv) {}
+SdaRises::SdaRises(const LineSamples& sda, const LineEdges& edges, double lowMv, double highMv,
+                   const FoundEdges::BeforeEdges* found)
+    : m_sda(sda), m_edges(edges), m_lowMv(lowMv), m_highMv(highMv) {
+    if (found == nullptr || found->crossings.size() < edges.samples.size() * found->levelsMv.size()) {
+        return;
+    }
+    const auto low = std::ranges::find(found->levelsMv, lowMv) - found->levelsMv.begin();
+    const auto high = std::ranges::find(found->levelsMv, highMv) - found->levelsMv.begin();
+    if (low < std::ssize(found->levelsMv) && high < std::ssize(found->levelsMv)) {
+        m_found = found;
+        m_lowColumn = static_cast<size_t>(low);
+        m_highColumn = static_cast<size_t>(high);
+    }
+}
 
 int64_t SdaRises::Duration(size_t edge) const {
-    // From the first sample that leaves the threshold behind to the one that reaches the other.
+    // From the first sample that leaves the threshold behind to the one that reaches the other. The crossings found
+    // before the edges are searched over the same samples, from the edge before.
     const int64_t end = m_edges.samples[edge];
     const int64_t from = edge == 0 ? 0 : m_edges.samples[edge - 1];
     const bool rise = m_edges.DirectionOf(edge) == Edge::Rising;
-    const auto left = m_sda.LastCrossing(rise ? m_lowMv : m_highMv, from, end);
+    std::optional<double> left;
+    if (m_found != nullptr) {
+        const double found = m_found->crossings[edge * m_found->levelsMv.size() + (rise ? m_lowColumn : m_highColumn)];
+        left = std::isnan(found) ? std::nullopt : std::optional(found);
+    } else {
+        left = m_sda.LastCrossing(rise ? m_lowMv : m_highMv, from, end);
+    }
     return left ? std::max<int64_t>(end - (static_cast<int64_t>(std::floor(*left)) + 1), 1) : 1;
 }
 

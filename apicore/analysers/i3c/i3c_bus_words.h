@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apicore/analysers/common/decoder_runner.h"
+#include "apicore/analysers/common/edge_tracker.h"
 #include "apicore/analysers/common/line_samples.h"
 #include "common/validation/models/ev_i3c_struct.h"
 
@@ -57,7 +58,10 @@ private:
 /// Of SDA's rises: whether they are slow, pulled up by the bus's resistor rather than driven.
 class SdaRises {
 public:
-    SdaRises(const LineSamples& sda, const LineEdges& edges, double lowMv, double highMv);
+    /// The crossings found before the edges, if given and holding both levels, are those that a rise or fall is
+    /// timed from.
+    SdaRises(const LineSamples& sda, const LineEdges& edges, double lowMv, double highMv,
+             const FoundEdges::BeforeEdges* found = nullptr);
 
     /// Of the last rise that completes at a sample from `first` on and before `end`; nothing without one. Rises take
     /// more than 2.5 times the middle one of the falls' times when they are slow.
@@ -68,6 +72,10 @@ private:
     const LineEdges& m_edges;
     const double m_lowMv;
     const double m_highMv;
+    const FoundEdges::BeforeEdges* m_found = nullptr;
+    /// Of `m_found`'s levels: the low and the high one.
+    size_t m_lowColumn = 0;
+    size_t m_highColumn = 0;
     /// Samples, as soon as a rise is asked for; 0 without falls.
     mutable std::optional<double> m_middleFall;
 

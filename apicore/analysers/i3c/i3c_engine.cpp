@@ -55,10 +55,10 @@ I3cEngine::I3cEngine(const EngineInput& input, const I3cEngineOptions& options)
       m_psPerSample(static_cast<double>(input.items.psPerSample)),
       m_scl(input.channels[I3cLine::Scl]),
       m_sda(input.channels[I3cLine::Sda]),
-      m_words(ReadI3cBusWords(
-          input.items, input.tracker.EdgesOf(m_scl),
-          SdaRises(input.tracker.Samples(m_sda), input.tracker.EdgesOf(m_sda), options.lowMv, options.highMv),
-          options.words)),
+      m_words(ReadI3cBusWords(input.items, input.tracker.EdgesOf(m_scl),
+                              SdaRises(input.tracker.Samples(m_sda), input.tracker.EdgesOf(m_sda), options.lowMv,
+                                       options.highMv, input.tracker.FoundBeforeEdges(m_sda)),
+                              options.words)),
       m_history(kHistory, I3cState::Idle) {
     if (!m_words.states.empty()) {
         m_current = m_ended = m_words.states.front();
