@@ -21,7 +21,7 @@ RunningDecode::RunningDecode(const WFM_LIST& wave, int64_t psPerSample, ReportTr
       m_wave(wave),
       m_report(report),
       m_psPerSample(uint64_t(psPerSample)),
-      m_samplesPerPs(1.0 / double(m_psPerSample)),
+      m_periodInverse(UINT64_MAX / m_psPerSample),
       m_lastPosition(int64_t(wave.LastTime() / m_psPerSample)) {
     current = this;
 }
@@ -67,15 +67,11 @@ int64_t RunningDecode::Read(int64_t position, uint8_t* out) {
 }
 
 int64_t RunningDecode::SamplesIn(uint64_t timePs) const {
-    // A division would cost each change that a plug-in reads more than the rest of its reading. Below 2^52 the
-    // product with the inverse is within one of the quotient, and the products of the period tell which side.
-    constexpr uint64_t kExactBelow = uint64_t{1} << 52;
-    if (timePs >= kExactBelow)
-        return int64_t(timePs / m_psPerSample);
-    auto samples = uint64_t(double(timePs) * m_samplesPerPs);
-    if (samples * m_psPerSample > timePs)
-        --samples;
-    else if ((samples + 1) * m_psPerSample <= timePs)
+    // A division would cost each change that a plug-in reads more than the rest of its reading. The high half of the
+    // product with the period's inverse, rounded down, is the quotient or one below it.
+    __extension__ using Wide = unsigned __int128;
+    auto samples = static_cast<uint64_t>(static_cast<Wide>(timePs) * m_periodInverse >> 64);
+    if (timePs - samples * m_psPerSample >= m_psPerSample)
         ++samples;
     return int64_t(samples);
 }

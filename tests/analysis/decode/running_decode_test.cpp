@@ -16,13 +16,14 @@ struct Case {
 
 /// A plug-in that asks for each change in turn learns the sample of the next one: the whole samples in its time.
 TEST(RunningDecode, EachChangeIsAtTheWholeSamplesOfItsTime) {
-    // Times just below, at and above a multiple of the period, each in a later sample than the one before, and past
-    // where a double holds every whole number.
+    // Times just below, at and above a multiple of the period, each in a later sample than the one before, up to far
+    // beyond any frame.
     const Case cases[] = {
         {2000, {2000, 5999, 6001, 4'000'000'000'000}},
         {3333, {3333, 9998, 9999, 3333ull * 1'000'000'007 - 1, 3333ull * 1'000'000'007}},
         {1, {1, 2, (uint64_t{1} << 52) - 1, uint64_t{1} << 52, (uint64_t{1} << 53) + 1}},
         {7, {(uint64_t{1} << 52) + 4, (uint64_t{1} << 52) + 5, uint64_t{7} << 55}},
+        {3, {uint64_t{1} << 62, (uint64_t{1} << 63) - 1}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.psPerSample);
