@@ -59,14 +59,18 @@ uint32_t ChangeReader::Read(int64_t position) {
 }
 
 void ChangeReader::ShowProgress() {
-    const int64_t length = m_range.end - m_range.start;
-    const auto progress = int32_t(double(m_position - m_range.start) * m_progressShare / double(length));
+    m_nextProgressAt = ShowWalkProgress(m_context, m_range, m_position, m_progressShare);
+}
+
+int64_t ShowWalkProgress(_PLUGINCFG& context, SampleRange range, int64_t position, int share) {
+    const int64_t length = range.end - range.start;
+    const auto progress = int32_t(double(position - range.start) * share / double(length));
     // Only a number to show: it orders nothing else.
-    const std::atomic_ref shown{m_context.progress};
+    const std::atomic_ref shown{context.progress};
     if (progress > shown.load(std::memory_order_relaxed))
         shown.store(progress, std::memory_order_relaxed);
     // A bar moves by whole per cents; finer steps would not be seen, and each costs every decode of a short frame.
-    m_nextProgressAt = m_position + std::max<int64_t>(1, length / kProgressSteps);
+    return position + std::max<int64_t>(1, length / kProgressSteps);
 }
 
 }  // namespace kit

@@ -17,6 +17,10 @@ struct SampleRange {
     int64_t end = INT64_MAX;
 };
 
+/// Moves the context's progress to where a walk of `range` stands at `position`, up to `share` per mille, and gives the
+/// position from which it is worth moving it again.
+int64_t ShowWalkProgress(_PLUGINCFG& context, SampleRange range, int64_t position, int share);
+
 /// Walks the host's wave from one change of a decoder's inputs to the next:
 ///
 ///     ChangeReader reader(context, kInputCount);      // stands on the first sample

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "plugins/kit/external_stores.h"
@@ -35,6 +37,22 @@ public:
         m_held.push_back(item);
         if (m_held.size() == 2 * kBlockItems)
             Spill(kBlockItems);
+    }
+
+    /// The same for each of `items`, in order.
+    void Append(std::span<const T> items) {
+        while (!items.empty()) {
+            if (m_external) {
+                Append(items.front());
+                items = items.subspan(1);
+                continue;
+            }
+            const size_t taken = std::min(items.size(), 2 * kBlockItems - m_held.size());
+            m_held.insert(m_held.end(), items.begin(), items.begin() + ptrdiff_t(taken));
+            items = items.subspan(taken);
+            if (m_held.size() == 2 * kBlockItems)
+                Spill(kBlockItems);
+        }
     }
 
     int64_t Count() const {
@@ -99,6 +117,15 @@ struct ItemList {
     void Append(int64_t position, uint32_t code) {
         codes.Append(code);
         positions.Append(position);
+    }
+    /// Appends the items of a list that is finished, and false when they could not be read.
+    [[nodiscard]] bool Append(const ItemList& finished) {
+        const auto count = size_t(finished.Count());
+        if (count > 0 && (!finished.codes.Data() || !finished.positions.Data()))
+            return false;
+        codes.Append(std::span(finished.codes.Data(), count));
+        positions.Append(std::span(finished.positions.Data(), count));
+        return true;
     }
     int64_t Count() const { return positions.Count(); }
     [[nodiscard]] bool Finish() { return codes.Finish() && positions.Finish(); }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "plugins/kit/decoder_descriptor.h"
@@ -25,7 +28,14 @@ public:
     virtual void OnBit(const Bit& bit) = 0;
     /// At the last change of the wave, which may be its closing entry.
     virtual void OnEnd(int64_t position) = 0;
+    /// No sequence is open: until the next sequence start nothing is decoded, and what the listener keeps of earlier
+    /// bits is then forgotten.
+    virtual bool BetweenSequences() const = 0;
 };
+
+/// Makes the listener that appends the items of one stretch of the wave to `items`; the one of the stretch that
+/// begins the wave also marks its beginning.
+using ListenerMaker = std::function<std::unique_ptr<BusListener>(kit::ItemList& items, bool beginsWave)>;
 
 /// The bits that a frame has gathered so far.
 class FrameBits {
@@ -41,8 +51,50 @@ private:
     std::vector<Bit> m_bits;
 };
 
-/// Walks the changes of SCLK and SDATA. False when the host asked to stop.
-bool WalkBus(_PLUGINCFG& context, BusListener& listener);
+/// The changes of SCLK and SDATA of a whole wave, compact: each one's position and both levels. The first is where the
+/// wave begins; the last may be its closing entry, at which nothing changes.
+class Changes {
+public:
+    /// Reads the wave through a host that is not live, once and in order, on the calling thread. False when the host
+    /// asked to stop.
+    bool Read(_PLUGINCFG& context);
+
+    size_t Count() const { return m_words.size(); }
+    int64_t Position(size_t change) const { return PositionOf(m_words[change]); }
+    /// Input k in bit k.
+    uint32_t Levels(size_t change) const { return uint32_t(m_words[change] & kLevelsMask); }
+    /// The first change after `position`, or `Count()`.
+    size_t After(int64_t position) const;
+
+private:
+    static constexpr int kLevelBits = 2;
+    static_assert(kInputCount <= kLevelBits);
+    static constexpr uint64_t kLevelsMask = (uint64_t{1} << kLevelBits) - 1;
+
+    static uint64_t Word(int64_t position, uint32_t levels) { return uint64_t(position) << kLevelBits | levels; }
+    static int64_t PositionOf(uint64_t word) { return int64_t(word) >> kLevelBits; }
+
+    std::vector<uint64_t> m_words;
+};
+
+/// Stretches that a wave is walked in: 1 for a wave too short to be worth threads, or of a live host.
+int StretchesOf(const _PLUGINCFG& context);
+
+/// Where a wave is cut into `stretches` stretches at most, walked side by side: the first sample of each stretch after
+/// the first, ascending. Each lies inside a span in which both lines stay low, the widest of those that begin in the
+/// first changes after an even share of the wave.
+std::vector<int64_t> FindCuts(const Changes& changes, int stretches);
+
+/// Walks the changes of SCLK and SDATA in as many stretches as `StretchesOf` gives. False when the host asked to stop.
+bool WalkBus(_PLUGINCFG& context, kit::ItemList& items, const ListenerMaker& listenerOf);
+
+/// Walks `changes`, the stretches between `cuts` each on a thread of its own, and joins their items in order. A
+/// stretch's walk stands only where the one before it ended between sequences; otherwise the listener of the one
+/// before walks on through it. Either way the items are those of one walk of the whole wave, provided that both lines
+/// are low from the change before each cut to the change after it. Only the stop flag of the context is read. False
+/// when the host asked to stop.
+bool WalkBus(const _PLUGINCFG& context, const Changes& changes, kit::ItemList& items, const ListenerMaker& listenerOf,
+             std::span<const int64_t> cuts);
 
 /// 1 when the bits hold an even number of ones.
 bool OddParityBit(uint32_t bits);

@@ -66,7 +66,11 @@ std::vector<Step> StepsOf(uint8_t command) {
 
 class Bus final : public mipi::BusListener {
 public:
-    explicit Bus(kit::ItemList& items) : m_items(items) { m_items.Append(0, KindBits(Kind::Idle)); }
+    Bus(kit::ItemList& items, bool beginsWave) : m_items(items) {
+        if (beginsWave) {
+            m_items.Append(0, KindBits(Kind::Idle));
+        }
+    }
 
     void OnSequenceStart(int64_t rise) override {
         if (m_inSequence) {
@@ -112,6 +116,8 @@ public:
             m_items.Append(position, KindBits(Kind::Idle));
         }
     }
+
+    bool BetweenSequences() const override { return !m_inSequence; }
 
 private:
     void TakeCommand() {
@@ -185,9 +191,12 @@ uint32_t CommandCode(uint8_t command) {
     }
 }
 
+mipi::ListenerMaker Listeners(const _PLUGINCFG& /*context*/) {
+    return [](kit::ItemList& items, bool beginsWave) { return std::make_unique<Bus>(items, beginsWave); };
+}
+
 bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output) {
-    Bus bus(output.lane);
-    return mipi::WalkBus(context, bus);
+    return mipi::WalkBus(context, output.lane, Listeners(context));
 }
 
 }  // namespace rffe

@@ -29,5 +29,7 @@ uint32_t CommandCode(uint8_t command);
 /// the slave takes over. Items begin with an idle one at 0, fields at their first clock rise, and a sequence ends with
 /// an idle item where its last bus park's clock falls.
 bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output);
+/// Makes the listeners that `Decode` walks the wave with, for the context's settings.
+mipi::ListenerMaker Listeners(const _PLUGINCFG& context);
 
 }  // namespace rffe

@@ -65,8 +65,10 @@ std::vector<Step> StepsOf(uint8_t command, bool acknowledges) {
 
 class Bus final : public mipi::BusListener {
 public:
-    Bus(kit::ItemList& items, bool acknowledges) : m_items(items), m_acknowledges(acknowledges) {
-        m_items.Append(0, Code(kIdle));
+    Bus(kit::ItemList& items, bool acknowledges, bool beginsWave) : m_items(items), m_acknowledges(acknowledges) {
+        if (beginsWave) {
+            m_items.Append(0, Code(kIdle));
+        }
     }
 
     void OnSequenceStart(int64_t rise) override {
@@ -111,6 +113,8 @@ public:
             m_items.Append(position, Code(kIdle));
         }
     }
+
+    bool BetweenSequences() const override { return !m_inSequence; }
 
 private:
     void AppendParity(size_t bit, uint32_t covered) {
@@ -159,10 +163,15 @@ private:
 
 }  // namespace
 
-bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output) {
+mipi::ListenerMaker Listeners(const _PLUGINCFG& context) {
     const bool version2 = (context.pluginSettings[0] >> kVersionShift & 0xFF) == kVersion2;
-    Bus bus(output.lane, version2);
-    return mipi::WalkBus(context, bus);
+    return [version2](kit::ItemList& items, bool beginsWave) {
+        return std::make_unique<Bus>(items, version2, beginsWave);
+    };
+}
+
+bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output) {
+    return mipi::WalkBus(context, output.lane, Listeners(context));
 }
 
 }  // namespace spmi

@@ -138,17 +138,30 @@ TEST(ItemStore, GivesBackSpilledItemsBeforeAndAfterFinishing) {
     QDir().mkpath(ScratchPath("work"));
     KeepHostMessage(kOvMsgWorkFolder, (ScratchPath("work") + '/').toUtf8().constData());
     constexpr int64_t kCount = 3 * ItemStore<int64_t>::kBlockItems + 5;
-    ItemStore<int64_t> store;
+    std::vector<int64_t> values(kCount);
     for (int64_t i = 0; i < kCount; ++i)
-        store.Append(3 * i + 1);
-    for (const bool finished : {false, true}) {
-        ASSERT_TRUE(!finished || store.Finish());
-        EXPECT_EQ(store.Count(), kCount);
-        for (const int64_t i : {int64_t{0}, int64_t{1'048'575}, int64_t{2'097'152}, kCount - 1})
-            EXPECT_EQ(store.At(i), 3 * i + 1);
-        EXPECT_EQ(store.At(kCount), 0);
+        values[size_t(i)] = 3 * i + 1;
+    // One by one, and in runs of which some cross the blocks that are spilled.
+    for (const bool inRuns : {false, true}) {
+        ItemStore<int64_t> store;
+        size_t run = 1;
+        for (size_t i = 0; i < values.size(); i += run) {
+            if (inRuns) {
+                run = std::min(run * 7 % 1'500'007 + 1, values.size() - i);
+                store.Append(std::span(values).subspan(i, run));
+            } else {
+                store.Append(values[i]);
+            }
+        }
+        for (const bool finished : {false, true}) {
+            ASSERT_TRUE(!finished || store.Finish());
+            EXPECT_EQ(store.Count(), kCount);
+            for (const int64_t i : {int64_t{0}, int64_t{1'048'575}, int64_t{2'097'152}, kCount - 1})
+                EXPECT_EQ(store.At(i), 3 * i + 1);
+            EXPECT_EQ(store.At(kCount), 0);
+        }
+        EXPECT_TRUE(std::equal(values.begin(), values.end(), store.Data())) << (inRuns ? "in runs" : "one by one");
     }
-    EXPECT_EQ(store.Data()[kCount - 1], 3 * (kCount - 1) + 1);
     const QDir temp(ScratchPath("work/Temp"));
     EXPECT_TRUE(temp.exists() && temp.isEmpty());
 }

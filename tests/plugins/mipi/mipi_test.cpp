@@ -1,5 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <random>
+#include <thread>
+
+#include "analysis/decode/report_transport.h"
+#include "analysis/decode/running_decode.h"
+#include "plugins/kit/change_reader.h"
+#include "plugins/mipi/rffe_bus.h"
+#include "plugins/mipi/spmi_bus.h"
 #include "tests/support/decode/decoder_run.h"
 #include "tests/support/test_files.h"
 
@@ -34,6 +43,144 @@ struct MipiBus : BusBuilder {
 QString WithParity(uint32_t value, int count) {
     return Bits(value, count) + (std::popcount(value) % 2 == 0 ? "1" : "0");
 }
+
+enum class Bus { Rffe, Spmi };
+
+/// Sequences of random commands and bits, of random length, so that some end early and some run on, between idle spans
+/// of random length; now and then the clock is held low within a sequence, for longer than many idle spans.
+MipiBus RandomTraffic(uint32_t seed, int sequences) {
+    std::mt19937 random(seed);
+    MipiBus bus;
+    for (int sequence = 0; sequence < sequences; ++sequence) {
+        QString bits;
+        for (int bit = 0, count = 13 + static_cast<int>(random() % 60); bit < count; ++bit) {
+            bits += random() % 2 == 0 ? '0' : '1';
+        }
+        const auto pause = static_cast<int>(random() % bits.size());
+        bus.Start().Send(bits.left(pause));
+        if (random() % 3 == 0) {
+            bus.Idle(20 + random() % 2000);
+        }
+        bus.Send(bits.mid(pause)).Idle(20 + random() % 1000);
+    }
+    return bus;
+}
+
+std::thread::id decodingThread;
+std::atomic<int> callsElsewhere = 0;
+
+int64_t SampleAccessOnDecodingThread(int64_t position, uint8_t* out) {
+    if (std::this_thread::get_id() != decodingThread) {
+        ++callsElsewhere;
+    }
+    return RunningDecode::SampleAccess(position, out);
+}
+
+/// A wave as the host hands it to a decoder, read through the host's own callback, for the bus logic alone.
+class HostedWave {
+public:
+    HostedWave(const BusBuilder& bus, Bus decoder)
+        : m_wave(bus.Build()), m_transport(ScratchPath()), m_decoder(decoder) {
+        context.sampleAccess = RunningDecode::SampleAccess;
+        context.channelCount = 2;
+        context.channelMap[1] = 1;
+        context.itemCount = static_cast<int64_t>(m_wave.Count());
+        context.lastSample = context.positions[0] = static_cast<int64_t>(m_wave.LastTime()) / kPsPerSample;
+        context.pluginSettings[0] = spmi::kVersion2 << spmi::kVersionShift;
+    }
+
+    /// The wave's changes as the decoders read them through the host before walking a long wave in stretches.
+    const mipi::Changes& Changes() {
+        if (m_changes.Count() == 0) {
+            const RunningDecode turn(m_wave, kPsPerSample, m_transport);
+            EXPECT_TRUE(m_changes.Read(context));
+        }
+        return m_changes;
+    }
+
+    /// Position and levels of each step of a reader of the whole wave, and of each read change.
+    std::pair<std::vector<std::pair<int64_t, uint32_t>>, std::vector<std::pair<int64_t, uint32_t>>> Steps() {
+        std::vector<std::pair<int64_t, uint32_t>> stepped;
+        {
+            const RunningDecode turn(m_wave, kPsPerSample, m_transport);
+            kit::ChangeReader reader(context, mipi::kInputCount);
+            do {
+                stepped.emplace_back(reader.Position(), reader.Levels());
+            } while (reader.Next());
+        }
+        std::vector<std::pair<int64_t, uint32_t>> read;
+        for (size_t change = 0; change < Changes().Count(); ++change) {
+            read.emplace_back(Changes().Position(change), Changes().Levels(change));
+        }
+        return {stepped, read};
+    }
+
+    std::vector<int64_t> FindCuts(int stretches) { return mipi::FindCuts(Changes(), stretches); }
+
+    /// The items that the decoder gives through the host's callback.
+    std::vector<DecodedItem> Decoded() {
+        const RunningDecode turn(m_wave, kPsPerSample, m_transport);
+        kit::DecodeOutput output;
+        EXPECT_TRUE(m_decoder == Bus::Rffe ? rffe::Decode(context, output) : spmi::Decode(context, output));
+        return ItemsOf(output);
+    }
+
+    /// The same for a wave too short to be cut: one walk.
+    std::vector<DecodedItem> OneWalk() {
+        EXPECT_EQ(mipi::StretchesOf(context), 1);
+        return Decoded();
+    }
+
+    /// The items of the read changes walked in the stretches between `cuts`, with no running decode to call.
+    std::vector<DecodedItem> Items(std::span<const int64_t> cuts) {
+        const mipi::Changes& changes = Changes();
+        kit::DecodeOutput output;
+        EXPECT_TRUE(mipi::WalkBus(context, changes, output.lane,
+                                  m_decoder == Bus::Rffe ? rffe::Listeners(context) : spmi::Listeners(context), cuts));
+        return ItemsOf(output);
+    }
+
+    /// The middle of every span in which both lines are low for more than a sample, and whether one walk is then
+    /// within a sequence.
+    std::vector<std::pair<int64_t, bool>> LowSpans(const std::vector<DecodedItem>& walked) const {
+        std::vector<std::pair<int64_t, bool>> spans;
+        for (size_t entry = 0; entry + 1 < m_wave.Count(); ++entry) {
+            const auto from = static_cast<int64_t>(m_wave.TimeAt(entry)) / kPsPerSample;
+            const auto to = static_cast<int64_t>(m_wave.TimeAt(entry + 1)) / kPsPerSample;
+            if ((m_wave.WordAt(entry) & 3) != 0 || to - from < 2) {
+                continue;
+            }
+            const int64_t cut = from + (to - from) / 2;
+            const auto after =
+                std::ranges::find_if(walked, [cut](const DecodedItem& item) { return item.position > cut; });
+            const bool idle = after == walked.begin() || IsIdle(std::prev(after)->code);
+            spans.emplace_back(cut, !idle);
+        }
+        return spans;
+    }
+
+    _PLUGINCFG context{};
+
+private:
+    static constexpr int64_t kPsPerSample = 2000;
+
+    static std::vector<DecodedItem> ItemsOf(const kit::DecodeOutput& output) {
+        std::vector<DecodedItem> items;
+        for (int64_t item = 0; item < output.lane.Count(); ++item) {
+            items.push_back({output.lane.codes.At(item), output.lane.positions.At(item)});
+        }
+        return items;
+    }
+
+    bool IsIdle(uint32_t code) const {
+        return m_decoder == Bus::Rffe ? rffe::KindOf(code) == rffe::Kind::Idle : spmi::KindOf(code) == spmi::kIdle;
+    }
+
+    WFM_LIST m_wave;
+    ReportTransport m_transport;
+    Bus m_decoder;
+    mipi::Changes m_changes;
+};
 
 }  // namespace
 
@@ -72,4 +219,83 @@ TEST(SpmiDecoder, GivesEachFieldItsKindAndIgnoresClocksBeforeAStartPulse) {
     EXPECT_THAT(kinds, ElementsAre(23, 0, 20, 6, 12, 21, 12, 21, 12, 22, 12, 13, 24, 13, 23));
     EXPECT_EQ(run.Codes()[3], 6u << 16 | 0x30);
     EXPECT_EQ(run.Codes()[12], 24u << 16 | 1);
+}
+
+TEST(MipiStretches, GiveTheItemsOfOneWalkWhereverTheWaveIsCut) {
+    for (const Bus decoder : {Bus::Rffe, Bus::Spmi}) {
+        SCOPED_TRACE(decoder == Bus::Rffe ? "RFFE" : "SPMI");
+        HostedWave wave(RandomTraffic(7, 400), decoder);
+        const auto [stepped, read] = wave.Steps();
+        EXPECT_EQ(read, stepped);
+        const std::vector<DecodedItem> oneWalk = wave.OneWalk();
+        ASSERT_GT(oneWalk.size(), 1000u);
+        for (const int stretches : {2, 3, 8}) {
+            const std::vector<int64_t> cuts = wave.FindCuts(stretches);
+            EXPECT_EQ(cuts.size(), static_cast<size_t>(stretches - 1));
+            EXPECT_EQ(wave.Items(cuts), oneWalk) << stretches << " stretches";
+        }
+        // Cuts in every low span, most of them within sequences, whose stretches are walked again by the listener
+        // that holds the sequence; and cuts only within sequences.
+        std::vector<int64_t> everywhere;
+        std::vector<int64_t> withinSequences;
+        const std::vector<std::pair<int64_t, bool>> spans = wave.LowSpans(oneWalk);
+        // Of every third, for fewer threads.
+        for (size_t span = 0; span < spans.size(); span += 3) {
+            everywhere.push_back(spans[span].first);
+            if (spans[span].second) {
+                withinSequences.push_back(spans[span].first);
+            }
+        }
+        ASSERT_GT(withinSequences.size(), 500u);
+        ASSERT_LT(withinSequences.size(), everywhere.size());
+        EXPECT_EQ(wave.Items(everywhere), oneWalk);
+        EXPECT_EQ(wave.Items(withinSequences), oneWalk);
+    }
+}
+
+TEST(MipiStretches, RefuseACutWithinASequenceAndWalkOnFromItsStart) {
+    // Register Writes of 0x3C to slave 5, the last of which has its clock held low after the command for longer than
+    // any idle span.
+    MipiBus bus;
+    const QString command = WithParity(0x542, 12);
+    const QString data = WithParity(0x3C, 8) + "0";
+    for (int sequence = 0; sequence < 20; ++sequence) {
+        bus.Start().Send(command + data).Idle(100);
+    }
+    bus.Start().Send(command).Idle(5000).Send(data).Idle(400);
+    HostedWave wave(bus, Bus::Rffe);
+    const std::vector<int64_t> cuts = wave.FindCuts(2);
+    ASSERT_EQ(cuts.size(), 1u);
+    const std::vector<DecodedItem> oneWalk = wave.OneWalk();
+    // Its command, data, bus park and idle end the items.
+    ASSERT_EQ(oneWalk.size(), 1 + 21 * 5u);
+    EXPECT_GT(cuts[0], oneWalk[oneWalk.size() - 4].position);
+    EXPECT_LT(cuts[0], oneWalk[oneWalk.size() - 3].position);
+    EXPECT_EQ(wave.Items(cuts), oneWalk);
+}
+
+TEST(MipiStretches, OfTheShippedDecodersGiveTheItemsOfOneWalkOfALongWave) {
+    for (const Bus decoder : {Bus::Rffe, Bus::Spmi}) {
+        SCOPED_TRACE(decoder == Bus::Rffe ? "RFFE" : "SPMI");
+        const MipiBus bus = RandomTraffic(11, 3000);
+        HostedWave wave(bus, decoder);
+        // Long enough to be cut.
+        ASSERT_GT(wave.context.itemCount, 4 * 65'536);
+        DecoderRun run(decoder == Bus::Rffe ? "MIPI RFFE" : "MIPI SPMI", ScratchPath() + '/');
+        run.context.channelCount = 2;
+        run.context.optionFlags = 1;
+        run.context.channelMap[1] = 1;
+        run.context.pluginSettings[0] = wave.context.pluginSettings[0];
+        ASSERT_TRUE(run.Decode(bus));
+        EXPECT_EQ(run.Items(), wave.Items({}));
+        EXPECT_EQ(run.Items(), wave.Items(wave.FindCuts(8)));
+
+        // The host's callback is called on the decoding thread alone, though the wave is walked on several.
+        ASSERT_GT(mipi::StretchesOf(wave.context), 1);
+        wave.context.sampleAccess = SampleAccessOnDecodingThread;
+        decodingThread = std::this_thread::get_id();
+        callsElsewhere = 0;
+        EXPECT_EQ(wave.Decoded(), run.Items());
+        EXPECT_EQ(callsElsewhere, 0);
+    }
 }
