@@ -9,6 +9,7 @@
 #include "app/shell/ov_application.h"
 #include "app/theme/theme.h"
 #include "common/logging/logger.h"
+#include "common/opencl/opencl_environment.h"
 #include "common/settings/env_settings.h"
 
 namespace {
@@ -66,6 +67,7 @@ int RunMainWindow(OvApplication& application, OvSplashScreen& splash, const Star
 }  // namespace
 
 int main(int argc, char** argv) {
+    PrepareOpenClEnvironment();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setOrganizationName("orvek");
     QCoreApplication::setApplicationName("Orvek OSQ");

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "display/persist/persist_buffer.h"
 #include "display/persist/persist_draw_ocl.h"
@@ -32,6 +33,22 @@ TEST(Persistence, AVanishedTraceIsTranslucentUntilItsTimeIsUp) {
     EXPECT_EQ(AlphaAfter(60'000, 10'000), 90);
     EXPECT_EQ(AlphaAfter(60'000, 11'500), 0);
     EXPECT_EQ(AlphaAfter(kPersistenceInfinite, 100'000), 90);
+}
+
+size_t EnvironmentSize() {
+    size_t size = 0;
+    while (environ[size] != nullptr) {
+        ++size;
+    }
+    return size;
+}
+
+// The device is looked for on a thread of its own while the others read the environment. A variable added then would
+// move the environment under them; one that is there already only changes its value in place.
+TEST(Persistence, LookingForTheDeviceAddsNothingToTheEnvironment) {
+    const size_t before = EnvironmentSize();
+    ASSERT_TRUE(PersistDrawOCL::Create()) << "needs an OpenCL runtime, such as PoCL";
+    EXPECT_EQ(EnvironmentSize(), before);
 }
 
 TEST(Persistence, TheDeviceGivesTheSamePicturesAsTheHost) {

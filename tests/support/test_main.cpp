@@ -11,6 +11,8 @@
 #include <fstream>
 #include <string>
 
+#include "common/opencl/opencl_environment.h"
+
 namespace {
 
 bool WriteProcFile(const char* path, const std::string& text) {
@@ -81,6 +83,7 @@ int RunInSandbox(int& argc, char** argv, const std::function<int()>& runTests) {
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("LC_ALL", "C.UTF-8", 1);
+    PrepareOpenClEnvironment();
 
     testing::InitGoogleMock(&argc, argv);
     const int result = runTests();
