@@ -19,13 +19,16 @@ constexpr int kMostStretches = 8;
 constexpr int kChangesSearchedForACut = 2'048;
 /// Changes walked between two looks at the stop flag.
 constexpr size_t kChangesBetweenStopChecks = 4'096;
+/// Changes read between two looks for the cuts that they allow.
+constexpr size_t kChangesBetweenLooks = 4'096;
 
 /// Steps through the changes from `first` to before `end`, standing first on the change before `first`: the reader of
-/// a stretch of changes that were read before, with the calls of a `kit::ChangeReader`.
+/// a stretch of changes that were read before, with the calls of a `kit::ChangeReader`. It reads only the words it is
+/// given, which the reading thread may go on appending to.
 class StoredChanges {
 public:
-    StoredChanges(const _PLUGINCFG& context, const Changes& changes, size_t first, size_t end)
-        : m_context(context), m_changes(changes), m_index(first - 1), m_end(end) {}
+    StoredChanges(const _PLUGINCFG& context, std::span<const uint64_t> words, size_t first, size_t end)
+        : m_context(context), m_words(words), m_index(first - 1), m_end(end) {}
 
     bool Next() {
         if (m_index + 1 >= m_end || (m_index % kChangesBetweenStopChecks == 0 && Stopped())) {
@@ -35,12 +38,12 @@ public:
         return true;
     }
     bool Stopped() const { return kit::StopRequested(m_context); }
-    int64_t Position() const { return m_changes.Position(m_index); }
-    bool Level(int input) const { return (m_changes.Levels(m_index) >> input & 1) != 0; }
+    int64_t Position() const { return Changes::PositionOf(m_words[m_index]); }
+    bool Level(int input) const { return (Changes::LevelsOf(m_words[m_index]) >> input & 1) != 0; }
 
 private:
     const _PLUGINCFG& m_context;
-    const Changes& m_changes;
+    std::span<const uint64_t> m_words;
     size_t m_index;
     size_t m_end;
 };
@@ -106,14 +109,162 @@ std::optional<int64_t> CutAfter(const Changes& changes, int64_t from) {
     return cut;
 }
 
+/// The samples of the wave that a decoder reads.
+kit::SampleRange WaveOf(const _PLUGINCFG& context) {
+    return {std::max<int64_t>(0, context.firstSample),
+            context.lastSample != 0 ? context.lastSample : context.positions[0]};
+}
+
+/// Where the search for the cut before stretch `stretch` of `stretches` begins, in a wave from `start` to `end`.
+int64_t CutTarget(int64_t start, int64_t end, int stretches, int stretch) {
+    return start + (end - start) / stretches * stretch;
+}
+
+/// The walks of the stretches of a wave, each on a thread of its own, begun as soon as the changes up to the stretch's
+/// end are read; their items are joined in the order of the wave when all are done. The walks read the changes
+/// themselves and the context's stop flag, never the host.
+class StretchWalks final : public Changes::Watcher {
+public:
+    /// Cuts are looked for as the changes are read, after even shares of the samples from `wave.start` to `wave.end`.
+    StretchWalks(const _PLUGINCFG& context, const ListenerMaker& listenerOf, kit::SampleRange wave, int stretches)
+        : m_context(context), m_listenerOf(listenerOf), m_wave(wave), m_stretches(stretches) {}
+    StretchWalks(const StretchWalks&) = delete;
+    StretchWalks& operator=(const StretchWalks&) = delete;
+    ~StretchWalks() override { Moving(); }
+
+    /// Cuts the changes read so far where the search after each target has seen all of its changes.
+    void Read(const Changes& changes) override {
+        while (m_nextCut < m_stretches) {
+            const int64_t target = CutTarget(m_wave.start, m_wave.end, m_stretches, m_nextCut);
+            if (changes.Count() < changes.After(target) + kChangesSearchedForACut) {
+                return;
+            }
+            ++m_nextCut;
+            if (const std::optional<int64_t> cut = CutAfter(changes, target)) {
+                Cut(changes, *cut);
+            }
+        }
+    }
+    /// The walks read the changes where they are: they end first.
+    void Moving() override {
+        for (const std::unique_ptr<Stretch>& stretch : m_walked) {
+            if (stretch->walk.joinable()) {
+                stretch->walk.join();
+            }
+        }
+    }
+
+    /// Cuts the changes at `cuts` as they stand.
+    void CutAt(const Changes& changes, std::span<const int64_t> cuts) {
+        for (const int64_t cut : cuts) {
+            Cut(changes, cut);
+        }
+    }
+
+    /// Walks the rest of the changes, all of which are read, on this thread, waits for the other walks, and joins their
+    /// items into `items`. A stretch's walk stands only where the one before it ended between sequences; otherwise the
+    /// listener of the one before walks on through it. False when the host asked to stop.
+    bool Finish(const Changes& changes, kit::ItemList& items) {
+        for (; m_nextCut < m_stretches; ++m_nextCut) {
+            if (const std::optional<int64_t> cut =
+                    CutAfter(changes, CutTarget(m_wave.start, m_wave.end, m_stretches, m_nextCut))) {
+                Cut(changes, *cut);
+            }
+        }
+        const std::span<const uint64_t> words = changes.Words();
+        if (m_walked.empty()) {
+            StoredChanges reader(m_context, words, m_first, words.size());
+            return WalkStretch(reader, *m_listenerOf(items, true), true);
+        }
+        Stretch& last = Add(words.size());
+        Walk(last, words, true);
+        Moving();
+        if (kit::StopRequested(m_context)) {
+            return false;
+        }
+
+        // A stretch whose walk began within a sequence missed its start, and so is walked again by the listener that
+        // holds the sequence, into its own list.
+        Stretch* holder = m_walked.front().get();
+        for (size_t stretch = 1; stretch < m_walked.size() && !kit::StopRequested(m_context); ++stretch) {
+            Stretch& each = *m_walked[stretch];
+            if (holder->listener->BetweenSequences()) {
+                holder = &each;
+            } else {
+                each.joined = false;
+                StoredChanges reader(m_context, words, each.first, each.end);
+                WalkStretch(reader, *holder->listener, &each == &last);
+            }
+        }
+        if (kit::StopRequested(m_context)) {
+            return false;
+        }
+        for (const std::unique_ptr<Stretch>& stretch : m_walked) {
+            // Items that a long stretch could not keep on disk would read as zeros.
+            if (stretch->joined && (!stretch->items.Finish() || !items.Append(stretch->items))) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    /// The changes from `first` to before `end`.
+    struct Stretch {
+        size_t first = 0;
+        size_t end = 0;
+        bool beginsWave = false;
+        kit::ItemList items;
+        std::unique_ptr<BusListener> listener;
+        std::thread walk;
+        bool joined = true;
+    };
+
+    /// Ends the stretch that is being gathered before the first change after `cut`, and walks it aside.
+    void Cut(const Changes& changes, int64_t cut) {
+        if (m_lastCut && cut <= *m_lastCut) {
+            return;
+        }
+        m_lastCut = cut;
+        Stretch& stretch = Add(std::max(m_first, changes.After(cut)));
+        // What the thread reads is written before it starts; later changes are appended beyond it.
+        stretch.walk = std::thread([this, &stretch, words = changes.Words()] { Walk(stretch, words, false); });
+    }
+
+    Stretch& Add(size_t end) {
+        const bool beginsWave = m_walked.empty();
+        Stretch& stretch = *m_walked.emplace_back(std::make_unique<Stretch>());
+        stretch.beginsWave = beginsWave;
+        stretch.first = m_first;
+        stretch.end = end;
+        m_first = end;
+        return stretch;
+    }
+
+    void Walk(Stretch& stretch, std::span<const uint64_t> words, bool endsWave) {
+        stretch.listener = m_listenerOf(stretch.items, stretch.beginsWave);
+        StoredChanges reader(m_context, words, stretch.first, stretch.end);
+        WalkStretch(reader, *stretch.listener, endsWave);
+    }
+
+    const _PLUGINCFG& m_context;
+    const ListenerMaker& m_listenerOf;
+    kit::SampleRange m_wave;
+    int m_stretches;
+    int m_nextCut = 1;
+    std::optional<int64_t> m_lastCut;
+    /// The first change of the stretch that is being gathered; the first change is where the wave begins.
+    size_t m_first = 1;
+    std::vector<std::unique_ptr<Stretch>> m_walked;
+};
+
 }  // namespace
 
-bool Changes::Read(_PLUGINCFG& context) {
+bool Changes::Read(_PLUGINCFG& context, Watcher* watcher) {
     // The steps of a `kit::ChangeReader` over the whole wave, with the callback called directly: the reader's own work
     // for each entry would cost as much again as the host's answer. A host that is not live always answers with a
     // later entry or none.
-    const kit::SampleRange wave{std::max<int64_t>(0, context.firstSample),
-                                context.lastSample != 0 ? context.lastSample : context.positions[0]};
+    const kit::SampleRange wave = WaveOf(context);
     struct Line {
         size_t byte = 0;
         int shift = 0;
@@ -157,7 +308,13 @@ bool Changes::Read(_PLUGINCFG& context) {
         if (position == Position(Count() - 1)) {
             break;
         }
+        if (watcher != nullptr && m_words.size() == m_words.capacity()) {
+            watcher->Moving();
+        }
         m_words.push_back(Word(position, levels));
+        if (watcher != nullptr && m_words.size() % kChangesBetweenLooks == 0) {
+            watcher->Read(*this);
+        }
         if (position >= nextProgressAt) {
             nextProgressAt = kit::ShowWalkProgress(context, wave, position, kOvProgressDone / 2);
         }
@@ -204,12 +361,11 @@ bool WalkBus(_PLUGINCFG& context, kit::ItemList& items, const ListenerMaker& lis
         kit::ChangeReader reader(context, kInputCount);
         return WalkStretch(reader, *listenerOf(items, true), true);
     }
-    // The host is read on this thread alone, once and in order; the stretches are walked from what it gave.
+    // The host is read on this thread alone, once and in order; each stretch is walked from what it gave as soon as
+    // its changes are read.
     Changes changes;
-    if (!changes.Read(context)) {
-        return false;
-    }
-    return WalkBus(context, changes, items, listenerOf, FindCuts(changes, stretches));
+    StretchWalks walks(context, listenerOf, WaveOf(context), stretches);
+    return changes.Read(context, &walks) && walks.Finish(changes, items);
 }
 
 bool WalkBus(const _PLUGINCFG& context, const Changes& changes, kit::ItemList& items, const ListenerMaker& listenerOf,
@@ -217,63 +373,9 @@ bool WalkBus(const _PLUGINCFG& context, const Changes& changes, kit::ItemList& i
     if (changes.Count() == 0) {
         return true;
     }
-    const size_t count = cuts.size() + 1;
-    // Stretch s holds the changes from bounds[s] to before bounds[s + 1]; the first change is where the wave begins.
-    std::vector<size_t> bounds(count + 1);
-    bounds[0] = 1;
-    for (size_t stretch = 1; stretch < count; ++stretch) {
-        bounds[stretch] = std::max(bounds[stretch - 1], changes.After(cuts[stretch - 1]));
-    }
-    bounds[count] = changes.Count();
-    const auto walkWith = [&](BusListener& listener, size_t stretch) {
-        StoredChanges reader(context, changes, bounds[stretch], bounds[stretch + 1]);
-        return WalkStretch(reader, listener, stretch + 1 == count);
-    };
-    if (count == 1) {
-        return walkWith(*listenerOf(items, true), 0);
-    }
-
-    std::vector<kit::ItemList> lists(count);
-    std::vector<std::unique_ptr<BusListener>> listeners(count);
-    const auto walk = [&](size_t stretch) {
-        listeners[stretch] = listenerOf(lists[stretch], stretch == 0);
-        walkWith(*listeners[stretch], stretch);
-    };
-    std::vector<std::thread> threads;
-    for (size_t stretch = 1; stretch < count; ++stretch) {
-        threads.emplace_back(walk, stretch);
-    }
-    walk(0);
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
-
-    // A stretch whose walk began within a sequence missed its start, and so is walked again by the listener that
-    // holds the sequence, into its own list.
-    std::vector<bool> joined(count, true);
-    size_t holder = 0;
-    for (size_t stretch = 1; stretch < count && !kit::StopRequested(context); ++stretch) {
-        if (listeners[holder]->BetweenSequences()) {
-            holder = stretch;
-        } else {
-            joined[stretch] = false;
-            walkWith(*listeners[holder], stretch);
-        }
-    }
-    if (kit::StopRequested(context)) {
-        return false;
-    }
-    for (size_t stretch = 0; stretch < count; ++stretch) {
-        kit::ItemList& list = lists[stretch];
-        if (!joined[stretch]) {
-            continue;
-        }
-        // Items that a long stretch could not keep on disk would read as zeros.
-        if (!list.Finish() || !items.Append(list)) {
-            return false;
-        }
-    }
-    return true;
+    StretchWalks walks(context, listenerOf, {}, 1);
+    walks.CutAt(changes, cuts);
+    return walks.Finish(changes, items);
 }
 
 uint32_t FrameBits::Value(size_t first, int count) const {

@@ -55,16 +55,31 @@ private:
 /// wave begins; the last may be its closing entry, at which nothing changes.
 class Changes {
 public:
+    /// Told on the reading thread how far the reading has come.
+    class Watcher {
+    public:
+        virtual ~Watcher() = default;
+        /// Now and then, with the changes read so far.
+        virtual void Read(const Changes& changes) = 0;
+        /// The changes are about to move in memory: the words given before are no longer to be read.
+        virtual void Moving() = 0;
+    };
+
     /// Reads the wave through a host that is not live, once and in order, on the calling thread. False when the host
     /// asked to stop.
-    bool Read(_PLUGINCFG& context);
+    bool Read(_PLUGINCFG& context, Watcher* watcher = nullptr);
 
     size_t Count() const { return m_words.size(); }
     int64_t Position(size_t change) const { return PositionOf(m_words[change]); }
     /// Input k in bit k.
-    uint32_t Levels(size_t change) const { return uint32_t(m_words[change] & kLevelsMask); }
+    uint32_t Levels(size_t change) const { return LevelsOf(m_words[change]); }
     /// The first change after `position`, or `Count()`.
     size_t After(int64_t position) const;
+
+    /// The changes read so far, a word each, which stay where they are until the watcher is told that they move.
+    std::span<const uint64_t> Words() const { return m_words; }
+    static int64_t PositionOf(uint64_t word) { return int64_t(word) >> kLevelBits; }
+    static uint32_t LevelsOf(uint64_t word) { return uint32_t(word & kLevelsMask); }
 
 private:
     static constexpr int kLevelBits = 2;
@@ -72,7 +87,6 @@ private:
     static constexpr uint64_t kLevelsMask = (uint64_t{1} << kLevelBits) - 1;
 
     static uint64_t Word(int64_t position, uint32_t levels) { return uint64_t(position) << kLevelBits | levels; }
-    static int64_t PositionOf(uint64_t word) { return int64_t(word) >> kLevelBits; }
 
     std::vector<uint64_t> m_words;
 };
@@ -85,7 +99,8 @@ int StretchesOf(const _PLUGINCFG& context);
 /// first changes after an even share of the wave.
 std::vector<int64_t> FindCuts(const Changes& changes, int stretches);
 
-/// Walks the changes of SCLK and SDATA in as many stretches as `StretchesOf` gives. False when the host asked to stop.
+/// Walks the changes of SCLK and SDATA in as many stretches as `StretchesOf` gives, each on a thread of its own as soon
+/// as the changes up to its end are read; only the calling thread reads the host. False when the host asked to stop.
 bool WalkBus(_PLUGINCFG& context, kit::ItemList& items, const ListenerMaker& listenerOf);
 
 /// Walks `changes`, the stretches between `cuts` each on a thread of its own, and joins their items in order. A

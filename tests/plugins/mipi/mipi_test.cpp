@@ -297,5 +297,10 @@ TEST(MipiStretches, OfTheShippedDecodersGiveTheItemsOfOneWalkOfALongWave) {
         callsElsewhere = 0;
         EXPECT_EQ(wave.Decoded(), run.Items());
         EXPECT_EQ(callsElsewhere, 0);
+
+        // A host that counts fewer entries than it gives: the changes outgrow their room while stretches are walked.
+        wave.context.itemCount = wave.context.itemCount * 3 / 4;
+        ASSERT_GT(mipi::StretchesOf(wave.context), 2);
+        EXPECT_EQ(wave.Decoded(), run.Items());
     }
 }
