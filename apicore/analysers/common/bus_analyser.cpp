@@ -18,6 +18,8 @@ namespace {
 
 constexpr int64_t kLowestWorkingUv = 10'000;
 constexpr int64_t kHighestWorkingUv = 1'000'000'000;
+/// Up to this much room for a frame's records is brought into the judging core's cache before the walk.
+constexpr size_t kRoomTakenBackBytes = size_t{1} << 20;
 
 /// Empty unless each line has an input that a change list can hold, and of its own unless they may share one.
 std::vector<int> AssignedChannels(const EV_SETTINGS& settings, std::span<const int> lineItems, bool mayShare) {
@@ -312,9 +314,22 @@ std::span<FrameRecords> BusAnalyser::Measure(std::span<const LineSamples> lines,
         return {};
     }
     // Frames of one run are much alike: room for as many records as the last one had spares the copies of growing.
+    size_t roomBytes = 0;
     for (size_t slot = 0; slot < m_recordCounts.size(); ++slot) {
         if (m_recordCounts[slot] > 0) {
-            records[ItemRef::OfSlot(static_cast<int>(slot))].reserve(m_recordCounts[slot]);
+            Records& list = records[ItemRef::OfSlot(static_cast<int>(slot))];
+            list.reserve(m_recordCounts[slot]);
+            roomBytes += list.capacity() * sizeof(EVAcqRecord);
+        }
+    }
+    // That room is mostly memory from which the writer's thread has just read records for their file. Another core
+    // that holds its lines gives each back only when the walk writes there, a wait a record; written over here in one
+    // pass, they come back many at once. The room of a frame larger than a core's cache is not brought in so.
+    if (roomBytes <= kRoomTakenBackBytes) {
+        for (Records& list : records.Lists()) {
+            const size_t kept = list.size();
+            list.resize(list.capacity());
+            list.resize(kept);
         }
     }
     const std::span<const EVTestItem> definitions = MeasuredDefinitions(m_definitionRoom);
