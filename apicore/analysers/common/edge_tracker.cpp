@@ -383,7 +383,15 @@ void EdgeTracker::TakeCrossings(Line& line) {
 }
 
 const EdgeTracker::Line& EdgeTracker::FindOther(int channel) const {
-    return *std::ranges::find(m_lines, channel, [](const Line& line) { return line.samples->Channel(); });
+    const auto found = std::ranges::find(m_lines, channel, [](const Line& line) { return line.samples->Channel(); });
+    if (found != m_lines.end()) {
+        return *found;
+    }
+    static const WAVE_DATA kNoFrame;
+    static const LineSamples kNoSamples(kNoFrame, -1);
+    static const LineEdges kNoEdges;
+    static const Line kNoLine{.samples = &kNoSamples, .edges = &kNoEdges, .high = false};
+    return kNoLine;
 }
 
 bool EdgeTracker::Between(const EVTestItem& definition, const std::optional<double>& start, EVAcqRecord& record) const {

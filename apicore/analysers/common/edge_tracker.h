@@ -185,13 +185,15 @@ private:
         }
         return FindOther(channel);
     }
+    /// A channel that none of its lines answers for is a line without samples or edges, which latches nothing.
     const Line& FindOther(int channel) const;
     const Latch& LatchOf(const CrossingPoint& point) const {
         // A level that it does not latch, such as the one that an engine without definitions follows, has no
         // crossings.
         static const Latch kNever;
         const size_t level = LevelOf(point.levelMv);
-        return level < m_levelsMv.size() ? Find(point.channel).latches[level][static_cast<size_t>(point.edge)] : kNever;
+        const Line& line = Find(point.channel);
+        return level < line.latches.size() ? line.latches[level][static_cast<size_t>(point.edge)] : kNever;
     }
     /// The place of the level in `m_levelsMv`, its first, as a search gives it: the levels' size for one that is not
     /// there. Every measurement asks it of its crossings, so the levels are found by a hash of their millivolts.

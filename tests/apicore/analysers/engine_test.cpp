@@ -510,3 +510,47 @@ TEST(EdgeTracker, ALegOfAWalkSeesWhatTheWholeWalkSeesThere) {
         }
     }
 }
+
+TEST(EdgeTracker, AChannelThatIsNoneOfItsLinesHasNoEdgesAndNoCrossings) {
+    // Channel 0 toggles; the tracker follows only it, and is asked of channels it has no line for.
+    constexpr int kSamples = 256;
+    std::vector<int> codes;
+    for (int sample = 0; sample < kSamples; ++sample) {
+        codes.push_back((sample / 16) % 2 == 0 ? 0 : 200);
+    }
+    const WAVE_DATA frame = FrameBuilder(kSamples, 1'000'000).Codes(0, codes).Codes(1, codes).Build();
+    const std::vector<ev::LineSamples> lines = {ev::LineSamples(frame, 0)};
+    const double middleMv = (lines[0].MillivoltsAt(0) + lines[0].MillivoltsAt(16)) / 2;
+    const auto levelMv = static_cast<int32_t>(middleMv);
+    const ev::EVTestItem definition{
+        .ref = {EvGroup::Timing, 0}, .start = {0, ev::Edge::Rising, levelMv}, .end = {1, ev::Edge::Falling, levelMv}};
+    ev::EdgeTracker tracker(lines, {middleMv - 10, middleMv, middleMv + 10}, ev::LevelsOf({&definition, 1}), 1'000'000);
+
+    struct Asker final : ev::BusEngine {
+        Asker(const ev::EdgeTracker& tracker, const ev::EVTestItem& definition)
+            : tracker(tracker), definition(definition) {}
+        void OnItem(size_t /*index*/) override {}
+        void OnEdges() override {
+            ++edges;
+            for (const int channel : {1, 7, -1, WFM_LIST::kChannelBits + 3}) {
+                SCOPED_TRACE(channel);
+                EXPECT_FALSE(tracker.LineOf(channel));
+                EXPECT_FALSE(tracker.EdgeOf(channel));
+                EXPECT_FALSE(tracker.IsHigh(channel));
+                EXPECT_FALSE(tracker.SawWholeStretch(channel));
+                EXPECT_EQ(tracker.EndedStretch(channel), ev::Stretch());
+                EXPECT_TRUE(tracker.EdgesOf(channel).samples.empty());
+                EXPECT_EQ(tracker.Samples(channel).Count(), 0);
+                EXPECT_EQ(tracker.FoundBeforeEdges(channel), nullptr);
+                EXPECT_FALSE(tracker.LatestCrossing({channel, ev::Edge::Rising, definition.start.levelMv}));
+            }
+            EXPECT_FALSE(tracker.Interval(definition));
+            EXPECT_FALSE(tracker.Level(definition));
+        }
+        const ev::EdgeTracker& tracker;
+        const ev::EVTestItem& definition;
+        int edges = 0;
+    } asker(tracker, definition);
+    tracker.Walk({}, asker);
+    EXPECT_EQ(asker.edges, kSamples / 16 - 1);
+}
