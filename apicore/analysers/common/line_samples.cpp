@@ -303,6 +303,10 @@ int LineSamples::FirstCodeFrom(double levelMv) const {
 }
 
 int LineSamples::LastCodeUpTo(double levelMv) const {
+    // No sample lies at or below an unknown level, as none lies at or above it: below the lowest code.
+    if (std::isnan(levelMv)) {
+        return -kCodeLimit - 1;
+    }
     return FirstCodeThat([&](int code) { return Millivolts(code) > levelMv; }, NearCodeOf(levelMv)) - 1;
 }
 

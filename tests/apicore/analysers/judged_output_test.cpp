@@ -378,9 +378,10 @@ TEST(JudgedOutput, LevelSummariesAreThoseOfEachSampleInWholeMillivolts) {
             const double ceilingMv = round % 4 == 0 ? ev::LineSamples::kUnboundedMv : floorMv + random() % 3000;
             check(stretch, floorMv, ceilingMv);
         }
-        // Bounds a hair off a sample's millivolts, and bounds far beyond every code, whose codes are not near where
-        // their millivolts would put them.
+        // Bounds a hair off a sample's millivolts, bounds far beyond every code, whose codes are not near where
+        // their millivolts would put them, and unknown bounds, which no sample lies within.
         constexpr double kInfinity = std::numeric_limits<double>::infinity();
+        constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
         const double sampleMv = line.MillivoltsAt(17);
         const std::pair<double, double> bounds[] = {
             {std::nextafter(sampleMv, -kInfinity), std::nextafter(sampleMv, kInfinity)},
@@ -390,6 +391,9 @@ TEST(JudgedOutput, LevelSummariesAreThoseOfEachSampleInWholeMillivolts) {
             {1e300, 1e301},
             {-1e301, -1e300},
             {-1e300, 1e300},
+            {-1e8, kUnknown},
+            {kUnknown, 1e8},
+            {kUnknown, kUnknown},
         };
         for (const auto& [floorMv, ceilingMv] : bounds) {
             for (const ev::Stretch stretch : {ev::Stretch{0, 200}, ev::Stretch{0, 20'000}}) {
