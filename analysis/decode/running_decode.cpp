@@ -1,5 +1,6 @@
 #include "analysis/decode/running_decode.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -22,7 +23,7 @@ RunningDecode::RunningDecode(const WFM_LIST& wave, int64_t psPerSample, ReportTr
       m_report(report),
       m_psPerSample(uint64_t(psPerSample)),
       m_periodInverse(UINT64_MAX / m_psPerSample),
-      m_lastPosition(int64_t(wave.LastTime() / m_psPerSample)) {
+      m_lastPosition(int64_t(std::min<uint64_t>(wave.LastTime() / m_psPerSample, INT64_MAX))) {
     current = this;
 }
 
@@ -54,7 +55,9 @@ int64_t RunningDecode::Read(int64_t position, uint8_t* out) {
     if (position < 0 || position > m_lastPosition)
         return -1;
 
-    const uint64_t sampleEnd = (uint64_t(position) + 1) * m_psPerSample - 1;
+    // The span of the last position may reach past the largest time.
+    const uint64_t sampleEnd =
+        uint64_t(position) < UINT64_MAX / m_psPerSample ? (uint64_t(position) + 1) * m_psPerSample - 1 : UINT64_MAX;
     const size_t count = m_wave.Count();
     const size_t guess = m_nextIndex;
     const bool expected = guess < count && m_wave.TimeAt(guess) <= sampleEnd &&
@@ -63,15 +66,19 @@ int64_t RunningDecode::Read(int64_t position, uint8_t* out) {
 
     qToLittleEndian(m_wave.WordAt(index), out);
     m_nextIndex = index + 1;
-    return index + 1 < count ? SamplesIn(m_wave.TimeAt(index + 1)) : -1;
+    if (index + 1 == count)
+        return -1;
+    // A change beyond the largest position that a plug-in can name is beyond its reach, as if the list ended before.
+    const uint64_t next = SamplesIn(m_wave.TimeAt(index + 1));
+    return next <= uint64_t(m_lastPosition) ? int64_t(next) : -1;
 }
 
-int64_t RunningDecode::SamplesIn(uint64_t timePs) const {
+uint64_t RunningDecode::SamplesIn(uint64_t timePs) const {
     // A division would cost each change that a plug-in reads more than the rest of its reading. The high half of the
     // product with the period's inverse, rounded down, is the quotient or one below it.
     __extension__ using Wide = unsigned __int128;
     auto samples = static_cast<uint64_t>(static_cast<Wide>(timePs) * m_periodInverse >> 64);
     if (timePs - samples * m_psPerSample >= m_psPerSample)
         ++samples;
-    return int64_t(samples);
+    return samples;
 }

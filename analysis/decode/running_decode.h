@@ -22,7 +22,7 @@ public:
 private:
     int64_t Read(int64_t position, uint8_t* out);
     /// `timePs / m_psPerSample`.
-    int64_t SamplesIn(uint64_t timePs) const;
+    uint64_t SamplesIn(uint64_t timePs) const;
 
     std::lock_guard<std::mutex> m_turn;
     const WFM_LIST& m_wave;

@@ -46,4 +46,42 @@ TEST(RunningDecode, EachChangeIsAtTheWholeSamplesOfItsTime) {
     }
 }
 
+/// Positions are signed: a change whose position the plug-in cannot be told ends the list for it, and the span of the
+/// last position that it can name reaches to the largest time.
+TEST(RunningDecode, ChangesNearTheLargestTimeStayWithinReach) {
+    struct Walk {
+        int64_t psPerSample;
+        std::vector<uint64_t> timesPs;      ///< after the entry at 0
+        std::vector<int64_t> expectedNext;  ///< for the entry at 0 and each one reached after it
+        std::vector<uint16_t> expectedRecords;
+    };
+    constexpr uint64_t kHalf = uint64_t{1} << 63;
+    const Walk walks[] = {
+        {1, {5, kHalf - 1, kHalf, UINT64_MAX}, {5, int64_t(kHalf - 1), -1}, {0, 1, 2}},
+        {3, {UINT64_MAX}, {int64_t(UINT64_MAX / 3), -1}, {0, 1}},
+        {2, {UINT64_MAX - 1, UINT64_MAX}, {int64_t(kHalf - 1), -1}, {0, 2}},
+    };
+    for (const Walk& test : walks) {
+        SCOPED_TRACE(test.psPerSample);
+        WFM_LIST wave;
+        wave.Append(0, 0);
+        for (size_t entry = 0; entry < test.timesPs.size(); ++entry) {
+            wave.Append(test.timesPs[entry], uint16_t(entry + 1));
+        }
+        ReportTransport transport(ScratchPath("Temp"));
+        const RunningDecode turn(wave, test.psPerSample, transport);
+        uint8_t sample[kOvSampleBytes];
+        int64_t position = 0;
+        std::vector<int64_t> next;
+        std::vector<uint16_t> records;
+        while (position >= 0 && next.size() < test.expectedNext.size() + 1) {
+            position = RunningDecode::SampleAccess(position, sample);
+            next.push_back(position);
+            records.push_back(uint16_t(sample[0] | sample[1] << 8));
+        }
+        EXPECT_EQ(next, test.expectedNext);
+        EXPECT_EQ(records, test.expectedRecords);
+    }
+}
+
 }  // namespace
