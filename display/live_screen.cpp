@@ -58,6 +58,7 @@ bool LiveScreen::Draw(const DisplayCallbacks& host) {
 
     const std::lock_guard lock(m_mutex);
     m_drawnSettings = job.panel;
+    m_drawnTrigger = setting.ownTrigger;
     return true;
 }
 

@@ -30,4 +30,5 @@ private:
     mutable std::mutex m_mutex;
     std::shared_ptr<const ScreenPictures> m_pictures = std::make_shared<ScreenPictures>();
     CtrlPanelParam m_drawnSettings;
+    std::shared_ptr<const TrigParam> m_drawnTrigger;  ///< the copy that `m_drawnSettings` may point at
 };

@@ -49,6 +49,9 @@ struct PAINT_SETTING {
     static constexpr qint64 kStatusStopped = 0x400;
 
     CtrlPanelParam settings;  ///< its trigger objects must outlive the call that is given this record
+    /// A copy that the current trigger of `settings` points at, for a record that is read on another thread than the
+    /// one that edits the trigger; null when it points at the shared object.
+    std::shared_ptr<const TrigParam> ownTrigger;
     QFont font;
 
     /// See screen_layout.h. An area without rectangles is not drawn.

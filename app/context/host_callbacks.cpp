@@ -24,7 +24,7 @@ Result OnContext(Arguments... arguments) {
 }
 
 PAINT_SETTING GetPaintSetting(ScopeContext& context) {
-    PAINT_SETTING setting = OnCurrentTab(context, &WfmSubWnd::BuildPaintSetting)();
+    PAINT_SETTING setting = OnCurrentTab(context, &WfmSubWnd::BuildDrawSetting)();
     setting.statusWord = context.Engine().GetStatus();
     setting.transferProgress = context.Engine().LastFrameValue();
     return setting;

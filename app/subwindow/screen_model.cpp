@@ -35,9 +35,19 @@ QRect HighlightZone(const PAINT_SETTING& setting, const TimeRange& range) {
 }  // namespace
 
 PAINT_SETTING ScreenModel::BuildPaintSetting() const {
+    return LaidOut(m_document.GetCtrlParam());
+}
+
+PAINT_SETTING ScreenModel::BuildDrawSetting() const {
+    std::shared_ptr<const TrigParam> trigger;
+    PAINT_SETTING setting = LaidOut(m_document.GetCtrlParamForDrawing(trigger));
+    setting.ownTrigger = std::move(trigger);
+    return setting;
+}
+
+PAINT_SETTING ScreenModel::LaidOut(const CtrlPanelParam& panel) const {
     const ScreenState screen = state.Get();
-    PAINT_SETTING setting{.settings = m_document.GetCtrlParam()};
-    const CtrlPanelParam& panel = setting.settings;
+    PAINT_SETTING setting{.settings = panel};
     // Until the widget has been laid out there are no areas, and nothing is drawn.
     if (!screen.waveSize.isEmpty())
         setting.areas = LayOutLiveScreen(panel, m_references.GetRefChInfoList(), screen.waveSize, screen.font);

@@ -38,12 +38,16 @@ public:
 
     /// The live screen, laid out for the current settings.
     PAINT_SETTING BuildPaintSetting() const;
+    /// The same for the draw thread, with a copy of the current trigger taken with the settings.
+    PAINT_SETTING BuildDrawSetting() const;
     /// A picture of another size or with other settings, without the zoom strip and the zone marks.
     PAINT_SETTING BuildPictureSetting(const CtrlPanelParam& panel, QSize size) const;
 
     SharedValue<ScreenState> state;
 
 private:
+    /// The live screen for these settings.
+    PAINT_SETTING LaidOut(const CtrlPanelParam& panel) const;
     /// Fills in what follows from the settings and areas that `setting` already has.
     void Complete(PAINT_SETTING& setting, const ScreenState& screen) const;
 

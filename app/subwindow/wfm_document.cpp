@@ -34,6 +34,26 @@ CtrlPanelParam WfmDocument::GetCtrlParam(std::optional<WorkMode> mode) const {
     return m_panels[IndexOf(mode)];
 }
 
+CtrlPanelParam WfmDocument::GetCtrlParamForDrawing(std::shared_ptr<const TrigParam>& copy) const {
+    const std::scoped_lock lock(m_panelMutex);
+    CtrlPanelParam panel = m_panels[IndexOf({})];
+    TrigParam* shared = panel.CurrentTrigParam();
+    copy.reset();
+    if (!shared) {
+        return panel;
+    }
+    // A copy that reads as the object does is kept, so that the screen sees the same settings as before.
+    QByteArray bytes = shared->Save();
+    if (m_drawnTrigger.of != shared || m_drawnTrigger.bytes != bytes || !m_drawnTrigger.copy) {
+        m_drawnTrigger = {shared, std::move(bytes), CopyTrigParam(*shared)};
+    }
+    if (m_drawnTrigger.copy) {
+        std::replace(panel.trigParamList.begin(), panel.trigParamList.end(), shared, m_drawnTrigger.copy.get());
+        copy = m_drawnTrigger.copy;
+    }
+    return panel;
+}
+
 void WfmDocument::SetCtrlParam(const CtrlPanelParam& panel, std::optional<WorkMode> mode) {
     const std::scoped_lock lock(m_panelMutex);
     m_panels[IndexOf(mode)] = panel;

@@ -39,6 +39,10 @@ public:
     /// The settings of the current mode, or of the given one. Their trigger objects are always this document's own,
     /// whatever record was stored; those of the two test modes only say what to show.
     CtrlPanelParam GetCtrlParam(std::optional<WorkMode> mode = {}) const;
+    /// The current settings for a thread that reads them while the window edits them: their current trigger object
+    /// is a copy, taken with them, which `copy` keeps. It stays the same object until the trigger changes. A kind of
+    /// trigger that cannot be copied is left the shared one, and `copy` null.
+    CtrlPanelParam GetCtrlParamForDrawing(std::shared_ptr<const TrigParam>& copy) const;
     void SetCtrlParam(const CtrlPanelParam& panel, std::optional<WorkMode> mode = {});
     /// Changes the current settings in place, so that what another thread stores meanwhile is not overwritten, and
     /// returns what `edit` does. `edit` runs under the lock and must not call back into the document.
@@ -78,6 +82,13 @@ private:
     TrigParamSet m_trigParams;
     TrigParamSet m_testTrigParams;
     mutable std::mutex m_panelMutex;
+    /// The latest copy that GetCtrlParamForDrawing made, of which object and from which bytes of it.
+    struct DrawnTrigger {
+        const TrigParam* of = nullptr;
+        QByteArray bytes;
+        std::shared_ptr<TrigParam> copy;
+    };
+    mutable DrawnTrigger m_drawnTrigger;
     WorkMode m_mode = WorkMode::Oscilloscope;
     std::array<CtrlPanelParam, 3> m_panels;  ///< By WorkMode.
     SharedValue<EV_SETTINGS> m_validation;

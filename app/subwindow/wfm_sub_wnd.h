@@ -83,6 +83,8 @@ public:
 
     /// Everything but the acquisition engine's status and progress, which the host adds.
     PAINT_SETTING BuildPaintSetting() const { return m_screen.BuildPaintSetting(); }
+    /// For the draw thread: see ScreenModel::BuildDrawSetting.
+    PAINT_SETTING BuildDrawSetting() const { return m_screen.BuildDrawSetting(); }
 
     /// Adds the current frame to the spool.
     bool SpoolFramesToTempFiles() { return m_spool.Append(GetFrame()); }

@@ -95,9 +95,13 @@ void TestSession::AdoptCoreSettings() {
         panel = taken;
         return Change::kNone;
     });
-    if (TrigParam* shown = Tab().GetCtrlParam().CurrentTrigParam(); shown && edge) {
-        shown->Load(edge->Save());
-    }
+    // The draw thread and the acquisition thread copy the shown trigger under the same lock.
+    Tab().EditCtrlParam([&](CtrlPanelParam& panel) {
+        if (TrigParam* shown = panel.CurrentTrigParam(); shown && edge) {
+            shown->Load(edge->Save());
+        }
+        return Change::kNone;
+    });
 }
 
 void TestSession::DropResults() {

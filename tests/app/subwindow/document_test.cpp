@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include <QFile>
 
 #include "app/subwindow/cursor_readouts.h"
@@ -27,6 +30,42 @@ TEST(WfmDocument, EachModeHasItsSettingsAndOnlyOwnTriggers) {
     document.SetCtrlParam(foreign);
     EXPECT_NE(document.GetCtrlParam().CurrentTrigParam(), foreign.CurrentTrigParam());
     EXPECT_NE(document.GetCtrlParam().CurrentTrigParam(), document.TrigParams().Find(TrigType::Edge));
+}
+
+TEST(WfmDocument, TheScreenReadsACopyOfTheTriggerTakenWithTheSettings) {
+    WfmDocument document;
+    const auto setLevel = [&](qint64 levelUv) {
+        document.EditCtrlParam([&](CtrlPanelParam& panel) { return panel.SetTrigLevel(0, levelUv); });
+    };
+    setLevel(100'000);
+    std::shared_ptr<const TrigParam> copy;
+    const CtrlPanelParam drawn = document.GetCtrlParamForDrawing(copy);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(drawn.CurrentTrigParam(), copy.get());
+    EXPECT_NE(copy.get(), document.TrigParams().Find(TrigType::Edge));
+    // Until the trigger changes the screen sees the same object, and so the same settings.
+    std::shared_ptr<const TrigParam> again;
+    EXPECT_EQ(document.GetCtrlParamForDrawing(again).CurrentTrigParam(), copy.get());
+
+    setLevel(300'000);
+    EXPECT_EQ(copy->GetLevel(0), 100'000);
+    std::shared_ptr<const TrigParam> changed;
+    EXPECT_EQ(document.GetCtrlParamForDrawing(changed).CurrentTrigParam()->GetLevel(0), 300'000);
+
+    // The draw thread reads its copies while the window edits the trigger.
+    std::atomic<bool> done = false;
+    std::thread drawing([&] {
+        while (!done) {
+            std::shared_ptr<const TrigParam> each;
+            const qint64 levelUv = document.GetCtrlParamForDrawing(each).CurrentTrigParam()->GetLevel(0);
+            EXPECT_TRUE(levelUv == 300'000 || levelUv == 500'000) << levelUv;
+        }
+    });
+    for (int edit = 0; edit < 2000; ++edit) {
+        setLevel(edit % 2 == 0 ? 500'000 : 300'000);
+    }
+    done = true;
+    drawing.join();
 }
 
 TEST(WfmDocument, RefusesAValidationOnAMissingChannel) {
