@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include "apicore/analysers/common/record_files.h"
+#include "apicore/analysers/common/record_pieces.h"
 #include "apicore/analysers/common/records.h"
 #include "apicore/analysers/common/spill_codec.h"
 #include "apicore/base/spill_files.h"
@@ -34,11 +35,14 @@ namespace bench {
 class RecordFloor {
 public:
     /// For the records of one acquisition, by slot; files go into `folder`, which must exist.
-    RecordFloor(std::span<const std::span<const ev::EVAcqRecord>> bySlot, int groupCount, std::string folder)
+    RecordFloor(const ev::SlotRecords& bySlot, int groupCount, std::string folder)
         : m_groupCount(groupCount), m_folder(std::move(folder)) {
-        for (size_t slot = 0; slot < bySlot.size(); ++slot) {
-            m_records[ev::ItemRef::OfSlot(static_cast<int>(slot))].assign(bySlot[slot].begin(), bySlot[slot].end());
-            m_values += bySlot[slot].size();
+        for (size_t slot = 0; slot < bySlot.SlotCount(); ++slot) {
+            bySlot.Of(slot).ForEachPiece([&](std::span<const ev::EVAcqRecord> piece) {
+                ev::Records& list = m_records[ev::ItemRef::OfSlot(static_cast<int>(slot))];
+                list.insert(list.end(), piece.begin(), piece.end());
+                m_values += piece.size();
+            });
         }
     }
 
@@ -62,7 +66,7 @@ public:
 
     /// The store's own file of the acquisition's records, written in this thread as its writer writes it: a new file
     /// each call. False when it could not be written.
-    bool WriteStoreFile(std::span<const std::span<const ev::EVAcqRecord>> bySlot) {
+    bool WriteStoreFile(const ev::SlotRecords& bySlot) {
         const QString path = QString::fromStdString(m_folder + "/store-" + std::to_string(++m_files) + ".spill");
         return WriteFileWithRetry(path, [&](const FilePieceWriter& write) { return ev::WriteSpill(bySlot, write); });
     }
@@ -88,7 +92,7 @@ private:
 /// Prints the floor's row for the newest acquisition that `run` has judged, against `baselineMs`, and what it holds.
 inline bool PrintFloor(const char* name, const BusBench& run, const QTemporaryDir& work, double baselineMs) {
     const ev::ResultStore& store = run->Results();
-    const std::vector<std::span<const ev::EVAcqRecord>> bySlot = store.SlotRecordsOf(store.acqCount);
+    const ev::SlotRecords bySlot = store.SlotRecordsOf(store.acqCount);
     if (!QDir(work.path()).mkpath("floor")) {
         return false;
     }

@@ -484,8 +484,8 @@ void BusAnalyser::FindSharedCrossings(std::span<const LineSamples> lines, std::s
 void BusAnalyser::MeasureLegs(std::span<const LineSamples> lines, const FoundEdges& found,
                               std::span<const EVTestItem> definitions, std::span<const EdgeTracker::Leg> legs,
                               int64_t psPerSample, FrameRecords& records) const {
-    // The first leg fills the frame's lists, with the room of the last frame; the others fill lists kept from frame to
-    // frame.
+    // The first leg fills the frame's lists, and the others lists of their own; all of them the store takes, and gives
+    // back the lists of acquisitions that it has let go, with their room.
     m_legRoom.resize(legs.size() - 1);
     const auto recordsOf = [&](size_t leg) -> FrameRecords& { return leg == 0 ? records : m_legRoom[leg - 1]; };
     m_levelRoom.resize(legs.size());
@@ -673,7 +673,7 @@ QByteArray BusAnalyser::SaveState() {
     const int groups = m_store.GroupCount();
     // The state holds each file as the images of its records, whatever form the file has.
     return EncodeState(m_store, m_traits.state, filed, [&](int acquisition) {
-        return m_store.IsHeld(acquisition) ? EncodeSpill(m_store.RecordsOf(acquisition), groups)
+        return m_store.IsHeld(acquisition) ? EncodeSpill(m_store.SlotRecordsOf(acquisition))
                                            : m_files.ReadImages(acquisition, groups);
     });
 }

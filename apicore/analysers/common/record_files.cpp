@@ -20,7 +20,7 @@ RecordFiles::~RecordFiles() {
     }
 }
 
-void RecordFiles::Write(int acquisition, std::vector<std::span<const EVAcqRecord>> bySlot) {
+void RecordFiles::Write(int acquisition, SlotRecords bySlot) {
     {
         const std::lock_guard lock(m_mutex);
         m_queue.push_back({acquisition, std::move(bySlot)});

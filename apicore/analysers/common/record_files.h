@@ -12,7 +12,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "apicore/analysers/common/records.h"
+#include "apicore/analysers/common/record_pieces.h"
 
 namespace ev {
 
@@ -34,7 +34,7 @@ public:
 
     /// Writes the acquisition's file from the records of every slot of every group, which must stay as they are until
     /// `Wait` for the acquisition has returned.
-    void Write(int acquisition, std::vector<std::span<const EVAcqRecord>> bySlot);
+    void Write(int acquisition, SlotRecords bySlot);
     /// Waits for the writes of the acquisition's file: whether the last of them wrote it whole. True when none was
     /// handed over.
     bool Wait(int acquisition);
@@ -55,7 +55,7 @@ public:
 private:
     struct Job {
         int acquisition;
-        std::vector<std::span<const EVAcqRecord>> bySlot;
+        SlotRecords bySlot;
     };
     /// Of an acquisition whose last write failed or is not done; a written one has none.
     struct Outcome {

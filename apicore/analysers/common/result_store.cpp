@@ -106,9 +106,17 @@ void ResultStore::Append(int acquisition, FrameRecords& frame, std::span<FrameRe
     for (const FrameRecords& further : more) {
         count(further);
     }
-    // Each item's list of the frame, once the frame has one for every item.
+    // Each item's list of the frame and of the further legs, and the spare lists that go to those legs, once each has
+    // one for every item: the items are added up side by side.
+    if (!more.empty()) {
+        m_spare.resize(std::max(m_spare.size(), more.size() + 1));
+    }
     for (const ItemRef item : items) {
         frame[item];
+        for (size_t leg = 0; leg < more.size(); ++leg) {
+            more[leg][item];
+            m_spare[leg + 1][item];
+        }
     }
     std::vector<std::pair<ItemRef, Records*>> lists;
     for (const ItemRef item : items) {
@@ -194,16 +202,18 @@ void ResultStore::AddTo(ItemRef item, int acquisition, Records&& records, std::s
         gathered.failsTest = failsTest;
     };
     gather(records);
-    // The further lists are copied on in pieces that the cache holds, and summed there while they are in it.
-    constexpr size_t kRecordsAPiece = 2'048;
-    for (FrameRecords& further : more) {
-        const std::span<const EVAcqRecord> list = further.Of(item);
-        for (size_t first = 0; first < list.size(); first += kRecordsAPiece) {
-            const size_t count = std::min(kRecordsAPiece, list.size() - first);
-            records.insert(records.end(), list.begin() + static_cast<ptrdiff_t>(first),
-                           list.begin() + static_cast<ptrdiff_t>(first + count));
-            gather(std::span(records).last(count));
-        }
+    // Held as they are, where they are.
+    const size_t count = records.size();
+    values.records.Add(std::move(records));
+    for (size_t leg = 0; leg < more.size(); ++leg) {
+        Records& list = more[leg][item];
+        gather(list);
+        values.count += list.size();
+        values.records.Add(std::move(list));
+        Records& spare = m_spare[leg + 1][item];
+        list = std::move(spare);
+        spare = Records();
+        list.clear();
     }
     values.sums = gathered.sums;
     values.valueSum = gathered.valueSum;
@@ -211,13 +221,7 @@ void ResultStore::AddTo(ItemRef item, int acquisition, Records&& records, std::s
     values.highestValue = gathered.highestValue;
     values.failedRecords = gathered.failedRecords;
     values.failsTest = gathered.failsTest;
-    values.count += records.size();
-    // Moved whole, so that the list and its room go back to the next frame once the acquisition is filed.
-    if (values.records.empty()) {
-        values.records = std::move(records);
-    } else {
-        values.records.insert(values.records.end(), records.begin(), records.end());
-    }
+    values.count += count;
 }
 
 bool ResultStore::Settle(int acquisition) const {
@@ -252,7 +256,7 @@ bool ResultStore::Hold(int acquisition) {
             continue;
         }
         if (whole) {
-            found->second.records = std::move((*read)[ItemRef::OfSlot(static_cast<int>(slot))]);
+            found->second.records = HeldRecords(std::move((*read)[ItemRef::OfSlot(static_cast<int>(slot))]));
         } else {
             m_slots[slot].acquisitions.erase(found);
             ForgetTotals(ItemRef::OfSlot(static_cast<int>(slot)));
@@ -268,12 +272,17 @@ void ResultStore::LetGo(int acquisition) {
         if (found == m_slots[slot].acquisitions.end()) {
             continue;
         }
-        Records& spare = m_spare[ItemRef::OfSlot(static_cast<int>(slot))];
-        Records& records = found->second.records;
-        if (records.capacity() > spare.capacity()) {
-            spare = std::move(records);
+        HeldRecords& records = found->second.records;
+        // Counted first: the first piece, once moved, leaves none.
+        const size_t pieces = records.PieceCount();
+        m_spare.resize(std::max(m_spare.size(), pieces));
+        for (size_t piece = 0; piece < pieces; ++piece) {
+            Records& spare = m_spare[piece][ItemRef::OfSlot(static_cast<int>(slot))];
+            if (records.Piece(piece).capacity() > spare.capacity()) {
+                spare = std::move(records.Piece(piece));
+            }
         }
-        records = Records();
+        records = HeldRecords();
     }
     m_held.erase(acquisition);
 }
@@ -315,7 +324,10 @@ size_t ResultStore::HeldRecordCount() const {
 }
 
 FrameRecords ResultStore::TakeBuffers() {
-    FrameRecords buffers = std::exchange(m_spare, FrameRecords());
+    if (m_spare.empty()) {
+        return {};
+    }
+    FrameRecords buffers = std::exchange(m_spare.front(), FrameRecords());
     for (Records& list : buffers.Lists()) {
         list.clear();
     }
@@ -324,8 +336,9 @@ FrameRecords ResultStore::TakeBuffers() {
 
 void ResultStore::ReturnBuffers(FrameRecords&& buffers) {
     const std::span<Records> lists = buffers.Lists();
+    m_spare.resize(std::max<size_t>(m_spare.size(), 1));
     for (size_t slot = 0; slot < lists.size(); ++slot) {
-        Records& spare = m_spare[ItemRef::OfSlot(static_cast<int>(slot))];
+        Records& spare = m_spare.front()[ItemRef::OfSlot(static_cast<int>(slot))];
         if (lists[slot].capacity() > spare.capacity()) {
             spare = std::move(lists[slot]);
         }
@@ -355,13 +368,13 @@ bool ResultStore::Rejudge(ItemRef item, int acquisition, const EVTestItem& limit
     bool flipped = false;
     values.failedRecords = 0;
     values.failsTest = false;
-    for (EVAcqRecord& record : values.records) {
+    values.records.ForEach([&](EVAcqRecord& record) {
         const bool pass = limits.Admits(record.value, record.value);
         flipped = flipped || pass != (record.pass != 0);
         record.pass = pass;
         values.failedRecords += pass ? 0 : 1;
         values.failsTest = values.failsTest || (record.packetIndex >= 0 && !pass);
-    }
+    });
     if (flipped) {
         m_held[acquisition].filed = false;
     } else if (!wasHeld) {
@@ -380,7 +393,13 @@ FrameRecords ResultStore::RecordsOf(int acquisition) const {
         const auto& acquisitions = m_slots[slot].acquisitions;
         if (const auto found = acquisitions.find(acquisition); found != acquisitions.end()) {
             const ItemRef item = ItemRef::OfSlot(slot);
-            records[item] = filed ? std::move((*filed)[item]) : found->second.records;
+            if (filed) {
+                records[item] = std::move((*filed)[item]);
+            } else {
+                Records buffer;
+                const std::span<const EVAcqRecord> held = found->second.records.Joined(buffer);
+                records[item] = buffer.empty() ? Records(held.begin(), held.end()) : std::move(buffer);
+            }
         }
     }
     return records;
@@ -390,11 +409,30 @@ std::optional<std::span<const EVAcqRecord>> ResultStore::RecordsOf(ItemRef item,
                                                                    Records& buffer) const {
     const auto& acquisitions = Slot(item).acquisitions;
     const auto found = acquisitions.find(acquisition);
+    if (found != acquisitions.end() && IsHeld(acquisition)) {
+        return found->second.records.Joined(buffer);
+    }
+    const auto pieces = PiecesOf(item, acquisition, buffer);
+    if (!pieces) {
+        return std::nullopt;
+    }
+    return pieces->empty() ? std::span<const EVAcqRecord>() : pieces->front();
+}
+
+std::optional<std::vector<std::span<const EVAcqRecord>>> ResultStore::PiecesOf(ItemRef item, int acquisition,
+                                                                               Records& buffer) const {
+    const auto& acquisitions = Slot(item).acquisitions;
+    const auto found = acquisitions.find(acquisition);
+    std::vector<std::span<const EVAcqRecord>> pieces;
     if (found == acquisitions.end()) {
-        return std::span<const EVAcqRecord>();
+        return pieces;
     }
     if (IsHeld(acquisition)) {
-        return std::span<const EVAcqRecord>(found->second.records);
+        const HeldRecords& held = found->second.records;
+        for (size_t piece = 0; piece < held.PieceCount(); ++piece) {
+            pieces.emplace_back(held.Piece(piece));
+        }
+        return pieces;
     }
     std::optional<Records> read =
         m_files != nullptr ? m_files->ReadItem(acquisition, item, GroupCount()) : std::nullopt;
@@ -402,15 +440,21 @@ std::optional<std::span<const EVAcqRecord>> ResultStore::RecordsOf(ItemRef item,
         return std::nullopt;
     }
     buffer = std::move(*read);
-    return std::span<const EVAcqRecord>(buffer);
+    if (!buffer.empty()) {
+        pieces.emplace_back(buffer);
+    }
+    return pieces;
 }
 
-std::vector<std::span<const EVAcqRecord>> ResultStore::SlotRecordsOf(int acquisition) const {
-    std::vector<std::span<const EVAcqRecord>> bySlot(m_slots.size());
+SlotRecords ResultStore::SlotRecordsOf(int acquisition) const {
+    SlotRecords bySlot(m_slots.size());
     for (size_t slot = 0; slot < m_slots.size(); ++slot) {
         const auto& acquisitions = m_slots[slot].acquisitions;
         if (const auto found = acquisitions.find(acquisition); found != acquisitions.end()) {
-            bySlot[slot] = found->second.records;
+            const HeldRecords& held = found->second.records;
+            for (size_t piece = 0; piece < held.PieceCount(); ++piece) {
+                bySlot.Add(slot, held.Piece(piece));
+            }
         }
     }
     return bySlot;
@@ -499,9 +543,9 @@ void ResultStore::TrimRecords(ItemRef item, size_t count) {
         }
         m_held[acquisition].filed = false;
         auto newest = slot.acquisitions.extract(std::prev(slot.acquisitions.end()));
-        Records& records = newest.mapped().records;
-        records.resize(records.size() - std::min(held - count, records.size()));
-        Append(item, acquisition, std::move(records));
+        HeldRecords& records = newest.mapped().records;
+        records.DropLast(std::min(held - count, records.size()));
+        Append(item, acquisition, records.Take());
     }
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 
+#include "apicore/analysers/common/record_pieces.h"
 #include "apicore/analysers/common/records.h"
 
 namespace ev {
@@ -73,8 +74,8 @@ private:
 /// One item's values in one acquisition. What the reports need of them but their records is kept for every
 /// acquisition; the records themselves only while the store holds the acquisition, and otherwise in its file.
 struct AcquiredValues {
-    Records records;   ///< empty unless the acquisition is held
-    size_t count = 0;  ///< of its records, held or filed
+    HeldRecords records;  ///< empty unless the acquisition is held
+    size_t count = 0;     ///< of its records, held or filed
     ValueSums sums;
     // Of all the records, counted or not
     double valueSum = 0;
@@ -127,7 +128,8 @@ public:
     /// Gives the records that acquisition's number; an acquisition that has been filed is read back first.
     void Append(ItemRef item, int acquisition, Records records);
     /// The same for every list of the frame, whose lists it takes. An item's records are those of `frame` followed by
-    /// those of each of `more` in turn, whose lists keep their room.
+    /// those of each of `more` in turn, which are held as they are, each list in its place: it takes the lists of
+    /// `more` too, and leaves in their place empty lists with the room of released acquisitions' lists.
     void Append(int acquisition, FrameRecords& frame, std::span<FrameRecords> more = {});
     /// Makes ready for a new acquisition's records to come in shares, from several threads at once; false, with nothing
     /// done, for one that has records or is held already.
@@ -141,9 +143,13 @@ public:
     /// The item's records of that acquisition: those held, or those of its file copied into `buffer`. Nothing when the
     /// file cannot be read or does not hold them all. Valid until the store changes.
     std::optional<std::span<const EVAcqRecord>> RecordsOf(ItemRef item, int acquisition, Records& buffer) const;
+    /// The same in the pieces in which the store holds them, without a copy: none of them or one when they are read
+    /// from the file.
+    std::optional<std::vector<std::span<const EVAcqRecord>>> PiecesOf(ItemRef item, int acquisition,
+                                                                      Records& buffer) const;
     /// The records of a held acquisition without a copy, for every slot of every group; valid until the store changes.
-    /// Empty spans for an acquisition that is not held.
-    std::vector<std::span<const EVAcqRecord>> SlotRecordsOf(int acquisition) const;
+    /// No records for an acquisition that is not held.
+    SlotRecords SlotRecordsOf(int acquisition) const;
 
     /// Hands the acquisition's file to the files to be written from its held records; an acquisition that is not held
     /// is filed already, unless it has no records. Nothing without files.
@@ -222,7 +228,8 @@ private:
     StatisticsRules m_rules;
     RecordFiles* m_files = nullptr;
     std::map<int, Holding> m_held;
-    FrameRecords m_spare;
+    /// Emptied lists of released acquisitions, with their room, by their place among an item's pieces.
+    std::vector<FrameRecords> m_spare;
 };
 
 }  // namespace ev

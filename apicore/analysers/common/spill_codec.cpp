@@ -326,17 +326,22 @@ struct Scale {
 
 /// The multiples of the position columns that a column may be: the ratio of its words where a position is first
 /// neither zero nor infinite, and that ratio rounded.
-void ScalesOf(int column, std::span<const EVAcqRecord> list, std::vector<Scale>& scales) {
+void ScalesOf(int column, const RecordRun& list, std::vector<Scale>& scales) {
     scales.clear();
     if (!kIsDouble[column] || column == kStartSampleColumn || column == kEndSampleColumn) {
         return;
     }
     for (const int source : {kStartSampleColumn, kEndSampleColumn}) {
-        const auto found = std::ranges::find_if(list, [source](const EVAcqRecord& record) {
-            const double value = AsDouble(WordOf(record, source));
-            return value != 0 && std::isfinite(value);
+        const EVAcqRecord* found = nullptr;
+        list.ForEachPiece([&](std::span<const EVAcqRecord> piece) {
+            const auto each = std::ranges::find_if(piece, [source](const EVAcqRecord& record) {
+                const double value = AsDouble(WordOf(record, source));
+                return value != 0 && std::isfinite(value);
+            });
+            found = each != piece.end() ? &*each : nullptr;
+            return found == nullptr;
         });
-        if (found == list.end()) {
+        if (found == nullptr) {
             continue;
         }
         const double ratio = AsDouble(WordOf(*found, column)) / AsDouble(WordOf(*found, source));
@@ -357,8 +362,8 @@ class ColumnCoder {
 public:
     /// `first` is the list's first word; `before` the record before the stretch, if any. The scales of a list of
     /// one stretch are found only once they are needed, when it turns out not to be a constant.
-    void Start(int column, uint64_t first, std::optional<std::span<const Scale>> scales,
-               std::span<const EVAcqRecord> stretch, const EVAcqRecord* before) {
+    void Start(int column, uint64_t first, std::optional<std::span<const Scale>> scales, const RecordRun& stretch,
+               const EVAcqRecord* before) {
         m_column = column;
         m_first = first;
         m_constant = true;
@@ -473,7 +478,7 @@ private:
         }
     }
 
-    bool CodeFrom(std::span<const EVAcqRecord> records) {
+    bool CodeFrom(const RecordRun& records) {
         for (size_t block = 0; block < records.size(); block += kBlockRecords) {
             const size_t end = std::min(records.size(), block + kBlockRecords);
             m_words.resize(end - block);
@@ -596,7 +601,7 @@ private:
     bool m_scalesKnown = false;
     /// `Constant` until it is coded as numbers, whatever it turns out to be.
     ColumnCoding m_form = ColumnCoding::Constant;
-    std::span<const EVAcqRecord> m_stretch;
+    RecordRun m_stretch;
     const EVAcqRecord* m_before = nullptr;
     /// Records at the stretch's start whose scales are still to be looked at.
     size_t m_unchecked = 0;
@@ -744,7 +749,7 @@ constexpr size_t kStretchRecords = 128 * kBlockRecords;
 /// The coders of a list, kept from file to file by the thread that writes the files: lists that are coded again and
 /// again stay in memory and cost no page faults.
 struct ListCoders {
-    std::span<const EVAcqRecord> list;
+    RecordRun list;
     std::array<uint64_t, kColumns> first;
     std::array<std::vector<Scale>, kColumns> scales;
     /// Each column's, by stretch; of which the first `StretchCount` are in use.
@@ -814,7 +819,7 @@ bool PackJoined(ZSTD_CCtx* packer, std::span<const std::span<const char>> pieces
     return !ZSTD_isError(made);
 }
 
-void StartList(std::span<const EVAcqRecord> list, ListCoders& coders) {
+void StartList(const RecordRun& list, ListCoders& coders) {
     coders.list = list;
     std::memcpy(coders.first.data(), &list.front(), sizeof coders.first);
     // Those of a list of one stretch are found as they are needed; its stretches are coded side by side.
@@ -868,9 +873,10 @@ bool CodeStretch(ListCoders& coders, size_t stretch) {
         }
         return made;
     }();
+    // A block that two pieces of the list share is copied into one, so that the coding is the same wherever they end.
+    thread_local Records joined;
     const size_t start = stretch * kStretchRecords;
-    const std::span<const EVAcqRecord> records =
-        coders.list.subspan(start, std::min(kStretchRecords, coders.list.size() - start));
+    const RecordRun records = coders.list.subspan(start, std::min(kStretchRecords, coders.list.size() - start));
     for (int column = 0; column < kColumns; ++column) {
         coders.columns[column][stretch].Start(
             column, coders.first[column],
@@ -881,12 +887,13 @@ bool CodeStretch(ListCoders& coders, size_t stretch) {
     for (int column = 0; column < kColumns; ++column) {
         words[column] = room[column].data();
     }
-    const auto* const images = reinterpret_cast<const char*>(records.data());
     for (size_t block = 0; block < records.size(); block += kBlockRecords) {
         const size_t count = std::min(records.size() - block, kBlockRecords);
+        const std::span<const EVAcqRecord> blockRecords = records.Contiguous(block, count, joined);
+        const auto* const images = reinterpret_cast<const char*>(blockRecords.data());
         // Which columns differ from the list's first word, a record at a time as they lie in memory; most are
         // constants, and only the others' words are taken apart.
-        const std::array<uint64_t, kColumns> differ = Differences(records.subspan(block, count), coders.first);
+        const std::array<uint64_t, kColumns> differ = Differences(blockRecords, coders.first);
         std::array<bool, kColumns> needed;
         for (int column = 0; column < kColumns; ++column) {
             needed[column] = coders.columns[column][stretch].NeedsWords(differ[column] != 0);
@@ -901,7 +908,7 @@ bool CodeStretch(ListCoders& coders, size_t stretch) {
             }
             uint64_t* const out = words[column];
             for (size_t at = 0; at < count; ++at) {
-                std::memcpy(out + at, images + (block + at) * sizeof(EVAcqRecord) + column * 8, 8);
+                std::memcpy(out + at, images + at * sizeof(EVAcqRecord) + column * 8, 8);
             }
         }
         const std::array<std::span<const uint64_t>, 2> positions = {std::span(room[kStartSampleColumn]).first(count),
@@ -1130,6 +1137,17 @@ std::optional<FrameRecords> DecodeCompact(const QByteArray& bytes, int groupCoun
     return records;
 }
 
+/// The lists of the slots of `groupCount` groups, each in one piece.
+SlotRecords SlotsOf(const FrameRecords& records, int groupCount) {
+    SlotRecords bySlot(static_cast<size_t>(groupCount * kGroupRows));
+    for (const auto& [item, list] : records) {
+        if (item.Slot() < static_cast<int>(bySlot.SlotCount())) {
+            bySlot.Add(static_cast<size_t>(item.Slot()), list);
+        }
+    }
+    return bySlot;
+}
+
 }  // namespace
 
 /// What writing a file needs, kept from file to file by the thread that writes them: lists that are coded again and
@@ -1153,17 +1171,17 @@ struct FileRoom {
     Sink head;
 };
 
-bool WriteSpill(std::span<const std::span<const EVAcqRecord>> bySlot, const SpillPieceWriter& write) {
+bool WriteSpill(const SlotRecords& bySlot, const SpillPieceWriter& write) {
     thread_local FileRoom kept;
     // This thread's, in the pieces that run on others too.
     FileRoom& room = kept;
     std::vector<uint32_t>& filled = room.filled;
     filled.clear();
     size_t records = 0;
-    for (size_t slot = 0; slot < bySlot.size(); ++slot) {
-        if (!bySlot[slot].empty()) {
+    for (size_t slot = 0; slot < bySlot.SlotCount(); ++slot) {
+        if (const size_t count = bySlot.Of(slot).size(); count > 0) {
             filled.push_back(static_cast<uint32_t>(slot));
-            records += bySlot[slot].size();
+            records += count;
         }
     }
     // The lists share nothing, and the stretches of a list little, so that they are coded side by side; the lists are
@@ -1184,15 +1202,14 @@ bool WriteSpill(std::span<const std::span<const EVAcqRecord>> bySlot, const Spil
     bySize.clear();
     for (size_t list = 0; list < filled.size(); ++list) {
         sameAs[list] = list;
-        bySize.emplace_back(bySlot[filled[list]].size(), list);
+        bySize.emplace_back(bySlot.Of(filled[list]).size(), list);
     }
     std::ranges::sort(bySize);
     for (size_t at = 1; at < bySize.size(); ++at) {
-        const std::span<const EVAcqRecord> records = bySlot[filled[bySize[at].second]];
+        const RecordRun records = bySlot.Of(filled[bySize[at].second]);
         for (size_t before = at; before-- > 0 && bySize[before].first == records.size();) {
             const size_t other = bySize[before].second;
-            if (sameAs[other] == other &&
-                std::memcmp(records.data(), bySlot[filled[other]].data(), records.size_bytes()) == 0) {
+            if (sameAs[other] == other && records.SameBytes(bySlot.Of(filled[other]))) {
                 sameAs[bySize[at].second] = other;
                 break;
             }
@@ -1202,7 +1219,7 @@ bool WriteSpill(std::span<const std::span<const EVAcqRecord>> bySlot, const Spil
         if (sameAs[list] != list) {
             continue;
         }
-        StartList(bySlot[filled[list]], *coders[list]);
+        StartList(bySlot.Of(filled[list]), *coders[list]);
         for (size_t stretch = 0; stretch < coders[list]->StretchCount(); ++stretch) {
             stretches.emplace_back(list, stretch);
         }
@@ -1256,13 +1273,13 @@ bool WriteSpill(std::span<const std::span<const EVAcqRecord>> bySlot, const Spil
         for (const char each : tag) {
             into.Put<char>(each);
         }
-        into.Put<uint32_t>(static_cast<uint32_t>(bySlot.size()));
+        into.Put<uint32_t>(static_cast<uint32_t>(bySlot.SlotCount()));
         into.Put<uint32_t>(static_cast<uint32_t>(filled.size()));
     };
     const auto putListHead = [&](size_t list) {
         const CodedList& each = coded[list];
         header.Put<uint32_t>(filled[list]);
-        header.Put<uint32_t>(static_cast<uint32_t>(bySlot[filled[list]].size()));
+        header.Put<uint32_t>(static_cast<uint32_t>(bySlot.Of(filled[list]).size()));
         header.Put<uint32_t>(each.packer);
         header.Put<uint64_t>(each.rawBytes);
         header.Put<uint64_t>(each.StoredBytes());
@@ -1319,42 +1336,40 @@ bool WriteSpill(std::span<const std::span<const EVAcqRecord>> bySlot, const Spil
     return header.Size() == 0 || write(header.Bytes());
 }
 
-QByteArray EncodeSpill(const FrameRecords& records, int groupCount) {
-    const int slotCount = groupCount * kGroupRows;
-    int64_t size = int64_t{slotCount} * kWordBytes;
-    for (const auto& [item, list] : records) {
-        size += item.Slot() < slotCount ? std::ssize(list) * kBlockBytes : 0;
+QByteArray EncodeSpill(const SlotRecords& bySlot) {
+    const auto slotCount = static_cast<int64_t>(bySlot.SlotCount());
+    int64_t size = slotCount * kWordBytes;
+    for (size_t slot = 0; slot < bySlot.SlotCount(); ++slot) {
+        size += static_cast<int64_t>(bySlot.Of(slot).size()) * kBlockBytes;
     }
     if (size > kLargestArray) {
         return {};
     }
     QByteArray bytes(static_cast<int>(size), Qt::Uninitialized);
     char* counts = bytes.data();
-    char* block = counts + int64_t{slotCount} * kWordBytes;
+    char* block = counts + slotCount * kWordBytes;
     std::memset(counts, 0, static_cast<size_t>(slotCount) * kWordBytes);
-    for (const auto& [item, list] : records) {
-        if (item.Slot() >= slotCount) {
-            continue;
-        }
-        qToBigEndian(static_cast<qint32>(list.size()), counts + item.Slot() * kWordBytes);
-        for (const EVAcqRecord& record : list) {
-            qToBigEndian<qint32>(kRecordBytes, block);
-            std::memcpy(block + kWordBytes, &record, kRecordBytes);
-            block += kBlockBytes;
-        }
+    for (size_t slot = 0; slot < bySlot.SlotCount(); ++slot) {
+        const RecordRun list = bySlot.Of(slot);
+        qToBigEndian(static_cast<qint32>(list.size()), counts + slot * kWordBytes);
+        list.ForEachPiece([&](std::span<const EVAcqRecord> piece) {
+            for (const EVAcqRecord& record : piece) {
+                qToBigEndian<qint32>(kRecordBytes, block);
+                std::memcpy(block + kWordBytes, &record, kRecordBytes);
+                block += kBlockBytes;
+            }
+        });
     }
     return bytes;
 }
 
+QByteArray EncodeSpill(const FrameRecords& records, int groupCount) {
+    return EncodeSpill(SlotsOf(records, groupCount));
+}
+
 QByteArray EncodeCompactSpill(const FrameRecords& records, int groupCount) {
-    std::vector<std::span<const EVAcqRecord>> bySlot(static_cast<size_t>(groupCount * kGroupRows));
-    for (const auto& [item, list] : records) {
-        if (item.Slot() < std::ssize(bySlot)) {
-            bySlot[static_cast<size_t>(item.Slot())] = list;
-        }
-    }
     QByteArray bytes;
-    WriteSpill(bySlot, [&](std::span<const char> piece) {
+    WriteSpill(SlotsOf(records, groupCount), [&](std::span<const char> piece) {
         bytes.append(piece.data(), static_cast<int>(piece.size()));
         return true;
     });

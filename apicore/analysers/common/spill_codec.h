@@ -6,7 +6,7 @@
 
 #include <QByteArray>
 
-#include "apicore/analysers/common/records.h"
+#include "apicore/analysers/common/record_pieces.h"
 
 // Two forms of the records of one acquisition.
 //
@@ -30,9 +30,11 @@ using SpillPieceWriter = std::function<bool(std::span<const char> piece)>;
 
 /// Hands the compact file of the records of every slot of every group to `write`. False when `write` refuses a piece
 /// or when the file would be too large to be read back; then nothing, or not all of it, is written.
-bool WriteSpill(std::span<const std::span<const EVAcqRecord>> bySlot, const SpillPieceWriter& write);
+/// The bytes do not depend on where the pieces of a slot's records end.
+bool WriteSpill(const SlotRecords& bySlot, const SpillPieceWriter& write);
 
 /// The images of the records, as saved states hold them; empty when they would not fit a byte array.
+QByteArray EncodeSpill(const SlotRecords& bySlot);
 QByteArray EncodeSpill(const FrameRecords& records, int groupCount);
 /// The compact form, as `WriteSpill` writes it.
 QByteArray EncodeCompactSpill(const FrameRecords& records, int groupCount);

@@ -61,12 +61,17 @@ bool WriteSlot(QDataStream& out, const ResultStore& store, ItemRef item) {
     out << static_cast<qint32>(slot.RecordCount());
     Records buffer;
     for (const auto& [number, values] : slot.acquisitions) {
-        const auto records = store.RecordsOf(item, number, buffer);
-        if (!records || records->size() != values.count) {
+        const auto pieces = store.PiecesOf(item, number, buffer);
+        size_t count = 0;
+        for (const std::span<const EVAcqRecord> piece : pieces.value_or(std::vector<std::span<const EVAcqRecord>>())) {
+            count += piece.size();
+        }
+        if (!pieces || count != values.count) {
             return false;
         }
-        out.writeRawData(reinterpret_cast<const char*>(records->data()),
-                         static_cast<int>(records->size() * sizeof(EVAcqRecord)));
+        for (const std::span<const EVAcqRecord> piece : *pieces) {
+            out.writeRawData(reinterpret_cast<const char*>(piece.data()), static_cast<int>(piece.size_bytes()));
+        }
     }
     WriteList(out, Records());  // a cache of the last spill file that was read
     WriteList(out, slot.packetSummaries);

@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <numeric>
 #include <random>
@@ -388,6 +389,56 @@ TEST(SpillFile, TheWriterStillWritesItsFormatByteForByte) {
     EXPECT_TRUE(ev::EncodeSpill(*decoded, 3) == ev::EncodeSpill(records, 3));
 }
 
+/// The file that `WriteSpill` writes of the records, each slot's cut into pieces after the records given for it, each
+/// piece in memory of its own.
+QByteArray WrittenInPieces(const ev::FrameRecords& records, const std::map<ev::ItemRef, std::vector<size_t>>& cuts) {
+    ev::SlotRecords bySlot(3 * ev::kGroupRows);
+    std::deque<ev::Records> pieces;
+    for (const auto& [item, list] : records) {
+        const auto found = cuts.find(item);
+        std::vector<size_t> ends = found != cuts.end() ? found->second : std::vector<size_t>();
+        ends.push_back(list.size());
+        size_t from = 0;
+        for (const size_t end : ends) {
+            pieces.emplace_back(list.begin() + static_cast<ptrdiff_t>(from),
+                                list.begin() + static_cast<ptrdiff_t>(end));
+            bySlot.Add(static_cast<size_t>(item.Slot()), pieces.back());
+            from = end;
+        }
+    }
+    QByteArray bytes;
+    EXPECT_TRUE(ev::WriteSpill(bySlot, [&](std::span<const char> piece) {
+        bytes.append(piece.data(), static_cast<int>(piece.size()));
+        return true;
+    }));
+    return bytes;
+}
+
+TEST(SpillFile, ListsInPiecesAreWrittenAsTheWholeListsWhereverThePiecesEnd) {
+    // Inside a block, at the ends of blocks and of the stretches in which a long list is coded, pieces of one record,
+    // and an empty piece; lists that repeat each other, cut in other places.
+    const ev::FrameRecords changing = ChangingRecords();
+    const std::map<ev::ItemRef, std::vector<size_t>> longCuts = {
+        {{1, 0}, {1, 2, 3, 511, 512, 700, 65'535, 65'536, 65'539, 131'072, 150'000, 150'000, 196'607}},
+        {{2, 5}, {65'536}}};
+    EXPECT_TRUE(WrittenInPieces(changing, longCuts) == ev::EncodeCompactSpill(changing, 3));
+    const ev::FrameRecords everyForm = RecordsOfEveryForm();
+    const std::map<ev::ItemRef, std::vector<size_t>> smallCuts = {{{1, 7}, {100, 513}}, {{1, 9}, {300}}};
+    EXPECT_TRUE(WrittenInPieces(everyForm, smallCuts) == ev::EncodeCompactSpill(everyForm, 3));
+    // And the images of a saved state.
+    ev::SlotRecords bySlot(3 * ev::kGroupRows);
+    const std::span<const ev::EVAcqRecord> list = everyForm.Of({1, 7});
+    for (const auto& [item, records] : everyForm) {
+        if (item == ev::ItemRef{1, 7}) {
+            bySlot.Add(static_cast<size_t>(item.Slot()), list.first(250));
+            bySlot.Add(static_cast<size_t>(item.Slot()), list.subspan(250));
+        } else {
+            bySlot.Add(static_cast<size_t>(item.Slot()), records);
+        }
+    }
+    EXPECT_TRUE(ev::EncodeSpill(bySlot) == ev::EncodeSpill(everyForm, 3));
+}
+
 TEST(SpillFile, AColumnWhoseFractionsOutgrowAByteAtABlocksFirstRecordComesBackExactly) {
     // 256 fractions over the first two blocks of 512 records, and a new one at the first record of the third: its
     // indices then take two bytes each from there on.
@@ -461,8 +512,9 @@ TEST(ResultStore, AFrameOfManyListsIsAddedUpAsEachListAlone) {
         EXPECT_EQ(values.count, size_t{kRecords});
         EXPECT_EQ(values.failedRecords, size_t{kRecords / 100 + 1});
         EXPECT_EQ(values.valueSum, kRecords * (kRecords - 1.0) / 2);
-        EXPECT_TRUE(
-            std::ranges::all_of(values.records, [](const ev::EVAcqRecord& each) { return each.acqNumber == 4; }));
+        ev::Records buffer;
+        EXPECT_TRUE(std::ranges::all_of(values.records.Joined(buffer),
+                                        [](const ev::EVAcqRecord& each) { return each.acqNumber == 4; }));
         EXPECT_EQ(slot.statistics.sum, int64_t{kRecords} * (kRecords - 1) / 2);
         EXPECT_EQ(slot.statistics.min, item < 2 ? 0 : -1);
         EXPECT_EQ(slot.statistics.max, item < 2 ? kRecords - 1 : kRecords);
@@ -508,10 +560,12 @@ TEST(ResultStore, AFrameInLegsIsAddedUpAsItsListsJoined) {
     for (const ev::ItemRef item : items) {
         const ev::AcquiredValues& got = inLegs.Slot(item).acquisitions.at(2);
         const ev::AcquiredValues& expected = whole.Slot(item).acquisitions.at(2);
-        ASSERT_EQ(got.records.size(), expected.records.size()) << item.index;
-        EXPECT_EQ(
-            std::memcmp(got.records.data(), expected.records.data(), got.records.size() * sizeof(ev::EVAcqRecord)), 0)
-            << item.index;
+        ev::Records gotBuffer;
+        ev::Records expectedBuffer;
+        const std::span<const ev::EVAcqRecord> gotRecords = got.records.Joined(gotBuffer);
+        const std::span<const ev::EVAcqRecord> expectedRecords = expected.records.Joined(expectedBuffer);
+        ASSERT_EQ(gotRecords.size(), expectedRecords.size()) << item.index;
+        EXPECT_EQ(std::memcmp(gotRecords.data(), expectedRecords.data(), gotRecords.size_bytes()), 0) << item.index;
         EXPECT_EQ(std::bit_cast<uint64_t>(got.valueSum), std::bit_cast<uint64_t>(expected.valueSum)) << item.index;
         EXPECT_EQ(std::pair(got.count, got.failedRecords), std::pair(expected.count, expected.failedRecords));
         const ev::ItemStatistics& statistics = inLegs.Slot(item).statistics;
@@ -522,8 +576,19 @@ TEST(ResultStore, AFrameInLegsIsAddedUpAsItsListsJoined) {
                              reference.deviation))
             << item.index;
     }
-    // The later legs keep their lists, with their room, for the next frame.
-    EXPECT_FALSE(legs[1][items[2]].empty());
+    // Filed and saved from the legs' lists as they are, as from the joined ones.
+    QByteArray fromLegs;
+    QByteArray fromWhole;
+    const auto into = [](QByteArray& bytes) {
+        return [&bytes](std::span<const char> piece) {
+            bytes.append(piece.data(), static_cast<int>(piece.size()));
+            return true;
+        };
+    };
+    ASSERT_TRUE(ev::WriteSpill(inLegs.SlotRecordsOf(2), into(fromLegs)));
+    ASSERT_TRUE(ev::WriteSpill(whole.SlotRecordsOf(2), into(fromWhole)));
+    EXPECT_TRUE(fromLegs == fromWhole);
+    EXPECT_TRUE(ev::EncodeSpill(inLegs.SlotRecordsOf(2)) == ev::EncodeSpill(whole.SlotRecordsOf(2)));
 }
 
 TEST_F(ThreeAcquisitions, AreCountedTrimmedAndCleared) {
