@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -717,6 +716,11 @@ void LineSamples::LastCrossings(std::span<const int32_t> levelsMv, int64_t first
 }
 
 LevelSummary LineSamples::Summarise(Stretch stretch, double floorMv, double ceilingMv) const {
+    // Most summaries are of all samples of a level between two edges of a fast clock: a few dozen codes.
+    if (m_byteCodes && stretch.Length() > 0 && stretch.Length() <= kShortStretch && floorMv <= -kUnboundedMv &&
+        ceilingMv >= kUnboundedMv) {
+        return ShortSummary(stretch);
+    }
     const CodeRange range =
         stretch.Length() > kShortStretch ? m_samples.MinMax(stretch.first, stretch.end) : CodeRange{0, kCodeLimit};
     const CodeBounds bounds = BoundsOf(floorMv, ceilingMv);
@@ -724,6 +728,23 @@ LevelSummary LineSamples::Summarise(Stretch stretch, double floorMv, double ceil
         return SummaryOf(CountCodes(stretch, &range), bounds);
     }
     return SummaryOfEach(stretch, bounds);
+}
+
+LevelSummary LineSamples::ShortSummary(Stretch stretch) const {
+    const std::span<const uint16_t> codes = ReadShort(stretch.first, stretch.Length());
+    int64_t sum = 0;
+    int64_t squares = 0;
+    int lowest = INT_MAX;
+    int highest = INT_MIN;
+    for (const uint16_t code : codes) {
+        const int millivolts = m_byteWholeMv[static_cast<uint8_t>(code)];
+        sum += millivolts;
+        squares += int64_t{millivolts} * millivolts;
+        lowest = std::min(lowest, millivolts);
+        highest = std::max(highest, millivolts);
+    }
+    return {
+        .count = std::ssize(codes), .sumMv = sum, .sumSquaresMv = squares, .lowestMv = lowest, .highestMv = highest};
 }
 
 LineSamples::CodeBounds LineSamples::BoundsOf(double floorMv, double ceilingMv) const {

@@ -179,6 +179,8 @@ private:
     /// Of the samples within bounds, from their counts or sample by sample.
     LevelSummary SummaryOf(const CodeSpread& spread, const CodeBounds& bounds) const;
     LevelSummary SummaryOfEach(Stretch stretch, const CodeBounds& bounds) const;
+    /// `Summarise` of all samples of a short stretch of byte codes, which is not empty.
+    LevelSummary ShortSummary(Stretch stretch) const;
 
     /// The codes [first, first + count) as 16-bit words, as `ForEachChunk` reads them; valid until the next read. At
     /// most `kShortRead` of them.
