@@ -6,18 +6,48 @@
 //
 // On the error output: the values that the acquisition yields and what each costs (at most 25 ns for SPI, I2S, PDM,
 // RFFE and SPMI), and its spill file against the frame's sample bytes (at most 0.5).
+//
+// pace-spi-floor: only what the analysers' interface fixes for each acquisition that can be timed apart, against the
+// same time on the instrument: its decode by the bus's plug-in, which reads the frame's changes one by one through the
+// host's callback, and a spill file of its own, made by the store's writer while the next acquisition is decoded
+// (record_floor.h). The frame is digitised once, before.
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "apicore/analysers/common/line_samples.h"
 #include "bench/benchmark.h"
 #include "bench/validate/default_acquisitions.h"
+#include "bench/validate/record_floor.h"
 
 namespace {
 
 constexpr double kLinkBytesPerMs = 400e6 / 1e3;
+
+struct Floor {
+    double ms;        ///< of the decode and the file of each acquisition, as the store's writer makes it
+    double decodeMs;  ///< of the decode alone
+};
+
+/// Nothing when the decode finds nothing or a file cannot be made.
+std::optional<Floor> FloorOf(BusBench& run, const WAVE_DATA& frame, const QTemporaryDir& work) {
+    static const CtrlPanelParam panel;
+    const std::unique_ptr<WFM_LIST> waves = run->PrepareWaves(frame, panel);
+    if (!waves || !QDir(work.path()).mkpath("floor")) {
+        return std::nullopt;
+    }
+    ev::RecordFiles files([&](int acquisition) { return work.filePath(QString("floor/%1.spill").arg(acquisition)); });
+    bench::RecordFloor floor({}, run->Results().GroupCount(), work.filePath("floor").toStdString());
+    bool whole = true;
+    const double floorMs = bench::BestMsEach(
+        [&] { whole = run->DecodeBus(*waves, panel, StopFlag()) && floor.AcquireAsTheStore(files) && whole; },
+        [&] { files.WaitAll(); });
+    whole = files.Wait(floor.Acquisitions()) && whole;
+    const double decodeMs = bench::BestMs([&] { whole = run->DecodeBus(*waves, panel, StopFlag()) && whole; });
+    return whole && !run->DecodedItems().codes.empty() ? std::optional(Floor{floorMs, decodeMs}) : std::nullopt;
+}
 
 }  // namespace
 
@@ -34,8 +64,6 @@ int main(int argc, char** argv) {
     }
 
     const WAVE_DATA& frame = acquisition->frame;
-    const double oursMs = bench::BestMsEach([&] { run.Judge(frame); }, [&] { run->FlushFiles(); });
-
     int64_t sampleBytes = 0;
     for (int unit = 0; unit < frame.sampleBuffers.size(); ++unit) {
         sampleBytes += std::ssize(frame.UnitBytes(unit));
@@ -44,6 +72,19 @@ int main(int argc, char** argv) {
     const double instrumentMs =
         static_cast<double>(samples) * 1e3 / static_cast<double>(frame.sampleRate) + sampleBytes / kLinkBytesPerMs;
 
+    if (std::string_view(argv[1]).ends_with("-floor")) {
+        const std::optional<Floor> floor = FloorOf(run, frame, work);
+        if (!floor) {
+            std::fputs("nothing was decoded, or no file made\n", stderr);
+            return 1;
+        }
+        bench::PrintRow(argv[1], floor->ms, instrumentMs);
+        std::fprintf(stderr, "%s: the decode alone %.3f ms, %zu items\n", argv[1], floor->decodeMs,
+                     run->DecodedItems().codes.size());
+        return 0;
+    }
+
+    const double oursMs = bench::BestMsEach([&] { run.Judge(frame); }, [&] { run->FlushFiles(); });
     const ev::ResultStore& store = run->Results();
     size_t values = 0;
     for (const ev::ItemSlot& slot : store.Slots()) {
