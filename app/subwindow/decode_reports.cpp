@@ -50,12 +50,14 @@ DecodeReports::~DecodeReports() {
     Truncate(0);
 }
 
-void DecodeReports::Show(const DecodeList& decodes) {
+void DecodeReports::Show(const DecodeList& decodes, const QList<_BUS_DECODE_CFG>& entries) {
     Truncate(decodes.size());
     for (int bus = 0; bus < decodes.size(); ++bus) {
         if (bus == std::ssize(m_pages))
             m_pages.push_back({MakeTable(bus), nullptr});
-        if (decodes[bus])
+        if (bus < entries.size() && (entries[bus].hostFlags & _BUS_DECODE_CFG::kReportHidden) != 0)
+            m_tabs.RemoveReport(m_pages[bus].table);
+        else if (decodes[bus])
             ShowIn(m_pages[bus], decodes[bus]);
     }
 }

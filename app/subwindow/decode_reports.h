@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/subwindow/wfm_document.h"
+#include "common/decode/bus_decode_cfg.h"
 
 class QTableView;
 class ReportTabs;
@@ -18,8 +19,9 @@ public:
     DecodeReports(ReportTabs& tabs, RowChosen rowChosen);
     ~DecodeReports();
 
-    /// Keeps the decodes alive for as long as their tables are shown.
-    void Show(const DecodeList& decodes);
+    /// Keeps the decodes alive for as long as their tables are shown. `entries` are the bus decodes that they are of,
+    /// in the same order: one whose entry hides its report has no tab.
+    void Show(const DecodeList& decodes, const QList<_BUS_DECODE_CFG>& entries);
     /// Removes the tabs beyond this number.
     void Truncate(int count);
 

@@ -143,7 +143,7 @@ void WfmSubWnd::SetDecodeHandlers(const QList<LaDecodeHandler*>& handlers) {
     for (LaDecodeHandler* handler : handlers)
         decodes.append(std::shared_ptr<LaDecodeHandler>(handler, DeleteInOwnThread));
     // Before the draw thread can reach them: a handler serves one thread at a time.
-    m_decodeReports->Show(decodes);
+    m_decodeReports->Show(decodes, GetCtrlParam().decodeList);
     m_document.decodes.Set(decodes);
 }
 

@@ -212,6 +212,29 @@ TEST_F(SubWindow, ADecodeKeepsItsTabFromFrameToFrameAndADoubleClickZooms) {
     EXPECT_EQ(window->Reports().count(), 0);
 }
 
+TEST_F(SubWindow, ADecodeWhoseEntryHidesItsReportHasNoTab) {
+    // Both lines idle high.
+    const WAVE_DATA frame = FrameBuilder(10'000, 1'000'000).Codes(0, {210}).Codes(1, {210}).Build();
+    _BUS_DECODE_CFG shown{.channelMap = {0, 1}, .analogSource = 1};
+    shown.SetDecoderName("I2C");
+    shown.SetReportName("Sensor");
+    shown.SetAllThresholds(1600);
+    _BUS_DECODE_CFG hidden = shown;
+    hidden.SetReportName("Companion");
+    hidden.hostFlags = _BUS_DECODE_CFG::kReportHidden;
+    for (const auto& list : {QList{hidden, shown}, QList{shown, hidden}}) {
+        CtrlPanelParam panel = Panel();
+        panel.decodeList = list;
+        window->SetCtrlParam(panel);
+        window->SetFrame(frame);
+        OsqAnalysis analysis({.envProperty = [](int) { return QVariant(ScratchPath() + '/'); }});
+        analysis.Run_Single(panel, &frame, false);
+        window->SetDecodeHandlers(analysis.GetLaDecodeHandler());
+        ASSERT_EQ(window->Reports().count(), 1);
+        EXPECT_EQ(window->Reports().tabText(0), "Sensor");
+    }
+}
+
 TEST_F(SubWindow, TheSpectrumTabListsPeaksAndFollowsTheMouse) {
     window->SetFFTSettings({{{.source = 2, .enabled = true, .peakOn = true}}});
     window->SetFFTResults(
