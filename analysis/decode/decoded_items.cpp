@@ -99,13 +99,14 @@ void DecodedItems::Summarise(uint32_t count, ItemLabeller labeller) {
     if (!labeller.dataConv)
         return;
 
-    // Every group is labelled to find the idle ones, which is most of the work of a long decode. A plug-in may label
-    // on several threads at once, each through a context of its own, so the items are shared out in pieces that begin
-    // where a position does, as groups do. The last piece labels through the context itself, which is left as one
-    // pass would leave it. Asking for the processors reads the system's files, which costs a short decode more than
-    // its labels: it is asked only of a decode long enough to split.
+    // Every group is labelled to find the idle ones, which is most of the work of a long decode. A plug-in that says
+    // so may label on several threads at once, each through a context of its own, so the items are shared out in
+    // pieces that begin where a position does, as groups do; any other one labels them in order on this thread. The
+    // last piece labels through the context itself, which is left as one pass would leave it. Asking for the
+    // processors reads the system's files, which costs a short decode more than its labels: it is asked only of a
+    // decode long enough to split.
     const uint32_t pieces =
-        count / kLeastItemsAPiece <= 1
+        !labeller.anyThread || count / kLeastItemsAPiece <= 1
             ? 1
             : std::clamp(std::min(std::thread::hardware_concurrency(), count / kLeastItemsAPiece), 1u, kMostPieces);
     std::vector<uint32_t> starts = {0};
@@ -120,7 +121,8 @@ void DecodedItems::Summarise(uint32_t count, ItemLabeller labeller) {
     std::vector<_PLUGINCFG> contexts(pieces - 1, *labeller.context);
     std::atomic<bool> stopped = false;
     const auto summarise = [&](uint32_t piece) {
-        const ItemLabeller labels = {labeller.dataConv, piece + 1 == pieces ? labeller.context : &contexts[piece]};
+        const ItemLabeller labels = {labeller.dataConv, piece + 1 == pieces ? labeller.context : &contexts[piece],
+                                     labeller.anyThread};
         ItemText text;
         for (uint32_t index = starts[piece]; index < starts[piece + 1];) {
             if (IsRaised(labeller.context->stopFlag)) {

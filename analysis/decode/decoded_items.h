@@ -29,6 +29,8 @@ std::optional<uint32_t> FindGroup(std::span<const int64_t> positions, uint32_t s
 struct ItemLabeller {
     OvDataConvFn dataConv;
     _PLUGINCFG* context;
+    /// The plug-in labels from its arguments alone, on any thread (`LabelsOnAnyThread`).
+    bool anyThread = false;
 };
 
 /// The host's copy of a plug-in's result.

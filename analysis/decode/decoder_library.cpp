@@ -48,6 +48,7 @@ DecoderLibrary::DecoderLibrary(const QString& file) : m_file(file) {
     bind(deleteNotify, "DeleteNotify");
     bind(getQuickSetInfo, "GetQuickSetInfo");
     bind(getDisplayName, "GetDisplayName");
+    bind(labelsOnAnyThread, "LabelsOnAnyThread");
     if (QDir::isAbsolutePath(file))
         bound.emplace(file, *this);
 }

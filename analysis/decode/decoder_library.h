@@ -30,6 +30,7 @@ public:
     OvDeleteNotifyFn deleteNotify = nullptr;
     OvGetQuickSetInfoFn getQuickSetInfo = nullptr;
     OvGetDisplayNameFn getDisplayName = nullptr;
+    OvLabelsOnAnyThreadFn labelsOnAnyThread = nullptr;
 
 private:
     QString m_file;

@@ -230,7 +230,8 @@ int LaDecodeHandler::RunPlugin(uint32_t* stopFlag) {
 }
 
 void LaDecodeHandler::ProcessDecodeData(int count) {
-    m_items->Summarise(uint32_t(std::max(count, 0)), {m_library->dataConv, &m_context});
+    const bool anyThread = m_library->labelsOnAnyThread && m_library->labelsOnAnyThread() != 0;
+    m_items->Summarise(uint32_t(std::max(count, 0)), {m_library->dataConv, &m_context, anyThread});
 }
 
 void LaDecodeHandler::onThreadFinished(QObject*, int count) {

@@ -177,9 +177,13 @@ typedef struct DECODE_QUICKSET {
 typedef int (*OvGetPluginInfoFn)(_OVPLUGIN* info);
 /** Returns the number of items. */
 typedef int (*OvAnalysisFn)(_PLUGINCFG* context);
-/** Labels an item code, or a group (kOvFlagGroup). Returns 0 for an idle item. May run on another
- *  thread than `Analysis`, and at the same time, so it uses only its arguments. */
+/** Labels an item code, or a group (kOvFlagGroup). Returns 0 for an idle item. A host labels one decode's
+ *  items after `Analysis` on its thread, one after another, and draws them on other threads later; a
+ *  plug-in that exports `LabelsOnAnyThread` may have them labelled on several threads at once. */
 typedef int (*OvDataConvFn)(_PLUGINCFG* context, uint64_t value, char* text, int size);
+/** Nonzero when `DataConv` uses only its arguments: a host may then label one decode's items on
+ *  several threads at once, each through a copy of the context. */
+typedef int (*OvLabelsOnAnyThreadFn)(void);
 typedef int (*OvChannelNameFn)(_PLUGINCFG* context, int index, char* text, int size);
 /** Writes the report's column titles, separated by commas. */
 typedef int (*OvGetReportColumnStrFn)(_PLUGINCFG* context, char* text, int size);

@@ -74,6 +74,10 @@ void ApplyDefaults(_PLUGINCFG& context, const DecoderDescriptor& decoder);
     OSQ_PLUGIN_ENTRY int DataConv(_PLUGINCFG* context, uint64_t value, char* text, int size) { \
         return thePlugin.DataConv(*context, value, text, size);                                \
     }                                                                                          \
+    /* A decoder's labels come from the context and the code alone. */                         \
+    OSQ_PLUGIN_ENTRY int LabelsOnAnyThread() {                                                 \
+        return 1;                                                                              \
+    }                                                                                          \
     OSQ_PLUGIN_ENTRY int Analysis(_PLUGINCFG* context) {                                       \
         return thePlugin.Analysis(*context);                                                   \
     }                                                                                          \

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <mutex>
 #include <numeric>
+#include <set>
+#include <thread>
 
 namespace {
 
@@ -18,9 +21,9 @@ int LabelForSummary(_PLUGINCFG* context, uint64_t value, char* text, int size) {
     return code == 3 ? 0 : 1;
 }
 
-// A long decode's groups are labelled on several threads, yet each item's group size and idleness are those of one
-// pass: groups of at most 31 items at one position, in runs that the pieces must not cut, and the context is left
-// with the colour of the last group.
+// A long decode's groups are labelled on several threads for a plug-in that allows it, yet each item's group size and
+// idleness are those of one pass: groups of at most 31 items at one position, in runs that the pieces must not cut,
+// and the context is left with the colour of the last group.
 TEST(DecodedItems, ALongDecodeIsSummarisedGroupByGroup) {
     constexpr uint32_t kItems = 300'000;
     std::vector<int64_t> positions(kItems);
@@ -45,13 +48,46 @@ TEST(DecodedItems, ALongDecodeIsSummarisedGroupByGroup) {
     DecodedItems items;
     items.Assign(positions, codes);
     _PLUGINCFG context{};
-    items.Summarise(kItems, {LabelForSummary, &context});
+    items.Summarise(kItems, {LabelForSummary, &context, true});
     ASSERT_EQ(items.Summary().size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         ASSERT_EQ(items.Summary()[i].groupSize, expected[i].groupSize) << i;
         ASSERT_EQ(items.Summary()[i].idle, expected[i].idle) << i;
     }
     EXPECT_EQ(context.textColour, lastColour);
+}
+
+/// The threads and the codes that a labeller was asked for, in the order of the calls.
+struct LabelCalls {
+    std::mutex mutex;
+    std::set<std::thread::id> threads;
+    std::vector<uint32_t> codes;
+};
+LabelCalls g_calls;
+
+int RecordLabel(_PLUGINCFG* context, uint64_t value, char* text, int /*size*/) {
+    const std::lock_guard lock(g_calls.mutex);
+    g_calls.threads.insert(std::this_thread::get_id());
+    const auto* codes = reinterpret_cast<const uint32_t*>(value);
+    g_calls.codes.push_back((context->flags & kOvFlagGroup) != 0 ? codes[1] : uint32_t(value));
+    text[0] = '\0';
+    return 1;
+}
+
+// A plug-in that does not say that it labels from its arguments alone may keep what it needs in its own state: it is
+// asked for a long decode's labels on the decode's thread, one group after another.
+TEST(DecodedItems, APluginThatSaysNothingLabelsInOrderOnTheDecodesThread) {
+    constexpr uint32_t kItems = 100'000;
+    std::vector<int64_t> positions(kItems);
+    std::iota(positions.begin(), positions.end(), 0);
+    std::vector<uint32_t> codes(kItems);
+    std::iota(codes.begin(), codes.end(), 0);
+    DecodedItems items;
+    items.Assign(positions, codes);
+    _PLUGINCFG context{};
+    items.Summarise(kItems, {RecordLabel, &context});
+    EXPECT_EQ(g_calls.threads, std::set{std::this_thread::get_id()});
+    EXPECT_EQ(g_calls.codes, codes);
 }
 
 }  // namespace

@@ -49,6 +49,10 @@ TEST_F(Svi3Exports, DescribeTheDecoder) {
     _OVPLUGIN info{};
     ASSERT_TRUE(run.handler.GetPluginInfo(&info));
     EXPECT_EQ(std::tuple(info.size, info.flags, info.channelCount), std::tuple(176u, 0x400000DCu, 3u));
+    // Its labels come from their arguments, so a host may make a long decode's labels on several threads.
+    const auto labelsOnAnyThread = Entry<OvLabelsOnAnyThreadFn>("LabelsOnAnyThread");
+    ASSERT_TRUE(labelsOnAnyThread);
+    EXPECT_NE(labelsOnAnyThread(), 0);
     EXPECT_EQ(run.handler.GetDecodeTableSize()[1], 135);
     EXPECT_EQ(run.handler.GetReportColumnString(&run.context).size(), 100);
     EXPECT_EQ(run.context.optionFlags, 0x303D);
