@@ -20,13 +20,18 @@ constexpr uint32_t Power(uint32_t base, size_t exponent) {
     return power;
 }
 
+/// A tracker without lines has no samples to walk.
+int64_t SampleCountOf(std::span<const LineSamples> lines) {
+    return lines.empty() ? 0 : lines.front().Count();
+}
+
 }  // namespace
 
 EdgeTracker::EdgeTracker(std::span<const LineSamples> lines, const Hysteresis& band, std::vector<int32_t> levelsMv,
                          int64_t psPerSample, bool everyCrossing, TrackerRoom* room)
     : m_levelsMv(std::move(levelsMv)),
       m_psPerSample(static_cast<double>(psPerSample)),
-      m_sampleCount(lines.front().Count()),
+      m_sampleCount(SampleCountOf(lines)),
       m_everyCrossing(everyCrossing),
       m_crossings(m_levelsMv.size()),
       m_room(room) {
@@ -53,7 +58,7 @@ EdgeTracker::EdgeTracker(std::span<const LineSamples> lines, const FoundEdges& f
                          int64_t psPerSample, bool everyCrossing, std::span<const EVTestItem> readOnlyBy)
     : m_levelsMv(std::move(levelsMv)),
       m_psPerSample(static_cast<double>(psPerSample)),
-      m_sampleCount(lines.front().Count()),
+      m_sampleCount(SampleCountOf(lines)),
       m_everyCrossing(everyCrossing),
       m_crossings(m_levelsMv.size()),
       m_room(nullptr) {

@@ -553,4 +553,10 @@ TEST(EdgeTracker, AChannelThatIsNoneOfItsLinesHasNoEdgesAndNoCrossings) {
     } asker(tracker, definition);
     tracker.Walk({}, asker);
     EXPECT_EQ(asker.edges, kSamples / 16 - 1);
+
+    // Nor does a tracker without lines read any.
+    ev::EdgeTracker none({}, {middleMv - 10, middleMv, middleMv + 10}, {}, 1'000'000);
+    none.Walk({}, asker);
+    EXPECT_EQ(asker.edges, kSamples / 16 - 1);
+    EXPECT_FALSE(none.EdgeOf(0));
 }
