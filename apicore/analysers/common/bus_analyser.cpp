@@ -314,22 +314,24 @@ std::span<FrameRecords> BusAnalyser::Measure(std::span<const LineSamples> lines,
         return {};
     }
     // Frames of one run are much alike: room for as many records as the last one had spares the copies of growing.
-    size_t roomBytes = 0;
+    size_t expected = 0;
     for (size_t slot = 0; slot < m_recordCounts.size(); ++slot) {
         if (m_recordCounts[slot] > 0) {
-            Records& list = records[ItemRef::OfSlot(static_cast<int>(slot))];
-            list.reserve(m_recordCounts[slot]);
-            roomBytes += list.capacity() * sizeof(EVAcqRecord);
+            records[ItemRef::OfSlot(static_cast<int>(slot))].reserve(m_recordCounts[slot]);
+            expected += m_recordCounts[slot];
         }
     }
     // That room is mostly memory from which the writer's thread has just read records for their file. Another core
     // that holds its lines gives each back only when the walk writes there, a wait a record; written over here in one
     // pass, they come back many at once. The room of a frame larger than a core's cache is not brought in so.
-    if (roomBytes <= kRoomTakenBackBytes) {
-        for (Records& list : records.Lists()) {
-            const size_t kept = list.size();
-            list.resize(list.capacity());
-            list.resize(kept);
+    if (expected * sizeof(EVAcqRecord) <= kRoomTakenBackBytes) {
+        for (size_t slot = 0; slot < m_recordCounts.size(); ++slot) {
+            if (m_recordCounts[slot] > 0) {
+                Records& list = records[ItemRef::OfSlot(static_cast<int>(slot))];
+                const size_t kept = list.size();
+                list.resize(kept + m_recordCounts[slot]);
+                list.resize(kept);
+            }
         }
     }
     const std::span<const EVTestItem> definitions = MeasuredDefinitions(m_definitionRoom);
