@@ -129,7 +129,12 @@ I3cEngine::I3cEngine(const EngineInput& input, const I3cEngineOptions& options)
     for (size_t each = 0; each < places.size(); ++each) {
         if (const auto [entry, list] = places[each]; entry != SIZE_MAX) {
             const EVTestItem& definition = input.definitions[each];
-            m_indexed[counts[entry][list]++] = {&definition, IsTransition(definition)};
+            const int row = TimingRow(definition);
+            m_indexed[counts[entry][list]++] = {.definition = &definition,
+                                                .transition = IsTransition(definition),
+                                                .ofSequence = definition.stateCount > 1,
+                                                .highMixed = row == HighMixed || row == DigHighMixed,
+                                                .conditionMask = definition.conditionMask};
         }
     }
 }
@@ -254,13 +259,14 @@ void I3cEngine::Measure(std::span<const Indexed> definitions, bool ofState) {
     const I3cBusState& bus = atChange ? m_ended : m_current;
     // A rise or fall time at the first sample of a stretch is one of that stretch.
     const std::array<uint32_t, 2> segments{bus.SegmentAt(sample, false), m_current.SegmentAt(sample, true)};
-    for (const auto& [each, transition] : definitions) {
-        const EVTestItem& definition = *each;
+    for (const Indexed& each : definitions) {
+        const EVTestItem& definition = *each.definition;
+        const bool transition = each.transition;
         if (!ofState && !InState(definition)) {
             continue;
         }
         m_segment = segments[transition ? 1 : 0];
-        if (!InSegment(definition, m_segment) || !ClockCountsAdmit(definition, transition)) {
+        if (!InSegment(each, m_segment) || !ClockCountsAdmit(definition, transition)) {
             continue;
         }
         const int row = TimingRow(definition);
@@ -296,14 +302,12 @@ bool I3cEngine::InState(const EVTestItem& definition) const {
     return definition.states[0] == state.state;
 }
 
-bool I3cEngine::InSegment(const EVTestItem& definition, uint32_t segment) const {
-    if (definition.stateCount > 1) {
+bool I3cEngine::InSegment(const Indexed& definition, uint32_t segment) const {
+    if (definition.ofSequence) {
         return true;
     }
-    const int row = TimingRow(definition);
-    const uint32_t mask = (row == HighMixed || row == DigHighMixed) && (segment & kBulkClass) != 0
-                              ? kBulkHighMask
-                              : definition.conditionMask;
+    const uint32_t mask =
+        definition.highMixed && (segment & kBulkClass) != 0 ? kBulkHighMask : definition.conditionMask;
     return (segment & kCompared & ~mask) == 0 && (segment & (kOpenDrain | kPushPull)) != 0;
 }
 

@@ -35,7 +35,7 @@ private:
     struct Indexed;
     void Measure(std::span<const Indexed> definitions, bool ofState);
     bool InState(const EVTestItem& definition) const;
-    bool InSegment(const EVTestItem& definition, uint32_t segment) const;
+    bool InSegment(const Indexed& definition, uint32_t segment) const;
     /// The latest word that begins at or before this sample, also one that the tracker has not begun yet.
     size_t LastWordAt(int64_t sample) const;
     /// Where the item and the stretch that hold this sample began.
@@ -72,7 +72,8 @@ private:
     const int m_sda;
     const I3cBusWords m_words;
     /// The definitions that end with an edge of a line in one direction, in table order: by their state, and those of
-    /// a sequence of states. The lists lie in `m_indexed`, each definition with whether it is a rise or fall time.
+    /// a sequence of states. The lists lie in `m_indexed`, each definition with whether it is a rise or fall time and
+    /// with what its stretch of the bus is asked first.
     struct EndEdge {
         static constexpr size_t kStates = 32;
 
@@ -84,6 +85,11 @@ private:
     struct Indexed {
         const EVTestItem* definition;
         bool transition;
+        /// Most definitions at an edge are of another stretch of the bus, which these tell without a look at the
+        /// definition itself.
+        bool ofSequence;
+        bool highMixed;
+        uint32_t conditionMask;
     };
     std::vector<Indexed> m_indexed;
     /// Of the symbol and the eye time, in table order; they are measured between symbols, not at edges.
