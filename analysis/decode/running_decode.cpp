@@ -23,7 +23,9 @@ RunningDecode::RunningDecode(const WFM_LIST& wave, int64_t psPerSample, ReportTr
       m_report(report),
       m_psPerSample(uint64_t(psPerSample)),
       m_periodInverse(UINT64_MAX / m_psPerSample),
-      m_lastPosition(int64_t(std::min<uint64_t>(wave.LastTime() / m_psPerSample, INT64_MAX))) {
+      m_lastPosition(int64_t(std::min<uint64_t>(wave.LastTime() / m_psPerSample, INT64_MAX))),
+      m_count(wave.Count()),
+      m_nextTime(m_count > 0 ? wave.TimeAt(0) : 0) {
     current = this;
 }
 
@@ -51,25 +53,33 @@ uint8_t RunningDecode::LineSink(const char* bytes, int length) {
 }
 
 int64_t RunningDecode::Read(int64_t position, uint8_t* out) {
-    std::memset(out, 0, kOvSampleBytes);
-    if (position < 0 || position > m_lastPosition)
+    if (position < 0 || position > m_lastPosition) {
+        std::memset(out, 0, kOvSampleBytes);
         return -1;
+    }
 
     // The span of the last position may reach past the largest time.
     const uint64_t sampleEnd =
         uint64_t(position) < UINT64_MAX / m_psPerSample ? (uint64_t(position) + 1) * m_psPerSample - 1 : UINT64_MAX;
-    const size_t count = m_wave.Count();
-    const size_t guess = m_nextIndex;
-    const bool expected = guess < count && m_wave.TimeAt(guess) <= sampleEnd &&
-                          (guess + 1 == count || m_wave.TimeAt(guess + 1) > sampleEnd);
-    const size_t index = expected ? guess : m_wave.IndexAt(sampleEnd);
-
-    qToLittleEndian(m_wave.WordAt(index), out);
+    size_t index = m_nextIndex;
+    // Of the entry after the one found, while there is one.
+    uint64_t followingTime = 0;
+    const bool expected = index < m_count && m_nextTime <= sampleEnd &&
+                          (index + 1 == m_count || (followingTime = m_wave.TimeAt(index + 1)) > sampleEnd);
+    if (!expected) {
+        index = m_wave.IndexAt(sampleEnd);
+        followingTime = index + 1 < m_count ? m_wave.TimeAt(index + 1) : 0;
+    }
+    const uint16_t word = m_wave.WordAt(index);
     m_nextIndex = index + 1;
-    if (index + 1 == count)
+    m_nextTime = followingTime;
+    // Written last: a store through the caller's bytes could be to anything, and the list would be read again.
+    std::memset(out, 0, kOvSampleBytes);
+    qToLittleEndian(word, out);
+    if (index + 1 == m_count)
         return -1;
     // A change beyond the largest position that a plug-in can name is beyond its reach, as if the list ended before.
-    const uint64_t next = SamplesIn(m_wave.TimeAt(index + 1));
+    const uint64_t next = SamplesIn(followingTime);
     return next <= uint64_t(m_lastPosition) ? int64_t(next) : -1;
 }
 

@@ -30,5 +30,7 @@ private:
     uint64_t m_psPerSample;
     uint64_t m_periodInverse;  ///< 2^64 / m_psPerSample, rounded down
     int64_t m_lastPosition;
+    size_t m_count;
     size_t m_nextIndex = 0;  ///< plug-ins nearly always ask for the entry after the last one they got
+    uint64_t m_nextTime;     ///< of entry `m_nextIndex`, while it is below `m_count`
 };

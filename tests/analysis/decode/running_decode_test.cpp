@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "analysis/decode/report_transport.h"
 #include "common/decode/plugin_interface.h"
 #include "common/decode/wfm_list.h"
@@ -81,6 +83,44 @@ TEST(RunningDecode, ChangesNearTheLargestTimeStayWithinReach) {
         }
         EXPECT_EQ(next, test.expectedNext);
         EXPECT_EQ(records, test.expectedRecords);
+    }
+}
+
+/// A plug-in may ask for any sample, in any order: it gets the entry in force there, the last one that begins within
+/// or before the sample, else the first, and the sample of the entry after that.
+TEST(RunningDecode, AnySampleInAnyOrderGivesTheEntryInForceAndTheNextOnesSample) {
+    // Entries at 5000, 9000 and 20000 ps, 2000 ps a sample: samples 2, 4 and 10.
+    WFM_LIST wave;
+    wave.Append(5000, 1);
+    wave.Append(9000, 2);
+    wave.Append(20000, 3);
+    struct Ask {
+        int64_t position;
+        uint8_t word;
+        int64_t next;
+    };
+    const Ask asks[] = {
+        {0, 1, 4},    // before the first entry
+        {2, 1, 4},    // the first entry's sample
+        {3, 1, 4},    // between entries
+        {4, 2, 10},   // in order
+        {4, 2, 10},   // again
+        {1, 1, 4},    // back
+        {9, 2, 10},   // ahead
+        {7, 2, 10},   // back again
+        {11, 0, -1},  // beyond the last entry
+        {-1, 0, -1},  // before the first sample
+        {2, 1, 4},    // from the start again
+    };
+    ReportTransport transport(ScratchPath("Temp"));
+    const RunningDecode turn(wave, 2000, transport);
+    for (const Ask& ask : asks) {
+        SCOPED_TRACE(ask.position);
+        uint8_t sample[kOvSampleBytes];
+        std::fill(std::begin(sample), std::end(sample), 0xEE);
+        EXPECT_EQ(RunningDecode::SampleAccess(ask.position, sample), ask.next);
+        EXPECT_EQ(sample[0], ask.word);
+        EXPECT_TRUE(std::all_of(sample + 1, std::end(sample), [](uint8_t byte) { return byte == 0; }));
     }
 }
 
