@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
+#include <cstdint>
 #include <optional>
 #include <thread>
 
@@ -19,32 +21,48 @@ constexpr int kMostStretches = 8;
 constexpr int kChangesSearchedForACut = 2'048;
 /// Changes walked between two looks at the stop flag.
 constexpr size_t kChangesBetweenStopChecks = 4'096;
-/// Changes read between two looks for the cuts that they allow.
+/// Changes read between two looks for the cuts that they allow, when they are handed to the walks that follow.
 constexpr size_t kChangesBetweenLooks = 4'096;
+/// Changes that a walk which has caught up with the reading waits for before it goes on: waking it costs the reading
+/// thread a call into the system.
+constexpr size_t kChangesAWake = 32'768;
 
-/// Steps through the changes from `first` to before `end`, standing first on the change before `first`: the reader of
-/// a stretch of changes that were read before, with the calls of a `kit::ChangeReader`. It reads only the words it is
-/// given, which the reading thread may go on appending to.
-class StoredChanges {
+/// A walk's place among the changes that were read, with the calls of a `kit::ChangeReader` but `Next`: it stands first
+/// on the change before `first`.
+class ChangePlace {
 public:
-    StoredChanges(const _PLUGINCFG& context, std::span<const uint64_t> words, size_t first, size_t end)
-        : m_context(context), m_words(words), m_index(first - 1), m_end(end) {}
+    bool Stopped() const { return kit::StopRequested(m_context); }
+    int64_t Position() const { return Changes::PositionOf(m_words[m_index]); }
+    bool Level(int input) const { return (Changes::LevelsOf(m_words[m_index]) >> input & 1) != 0; }
 
-    bool Next() {
-        if (m_index + 1 >= m_end || (m_index % kChangesBetweenStopChecks == 0 && Stopped())) {
+protected:
+    ChangePlace(const _PLUGINCFG& context, const uint64_t* words, size_t first)
+        : m_context(context), m_words(words), m_index(first - 1) {}
+
+    /// Moves on to the next change, which is there, unless it is time to look at the stop flag and the host asks to
+    /// stop.
+    bool Step() {
+        if (m_index % kChangesBetweenStopChecks == 0 && Stopped()) {
             return false;
         }
         ++m_index;
         return true;
     }
-    bool Stopped() const { return kit::StopRequested(m_context); }
-    int64_t Position() const { return Changes::PositionOf(m_words[m_index]); }
-    bool Level(int input) const { return (Changes::LevelsOf(m_words[m_index]) >> input & 1) != 0; }
+
+    const _PLUGINCFG& m_context;
+    const uint64_t* m_words;
+    size_t m_index;
+};
+
+/// Steps through the changes from `first` to before `end`, all of which were read before.
+class StoredChanges : public ChangePlace {
+public:
+    StoredChanges(const _PLUGINCFG& context, std::span<const uint64_t> words, size_t first, size_t end)
+        : ChangePlace(context, words.data(), first), m_end(std::min(end, words.size())) {}
+
+    bool Next() { return m_index + 1 < m_end && Step(); }
 
 private:
-    const _PLUGINCFG& m_context;
-    std::span<const uint64_t> m_words;
-    size_t m_index;
     size_t m_end;
 };
 
@@ -120,36 +138,105 @@ int64_t CutTarget(int64_t start, int64_t end, int stretches, int stretch) {
     return start + (end - start) / stretches * stretch;
 }
 
-/// The walks of the stretches of a wave, each on a thread of its own, begun as soon as the changes up to the stretch's
-/// end are read; their items are joined in the order of the wave when all are done. The walks read the changes
-/// themselves and the context's stop flag, never the host.
+/// What the reading thread tells the walks that follow it.
+struct ReadNews {
+    /// The walk that has caught up sleeps until it may walk up to this change, or until there is other news.
+    std::atomic<size_t> wanted = SIZE_MAX;
+    /// Moves on with every piece of news that a sleeping walk is to wake for.
+    std::atomic<uint32_t> count = 0;
+    /// The walks that are under way stop where they are.
+    std::atomic<bool> abandoned = false;
+
+    void Tell() {
+        count.fetch_add(1, std::memory_order_release);
+        count.notify_all();
+    }
+};
+
+/// Where a walk that follows the reading stands: the changes before `walkable` are read and lie before the end of its
+/// stretch, which is `end` once the reading has found the cut after it.
+struct FollowedStretch {
+    std::atomic<size_t> walkable = 0;
+    std::atomic<size_t> end = SIZE_MAX;
+};
+
+/// Steps through a stretch's changes from `first` on as the reading thread appends them, up to the stretch's end once
+/// that is known.
+class FollowedChanges : public ChangePlace {
+public:
+    FollowedChanges(const _PLUGINCFG& context, ReadNews& news, const uint64_t* words, size_t first,
+                    const FollowedStretch& stretch)
+        : ChangePlace(context, words, first), m_news(news), m_stretch(stretch) {}
+
+    bool Next() { return (m_index + 1 < m_limit || Await()) && Step(); }
+    /// The walk stands on the stretch's last change.
+    bool AtEnd() const { return m_index + 1 >= m_stretch.end.load(std::memory_order_acquire); }
+
+private:
+    /// Waits for the next change, false at the end of the stretch or when the walk is to stop.
+    bool Await() {
+        for (;;) {
+            const uint32_t news = m_news.count.load(std::memory_order_acquire);
+            const size_t end = m_stretch.end.load(std::memory_order_acquire);
+            m_limit = m_stretch.walkable.load(std::memory_order_acquire);
+            if (m_index + 1 < m_limit) {
+                return true;
+            }
+            if (m_index + 1 >= end || m_news.abandoned.load(std::memory_order_acquire) || Stopped()) {
+                return false;
+            }
+            // Woken for a run of changes, not for each piece that the reader hands over.
+            const size_t wanted = std::min(end, m_index + 1 + kChangesAWake);
+            m_news.wanted.store(wanted);
+            if (m_stretch.walkable.load() < wanted) {
+                m_news.count.wait(news, std::memory_order_acquire);
+            }
+        }
+    }
+
+    ReadNews& m_news;
+    const FollowedStretch& m_stretch;
+    size_t m_limit = 0;
+};
+
+/// The walks of the stretches of a wave, each on a thread of its own, begun as soon as the reading has passed the
+/// stretch's first change and following the reading up to the stretch's end; their items are joined in the order of
+/// the wave when all are done. The walks read the changes themselves and the context's stop flag, never the host.
 class StretchWalks final : public Changes::Watcher {
 public:
-    /// Cuts are looked for as the changes are read, after even shares of the samples from `wave.start` to `wave.end`.
-    StretchWalks(const _PLUGINCFG& context, const ListenerMaker& listenerOf, kit::SampleRange wave, int stretches)
-        : m_context(context), m_listenerOf(listenerOf), m_wave(wave), m_stretches(stretches) {}
+    /// Cuts are looked for as the changes are read, after even shares of the samples from `wave.start` to `wave.end`;
+    /// none without `follows`, when all the changes are read before the walks.
+    StretchWalks(const _PLUGINCFG& context, const ListenerMaker& listenerOf, kit::SampleRange wave, int stretches,
+                 bool follows)
+        : m_context(context), m_listenerOf(listenerOf), m_wave(wave), m_stretches(stretches), m_follows(follows) {}
     StretchWalks(const StretchWalks&) = delete;
     StretchWalks& operator=(const StretchWalks&) = delete;
-    ~StretchWalks() override { Moving(); }
+    ~StretchWalks() override { Abandon(); }
 
-    /// Cuts the changes read so far where the search after each target has seen all of its changes.
+    /// Hands the changes read so far to the walks, and cuts them where the search after each target has seen all of
+    /// its changes.
     void Read(const Changes& changes) override {
         while (m_nextCut < m_stretches) {
             const int64_t target = CutTarget(m_wave.start, m_wave.end, m_stretches, m_nextCut);
             if (changes.Count() < changes.After(target) + kChangesSearchedForACut) {
-                return;
+                break;
             }
             ++m_nextCut;
             if (const std::optional<int64_t> cut = CutAfter(changes, target)) {
                 Cut(changes, *cut);
             }
         }
+        Publish(changes);
     }
-    /// The walks read the changes where they are: they end first.
+    /// The walks read the changes where they are: those under way stop and are walked again once all is read.
     void Moving() override {
-        for (const std::unique_ptr<Stretch>& stretch : m_walked) {
-            if (stretch->walk.joinable()) {
-                stretch->walk.join();
+        Abandon();
+        m_follows = false;
+        for (std::unique_ptr<Stretch>& stretch : m_walked) {
+            if (!stretch->whole) {
+                auto again = std::make_unique<Stretch>(stretch->first, stretch->beginsWave);
+                again->followed.end.store(stretch->End(), std::memory_order_relaxed);
+                stretch = std::move(again);
             }
         }
     }
@@ -161,24 +248,35 @@ public:
         }
     }
 
-    /// Walks the rest of the changes, all of which are read, on this thread, waits for the other walks, and joins their
-    /// items into `items`. A stretch's walk stands only where the one before it ended between sequences; otherwise the
-    /// listener of the one before walks on through it. False when the host asked to stop.
+    /// Walks the rest of the changes, all of which are read, waits for the walks, and joins their items into `items`.
+    /// A stretch's walk stands only where the one before it ended between sequences; otherwise the listener of the
+    /// one before walks on through it. False when the host asked to stop.
     bool Finish(const Changes& changes, kit::ItemList& items) {
-        for (; m_nextCut < m_stretches; ++m_nextCut) {
-            if (const std::optional<int64_t> cut =
-                    CutAfter(changes, CutTarget(m_wave.start, m_wave.end, m_stretches, m_nextCut))) {
+        while (m_nextCut < m_stretches) {
+            const int64_t target = CutTarget(m_wave.start, m_wave.end, m_stretches, m_nextCut++);
+            if (const std::optional<int64_t> cut = CutAfter(changes, target)) {
                 Cut(changes, *cut);
             }
         }
         const std::span<const uint64_t> words = changes.Words();
         if (m_walked.empty()) {
-            StoredChanges reader(m_context, words, m_first, words.size());
+            StoredChanges reader(m_context, words, 1, words.size());
             return WalkStretch(reader, *m_listenerOf(items, true), true);
         }
-        Stretch& last = Add(words.size());
-        Walk(last, words, true);
-        Moving();
+        Stretch& last = *m_walked.back();
+        last.endsWave.store(true, std::memory_order_relaxed);
+        End(last, words.size());
+        // What no walk followed is walked now, the last stretch on this thread.
+        const auto unwalked = [](const Stretch& stretch) { return !stretch.walk.joinable() && !stretch.whole; };
+        for (const std::unique_ptr<Stretch>& stretch : m_walked) {
+            if (unwalked(*stretch) && stretch.get() != &last) {
+                stretch->walk = std::thread([this, &each = *stretch, words] { WalkRead(each, words); });
+            }
+        }
+        if (unwalked(last)) {
+            WalkRead(last, words);
+        }
+        Join();
         if (kit::StopRequested(m_context)) {
             return false;
         }
@@ -192,7 +290,7 @@ public:
                 holder = &each;
             } else {
                 each.joined = false;
-                StoredChanges reader(m_context, words, each.first, each.end);
+                StoredChanges reader(m_context, words, each.first, each.End());
                 WalkStretch(reader, *holder->listener, &each == &last);
             }
         }
@@ -209,52 +307,130 @@ public:
     }
 
 private:
-    /// The changes from `first` to before `end`.
+    /// The changes from `first` to before `end`, which is not known while the reading has not reached the next cut.
     struct Stretch {
-        size_t first = 0;
-        size_t end = 0;
-        bool beginsWave = false;
+        Stretch(size_t first, bool beginsWave) : first(first), beginsWave(beginsWave) {}
+
+        size_t End() const { return followed.end.load(std::memory_order_relaxed); }
+
+        const size_t first;
+        const bool beginsWave;
+        FollowedStretch followed;
+        std::atomic<bool> endsWave = false;
         kit::ItemList items;
         std::unique_ptr<BusListener> listener;
         std::thread walk;
+        /// Its walk reached its end.
+        bool whole = false;
         bool joined = true;
     };
 
-    /// Ends the stretch that is being gathered before the first change after `cut`, and walks it aside.
+    /// Ends the stretch that is being gathered before the first change after `cut`, and begins the next one.
     void Cut(const Changes& changes, int64_t cut) {
         if (m_lastCut && cut <= *m_lastCut) {
             return;
         }
         m_lastCut = cut;
-        Stretch& stretch = Add(std::max(m_first, changes.After(cut)));
-        // What the thread reads is written before it starts; later changes are appended beyond it.
-        stretch.walk = std::thread([this, &stretch, words = changes.Words()] { Walk(stretch, words, false); });
+        const bool first = m_walked.empty();
+        if (first) {
+            Add(1);
+        }
+        Stretch& ended = *m_walked.back();
+        End(ended, std::max(ended.first, changes.After(cut)));
+        Stretch& next = Add(ended.End());
+        // Where the first cut is found, the first stretch is read whole.
+        if (first) {
+            Follow(changes, ended);
+        }
+        Follow(changes, next);
     }
 
-    Stretch& Add(size_t end) {
+    Stretch& Add(size_t first) {
         const bool beginsWave = m_walked.empty();
-        Stretch& stretch = *m_walked.emplace_back(std::make_unique<Stretch>());
-        stretch.beginsWave = beginsWave;
-        stretch.first = m_first;
-        stretch.end = end;
-        m_first = end;
-        return stretch;
+        return *m_walked.emplace_back(std::make_unique<Stretch>(first, beginsWave));
     }
 
-    void Walk(Stretch& stretch, std::span<const uint64_t> words, bool endsWave) {
+    /// Walks the stretch as the reading goes on, when the walks follow it.
+    void Follow(const Changes& changes, Stretch& stretch) {
+        if (!m_follows) {
+            return;
+        }
+        // The change before its first is read, and the walk waits for the ones after it that it may walk.
+        Publish(changes);
+        stretch.walk = std::thread([this, &stretch, words = changes.Words().data()] {
+            FollowedChanges reader(m_context, m_news, words, stretch.first, stretch.followed);
+            Walk(stretch, reader);
+            stretch.whole = reader.AtEnd();
+        });
+    }
+
+    void End(Stretch& stretch, size_t end) {
+        stretch.followed.walkable.store(end, std::memory_order_release);
+        stretch.followed.end.store(end, std::memory_order_release);
+        m_news.Tell();
+    }
+
+    /// Lets the walk of the stretch that is being gathered go on through the changes that are read and certainly lie
+    /// before its end: the next cut is found after the next target, beyond the first change after it.
+    void Publish(const Changes& changes) {
+        if (m_walked.empty()) {
+            return;
+        }
+        size_t walkable = changes.Count();
+        if (m_nextCut < m_stretches) {
+            walkable =
+                std::min(walkable, changes.After(CutTarget(m_wave.start, m_wave.end, m_stretches, m_nextCut)) + 1);
+        }
+        FollowedStretch& open = m_walked.back()->followed;
+        if (walkable <= open.walkable.load(std::memory_order_relaxed) ||
+            open.end.load(std::memory_order_relaxed) != SIZE_MAX) {
+            return;
+        }
+        open.walkable.store(walkable);
+        if (walkable >= m_news.wanted.load()) {
+            m_news.wanted.store(SIZE_MAX, std::memory_order_relaxed);
+            m_news.Tell();
+        }
+    }
+
+    void WalkRead(Stretch& stretch, std::span<const uint64_t> words) {
+        StoredChanges reader(m_context, words, stretch.first, stretch.End());
+        Walk(stretch, reader);
+    }
+
+    template <typename Reader>
+    void Walk(Stretch& stretch, Reader& reader) {
         stretch.listener = m_listenerOf(stretch.items, stretch.beginsWave);
-        StoredChanges reader(m_context, words, stretch.first, stretch.end);
-        WalkStretch(reader, *stretch.listener, endsWave);
+        WalkStretch(reader, *stretch.listener, false);
+        if (stretch.endsWave.load(std::memory_order_relaxed)) {
+            stretch.listener->OnEnd(reader.Position());
+        }
+    }
+
+    /// Stops the walks that follow the reading and waits for all.
+    void Abandon() {
+        m_news.abandoned.store(true, std::memory_order_release);
+        m_news.Tell();
+        Join();
+        m_news.abandoned.store(false, std::memory_order_relaxed);
+    }
+
+    void Join() {
+        for (const std::unique_ptr<Stretch>& stretch : m_walked) {
+            if (stretch->walk.joinable()) {
+                stretch->walk.join();
+            }
+        }
     }
 
     const _PLUGINCFG& m_context;
     const ListenerMaker& m_listenerOf;
     kit::SampleRange m_wave;
     int m_stretches;
+    bool m_follows;
     int m_nextCut = 1;
     std::optional<int64_t> m_lastCut;
-    /// The first change of the stretch that is being gathered; the first change is where the wave begins.
-    size_t m_first = 1;
+    ReadNews m_news;
     std::vector<std::unique_ptr<Stretch>> m_walked;
 };
 
@@ -364,7 +540,7 @@ bool WalkBus(_PLUGINCFG& context, kit::ItemList& items, const ListenerMaker& lis
     // The host is read on this thread alone, once and in order; each stretch is walked from what it gave as soon as
     // its changes are read.
     Changes changes;
-    StretchWalks walks(context, listenerOf, WaveOf(context), stretches);
+    StretchWalks walks(context, listenerOf, WaveOf(context), stretches, true);
     return changes.Read(context, &walks) && walks.Finish(changes, items);
 }
 
@@ -373,7 +549,7 @@ bool WalkBus(const _PLUGINCFG& context, const Changes& changes, kit::ItemList& i
     if (changes.Count() == 0) {
         return true;
     }
-    StretchWalks walks(context, listenerOf, {}, 1);
+    StretchWalks walks(context, listenerOf, {}, 1, false);
     walks.CutAt(changes, cuts);
     return walks.Finish(changes, items);
 }

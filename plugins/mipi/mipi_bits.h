@@ -99,8 +99,9 @@ int StretchesOf(const _PLUGINCFG& context);
 /// first changes after an even share of the wave.
 std::vector<int64_t> FindCuts(const Changes& changes, int stretches);
 
-/// Walks the changes of SCLK and SDATA in as many stretches as `StretchesOf` gives, each on a thread of its own as soon
-/// as the changes up to its end are read; only the calling thread reads the host. False when the host asked to stop.
+/// Walks the changes of SCLK and SDATA in as many stretches as `StretchesOf` gives, each on a thread of its own that
+/// follows the reading from the stretch's first change on; only the calling thread reads the host. False when the host
+/// asked to stop.
 bool WalkBus(_PLUGINCFG& context, kit::ItemList& items, const ListenerMaker& listenerOf);
 
 /// Walks `changes`, the stretches between `cuts` each on a thread of its own, and joins their items in order. A
