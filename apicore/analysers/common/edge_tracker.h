@@ -257,7 +257,15 @@ private:
 class NewRecord {
 public:
     NewRecord(FrameRecords& records, const EVTestItem& definition)
-        : m_list(records[definition.ref]), m_record(m_list.emplace_back(kBlank)), m_definition(definition) {}
+        : m_list(records[definition.ref]), m_record(m_list.emplace_back(kBlank)), m_definition(definition) {
+        // The list's room has left the caches since the frame before, and an engine fills many lists at once: the
+        // record a few places on is asked for now, so that it is there by the time it is written.
+        if (m_list.capacity() - m_list.size() > kRecordsAhead) {
+            const char* const ahead = reinterpret_cast<const char*>(m_list.data() + m_list.size() + kRecordsAhead);
+            __builtin_prefetch(ahead, 1);
+            __builtin_prefetch(ahead + kCacheLineBytes, 1);
+        }
+    }
     ~NewRecord() {
         if (!m_kept) {
             m_list.pop_back();
@@ -283,6 +291,9 @@ public:
 private:
     /// Copied whole, which costs less than setting each field of a new record.
     static constexpr EVAcqRecord kBlank{};
+    static constexpr size_t kRecordsAhead = 12;
+    /// A record spans two lines of the cache, or three; asking for two of each record covers every line of a list.
+    static constexpr size_t kCacheLineBytes = 64;
 
     Records& m_list;
     EVAcqRecord& m_record;
