@@ -514,7 +514,10 @@ void BusAnalyser::MeasureLegs(std::span<const LineSamples> lines, const FoundEdg
 std::vector<EdgeTracker::Leg> BusAnalyser::Legs(std::span<const LineEdges> edges, int64_t sampleCount) const {
     const std::vector<uint32_t>& codes = m_items.codes;
     const std::vector<int64_t>& positions = m_items.positions;
-    const size_t mostLegs = m_traits.latch == CrossingLatch::AtEdges ? MostEngines(edges) : 0;
+    // A leg walks every definition and shares no edges, so there are several of them a thread: a thread that the
+    // system keeps waiting would otherwise hold the frame up by a whole leg, while the others take over its legs.
+    constexpr size_t kLegsAThread = 3;
+    const size_t mostLegs = m_traits.latch == CrossingLatch::AtEdges ? MostEngines(edges, kLegsAThread) : 0;
     if (mostLegs <= 1 || std::ranges::none_of(codes, [this](uint32_t code) { return BeginsAfresh(code); })) {
         return {};
     }
@@ -546,7 +549,7 @@ std::vector<EdgeTracker::Leg> BusAnalyser::Legs(std::span<const LineEdges> edges
     return legs.size() > 1 ? legs : std::vector<EdgeTracker::Leg>();
 }
 
-size_t BusAnalyser::MostEngines(std::span<const LineEdges> edges) const {
+size_t BusAnalyser::MostEngines(std::span<const LineEdges> edges, size_t aThread) const {
     size_t values = std::accumulate(m_recordCounts.begin(), m_recordCounts.end(), size_t{0});
     if (values == 0) {
         // The first frame of a run, of which a value an edge is as good a guess as any.
@@ -554,7 +557,7 @@ size_t BusAnalyser::MostEngines(std::span<const LineEdges> edges) const {
             values += line.samples.size();
         }
     }
-    return std::min(static_cast<size_t>(m_pool->Width()), values / m_valuesAnEngine);
+    return std::min(static_cast<size_t>(m_pool->Width()) * aThread, values / m_valuesAnEngine);
 }
 
 std::vector<std::vector<size_t>> BusAnalyser::Shards(std::span<const EVTestItem> definitions,

@@ -194,8 +194,8 @@ private:
     /// single engine.
     std::vector<std::vector<size_t>> Shards(std::span<const EVTestItem> definitions,
                                             std::span<const LineEdges> edges) const;
-    /// At most this many engines for a frame with this many edges.
-    size_t MostEngines(std::span<const LineEdges> edges) const;
+    /// At most this many engines for a frame with this many edges, at most `aThread` for each thread of the pool.
+    size_t MostEngines(std::span<const LineEdges> edges, size_t aThread = 1) const;
     /// The legs of the walks of engines that measure a stretch of the frame each, in the order of the frame; none
     /// unless the frame is split so.
     std::vector<EdgeTracker::Leg> Legs(std::span<const LineEdges> edges, int64_t sampleCount) const;
