@@ -1,5 +1,7 @@
 #include "apicore/analysers/pdm/pdm_engine.h"
 
+#include <algorithm>
+
 #include "common/validation/models/ev_pdm_struct.h"
 
 namespace ev {
@@ -24,10 +26,33 @@ PdmEngine::PdmEngine(const EngineInput& input)
 void PdmEngine::OnItem(size_t index) {
     // The first sample may have started before the frame did.
     if (index >= kPdmMostSegments) {
+        CatchUp();
         return;
     }
     m_inSample = index > 0 && IsSample(m_input.items.codes[index]);
     m_periods = 0;
+    m_sampleStart = m_tracker.Sample();
+}
+
+void PdmEngine::CatchUp() {
+    if (!m_inSample || m_periods >= 2) {
+        return;
+    }
+    // The ends of frequencies that `OnEdges` measures since the sample began, its own sample's edges included.
+    const int64_t sample = m_tracker.Sample();
+    int ends = 0;
+    for (const EVTestItem& definition : m_input.definitions) {
+        if (definition.ref.group != EvGroup::Frequency) {
+            continue;
+        }
+        const LineEdges& edges = m_tracker.EdgesOf(definition.end.channel);
+        for (auto edge =
+                 static_cast<size_t>(std::ranges::lower_bound(edges.samples, m_sampleStart) - edges.samples.begin());
+             edge < edges.samples.size() && edges.samples[edge] < sample && ends < 2; ++edge) {
+            ends += edges.DirectionOf(edge) == definition.end.edge ? 1 : 0;
+        }
+    }
+    m_periods = ends;
 }
 
 void PdmEngine::OnEdges() {

@@ -14,7 +14,8 @@ inline constexpr int32_t kPdmDataSegment = 3;
 inline constexpr size_t kPdmMostSegments = 100;
 
 /// Measures one frame of a PDM bus from the start of the second decoded sample on. Each sample starts its own count of
-/// clock periods, of which the first one is no frequency.
+/// clock periods, of which the first one is no frequency. What it keeps of the edges since the latest sample that it
+/// follows it finds again in the lines' edges at any item, so that a walk may take up the frame at any of them.
 class PdmEngine final : public BusEngine {
 public:
     explicit PdmEngine(const EngineInput& input);
@@ -28,6 +29,9 @@ private:
     void MeasureLevel(const EVTestItem& definition);
     /// Whether a delay from a clock edge, or a setup or hold time across the lines, belongs to this cycle.
     bool AcrossLinesApplies(const EVTestItem& definition) const;
+    /// How many periods have ended since the latest sample that it follows, as far as two, as the edges before the
+    /// tracker's sample tell.
+    void CatchUp();
 
     const EngineInput m_input;
     const EdgeTracker& m_tracker;
@@ -35,6 +39,8 @@ private:
     EdgeDefinitions m_byEnd;
     bool m_inSample = false;
     int m_periods = 0;
+    /// Where the latest sample that it follows began.
+    int64_t m_sampleStart = 0;
 };
 
 }  // namespace ev

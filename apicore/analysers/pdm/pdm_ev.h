@@ -22,6 +22,9 @@ private:
     int MeasuredTogether(const EVTestItem& definition) const override;
     /// The engine reads the clock only for definitions that start or end on it.
     bool FollowsOnlyItsLines() const override { return true; }
+    /// The engine keeps only whether the latest sample that it follows is one, and how many periods have ended since,
+    /// which it counts again from the clock's edges.
+    bool BeginsAfresh(uint32_t /*itemCode*/) const override { return true; }
     std::vector<ItemRow> ItemTable() const override;
     EvSpecRows SpecRows() const override;
     PacketTable DescribePackets(const BusItems& items) const override;

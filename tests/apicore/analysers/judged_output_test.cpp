@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include "apicore/analysers/common/spill_codec.h"
+#include "apicore/analysers/pdm/pdm_engine.h"
 #include "common/validation/models/ev_i2s_struct.h"
 #include "common/validation/models/ev_pdm_struct.h"
 #include "tests/apicore/analysers/bus_bench.h"
@@ -264,6 +265,34 @@ TEST(JudgedOutput, OfPdmIsUnchanged) {
         ASSERT_TRUE(bench.SetGeneral(general));
     };
     EXPECT_EQ(JudgeAndDigest(EvProtocolId::Pdm, frames, atOnePointEight), "a58b4a92a788472f");
+}
+
+TEST(JudgedOutput, OfLongPdmIsTheSameWhereverTheFrameIsCut) {
+    // Past the samples that are followed the last of them lasts to the end, so a frame that is cut there takes up the
+    // count of its periods from the clock; each frame opens at another place of the clock.
+    std::vector<WAVE_DATA> frames;
+    for (uint32_t seed = 1; seed <= kAcquisitions; ++seed) {
+        const QString mode = seed == 1 ? "stereo" : seed == 2 ? "rise" : "fall";
+        const sim::PdmShape shape{.mode = mode, .clockHz = 2.4e6 + 0.3e6 * seed, .clocks = 1024};
+        frames.push_back(Noisy(
+            PdmSimFrame(shape, {.startSeconds = 0.7e-6 + 0.13e-6 * seed, .seconds = 4e-3, .sampleRate = 250'000'000}),
+            seed));
+    }
+    const auto fewClocksASample = [](BusBench& bench) {
+        EVPDM_GeneralBlock general;
+        general.workingVoltage = 1'800'000;
+        general.decimationIndex = 0;
+        ASSERT_TRUE(bench.SetGeneral(general));
+    };
+    {
+        const QTemporaryDir work;
+        BusBench bench(EvProtocolId::Pdm, work.path());
+        fewClocksASample(bench);
+        ASSERT_TRUE(bench.Judge(frames.front()));
+        // So that every cut of the frame into four lies beyond them.
+        ASSERT_GT(bench->DecodedItems().codes.size(), 4 * ev::kPdmMostSegments);
+    }
+    EXPECT_FALSE(JudgeAndDigest(EvProtocolId::Pdm, frames, fewClocksASample).isEmpty());
 }
 
 /// SDR with ENTDAA, then the ternary modes and HDR-BT.
