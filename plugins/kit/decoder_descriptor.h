@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "common/decode/plugin_interface.h"
 #include "plugins/kit/item_store.h"
@@ -17,9 +18,22 @@ struct ItemLabel {
     bool idle = false;  ///< a gap between packets
 };
 
+/// Rows of the default report made aside, for a run of items: their lines back to back, with each one's position and
+/// the end of its line.
+struct ReportRows {
+    std::string lines;
+    std::vector<int64_t> positions;
+    std::vector<size_t> ends;
+    /// A label that `ReportWriter` would not take as it stands: all rows are then written one by one.
+    bool unusual = false;
+};
+
 struct DecodeOutput {
     ItemList lane;    ///< what the host gets; positions must not descend
     ItemList detail;  ///< for a report that needs more than the lane shows
+    /// The default report's rows of all the lane's items in order, when the decode made them beside its walk; else
+    /// the report makes them.
+    std::vector<ReportRows> rows;
 };
 
 inline constexpr const char* kDefaultColumnTitles = "Clock,Information";

@@ -16,14 +16,8 @@ namespace {
 constexpr int64_t kLeastItemsAPiece = 8192;
 constexpr int64_t kMostPieces = 8;
 
-/// The rows of items [first, end), which begins where a position does.
-struct Rows {
-    std::string lines;
-    std::vector<int64_t> positions;
-    std::vector<size_t> ends;  ///< of each row's line
-    /// A label that `ReportWriter` would not take as it stands: all rows are then written one by one.
-    bool unusual = false;
-};
+/// The colour pairs of the default report's header.
+constexpr int kPairs = std::min(CColorPicker::kCount, ReportWriter::kMaxColourPairs);
 
 /// Calls `row(position, label)` for each group of items from `first` on that is not idle, until `end` or a stop.
 template <typename Row>
@@ -54,9 +48,23 @@ void WriteOneByOne(const _PLUGINCFG& context, const DecoderDescriptor& decoder, 
 
 }  // namespace
 
+ReportRows DefaultRows(const _PLUGINCFG& context, const DecoderDescriptor& decoder, const ItemList& items,
+                       int64_t first, int64_t end) {
+    ReportRows made;
+    ForEachRow(context, decoder, items, first, end, [&](int64_t position, const ItemLabel& label) {
+        made.unusual = made.unusual || label.colour < 0 || label.colour >= kPairs ||
+                       label.text.size() > ReportWriter::kMaxCellBytes;
+        const ReportWriter::Cell cell{label.colour, label.text};
+        ReportWriter::AppendRow(made.lines, position, std::span(&cell, 1));
+        made.positions.push_back(position);
+        made.ends.push_back(made.lines.size());
+    });
+    return made;
+}
+
 void WriteDefaultReport(const _PLUGINCFG& context, const DecoderDescriptor& decoder, const ItemList& items,
-                        ReportWriter& writer) {
-    for (int colour = 0; colour < CColorPicker::kCount; ++colour)
+                        ReportWriter& writer, std::span<const ReportRows> made) {
+    for (int colour = 0; colour < kPairs; ++colour)
         writer.SetColor(colour, CColorPicker::GetTextColor(colour), CColorPicker::GetBackColor(colour));
     writer.SetColumnTitle(0, "Information");
     writer.WriteHeader();
@@ -69,7 +77,7 @@ void WriteDefaultReport(const _PLUGINCFG& context, const DecoderDescriptor& deco
     // Asking for the processors reads the system's files, which costs a short decode more than its rows: it is asked
     // only of a decode long enough to split.
     const int64_t pieces =
-        items.codes.IsExternal() || items.positions.IsExternal() || count / kLeastItemsAPiece <= 1
+        !made.empty() || items.codes.IsExternal() || items.positions.IsExternal() || count / kLeastItemsAPiece <= 1
             ? 1
             : std::clamp(std::min(int64_t(std::thread::hardware_concurrency()), count / kLeastItemsAPiece), int64_t{1},
                          kMostPieces);
@@ -81,35 +89,28 @@ void WriteDefaultReport(const _PLUGINCFG& context, const DecoderDescriptor& deco
         starts.push_back(start);
     }
     starts.push_back(count);
-    std::vector<Rows> rows(static_cast<size_t>(pieces));
+    std::vector<ReportRows> rows(made.empty() ? size_t(pieces) : 0);
     const auto make = [&](size_t piece) {
-        Rows made;
-        ForEachRow(
-            context, decoder, items, starts[piece], starts[piece + 1], [&](int64_t position, const ItemLabel& label) {
-                made.unusual =
-                    made.unusual || !writer.HasPair(label.colour) || label.text.size() > ReportWriter::kMaxCellBytes;
-                const ReportWriter::Cell cell{label.colour, label.text};
-                ReportWriter::AppendRow(made.lines, position, std::span(&cell, 1));
-                made.positions.push_back(position);
-                made.ends.push_back(made.lines.size());
-            });
-        rows[piece] = std::move(made);
+        rows[piece] = DefaultRows(context, decoder, items, starts[piece], starts[piece + 1]);
     };
-    std::vector<std::thread> threads;
-    for (size_t piece = 0; piece + 1 < size_t(pieces); ++piece)
-        threads.emplace_back(make, piece);
-    make(size_t(pieces) - 1);
-    for (std::thread& thread : threads)
-        thread.join();
+    if (made.empty()) {
+        std::vector<std::thread> threads;
+        for (size_t piece = 0; piece + 1 < size_t(pieces); ++piece)
+            threads.emplace_back(make, piece);
+        make(size_t(pieces) - 1);
+        for (std::thread& thread : threads)
+            thread.join();
+        made = rows;
+    }
 
     // The pieces after one that a stop cut short would leave a gap; one piece is whole up to the stop.
-    if (pieces > 1 && StopRequested(context))
+    if (made.size() > 1 && StopRequested(context))
         return;
-    if (std::ranges::any_of(rows, &Rows::unusual)) {
+    if (std::ranges::any_of(made, &ReportRows::unusual)) {
         WriteOneByOne(context, decoder, items, writer);
         return;
     }
-    for (const Rows& piece : rows) {
+    for (const ReportRows& piece : made) {
         size_t begin = 0;
         for (size_t row = 0; row < piece.positions.size(); ++row) {
             writer.WriteLine(piece.positions[row],

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <span>
+
 #include "plugins/kit/decoder_descriptor.h"
 
 namespace kit {
 
-/// One row for every item that is not idle, with its label in its colours.
+/// One row for every item that is not idle, with its label in its colours. `made` holds the rows of all the items in
+/// order when they were made aside.
 void WriteDefaultReport(const _PLUGINCFG& context, const DecoderDescriptor& decoder, const ItemList& items,
-                        ReportWriter& writer);
+                        ReportWriter& writer, std::span<const ReportRows> made = {});
+
+/// The rows that `WriteDefaultReport` writes for items [first, end), which begins where a position does. They use
+/// nothing but their arguments, so any thread may make them.
+ReportRows DefaultRows(const _PLUGINCFG& context, const DecoderDescriptor& decoder, const ItemList& items,
+                       int64_t first, int64_t end);
 
 }  // namespace kit

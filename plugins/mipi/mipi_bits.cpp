@@ -5,10 +5,12 @@
 #include <atomic>
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <thread>
 
 #include "plugins/kit/change_reader.h"
+#include "plugins/kit/default_report.h"
 
 namespace mipi {
 namespace {
@@ -164,9 +166,10 @@ struct FollowedStretch {
 /// that is known.
 class FollowedChanges : public ChangePlace {
 public:
+    /// `caughtUp` is called whenever the walk is about to wait for the reading.
     FollowedChanges(const _PLUGINCFG& context, ReadNews& news, const uint64_t* words, size_t first,
-                    const FollowedStretch& stretch)
-        : ChangePlace(context, words, first), m_news(news), m_stretch(stretch) {}
+                    const FollowedStretch& stretch, std::function<void()> caughtUp)
+        : ChangePlace(context, words, first), m_news(news), m_stretch(stretch), m_caughtUp(std::move(caughtUp)) {}
 
     bool Next() { return (m_index + 1 < m_limit || Await()) && Step(); }
     /// The walk stands on the stretch's last change.
@@ -185,6 +188,7 @@ private:
             if (m_index + 1 >= end || m_news.abandoned.load(std::memory_order_acquire) || Stopped()) {
                 return false;
             }
+            m_caughtUp();
             // Woken for a run of changes, not for each piece that the reader hands over.
             const size_t wanted = std::min(end, m_index + 1 + kChangesAWake);
             m_news.wanted.store(wanted);
@@ -196,6 +200,7 @@ private:
 
     ReadNews& m_news;
     const FollowedStretch& m_stretch;
+    std::function<void()> m_caughtUp;
     size_t m_limit = 0;
 };
 
@@ -205,10 +210,16 @@ private:
 class StretchWalks final : public Changes::Watcher {
 public:
     /// Cuts are looked for as the changes are read, after even shares of the samples from `wave.start` to `wave.end`;
-    /// none without `follows`, when all the changes are read before the walks.
+    /// none without `follows`, when all the changes are read before the walks. Each walk also makes the rows of its
+    /// items for the report of `rowsOf`, if there is one.
     StretchWalks(const _PLUGINCFG& context, const ListenerMaker& listenerOf, kit::SampleRange wave, int stretches,
-                 bool follows)
-        : m_context(context), m_listenerOf(listenerOf), m_wave(wave), m_stretches(stretches), m_follows(follows) {}
+                 bool follows, const kit::DecoderDescriptor* rowsOf = nullptr)
+        : m_context(context),
+          m_listenerOf(listenerOf),
+          m_wave(wave),
+          m_stretches(stretches),
+          m_follows(follows),
+          m_rowsOf(rowsOf != nullptr && rowsOf->groupLabel == nullptr ? rowsOf : nullptr) {}
     StretchWalks(const StretchWalks&) = delete;
     StretchWalks& operator=(const StretchWalks&) = delete;
     ~StretchWalks() override { Abandon(); }
@@ -248,10 +259,11 @@ public:
         }
     }
 
-    /// Walks the rest of the changes, all of which are read, waits for the walks, and joins their items into `items`.
-    /// A stretch's walk stands only where the one before it ended between sequences; otherwise the listener of the
-    /// one before walks on through it. False when the host asked to stop.
-    bool Finish(const Changes& changes, kit::ItemList& items) {
+    /// Walks the rest of the changes, all of which are read, waits for the walks, and joins their items into `items`
+    /// and, when the walks made rows, those rows into `rows`. A stretch's walk stands only where the one before it
+    /// ended between sequences; otherwise the listener of the one before walks on through it. False when the host
+    /// asked to stop.
+    bool Finish(const Changes& changes, kit::ItemList& items, std::vector<kit::ReportRows>* rows = nullptr) {
         while (m_nextCut < m_stretches) {
             const int64_t target = CutTarget(m_wave.start, m_wave.end, m_stretches, m_nextCut++);
             if (const std::optional<int64_t> cut = CutAfter(changes, target)) {
@@ -298,8 +310,18 @@ public:
             return false;
         }
         for (const std::unique_ptr<Stretch>& stretch : m_walked) {
+            if (!stretch->joined) {
+                continue;
+            }
+            if (m_rowsOf != nullptr && rows != nullptr) {
+                rows->push_back(std::move(stretch->rows));
+                // The items that it gained from the walks of the stretches after it.
+                if (const int64_t count = stretch->items.Count(); stretch->rowsFor < count) {
+                    rows->push_back(kit::DefaultRows(m_context, *m_rowsOf, stretch->items, stretch->rowsFor, count));
+                }
+            }
             // Items that a long stretch could not keep on disk would read as zeros.
-            if (stretch->joined && (!stretch->items.Finish() || !items.Append(stretch->items))) {
+            if (!stretch->items.Finish() || !items.Append(stretch->items)) {
                 return false;
             }
         }
@@ -319,6 +341,9 @@ private:
         std::atomic<bool> endsWave = false;
         kit::ItemList items;
         std::unique_ptr<BusListener> listener;
+        /// Of the first `rowsFor` items, when its walk makes rows.
+        kit::ReportRows rows;
+        int64_t rowsFor = 0;
         std::thread walk;
         /// Its walk reached its end.
         bool whole = false;
@@ -358,9 +383,14 @@ private:
         // The change before its first is read, and the walk waits for the ones after it that it may walk.
         Publish(changes);
         stretch.walk = std::thread([this, &stretch, words = changes.Words().data()] {
-            FollowedChanges reader(m_context, m_news, words, stretch.first, stretch.followed);
+            // The items of a stretch's own walk are final as they come, unless it is walked again by the one before.
+            FollowedChanges reader(m_context, m_news, words, stretch.first, stretch.followed,
+                                   [this, &stretch] { MakeRows(stretch); });
             Walk(stretch, reader);
             stretch.whole = reader.AtEnd();
+            if (stretch.whole) {
+                MakeRows(stretch);
+            }
         });
     }
 
@@ -396,6 +426,26 @@ private:
     void WalkRead(Stretch& stretch, std::span<const uint64_t> words) {
         StoredChanges reader(m_context, words, stretch.first, stretch.End());
         Walk(stretch, reader);
+        MakeRows(stretch);
+    }
+
+    /// The report's rows of the items that the stretch's walk has given since the last call, while the reading goes
+    /// on.
+    void MakeRows(Stretch& stretch) const {
+        const int64_t count = stretch.items.Count();
+        if (m_rowsOf == nullptr || count == stretch.rowsFor) {
+            return;
+        }
+        kit::ReportRows more = kit::DefaultRows(m_context, *m_rowsOf, stretch.items, stretch.rowsFor, count);
+        stretch.rowsFor = count;
+        kit::ReportRows& rows = stretch.rows;
+        const size_t offset = rows.lines.size();
+        rows.lines += more.lines;
+        rows.positions.insert(rows.positions.end(), more.positions.begin(), more.positions.end());
+        for (const size_t end : more.ends) {
+            rows.ends.push_back(offset + end);
+        }
+        rows.unusual = rows.unusual || more.unusual;
     }
 
     template <typename Reader>
@@ -428,6 +478,7 @@ private:
     kit::SampleRange m_wave;
     int m_stretches;
     bool m_follows;
+    const kit::DecoderDescriptor* m_rowsOf;
     int m_nextCut = 1;
     std::optional<int64_t> m_lastCut;
     ReadNews m_news;
@@ -531,7 +582,8 @@ std::vector<int64_t> FindCuts(const Changes& changes, int stretches) {
     return cuts;
 }
 
-bool WalkBus(_PLUGINCFG& context, kit::ItemList& items, const ListenerMaker& listenerOf) {
+bool WalkBus(_PLUGINCFG& context, kit::ItemList& items, const ListenerMaker& listenerOf,
+             std::optional<RowsAside> aside) {
     const int stretches = StretchesOf(context);
     if (stretches <= 1) {
         kit::ChangeReader reader(context, kInputCount);
@@ -540,8 +592,10 @@ bool WalkBus(_PLUGINCFG& context, kit::ItemList& items, const ListenerMaker& lis
     // The host is read on this thread alone, once and in order; each stretch is walked from what it gave as soon as
     // its changes are read.
     Changes changes;
-    StretchWalks walks(context, listenerOf, WaveOf(context), stretches, true);
-    return changes.Read(context, &walks) && walks.Finish(changes, items);
+    // The host asks for a report by naming it.
+    const bool rows = aside && context.mappingName[0] != '\0';
+    StretchWalks walks(context, listenerOf, WaveOf(context), stretches, true, rows ? &aside->decoder : nullptr);
+    return changes.Read(context, &walks) && walks.Finish(changes, items, rows ? &aside->rows : nullptr);
 }
 
 bool WalkBus(const _PLUGINCFG& context, const Changes& changes, kit::ItemList& items, const ListenerMaker& listenerOf,

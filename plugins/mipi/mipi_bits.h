@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -99,10 +100,19 @@ int StretchesOf(const _PLUGINCFG& context);
 /// first changes after an even share of the wave.
 std::vector<int64_t> FindCuts(const Changes& changes, int stretches);
 
+/// Where the rows of a decoder's default report go that are made beside the walks of the stretches.
+struct RowsAside {
+    const kit::DecoderDescriptor& decoder;  ///< without group labels
+    std::vector<kit::ReportRows>& rows;
+};
+
 /// Walks the changes of SCLK and SDATA in as many stretches as `StretchesOf` gives, each on a thread of its own that
 /// follows the reading from the stretch's first change on; only the calling thread reads the host. False when the host
 /// asked to stop.
-bool WalkBus(_PLUGINCFG& context, kit::ItemList& items, const ListenerMaker& listenerOf);
+/// With `aside`, and a host that asks for a report, each walk also makes the rows of its items, which go to
+/// `aside->rows` when the wave is walked in stretches.
+bool WalkBus(_PLUGINCFG& context, kit::ItemList& items, const ListenerMaker& listenerOf,
+             std::optional<RowsAside> aside = std::nullopt);
 
 /// Walks `changes`, the stretches between `cuts` each on a thread of its own, and joins their items in order. A
 /// stretch's walk stands only where the one before it ended between sequences; otherwise the listener of the one

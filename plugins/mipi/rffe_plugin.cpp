@@ -44,14 +44,20 @@ kit::ItemLabel Label(const _PLUGINCFG& context, uint32_t code) {
     }
 }
 
+bool DecodeAndRows(_PLUGINCFG& context, kit::DecodeOutput& output);
+
 constexpr kit::DecoderDescriptor kDecoder{
     .name = "MIPI RFFE",
     .inputNames = kInputNames,
     .defaults = Defaults,
-    .decode = Decode,
+    .decode = DecodeAndRows,
     .label = Label,
     .configure = kit::RunSettingsDialog,
 };
+
+bool DecodeAndRows(_PLUGINCFG& context, kit::DecodeOutput& output) {
+    return DecodeWithRows(context, output, kDecoder);
+}
 
 }  // namespace
 }  // namespace rffe

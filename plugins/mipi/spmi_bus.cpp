@@ -174,4 +174,8 @@ bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output) {
     return mipi::WalkBus(context, output.lane, Listeners(context));
 }
 
+bool DecodeWithRows(_PLUGINCFG& context, kit::DecodeOutput& output, const kit::DecoderDescriptor& decoder) {
+    return mipi::WalkBus(context, output.lane, Listeners(context), mipi::RowsAside{decoder, output.rows});
+}
+
 }  // namespace spmi

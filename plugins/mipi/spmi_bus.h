@@ -29,6 +29,9 @@ inline constexpr uint32_t kVersion2 = 1;
 /// Items begin with an idle one at 0, fields at their first clock rise, and a sequence ends with an idle item where its
 /// last bus park's clock falls. Clocks before a start pulse are not decoded.
 bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output);
+/// The same, with the rows of `decoder`'s default report made beside the walks of a long wave, when the host asks for a
+/// report.
+bool DecodeWithRows(_PLUGINCFG& context, kit::DecodeOutput& output, const kit::DecoderDescriptor& decoder);
 /// Makes the listeners that `Decode` walks the wave with, for the context's settings.
 mipi::ListenerMaker Listeners(const _PLUGINCFG& context);
 

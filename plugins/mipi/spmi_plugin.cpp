@@ -47,15 +47,21 @@ kit::ItemLabel Label(const _PLUGINCFG& context, uint32_t code) {
     }
 }
 
+bool DecodeAndRows(_PLUGINCFG& context, kit::DecodeOutput& output);
+
 constexpr kit::DecoderDescriptor kDecoder{
     .name = "MIPI SPMI",
     .inputNames = kInputNames,
     .defaults = Defaults,
-    .decode = Decode,
+    .decode = DecodeAndRows,
     .label = Label,
     .configure = kit::RunSettingsDialog,
     .settings = kSettings,
 };
+
+bool DecodeAndRows(_PLUGINCFG& context, kit::DecodeOutput& output) {
+    return DecodeWithRows(context, output, kDecoder);
+}
 
 }  // namespace
 }  // namespace spmi

@@ -159,6 +159,14 @@ public:
         return spans;
     }
 
+    /// Gives a shipped decoder the settings that this wave is read with.
+    void SetUp(DecoderRun& run) const {
+        run.context.channelCount = 2;
+        run.context.optionFlags = 1;
+        run.context.channelMap[1] = 1;
+        run.context.pluginSettings[0] = context.pluginSettings[0];
+    }
+
     _PLUGINCFG context{};
 
 private:
@@ -274,6 +282,25 @@ TEST(MipiStretches, RefuseACutWithinASequenceAndWalkOnFromItsStart) {
     EXPECT_EQ(wave.Items(cuts), oneWalk);
 }
 
+TEST(MipiStretches, OfAWaveCutOnlyWithinSequencesGiveTheItemsAndRowsOfOneWalk) {
+    // Register Writes whose clock is held low after the command for longer than the bus is ever idle, so that every
+    // cut lies within a sequence and every stretch after the first is walked again by the one before it.
+    MipiBus bus;
+    for (int sequence = 0; sequence < 3000; ++sequence) {
+        bus.Start().Send(WithParity(0x542, 12)).Idle(3000).Send(WithParity(0x3C, 8) + "0").Idle(100);
+    }
+    for (const Bus decoder : {Bus::Rffe, Bus::Spmi}) {
+        SCOPED_TRACE(decoder == Bus::Rffe ? "RFFE" : "SPMI");
+        HostedWave wave(bus, decoder);
+        ASSERT_GT(mipi::StretchesOf(wave.context), 1);
+        DecoderRun run(decoder == Bus::Rffe ? "MIPI RFFE" : "MIPI SPMI", ScratchPath() + '/');
+        wave.SetUp(run);
+        ASSERT_TRUE(run.Decode(bus));
+        EXPECT_EQ(run.Items(), wave.Items({}));
+        EXPECT_EQ(run.Rows(), run.Labels());
+    }
+}
+
 TEST(MipiStretches, OfTheShippedDecodersGiveTheItemsOfOneWalkOfALongWave) {
     for (const Bus decoder : {Bus::Rffe, Bus::Spmi}) {
         SCOPED_TRACE(decoder == Bus::Rffe ? "RFFE" : "SPMI");
@@ -282,13 +309,12 @@ TEST(MipiStretches, OfTheShippedDecodersGiveTheItemsOfOneWalkOfALongWave) {
         // Long enough to be cut.
         ASSERT_GT(wave.context.itemCount, 4 * 65'536);
         DecoderRun run(decoder == Bus::Rffe ? "MIPI RFFE" : "MIPI SPMI", ScratchPath() + '/');
-        run.context.channelCount = 2;
-        run.context.optionFlags = 1;
-        run.context.channelMap[1] = 1;
-        run.context.pluginSettings[0] = wave.context.pluginSettings[0];
+        wave.SetUp(run);
         ASSERT_TRUE(run.Decode(bus));
         EXPECT_EQ(run.Items(), wave.Items({}));
         EXPECT_EQ(run.Items(), wave.Items(wave.FindCuts(8)));
+        // A report row for each item that is not idle, in order, though the rows were made beside the walks.
+        EXPECT_EQ(run.Rows(), run.Labels());
 
         // The host's callback is called on the decoding thread alone, though the wave is walked on several.
         ASSERT_GT(mipi::StretchesOf(wave.context), 1);
