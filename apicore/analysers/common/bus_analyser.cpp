@@ -1,6 +1,7 @@
 #include "apicore/analysers/common/bus_analyser.h"
 
 #include <algorithm>
+#include <mutex>
 #include <numeric>
 #include <set>
 
@@ -239,14 +240,13 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
         digitised.reset();
     }
     FrameRecords measured = m_store.TakeBuffers();
-    // The records of each engine of a split frame go to the store as soon as it is done, beside the others' walks.
+    // The records of each engine of a split frame, and of each leg, go to the store as soon as it is done, beside the
+    // others' walks.
     std::vector<size_t> counts(m_store.Slots().size(), 0);
     const bool inShares = m_store.BeginShares(acquisition);
-    const std::function<void(FrameRecords&)> share = [&](FrameRecords& lists) {
-        for (auto&& [item, records] : lists) {
-            counts[static_cast<size_t>(item.Slot())] = records.size();
-        }
-        m_store.AppendShare(acquisition, lists);
+    const std::function<void(ItemRef, Records&)> share = [&](ItemRef item, Records& records) {
+        counts[static_cast<size_t>(item.Slot())] += records.size();
+        m_store.AppendShare(acquisition, item, std::move(records));
     };
     std::span<FrameRecords> further;
     if (withoutLines) {
@@ -269,6 +269,11 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
         count(lists);
     }
     m_recordCounts = std::move(counts);
+    if (inShares) {
+        // The store has the legs' records already.
+        m_store.ReturnLegRoom(further);
+        further = {};
+    }
     m_store.Append(acquisition, measured, further);
     if (inShares) {
         m_store.EndShares(acquisition);
@@ -309,7 +314,7 @@ std::span<FrameRecords> BusAnalyser::Measure(std::span<const LineSamples> lines,
                                              std::vector<std::vector<LevelCrossing>> crossings,
                                              std::span<const int32_t> crossingLevelsMv, int64_t psPerSample,
                                              FrameRecords& records, bool crossingsBeforeEdges,
-                                             const std::function<void(FrameRecords&)>* share) const {
+                                             const std::function<void(ItemRef, Records&)>* share) const {
     if (m_items.codes.empty()) {
         return {};
     }
@@ -372,7 +377,7 @@ std::span<FrameRecords> BusAnalyser::Measure(std::span<const LineSamples> lines,
         if (crossingsBeforeEdges) {
             withBefore.beforeEdges = m_trackerRoom.beforeEdges;
         }
-        MeasureLegs(lines, withBefore, definitions, legs, psPerSample, records);
+        MeasureLegs(lines, withBefore, definitions, legs, psPerSample, records, share);
         m_trackerRoom.edges = std::move(edges);
         m_trackerRoom.crossings = std::move(crossings);
         return std::span(m_legRoom).first(legs.size() - 1);
@@ -429,7 +434,9 @@ std::span<FrameRecords> BusAnalyser::Measure(std::span<const LineSamples> lines,
             // As soon as the engine has walked, on its thread and on those that engines which have finished leave free.
             PendingLevels::Settle(std::span(m_levelRoom).subspan(shard, 1), lines, *m_pool);
             if (share != nullptr) {
-                (*share)(own[shard].records);
+                for (auto&& [item, records] : own[shard].records) {
+                    (*share)(item, records);
+                }
             }
         });
         for (Shard& shard : own) {
@@ -485,12 +492,48 @@ void BusAnalyser::FindSharedCrossings(std::span<const LineSamples> lines, std::s
 
 void BusAnalyser::MeasureLegs(std::span<const LineSamples> lines, const FoundEdges& found,
                               std::span<const EVTestItem> definitions, std::span<const EdgeTracker::Leg> legs,
-                              int64_t psPerSample, FrameRecords& records) const {
+                              int64_t psPerSample, FrameRecords& records,
+                              const std::function<void(ItemRef, Records&)>* share) const {
     // The first leg fills the frame's lists, and the others lists of their own; all of them the store takes, and gives
     // back the lists of acquisitions that it has let go, with their room.
     m_legRoom.resize(legs.size() - 1);
     const auto recordsOf = [&](size_t leg) -> FrameRecords& { return leg == 0 ? records : m_legRoom[leg - 1]; };
     m_levelRoom.resize(legs.size());
+    // An item's records and sums follow the frame's order, so an item's list of a leg is shared once those of the
+    // legs before it are, by whichever thread finds the leg walked: the items of the legs that are done are added up,
+    // side by side, while the later legs still walk.
+    struct Sharing {
+        ItemRef item;
+        size_t nextLeg = 0;
+        bool busy = false;
+    };
+    std::vector<Sharing> items;
+    for (const EVTestItem& definition : definitions) {
+        if (std::ranges::find(items, definition.ref, &Sharing::item) == items.end()) {
+            items.push_back({definition.ref});
+        }
+    }
+    std::mutex sharing;
+    std::vector<bool> walked(legs.size(), false);
+    const auto shareWalked = [&](size_t leg) {
+        std::unique_lock lock(sharing);
+        walked[leg] = true;
+        for (Sharing& each : items) {
+            if (std::exchange(each.busy, true)) {
+                continue;
+            }
+            while (each.nextLeg < legs.size() && walked[each.nextLeg]) {
+                // Its lists are not grown while others share its other items.
+                const std::span<Records> lists = recordsOf(each.nextLeg++).Lists();
+                lock.unlock();
+                if (const auto slot = static_cast<size_t>(each.item.Slot()); slot < lists.size()) {
+                    (*share)(each.item, lists[slot]);
+                }
+                lock.lock();
+            }
+            each.busy = false;
+        }
+    };
     m_pool->ForEach(legs.size(), [&](size_t leg) {
         FrameRecords& own = recordsOf(leg);
         if (leg > 0) {
@@ -508,6 +551,9 @@ void BusAnalyser::MeasureLegs(std::span<const LineSamples> lines, const FoundEdg
         const EngineInput input{definitions, m_channels, m_items, tracker, own, m_levelRoom[leg]};
         tracker.Walk(m_items.positions, *MakeEngine(input), legs[leg]);
         PendingLevels::Settle(std::span(m_levelRoom).subspan(leg, 1), lines, *m_pool);
+        if (share != nullptr) {
+            shareWalked(leg);
+        }
     });
 }
 

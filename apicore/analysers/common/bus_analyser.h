@@ -183,13 +183,14 @@ private:
     /// unless they are given for the levels of the definitions. Adds to `records`, whose lists are emptied, and gives
     /// the lists of the frame's further legs, whose records follow those of `records` item by item, until the next
     /// frame. The engines take the crossings before the edges from the tracker room's when `crossingsBeforeEdges` says
-    /// that they are found there. Engines that are split by their definitions hand their lists to `share`, if given, on
-    /// their threads as soon as they are done, instead of adding to `records`.
+    /// that they are found there. Engines that are split by their definitions, or that walk legs of the frame, hand
+    /// their lists to `share`, if given, on their threads as soon as they are done (an item's lists of the legs in the
+    /// frame's order), instead of adding to `records` or to the lists given.
     std::span<FrameRecords> Measure(std::span<const LineSamples> lines, std::vector<LineEdges> edges,
                                     std::vector<std::vector<LevelCrossing>> crossings,
                                     std::span<const int32_t> crossingLevelsMv, int64_t psPerSample,
                                     FrameRecords& records, bool crossingsBeforeEdges = false,
-                                    const std::function<void(FrameRecords&)>* share = nullptr) const;
+                                    const std::function<void(ItemRef, Records&)>* share = nullptr) const;
     /// The definitions of each engine that measures the frame, as places in `definitions`; one list or none for a
     /// single engine.
     std::vector<std::vector<size_t>> Shards(std::span<const EVTestItem> definitions,
@@ -200,10 +201,12 @@ private:
     /// unless the frame is split so.
     std::vector<EdgeTracker::Leg> Legs(std::span<const LineEdges> edges, int64_t sampleCount) const;
     /// Each engine walks its leg of the frame for every definition, the first into `records` and the others into
-    /// `m_legRoom`.
+    /// `m_legRoom`. With `share` an item's lists go to it as soon as the legs that they are of and those before them
+    /// are walked, in the frame's order and one at a time; the lists of distinct items may go at once.
     void MeasureLegs(std::span<const LineSamples> lines, const FoundEdges& found,
                      std::span<const EVTestItem> definitions, std::span<const EdgeTracker::Leg> legs,
-                     int64_t psPerSample, FrameRecords& records) const;
+                     int64_t psPerSample, FrameRecords& records,
+                     const std::function<void(ItemRef, Records&)>* share = nullptr) const;
     /// Where each line crossed the levels of the definitions' points on it before each of its edges, or all of
     /// `everyLine` where given, found once for all engines, on the pool's threads, into lists that keep their room.
     /// The caller runs `alongside` meanwhile, if given.

@@ -153,6 +153,26 @@ void ResultStore::AppendShare(int acquisition, FrameRecords& share) {
     }
 }
 
+void ResultStore::AppendShare(int acquisition, ItemRef item, Records&& list) {
+    AddTo(item, acquisition, std::move(list));
+}
+
+void ResultStore::ReturnLegRoom(std::span<FrameRecords> further) {
+    m_spare.resize(std::max(m_spare.size(), further.size() + 1));
+    for (size_t leg = 0; leg < further.size(); ++leg) {
+        const std::span<Records> lists = further[leg].Lists();
+        for (size_t slot = 0; slot < lists.size(); ++slot) {
+            // Those that the store took.
+            if (lists[slot].capacity() == 0) {
+                Records& spare = m_spare[leg + 1][ItemRef::OfSlot(static_cast<int>(slot))];
+                lists[slot] = std::move(spare);
+                spare = Records();
+                lists[slot].clear();
+            }
+        }
+    }
+}
+
 void ResultStore::EndShares(int acquisition) {
     if (!HasRecords(acquisition)) {
         m_held.erase(acquisition);

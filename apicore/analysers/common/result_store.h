@@ -134,8 +134,14 @@ public:
     /// Makes ready for a new acquisition's records to come in shares, from several threads at once; false, with nothing
     /// done, for one that has records or is held already.
     bool BeginShares(int acquisition);
-    /// Appends a share of the acquisition's lists, which it takes. Shares of distinct items may come at once.
+    /// Appends a share of the acquisition's lists, which it takes. Shares of distinct items may come at once; those of
+    /// one item follow each other in the order in which they come.
     void AppendShare(int acquisition, FrameRecords& share);
+    /// The same of one item's list.
+    void AppendShare(int acquisition, ItemRef item, Records&& list);
+    /// Gives the lists of a frame's legs beyond the first, once it has taken them in shares, the room of those legs of
+    /// an acquisition that it has let go, emptied.
+    void ReturnLegRoom(std::span<FrameRecords> further);
     /// Once the shares and any `Append` are in: an acquisition that got no records is left as if none had begun.
     void EndShares(int acquisition);
     /// Read back from its file unless it is held; empty when the file cannot be read.
