@@ -21,7 +21,14 @@ I2sEngine::I2sEngine(const EngineInput& input, bool wideWords)
       m_entries(ReadI2sEntries(input.items, wideWords)),
       m_sck(input.channels[I2sLine::Sck]),
       m_firstClockRise(FirstRise(input.tracker.EdgesOf(m_sck))),
-      m_byEnd(input.definitions, input.tracker) {}
+      m_byEnd(input.definitions, input.tracker) {
+    m_latest.reserve(input.definitions.size());
+    for (const EVTestItem& definition : input.definitions) {
+        const CrossingPoint& end = definition.end;
+        m_latest.push_back({&m_tracker.LatestCrossing(definition.start), &m_tracker.LatestCrossing(end),
+                            &m_tracker.LatestCrossing({end.channel, Opposite(end.edge), end.levelMv})});
+    }
+}
 
 void I2sEngine::OnItem(size_t index) {
     CatchUp();
@@ -82,12 +89,17 @@ void I2sEngine::MeasureFrequency(const EVTestItem& definition) {
 }
 
 void I2sEngine::MeasureTiming(const EVTestItem& definition) {
+    const Latest& latest = m_latest[static_cast<size_t>(&definition - m_input.definitions.data())];
+    const std::optional<double>& start = *latest.start;
+    const std::optional<double>& end = *latest.end;
     const bool acrossLines = definition.start.channel != definition.end.channel;
-    if (acrossLines && !m_tracker.StartsInSameCycle(definition)) {
+    // The start came after the end line's last edge the other way, so that both crossings belong to one cycle.
+    if ((acrossLines && !(start > *latest.otherEnd)) || !start || !end) {
         return;
     }
     NewRecord record(m_input.records, definition);
-    if (!m_tracker.MeasureInterval(definition, *record) || (acrossLines && record->value < 0)) {
+    m_tracker.MeasureBetween(definition, *start, *end, *record);
+    if (acrossLines && record->value < 0) {
         return;
     }
     // A setup of WS counts once for each move of WS. Its start is a crossing of WS after the clock last fell, which

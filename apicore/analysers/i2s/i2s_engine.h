@@ -38,6 +38,14 @@ private:
     /// Where a setup time of WS was last measured.
     int64_t m_wsSetupSample = -1;
     EdgeDefinitions m_byEnd;
+    /// Of each definition, the tracker's latest crossings at its start, at its end and at its end line's level in the
+    /// other direction, which stay where they are while it walks: a timing looks them up once, not at every edge.
+    struct Latest {
+        const std::optional<double>* start;
+        const std::optional<double>* end;
+        const std::optional<double>* otherEnd;
+    };
+    std::vector<Latest> m_latest;
 };
 
 }  // namespace ev
