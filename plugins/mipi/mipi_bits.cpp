@@ -135,9 +135,14 @@ kit::SampleRange WaveOf(const _PLUGINCFG& context) {
             context.lastSample != 0 ? context.lastSample : context.positions[0]};
 }
 
-/// Where the search for the cut before stretch `stretch` of `stretches` begins, in a wave from `start` to `end`.
+/// Where the search for the cut before stretch `stretch` of `stretches` begins, in a wave from `start` to `end`. The
+/// last two stretches are half and a quarter as long as the others: a walk that makes rows falls behind the reading,
+/// and what is left of the last walks when the reading ends grows with their length.
 int64_t CutTarget(int64_t start, int64_t end, int stretches, int stretch) {
-    return start + (end - start) / stretches * stretch;
+    // In quarters of the other stretches' length.
+    const int64_t quarters = 4 * int64_t(stretches - 2) + 3;
+    const int64_t before = stretch <= stretches - 2 ? 4 * int64_t(stretch) : quarters - 1;
+    return start + (end - start) / quarters * before;
 }
 
 /// What the reading thread tells the walks that follow it.
