@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "common/device/trig_feature_table.h"
 #include "common/trigger/plain_triggers.h"
@@ -131,11 +132,25 @@ TEST_F(DemoUnit, LaysEachBlockOutSoThatItsEdgeTriggerIsMetAtTheTriggerSample) {
         EXPECT_EQ(aroundTrigger(), std::pair(before, at));
     }
 
-    // Above the signal, as the default 1.6 V is, it runs free: three blocks in a row do not start alike.
+    // Above the signal, as the default 1.6 V is, it runs free: each block starts at a random whole microsecond, one of
+    // a thousand phases of the 1 kHz sine, so one of the next few blocks lays it out otherwise. The two samples at the
+    // trigger would not tell: near the crests many phases give them the same codes.
     edge->slope = TrigSlope::Rising;
     edge->SetLevel(0, 1'600'000);
-    const std::set<std::pair<double, double>> starts{aroundTrigger(), aroundTrigger(), aroundTrigger()};
-    EXPECT_GT(starts.size(), 1U);
+    const auto block = [this] {
+        const WAVE_DATA frame = Acquire();
+        const SampleView samples = AnalogSamples(frame, 0);
+        std::vector<int32_t> codes(samples.Count());
+        samples.Read(0, codes);
+        return codes;
+    };
+    const std::vector<int32_t> first = block();
+    ASSERT_EQ(first.size(), 10'000U);
+    bool startedElsewhere = false;
+    for (int next = 0; next < 8 && !startedElsewhere; ++next) {
+        startedElsewhere = block() != first;
+    }
+    EXPECT_TRUE(startedElsewhere);
 }
 
 TEST_F(DemoUnit, KeepsItsFrequencyInEveryLayout) {
