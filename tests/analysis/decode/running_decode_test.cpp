@@ -16,6 +16,16 @@ struct Case {
     std::vector<uint64_t> timesPs;  ///< after the entry at 0
 };
 
+/// A wave whose first entry, at 0, holds 0, and whose later ones hold their place in the list from 1.
+WFM_LIST WaveAt(const std::vector<uint64_t>& timesPs) {
+    WFM_LIST wave;
+    wave.Append(0, 0);
+    for (size_t entry = 0; entry < timesPs.size(); ++entry) {
+        wave.Append(timesPs[entry], uint16_t(entry + 1));
+    }
+    return wave;
+}
+
 /// A plug-in that asks for each change in turn learns the sample of the next one: the whole samples in its time.
 TEST(RunningDecode, EachChangeIsAtTheWholeSamplesOfItsTime) {
     // Times just below, at and above a multiple of the period, each in a later sample than the one before, up to far
@@ -29,11 +39,7 @@ TEST(RunningDecode, EachChangeIsAtTheWholeSamplesOfItsTime) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.psPerSample);
-        WFM_LIST wave;
-        wave.Append(0, 0);
-        for (size_t entry = 0; entry < test.timesPs.size(); ++entry) {
-            wave.Append(test.timesPs[entry], uint16_t(entry + 1));
-        }
+        const WFM_LIST wave = WaveAt(test.timesPs);
         ReportTransport transport(ScratchPath("Temp"));
         const RunningDecode turn(wave, test.psPerSample, transport);
         uint8_t sample[kOvSampleBytes];
@@ -65,11 +71,7 @@ TEST(RunningDecode, ChangesNearTheLargestTimeStayWithinReach) {
     };
     for (const Walk& test : walks) {
         SCOPED_TRACE(test.psPerSample);
-        WFM_LIST wave;
-        wave.Append(0, 0);
-        for (size_t entry = 0; entry < test.timesPs.size(); ++entry) {
-            wave.Append(test.timesPs[entry], uint16_t(entry + 1));
-        }
+        const WFM_LIST wave = WaveAt(test.timesPs);
         ReportTransport transport(ScratchPath("Temp"));
         const RunningDecode turn(wave, test.psPerSample, transport);
         uint8_t sample[kOvSampleBytes];
