@@ -120,7 +120,8 @@ public:
     std::optional<EVAcqRecord> Frequency(const EVTestItem& definition) const;
     /// Of the latest edge in the point's direction, and of the one before, as fractional samples; none at a level
     /// that it does not latch.
-    /// Read in place: a copy, taken just after the edge has written it, waits for the write.
+    /// Read in place: a copy, taken just after the edge has written it, waits for the write. The place stays the
+    /// point's for the tracker's life, so an engine may look it up once for the walk.
     const std::optional<double>& LatestCrossing(const CrossingPoint& point) const { return LatchOf(point).latest; }
     const std::optional<double>& PreviousCrossing(const CrossingPoint& point) const { return LatchOf(point).previous; }
     /// The same into a blank record, which a false return leaves in no particular state: a record that is built aside

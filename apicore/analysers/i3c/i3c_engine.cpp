@@ -130,11 +130,26 @@ I3cEngine::I3cEngine(const EngineInput& input, const I3cEngineOptions& options)
         if (const auto [entry, list] = places[each]; entry != SIZE_MAX) {
             const EVTestItem& definition = input.definitions[each];
             const int row = TimingRow(definition);
-            m_indexed[counts[entry][list]++] = {.definition = &definition,
-                                                .transition = IsTransition(definition),
-                                                .ofSequence = definition.stateCount > 1,
-                                                .highMixed = row == HighMixed || row == DigHighMixed,
-                                                .conditionMask = definition.conditionMask};
+            const CrossingPoint& start = definition.start;
+            const CrossingPoint& end = definition.end;
+            const bool condition =
+                definition.ref.group == EvGroup::Timing &&
+                (definition.states[0] == I3cState::Restart || definition.states[0] == I3cState::Stop);
+            m_indexed[counts[entry][list]++] = {
+                .definition = &definition,
+                .transition = IsTransition(definition),
+                .ofSequence = definition.stateCount > 1,
+                .highMixed = row == HighMixed || row == DigHighMixed,
+                .sameEdge = IsSameEdge(definition),
+                .countsClock = definition.stateCount == 1,
+                .endCountWaived = condition && end.channel == m_sda,
+                .row = row,
+                .conditionMask = definition.conditionMask,
+                .startLatest = &m_tracker.LatestCrossing(start),
+                .startPrevious = &m_tracker.PreviousCrossing(start),
+                .endLatest = &m_tracker.LatestCrossing(end),
+                .startBackLatest = &m_tracker.LatestCrossing({start.channel, Opposite(start.edge), start.levelMv}),
+                .endBackLatest = &m_tracker.LatestCrossing({end.channel, Opposite(end.edge), end.levelMv})};
         }
     }
 }
@@ -266,10 +281,10 @@ void I3cEngine::Measure(std::span<const Indexed> definitions, bool ofState) {
             continue;
         }
         m_segment = segments[transition ? 1 : 0];
-        if (!InSegment(each, m_segment) || !ClockCountsAdmit(definition, transition)) {
+        if (!InSegment(each, m_segment) || !ClockCountsAdmit(each, transition)) {
             continue;
         }
-        const int row = TimingRow(definition);
+        const int row = each.row;
         // What changes after a byte's eighth rise belongs to its T bit.
         if ((row == ClockToDataOut || row == HoldTarget) &&
             (!bus.targetDrives || m_itemEdges[static_cast<size_t>(Edge::Rising)] >= kTargetBits)) {
@@ -284,8 +299,11 @@ void I3cEngine::Measure(std::span<const Indexed> definitions, bool ofState) {
             (bus.state == I3cState::Data || bus.state == I3cState::HdrData)) {
             continue;
         }
-        MeasureByGroup(*this, definition, &I3cEngine::MeasureFrequency, &I3cEngine::MeasureTiming,
-                       &I3cEngine::MeasureLevel);
+        switch (definition.ref.group) {
+        case EvGroup::Frequency: MeasureFrequency(definition); break;
+        case EvGroup::Timing: MeasureTiming(each); break;
+        default: MeasureLevel(definition); break;
+        }
     }
 }
 
@@ -347,21 +365,19 @@ int64_t I3cEngine::SegmentStart(int64_t sample) const {
     return start;
 }
 
-bool I3cEngine::ClockCountsAdmit(const EVTestItem& definition, bool transition) const {
-    if (definition.stateCount != 1) {
+bool I3cEngine::ClockCountsAdmit(const Indexed& each, bool transition) const {
+    if (!each.countsClock) {
         return true;
     }
+    const EVTestItem& definition = *each.definition;
     const int64_t sample = m_tracker.Sample();
     const auto count = [](const std::array<int, 2>& edges, Edge edge) { return edges[static_cast<size_t>(edge)]; };
     // An edge at the first sample of a stretch or an item is judged as one of the stretch or item before; later ones
-    // need the edges between which they measure to have come since it began: a period two of its kind. A repeated
-    // START or a STOP begins at SCL's rise, and the SDA edge that ends its set-up time is the only one after it.
-    const bool condition = definition.ref.group == EvGroup::Timing &&
-                           (definition.states[0] == I3cState::Restart || definition.states[0] == I3cState::Stop);
+    // need the edges between which they measure to have come since it began: a period two of its kind.
     if (transition || sample != m_segmentSample) {
-        const int needed = (IsSameEdge(definition) ? 1 : 0) + (transition ? 0 : 1);
+        const int needed = (each.sameEdge ? 1 : 0) + (transition ? 0 : 1);
         if (count(m_segmentEdges, definition.start.edge) < needed ||
-            (!(condition && definition.end.channel == m_sda) && count(m_segmentEdges, definition.end.edge) < needed)) {
+            (!each.endCountWaived && count(m_segmentEdges, definition.end.edge) < needed)) {
             return false;
         }
     }
@@ -379,11 +395,15 @@ void I3cEngine::MeasureFrequency(const EVTestItem& definition) {
     }
 }
 
-void I3cEngine::MeasureTiming(const EVTestItem& definition) {
-    const int row = TimingRow(definition);
+void I3cEngine::MeasureTiming(const Indexed& each) {
+    const EVTestItem& definition = *each.definition;
+    const int row = each.row;
     const bool acrossLines = definition.start.channel != definition.end.channel;
+    const std::optional<double>& start = *each.startLatest;
+    const std::optional<double>& end = *each.endLatest;
     if (acrossLines) {
-        if (!m_tracker.StartsInSameCycle(definition)) {
+        // The start crossing came after the end line's last edge the other way, so that both are of one cycle.
+        if (!(start > *each.endBackLatest)) {
             return;
         }
         // A skew is between the two lines' edges of one change of both: pairing edges of successive symbols would
@@ -391,25 +411,23 @@ void I3cEngine::MeasureTiming(const EVTestItem& definition) {
         if (row == Skew && !InOneSymbol(definition)) {
             return;
         }
-        const auto start = m_tracker.LatestCrossing(definition.start);
         if (definition.strictEdgeOrder != 0) {
             // The end edge comes after the start edge, and the start line has not moved back since.
-            const CrossingPoint back{definition.start.channel, Opposite(definition.start.edge),
-                                     definition.start.levelMv};
-            if (!(m_tracker.LatestCrossing(definition.end) > start && start > m_tracker.LatestCrossing(back))) {
+            if (!(end > start && start > *each.startBackLatest)) {
                 return;
             }
         } else if (row == SetupOpenDrain && start && IsPushPullOnly(SegmentOf(*start))) {
             return;
         }
     }
-    NewRecord record(m_input.records, definition);
-    if (!m_tracker.MeasureInterval(definition, *record)) {
+    if (!start || !end) {
         return;
     }
-    if (IsSameEdge(definition)) {
+    NewRecord record(m_input.records, definition);
+    m_tracker.MeasureBetween(definition, *start, *end, *record);
+    if (each.sameEdge) {
         // From the edge before to this one.
-        const auto previous = m_tracker.PreviousCrossing(definition.start);
+        const std::optional<double>& previous = *each.startPrevious;
         if (!previous) {
             return;
         }
@@ -423,7 +441,7 @@ void I3cEngine::MeasureTiming(const EVTestItem& definition) {
     const int32_t state = definition.states[0];
     if (record->value <= 0 ||
         (definition.stateCount == 1 && (state == I3cState::Idle || state == I3cState::Stop) && !acrossLines) ||
-        !OwnRuleHolds(definition, *record)) {
+        !OwnRuleHolds(row, *record)) {
         return;
     }
     Keep(record, record->value, record->value);
@@ -431,10 +449,10 @@ void I3cEngine::MeasureTiming(const EVTestItem& definition) {
     m_sdaRisePending = m_sdaRisePending || row == RiseData;
 }
 
-bool I3cEngine::OwnRuleHolds(const EVTestItem& definition, const EVAcqRecord& record) const {
+bool I3cEngine::OwnRuleHolds(int timingRow, const EVAcqRecord& record) const {
     const double middle = (record.startSample + record.endSample) / 2;
     const bool initial = m_initialFirst >= 0 && middle >= m_initialFirst && middle < m_initialEnd;
-    switch (TimingRow(definition)) {
+    switch (timingRow) {
     // Of a header driven push-pull, only the low before its first bit is one of open drain.
     case LowOpenDrain:
     case DigLowOpenDrain:

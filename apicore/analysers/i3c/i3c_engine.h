@@ -43,12 +43,12 @@ private:
     int64_t SegmentStart(int64_t sample) const;
     /// Whether the clock has moved within the item and the stretch far enough for the definition's start edge to lie
     /// in them.
-    bool ClockCountsAdmit(const EVTestItem& definition, bool transition) const;
+    bool ClockCountsAdmit(const Indexed& definition, bool transition) const;
     void MeasureFrequency(const EVTestItem& definition);
-    void MeasureTiming(const EVTestItem& definition);
+    void MeasureTiming(const Indexed& definition);
     void MeasureLevel(const EVTestItem& definition);
     /// The rules of rows that apply only in parts of the bus's traffic.
-    bool OwnRuleHolds(const EVTestItem& definition, const EVAcqRecord& record) const;
+    bool OwnRuleHolds(int timingRow, const EVAcqRecord& record) const;
     bool HotJoinFollows() const;
     /// Of the stretch in which a crossing lies.
     uint32_t SegmentOf(double sample) const;
@@ -89,7 +89,21 @@ private:
         /// definition itself.
         bool ofSequence;
         bool highMixed;
+        bool sameEdge;
+        /// Of a definition of one state, which counts the clock's edges since its item and stretch began.
+        bool countsClock;
+        /// Its end edge needs no clock edge of its own since the stretch began: the SDA edge that ends the set-up time
+        /// of a repeated START or a STOP, which begin at SCL's rise.
+        bool endCountWaived;
+        int row;  ///< of a timing, else -1
         uint32_t conditionMask;
+        /// The crossings that its measurement reads, where the tracker latches them in place for the whole walk: of
+        /// its start, of its end, and of the other direction of each line.
+        const std::optional<double>* startLatest;
+        const std::optional<double>* startPrevious;
+        const std::optional<double>* endLatest;
+        const std::optional<double>* startBackLatest;
+        const std::optional<double>* endBackLatest;
     };
     std::vector<Indexed> m_indexed;
     /// Of the symbol and the eye time, in table order; they are measured between symbols, not at edges.
