@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "apicore/analysers/i3c/i3c_items.h"
@@ -59,6 +60,8 @@ I3cEngine::I3cEngine(const EngineInput& input, const I3cEngineOptions& options)
                               SdaRises(input.tracker.Samples(m_sda), input.tracker.EdgesOf(m_sda), options.lowMv,
                                        options.highMv, input.tracker.FoundBeforeEdges(m_sda)),
                               options.words)),
+      m_index(options.definitions != nullptr ? options.definitions->IndexOf(input.definitions, m_sda)
+                                             : std::make_shared<const I3cDefinitionIndex>(input.definitions, m_sda)),
       m_history(kHistory, I3cState::Idle) {
     if (!m_words.states.empty()) {
         m_current = m_ended = m_words.states.front();
@@ -78,25 +81,43 @@ I3cEngine::I3cEngine(const EngineInput& input, const I3cEngineOptions& options)
     // Those of the definitions.
     const std::span<const int32_t> levels = m_tracker.LevelsMv();
     m_hasThresholds = std::ranges::count(levels, options.lowMv) > 0 && std::ranges::count(levels, options.highMv) > 0;
+    for (const CrossingPoint& point : m_index->points) {
+        m_latest.push_back(&m_tracker.LatestCrossing(point));
+        m_previous.push_back(&m_tracker.PreviousCrossing(point));
+    }
+}
+
+I3cDefinitionIndex::I3cDefinitionIndex(std::span<const EVTestItem> definitions, int sda)
+    : m_definitions(definitions), m_sda(sda), m_read(definitions.begin(), definitions.end()) {
+    const auto pointOf = [&](const CrossingPoint& point) {
+        const auto same = [&](const CrossingPoint& each) {
+            return each.channel == point.channel && each.edge == point.edge && each.levelMv == point.levelMv;
+        };
+        const auto place = static_cast<uint16_t>(std::ranges::find_if(points, same) - points.begin());
+        if (place == points.size()) {
+            points.push_back(point);
+        }
+        return place;
+    };
     // The lists of all end edges lie in one array, in table order: counted first, then placed.
-    constexpr size_t kSequences = EndEdge::kStates;
+    constexpr size_t kSequences = kStates;
     std::vector<std::array<size_t, kSequences + 1>> counts;
     // The entry and list of each definition, if it has one.
-    std::vector<std::pair<size_t, size_t>> places(input.definitions.size(), {SIZE_MAX, 0});
-    for (size_t each = 0; each < input.definitions.size(); ++each) {
-        const EVTestItem& definition = input.definitions[each];
+    std::vector<std::pair<size_t, size_t>> places(definitions.size(), {SIZE_MAX, 0});
+    for (size_t each = 0; each < definitions.size(); ++each) {
+        const EVTestItem& definition = definitions[each];
         const int row = TimingRow(definition);
         if (row == Symbol || row == Eye) {
-            (row == Symbol ? m_symbolItems : m_eyeItems).push_back(&definition);
+            (row == Symbol ? symbolItems : eyeItems).push_back(&definition);
             continue;
         }
         const auto sameEnd = [&](const EndEdge& entry) {
             return entry.end.channel == definition.end.channel && entry.end.edge == definition.end.edge;
         };
-        const auto found = std::ranges::find_if(m_byEnd, sameEnd);
-        const auto entry = static_cast<size_t>(found - m_byEnd.begin());
-        if (found == m_byEnd.end()) {
-            m_byEnd.push_back({.end = definition.end});
+        const auto found = std::ranges::find_if(byEnd, sameEnd);
+        const auto entry = static_cast<size_t>(found - byEnd.begin());
+        if (found == byEnd.end()) {
+            byEnd.push_back({.end = definition.end});
             counts.emplace_back();
         }
         const auto state = static_cast<size_t>(definition.states[0]);
@@ -113,45 +134,68 @@ I3cEngine::I3cEngine(const EngineInput& input, const I3cEngineOptions& options)
         }
     }
     // Each count is now where its list starts, and then where the next of its definitions goes.
-    m_indexed.resize(total);
-    for (size_t entry = 0; entry < m_byEnd.size(); ++entry) {
+    indexed.resize(total);
+    for (size_t entry = 0; entry < byEnd.size(); ++entry) {
         const auto listAt = [&](size_t list) {
             const size_t end = list < kSequences           ? counts[entry][list + 1]
                                : entry + 1 < counts.size() ? counts[entry + 1][0]
                                                            : total;
-            return std::span<const Indexed>(m_indexed).subspan(counts[entry][list], end - counts[entry][list]);
+            return std::span<const Indexed>(indexed).subspan(counts[entry][list], end - counts[entry][list]);
         };
         for (size_t state = 0; state < kSequences; ++state) {
-            m_byEnd[entry].byState[state] = listAt(state);
+            byEnd[entry].byState[state] = listAt(state);
         }
-        m_byEnd[entry].sequences = listAt(kSequences);
+        byEnd[entry].sequences = listAt(kSequences);
     }
     for (size_t each = 0; each < places.size(); ++each) {
         if (const auto [entry, list] = places[each]; entry != SIZE_MAX) {
-            const EVTestItem& definition = input.definitions[each];
+            const EVTestItem& definition = definitions[each];
             const int row = TimingRow(definition);
             const CrossingPoint& start = definition.start;
             const CrossingPoint& end = definition.end;
             const bool condition =
                 definition.ref.group == EvGroup::Timing &&
                 (definition.states[0] == I3cState::Restart || definition.states[0] == I3cState::Stop);
-            m_indexed[counts[entry][list]++] = {
+            indexed[counts[entry][list]++] = {
                 .definition = &definition,
                 .transition = IsTransition(definition),
                 .ofSequence = definition.stateCount > 1,
                 .highMixed = row == HighMixed || row == DigHighMixed,
                 .sameEdge = IsSameEdge(definition),
                 .countsClock = definition.stateCount == 1,
-                .endCountWaived = condition && end.channel == m_sda,
+                .endCountWaived = condition && end.channel == sda,
                 .row = row,
                 .conditionMask = definition.conditionMask,
-                .startLatest = &m_tracker.LatestCrossing(start),
-                .startPrevious = &m_tracker.PreviousCrossing(start),
-                .endLatest = &m_tracker.LatestCrossing(end),
-                .startBackLatest = &m_tracker.LatestCrossing({start.channel, Opposite(start.edge), start.levelMv}),
-                .endBackLatest = &m_tracker.LatestCrossing({end.channel, Opposite(end.edge), end.levelMv})};
+                .start = pointOf(start),
+                .end = pointOf(end),
+                .startBack = pointOf({start.channel, Opposite(start.edge), start.levelMv}),
+                .endBack = pointOf({end.channel, Opposite(end.edge), end.levelMv})};
         }
     }
+}
+
+auto I3cDefinitionIndex::ShapeOf(const EVTestItem& definition) {
+    const auto pointOf = [](const CrossingPoint& point) {
+        return std::tuple(point.channel, point.edge, point.levelMv);
+    };
+    return std::tuple(definition.ref.group, definition.ref.index, pointOf(definition.start), pointOf(definition.end),
+                      definition.stateCount, definition.states[0], definition.conditionMask);
+}
+
+bool I3cDefinitionIndex::Fits(std::span<const EVTestItem> definitions, int sda) const {
+    return definitions.data() == m_definitions.data() && definitions.size() == m_definitions.size() && sda == m_sda &&
+           std::ranges::equal(
+               definitions, m_read, {}, [](const EVTestItem& each) { return ShapeOf(each); },
+               [](const EVTestItem& each) { return ShapeOf(each); });
+}
+
+std::shared_ptr<const I3cDefinitionIndex> I3cDefinitionCache::IndexOf(std::span<const EVTestItem> definitions,
+                                                                      int sda) {
+    const std::lock_guard lock(m_mutex);
+    if (!m_last || !m_last->Fits(definitions, sda)) {
+        m_last = std::make_shared<const I3cDefinitionIndex>(definitions, sda);
+    }
+    return m_last;
 }
 
 void I3cEngine::MarkDrives(std::span<uint32_t> stateWords) const {
@@ -251,7 +295,7 @@ void I3cEngine::OnEdges() {
     TakeSymbolEdges();
     // Only the definitions of the bus's state can pass, and the sequences.
     const auto state = static_cast<size_t>((sample == m_changeSample ? m_ended : m_current).state);
-    for (const EndEdge& each : m_byEnd) {
+    for (const I3cDefinitionIndex::EndEdge& each : m_index->byEnd) {
         if (m_tracker.EdgeOf(each.end.channel) == each.end.edge) {
             if (state < each.byState.size()) {
                 Measure(each.byState[state], true);
@@ -399,11 +443,11 @@ void I3cEngine::MeasureTiming(const Indexed& each) {
     const EVTestItem& definition = *each.definition;
     const int row = each.row;
     const bool acrossLines = definition.start.channel != definition.end.channel;
-    const std::optional<double>& start = *each.startLatest;
-    const std::optional<double>& end = *each.endLatest;
+    const std::optional<double>& start = *m_latest[each.start];
+    const std::optional<double>& end = *m_latest[each.end];
     if (acrossLines) {
         // The start crossing came after the end line's last edge the other way, so that both are of one cycle.
-        if (!(start > *each.endBackLatest)) {
+        if (!(start > *m_latest[each.endBack])) {
             return;
         }
         // A skew is between the two lines' edges of one change of both: pairing edges of successive symbols would
@@ -413,7 +457,7 @@ void I3cEngine::MeasureTiming(const Indexed& each) {
         }
         if (definition.strictEdgeOrder != 0) {
             // The end edge comes after the start edge, and the start line has not moved back since.
-            if (!(end > start && start > *each.startBackLatest)) {
+            if (!(end > start && start > *m_latest[each.startBack])) {
                 return;
             }
         } else if (row == SetupOpenDrain && start && IsPushPullOnly(SegmentOf(*start))) {
@@ -427,7 +471,7 @@ void I3cEngine::MeasureTiming(const Indexed& each) {
     m_tracker.MeasureBetween(definition, *start, *end, *record);
     if (each.sameEdge) {
         // From the edge before to this one.
-        const std::optional<double>& previous = *each.startPrevious;
+        const std::optional<double>& previous = *m_previous[each.start];
         if (!previous) {
             return;
         }
@@ -601,8 +645,8 @@ void I3cEngine::RecordGap(const std::optional<SymbolGap>& gap) {
                 .endLevel = gap->next.startLevelMv * 1000.0},
                value, value);
     };
-    record(firstOf(m_symbolItems), gap->first, gap->SymbolPs());
-    record(firstOf(m_eyeItems), gap->latest, gap->EyePs());
+    record(firstOf(m_index->symbolItems), gap->first, gap->SymbolPs());
+    record(firstOf(m_index->eyeItems), gap->latest, gap->EyePs());
 }
 
 }  // namespace ev

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <span>
 
 #include "apicore/analysers/common/bus_analyser.h"
@@ -9,11 +12,84 @@
 
 namespace ev {
 
+/// Where an I3C engine looks for each of its definitions, and what it asks of them before it measures one. It follows
+/// from the definitions alone, and so a run's frames share it while the definitions stay the same.
+class I3cDefinitionIndex {
+public:
+    static constexpr size_t kStates = 32;
+
+    struct Indexed {
+        const EVTestItem* definition;
+        bool transition;
+        /// Most definitions at an edge are of another stretch of the bus, which these tell without a look at the
+        /// definition itself.
+        bool ofSequence;
+        bool highMixed;
+        bool sameEdge;
+        /// Of a definition of one state, which counts the clock's edges since its item and stretch began.
+        bool countsClock;
+        /// Its end edge needs no clock edge of its own since the stretch began: the SDA edge that ends the set-up time
+        /// of a repeated START or a STOP, which begin at SCL's rise.
+        bool endCountWaived;
+        int row;  ///< of a timing, else -1
+        uint32_t conditionMask;
+        /// The crossings that its measurement reads, as places in `points`: of its start, of its end, and of the other
+        /// direction of each line.
+        uint16_t start;
+        uint16_t end;
+        uint16_t startBack;
+        uint16_t endBack;
+    };
+    /// The definitions that end with an edge of a line in one direction, in table order: by their state, and those of
+    /// a sequence of states. The lists lie in `indexed`.
+    struct EndEdge {
+        CrossingPoint end;
+        std::array<std::span<const Indexed>, kStates> byState;
+        std::span<const Indexed> sequences;
+    };
+
+    /// Of the definitions as they lie, which must stay there while it is used, on a bus whose SDA is that input.
+    I3cDefinitionIndex(std::span<const EVTestItem> definitions, int sda);
+    I3cDefinitionIndex(const I3cDefinitionIndex&) = delete;
+    I3cDefinitionIndex& operator=(const I3cDefinitionIndex&) = delete;
+
+    /// Whether it holds for these definitions where they lie: they are those that it was made of, with what it read of
+    /// them unchanged.
+    bool Fits(std::span<const EVTestItem> definitions, int sda) const;
+
+    std::vector<EndEdge> byEnd;
+    std::vector<Indexed> indexed;
+    std::vector<CrossingPoint> points;  ///< each once
+    /// Of the symbol and the eye time, in table order; they are measured between symbols, not at edges.
+    std::vector<const EVTestItem*> symbolItems;
+    std::vector<const EVTestItem*> eyeItems;
+
+private:
+    /// What it read of a definition.
+    static auto ShapeOf(const EVTestItem& definition);
+
+    std::span<const EVTestItem> m_definitions;
+    int m_sda;
+    std::vector<EVTestItem> m_read;
+};
+
+/// Keeps the index of the definitions of the last frame for the next one, for engines made on any thread.
+class I3cDefinitionCache {
+public:
+    std::shared_ptr<const I3cDefinitionIndex> IndexOf(std::span<const EVTestItem> definitions, int sda);
+
+private:
+    std::mutex m_mutex;
+    std::shared_ptr<const I3cDefinitionIndex> m_last;
+};
+
 struct I3cEngineOptions {
     I3cWordOptions words;
     /// The thresholds at which edges of SCL and SDA start and end: 30 % and 70 % of the working voltage.
     int32_t lowMv = 0;
     int32_t highMv = 0;
+    /// Where the index of the definitions is kept from frame to frame; without one the engine makes its own.
+    I3cDefinitionCache* definitions = nullptr;
 };
 
 /// Measures one frame of an I3C bus: each definition at the edges that complete it, while the bus is in one of its
@@ -31,8 +107,8 @@ private:
     /// Writes the drive of each field, as the engine judges it, into the state words that are shown.
     void MarkDrives(std::span<uint32_t> stateWords) const;
     void StartItem(const I3cBusState& item);
+    using Indexed = I3cDefinitionIndex::Indexed;
     /// `ofState` for definitions of the bus's state alone, which need not be asked whether they are in it.
-    struct Indexed;
     void Measure(std::span<const Indexed> definitions, bool ofState);
     bool InState(const EVTestItem& definition) const;
     bool InSegment(const Indexed& definition, uint32_t segment) const;
@@ -71,44 +147,10 @@ private:
     const int m_scl;
     const int m_sda;
     const I3cBusWords m_words;
-    /// The definitions that end with an edge of a line in one direction, in table order: by their state, and those of
-    /// a sequence of states. The lists lie in `m_indexed`, each definition with whether it is a rise or fall time and
-    /// with what its stretch of the bus is asked first.
-    struct EndEdge {
-        static constexpr size_t kStates = 32;
-
-        CrossingPoint end;
-        std::array<std::span<const Indexed>, kStates> byState;
-        std::span<const Indexed> sequences;
-    };
-    std::vector<EndEdge> m_byEnd;
-    struct Indexed {
-        const EVTestItem* definition;
-        bool transition;
-        /// Most definitions at an edge are of another stretch of the bus, which these tell without a look at the
-        /// definition itself.
-        bool ofSequence;
-        bool highMixed;
-        bool sameEdge;
-        /// Of a definition of one state, which counts the clock's edges since its item and stretch began.
-        bool countsClock;
-        /// Its end edge needs no clock edge of its own since the stretch began: the SDA edge that ends the set-up time
-        /// of a repeated START or a STOP, which begin at SCL's rise.
-        bool endCountWaived;
-        int row;  ///< of a timing, else -1
-        uint32_t conditionMask;
-        /// The crossings that its measurement reads, where the tracker latches them in place for the whole walk: of
-        /// its start, of its end, and of the other direction of each line.
-        const std::optional<double>* startLatest;
-        const std::optional<double>* startPrevious;
-        const std::optional<double>* endLatest;
-        const std::optional<double>* startBackLatest;
-        const std::optional<double>* endBackLatest;
-    };
-    std::vector<Indexed> m_indexed;
-    /// Of the symbol and the eye time, in table order; they are measured between symbols, not at edges.
-    std::vector<const EVTestItem*> m_symbolItems;
-    std::vector<const EVTestItem*> m_eyeItems;
+    const std::shared_ptr<const I3cDefinitionIndex> m_index;
+    /// Where the tracker latches each of the index's points for the walk, the latest crossing and the one before.
+    std::vector<const std::optional<double>*> m_latest;
+    std::vector<const std::optional<double>*> m_previous;
     bool m_hasThresholds = false;
 
     I3cBusState m_current;

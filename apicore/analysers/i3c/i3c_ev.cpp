@@ -212,7 +212,8 @@ std::unique_ptr<BusEngine> I3C_EV::MakeEngine(const EngineInput& input) const {
                                           .header = I3cHeaderOptimizationOf(m_settings.limitArea),
                                           .acquisitionsBefore = AcquisitionsBeforeDecode()},
                                 .lowMv = levels[kLevel30],
-                                .highMv = levels[kLevel70]});
+                                .highMv = levels[kLevel70],
+                                .definitions = &m_definitionIndex});
 }
 
 std::vector<ItemRef> I3C_EV::UnmeasuredItems(const LimitBlock& limits) const {

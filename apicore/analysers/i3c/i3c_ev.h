@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apicore/analysers/common/bus_analyser.h"
+#include "apicore/analysers/i3c/i3c_engine.h"
 #include "common/validation/models/ev_i3c_struct.h"
 
 namespace ev {
@@ -33,6 +34,9 @@ private:
     EvSpecRows SpecRows() const override;
     PacketTable DescribePackets(const BusItems& items) const override;
     QString AcquisitionText(bool freeRun) const override;
+
+    /// What the engines make of the definitions, kept while they stay the same.
+    mutable I3cDefinitionCache m_definitionIndex;
 };
 
 /// The part of the protocol trigger buffer behind its clause section.

@@ -686,3 +686,41 @@ TEST(I3cAnalyser, ALevelLeavesOutTheRampIntoTheEdgeThatEndsIt) {
         EXPECT_LE(low.maxValue, 540'000) << low.anchor;
     }
 }
+
+// What the engines make of the definitions is kept from frame to frame, and must not outlive a change to them.
+TEST(I3cAnalyser, AFrameAfterNewSettingsIsMeasuredAsByAnAnalyserMadeWithThem) {
+    const WAVE_DATA frame = SoundTraffic().Frame();
+    BusBench changed(EvProtocolId::I3c, ScratchPath("changed/"));
+    ASSERT_TRUE(changed.Judge(frame));
+    // Lower thresholds cross the same steps at other times.
+    auto general = ReadArea<EVI3C_GeneralBlock>(changed.settings.generalArea);
+    general.workingVoltage = 1'200'000;
+    ASSERT_TRUE(changed.SetGeneral(general));
+    ASSERT_TRUE(changed.Judge(frame));
+    BusBench fresh(EvProtocolId::I3c, ScratchPath("fresh/"));
+    ASSERT_TRUE(fresh.SetGeneral(general));
+    ASSERT_TRUE(fresh.Judge(frame));
+
+    ev::FrameRecords before = changed->Results().RecordsOf(changed->Results().acqCount - 1);
+    ev::FrameRecords after = changed->Results().RecordsOf(changed->Results().acqCount);
+    ev::FrameRecords expected = fresh->Results().RecordsOf(fresh->Results().acqCount);
+    const auto shape = [](const ev::EVAcqRecord& record) {
+        return std::tuple(record.value, record.startSample, record.endSample, record.pass, record.packetIndex);
+    };
+    bool anyMoved = false;
+    size_t compared = 0;
+    for (size_t slot = 0; slot < after.Lists().size() || slot < expected.Lists().size(); ++slot) {
+        const ev::ItemRef item = ev::ItemRef::OfSlot(static_cast<int>(slot));
+        const std::span<const ev::EVAcqRecord> got = after.Of(item);
+        const std::span<const ev::EVAcqRecord> want = expected.Of(item);
+        ASSERT_EQ(got.size(), want.size()) << "slot " << slot;
+        for (size_t each = 0; each < got.size(); ++each) {
+            EXPECT_EQ(shape(got[each]), shape(want[each])) << "slot " << slot << " record " << each;
+        }
+        compared += got.size();
+        const std::span<const ev::EVAcqRecord> old = before.Of(item);
+        anyMoved = anyMoved || !std::ranges::equal(old, got, {}, shape, shape);
+    }
+    EXPECT_GT(compared, 0);
+    EXPECT_TRUE(anyMoved);
+}
