@@ -58,9 +58,9 @@ int64_t RunningDecode::Read(int64_t position, uint8_t* out) {
         return -1;
     }
 
-    // The span of the last position may reach past the largest time.
+    // The span of the last position may reach past the largest time; those below the period's inverse end within it.
     const uint64_t sampleEnd =
-        uint64_t(position) < UINT64_MAX / m_psPerSample ? (uint64_t(position) + 1) * m_psPerSample - 1 : UINT64_MAX;
+        uint64_t(position) < m_periodInverse ? (uint64_t(position) + 1) * m_psPerSample - 1 : UINT64_MAX;
     size_t index = m_nextIndex;
     // Of the entry after the one found, while there is one.
     uint64_t followingTime = 0;

@@ -28,7 +28,7 @@ private:
     const WFM_LIST& m_wave;
     ReportTransport& m_report;
     uint64_t m_psPerSample;
-    uint64_t m_periodInverse;  ///< 2^64 / m_psPerSample, rounded down
+    uint64_t m_periodInverse;  ///< UINT64_MAX / m_psPerSample, the period's inverse in 64 fractional bits
     int64_t m_lastPosition;
     size_t m_count;
     size_t m_nextIndex = 0;  ///< plug-ins nearly always ask for the entry after the last one they got

@@ -1,6 +1,7 @@
 #include "plugins/kit/change_reader.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace kit {
 namespace {
@@ -11,11 +12,25 @@ constexpr int64_t kProgressSteps = 100;
 
 ChangeReader::ChangeReader(_PLUGINCFG& context, int inputCount, SampleRange range, int progressShare)
     : m_context(context),
-      m_channels(context.channelMap, size_t(inputCount)),
+      m_live(context.liveUserData != nullptr),
       m_range{std::max(range.start, context.firstSample),
               std::min(range.end, context.lastSample != 0 ? context.lastSample : context.positions[0])},
       m_progressShare(progressShare),
       m_position(m_range.start) {
+    std::array<std::array<uint32_t, 8>, kOvSampleBytes> bitLevels{};  // by byte and bit of the record
+    for (int input = 0; input < std::clamp(inputCount, 0, kMostInputs); ++input) {
+        const auto channel = uint32_t(context.channelMap[input]);
+        if (channel < 8 * kOvSampleBytes)
+            bitLevels[channel / 8][channel % 8] |= 1u << input;
+    }
+    for (size_t byte = 0; byte < bitLevels.size(); ++byte) {
+        if (std::ranges::all_of(bitLevels[byte], [](uint32_t levels) { return levels == 0; }))
+            continue;
+        ByteLevels& each = m_bytes.emplace_back(ByteLevels{byte, {}});
+        // A value's levels are those of its lowest bit and of the value without it.
+        for (size_t value = 1; value < each.levels.size(); ++value)
+            each.levels[value] = each.levels[value & (value - 1)] | bitLevels[byte][size_t(std::countr_zero(value))];
+    }
     const bool readable = context.liveUserData ? context.liveSampleAccess != nullptr : context.sampleAccess != nullptr;
     if (readable && m_range.start <= m_range.end)
         m_levels = Read(m_position);
@@ -39,8 +54,8 @@ bool ChangeReader::Next() {
 
 uint32_t ChangeReader::Read(int64_t position) {
     uint8_t sample[kOvSampleBytes] = {};
-    m_next = m_context.liveUserData ? m_context.liveSampleAccess(m_context.liveUserData, position, sample)
-                                    : m_context.sampleAccess(position, sample);
+    m_next = m_live ? m_context.liveSampleAccess(m_context.liveUserData, position, sample)
+                    : m_context.sampleAccess(position, sample);
     // A live host answers with the position asked for while it has nothing newer; it gets one more try.
     if (m_next < 0 || m_next > position) {
         m_stalls = 0;
@@ -50,11 +65,8 @@ uint32_t ChangeReader::Read(int64_t position) {
     }
 
     uint32_t levels = 0;
-    for (size_t input = 0; input < m_channels.size(); ++input) {
-        const auto channel = uint32_t(m_channels[input]);
-        if (channel < 8 * kOvSampleBytes)
-            levels |= uint32_t(sample[channel / 8] >> channel % 8 & 1) << input;
-    }
+    for (const ByteLevels& each : m_bytes)
+        levels |= each.levels[sample[each.byte]];
     return levels;
 }
 

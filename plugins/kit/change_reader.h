@@ -1,7 +1,8 @@
 #pragma once
 
+#include <array>
 #include <atomic>
-#include <span>
+#include <vector>
 
 #include "common/decode/plugin_interface.h"
 
@@ -39,16 +40,25 @@ public:
     bool Stopped() const { return StopRequested(m_context); }
 
     int64_t Position() const { return m_position; }
-    /// Input k in bit k. An input on a channel that does not exist is low.
+    /// Input k in bit k, for the first `kMostInputs` inputs. An input on a channel that does not exist is low.
     uint32_t Levels() const { return m_levels; }
     bool Level(int input) const { return (m_levels >> input & 1) != 0; }
+
+    static constexpr int kMostInputs = 32;
 
 private:
     uint32_t Read(int64_t position);
     void ShowProgress();
 
     _PLUGINCFG& m_context;
-    std::span<const int32_t> m_channels;
+    /// The inputs' levels for each value of a byte of the host's record that holds any of them, made once: the host
+    /// answers every change, and decoders mostly read one or two bytes.
+    struct ByteLevels {
+        size_t byte;
+        std::array<uint32_t, 256> levels;
+    };
+    std::vector<ByteLevels> m_bytes;
+    bool m_live;
     SampleRange m_range;
     int m_progressShare;
     int64_t m_nextProgressAt = 0;

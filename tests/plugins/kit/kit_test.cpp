@@ -232,6 +232,48 @@ TEST(ChangeReader, ShowsItsShareOfTheWalkToAPerCent) {
     EXPECT_EQ(changes, 1428);
 }
 
+/// A record of 16 bytes that differs at every one of positions 0 to 200, from which it asks for the next one.
+void RecordAt(int64_t position, uint8_t* out) {
+    for (int byte = 0; byte < kOvSampleBytes; ++byte)
+        out[byte] = uint8_t(position * 37 + byte * 101 + position * position * byte);
+}
+
+int64_t EveryPosition(void*, int64_t position, uint8_t* out) {
+    RecordAt(position, out);
+    return position >= 200 ? -1 : position + 1;
+}
+
+// Input k is the bit of its channel in the host's record, wherever the channels lie and in whatever order.
+TEST(ChangeReader, GivesEachInputTheBitOfItsChannel) {
+    const std::vector<std::vector<int32_t>> maps = {
+        {0, 1, 2, 3}, {3, 2, 1, 0}, {7, 8, 15, 16, 63, 64}, {127, 64, 3, 9, 100, 5, 5}, {-1, 128, 6}};
+    for (const std::vector<int32_t>& map : maps) {
+        uint32_t stop = 0;
+        _PLUGINCFG context{.liveSampleAccess = EveryPosition, .lastSample = 200, .liveUserData = &stop};
+        std::ranges::copy(map, context.channelMap);
+        const auto expected = [&](int64_t position) {
+            uint8_t record[kOvSampleBytes];
+            RecordAt(position, record);
+            uint32_t levels = 0;
+            for (size_t input = 0; input < map.size(); ++input) {
+                const int32_t channel = map[input];
+                if (channel >= 0 && channel < 8 * kOvSampleBytes)
+                    levels |= uint32_t(record[channel / 8] >> channel % 8 & 1) << input;
+            }
+            return levels;
+        };
+        ChangeReader reader(context, int(map.size()));
+        EXPECT_EQ(reader.Levels(), expected(0));
+        int steps = 0;
+        while (reader.Next()) {
+            ++steps;
+            ASSERT_EQ(reader.Levels(), expected(reader.Position()))
+                << map.size() << " inputs, at " << reader.Position();
+        }
+        EXPECT_GT(steps, map.size() > 3 ? 50 : 20) << map.size() << " inputs";
+    }
+}
+
 TEST(ChangeReader, ReportsOnlyItsInputsAndGetsPastAStalledHost) {
     uint32_t stop = 0;
     _PLUGINCFG context{.liveSampleAccess = LiveSamples,
