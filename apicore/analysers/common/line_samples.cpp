@@ -215,6 +215,19 @@ uint64_t BitsOfBytes(SignedByteLanes reached) {
 #endif
 }
 
+/// Bit i of the result set where lane i of a compare of sixteen bytes of codes holds.
+template <typename Code>
+uint64_t BitsOfLanes(MaskOf<Code> holds) {
+    if constexpr (sizeof(Code) == 1) {
+        return BitsOfBytes(holds);
+    } else {
+        const FlagLanes narrowed = __builtin_convertvector(holds, FlagLanes);
+        uint64_t flags;
+        std::memcpy(&flags, &narrowed, sizeof flags);
+        return TopBitsOf(flags);
+    }
+}
+
 /// Of a whole block, bit i set where the code of sample i is at `level` or above it (`above`), or at `level` or below
 /// it. Sixteen bytes of codes are compared at once.
 template <typename Code>
@@ -235,32 +248,28 @@ uint64_t ReachedBits(const Code* block, bool above, int level) {
     for (int i = 0; i < kBlockSamples; i += kLanes) {
         Lanes lanes;
         std::memcpy(&lanes, block + i, sizeof lanes);
-        const MaskOf<Code> reached = above ? lanes >= levelCode : lanes <= levelCode;
-        if constexpr (sizeof(Code) == 1) {
-            bits |= BitsOfBytes(reached) << i;
-        } else {
-            const FlagLanes narrowed = __builtin_convertvector(reached, FlagLanes);
-            uint64_t flags;
-            std::memcpy(&flags, &narrowed, sizeof flags);
-            bits |= TopBitsOf(flags) << i;
-        }
+        bits |= BitsOfLanes<Code>(above ? lanes >= levelCode : lanes <= levelCode) << i;
     }
     return bits;
 }
 
-/// The first flagged sample of a block from `from` on, or `kBlockSamples`; eight flags are looked at at once.
-size_t NextFlag(const uint8_t* flags, size_t from) {
-    static_assert(std::endian::native == std::endian::little, "the first flag of a word is its lowest byte");
-    constexpr size_t kWord = sizeof(uint64_t);
-    for (size_t word = from / kWord * kWord; word < kBlockSamples; word += kWord) {
-        uint64_t bits;
-        std::memcpy(&bits, flags + word, kWord);
-        bits &= word < from ? ~uint64_t{0} << (from - word) * 8 : ~uint64_t{0};
-        if (bits != 0) {
-            return word + static_cast<size_t>(std::countr_zero(bits)) / 8;
-        }
+/// Of a whole block, bit i set where the code of sample i differs from the one before it, `before` for the first.
+template <typename Code>
+uint64_t ChangedBits(const Code* block, Code before) {
+    using Lanes = LanesOf<Code>;
+    constexpr int kLanes = sizeof(Lanes) / sizeof(Code);
+    Code behind[kBlockSamples];
+    behind[0] = before;
+    std::memcpy(behind + 1, block, (kBlockSamples - 1) * sizeof(Code));
+    uint64_t same = 0;
+    for (int i = 0; i < kBlockSamples; i += kLanes) {
+        Lanes lanes;
+        Lanes lanesBehind;
+        std::memcpy(&lanes, block + i, sizeof lanes);
+        std::memcpy(&lanesBehind, behind + i, sizeof lanesBehind);
+        same |= BitsOfLanes<Code>(lanes == lanesBehind) << i;
     }
-    return kBlockSamples;
+    return ~same;
 }
 
 }  // namespace
@@ -572,6 +581,37 @@ void LineSamples::Scan(std::span<const Hysteresis> bands, std::span<LineEdges* c
             follower.edges->samples.push_back(0);
         }
     }
+    // A byte's codes tell what a change passes from tables of each code's sides of the levels and the bands.
+    struct ByteSides {
+        std::array<uint64_t, 256> reached;     ///< bit k: at or above the rise of level k
+        std::array<uint64_t, 256> beyondFall;  ///< bit k: above the fall of level k
+        std::array<uint8_t, 256> bandSides;    ///< bit `sideBit(band, high)`: at or beyond that side of the band
+    };
+    const auto sideBit = [](size_t band, bool high) { return 2 * band + (high ? 1 : 0); };
+    constexpr size_t kMostTabledLevels = 64;
+    std::optional<ByteSides> sides;
+    if (m_byteCodes && codes.size() <= kMostTabledLevels) {
+        // Each table holds, for a code, the bits of the one below it and those whose bound is that code.
+        sides.emplace();
+        const auto mark = [](std::array<uint64_t, 256>& table, int from, uint64_t bit) {
+            table[static_cast<size_t>(std::clamp(from, 0, 255))] |= from <= 255 ? bit : 0;
+        };
+        for (size_t level = 0; level < codes.size(); ++level) {
+            mark(sides->reached, codes[level].rise, uint64_t{1} << level);
+            mark(sides->beyondFall, codes[level].fall + 1, uint64_t{1} << level);
+        }
+        for (size_t code = 1; code < 256; ++code) {
+            sides->reached[code] |= sides->reached[code - 1];
+            sides->beyondFall[code] |= sides->beyondFall[code - 1];
+        }
+        for (size_t band = 0; band < bandCount; ++band) {
+            for (int code = 0; code < 256; ++code) {
+                sides->bandSides[static_cast<size_t>(code)] |=
+                    static_cast<uint8_t>((code <= followers[band].lowCode ? 1 : 0) << sideBit(band, false) |
+                                         (code >= followers[band].highCode ? 1 : 0) << sideBit(band, true));
+            }
+        }
+    }
     ForEachCodeChunk({1, Count()}, [&](int64_t first, auto chunk) {
         int32_t previous = before;
         for (size_t block = 0; block < chunk.size(); block += kBlockSamples) {
@@ -596,37 +636,55 @@ void LineSamples::Scan(std::span<const Hysteresis> bands, std::span<LineEdges* c
             // the line would now wait for the other side of the band. Of a whole block only the samples that change
             // are looked at.
             using Code = typename decltype(chunk)::value_type;
-            uint8_t changes[kBlockSamples];
-            const bool whole = end - block == kBlockSamples;
-            if (whole) {
-                Code behind[kBlockSamples];
-                behind[0] = static_cast<Code>(previous);
-                std::memcpy(behind + 1, &chunk[block], (kBlockSamples - 1) * sizeof(Code));
-                for (size_t i = 0; i < kBlockSamples; ++i) {
-                    changes[i] = chunk[block + i] != behind[i] ? 0xFF : 0;
-                }
-            }
-            for (size_t i = whole ? block + NextFlag(changes, 0) : block; i < end;
-                 i = whole ? block + NextFlag(changes, i - block + 1) : i + 1) {
+            for (uint64_t looked = end - block == kBlockSamples
+                                       ? ChangedBits(&chunk[block], static_cast<Code>(previous))
+                                       : ~uint64_t{0} >> (kBlockSamples - (end - block));
+                 looked != 0; looked &= looked - 1) {
+                const size_t i = block + static_cast<size_t>(std::countr_zero(looked));
                 const int32_t now = chunk[i];
                 if (now == previous) {
                     continue;
                 }
                 const int64_t sample = first + static_cast<int64_t>(i);
+                const auto cross = [&, from = Millivolts(previous), to = Millivolts(now)](size_t level, bool rises) {
+                    crossings.push_back({static_cast<double>(sample - 1) + (levelsMv[level] - from) / (to - from),
+                                         static_cast<int>(level), rises ? Edge::Rising : Edge::Falling});
+                };
+                const auto complete = [&](Follower& follower) {
+                    follower.high = !follower.high;
+                    follower.edges->samples.push_back(sample);
+                };
+                if constexpr (sizeof(Code) == 1) {
+                    if (sides) {
+                        const auto at = static_cast<size_t>(now);
+                        const auto was = static_cast<size_t>(previous);
+                        uint64_t passed = crosses ? (sides->reached[at] & ~sides->reached[was]) |
+                                                        (sides->beyondFall[was] & ~sides->beyondFall[at])
+                                                  : 0;
+                        for (; passed != 0; passed &= passed - 1) {
+                            const auto level = static_cast<size_t>(std::countr_zero(passed));
+                            cross(level, (sides->reached[at] >> level & 1) != 0);
+                        }
+                        for (size_t band = 0; band < bandCount; ++band) {
+                            Follower& follower = followers[band];
+                            if (completes[band] && (sides->bandSides[at] >> sideBit(band, !follower.high) & 1) != 0) {
+                                complete(follower);
+                            }
+                        }
+                        previous = now;
+                        continue;
+                    }
+                }
                 for (size_t level = 0; crosses && level < codes.size(); ++level) {
                     const bool rises = previous < codes[level].rise && codes[level].rise <= now;
                     if (rises || (previous > codes[level].fall && codes[level].fall >= now)) {
-                        const double from = Millivolts(previous);
-                        const double to = Millivolts(now);
-                        crossings.push_back({static_cast<double>(sample - 1) + (levelsMv[level] - from) / (to - from),
-                                             static_cast<int>(level), rises ? Edge::Rising : Edge::Falling});
+                        cross(level, rises);
                     }
                 }
                 for (size_t band = 0; band < bandCount; ++band) {
                     Follower& follower = followers[band];
                     if (completes[band] && (follower.high ? now <= follower.lowCode : now >= follower.highCode)) {
-                        follower.high = !follower.high;
-                        follower.edges->samples.push_back(sample);
+                        complete(follower);
                     }
                 }
                 previous = now;

@@ -403,7 +403,8 @@ TEST(LatchEveryCrossing, OnePassGivesTheEdgesOfTheBandAndEachCrossingOfEachLevel
         const WAVE_DATA frame = FrameBuilder(std::ssize(scaled), 250'000'000).Bits(bits).Codes(0, scaled).Build();
         const ev::LineSamples line(frame, 0);
         const auto mv = [&](int64_t sample) { return line.MillivoltsAt(sample); };
-        const std::vector<int32_t> levels = {static_cast<int32_t>(mv(3)), -300, 0, 300};
+        // Two levels lie beyond every code, which no sample passes.
+        const std::vector<int32_t> levels = {static_cast<int32_t>(mv(3)), -300, 0, 300, -1'000'000, 1'000'000};
 
         std::vector<ev::LevelCrossing> expectedCrossings;
         for (int64_t sample = 1; sample < line.Count(); ++sample) {
