@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <utility>
 
 namespace ev {
 namespace {
@@ -27,6 +29,46 @@ size_t StretchCount(int64_t samples, const WorkPool& pool) {
 /// Samples of each line that are searched in turn within a stretch: the lines of a frame mostly share its buffers,
 /// whose bytes are then read from memory once for all lines, and from the cache for the others.
 constexpr int64_t kTurnSamples = 16384;
+
+/// Frames of up to this many samples have their change list built from flags by sample, in one pass in the order of
+/// the samples: a short frame costs less so than by a merge of the lines' edges.
+constexpr int64_t kMostFlaggedSamples = int64_t{1} << 20;
+
+/// The entries of a short frame into `list`: one at the first sample and at each sample at which a line has an edge.
+void ListFlaggedChanges(std::span<const LineEdges> edges, std::span<const int> channels, uint16_t first,
+                        int64_t sampleCount, int64_t psPerSample, DigitiserRoom& room, WFM_LIST& list) {
+    if (sampleCount <= 0) {
+        return;
+    }
+    constexpr size_t kWordSamples = 64;
+    const auto samples = static_cast<size_t>(sampleCount);
+    const size_t words = (samples + kWordSamples - 1) / kWordSamples;
+    // Both are all 0 between frames: each word and each sample's bits are cleared as they are read.
+    std::vector<uint64_t>& edgeAt = room.edgeAt;
+    std::vector<uint16_t>& turned = room.turned;
+    edgeAt.resize(std::max(edgeAt.size(), words));
+    turned.resize(std::max(turned.size(), samples));
+    for (size_t line = 0; line < edges.size(); ++line) {
+        const auto bit = static_cast<uint16_t>(1 << channels[line]);
+        for (const int64_t sample : edges[line].samples) {
+            if (sample >= sampleCount) {
+                break;
+            }
+            const auto at = static_cast<size_t>(sample);
+            edgeAt[at / kWordSamples] |= uint64_t{1} << at % kWordSamples;
+            turned[at] ^= bit;
+        }
+    }
+    edgeAt[0] |= 1;
+    uint16_t word = first;
+    for (size_t each = 0; each < words; ++each) {
+        for (uint64_t flags = std::exchange(edgeAt[each], 0); flags != 0; flags &= flags - 1) {
+            const size_t sample = each * kWordSamples + static_cast<size_t>(std::countr_zero(flags));
+            word ^= std::exchange(turned[sample], 0);
+            list.Append(static_cast<uint64_t>(static_cast<int64_t>(sample) * psPerSample), word);
+        }
+    }
+}
 
 }  // namespace
 
@@ -143,6 +185,12 @@ std::unique_ptr<WFM_LIST> BuildChangeList(std::span<const LineEdges> edges, std:
     for (size_t line = 0; line < edges.size(); ++line) {
         first |= edges[line].startsHigh << channels[line];
         edgeCount += edges[line].samples.size();
+    }
+    if (sampleCount <= kMostFlaggedSamples) {
+        auto list = std::make_unique<WFM_LIST>();
+        ListFlaggedChanges(edges, channels, first, sampleCount, psPerSample, room, *list);
+        list->Close(sampleCount, psPerSample);
+        return list;
     }
     const size_t stretches =
         edgeCount < kLeastParallelEdges || sampleCount < 2 ? 1 : 2 * static_cast<size_t>(pool.Width());

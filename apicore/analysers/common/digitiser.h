@@ -18,6 +18,10 @@ struct DigitiserRoom {
         std::vector<uint16_t> words;
     };
     std::vector<Entries> entries;  ///< of the change list, by stretch
+    /// Of a short frame's change list, all 0 between frames: bit s of the words is set where a line has an edge at
+    /// sample s, whose bits its edges turn.
+    std::vector<uint64_t> edgeAt;
+    std::vector<uint16_t> turned;
 };
 
 /// Whether lines of this many samples are worth the threads of a pool: a short frame costs less than waking them.

@@ -128,20 +128,23 @@ TEST(Digitiser, TheChangeListHoldsTheWordsOfTheSamples) {
         }
     }
     constexpr int64_t kPsPerSample = 2000;
-    WFM_LIST expected;
-    expected.AppendSamples(0, words, kPsPerSample);
-    expected.Close(kSamples, kPsPerSample);
-
     ev::DigitiserRoom room;
-    for (const int threads : {0, 3, 7}) {
-        ev::WorkPool pool(threads);
-        const auto list = ev::BuildChangeList(edges, channels, kSamples, kPsPerSample, pool, room);
-        ASSERT_EQ(list->Count(), expected.Count()) << threads << " threads";
-        for (size_t entry = 0; entry < expected.Count(); ++entry) {
-            ASSERT_EQ(list->TimeAt(entry), expected.TimeAt(entry)) << threads << " threads, entry " << entry;
-            ASSERT_EQ(list->WordAt(entry), expected.WordAt(entry)) << threads << " threads, entry " << entry;
+    // A long frame's list is built in stretches, a short one's from flags by sample, which the room keeps cleared from
+    // frame to frame: the short frame is built twice, after the long one.
+    for (const int64_t samples : {kSamples, int64_t{200'000}, int64_t{200'000}}) {
+        WFM_LIST expected;
+        expected.AppendSamples(0, std::span(words).first(static_cast<size_t>(samples)), kPsPerSample);
+        expected.Close(samples, kPsPerSample);
+        for (const int threads : {0, 3, 7}) {
+            ev::WorkPool pool(threads);
+            const auto list = ev::BuildChangeList(edges, channels, samples, kPsPerSample, pool, room);
+            ASSERT_EQ(list->Count(), expected.Count()) << samples << " samples, " << threads << " threads";
+            for (size_t entry = 0; entry < expected.Count(); ++entry) {
+                ASSERT_EQ(list->TimeAt(entry), expected.TimeAt(entry)) << samples << " samples, entry " << entry;
+                ASSERT_EQ(list->WordAt(entry), expected.WordAt(entry)) << samples << " samples, entry " << entry;
+            }
+            EXPECT_EQ(list->LastTime(), static_cast<uint64_t>(samples * kPsPerSample));
         }
-        EXPECT_EQ(list->LastTime(), uint64_t{kSamples * kPsPerSample});
     }
 }
 
@@ -150,8 +153,9 @@ TEST(Digitiser, TheChangeListHoldsTheWordsOfTheSamples) {
 TEST(Digitiser, LinesAtOneInputGiveTheSameListOnThreads) {
     const std::vector<ev::LineEdges> edges = {{.startsHigh = true, .samples = {0, 10, 200'000, 700'000, 700'001}},
                                               {.startsHigh = false, .samples = {10, 300'000, 700'000}}};
+    constexpr int64_t kLongFrame = 2'000'000;
     std::vector<int64_t> many;
-    for (int64_t sample = 5; sample < 1'000'000; sample += 7) {
+    for (int64_t sample = 5; sample < kLongFrame; sample += 7) {
         many.push_back(sample);
     }
     std::vector<ev::LineEdges> busy = edges;
@@ -160,17 +164,22 @@ TEST(Digitiser, LinesAtOneInputGiveTheSameListOnThreads) {
     ev::DigitiserRoom room;
     ev::WorkPool alone(0);
     ev::WorkPool threads(5);
-    const auto one = ev::BuildChangeList(busy, channels, 1'000'000, 4000, alone, room);
-    const auto several = ev::BuildChangeList(busy, channels, 1'000'000, 4000, threads, room);
+    const auto one = ev::BuildChangeList(busy, channels, kLongFrame, 4000, alone, room);
+    const auto several = ev::BuildChangeList(busy, channels, kLongFrame, 4000, threads, room);
     ASSERT_EQ(one->Count(), several->Count());
     for (size_t entry = 0; entry < one->Count(); ++entry) {
         ASSERT_EQ(one->TimeAt(entry), several->TimeAt(entry)) << entry;
         ASSERT_EQ(one->WordAt(entry), several->WordAt(entry)) << entry;
     }
-    // At sample 10 both lines turn bit 3: the word is as before, and there is still an entry.
-    const size_t at10 = one->IndexAt(10 * 4000);
-    EXPECT_EQ(one->TimeAt(at10), 10u * 4000);
-    EXPECT_EQ(one->WordAt(at10) & 8, one->WordAt(at10 - 1) & 8);
+    // At sample 10 both lines turn bit 3: the word is as before, and there is still an entry, in a long frame as in a
+    // short one.
+    const auto shortFrame = ev::BuildChangeList(busy, channels, 1000, 4000, alone, room);
+    for (const WFM_LIST* list : {one.get(), shortFrame.get()}) {
+        const size_t at10 = list->IndexAt(10 * 4000);
+        EXPECT_EQ(list->TimeAt(at10), 10u * 4000);
+        EXPECT_EQ(list->WordAt(at10) & 8, list->WordAt(at10 - 1) & 8);
+        EXPECT_EQ(list->WordAt(at10 - 1), one->WordAt(at10 - 1));
+    }
 }
 
 }  // namespace
