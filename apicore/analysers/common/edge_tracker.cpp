@@ -372,19 +372,28 @@ void EdgeTracker::TakeEdge(Line& line) {
 }
 
 void EdgeTracker::TakeCrossings(Line& line) {
-    // A crossing lies between its sample and the one before.
-    for (; line.nextCrossing < line.crossings.size() &&
-           line.crossings[line.nextCrossing].sample <= static_cast<double>(m_sample);
-         ++line.nextCrossing) {
-        const LevelCrossing& crossing = line.crossings[line.nextCrossing];
-        const int32_t level = m_latchedLevel[static_cast<size_t>(crossing.level)];
+    // In locals: the latches' writes might otherwise change the lists or the line's place in its list, which would be
+    // read again after each of them.
+    const std::span<const LevelCrossing> crossings = line.crossings;
+    const double sample = static_cast<double>(m_sample);
+    size_t next = line.nextCrossing;
+    // A crossing lies between its sample and the one before. Most lines have none at most edges.
+    if (next >= crossings.size() || crossings[next].sample > sample) {
+        return;
+    }
+    const std::span<const int32_t> latchedLevel = m_latchedLevel;
+    const std::span<std::array<Latch, 2>> latches = line.latches;
+    for (; next < crossings.size() && crossings[next].sample <= sample; ++next) {
+        const LevelCrossing& crossing = crossings[next];
+        const int32_t level = latchedLevel[static_cast<size_t>(crossing.level)];
         if (level < 0) {
             continue;
         }
-        Latch& latch = line.latches[static_cast<size_t>(level)][static_cast<size_t>(crossing.edge)];
+        Latch& latch = latches[static_cast<size_t>(level)][static_cast<size_t>(crossing.edge)];
         latch.previous = latch.latest;
         latch.latest = crossing.sample;
     }
+    line.nextCrossing = next;
 }
 
 const EdgeTracker::Line& EdgeTracker::FindOther(int channel) const {

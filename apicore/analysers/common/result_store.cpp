@@ -24,6 +24,24 @@ AcquiredValues& AcquisitionIn(std::map<int, AcquiredValues>& acquisitions, int a
     return acquisitions.try_emplace(acquisitions.end(), acquisition)->second;
 }
 
+/// The acquisition's values, or the end. Each frame asks this of every slot, mostly for the newest acquisition or the
+/// one before, which are found at the end without a search: in a long run the acquisitions are many, and most of them
+/// long out of the caches.
+template <typename Acquisitions>
+auto FindAcquisition(Acquisitions& acquisitions, int acquisition) {
+    if (acquisitions.empty()) {
+        return acquisitions.end();
+    }
+    const auto last = std::prev(acquisitions.end());
+    if (last->first <= acquisition) {
+        return last->first == acquisition ? last : acquisitions.end();
+    }
+    if (last != acquisitions.begin() && std::prev(last)->first == acquisition) {
+        return std::prev(last);
+    }
+    return acquisitions.find(acquisition);
+}
+
 }  // namespace
 
 void ValueSums::Add(const ValueSums& other) {
@@ -194,7 +212,10 @@ void ResultStore::AddTo(ItemRef item, int acquisition, Records&& records, std::s
     gathered.highestValue = values.highestValue;
     gathered.failedRecords = values.failedRecords;
     gathered.failsTest = values.failsTest;
-    const auto gather = [&](std::span<EVAcqRecord> added) {
+    const bool countsAll = m_rules.countsRecordsWithoutPacket;
+    // With what an item's records sum known to the compiler, which leaves out of each record's sum what the item
+    // does not have.
+    const auto gatherFor = [&](std::span<EVAcqRecord> added, auto itemSpansLevels) {
         // Summed in locals: through the lambda's reference the copy might be among the records that it writes, and
         // would go to memory and back with every record.
         ValueSums sums = gathered.sums;
@@ -210,8 +231,8 @@ void ResultStore::AddTo(ItemRef item, int acquisition, Records&& records, std::s
             highestValue = std::max(highestValue, record.value);
             failedRecords += record.pass != 0 ? 0 : 1;
             failsTest = failsTest || (record.packetIndex >= 0 && !record.pass);
-            if (m_rules.Counts(record)) {
-                sums.Add(record, spansLevels);
+            if (countsAll || record.packetIndex >= 0) {
+                sums.Add(record, decltype(itemSpansLevels)::value);
             }
         }
         gathered.sums = sums;
@@ -220,6 +241,9 @@ void ResultStore::AddTo(ItemRef item, int acquisition, Records&& records, std::s
         gathered.highestValue = highestValue;
         gathered.failedRecords = failedRecords;
         gathered.failsTest = failsTest;
+    };
+    const auto gather = [&](std::span<EVAcqRecord> added) {
+        spansLevels ? gatherFor(added, std::true_type()) : gatherFor(added, std::false_type());
     };
     gather(records);
     // Held as they are, where they are.
@@ -249,7 +273,9 @@ bool ResultStore::Settle(int acquisition) const {
 }
 
 bool ResultStore::HasRecords(int acquisition) const {
-    return std::ranges::any_of(m_slots, [&](const ItemSlot& slot) { return slot.acquisitions.contains(acquisition); });
+    return std::ranges::any_of(m_slots, [&](const ItemSlot& slot) {
+        return FindAcquisition(slot.acquisitions, acquisition) != slot.acquisitions.end();
+    });
 }
 
 bool ResultStore::Hold(int acquisition) {
@@ -266,12 +292,12 @@ bool ResultStore::Hold(int acquisition) {
     std::optional<FrameRecords> read = m_files->ReadAll(acquisition, GroupCount());
     bool whole = read.has_value();
     for (size_t slot = 0; slot < m_slots.size() && whole; ++slot) {
-        const auto found = m_slots[slot].acquisitions.find(acquisition);
+        const auto found = FindAcquisition(m_slots[slot].acquisitions, acquisition);
         whole = found == m_slots[slot].acquisitions.end() ||
                 read->Of(ItemRef::OfSlot(static_cast<int>(slot))).size() == found->second.count;
     }
     for (size_t slot = 0; slot < m_slots.size(); ++slot) {
-        const auto found = m_slots[slot].acquisitions.find(acquisition);
+        const auto found = FindAcquisition(m_slots[slot].acquisitions, acquisition);
         if (found == m_slots[slot].acquisitions.end()) {
             continue;
         }
@@ -288,7 +314,7 @@ bool ResultStore::Hold(int acquisition) {
 
 void ResultStore::LetGo(int acquisition) {
     for (size_t slot = 0; slot < m_slots.size(); ++slot) {
-        const auto found = m_slots[slot].acquisitions.find(acquisition);
+        const auto found = FindAcquisition(m_slots[slot].acquisitions, acquisition);
         if (found == m_slots[slot].acquisitions.end()) {
             continue;
         }
@@ -470,7 +496,7 @@ SlotRecords ResultStore::SlotRecordsOf(int acquisition) const {
     SlotRecords bySlot(m_slots.size());
     for (size_t slot = 0; slot < m_slots.size(); ++slot) {
         const auto& acquisitions = m_slots[slot].acquisitions;
-        if (const auto found = acquisitions.find(acquisition); found != acquisitions.end()) {
+        if (const auto found = FindAcquisition(acquisitions, acquisition); found != acquisitions.end()) {
             const HeldRecords& held = found->second.records;
             for (size_t piece = 0; piece < held.PieceCount(); ++piece) {
                 bySlot.Add(slot, held.Piece(piece));

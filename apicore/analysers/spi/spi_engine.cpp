@@ -25,9 +25,13 @@ SpiEngine::SpiEngine(const EngineInput& input, const Lines& lines)
       // A single item is no transfer.
       m_hasTraffic(input.items.codes.size() > 1),
       m_frameLevelMv(LevelsOf(input.definitions).empty() ? 0 : LevelsOf(input.definitions).front()),
+      m_csLine(lines.cs ? m_tracker.LineOf(*lines.cs) : std::nullopt),
       m_inFrame(!lines.cs),
       m_frame(lines.cs ? -1 : 0),
       m_endingAt(input.channels.size()) {
+    for (size_t line = 0; line < std::min(input.channels.size(), kMostLines); ++line) {
+        m_trackerLines[line] = m_tracker.LineOf(input.channels[line]);
+    }
     for (const EVTestItem& definition : input.definitions) {
         const auto line = std::ranges::find(input.channels, definition.end.channel) - input.channels.begin();
         const std::optional<Kind> kind = KindOf(definition);
@@ -65,7 +69,7 @@ void SpiEngine::OnEdges() {
     const size_t lineCount = std::min(m_input.channels.size(), kMostLines);
     for (size_t line = 0; line < lineCount; ++line) {
         const int channel = m_input.channels[line];
-        edges[line] = m_tracker.EdgeOf(channel);
+        edges[line] = EdgeOfLine(m_trackerLines[line]);
         m_edgesInFrame[static_cast<size_t>(channel)] += edges[line] ? 1 : 0;
     }
     // In the order of the table, as the definitions of one end are.
@@ -83,7 +87,7 @@ void SpiEngine::FollowFrames() {
     if (!m_lines.cs) {
         return;
     }
-    const std::optional<Edge> edge = m_tracker.EdgeOf(*m_lines.cs);
+    const std::optional<Edge> edge = EdgeOfLine(m_csLine);
     if (!edge) {
         return;
     }

@@ -57,6 +57,11 @@ private:
     void MeasureSameLine(const Ending& ending);
     void MeasureTwoLines(const Ending& ending);
     void MeasureLevel(const Ending& ending);
+    /// Of a line that the tracker follows, as `EdgeTracker::EdgeOf` gives it of the line's channel; none of one that it
+    /// does not follow.
+    std::optional<Edge> EdgeOfLine(std::optional<size_t> trackerLine) const {
+        return trackerLine ? m_tracker.EdgeOfLine(*trackerLine) : std::nullopt;
+    }
     /// Not before the frame began.
     bool InFrame(std::optional<double> crossing) const { return crossing && *crossing >= m_frameStart; }
 
@@ -65,6 +70,10 @@ private:
     const Lines m_lines;
     const bool m_hasTraffic;
     const int32_t m_frameLevelMv;
+    /// The places among the tracker's lines of the chip select and of each line, found once: the edges of every line
+    /// are asked for at every edge.
+    const std::optional<size_t> m_csLine;
+    std::array<std::optional<size_t>, kMostLines> m_trackerLines{};
     bool m_inFrame;
     int m_frame;
     double m_frameStart = 0;  ///< fractional samples
