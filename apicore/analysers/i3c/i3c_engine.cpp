@@ -85,6 +85,20 @@ I3cEngine::I3cEngine(const EngineInput& input, const I3cEngineOptions& options)
         m_latest.push_back(&m_tracker.LatestCrossing(point));
         m_previous.push_back(&m_tracker.PreviousCrossing(point));
     }
+    int64_t itemStart = 0;
+    for (size_t word = 0; word < m_words.states.size(); ++word) {
+        if (m_words.states[word].item) {
+            itemStart = input.items.positions[word];
+        }
+        m_itemStarts.push_back(itemStart);
+    }
+    const auto lineOf = [&](int channel) { return m_tracker.LineOf(channel).value_or(kNoLine); };
+    m_sclLine = lineOf(m_scl);
+    m_endWatches.resize(m_index->byEnd.size());
+    for (size_t entry = 0; entry < m_endWatches.size(); ++entry) {
+        m_endWatches[entry].end = &m_index->byEnd[entry];
+        m_endWatches[entry].line = lineOf(m_index->byEnd[entry].end.channel);
+    }
 }
 
 I3cDefinitionIndex::I3cDefinitionIndex(std::span<const EVTestItem> definitions, int sda)
@@ -276,15 +290,16 @@ void I3cEngine::OnEdges() {
     CloseSymbolBefore(sample);
     // The edges that open an item are its own, also where the tracker begins it a sample later for sharing its
     // position with its field's context.
-    if (const int64_t start = ItemStart(sample); start != m_itemSample) {
+    const size_t lastWord = LastWordAt(sample);
+    if (const int64_t start = ItemStart(lastWord); start != m_itemSample) {
         m_itemSample = start;
         m_itemEdges = {};
     }
-    if (const int64_t start = SegmentStart(sample); start != m_segmentSample) {
+    if (const int64_t start = SegmentStart(sample, lastWord); start != m_segmentSample) {
         m_segmentSample = start;
         m_segmentEdges = {};
     }
-    if (const auto clock = m_tracker.EdgeOf(m_scl)) {
+    if (const auto clock = EdgeOfLine(m_sclLine)) {
         ++m_addressEdges;
         ++m_itemEdges[static_cast<size_t>(*clock)];
         ++m_segmentEdges[static_cast<size_t>(*clock)];
@@ -295,12 +310,13 @@ void I3cEngine::OnEdges() {
     TakeSymbolEdges();
     // Only the definitions of the bus's state can pass, and the sequences.
     const auto state = static_cast<size_t>((sample == m_changeSample ? m_ended : m_current).state);
-    for (const I3cDefinitionIndex::EndEdge& each : m_index->byEnd) {
-        if (m_tracker.EdgeOf(each.end.channel) == each.end.edge) {
+    for (EndWatch& watch : m_endWatches) {
+        const I3cDefinitionIndex::EndEdge& each = *watch.end;
+        if (EdgeOfLine(watch.line) == each.end.edge) {
             if (state < each.byState.size()) {
-                Measure(each.byState[state], true);
+                Measure(each.byState[state], true, watch.passing[state]);
             }
-            Measure(each.sequences, false);
+            Measure(each.sequences, false, watch.passing.back());
         }
     }
 }
@@ -309,7 +325,7 @@ void I3cEngine::Finish() {
     CloseSymbolBefore(m_tracker.Sample() + 1);
 }
 
-void I3cEngine::Measure(std::span<const Indexed> definitions, bool ofState) {
+void I3cEngine::Measure(std::span<const Indexed> definitions, bool ofState, Passing& passing) {
     if (definitions.empty()) {
         return;
     }
@@ -318,14 +334,25 @@ void I3cEngine::Measure(std::span<const Indexed> definitions, bool ofState) {
     const I3cBusState& bus = atChange ? m_ended : m_current;
     // A rise or fall time at the first sample of a stretch is one of that stretch.
     const std::array<uint32_t, 2> segments{bus.SegmentAt(sample, false), m_current.SegmentAt(sample, true)};
-    for (const Indexed& each : definitions) {
+    if (!passing.known || passing.segments != segments) {
+        passing.definitions.clear();
+        for (const Indexed& each : definitions) {
+            if (InSegment(each, segments[each.transition ? 1 : 0])) {
+                passing.definitions.push_back(&each);
+            }
+        }
+        passing.segments = segments;
+        passing.known = true;
+    }
+    for (const Indexed* const candidate : passing.definitions) {
+        const Indexed& each = *candidate;
         const EVTestItem& definition = *each.definition;
         const bool transition = each.transition;
         if (!ofState && !InState(definition)) {
             continue;
         }
         m_segment = segments[transition ? 1 : 0];
-        if (!InSegment(each, m_segment) || !ClockCountsAdmit(each, transition)) {
+        if (!ClockCountsAdmit(each, transition)) {
             continue;
         }
         const int row = each.row;
@@ -382,25 +409,17 @@ size_t I3cEngine::LastWordAt(int64_t sample) const {
     return word;
 }
 
-int64_t I3cEngine::ItemStart(int64_t sample) const {
-    if (m_words.states.empty()) {
-        return 0;
-    }
-    for (size_t word = LastWordAt(sample) + 1; word-- > 0;) {
-        if (m_words.states[word].item) {
-            return m_input.items.positions[word];
-        }
-    }
-    return 0;
+int64_t I3cEngine::ItemStart(size_t word) const {
+    return word < m_itemStarts.size() ? m_itemStarts[word] : 0;
 }
 
-int64_t I3cEngine::SegmentStart(int64_t sample) const {
+int64_t I3cEngine::SegmentStart(int64_t sample, size_t lastWord) const {
     // A window splits the stretch that holds its first rise, and ends with the fall after the R/W bit.
     int64_t start = m_itemSample;
     if (m_words.states.empty()) {
         return start;
     }
-    const I3cBusState& word = m_words.states[LastWordAt(sample)];
+    const I3cBusState& word = m_words.states[lastWord];
     for (const int64_t bound : {word.pushPullFirst, word.pushPullEnd}) {
         if (bound >= 0 && bound <= sample) {
             start = std::max(start, bound);
@@ -494,18 +513,20 @@ void I3cEngine::MeasureTiming(const Indexed& each) {
 }
 
 bool I3cEngine::OwnRuleHolds(int timingRow, const EVAcqRecord& record) const {
-    const double middle = (record.startSample + record.endSample) / 2;
-    const bool initial = m_initialFirst >= 0 && middle >= m_initialFirst && middle < m_initialEnd;
+    const auto initial = [&] {
+        const double middle = (record.startSample + record.endSample) / 2;
+        return m_initialFirst >= 0 && middle >= m_initialFirst && middle < m_initialEnd;
+    };
     switch (timingRow) {
     // Of a header driven push-pull, only the low before its first bit is one of open drain.
     case LowOpenDrain:
     case DigLowOpenDrain:
     case SetupOpenDrain: return !IsPushPullOnly(m_segment) || m_addressEdges < 2;
-    case HighInit: return initial;
+    case HighInit: return initial();
     case HighOpenDrainMixed:
     case DigHighOpenDrainMixed:
     case HighOpenDrain:
-    case DigHighOpenDrain: return !initial;
+    case DigHighOpenDrain: return !initial();
     case BusIdle: return HotJoinFollows();
     default: return true;
     }

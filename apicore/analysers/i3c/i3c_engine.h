@@ -108,15 +108,23 @@ private:
     void MarkDrives(std::span<uint32_t> stateWords) const;
     void StartItem(const I3cBusState& item);
     using Indexed = I3cDefinitionIndex::Indexed;
-    /// `ofState` for definitions of the bus's state alone, which need not be asked whether they are in it.
-    void Measure(std::span<const Indexed> definitions, bool ofState);
+    /// Those of a list of the index whose stretch of the bus can be the one at an edge. The bus keeps its stretch for
+    /// many edges, so each list keeps those of the last stretches that it was asked of.
+    struct Passing {
+        bool known = false;
+        std::array<uint32_t, 2> segments{};  ///< of an edge and of a rise or fall time
+        std::vector<const Indexed*> definitions;
+    };
+    /// `ofState` for definitions of the bus's state alone, which need not be asked whether they are in it; `passing`
+    /// is of the same list.
+    void Measure(std::span<const Indexed> definitions, bool ofState, Passing& passing);
     bool InState(const EVTestItem& definition) const;
     bool InSegment(const Indexed& definition, uint32_t segment) const;
     /// The latest word that begins at or before this sample, also one that the tracker has not begun yet.
     size_t LastWordAt(int64_t sample) const;
-    /// Where the item and the stretch that hold this sample began.
-    int64_t ItemStart(int64_t sample) const;
-    int64_t SegmentStart(int64_t sample) const;
+    /// Where the item and the stretch that hold this sample, whose latest word is `lastWord`, began.
+    int64_t ItemStart(size_t lastWord) const;
+    int64_t SegmentStart(int64_t sample, size_t lastWord) const;
     /// Whether the clock has moved within the item and the stretch far enough for the definition's start edge to lie
     /// in them.
     bool ClockCountsAdmit(const Indexed& definition, bool transition) const;
@@ -151,6 +159,22 @@ private:
     /// Where the tracker latches each of the index's points for the walk, the latest crossing and the one before.
     std::vector<const std::optional<double>*> m_latest;
     std::vector<const std::optional<double>*> m_previous;
+    /// Of the lines of the tracker, for a channel that it lacks.
+    static constexpr size_t kNoLine = SIZE_MAX;
+    size_t m_sclLine = kNoLine;
+    /// Each end edge of the index, with its line and what passes of each of its lists: one a state, then the
+    /// sequences.
+    struct EndWatch {
+        const I3cDefinitionIndex::EndEdge* end = nullptr;
+        size_t line = kNoLine;
+        std::array<Passing, I3cDefinitionIndex::kStates + 1> passing;
+    };
+    std::vector<EndWatch> m_endWatches;
+    /// Where the latest item at or before each word began; 0 before the first.
+    std::vector<int64_t> m_itemStarts;
+    std::optional<Edge> EdgeOfLine(size_t line) const {
+        return line != kNoLine ? m_tracker.EdgeOfLine(line) : std::nullopt;
+    }
     bool m_hasThresholds = false;
 
     I3cBusState m_current;
