@@ -102,7 +102,8 @@ I3cEngine::I3cEngine(const EngineInput& input, const I3cEngineOptions& options)
 }
 
 I3cDefinitionIndex::I3cDefinitionIndex(std::span<const EVTestItem> definitions, int sda)
-    : m_definitions(definitions), m_sda(sda), m_read(definitions.begin(), definitions.end()) {
+    : m_definitions(definitions), m_sda(sda) {
+    std::ranges::transform(definitions, std::back_inserter(m_read), &I3cDefinitionIndex::ShapeOf);
     const auto pointOf = [&](const CrossingPoint& point) {
         const auto same = [&](const CrossingPoint& each) {
             return each.channel == point.channel && each.edge == point.edge && each.levelMv == point.levelMv;
@@ -188,19 +189,25 @@ I3cDefinitionIndex::I3cDefinitionIndex(std::span<const EVTestItem> definitions, 
     }
 }
 
-auto I3cDefinitionIndex::ShapeOf(const EVTestItem& definition) {
-    const auto pointOf = [](const CrossingPoint& point) {
-        return std::tuple(point.channel, point.edge, point.levelMv);
-    };
-    return std::tuple(definition.ref.group, definition.ref.index, pointOf(definition.start), pointOf(definition.end),
-                      definition.stateCount, definition.states[0], definition.conditionMask);
+I3cDefinitionIndex::Shape I3cDefinitionIndex::ShapeOf(const EVTestItem& definition) {
+    const CrossingPoint& start = definition.start;
+    const CrossingPoint& end = definition.end;
+    return {definition.ref.group,
+            definition.ref.index,
+            definition.stateCount,
+            definition.states[0],
+            static_cast<int32_t>(definition.conditionMask),
+            start.channel,
+            static_cast<int32_t>(start.edge),
+            start.levelMv,
+            end.channel,
+            static_cast<int32_t>(end.edge),
+            end.levelMv};
 }
 
 bool I3cDefinitionIndex::Fits(std::span<const EVTestItem> definitions, int sda) const {
     return definitions.data() == m_definitions.data() && definitions.size() == m_definitions.size() && sda == m_sda &&
-           std::ranges::equal(
-               definitions, m_read, {}, [](const EVTestItem& each) { return ShapeOf(each); },
-               [](const EVTestItem& each) { return ShapeOf(each); });
+           std::ranges::equal(definitions, m_read, {}, &I3cDefinitionIndex::ShapeOf);
 }
 
 std::shared_ptr<const I3cDefinitionIndex> I3cDefinitionCache::IndexOf(std::span<const EVTestItem> definitions,

@@ -65,12 +65,14 @@ public:
     std::vector<const EVTestItem*> eyeItems;
 
 private:
-    /// What it read of a definition.
-    static auto ShapeOf(const EVTestItem& definition);
+    /// What it read of a definition: its item, its first state and their count, its conditions, and its start and end
+    /// points.
+    using Shape = std::array<int32_t, 11>;
+    static Shape ShapeOf(const EVTestItem& definition);
 
     std::span<const EVTestItem> m_definitions;
     int m_sda;
-    std::vector<EVTestItem> m_read;
+    std::vector<Shape> m_read;  ///< of each definition
 };
 
 /// Keeps the index of the definitions of the last frame for the next one, for engines made on any thread.
