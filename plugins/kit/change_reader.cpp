@@ -10,13 +10,28 @@ constexpr int64_t kProgressSteps = 100;
 
 }  // namespace
 
-ChangeReader::ChangeReader(_PLUGINCFG& context, int inputCount, SampleRange range, int progressShare)
+ChangeReader::ChangeReader(_PLUGINCFG& context, int inputCount, SampleRange range, int progressShare, KeptWalk* kept)
     : m_context(context),
       m_live(context.liveUserData != nullptr),
       m_range{std::max(range.start, context.firstSample),
               std::min(range.end, context.lastSample != 0 ? context.lastSample : context.positions[0])},
       m_progressShare(progressShare),
       m_position(m_range.start) {
+    if (kept && !m_live) {
+        m_kept = kept;
+        m_follows = kept->whole && kept->context == &context && kept->inputCount == inputCount &&
+                    kept->range.start == m_range.start && kept->range.end == m_range.end && !kept->positions.empty();
+        if (m_follows) {
+            m_levels = kept->levels.front();
+            return;
+        }
+        *kept = {.context = &context, .inputCount = inputCount, .range = m_range};
+        // The host's count of entries bounds the steps.
+        constexpr int64_t kMostReserved = int64_t{1} << 16;
+        const auto reserved = size_t(std::clamp<int64_t>(context.itemCount + 1, 1, kMostReserved));
+        kept->positions.reserve(reserved);
+        kept->levels.reserve(reserved);
+    }
     std::array<std::array<uint32_t, 8>, kOvSampleBytes> bitLevels{};  // by byte and bit of the record
     for (int input = 0; input < std::clamp(inputCount, 0, kMostInputs); ++input) {
         const auto channel = uint32_t(context.channelMap[input]);
@@ -34,9 +49,36 @@ ChangeReader::ChangeReader(_PLUGINCFG& context, int inputCount, SampleRange rang
     const bool readable = context.liveUserData ? context.liveSampleAccess != nullptr : context.sampleAccess != nullptr;
     if (readable && m_range.start <= m_range.end)
         m_levels = Read(m_position);
+    if (m_kept) {
+        m_kept->positions.push_back(m_position);
+        m_kept->levels.push_back(m_levels);
+    }
 }
 
 bool ChangeReader::Next() {
+    if (m_follows) {
+        if (m_keptStep + 1 >= m_kept->positions.size() || Stopped())
+            return false;
+        ++m_keptStep;
+        m_position = m_kept->positions[m_keptStep];
+        m_levels = m_kept->levels[m_keptStep];
+        if (m_position >= m_nextProgressAt)
+            ShowProgress();
+        return true;
+    }
+    const bool stepped = Step();
+    if (m_kept) {
+        if (stepped) {
+            m_kept->positions.push_back(m_position);
+            m_kept->levels.push_back(m_levels);
+        } else {
+            m_kept->whole = !Stopped();
+        }
+    }
+    return stepped;
+}
+
+bool ChangeReader::Step() {
     if (m_next < 0 || m_next >= m_range.end)
         return false;
     const uint32_t before = m_levels;

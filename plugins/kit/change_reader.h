@@ -22,6 +22,18 @@ struct SampleRange {
 /// position from which it is worth moving it again.
 int64_t ShowWalkProgress(_PLUGINCFG& context, SampleRange range, int64_t position, int share);
 
+/// The steps of a walk over a host's wave, kept so that a later walk of the same inputs over the same range follows
+/// them rather than asking the host for each change again.
+struct KeptWalk {
+    std::vector<int64_t> positions;  ///< where the walk stood first, and each step
+    std::vector<uint32_t> levels;
+    const _PLUGINCFG* context = nullptr;
+    int inputCount = 0;
+    SampleRange range;
+    /// Whether the walk reached the end of its range: a walk that was stopped is not followed.
+    bool whole = false;
+};
+
 /// Walks the host's wave from one change of a decoder's inputs to the next:
 ///
 ///     ChangeReader reader(context, kInputCount);      // stands on the first sample
@@ -30,10 +42,14 @@ int64_t ShowWalkProgress(_PLUGINCFG& context, SampleRange range, int64_t positio
 ///     return !reader.Stopped();
 ///
 /// The last step may be the wave's closing entry, at which nothing changes.
+///
+/// A decoder that walks a wave twice gives both walks one `KeptWalk`: the first keeps its steps there, and the second
+/// follows them. A live host's wave may grow between walks, so each walk of it asks the host.
 class ChangeReader {
 public:
     /// The walk moves the context's progress up to `progressShare`, per mille; the host labels the items afterwards.
-    ChangeReader(_PLUGINCFG& context, int inputCount, SampleRange range = {}, int progressShare = kOvProgressDone / 2);
+    ChangeReader(_PLUGINCFG& context, int inputCount, SampleRange range = {}, int progressShare = kOvProgressDone / 2,
+                 KeptWalk* kept = nullptr);
 
     /// False at the end of the range, or when the host asks to stop.
     bool Next();
@@ -47,6 +63,8 @@ public:
     static constexpr int kMostInputs = 32;
 
 private:
+    /// A step through the host's answers.
+    bool Step();
     uint32_t Read(int64_t position);
     void ShowProgress();
 
@@ -66,6 +84,10 @@ private:
     int64_t m_next = -1;  ///< where the wave changes next; -1 at its end
     uint32_t m_levels = 0;
     int m_stalls = 0;
+    /// The walk that this one keeps, or follows from its step `m_keptStep`.
+    KeptWalk* m_kept = nullptr;
+    bool m_follows = false;
+    size_t m_keptStep = 0;
 };
 
 }  // namespace kit

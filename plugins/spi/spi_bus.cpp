@@ -29,9 +29,9 @@ bool Level(const kit::ChangeReader& reader, int input) {
     return input >= 0 && reader.Level(input);
 }
 
-/// The clock edge, rising or not, after which the data changes less often.
-bool LatchesOnRise(_PLUGINCFG& context, const Format& format, const Inputs& inputs) {
-    kit::ChangeReader reader(context, format.InputCount(), {}, kOvProgressDone / 4);
+/// The clock edge, rising or not, after which the data changes less often. The walk is kept in `walk`.
+bool LatchesOnRise(_PLUGINCFG& context, const Format& format, const Inputs& inputs, kit::KeptWalk& walk) {
+    kit::ChangeReader reader(context, format.InputCount(), {}, kOvProgressDone / 4, &walk);
     bool clock = Level(reader, inputs.clock);
     uint32_t data = reader.Levels() & ~(1u << inputs.clock);
     std::optional<bool> lastEdgeRose;
@@ -124,11 +124,13 @@ Format FormatOf(const _PLUGINCFG& context) {
 bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output) {
     const Format format = FormatOf(context);
     const Inputs inputs(format);
-    const bool latchOnRise = LatchesOnRise(context, format, inputs);
+    // The words are read in a second walk of the same changes, which follows the first.
+    kit::KeptWalk walk;
+    const bool latchOnRise = LatchesOnRise(context, format, inputs, walk);
     if (kit::StopRequested(context))
         return false;
 
-    kit::ChangeReader reader(context, format.InputCount());
+    kit::ChangeReader reader(context, format.InputCount(), {}, kOvProgressDone / 2, &walk);
     Frames frames(output.lane, format);
     const auto asserted = [&] { return Level(reader, inputs.cs) != format.csActiveLow; };
     bool selected = asserted();

@@ -274,6 +274,62 @@ TEST(ChangeReader, GivesEachInputTheBitOfItsChannel) {
     }
 }
 
+int hostAnswers = 0;
+
+/// Channel 0 toggles every 3 samples and channel 1 every 5, up to 300; the answers are counted.
+int64_t CountedSamples(int64_t position, uint8_t* out) {
+    ++hostAnswers;
+    out[0] = uint8_t(position / 3 % 2 | (position / 5 % 2) << 1);
+    const int64_t next = std::min(position / 3 * 3 + 3, position / 5 * 5 + 5);
+    return position >= 300 ? -1 : std::min<int64_t>(next, 300);
+}
+
+// A second walk of the same inputs and range follows the first one's steps, with its own progress, and asks the host
+// nothing; a walk that was stopped, or over other inputs, asks the host again.
+TEST(ChangeReader, ASecondWalkFollowsAWholeFirstOneWithoutTheHost) {
+    uint32_t stop = 0;
+    _PLUGINCFG context{.sampleAccess = CountedSamples, .lastSample = 300, .channelMap = {0, 1}, .stopFlag = &stop};
+    const auto walk = [&](ChangeReader reader, int share) {
+        std::vector<std::tuple<int64_t, uint32_t, int32_t>> steps{{reader.Position(), reader.Levels(), 0}};
+        context.progress = 0;
+        while (reader.Next()) {
+            steps.emplace_back(reader.Position(), reader.Levels(), context.progress);
+            EXPECT_LE(context.progress, share);
+        }
+        return steps;
+    };
+    hostAnswers = 0;
+    const auto alone = walk(ChangeReader(context, 2, {}, 500), 500);
+    const int answersOfAWalk = hostAnswers;
+    ASSERT_GT(alone.size(), 100u);
+
+    KeptWalk kept;
+    hostAnswers = 0;
+    EXPECT_EQ(walk(ChangeReader(context, 2, {}, 250, &kept), 250).size(), alone.size());
+    EXPECT_EQ(hostAnswers, answersOfAWalk);
+    EXPECT_EQ(walk(ChangeReader(context, 2, {}, 500, &kept), 500), alone);
+    EXPECT_EQ(hostAnswers, answersOfAWalk);
+
+    // Other inputs, or another range, are walked through the host, and kept in place of the first walk. Channel 0
+    // alone changes at each third sample before the last, 300, where the range ends.
+    EXPECT_EQ(walk(ChangeReader(context, 1, {}, 500, &kept), 500).size(), 100u);
+    EXPECT_EQ(hostAnswers, 2 * answersOfAWalk);
+    walk(ChangeReader(context, 2, {0, 150}, 500, &kept), 500);
+    EXPECT_EQ(walk(ChangeReader(context, 2, {}, 500, &kept), 500), alone);
+    EXPECT_GT(hostAnswers, 3 * answersOfAWalk);
+
+    // A walk that the host stopped is not followed.
+    KeptWalk stopped;
+    ChangeReader first(context, 2, {}, 500, &stopped);
+    EXPECT_TRUE(first.Next());
+    stop = 1;
+    EXPECT_FALSE(first.Next());
+    stop = 0;
+    hostAnswers = 0;
+    EXPECT_EQ(walk(ChangeReader(context, 2, {}, 500, &stopped), 500), alone);
+    EXPECT_EQ(hostAnswers, answersOfAWalk);
+}
+
 TEST(ChangeReader, ReportsOnlyItsInputsAndGetsPastAStalledHost) {
     uint32_t stop = 0;
     _PLUGINCFG context{.liveSampleAccess = LiveSamples,
