@@ -434,7 +434,14 @@ bool EdgeTracker::MeasureInterval(const EVTestItem& definition, EVAcqRecord& rec
 }
 
 bool EdgeTracker::MeasureFrequency(const EVTestItem& definition, EVAcqRecord& record) const {
-    if (!Between(definition, LatchOf(definition.end).previous, record) || record.value <= 0) {
+    const Latch& end = LatchOf(definition.end);
+    return end.previous && end.latest && MeasureFrequencyBetween(definition, *end.previous, *end.latest, record);
+}
+
+bool EdgeTracker::MeasureFrequencyBetween(const EVTestItem& definition, double previous, double latest,
+                                          EVAcqRecord& record) const {
+    MeasureBetween(definition, previous, latest, record);
+    if (record.value <= 0) {
         return false;
     }
     record.anchor = record.startSample;
@@ -501,6 +508,18 @@ std::optional<EVAcqRecord> EdgeTracker::Level(const EVTestItem& definition) cons
 bool EdgeTracker::StartsInSameCycle(const EVTestItem& definition) const {
     const CrossingPoint& end = definition.end;
     return LatchOf(definition.start).latest > LatchOf({end.channel, Opposite(end.edge), end.levelMv}).latest;
+}
+
+std::vector<EdgeTracker::Crossings> EdgeTracker::CrossingsOf(std::span<const EVTestItem> definitions) const {
+    std::vector<Crossings> crossings;
+    crossings.reserve(definitions.size());
+    for (const EVTestItem& definition : definitions) {
+        const CrossingPoint& end = definition.end;
+        const Latch& endLatch = LatchOf(end);
+        crossings.push_back({&LatchOf(definition.start).latest, &endLatch.latest, &endLatch.previous,
+                             &LatchOf({end.channel, Opposite(end.edge), end.levelMv}).latest});
+    }
+    return crossings;
 }
 
 void AddRecord(FrameRecords& records, const EVTestItem& definition, const EVAcqRecord& record, int packet,

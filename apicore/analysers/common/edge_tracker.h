@@ -131,6 +131,9 @@ public:
     /// an engine that has looked them up once for the walk, and that tells from them whether to measure at all.
     void MeasureBetween(const EVTestItem& definition, double start, double end, EVAcqRecord& record) const;
     bool MeasureFrequency(const EVTestItem& definition, EVAcqRecord& record) const;
+    /// The same from the end crossings that the caller holds already.
+    bool MeasureFrequencyBetween(const EVTestItem& definition, double previous, double latest,
+                                 EVAcqRecord& record) const;
     bool MeasureLevel(const EVTestItem& definition, EVAcqRecord& record) const;
     /// The same without the ramp into the edge: the samples at its end that are already past `lowMv` on a rise, or
     /// below `highMv` on a fall, are not of the level that it ends.
@@ -138,6 +141,17 @@ public:
     /// Whether the start crossing came after the end line's last edge in the other direction, so that both crossings
     /// belong to one cycle.
     bool StartsInSameCycle(const EVTestItem& definition) const;
+    /// Where it keeps the crossings that a definition reads, which stay in place while it walks.
+    struct Crossings {
+        const std::optional<double>* start;
+        const std::optional<double>* end;
+        const std::optional<double>* previousEnd;
+        /// Of the end line's latest edge in the other direction, at the end's level.
+        const std::optional<double>* otherEnd;
+    };
+    /// Of each definition, in their order: an engine that looks them up once for its walk spares every measurement the
+    /// search for its line and levels.
+    std::vector<Crossings> CrossingsOf(std::span<const EVTestItem> definitions) const;
     /// The level of the whole stretch that the end edge has just ended, from its samples near their mean, with the
     /// interval's positions; nothing for a stretch that began before the frame or has no such samples.
     std::optional<EVAcqRecord> Level(const EVTestItem& definition) const;

@@ -6,6 +6,7 @@ RffeEngine::RffeEngine(const EngineInput& input, RffeContext context, Hysteresis
     : m_input(input),
       m_tracker(input.tracker),
       m_byEnd(input.definitions, input.tracker),
+      m_crossings(input.tracker.CrossingsOf(input.definitions)),
       m_context(context),
       m_band(band) {}
 
@@ -35,30 +36,41 @@ void RffeEngine::MeasureFrequency(const EVTestItem& definition) {
     if (++m_clockFalls < 2) {
         return;
     }
+    const EdgeTracker::Crossings& crossings = CrossingsOf(definition);
+    const std::optional<double>& previous = *crossings.previousEnd;
+    const std::optional<double>& end = *crossings.end;
+    if (!previous || !end || !SinceSequenceStart(*previous)) {
+        return;
+    }
     NewRecord record(m_input.records, definition);
-    if (m_tracker.MeasureFrequency(definition, *record) && SinceSequenceStart(record->startSample)) {
+    if (m_tracker.MeasureFrequencyBetween(definition, *previous, *end, *record)) {
         record.Keep(m_packet, record->value, record->value);
     }
 }
 
 void RffeEngine::MeasureTiming(const EVTestItem& definition) {
-    if (definition.start.channel != definition.end.channel && !m_tracker.StartsInSameCycle(definition)) {
+    const EdgeTracker::Crossings& crossings = CrossingsOf(definition);
+    const std::optional<double>& start = *crossings.start;
+    const std::optional<double>& end = *crossings.end;
+    // Across lines, the start came after the end line's last edge the other way, so that both belong to one cycle.
+    if (!start || !end || !SinceSequenceStart(*start) ||
+        (definition.start.channel != definition.end.channel && !(start > *crossings.otherEnd))) {
         return;
     }
     NewRecord record(m_input.records, definition);
-    if (m_tracker.MeasureInterval(definition, *record) && SinceSequenceStart(record->startSample)) {
-        record.Keep(m_packet, record->value, record->value);
-    }
+    m_tracker.MeasureBetween(definition, *start, *end, *record);
+    record.Keep(m_packet, record->value, record->value);
 }
 
 void RffeEngine::MeasureLevel(const EVTestItem& definition) {
-    if (definition.start.channel != definition.end.channel) {
+    const EdgeTracker::Crossings& crossings = CrossingsOf(definition);
+    const std::optional<double>& start = *crossings.start;
+    const std::optional<double>& end = *crossings.end;
+    if (definition.start.channel != definition.end.channel || !start || !end || !SinceSequenceStart(*start)) {
         return;
     }
     NewRecord record(m_input.records, definition);
-    if (!m_tracker.MeasureInterval(definition, *record) || !SinceSequenceStart(record->startSample)) {
-        return;
-    }
+    m_tracker.MeasureBetween(definition, *start, *end, *record);
     // The samples of the phase that this edge ends, at its level, without the tails of its edges.
     const Stretch phase = m_tracker.EndedStretch(definition.end.channel);
     if (definition.end.edge == Edge::Rising) {

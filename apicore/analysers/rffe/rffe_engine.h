@@ -18,6 +18,9 @@ public:
 
 private:
     bool SinceSequenceStart(double sample) const { return sample >= m_sequenceStart; }
+    const EdgeTracker::Crossings& CrossingsOf(const EVTestItem& definition) const {
+        return m_crossings[static_cast<size_t>(&definition - m_input.definitions.data())];
+    }
     void MeasureFrequency(const EVTestItem& definition);
     void MeasureTiming(const EVTestItem& definition);
     void MeasureLevel(const EVTestItem& definition);
@@ -25,6 +28,8 @@ private:
     const EngineInput& m_input;
     const EdgeTracker& m_tracker;
     EdgeDefinitions m_byEnd;
+    /// Of each definition, looked up once for the walk.
+    const std::vector<EdgeTracker::Crossings> m_crossings;
     RffeContext m_context;
     const Hysteresis m_band;
     /// Without any item the context allows every definition.

@@ -19,6 +19,7 @@ SpmiEngine::SpmiEngine(const EngineInput& input, std::vector<bool> shown, Hyster
     : m_input(input),
       m_tracker(input.tracker),
       m_byEnd(input.definitions, input.tracker),
+      m_crossings(input.tracker.CrossingsOf(input.definitions)),
       m_shown(std::move(shown)),
       m_levels(levels) {
     // Idle items behind the last of the traffic do not lengthen it.
@@ -68,8 +69,14 @@ void SpmiEngine::MeasureFrequency(const EVTestItem& definition) {
     if (++m_clockFalls < 2) {
         return;
     }
+    const EdgeTracker::Crossings& crossings = CrossingsOf(definition);
+    const std::optional<double>& previous = *crossings.previousEnd;
+    const std::optional<double>& end = *crossings.end;
+    if (!previous || !end || *previous < m_resetSample) {
+        return;
+    }
     NewRecord record(m_input.records, definition);
-    if (!m_tracker.MeasureFrequency(definition, *record) || record->startSample < m_resetSample) {
+    if (!m_tracker.MeasureFrequencyBetween(definition, *previous, *end, *record)) {
         return;
     }
     const double period = record->endSample - record->startSample;
@@ -84,30 +91,36 @@ void SpmiEngine::MeasureFrequency(const EVTestItem& definition) {
 }
 
 void SpmiEngine::MeasureTiming(const EVTestItem& definition) {
-    if (definition.ref.index == Setup) {
-        // The data changed between the clock's fall before this one and this one. Most clock falls follow no change,
-        // so this is asked before a record is made.
-        const std::optional<double>& change = m_tracker.LatestCrossing(definition.start);
-        const std::optional<double>& previousFall = m_tracker.PreviousCrossing(definition.end);
-        if (!change || !Since(previousFall) || !(*previousFall < *change)) {
-            return;
-        }
-    }
-    NewRecord record(m_input.records, definition);
-    if (!m_tracker.MeasureInterval(definition, *record) || record->startSample < m_resetSample) {
+    const EdgeTracker::Crossings& crossings = CrossingsOf(definition);
+    const std::optional<double>& start = *crossings.start;
+    const std::optional<double>& end = *crossings.end;
+    if (!start || !end || *start < m_resetSample) {
         return;
     }
+    // Most clock falls follow no change of the data, so what rules a record out is asked before one is made.
     switch (definition.ref.index) {
-    case ClockHigh:
-    case ClockLow:
     case Setup:
-        if (record->value <= 0) {
+        // The data changed between the clock's fall before this one and this one.
+        if (!Since(*crossings.previousEnd) || !(**crossings.previousEnd < *start)) {
             return;
         }
         break;
     case DataValid:
     case Hold:
-        if (!m_tracker.StartsInSameCycle(definition)) {
+        // The start came after the end line's last edge the other way, so that both belong to one cycle.
+        if (!(start > *crossings.otherEnd)) {
+            return;
+        }
+        break;
+    default: break;
+    }
+    NewRecord record(m_input.records, definition);
+    m_tracker.MeasureBetween(definition, *start, *end, *record);
+    switch (definition.ref.index) {
+    case ClockHigh:
+    case ClockLow:
+    case Setup:
+        if (record->value <= 0) {
             return;
         }
         break;
@@ -117,13 +130,14 @@ void SpmiEngine::MeasureTiming(const EVTestItem& definition) {
 }
 
 void SpmiEngine::MeasureLevel(const EVTestItem& definition) {
-    if (definition.start.channel != definition.end.channel) {
+    const EdgeTracker::Crossings& crossings = CrossingsOf(definition);
+    const std::optional<double>& start = *crossings.start;
+    const std::optional<double>& end = *crossings.end;
+    if (definition.start.channel != definition.end.channel || !start || !end || *start < m_resetSample) {
         return;
     }
     NewRecord record(m_input.records, definition);
-    if (!m_tracker.MeasureInterval(definition, *record) || record->startSample < m_resetSample) {
-        return;
-    }
+    m_tracker.MeasureBetween(definition, *start, *end, *record);
     // Only the samples of the phase that this edge ends, at the level of that phase and without the tails of its edges.
     const Stretch phase = m_tracker.EndedStretch(definition.end.channel);
     if (definition.end.edge == Edge::Rising) {

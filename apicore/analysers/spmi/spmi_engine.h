@@ -17,6 +17,9 @@ public:
 
 private:
     bool Since(std::optional<double> sample) const { return sample && *sample >= m_resetSample; }
+    const EdgeTracker::Crossings& CrossingsOf(const EVTestItem& definition) const {
+        return m_crossings[static_cast<size_t>(&definition - m_input.definitions.data())];
+    }
     void MeasureFrequency(const EVTestItem& definition);
     void MeasureTiming(const EVTestItem& definition);
     void MeasureLevel(const EVTestItem& definition);
@@ -24,6 +27,8 @@ private:
     const EngineInput& m_input;
     const EdgeTracker& m_tracker;
     EdgeDefinitions m_byEnd;
+    /// Of each definition, looked up once for the walk.
+    const std::vector<EdgeTracker::Crossings> m_crossings;
     const std::vector<bool> m_shown;
     const Hysteresis m_levels;
     /// Edges from here on are beyond the traffic.
