@@ -547,10 +547,11 @@ void BusAnalyser::MeasureLegs(std::span<const LineSamples> lines, const FoundEdg
         if (FollowsOnlyItsLines()) {
             tracker.FollowOnlyLinesOf(definitions);
         }
-        m_levelRoom[leg].Reset(own);
+        m_levelRoom[leg].Reset(own, ownLines);
         const EngineInput input{definitions, m_channels, m_items, tracker, own, m_levelRoom[leg]};
         tracker.Walk(m_items.positions, *MakeEngine(input), legs[leg]);
-        PendingLevels::Settle(std::span(m_levelRoom).subspan(leg, 1), lines, *m_pool);
+        // Its levels are summarised, and the lines go with the walk.
+        m_levelRoom[leg].Reset(own);
         if (share != nullptr) {
             shareWalked(leg);
         }

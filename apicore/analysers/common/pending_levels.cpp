@@ -5,8 +5,9 @@
 
 namespace ev {
 
-void PendingLevels::Reset(FrameRecords& records) {
+void PendingLevels::Reset(FrameRecords& records, std::span<const LineSamples> lines) {
     m_records = &records;
+    m_lines = lines;
     m_kinds.clear();
     m_lastKind = 0;
     m_pending.clear();
@@ -23,6 +24,22 @@ void PendingLevels::KeepNearMean(NewRecord& record, const EVTestItem& definition
 
 void PendingLevels::Add(NewRecord& record, const EVTestItem& definition, int packet, Stretch stretch, bool nearMean,
                         double floorMv, double ceilingMv) {
+    if (!m_lines.empty()) {
+        const int channel = definition.end.channel;
+        const auto line =
+            std::ranges::find_if(m_lines, [&](const LineSamples& each) { return each.Channel() == channel; });
+        if (line == m_lines.end()) {
+            return;
+        }
+        const LevelSummary level =
+            nearMean ? line->SummariseNearMean(stretch) : line->SettledLevel(stretch, floorMv, ceilingMv);
+        // Without samples the record is dropped.
+        if (level.count > 0) {
+            SetLevels(*record, level);
+            record.Keep(packet, record->minValue, record->maxValue);
+        }
+        return;
+    }
     record.KeepUnjudged(packet);
     // The record is the last of its list until another is made.
     const size_t index = (*m_records)[definition.ref].size() - 1;

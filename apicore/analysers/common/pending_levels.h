@@ -17,8 +17,10 @@ namespace ev {
 /// side by side do not stall each other's writes.
 class alignas(64) PendingLevels {
 public:
-    /// For records added to `records`, with nothing pending; the room of the last frame stays.
-    void Reset(FrameRecords& records);
+    /// For records added to `records`, with nothing pending; the room of the last frame stays. Given the `lines` that
+    /// the engine walks, it summarises each level as it is kept: for an engine that walks a leg of the frame for every
+    /// definition beside the others, for which nothing is gained by waiting, and whose record is still at hand.
+    void Reset(FrameRecords& records, std::span<const LineSamples> lines = {});
 
     /// Keeps the new record of the definition in that packet, with its levels and verdict to come from
     /// `LineSamples::SettledLevel` of the stretch on the definition's end line within [floorMv, ceilingMv]. A stretch
@@ -57,6 +59,7 @@ private:
     void DropEmpty();
 
     FrameRecords* m_records = nullptr;
+    std::span<const LineSamples> m_lines;  ///< when levels are summarised as they are kept
     std::vector<Kind> m_kinds;
     uint32_t m_lastKind = 0;
     std::vector<Pending> m_pending;
