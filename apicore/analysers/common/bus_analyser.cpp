@@ -240,6 +240,7 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
         digitised.reset();
     }
     FrameRecords measured = m_store.TakeBuffers();
+    measured.SetAcquisition(acquisition);
     // The records of each engine of a split frame, and of each leg, go to the store as soon as it is done, beside the
     // others' walks.
     std::vector<size_t> counts(m_store.Slots().size(), 0);
@@ -402,6 +403,7 @@ std::span<FrameRecords> BusAnalyser::Measure(std::span<const LineSamples> lines,
         };
         std::vector<Shard> own(shards.size());
         for (size_t shard = 0; shard < shards.size(); ++shard) {
+            own[shard].records.SetAcquisition(records.Acquisition());
             for (const size_t definition : shards[shard]) {
                 const EVTestItem& each = own[shard].definitions.emplace_back(definitions[definition]);
                 // Once an item, with the room that the frame's list has.
@@ -536,6 +538,7 @@ void BusAnalyser::MeasureLegs(std::span<const LineSamples> lines, const FoundEdg
     };
     m_pool->ForEach(legs.size(), [&](size_t leg) {
         FrameRecords& own = recordsOf(leg);
+        own.SetAcquisition(records.Acquisition());
         if (leg > 0) {
             for (Records& list : own.Lists()) {
                 list.clear();

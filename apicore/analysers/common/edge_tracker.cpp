@@ -525,6 +525,7 @@ std::vector<EdgeTracker::Crossings> EdgeTracker::CrossingsOf(std::span<const EVT
 void AddRecord(FrameRecords& records, const EVTestItem& definition, const EVAcqRecord& record, int packet,
                double lowest, double highest) {
     EVAcqRecord& added = records[definition.ref].emplace_back(record);
+    added.acqNumber = records.Acquisition();
     added.packetIndex = packet;
     added.pass = definition.Admits(lowest, highest);
 }

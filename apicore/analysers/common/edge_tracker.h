@@ -273,6 +273,7 @@ class NewRecord {
 public:
     NewRecord(FrameRecords& records, const EVTestItem& definition)
         : m_list(records[definition.ref]), m_record(m_list.emplace_back(kBlank)), m_definition(definition) {
+        m_record.acqNumber = records.Acquisition();
         // The list's room has left the caches since the frame before, and an engine fills many lists at once: the
         // record a few places on is asked for now, so that it is there by the time it is written.
         if (m_list.capacity() - m_list.size() > kRecordsAhead) {

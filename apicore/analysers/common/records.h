@@ -173,6 +173,10 @@ public:
     bool empty() const { return begin() == end(); }
     /// Every slot's list up to the last one used, empty or not.
     std::span<Records> Lists() { return m_slots; }
+    /// The number of the acquisition whose records are made into these lists, which each takes as it is made: the store
+    /// then need not write it into records that have left the caches since. 0 for none.
+    int64_t Acquisition() const { return m_acquisition; }
+    void SetAcquisition(int64_t acquisition) { m_acquisition = acquisition; }
 
     Iterator<Records> begin() { return {m_slots, 0}; }
     Iterator<Records> end() { return {m_slots, m_slots.size()}; }
@@ -184,6 +188,7 @@ private:
     Records& Grow(size_t slot);
 
     std::vector<Records> m_slots;
+    int64_t m_acquisition = 0;
 };
 
 /// Towards zero. Defined for any double, since a loaded state can hold any.

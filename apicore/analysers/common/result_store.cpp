@@ -225,7 +225,10 @@ void ResultStore::AddTo(ItemRef item, int acquisition, Records&& records, std::s
         size_t failedRecords = gathered.failedRecords;
         bool failsTest = gathered.failsTest;
         for (EVAcqRecord& record : added) {
-            record.acqNumber = acquisition;
+            // Mostly given as it was made: a store into each record would send its line back to memory once more.
+            if (record.acqNumber != acquisition) {
+                record.acqNumber = acquisition;
+            }
             valueSum += record.value;
             lowestValue = std::min(lowestValue, record.value);
             highestValue = std::max(highestValue, record.value);
