@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "apicore/analysers/common/spill_codec.h"
+#include "apicore/analysers/common/spin_wait.h"
 #include "apicore/base/spill_files.h"
 
 namespace ev {
@@ -13,6 +14,7 @@ RecordFiles::~RecordFiles() {
     {
         const std::lock_guard lock(m_mutex);
         m_stopping = true;
+        m_handed.fetch_add(1);
     }
     m_changed.notify_all();
     if (m_writer.joinable()) {
@@ -24,6 +26,7 @@ void RecordFiles::Write(int acquisition, SlotRecords bySlot) {
     {
         const std::lock_guard lock(m_mutex);
         m_queue.push_back({acquisition, std::move(bySlot)});
+        m_handed.fetch_add(1);
         ++m_outcomes[acquisition].pending;
         if (!m_writer.joinable()) {
             m_writer = std::thread(&RecordFiles::Run, this);
@@ -32,10 +35,25 @@ void RecordFiles::Write(int acquisition, SlotRecords bySlot) {
     m_changed.notify_all();
 }
 
+template <typename Ready>
+void RecordFiles::Await(std::unique_lock<std::mutex>& lock, const std::atomic<uint32_t>& changes, Ready&& ready) {
+    const auto deadline = std::chrono::steady_clock::now() + kHandOffSpin;
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            m_changed.wait(lock, ready);
+            return;
+        }
+        const uint32_t seen = changes.load();
+        lock.unlock();
+        SpinUntil([&] { return changes.load(std::memory_order_relaxed) != seen; }, deadline);
+        lock.lock();
+    }
+}
+
 void RecordFiles::Run() {
     std::unique_lock lock(m_mutex);
     while (true) {
-        m_changed.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+        Await(lock, m_handed, [this] { return m_stopping || !m_queue.empty(); });
         if (m_queue.empty()) {
             return;
         }
@@ -56,13 +74,14 @@ void RecordFiles::Run() {
             m_outcomes.erase(outcome);
         }
         m_queue.pop_front();
+        m_written.fetch_add(1);
         m_changed.notify_all();
     }
 }
 
 bool RecordFiles::Wait(int acquisition) {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [&] {
+    Await(lock, m_written, [&] {
         const auto outcome = m_outcomes.find(acquisition);
         return outcome == m_outcomes.end() || outcome->second.pending == 0;
     });
@@ -72,7 +91,7 @@ bool RecordFiles::Wait(int acquisition) {
 
 void RecordFiles::WaitAll() {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_queue.empty(); });
+    Await(lock, m_written, [this] { return m_queue.empty(); });
 }
 
 template <typename Decoded>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -21,7 +22,9 @@ namespace ev {
 /// changes or frees the records that it is being written from, first waits for its write; the read functions do so
 /// themselves.
 ///
-/// Handing over and waiting are for one thread, the analyser's caller; only the writing runs on another.
+/// Handing over and waiting are for one thread, the analyser's caller; only the writing runs on another. Files are
+/// handed over back to back in a run, so the writer, and a thread that waits for a file, spin for a moment before they
+/// sleep (`kHandOffSpin`).
 class RecordFiles {
 public:
     explicit RecordFiles(std::function<QString(int acquisition)> pathOf);
@@ -64,6 +67,10 @@ private:
     };
 
     void Run();
+    /// Waits under the lock until `ready` holds: spinning on `changes` (taken while the lock is held) for a moment,
+    /// then asleep.
+    template <typename Ready>
+    void Await(std::unique_lock<std::mutex>& lock, const std::atomic<uint32_t>& changes, Ready&& ready);
     /// Applies `decode` to the file's bytes, mapped where it can be, so that only the pages that it reads are read.
     template <typename Decoded>
     Decoded Decode(int acquisition, Decoded unreadable, const std::function<Decoded(const QByteArray& bytes)>& decode);
@@ -74,7 +81,9 @@ private:
     std::deque<Job> m_queue;
     std::map<int, Outcome> m_outcomes;
     bool m_stopping = false;
-    std::thread m_writer;  ///< started with the first write
+    std::atomic<uint32_t> m_handed{0};   ///< writes handed over, and the stop
+    std::atomic<uint32_t> m_written{0};  ///< writes done
+    std::thread m_writer;                ///< started with the first write
 };
 
 }  // namespace ev

@@ -2,22 +2,27 @@
 
 #include <algorithm>
 
+#include "apicore/analysers/common/spin_wait.h"
+
 namespace ev {
 
 WorkPool::WorkPool(int threads) {
     for (int each = 0; each < threads; ++each) {
-        m_threads.emplace_back(&WorkPool::Serve, this);
+        m_workers.push_back(std::make_unique<Worker>());
+    }
+    for (const std::unique_ptr<Worker>& worker : m_workers) {
+        worker->thread = std::thread(&WorkPool::Serve, this, std::ref(*worker));
     }
 }
 
 WorkPool::~WorkPool() {
-    {
-        const std::lock_guard lock(m_mutex);
-        m_stopping = true;
+    for (const std::unique_ptr<Worker>& worker : m_workers) {
+        if (worker->state.exchange(kStopped) == kSleeping) {
+            worker->state.notify_one();
+        }
     }
-    m_work.notify_all();
-    for (std::thread& thread : m_threads) {
-        thread.join();
+    for (const std::unique_ptr<Worker>& worker : m_workers) {
+        worker->thread.join();
     }
 }
 
@@ -46,7 +51,7 @@ void WorkPool::ForEach(size_t count, const std::function<void(size_t)>& piece, c
 
 void WorkPool::Run(size_t count, const std::function<void(size_t)>& piece, const std::function<void()>* alongside) {
     // A single piece is handed to a thread of the pool only when the caller has its own work meanwhile.
-    if (count == 0 || m_threads.empty() || (count == 1 && alongside == nullptr)) {
+    if (count == 0 || m_workers.empty() || (count == 1 && alongside == nullptr)) {
         if (alongside != nullptr) {
             (*alongside)();
         }
@@ -58,42 +63,127 @@ void WorkPool::Run(size_t count, const std::function<void(size_t)>& piece, const
     const auto loop = std::make_shared<Loop>();
     loop->piece = &piece;
     loop->count = count;
-    {
-        const std::lock_guard lock(m_mutex);
-        m_loops.push_back(loop);
-    }
-    // No more threads are woken than there are pieces for them.
-    const size_t helpers = std::min(alongside != nullptr ? count : count - 1, m_threads.size());
-    for (size_t woken = 0; woken < helpers; ++woken) {
-        m_work.notify_one();
+    const size_t wanted = std::min(alongside != nullptr ? count : count - 1, m_workers.size());
+    size_t handed = Hand(loop, wanted);
+    const bool listed = handed < wanted;
+    if (listed) {
+        // The threads that are busy now take what is left when they are done; one that went idle meanwhile is
+        // handed it here.
+        {
+            const std::lock_guard lock(m_mutex);
+            m_listed.push_back(loop);
+            m_listedCount.store(m_listed.size());
+            m_listings.fetch_add(1);
+        }
+        handed += Hand(loop, wanted - handed);
     }
     if (alongside != nullptr) {
         (*alongside)();
     }
-    RunPieces(*loop);
-    std::unique_lock lock(m_mutex);
-    std::erase(m_loops, loop);
-    m_finished.wait(lock, [&] { return loop->done.load() == count; });
+    const bool ranLast = RunPieces(*loop);
+    if (listed) {
+        const std::lock_guard lock(m_mutex);
+        std::erase(m_listed, loop);
+        m_listedCount.store(m_listed.size());
+    }
+    if (ranLast) {
+        return;
+    }
+    const auto finished = [&] { return loop->done.load(std::memory_order_acquire) == count; };
+    if (!SpinBriefly(finished)) {
+        // Every piece is taken, so a thread of the pool runs the last one and says so.
+        while (loop->finished.load(std::memory_order_acquire) == 0) {
+            loop->finished.wait(0, std::memory_order_acquire);
+        }
+    }
 }
 
-void WorkPool::Serve() {
-    std::unique_lock lock(m_mutex);
-    while (true) {
-        m_work.wait(lock, [this] { return m_stopping || !m_loops.empty(); });
-        if (m_stopping) {
-            return;
+size_t WorkPool::Hand(const std::shared_ptr<Loop>& loop, size_t wanted) {
+    size_t handed = 0;
+    for (const uint32_t idle : {kSpinning, kSleeping}) {
+        for (const std::unique_ptr<Worker>& worker : m_workers) {
+            if (handed == wanted) {
+                return handed;
+            }
+            uint32_t state = idle;
+            if (worker->state.load() != idle ||
+                !worker->state.compare_exchange_strong(state, kReserved, std::memory_order_acquire)) {
+                continue;
+            }
+            worker->loop = loop;
+            worker->state.store(kHanded, std::memory_order_release);
+            if (idle == kSleeping) {
+                worker->state.notify_one();
+            }
+            ++handed;
         }
-        const std::shared_ptr<Loop> loop = m_loops.front();
-        if (loop->next.load() >= loop->count) {
-            // Every piece is taken; its caller takes the loop off the list.
-            std::erase(m_loops, loop);
+    }
+    return handed;
+}
+
+void WorkPool::HelpListed() {
+    while (m_listedCount.load() != 0) {
+        std::shared_ptr<Loop> open;
+        {
+            const std::lock_guard lock(m_mutex);
+            const auto found = std::ranges::find_if(
+                m_listed, [](const std::shared_ptr<Loop>& each) { return each->next.load() < each->count; });
+            if (found == m_listed.end()) {
+                return;
+            }
+            open = *found;
+        }
+        if (RunPieces(*open)) {
+            Finish(*open);
+        }
+    }
+}
+
+void WorkPool::Finish(Loop& loop) {
+    loop.finished.store(1, std::memory_order_release);
+    loop.finished.notify_one();
+}
+
+std::shared_ptr<WorkPool::Loop> WorkPool::AwaitLoop(Worker& worker) {
+    uint64_t seen = m_listings.load();
+    while (true) {
+        HelpListed();
+        uint32_t state = kBusy;
+        if (!worker.state.compare_exchange_strong(state, kSpinning)) {
+            return nullptr;
+        }
+        // A loop listed from now on is either seen here or handed to this thread by its caller.
+        const auto listedSince = [&] { return m_listings.load() != seen; };
+        SpinBriefly([&] { return worker.state.load(std::memory_order_acquire) != kSpinning || listedSince(); });
+        state = kSpinning;
+        if (!listedSince() && worker.state.compare_exchange_strong(state, kSleeping)) {
+            while (worker.state.load(std::memory_order_acquire) == kSleeping) {
+                worker.state.wait(kSleeping, std::memory_order_acquire);
+            }
+        }
+        state = kSpinning;
+        if (worker.state.compare_exchange_strong(state, kBusy)) {
+            // Not handed anything, but a loop was listed meanwhile.
+            seen = m_listings.load();
             continue;
         }
-        lock.unlock();
-        const bool last = RunPieces(*loop);
-        lock.lock();
-        if (last) {
-            m_finished.notify_all();
+        // A caller that has reserved this thread is about to hand it its loop.
+        while (state == kReserved) {
+            SpinPause();
+            state = worker.state.load(std::memory_order_acquire);
+        }
+        if (state != kHanded) {
+            return nullptr;
+        }
+        std::shared_ptr<Loop> loop = std::move(worker.loop);
+        return worker.state.compare_exchange_strong(state, kBusy) ? loop : nullptr;
+    }
+}
+
+void WorkPool::Serve(Worker& worker) {
+    while (const std::shared_ptr<Loop> loop = AwaitLoop(worker)) {
+        if (RunPieces(*loop)) {
+            Finish(*loop);
         }
     }
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <numeric>
+
+#include "apicore/analysers/common/spin_wait.h"
 
 namespace {
 
@@ -66,6 +69,28 @@ TEST(WorkPool, LoopsWithinLoopsAndFromSeveralThreadsEnd) {
     }
     for (const int64_t sum : sums) {
         EXPECT_EQ(sum, 41541750);
+    }
+}
+
+// Every thread of the pool takes part in a loop whether it was still looking for work or had gone to sleep: the pieces
+// of a loop as wide as the pool can only meet if they run at once.
+TEST(WorkPool, EveryThreadTakesAPieceWhetherAwakeOrAsleep) {
+    ev::WorkPool pool(3);
+    const size_t count = static_cast<size_t>(pool.Width());
+    for (const auto idle : {std::chrono::microseconds(0), ev::kHandOffSpin * 20}) {
+        for (int round = 0; round < 20; ++round) {
+            std::this_thread::sleep_for(idle);
+            std::atomic<size_t> arrived{0};
+            std::atomic<size_t> met{0};
+            pool.ForEach(count, [&](size_t) {
+                ++arrived;
+                const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                if (ev::SpinUntil([&] { return arrived.load() == count; }, deadline)) {
+                    ++met;
+                }
+            });
+            EXPECT_EQ(met.load(), count) << "idle for " << idle.count() << " us, round " << round;
+        }
     }
 }
 
