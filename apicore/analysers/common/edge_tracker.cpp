@@ -233,8 +233,10 @@ void EdgeTracker::Walk(std::span<const int64_t> itemPositions, BusEngine& engine
         if (edgeSample == m_sample) {
             m_completedEdges = 0;
             for (Line& line : m_lines) {
-                // Only a tracker that latches every crossing has them listed.
-                if (m_everyCrossing) {
+                // Only a tracker that latches every crossing has them listed. Most lines have none due at most edges,
+                // which is told here without a call.
+                if (m_everyCrossing && line.nextCrossing < line.crossings.size() &&
+                    line.crossings[line.nextCrossing].sample <= static_cast<double>(m_sample)) {
                     TakeCrossings(line);
                 }
                 if (line.nextSample == m_sample) {

@@ -386,6 +386,10 @@ FrameRecords ResultStore::TakeBuffers() {
 void ResultStore::ReturnBuffers(FrameRecords&& buffers) {
     const std::span<Records> lists = buffers.Lists();
     m_spare.resize(std::max<size_t>(m_spare.size(), 1));
+    // Grown once to the last list, not one slot at a time.
+    if (!lists.empty()) {
+        m_spare.front()[ItemRef::OfSlot(static_cast<int>(lists.size() - 1))];
+    }
     for (size_t slot = 0; slot < lists.size(); ++slot) {
         Records& spare = m_spare.front()[ItemRef::OfSlot(static_cast<int>(slot))];
         if (lists[slot].capacity() > spare.capacity()) {
