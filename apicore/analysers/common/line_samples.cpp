@@ -244,13 +244,19 @@ uint64_t ReachedBits(const Code* block, bool above, int level) {
         return ~uint64_t{0};
     }
     const auto levelCode = static_cast<Code>(level);
-    uint64_t bits = 0;
-    for (int i = 0; i < kBlockSamples; i += kLanes) {
-        Lanes lanes;
-        std::memcpy(&lanes, block + i, sizeof lanes);
-        bits |= BitsOfLanes<Code>(above ? lanes >= levelCode : lanes <= levelCode) << i;
-    }
-    return bits;
+    // One loop a side: a compare that depends on `above` would be made both ways in each lane.
+    const auto bitsWhere = [&](auto reached) {
+        uint64_t bits = 0;
+#pragma GCC unroll 8
+        for (int i = 0; i < kBlockSamples; i += kLanes) {
+            Lanes lanes;
+            std::memcpy(&lanes, block + i, sizeof lanes);
+            bits |= BitsOfLanes<Code>(reached(lanes)) << i;
+        }
+        return bits;
+    };
+    return above ? bitsWhere([&](Lanes lanes) { return lanes >= levelCode; })
+                 : bitsWhere([&](Lanes lanes) { return lanes <= levelCode; });
 }
 
 /// Of a whole block, bit i set where the code of sample i differs from the one before it, `before` for the first.
@@ -262,6 +268,7 @@ uint64_t ChangedBits(const Code* block, Code before) {
     behind[0] = before;
     std::memcpy(behind + 1, block, (kBlockSamples - 1) * sizeof(Code));
     uint64_t same = 0;
+#pragma GCC unroll 8
     for (int i = 0; i < kBlockSamples; i += kLanes) {
         Lanes lanes;
         Lanes lanesBehind;
