@@ -341,7 +341,8 @@ void I3cEngine::Measure(std::span<const Indexed> definitions, bool ofState, Pass
     const I3cBusState& bus = atChange ? m_ended : m_current;
     // A rise or fall time at the first sample of a stretch is one of that stretch.
     const std::array<uint32_t, 2> segments{bus.SegmentAt(sample, false), m_current.SegmentAt(sample, true)};
-    if (!passing.known || passing.segments != segments) {
+    // Compared word by word: the compare of two arrays is a call into the library.
+    if (!passing.known || passing.segments[0] != segments[0] || passing.segments[1] != segments[1]) {
         passing.definitions.clear();
         for (const Indexed& each : definitions) {
             if (InSegment(each, segments[each.transition ? 1 : 0])) {
