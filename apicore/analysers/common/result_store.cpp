@@ -112,17 +112,26 @@ void ResultStore::Append(ItemRef item, int acquisition, Records records) {
 }
 
 void ResultStore::Append(int acquisition, FrameRecords& frame, std::span<FrameRecords> more) {
-    std::set<ItemRef> items;
+    // The items with records, in the order of their slots.
+    std::vector<bool> withRecords;
     size_t records = 0;
     const auto count = [&](const FrameRecords& each) {
         for (auto&& [item, list] : each) {
-            items.insert(item);
+            const auto slot = static_cast<size_t>(item.Slot());
+            withRecords.resize(std::max(withRecords.size(), slot + 1));
+            withRecords[slot] = true;
             records += list.size();
         }
     };
     count(frame);
     for (const FrameRecords& further : more) {
         count(further);
+    }
+    std::vector<ItemRef> items;
+    for (size_t slot = 0; slot < withRecords.size(); ++slot) {
+        if (withRecords[slot]) {
+            items.push_back(ItemRef::OfSlot(static_cast<int>(slot)));
+        }
     }
     // Each item's list of the frame and of the further legs, and the spare lists that go to those legs, once each has
     // one for every item: the items are added up side by side.
