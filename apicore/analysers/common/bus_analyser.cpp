@@ -214,8 +214,27 @@ void BusAnalyser::DecodeBeside(const std::function<void()>& decode) {
     // A single engine latches every level on each line, and split engines those of their definitions' own lines.
     const std::span<const EVTestItem> definitions = MeasuredDefinitions(m_definitionRoom);
     const bool split = Shards(definitions, m_digitised->edges).size() > 1;
-    FindSharedCrossings(lines, m_digitised->edges, definitions, m_trackerRoom.beforeEdges,
-                        split ? std::vector<int32_t>() : LevelsOf(definitions), &decode);
+    const std::vector<int32_t> everyLine = split ? std::vector<int32_t>() : LevelsOf(definitions);
+    if (!m_traits.levelsOfWholeStretches) {
+        FindSharedCrossings(lines, m_digitised->edges, definitions, m_trackerRoom.beforeEdges, everyLine, &decode);
+    } else {
+        // The lines that level definitions end on.
+        std::vector<uint8_t> wanted(lines.size(), 0);
+        for (const EVTestItem& definition : definitions) {
+            if (definition.ref.group != EvGroup::Frequency && definition.ref.group != EvGroup::Timing) {
+                const auto line = std::ranges::find(lines, definition.end.channel, &LineSamples::Channel);
+                if (line != lines.end()) {
+                    wanted[static_cast<size_t>(line - lines.begin())] = 1;
+                }
+            }
+        }
+        // The crossings first, which the walk needs, and then as many levels as the pool's threads find while the
+        // decode lasts.
+        const std::function<void()> levels = [&] {
+            m_stretchLevels.Find(lines, m_digitised->edges, wanted, *m_pool, decode);
+        };
+        FindSharedCrossings(lines, m_digitised->edges, definitions, m_trackerRoom.beforeEdges, everyLine, &levels);
+    }
     m_digitised->crossingsBeforeEdges = true;
 }
 
@@ -373,12 +392,15 @@ std::span<FrameRecords> BusAnalyser::Measure(std::span<const LineSamples> lines,
     }
     const FoundEdges found{.edges = edges, .crossings = crossings, .crossingLevelsMv = levelsMv};
 
+    // Found beside the decode, with the crossings before the edges.
+    const StretchLevels* const stretchLevels =
+        crossingsBeforeEdges && m_traits.levelsOfWholeStretches ? &m_stretchLevels : nullptr;
     if (const std::vector<EdgeTracker::Leg> legs = Legs(edges, lines.front().Count()); !legs.empty()) {
         FoundEdges withBefore = found;
         if (crossingsBeforeEdges) {
             withBefore.beforeEdges = m_trackerRoom.beforeEdges;
         }
-        MeasureLegs(lines, withBefore, definitions, legs, psPerSample, records, share);
+        MeasureLegs(lines, withBefore, definitions, legs, psPerSample, records, stretchLevels, share);
         m_trackerRoom.edges = std::move(edges);
         m_trackerRoom.crossings = std::move(crossings);
         return std::span(m_legRoom).first(legs.size() - 1);
@@ -394,7 +416,7 @@ std::span<FrameRecords> BusAnalyser::Measure(std::span<const LineSamples> lines,
         m_levelRoom[0].Reset(records);
         tracker.Walk(m_items.positions, *MakeEngine({definitions, m_channels, m_items, tracker, records, m_levelRoom[0],
                                                      m_decoders.CompanionWords()}));
-        PendingLevels::Settle(std::span(m_levelRoom).first(1), lines, *m_pool);
+        PendingLevels::Settle(std::span(m_levelRoom).first(1), lines, *m_pool, edges, stretchLevels);
     } else {
         // Each engine measures its own definitions into its own lists, which are the frame's lists of its items.
         struct Shard {
@@ -434,7 +456,7 @@ std::span<FrameRecords> BusAnalyser::Measure(std::span<const LineSamples> lines,
                                     own[shard].records,     m_levelRoom[shard], companionWords};
             tracker.Walk(m_items.positions, *MakeEngine(input));
             // As soon as the engine has walked, on its thread and on those that engines which have finished leave free.
-            PendingLevels::Settle(std::span(m_levelRoom).subspan(shard, 1), lines, *m_pool);
+            PendingLevels::Settle(std::span(m_levelRoom).subspan(shard, 1), lines, *m_pool, edges, stretchLevels);
             if (share != nullptr) {
                 for (auto&& [item, records] : own[shard].records) {
                     (*share)(item, records);
@@ -494,7 +516,7 @@ void BusAnalyser::FindSharedCrossings(std::span<const LineSamples> lines, std::s
 
 void BusAnalyser::MeasureLegs(std::span<const LineSamples> lines, const FoundEdges& found,
                               std::span<const EVTestItem> definitions, std::span<const EdgeTracker::Leg> legs,
-                              int64_t psPerSample, FrameRecords& records,
+                              int64_t psPerSample, FrameRecords& records, const StretchLevels* stretchLevels,
                               const std::function<void(ItemRef, Records&)>* share) const {
     // The first leg fills the frame's lists, and the others lists of their own; all of them the store takes, and gives
     // back the lists of acquisitions that it has let go, with their room.
@@ -550,7 +572,7 @@ void BusAnalyser::MeasureLegs(std::span<const LineSamples> lines, const FoundEdg
         if (FollowsOnlyItsLines()) {
             tracker.FollowOnlyLinesOf(definitions);
         }
-        m_levelRoom[leg].Reset(own, ownLines);
+        m_levelRoom[leg].Reset(own, ownLines, found.edges, stretchLevels);
         const EngineInput input{definitions, m_channels, m_items, tracker, own, m_levelRoom[leg]};
         tracker.Walk(m_items.positions, *MakeEngine(input), legs[leg]);
         // Its levels are summarised, and the lines go with the walk.

@@ -40,6 +40,10 @@ struct BusTraits {
     /// A frame that lacks a line of the bus is still counted as a test (and writes its file of no values) before
     /// `Evaluate` refuses it.
     bool countsFramesWithoutLines = false;
+    /// Every level record is of a whole stretch of its end line between two edges, near its mean
+    /// (`MeasureLevelNearMean`): the stretches of those lines are then summarised while the frame is decoded, when the
+    /// pool's threads have little else to do, rather than by the walk.
+    bool levelsOfWholeStretches = false;
 };
 
 /// What the core keeps of a bus's general settings.
@@ -202,10 +206,11 @@ private:
     std::vector<EdgeTracker::Leg> Legs(std::span<const LineEdges> edges, int64_t sampleCount) const;
     /// Each engine walks its leg of the frame for every definition, the first into `records` and the others into
     /// `m_legRoom`. With `share` an item's lists go to it as soon as the legs that they are of and those before them
-    /// are walked, in the frame's order and one at a time; the lists of distinct items may go at once.
+    /// are walked, in the frame's order and one at a time; the lists of distinct items may go at once. The levels of
+    /// stretches come from `stretchLevels` where it has them.
     void MeasureLegs(std::span<const LineSamples> lines, const FoundEdges& found,
                      std::span<const EVTestItem> definitions, std::span<const EdgeTracker::Leg> legs,
-                     int64_t psPerSample, FrameRecords& records,
+                     int64_t psPerSample, FrameRecords& records, const StretchLevels* stretchLevels,
                      const std::function<void(ItemRef, Records&)>* share = nullptr) const;
     /// Where each line crossed the levels of the definitions' points on it before each of its edges, or all of
     /// `everyLine` where given, found once for all engines, on the pool's threads, into lists that keep their room.
@@ -258,7 +263,9 @@ private:
     std::vector<size_t> m_recordCounts;  ///< by slot
     mutable TrackerRoom m_trackerRoom;
     mutable std::vector<PendingLevels> m_levelRoom;  ///< by engine
-    mutable std::vector<FrameRecords> m_legRoom;     ///< by leg, but for the first, which fills the frame's lists
+    /// Of the lines that level records end on, found beside the decode with the crossings before the edges.
+    StretchLevels m_stretchLevels;
+    mutable std::vector<FrameRecords> m_legRoom;  ///< by leg, but for the first, which fills the frame's lists
     DigitiserRoom m_digitiserRoom;
     /// For the definitions measured, when they are not all of the store's.
     mutable std::vector<EVTestItem> m_definitionRoom;

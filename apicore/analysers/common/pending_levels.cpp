@@ -5,9 +5,49 @@
 
 namespace ev {
 
-void PendingLevels::Reset(FrameRecords& records, std::span<const LineSamples> lines) {
+namespace {
+
+/// Enough summaries for a piece to outweigh taking it.
+constexpr size_t kAPiece = 8'192;
+
+/// The first place at which ascending `samples` reach `sample`, as `std::ranges::lower_bound` gives it, looked for
+/// from `hint` on: the walk meets a line's stretches in their order, so that it is mostly a step or two on.
+size_t PlaceFrom(std::span<const int64_t> samples, int64_t sample, size_t hint) {
+    constexpr size_t kSteps = 8;
+    size_t at = hint;
+    if (at == 0 || at > samples.size() || samples[at - 1] >= sample) {
+        return static_cast<size_t>(std::ranges::lower_bound(samples, sample) - samples.begin());
+    }
+    for (size_t step = 0; at < samples.size() && samples[at] < sample; ++step, ++at) {
+        if (step == kSteps) {
+            return static_cast<size_t>(
+                std::lower_bound(samples.begin() + static_cast<ptrdiff_t>(at), samples.end(), sample) -
+                samples.begin());
+        }
+    }
+    return at;
+}
+
+/// The summary that `found` holds of the stretch, if two of the line's `edges` bound it and it was summarised. `hint`
+/// is the place after the edge that ended the stretch looked for last, and moves on to after this one's.
+const LevelSummary* FoundLevel(std::span<const LevelSummary> found, std::span<const int64_t> edges, Stretch stretch,
+                               size_t& hint) {
+    const size_t at = PlaceFrom(edges, stretch.end, hint);
+    hint = at + 1;
+    const bool bounded =
+        at > 0 && at < edges.size() && at < found.size() && edges[at] == stretch.end && edges[at - 1] == stretch.first;
+    return bounded && found[at].count != StretchLevels::kNotFound ? &found[at] : nullptr;
+}
+
+}  // namespace
+
+void PendingLevels::Reset(FrameRecords& records, std::span<const LineSamples> lines, std::span<const LineEdges> edges,
+                          const StretchLevels* found) {
     m_records = &records;
     m_lines = lines;
+    m_edges = edges;
+    m_found = found;
+    m_nextEdge.assign(lines.size(), 0);
     m_kinds.clear();
     m_lastKind = 0;
     m_pending.clear();
@@ -31,8 +71,15 @@ void PendingLevels::Add(NewRecord& record, const EVTestItem& definition, int pac
         if (line == m_lines.end()) {
             return;
         }
-        const LevelSummary level =
-            nearMean ? line->SummariseNearMean(stretch) : line->SettledLevel(stretch, floorMv, ceilingMv);
+        const auto place = static_cast<size_t>(line - m_lines.begin());
+        const bool summarised = nearMean && m_found != nullptr && place < m_found->byLine.size() &&
+                                place < m_edges.size() && !m_found->byLine[place].empty();
+        const LevelSummary* const found =
+            summarised ? FoundLevel(m_found->byLine[place], m_edges[place].samples, stretch, m_nextEdge[place])
+                       : nullptr;
+        const LevelSummary level = found != nullptr ? *found
+                                   : nearMean       ? line->SummariseNearMean(stretch)
+                                                    : line->SettledLevel(stretch, floorMv, ceilingMv);
         // Without samples the record is dropped.
         if (level.count > 0) {
             SetLevels(*record, level);
@@ -62,9 +109,52 @@ uint32_t PendingLevels::KindOf(const EVTestItem& definition, bool nearMean, doub
     return m_lastKind;
 }
 
-void PendingLevels::Settle(std::span<PendingLevels> all, std::span<const LineSamples> lines, WorkPool& pool) {
-    // Enough summaries for a piece to outweigh taking it.
-    constexpr size_t kAPiece = 8'192;
+void StretchLevels::Find(std::span<const LineSamples> lines, std::span<const LineEdges> edges,
+                         std::span<const uint8_t> wanted, WorkPool& pool, const std::function<void()>& alongside) {
+    byLine.resize(lines.size());
+    struct Piece {
+        size_t line;
+        size_t first;
+        size_t end;
+    };
+    // Short pieces, so that a thread that takes one as the caller ends holds nobody up for long.
+    constexpr size_t kEdgesAPiece = 2'048;
+    std::vector<Piece> pieces;
+    for (size_t line = 0; line < lines.size(); ++line) {
+        const size_t count = line < wanted.size() && wanted[line] != 0 ? edges[line].samples.size() : 0;
+        byLine[line].resize(count);
+        // The first edge ends no whole stretch.
+        for (size_t first = 1; first < count; first += kEdgesAPiece) {
+            pieces.push_back({line, first, std::min(first + kEdgesAPiece, count)});
+        }
+    }
+    std::atomic<bool> ended = false;
+    pool.ForEach(
+        pieces.size(),
+        [&](size_t index) {
+            const Piece& piece = pieces[index];
+            std::vector<LevelSummary>& levels = byLine[piece.line];
+            if (ended.load(std::memory_order_relaxed)) {
+                for (size_t edge = piece.first; edge < piece.end; ++edge) {
+                    levels[edge].count = kNotFound;
+                }
+                return;
+            }
+            // A line's samples are read by one thread.
+            const LineSamples own = lines[piece.line];
+            const std::vector<int64_t>& samples = edges[piece.line].samples;
+            for (size_t edge = piece.first; edge < piece.end; ++edge) {
+                levels[edge] = own.SummariseNearMean({samples[edge - 1], samples[edge]});
+            }
+        },
+        [&] {
+            alongside();
+            ended.store(true, std::memory_order_relaxed);
+        });
+}
+
+void PendingLevels::Settle(std::span<PendingLevels> all, std::span<const LineSamples> lines, WorkPool& pool,
+                           std::span<const LineEdges> edges, const StretchLevels* found) {
     struct Piece {
         PendingLevels* levels;
         size_t first;
@@ -77,6 +167,9 @@ void PendingLevels::Settle(std::span<PendingLevels> all, std::span<const LineSam
             kind.line = static_cast<size_t>(
                 std::ranges::find_if(lines, [&](const LineSamples& line) { return line.Channel() == channel; }) -
                 lines.begin());
+            const bool summarised = found != nullptr && kind.nearMean && kind.line < found->byLine.size() &&
+                                    kind.line < edges.size() && !found->byLine[kind.line].empty();
+            kind.found = summarised ? &found->byLine[kind.line] : nullptr;
         }
         for (size_t first = 0; first < levels.m_pending.size(); first += kAPiece) {
             pieces.push_back({&levels, first, std::min(first + kAPiece, levels.m_pending.size())});
@@ -88,12 +181,19 @@ void PendingLevels::Settle(std::span<PendingLevels> all, std::span<const LineSam
         PendingLevels& levels = *piece.levels;
         // A line's samples are read by one thread.
         const std::vector<LineSamples> own(lines.begin(), lines.end());
+        // Of each kind, the place after the edge that ended its last stretch.
+        std::vector<size_t> nextEdge(levels.m_kinds.size(), 0);
         bool dropsAny = false;
         for (size_t each = piece.first; each < piece.end; ++each) {
             Pending& pending = levels.m_pending[each];
             const Kind& kind = levels.m_kinds[pending.kind];
             LevelSummary level;
-            if (kind.line < own.size()) {
+            if (const LevelSummary* const found =
+                    kind.found != nullptr
+                        ? FoundLevel(*kind.found, edges[kind.line].samples, pending.stretch, nextEdge[pending.kind])
+                        : nullptr) {
+                level = *found;
+            } else if (kind.line < own.size()) {
                 const LineSamples& line = own[kind.line];
                 level = kind.nearMean ? line.SummariseNearMean(pending.stretch)
                                       : line.SettledLevel(pending.stretch, kind.floorMv, kind.ceilingMv);

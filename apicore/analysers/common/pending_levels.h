@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -7,6 +8,21 @@
 #include "apicore/analysers/common/work_pool.h"
 
 namespace ev {
+
+/// The summaries near their mean of the stretches between each two edges of some lines, found before the walk by
+/// threads that would otherwise wait: the level records of a bus whose levels are all of such stretches
+/// (`MeasureLevelNearMean`) are then settled from them, and the walk's threads need not read those samples again.
+struct StretchLevels {
+    /// By line: of the stretch that each edge ends, from the line's second edge on, or a count of -1 where it was not
+    /// summarised; empty for a line whose stretches are not summarised. The room stays from frame to frame.
+    std::vector<std::vector<LevelSummary>> byLine;
+    static constexpr int64_t kNotFound = -1;
+
+    /// Those of the lines whose `wanted` is set, in pieces on the pool's threads, for as long as the caller runs
+    /// `alongside`: the pieces not begun by then are left to be summarised from the samples.
+    void Find(std::span<const LineSamples> lines, std::span<const LineEdges> edges, std::span<const uint8_t> wanted,
+              WorkPool& pool, const std::function<void()>& alongside);
+};
 
 /// Level records of one engine's frame whose levels are still to be summarised. A summary takes some passes over the
 /// samples of a stretch, and nothing that an engine measures next depends on it: so the walk over the edges keeps each
@@ -19,8 +35,11 @@ class alignas(64) PendingLevels {
 public:
     /// For records added to `records`, with nothing pending; the room of the last frame stays. Given the `lines` that
     /// the engine walks, it summarises each level as it is kept: for an engine that walks a leg of the frame for every
-    /// definition beside the others, for which nothing is gained by waiting, and whose record is still at hand.
-    void Reset(FrameRecords& records, std::span<const LineSamples> lines = {});
+    /// definition beside the others, for which nothing is gained by waiting, and whose record is still at hand. A
+    /// stretch near its mean between two of the line's `edges` is then taken from `found`, if given, where it was
+    /// summarised.
+    void Reset(FrameRecords& records, std::span<const LineSamples> lines = {}, std::span<const LineEdges> edges = {},
+               const StretchLevels* found = nullptr);
 
     /// Keeps the new record of the definition in that packet, with its levels and verdict to come from
     /// `LineSamples::SettledLevel` of the stretch on the definition's end line within [floorMv, ceilingMv]. A stretch
@@ -31,8 +50,10 @@ public:
     void KeepNearMean(NewRecord& record, const EVTestItem& definition, int packet, Stretch stretch);
 
     /// Summarises what each of them holds, in pieces on the pool's threads, from the frame's `lines`; sets the levels
-    /// and verdicts, drops in order the records whose stretches had no samples, and leaves nothing pending.
-    static void Settle(std::span<PendingLevels> all, std::span<const LineSamples> lines, WorkPool& pool);
+    /// and verdicts, drops in order the records whose stretches had no samples, and leaves nothing pending. A stretch
+    /// near its mean between two of the line's `edges` is taken from `found`, if given, where it was summarised.
+    static void Settle(std::span<PendingLevels> all, std::span<const LineSamples> lines, WorkPool& pool,
+                       std::span<const LineEdges> edges = {}, const StretchLevels* found = nullptr);
 
 private:
     /// What the records of one definition share. An engine may hold its definitions itself, and go before its
@@ -44,6 +65,8 @@ private:
         double floorMv;
         double ceilingMv;
         size_t line = 0;  ///< in the lines being settled
+        /// Of the line's stretches between edges, where they were summarised before; null when they were not.
+        const std::vector<LevelSummary>* found = nullptr;
     };
     struct Pending {
         Stretch stretch;
@@ -60,6 +83,10 @@ private:
 
     FrameRecords* m_records = nullptr;
     std::span<const LineSamples> m_lines;  ///< when levels are summarised as they are kept
+    std::span<const LineEdges> m_edges;    ///< of `m_lines`, for `m_found`
+    const StretchLevels* m_found = nullptr;
+    /// By line, the place after the edge that ended the last stretch taken from `m_found`.
+    std::vector<size_t> m_nextEdge;
     std::vector<Kind> m_kinds;
     uint32_t m_lastKind = 0;
     std::vector<Pending> m_pending;

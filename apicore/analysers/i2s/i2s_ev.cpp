@@ -65,7 +65,8 @@ const BusTraits& Traits() {
         .limitLayout = I2sLimitLayout(),
         .itemTable = ItemTable(),
         .statistics = {.spansLevels = [](ItemRef item) { return item.group == EvGroup::Voltage; }},
-        .state = {.reservesModeWord = true}};
+        .state = {.reservesModeWord = true},
+        .levelsOfWholeStretches = true};
     return kTraits;
 }
 

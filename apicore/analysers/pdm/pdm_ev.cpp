@@ -92,7 +92,8 @@ const BusTraits& Traits() {
         .limitLayout = PdmLimitLayout(),
         .itemTable = {},
         .statistics = {.spansLevels = [](ItemRef item) { return item.group == EvGroup::Voltage; }},
-        .reports = {.valueFlag = TimeWindowFlag}};
+        .reports = {.valueFlag = TimeWindowFlag},
+        .levelsOfWholeStretches = true};
     return kTraits;
 }
 

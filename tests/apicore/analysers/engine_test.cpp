@@ -390,6 +390,94 @@ TEST(PendingLevels, SummariesComeAfterTheWalkAndLevelsWithoutSamplesAreDroppedIn
     EXPECT_EQ(kept.size(), expected.size());
 }
 
+TEST(PendingLevels, StretchesSummarisedBeforeTheWalkAreTakenOnlyWhereTwoEdgesBoundThem) {
+    // A noisy square wave of unlike half periods, long and short.
+    std::vector<int> codes;
+    std::mt19937 noise(7);
+    for (int half = 0; half < 400; ++half) {
+        const int length = half % 5 == 0 ? 700 : 9 + half % 13;
+        for (int sample = 0; sample < length; ++sample) {
+            codes.push_back((half % 2 == 0 ? 30 : 210) + static_cast<int>(noise() % 9));
+        }
+    }
+    const WAVE_DATA frame = FrameBuilder(std::ssize(codes), 100'000'000).Codes(0, codes).Build();
+    const std::vector<ev::LineSamples> lines = {ev::LineSamples(frame, 0)};
+    const double lowMv = lines[0].MillivoltsAt(0);
+    const double highMv = lines[0].MillivoltsAt(700);
+    const std::vector<ev::LineEdges> edges = {lines[0].FindEdges(
+        {lowMv + (highMv - lowMv) * 0.3, lowMv + (highMv - lowMv) * 0.5, lowMv + (highMv - lowMv) * 0.7})};
+    const std::vector<int64_t>& at = edges[0].samples;
+    ASSERT_GT(at.size(), 300U);
+
+    // The threads summarise what they can while the caller works out the summaries itself; what they did not begin
+    // by then is marked as not found.
+    ev::WorkPool pool(3);
+    ev::StretchLevels found;
+    std::vector<ev::LevelSummary> expected(at.size());
+    found.Find(lines, edges, std::vector<uint8_t>{1}, pool, [&] {
+        const ev::LineSamples own = lines[0];
+        for (size_t edge = 1; edge < at.size(); ++edge) {
+            expected[edge] = own.SummariseNearMean({at[edge - 1], at[edge]});
+        }
+    });
+    ASSERT_EQ(found.byLine[0].size(), at.size());
+    for (size_t edge = 1; edge < at.size(); ++edge) {
+        const ev::LevelSummary& each = found.byLine[0][edge];
+        if (each.count != ev::StretchLevels::kNotFound) {
+            ASSERT_EQ(std::tuple(each.count, each.sumMv, each.lowestMv, each.highestMv),
+                      std::tuple(expected[edge].count, expected[edge].sumMv, expected[edge].lowestMv,
+                                 expected[edge].highestMv))
+                << edge;
+        }
+    }
+
+    // Each stretch's summary is marked with its edge, so that a record tells where its levels came from, but for some
+    // that were not found. Records come in the walk's order and out of it, and some are of stretches that no two edges
+    // bound.
+    const auto notFound = [](size_t edge) { return edge % 10 == 3; };
+    for (size_t edge = 1; edge < at.size(); ++edge) {
+        found.byLine[0][edge] = {.count = notFound(edge) ? ev::StretchLevels::kNotFound : 1,
+                                 .sumMv = -static_cast<int64_t>(edge),
+                                 .lowestMv = 0,
+                                 .highestMv = 0};
+    }
+    const ev::EVTestItem level{.ref = {EvGroup::Voltage, 0}, .end = {.channel = 0}};
+    std::vector<std::pair<ev::Stretch, std::optional<size_t>>> asked;
+    for (size_t edge = 1; edge < at.size(); edge += edge % 4 == 0 ? 3 : 1) {
+        asked.push_back({{at[edge - 1], at[edge]}, edge});
+    }
+    asked.push_back({{at[1], at[2]}, 2});
+    asked.push_back({{at[1] + 1, at[2]}, std::nullopt});
+    asked.push_back({{at[2], at[2] + 3}, std::nullopt});
+    asked.push_back({{0, at[0]}, std::nullopt});
+    asked.push_back({{at[40], at[42]}, std::nullopt});
+    asked.push_back({{at[at.size() - 2], at.back()}, at.size() - 1});
+    // Settled after the walk, and as the walk keeps them.
+    for (const bool atOnce : {false, true}) {
+        ev::FrameRecords records;
+        std::vector<ev::PendingLevels> pending(1);
+        if (atOnce) {
+            pending[0].Reset(records, lines, edges, &found);
+        } else {
+            pending[0].Reset(records);
+        }
+        for (size_t each = 0; each < asked.size(); ++each) {
+            ev::NewRecord record(records, level);
+            pending[0].KeepNearMean(record, level, static_cast<int>(each), asked[each].first);
+        }
+        ev::PendingLevels::Settle(pending, lines, pool, edges, &found);
+
+        const ev::Records& kept = records[level.ref];
+        ASSERT_EQ(kept.size(), asked.size());
+        for (size_t each = 0; each < asked.size(); ++each) {
+            const auto [stretch, edge] = asked[each];
+            const double meanUv = edge && !notFound(*edge) ? -static_cast<double>(*edge) * 1000
+                                                           : lines[0].SummariseNearMean(stretch).MeanMv() * 1000;
+            EXPECT_EQ(kept[each].typValue, meanUv) << atOnce << " " << each;
+        }
+    }
+}
+
 namespace {
 
 /// Writes down what the tracker tells an engine at each item and at each edge, of the lines and of some points on them.
