@@ -743,8 +743,9 @@ struct Packer {
     std::vector<char> packed;
 };
 
-/// A list is coded in stretches of this many records at once, so that the longest list does not hold back the file.
-constexpr size_t kStretchRecords = 128 * kBlockRecords;
+/// A list is coded in stretches of this many records at once, so that the longest list does not hold back the file: a
+/// file of a dozen lists of some tens of thousands of records each is then shared among the pool's threads evenly.
+constexpr size_t kStretchRecords = 32 * kBlockRecords;
 
 /// The coders of a list, kept from file to file by the thread that writes the files: lists that are coded again and
 /// again stay in memory and cost no page faults.

@@ -11,6 +11,7 @@
 #include <random>
 #include <set>
 
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
@@ -387,6 +388,48 @@ TEST(SpillFile, TheWriterStillWritesItsFormatByteForByte) {
     const auto decoded = ev::DecodeSpillFrame(written, 3, 6);
     ASSERT_TRUE(decoded);
     EXPECT_TRUE(ev::EncodeSpill(*decoded, 3) == ev::EncodeSpill(records, 3));
+}
+
+/// A large file's head and each list's slot, record count and bytes unpacked; empty for another file. Each list head is
+/// of slot, count, packer, unpacked and stored bytes.
+QByteArray UnpackedLists(const QByteArray& file) {
+    constexpr int kHeadBytes = 8 + 4 + 4;
+    constexpr int kListHeadBytes = 4 + 4 + 4 + 8 + 8;
+    if (file.size() < kHeadBytes || !file.startsWith("OSQspil1")) {
+        return {};
+    }
+    QByteArray lists = file.left(kHeadBytes);
+    for (int64_t at = kHeadBytes; at < file.size();) {
+        if (file.size() - at < kListHeadBytes) {
+            return {};
+        }
+        const char* head = file.constData() + at;
+        const auto packer = qFromLittleEndian<quint32>(head + 8);
+        const auto raw = qFromLittleEndian<quint64>(head + 12);
+        const auto stored = qFromLittleEndian<quint64>(head + 20);
+        at += kListHeadBytes;
+        if (stored > static_cast<quint64>(file.size() - at)) {
+            return {};
+        }
+        QByteArray bytes(static_cast<int>(raw), Qt::Uninitialized);
+        if (packer == 0) {
+            bytes = file.mid(static_cast<int>(at), static_cast<int>(stored));
+        } else if (ZSTD_decompress(bytes.data(), raw, file.constData() + at, stored) != raw) {
+            return {};
+        }
+        lists.append(head, 8).append(head + 12, 8).append(bytes);
+        at += static_cast<int64_t>(stored);
+    }
+    return lists;
+}
+
+TEST(SpillFile, TheWriterStillWritesLongListsAsItAlwaysHas) {
+    // Lists whose columns change their form part way through, coded in stretches side by side: what the writer makes of
+    // them does not depend on where it cuts them.
+    const QByteArray lists = UnpackedLists(ev::EncodeCompactSpill(ChangingRecords(), 3));
+    ASSERT_FALSE(lists.isEmpty());
+    EXPECT_EQ(QCryptographicHash::hash(lists, QCryptographicHash::Sha256).toHex().toStdString(),
+              "4c0a1aaa6ec7dffb2dd3a99002b895952b043a826f7866929e025b3da3fab297");
 }
 
 /// The file that `WriteSpill` writes of the records, each slot's cut into pieces after the records given for it, each
