@@ -20,17 +20,16 @@ ChangeReader::ChangeReader(_PLUGINCFG& context, int inputCount, SampleRange rang
     if (kept && !m_live) {
         m_kept = kept;
         m_follows = kept->whole && kept->context == &context && kept->inputCount == inputCount &&
-                    kept->range.start == m_range.start && kept->range.end == m_range.end && !kept->positions.empty();
+                    kept->range.start == m_range.start && kept->range.end == m_range.end && !kept->steps.empty();
         if (m_follows) {
-            m_levels = kept->levels.front();
+            m_levels = kept->steps.front().levels;
             return;
         }
         *kept = {.context = &context, .inputCount = inputCount, .range = m_range};
         // The host's count of entries bounds the steps.
         constexpr int64_t kMostReserved = int64_t{1} << 16;
         const auto reserved = size_t(std::clamp<int64_t>(context.itemCount + 1, 1, kMostReserved));
-        kept->positions.reserve(reserved);
-        kept->levels.reserve(reserved);
+        kept->steps.reserve(reserved);
     }
     std::array<std::array<uint32_t, 8>, kOvSampleBytes> bitLevels{};  // by byte and bit of the record
     for (int input = 0; input < std::clamp(inputCount, 0, kMostInputs); ++input) {
@@ -50,18 +49,18 @@ ChangeReader::ChangeReader(_PLUGINCFG& context, int inputCount, SampleRange rang
     if (readable && m_range.start <= m_range.end)
         m_levels = Read(m_position);
     if (m_kept) {
-        m_kept->positions.push_back(m_position);
-        m_kept->levels.push_back(m_levels);
+        m_kept->steps.push_back({m_position, m_levels});
     }
 }
 
 bool ChangeReader::Next() {
     if (m_follows) {
-        if (m_keptStep + 1 >= m_kept->positions.size() || Stopped())
+        if (m_keptStep + 1 >= m_kept->steps.size() || Stopped())
             return false;
         ++m_keptStep;
-        m_position = m_kept->positions[m_keptStep];
-        m_levels = m_kept->levels[m_keptStep];
+        const KeptWalk::Step& step = m_kept->steps[m_keptStep];
+        m_position = step.position;
+        m_levels = step.levels;
         if (m_position >= m_nextProgressAt)
             ShowProgress();
         return true;
@@ -69,8 +68,7 @@ bool ChangeReader::Next() {
     const bool stepped = Step();
     if (m_kept) {
         if (stepped) {
-            m_kept->positions.push_back(m_position);
-            m_kept->levels.push_back(m_levels);
+            m_kept->steps.push_back({m_position, m_levels});
         } else {
             m_kept->whole = !Stopped();
         }

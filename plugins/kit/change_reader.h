@@ -25,8 +25,11 @@ int64_t ShowWalkProgress(_PLUGINCFG& context, SampleRange range, int64_t positio
 /// The steps of a walk over a host's wave, kept so that a later walk of the same inputs over the same range follows
 /// them rather than asking the host for each change again.
 struct KeptWalk {
-    std::vector<int64_t> positions;  ///< where the walk stood first, and each step
-    std::vector<uint32_t> levels;
+    struct Step {
+        int64_t position;
+        uint32_t levels;
+    };
+    std::vector<Step> steps;  ///< where the walk stood first, and each step
     const _PLUGINCFG* context = nullptr;
     int inputCount = 0;
     SampleRange range;
