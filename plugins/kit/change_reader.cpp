@@ -54,6 +54,11 @@ ChangeReader::ChangeReader(_PLUGINCFG& context, int inputCount, SampleRange rang
 }
 
 bool ChangeReader::Next() {
+    return m_kept ? NextKept() : Step();
+}
+
+// Apart from the plain walk, so that its steps keep no more of the reader in registers than they need.
+[[gnu::noinline]] bool ChangeReader::NextKept() {
     if (m_follows) {
         if (m_keptStep + 1 >= m_kept->steps.size() || Stopped())
             return false;
@@ -66,12 +71,10 @@ bool ChangeReader::Next() {
         return true;
     }
     const bool stepped = Step();
-    if (m_kept) {
-        if (stepped) {
-            m_kept->steps.push_back({m_position, m_levels});
-        } else {
-            m_kept->whole = !Stopped();
-        }
+    if (stepped) {
+        m_kept->steps.push_back({m_position, m_levels});
+    } else {
+        m_kept->whole = !Stopped();
     }
     return stepped;
 }

@@ -66,6 +66,8 @@ public:
     static constexpr int kMostInputs = 32;
 
 private:
+    /// A step of a walk that is kept or followed.
+    bool NextKept();
     /// A step through the host's answers.
     bool Step();
     uint32_t Read(int64_t position);
