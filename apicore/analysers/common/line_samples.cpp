@@ -665,12 +665,13 @@ void LineSamples::Scan(std::span<const Hysteresis> bands, std::span<LineEdges* c
                     if (sides) {
                         const auto at = static_cast<size_t>(now);
                         const auto was = static_cast<size_t>(previous);
-                        uint64_t passed = crosses ? (sides->reached[at] & ~sides->reached[was]) |
-                                                        (sides->beyondFall[was] & ~sides->beyondFall[at])
-                                                  : 0;
+                        // A level that lies on a code is both the rise's and the fall's bound: a fall that ends on
+                        // it is at its rise too, so a crossing is a rise only where the change reached the rise.
+                        const uint64_t rose = crosses ? sides->reached[at] & ~sides->reached[was] : 0;
+                        uint64_t passed = crosses ? rose | (sides->beyondFall[was] & ~sides->beyondFall[at]) : 0;
                         for (; passed != 0; passed &= passed - 1) {
                             const auto level = static_cast<size_t>(std::countr_zero(passed));
-                            cross(level, (sides->reached[at] >> level & 1) != 0);
+                            cross(level, (rose >> level & 1) != 0);
                         }
                         for (size_t band = 0; band < bandCount; ++band) {
                             Follower& follower = followers[band];

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numeric>
 #include <random>
 
 #include "apicore/analysers/spi/spi_ev.h"
@@ -323,6 +325,35 @@ TEST_F(SpiAnalyser, MeasuresAClockSlowerThanAPeriodOf32Bits) {
 }  // namespace
 
 namespace {
+
+TEST(LatchEveryCrossing, AFallThatEndsOnALevelIsAFall) {
+    // A level that lies on a code of 8-bit samples is reached by the fall that ends on that code, and passed by the
+    // rise that leaves it.
+    std::vector<int> ramp(256);
+    std::iota(ramp.begin(), ramp.end(), 0);
+    const WAVE_DATA probe = FrameBuilder(std::ssize(ramp), 250'000'000).Bits(8).Codes(0, ramp).Build();
+    const ev::LineSamples probed(probe, 0);
+    int onLevel = -1;
+    for (int code = 60; code < 200 && onLevel < 0; ++code) {
+        const double mv = probed.MillivoltsAt(code);
+        if (mv == std::round(mv)) {
+            onLevel = code;
+        }
+    }
+    ASSERT_GE(onLevel, 0);
+    const auto level = static_cast<int32_t>(probed.MillivoltsAt(onLevel));
+    std::vector<int> codes(10, onLevel + 40);
+    codes.insert(codes.end(), 10, onLevel);
+    codes.insert(codes.end(), 10, onLevel - 40);
+    codes.insert(codes.end(), 10, onLevel + 40);
+    const WAVE_DATA frame = FrameBuilder(std::ssize(codes), 250'000'000).Bits(8).Codes(0, codes).Build();
+    const ev::LineSamples line(frame, 0);
+    const std::vector<ev::LevelCrossing> crossings = line.FindCrossings(std::vector<int32_t>{level});
+    ASSERT_EQ(crossings.size(), 2u);
+    EXPECT_DOUBLE_EQ(crossings[0].sample, 10.0);
+    EXPECT_EQ(crossings[0].edge, ev::Edge::Falling);
+    EXPECT_EQ(crossings[1].edge, ev::Edge::Rising);
+}
 
 TEST(LatchEveryCrossing, FindsEveryPassageThroughALevelAndTheTrackerLatchesItAsItHappens) {
     // Low, a rise, a dip that completes no fall, high again, and a fall.
