@@ -558,9 +558,11 @@ void BusAnalyser::MeasureLegs(std::span<const LineSamples> lines, const FoundEdg
             each.busy = false;
         }
     };
+    // Read once here: the first leg's lists are the frame's, whose number that leg's thread sets beside the others.
+    const int64_t acquisition = records.Acquisition();
     m_pool->ForEach(legs.size(), [&](size_t leg) {
         FrameRecords& own = recordsOf(leg);
-        own.SetAcquisition(records.Acquisition());
+        own.SetAcquisition(acquisition);
         if (leg > 0) {
             for (Records& list : own.Lists()) {
                 list.clear();
