@@ -1257,7 +1257,7 @@ bool WriteSpill(const SlotRecords& bySlot, const SpillPieceWriter& write) {
         }
     };
     if (!packedWhole && stretches.size() > 1) {
-        WorkPool::Shared().ForEach(stretches.size(), code);
+        WorkPool::Shared().ForEachGivingWay(stretches.size(), code);
     } else {
         for (size_t at = 0; at < stretches.size(); ++at) {
             code(at);

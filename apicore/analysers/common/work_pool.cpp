@@ -34,7 +34,14 @@ WorkPool& WorkPool::Shared() {
 
 bool WorkPool::RunPieces(Loop& loop) {
     bool last = false;
-    for (size_t index = loop.next.fetch_add(1); index < loop.count; index = loop.next.fetch_add(1)) {
+    // A loop that gives way lets the others go before it takes a piece, so that none of its pieces waits for them.
+    const auto next = [&] {
+        if (loop.givesWay && m_listedFirmCount.load(std::memory_order_relaxed) != 0) {
+            HelpListed(true);
+        }
+        return loop.next.fetch_add(1);
+    };
+    for (size_t index = next(); index < loop.count; index = next()) {
         (*loop.piece)(index);
         last = loop.done.fetch_add(1) + 1 == loop.count;
     }
@@ -49,7 +56,12 @@ void WorkPool::ForEach(size_t count, const std::function<void(size_t)>& piece, c
     Run(count, piece, &alongside);
 }
 
-void WorkPool::Run(size_t count, const std::function<void(size_t)>& piece, const std::function<void()>* alongside) {
+void WorkPool::ForEachGivingWay(size_t count, const std::function<void(size_t)>& piece) {
+    Run(count, piece, nullptr, true);
+}
+
+void WorkPool::Run(size_t count, const std::function<void(size_t)>& piece, const std::function<void()>* alongside,
+                   bool givesWay) {
     // A single piece is handed to a thread of the pool only when the caller has its own work meanwhile.
     if (count == 0 || m_workers.empty() || (count == 1 && alongside == nullptr)) {
         if (alongside != nullptr) {
@@ -63,6 +75,7 @@ void WorkPool::Run(size_t count, const std::function<void(size_t)>& piece, const
     const auto loop = std::make_shared<Loop>();
     loop->piece = &piece;
     loop->count = count;
+    loop->givesWay = givesWay;
     const size_t wanted = std::min(alongside != nullptr ? count : count - 1, m_workers.size());
     size_t handed = Hand(loop, wanted);
     const bool listed = handed < wanted;
@@ -73,6 +86,7 @@ void WorkPool::Run(size_t count, const std::function<void(size_t)>& piece, const
             const std::lock_guard lock(m_mutex);
             m_listed.push_back(loop);
             m_listedCount.store(m_listed.size());
+            m_listedFirmCount.fetch_add(givesWay ? 0 : 1);
             m_listings.fetch_add(1);
         }
         handed += Hand(loop, wanted - handed);
@@ -85,6 +99,7 @@ void WorkPool::Run(size_t count, const std::function<void(size_t)>& piece, const
         const std::lock_guard lock(m_mutex);
         std::erase(m_listed, loop);
         m_listedCount.store(m_listed.size());
+        m_listedFirmCount.fetch_sub(givesWay ? 0 : 1);
     }
     if (ranLast) {
         return;
@@ -121,13 +136,17 @@ size_t WorkPool::Hand(const std::shared_ptr<Loop>& loop, size_t wanted) {
     return handed;
 }
 
-void WorkPool::HelpListed() {
-    while (m_listedCount.load() != 0) {
+void WorkPool::HelpListed(bool firmOnly) {
+    while ((firmOnly ? m_listedFirmCount : m_listedCount).load() != 0) {
         std::shared_ptr<Loop> open;
         {
             const std::lock_guard lock(m_mutex);
-            const auto found = std::ranges::find_if(
-                m_listed, [](const std::shared_ptr<Loop>& each) { return each->next.load() < each->count; });
+            const auto hasPieces = [](const std::shared_ptr<Loop>& each) { return each->next.load() < each->count; };
+            auto found = std::ranges::find_if(
+                m_listed, [&](const std::shared_ptr<Loop>& each) { return !each->givesWay && hasPieces(each); });
+            if (found == m_listed.end() && !firmOnly) {
+                found = std::ranges::find_if(m_listed, hasPieces);
+            }
             if (found == m_listed.end()) {
                 return;
             }

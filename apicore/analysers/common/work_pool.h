@@ -40,6 +40,9 @@ public:
     /// The same while the caller runs `alongside`: the pool's threads take the pieces meanwhile, and the caller those
     /// that are left once it has returned. For work that must stay on the caller's thread.
     void ForEach(size_t count, const std::function<void(size_t)>& piece, const std::function<void()>& alongside);
+    /// The same for work that can wait, such as writing the files of earlier frames: before it takes each piece, a
+    /// thread runs those of the loops of other callers that found too few idle threads.
+    void ForEachGivingWay(size_t count, const std::function<void(size_t)>& piece);
 
 private:
     struct Loop {
@@ -48,6 +51,7 @@ private:
         std::atomic<size_t> next{0};
         std::atomic<size_t> done{0};
         std::atomic<uint32_t> finished{0};  ///< set by a thread of the pool that ran the last piece
+        bool givesWay = false;
     };
 
     /// What a thread of the pool is doing. Only its caller moves it out of spinning or sleeping, to reserved and then
@@ -68,13 +72,15 @@ private:
     };
 
     /// Runs pieces of the loop until none is left to take; whether it ran the last one to finish.
-    static bool RunPieces(Loop& loop);
-    void Run(size_t count, const std::function<void(size_t)>& piece, const std::function<void()>* alongside);
+    bool RunPieces(Loop& loop);
+    void Run(size_t count, const std::function<void(size_t)>& piece, const std::function<void()>* alongside,
+             bool givesWay = false);
     /// Hands the loop to up to `wanted` idle threads, those that spin first: how many took it.
     size_t Hand(const std::shared_ptr<Loop>& loop, size_t wanted);
     void Serve(Worker& worker);
-    /// Runs pieces of the loops that callers could not hand to enough threads, until none is left.
-    void HelpListed();
+    /// Runs pieces of the loops that callers could not hand to enough threads, until none is left: those of loops
+    /// that do not give way first, and only those when `firmOnly`.
+    void HelpListed(bool firmOnly = false);
     /// Tells the loop's caller that a thread of the pool ran its last piece.
     static void Finish(Loop& loop);
     /// Takes pieces of listed loops, then waits idle until a loop is handed over; none once the pool stops.
@@ -86,7 +92,8 @@ private:
     /// pieces from these before it idles.
     std::deque<std::shared_ptr<Loop>> m_listed;
     std::atomic<size_t> m_listedCount{0};
-    std::atomic<uint64_t> m_listings{0};  ///< how many loops have been listed
+    std::atomic<size_t> m_listedFirmCount{0};  ///< of the listed loops that do not give way
+    std::atomic<uint64_t> m_listings{0};       ///< how many loops have been listed
 };
 
 }  // namespace ev

@@ -94,4 +94,33 @@ TEST(WorkPool, EveryThreadTakesAPieceWhetherAwakeOrAsleep) {
     }
 }
 
+// A loop that can wait, such as the writing of files, lets the loop of another caller that finds no idle thread go
+// first: that loop's pieces meet, which needs a second thread, long before the waiting loop is through.
+TEST(WorkPool, ALoopThatGivesWayLetsOthersGoFirst) {
+    ev::WorkPool pool(1);
+    constexpr size_t kWaitingPieces = 2'000;
+    std::atomic<size_t> waitingDone{0};
+    std::thread writer([&] {
+        pool.ForEachGivingWay(kWaitingPieces, [&](size_t) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            ++waitingDone;
+        });
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    ASSERT_TRUE(ev::SpinUntil([&] { return waitingDone.load() > 0; }, deadline));
+    std::atomic<size_t> arrived{0};
+    std::atomic<size_t> met{0};
+    pool.ForEach(2, [&](size_t) {
+        ++arrived;
+        if (ev::SpinUntil([&] { return arrived.load() == 2; }, deadline)) {
+            ++met;
+        }
+    });
+    const size_t doneMeanwhile = waitingDone.load();
+    writer.join();
+    EXPECT_EQ(met.load(), 2u);
+    EXPECT_LT(doneMeanwhile, kWaitingPieces / 2);
+    EXPECT_EQ(waitingDone.load(), kWaitingPieces);
+}
+
 }  // namespace
