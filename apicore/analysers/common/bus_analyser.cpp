@@ -52,6 +52,15 @@ bool SameSamples(const WAVE_DATA& one, const WAVE_DATA& other) {
            static_cast<const FrameHeader&>(one) == static_cast<const FrameHeader&>(other);
 }
 
+/// Where the walk meets each item: items that share a position begin on successive samples.
+std::vector<int64_t> ItemSamples(std::span<const int64_t> positions) {
+    std::vector<int64_t> samples(positions.size());
+    for (size_t item = 0; item < positions.size(); ++item) {
+        samples[item] = item > 0 ? std::max(positions[item], samples[item - 1] + 1) : positions[item];
+    }
+    return samples;
+}
+
 }  // namespace
 
 BusAnalyser::BusAnalyser(const BusTraits& traits, const QString& workingDirectory)
@@ -570,7 +579,8 @@ void BusAnalyser::MeasureLegs(std::span<const LineSamples> lines, const FoundEdg
         }
         // A line's samples are read by one thread.
         const std::vector<LineSamples> ownLines(lines.begin(), lines.end());
-        EdgeTracker tracker(ownLines, found, LevelsOf(definitions), psPerSample, false, definitions);
+        EdgeTracker tracker(ownLines, found, LevelsOf(definitions), psPerSample,
+                            m_traits.latch == CrossingLatch::EveryCrossing, definitions);
         if (FollowsOnlyItsLines()) {
             tracker.FollowOnlyLinesOf(definitions);
         }
@@ -586,6 +596,9 @@ void BusAnalyser::MeasureLegs(std::span<const LineSamples> lines, const FoundEdg
 }
 
 std::vector<EdgeTracker::Leg> BusAnalyser::Legs(std::span<const LineEdges> edges, int64_t sampleCount) const {
+    if (const std::optional<FreshEdge> fresh = BeginsAfreshAt()) {
+        return LegsAtEdges(*fresh, edges, sampleCount);
+    }
     const std::vector<uint32_t>& codes = m_items.codes;
     const std::vector<int64_t>& positions = m_items.positions;
     // A leg walks every definition and shares no edges, so there are several of them a thread: a thread that the
@@ -595,11 +608,7 @@ std::vector<EdgeTracker::Leg> BusAnalyser::Legs(std::span<const LineEdges> edges
     if (mostLegs <= 1 || std::ranges::none_of(codes, [this](uint32_t code) { return BeginsAfresh(code); })) {
         return {};
     }
-    // Where the walk meets each item: items that share a position begin on successive samples.
-    std::vector<int64_t> itemSamples(positions.size());
-    for (size_t item = 0; item < positions.size(); ++item) {
-        itemSamples[item] = item > 0 ? std::max(positions[item], itemSamples[item - 1] + 1) : positions[item];
-    }
+    const std::vector<int64_t> itemSamples = ItemSamples(positions);
     // The legs take about as many edges of the busiest line each.
     const auto busiest = std::ranges::max_element(edges, {}, [](const LineEdges& line) { return line.samples.size(); });
     const std::vector<int64_t>& busiestEdges = busiest->samples;
@@ -619,6 +628,39 @@ std::vector<EdgeTracker::Leg> BusAnalyser::Legs(std::span<const LineEdges> edges
         }
         legs.back().endSample = itemSamples[item];
         legs.push_back({.firstItem = item});
+    }
+    return legs.size() > 1 ? legs : std::vector<EdgeTracker::Leg>();
+}
+
+std::vector<EdgeTracker::Leg> BusAnalyser::LegsAtEdges(const FreshEdge& fresh, std::span<const LineEdges> edges,
+                                                       int64_t sampleCount) const {
+    const auto line = std::ranges::find(m_channels, fresh.channel) - m_channels.begin();
+    if (line >= std::ssize(edges)) {
+        return {};
+    }
+    // A leg walks little more than its share of the edges, but what it reads and writes then passes between cores: a
+    // short frame is walked faster by one, whose caches hold it. A frame long enough to be split among engines is
+    // split into a leg a thread.
+    const size_t mostLegs = MostEngines(edges) > 1 ? static_cast<size_t>(m_pool->Width()) : 0;
+    const LineEdges& freshLine = edges[static_cast<size_t>(line)];
+    // Edges alternate, so every other one is of the fresh direction.
+    const size_t firstFresh = freshLine.DirectionOf(0) == fresh.edge ? 0 : 1;
+    const size_t freshCount = (freshLine.samples.size() + 1 - firstFresh) / 2;
+    if (mostLegs <= 1 || freshCount < 2) {
+        return {};
+    }
+    const std::vector<int64_t> itemSamples = ItemSamples(m_items.positions);
+    // The legs take about as many of the fresh line's edges each.
+    std::vector<EdgeTracker::Leg> legs{{.firstItem = 0}};
+    for (size_t leg = 1; leg < mostLegs; ++leg) {
+        const int64_t from = freshLine.samples[firstFresh + 2 * (leg * freshCount / mostLegs)];
+        if (from <= legs.back().firstSample.value_or(0) || from >= sampleCount) {
+            continue;
+        }
+        legs.back().endSample = from;
+        legs.push_back(
+            {.firstItem = static_cast<size_t>(std::ranges::lower_bound(itemSamples, from) - itemSamples.begin()),
+             .firstSample = from});
     }
     return legs.size() > 1 ? legs : std::vector<EdgeTracker::Leg>();
 }

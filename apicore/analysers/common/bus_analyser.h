@@ -151,6 +151,14 @@ protected:
     /// stretches that begin at such items, each walked by an engine of its own that is told of the items before its
     /// stretch but not of their edges. Such an engine marks nothing for display and does nothing at the frame's end.
     virtual bool BeginsAfresh(uint32_t /*itemCode*/) const { return false; }
+    /// An edge of a line at which the bus's engine, which latches every crossing, keeps nothing of what came before but
+    /// what it finds again in the latches and in the lines' edges so far: a long frame is then split into legs that
+    /// begin at such edges, as `BeginsAfresh` splits one at items.
+    struct FreshEdge {
+        int channel;
+        Edge edge;
+    };
+    virtual std::optional<FreshEdge> BeginsAfreshAt() const { return std::nullopt; }
     /// For the accepted settings.
     virtual std::vector<ItemRow> ItemTable() const { return {m_traits.itemTable.begin(), m_traits.itemTable.end()}; }
     /// Whether a definition of an enabled item is measured under the accepted settings.
@@ -204,6 +212,9 @@ private:
     /// The legs of the walks of engines that measure a stretch of the frame each, in the order of the frame; none
     /// unless the frame is split so.
     std::vector<EdgeTracker::Leg> Legs(std::span<const LineEdges> edges, int64_t sampleCount) const;
+    /// Those that begin at the edges of `BeginsAfreshAt`.
+    std::vector<EdgeTracker::Leg> LegsAtEdges(const FreshEdge& fresh, std::span<const LineEdges> edges,
+                                              int64_t sampleCount) const;
     /// Each engine walks its leg of the frame for every definition, the first into `records` and the others into
     /// `m_legRoom`. With `share` an item's lists go to it as soon as the legs that they are of and those before them
     /// are walked, in the frame's order and one at a time; the lists of distinct items may go at once. The levels of

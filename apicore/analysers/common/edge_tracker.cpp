@@ -210,9 +210,23 @@ void EdgeTracker::Walk(std::span<const int64_t> itemPositions, BusEngine& engine
         engine.OnItem(item);
         earliestItemSample = m_sample + 1;
     }
-    if (leg.firstItem > 0) {
-        const int64_t first =
-            item < itemPositions.size() ? std::max(itemPositions[item], earliestItemSample) : m_sampleCount;
+    if (leg.firstItem > 0 || leg.firstSample) {
+        const int64_t first = leg.firstSample.value_or(
+            item < itemPositions.size() ? std::max(itemPositions[item], earliestItemSample) : m_sampleCount);
+        if (m_everyCrossing) {
+            // The walk takes crossings only at edges, so those after the last edge before the leg wait for its first.
+            int64_t lastEdge = -1;
+            for (const Line& line : m_lines) {
+                const std::vector<int64_t>& samples = line.edges->samples;
+                const auto taken = std::ranges::lower_bound(samples, first) - samples.begin();
+                if (line.nextSample != std::numeric_limits<int64_t>::max() && taken > 0) {
+                    lastEdge = std::max(lastEdge, samples[static_cast<size_t>(taken - 1)]);
+                }
+            }
+            for (Line& line : m_lines) {
+                PassCrossingsUpTo(line, lastEdge);
+            }
+        }
         for (Line& line : m_lines) {
             PassEdgesBefore(line, first);
         }
@@ -299,6 +313,33 @@ void EdgeTracker::PassEdgesBefore(Line& line, int64_t sample) {
         std::array<Latch, 2>& latches = line.latches[line.latched[level]];
         latches[static_cast<size_t>(last)] = {at(level, 0), at(level, 2)};
         latches[static_cast<size_t>(Opposite(last))] = {at(level, 1), at(level, 3)};
+    }
+}
+
+void EdgeTracker::PassCrossingsUpTo(Line& line, int64_t sample) {
+    const std::span<const LevelCrossing> crossings = line.crossings;
+    const auto upTo = static_cast<double>(sample);
+    const auto next = static_cast<size_t>(
+        std::ranges::partition_point(crossings, [&](const LevelCrossing& each) { return each.sample <= upTo; }) -
+        crossings.begin());
+    line.nextCrossing = next;
+    // A latch holds the last two crossings of its level and direction, which are found from the newest back.
+    size_t open = 0;
+    for (const int32_t level : m_latchedLevel) {
+        open += level >= 0 ? 2 * 2 : 0;
+    }
+    for (size_t each = next; each-- > 0 && open > 0;) {
+        const LevelCrossing& crossing = crossings[each];
+        const int32_t level = m_latchedLevel[static_cast<size_t>(crossing.level)];
+        if (level < 0) {
+            continue;
+        }
+        Latch& latch = line.latches[static_cast<size_t>(level)][static_cast<size_t>(crossing.edge)];
+        std::optional<double>& empty = !latch.latest ? latch.latest : latch.previous;
+        if (!empty) {
+            empty = crossing.sample;
+            --open;
+        }
     }
 }
 

@@ -77,11 +77,13 @@ public:
     struct Leg {
         /// The engine is told of the items before this one without their edges, and the walk begins where it does.
         size_t firstItem = 0;
+        /// Where the walk begins instead, when given: after the items before `firstItem`, and not after it.
+        std::optional<int64_t> firstSample = std::nullopt;
         int64_t endSample = std::numeric_limits<int64_t>::max();  ///< the first one beyond it
     };
     /// Items that share a position begin on successive samples. A leg leaves the engine where a walk of the whole frame
-    /// would have left it only if nothing that the engine keeps at `firstItem` depends on the edges before; it ends the
-    /// frame only if it reaches the frame's end.
+    /// would have left it only if nothing that the engine keeps where the leg begins depends on the edges before; it
+    /// ends the frame only if it reaches the frame's end. The lines' latches are as the whole walk leaves them there.
     void Walk(std::span<const int64_t> itemPositions, BusEngine& engine, const Leg& leg);
     void Walk(std::span<const int64_t> itemPositions, BusEngine& engine) { Walk(itemPositions, engine, Leg()); }
 
@@ -239,6 +241,8 @@ private:
     void TakeEdge(Line& line);
     /// Sets the line as if it had taken its edges before the sample.
     void PassEdgesBefore(Line& line, int64_t sample);
+    /// Sets the line as if it had taken its crossings at an edge at the sample, when every crossing is latched.
+    void PassCrossingsUpTo(Line& line, int64_t sample);
     /// Those of the latched levels that the line crossed between the edge before and that edge.
     void CrossingsBefore(const Line& line, size_t edge, std::span<std::optional<double>> crossings) const;
     void TakeCrossings(Line& line);

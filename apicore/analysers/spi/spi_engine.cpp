@@ -97,7 +97,10 @@ void SpiEngine::FollowFrames() {
         return;
     }
     m_inFrame = true;
-    ++m_frame;
+    // Counted from the chip select's edges so far rather than kept, so that a walk may begin at any frame: edges
+    // alternate, and this is the asserting one.
+    const std::vector<int64_t>& csEdges = m_tracker.EdgesOf(*m_lines.cs).samples;
+    m_frame = static_cast<int>((std::ranges::lower_bound(csEdges, m_tracker.Sample()) - csEdges.begin()) / 2);
     m_counts = {};
     m_edgesInFrame.fill(0);
     m_frameStart = m_tracker.LatestCrossing({*m_lines.cs, asserting, m_frameLevelMv})

@@ -150,6 +150,15 @@ std::unique_ptr<BusEngine> SPI_EV::MakeEngine(const EngineInput& input) const {
                                 .csActiveLow = general.HasFlag(EVSPI_GeneralBlock::kCsActiveLow)});
 }
 
+std::optional<BusAnalyser::FreshEdge> SPI_EV::BeginsAfreshAt() const {
+    const EVSPI_GeneralBlock general = General();
+    if (!HasChipSelect(general.spiType)) {
+        return std::nullopt;
+    }
+    return FreshEdge{.channel = Channels()[1],
+                     .edge = general.HasFlag(EVSPI_GeneralBlock::kCsActiveLow) ? Edge::Falling : Edge::Rising};
+}
+
 EvSpecRows SPI_EV::SpecRows() const {
     return SpiSpecRows(static_cast<SpiType>(Results().modeIndex));
 }

@@ -20,6 +20,9 @@ private:
     std::vector<ItemRow> ItemTable() const override;
     CapturePlan Plan() const override;
     std::unique_ptr<BusEngine> MakeEngine(const EngineInput& input) const override;
+    /// A frame that the chip select opens keeps nothing of the one before: its number follows from the chip select's
+    /// edges, and the rest starts again or is in the latches.
+    std::optional<FreshEdge> BeginsAfreshAt() const override;
     EvSpecRows SpecRows() const override;
     PacketTable DescribePackets(const BusItems& items) const override;
 };

@@ -486,7 +486,11 @@ public:
     TrackerLog(const ev::EdgeTracker& tracker, std::span<const ev::CrossingPoint> points)
         : m_tracker(tracker), m_points(points) {}
 
-    void OnItem(size_t index) override { items.push_back({static_cast<double>(index), Sample()}); }
+    void OnItem(size_t index) override {
+        std::vector<double>& row = items.emplace_back();
+        row.insert(row.end(), {static_cast<double>(index), Sample()});
+        AddLatches(row);
+    }
     void OnEdges() override {
         std::vector<double>& row = edges.emplace_back();
         row.push_back(Sample());
@@ -496,11 +500,7 @@ public:
                                    static_cast<double>(m_tracker.SawWholeStretch(channel)),
                                    static_cast<double>(ended.first), static_cast<double>(ended.end)});
         }
-        // None reads as -1, which no sample is.
-        for (const ev::CrossingPoint& point : m_points) {
-            row.push_back(m_tracker.LatestCrossing(point).value_or(-1));
-            row.push_back(m_tracker.PreviousCrossing(point).value_or(-1));
-        }
+        AddLatches(row);
     }
 
     std::vector<std::vector<double>> items;
@@ -508,6 +508,13 @@ public:
 
 private:
     double Sample() const { return static_cast<double>(m_tracker.Sample()); }
+    void AddLatches(std::vector<double>& row) const {
+        // None reads as -1, which no sample is.
+        for (const ev::CrossingPoint& point : m_points) {
+            row.push_back(m_tracker.LatestCrossing(point).value_or(-1));
+            row.push_back(m_tracker.PreviousCrossing(point).value_or(-1));
+        }
+    }
 
     const ev::EdgeTracker& m_tracker;
     std::span<const ev::CrossingPoint> m_points;
@@ -516,7 +523,8 @@ private:
 }  // namespace
 
 TEST(EdgeTracker, ALegOfAWalkSeesWhatTheWholeWalkSeesThere) {
-    // Two lines of pulses whose heights vary, so that some edges do not cross the outer levels.
+    // Two lines of pulses whose heights vary, so that some edges do not cross the outer levels. Some pulses ramp over
+    // a few samples, so that a line crosses an outer level after its edge.
     constexpr int kSamples = 6'000;
     std::mt19937 random(7);
     FrameBuilder builder(kSamples, 1'000'000);
@@ -524,6 +532,11 @@ TEST(EdgeTracker, ALegOfAWalkSeesWhatTheWholeWalkSeesThere) {
         std::vector<int> codes;
         for (bool high = false; std::ssize(codes) < kSamples; high = !high) {
             const int code = high ? 150 + static_cast<int>(random() % 70) : static_cast<int>(random() % 60);
+            const int from = codes.empty() ? code : codes.back();
+            const int ramp = static_cast<int>(random() % 4);
+            for (int step = 1; step <= ramp; ++step) {
+                codes.push_back(from + (code - from) * step / (ramp + 1));
+            }
             codes.insert(codes.end(), 6 + channel * 5 + random() % 9, code);
         }
         codes.resize(kSamples);
@@ -561,21 +574,32 @@ TEST(EdgeTracker, ALegOfAWalkSeesWhatTheWholeWalkSeesThere) {
     std::ranges::sort(positions);
     positions[7] = positions[8] = positions[9];
 
-    // The crossings found before the edges, or by the tracker as it takes them.
+    // The crossings found before the edges, or by the tracker as it takes them, or every crossing found beforehand.
     std::vector<ev::FoundEdges::BeforeEdges> before(lines.size());
+    std::vector<std::vector<ev::LevelCrossing>> crossings(lines.size());
+    const std::vector<int32_t> levelsMv = ev::LevelsOf(definitions);
     for (size_t line = 0; line < lines.size(); ++line) {
         before[line].levelsMv = ev::LevelsOnLine(definitions, lines[line].Channel());
         before[line].crossings.resize(edges[line].samples.size() * before[line].levelsMv.size());
         ev::FindCrossingsBeforeEdges(lines[line], edges[line], 0, edges[line].samples.size(), before[line]);
+        ev::LineEdges same;
+        lines[line].FindEdgesAndCrossings(band, levelsMv, same, crossings[line]);
+        ASSERT_EQ(same.samples, edges[line].samples);
     }
-    for (const bool foundBefore : {false, true}) {
-        SCOPED_TRACE(foundBefore);
+    enum class Latching { AtEdges, FoundBefore, EveryCrossing };
+    for (const Latching latching : {Latching::AtEdges, Latching::FoundBefore, Latching::EveryCrossing}) {
+        SCOPED_TRACE(static_cast<int>(latching));
+        const bool everyCrossing = latching == Latching::EveryCrossing;
         ev::FoundEdges found{.edges = edges};
-        if (foundBefore) {
+        if (latching == Latching::FoundBefore) {
             found.beforeEdges = before;
         }
+        if (everyCrossing) {
+            found.crossings = crossings;
+            found.crossingLevelsMv = levelsMv;
+        }
         const auto walk = [&](const ev::EdgeTracker::Leg& leg) {
-            ev::EdgeTracker tracker(lines, found, ev::LevelsOf(definitions), 1'000'000, false, definitions);
+            ev::EdgeTracker tracker(lines, found, levelsMv, 1'000'000, everyCrossing, definitions);
             TrackerLog log(tracker, points);
             tracker.Walk(positions, log, leg);
             return log;
@@ -583,18 +607,39 @@ TEST(EdgeTracker, ALegOfAWalkSeesWhatTheWholeWalkSeesThere) {
         const TrackerLog whole = walk({});
         ASSERT_EQ(whole.items.size(), positions.size());
         ASSERT_GT(whole.edges.size(), 600U);
-        // Each leg from an item to the third after it, or to the frame's end.
-        for (size_t first = 1; first < positions.size(); ++first) {
-            const size_t end = std::min(first + 3, positions.size());
-            const double endSample = end < positions.size() ? whole.items[end][1] : kSamples;
-            const TrackerLog leg = walk({.firstItem = first, .endSample = static_cast<int64_t>(endSample)});
-            EXPECT_EQ(leg.items, std::vector(whole.items.begin(), whole.items.begin() + static_cast<ptrdiff_t>(end)))
-                << first;
+        // Each leg from an item, or from an edge of a line, to the third item after it, or to the frame's end.
+        const auto check = [&](const ev::EdgeTracker::Leg& from, size_t endItem) {
+            const double firstSample =
+                from.firstSample ? static_cast<double>(*from.firstSample) : whole.items[from.firstItem][1];
+            const double endSample = endItem < positions.size() ? whole.items[endItem][1] : kSamples;
+            ev::EdgeTracker::Leg leg = from;
+            leg.endSample = static_cast<int64_t>(endSample);
+            const TrackerLog walked = walk(leg);
+            // The items before the leg are told without their edges, so only where they are.
+            ASSERT_EQ(walked.items.size(), endItem);
+            for (size_t item = 0; item < endItem; ++item) {
+                const auto told = [&](const std::vector<double>& row) {
+                    return std::vector(row.begin(), item < from.firstItem ? row.begin() + 2 : row.end());
+                };
+                EXPECT_EQ(told(walked.items[item]), told(whole.items[item])) << item;
+            }
             std::vector<std::vector<double>> expected;
             std::ranges::copy_if(whole.edges, std::back_inserter(expected), [&](const std::vector<double>& row) {
-                return row[0] >= whole.items[first][1] && row[0] < endSample;
+                return row[0] >= firstSample && row[0] < endSample;
             });
-            EXPECT_EQ(leg.edges, expected) << first;
+            EXPECT_EQ(walked.edges, expected);
+        };
+        for (size_t first = 1; first < positions.size(); ++first) {
+            SCOPED_TRACE(first);
+            check({.firstItem = first}, std::min(first + 3, positions.size()));
+        }
+        for (size_t edge = 1; edge < edges[1].samples.size(); edge += 37) {
+            const int64_t sample = edges[1].samples[edge];
+            SCOPED_TRACE(sample);
+            const auto firstItem = static_cast<size_t>(
+                std::ranges::find_if(whole.items, [&](const std::vector<double>& item) { return item[1] >= sample; }) -
+                whole.items.begin());
+            check({.firstItem = firstItem, .firstSample = sample}, std::min(firstItem + 3, positions.size()));
         }
     }
 }
