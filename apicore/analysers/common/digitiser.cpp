@@ -11,6 +11,9 @@ namespace {
 /// Samples that a stretch of a search has at least, so that each piece of the pool's loop has far more to do than
 /// handing it over costs.
 constexpr int64_t kLeastStretch = int64_t{1} << 18;
+/// Samples of a line from which the lines of a frame too short for stretches are still searched each on a thread of
+/// its own: a thread that is handed a loop while it waits for one costs far less than the search.
+constexpr int64_t kLeastLineOnAThread = int64_t{1} << 15;
 /// Edges of all lines below which a change list is built on the caller alone.
 constexpr size_t kLeastParallelEdges = size_t{1} << 16;
 
@@ -92,7 +95,7 @@ std::vector<LineEdges> FindLineEdges(std::span<const LineSamples> lines, const H
         std::optional<bool> lastSide;
     };
     // Lines of unlike lengths, which a frame hardly has, are searched whole, each on a thread of its own when they are
-    // long; a short frame costs less than waking the threads.
+    // long; a frame of short lines costs less than waking the threads.
     const bool alike = std::ranges::all_of(lines, [&](const LineSamples& line) { return line.Count() == count; });
     if (stretches == 1 || !alike) {
         const auto search = [&](size_t line) {
@@ -100,7 +103,7 @@ std::vector<LineEdges> FindLineEdges(std::span<const LineSamples> lines, const H
             edges[line].samples.clear();
             lines[line].FindEdges(band, {0, lines[line].Count()}, edges[line].startsHigh, edges[line].samples);
         };
-        if (stretches == 1) {
+        if (stretches == 1 && count < kLeastLineOnAThread) {
             for (size_t line = 0; line < lineCount; ++line) {
                 search(line);
             }
