@@ -551,21 +551,30 @@ void BusAnalyser::MeasureLegs(std::span<const LineSamples> lines, const FoundEdg
     const auto shareWalked = [&](size_t leg) {
         std::unique_lock lock(sharing);
         walked[leg] = true;
+        // The items that nobody shares and whose next list is walked, each shared on a thread of its own: the threads
+        // that the last legs leave idle add up the last lists side by side.
+        std::vector<Sharing*> ready;
         for (Sharing& each : items) {
-            if (std::exchange(each.busy, true)) {
-                continue;
+            if (!each.busy && each.nextLeg < legs.size() && walked[each.nextLeg]) {
+                each.busy = true;
+                ready.push_back(&each);
             }
+        }
+        lock.unlock();
+        m_pool->ForEach(ready.size(), [&](size_t index) {
+            Sharing& each = *ready[index];
+            std::unique_lock own(sharing);
             while (each.nextLeg < legs.size() && walked[each.nextLeg]) {
                 // Its lists are not grown while others share its other items.
                 const std::span<Records> lists = recordsOf(each.nextLeg++).Lists();
-                lock.unlock();
+                own.unlock();
                 if (const auto slot = static_cast<size_t>(each.item.Slot()); slot < lists.size()) {
                     (*share)(each.item, lists[slot]);
                 }
-                lock.lock();
+                own.lock();
             }
             each.busy = false;
-        }
+        });
     };
     // Read once here: the first leg's lists are the frame's, whose number that leg's thread sets beside the others.
     const int64_t acquisition = records.Acquisition();
@@ -615,9 +624,14 @@ std::vector<EdgeTracker::Leg> BusAnalyser::Legs(std::span<const LineEdges> edges
     if (busiestEdges.empty()) {
         return {};
     }
+    // Each leg is shorter than the one before, the last about a third of the first: the legs that are taken last, and
+    // that the others wait for, are the shortest.
+    const auto firstEdgeOf = [&](size_t leg) {
+        return leg * (3 * mostLegs - leg) * busiestEdges.size() / (2 * mostLegs * mostLegs);
+    };
     std::vector<EdgeTracker::Leg> legs{{.firstItem = 0}};
     for (size_t leg = 1; leg < mostLegs; ++leg) {
-        const int64_t from = busiestEdges[leg * busiestEdges.size() / mostLegs];
+        const int64_t from = busiestEdges[firstEdgeOf(leg)];
         auto item = static_cast<size_t>(std::ranges::lower_bound(itemSamples, from) - itemSamples.begin());
         item = std::max(item, legs.back().firstItem + 1);
         while (item < codes.size() && !BeginsAfresh(codes[item])) {
