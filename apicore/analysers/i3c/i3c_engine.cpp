@@ -99,6 +99,23 @@ I3cEngine::I3cEngine(const EngineInput& input, const I3cEngineOptions& options)
         m_endWatches[entry].end = &m_index->byEnd[entry];
         m_endWatches[entry].line = lineOf(m_index->byEnd[entry].end.channel);
     }
+    // The watches that each code of the edges completed at a sample sets off, in their order: a digit of three a line.
+    size_t codes = m_tracker.LineCount() <= kMostTabledLines ? 1 : 0;
+    for (size_t line = 0; line < m_tracker.LineCount() && codes > 0; ++line) {
+        codes *= 3;
+    }
+    m_watchesByCode.resize(codes);
+    for (size_t code = 0; code < codes; ++code) {
+        for (EndWatch& watch : m_endWatches) {
+            size_t digits = code;
+            for (size_t line = 0; line < watch.line && digits > 0; ++line) {
+                digits /= 3;
+            }
+            if (watch.line != kNoLine && digits % 3 == EdgeTracker::CompletedDigit(watch.end->end.edge)) {
+                m_watchesByCode[code].push_back(&watch);
+            }
+        }
+    }
 }
 
 I3cDefinitionIndex::I3cDefinitionIndex(std::span<const EVTestItem> definitions, int sda)
@@ -317,13 +334,22 @@ void I3cEngine::OnEdges() {
     TakeSymbolEdges();
     // Only the definitions of the bus's state can pass, and the sequences.
     const auto state = static_cast<size_t>((sample == m_changeSample ? m_ended : m_current).state);
-    for (EndWatch& watch : m_endWatches) {
+    const auto measure = [&](EndWatch& watch) {
         const I3cDefinitionIndex::EndEdge& each = *watch.end;
-        if (EdgeOfLine(watch.line) == each.end.edge) {
-            if (state < each.byState.size()) {
-                Measure(each.byState[state], true, watch.passing[state]);
-            }
-            Measure(each.sequences, false, watch.passing.back());
+        if (state < each.byState.size()) {
+            Measure(each.byState[state], true, watch.passing[state]);
+        }
+        Measure(each.sequences, false, watch.passing.back());
+    };
+    if (!m_watchesByCode.empty()) {
+        for (EndWatch* const watch : m_watchesByCode[m_tracker.CompletedEdges()]) {
+            measure(*watch);
+        }
+        return;
+    }
+    for (EndWatch& watch : m_endWatches) {
+        if (EdgeOfLine(watch.line) == watch.end->end.edge) {
+            measure(watch);
         }
     }
 }

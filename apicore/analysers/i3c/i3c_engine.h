@@ -172,6 +172,10 @@ private:
         std::array<Passing, I3cDefinitionIndex::kStates + 1> passing;
     };
     std::vector<EndWatch> m_endWatches;
+    /// By `EdgeTracker::CompletedEdges`, the watches whose edge it holds; empty for a tracker of more lines than a
+    /// table is made for, whose watches each ask for their line's edge.
+    static constexpr size_t kMostTabledLines = 4;
+    std::vector<std::vector<EndWatch*>> m_watchesByCode;
     /// Where the latest item at or before each word began; 0 before the first.
     std::vector<int64_t> m_itemStarts;
     std::optional<Edge> EdgeOfLine(size_t line) const {
