@@ -223,8 +223,22 @@ I3cDefinitionIndex::Shape I3cDefinitionIndex::ShapeOf(const EVTestItem& definiti
 }
 
 bool I3cDefinitionIndex::Fits(std::span<const EVTestItem> definitions, int sda) const {
-    return definitions.data() == m_definitions.data() && definitions.size() == m_definitions.size() && sda == m_sda &&
-           std::ranges::equal(definitions, m_read, {}, &I3cDefinitionIndex::ShapeOf);
+    if (definitions.data() != m_definitions.data() || definitions.size() != m_definitions.size() || sda != m_sda) {
+        return false;
+    }
+    // Word by word: the compare of two arrays is a call into the library, once a definition.
+    for (size_t each = 0; each < definitions.size(); ++each) {
+        const Shape now = ShapeOf(definitions[each]);
+        const Shape& read = m_read[each];
+        int32_t differs = 0;
+        for (size_t word = 0; word < now.size(); ++word) {
+            differs |= now[word] ^ read[word];
+        }
+        if (differs != 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::shared_ptr<const I3cDefinitionIndex> I3cDefinitionCache::IndexOf(std::span<const EVTestItem> definitions,
