@@ -197,18 +197,44 @@ bool BusAnalyser::DecodeBus(const WFM_LIST& waves, const CtrlPanelParam&, const 
     const CapturePlan& plan = CurrentPlan();
     m_acquisitionsBeforeDecode = m_replayAcquisition >= 0 ? m_replayAcquisition : std::max(m_store.acqCount, 0);
     std::optional<BusItems> items;
-    DecodeBeside([&] {
+    const std::function<void()> decode = [&] {
         if (m_sampleRate > 0) {
             items =
                 m_decoders.Run(plan.decodeEntries, waves, m_sampleRate, stop, plan.engineEntry, plan.companionEntry);
         }
-    });
+    };
+    // Not for a frame that is replayed, nor in a free run, which measure nothing; the last frame tells of the run.
+    if (ItemsOfATransfer() > 0 && m_digitised && m_replayAcquisition < 0 && !m_freeRun && m_sampleRate > 0) {
+        MeasureBesideDecode(decode);
+    } else {
+        DecodeBeside(decode);
+    }
     if (items) {
         m_items = std::move(*items);
     } else {
         m_digitised.reset();
     }
     return items.has_value();
+}
+
+void BusAnalyser::MeasureBesideDecode(const std::function<void()>& decode) {
+    Digitised& digitised = *m_digitised;
+    const std::vector<LineSamples> lines = LinesOf(digitised.frame);
+    const int acquisition = std::max(m_store.acqCount, 0) + 1;
+    Digitised::Measured measured{.acquisition = acquisition, .records = m_store.TakeBuffers()};
+    measured.records.SetAcquisition(acquisition);
+    // The engine is told of no items: none are known yet.
+    const BusItems decoded = std::exchange(m_items, BusItems{.psPerSample = PicosecondsPerSample(m_sampleRate)});
+    const std::function<void()> walk = [&] {
+        measured.further =
+            Measure(lines, std::move(digitised.edges), std::move(digitised.crossings), digitised.levelsMv,
+                    PicosecondsPerSample(digitised.frame.sampleRate), measured.records, digitised.crossingsBeforeEdges);
+    };
+    // The plug-in calls the host on the thread that runs its decode, and the walk's data stay in this one's caches.
+    const std::function<void(size_t)> decodeAside = [&](size_t) { decode(); };
+    m_pool->ForEach(1, decodeAside, walk);
+    m_items = decoded;
+    digitised.measured = std::move(measured);
 }
 
 void BusAnalyser::DecodeBeside(const std::function<void()>& decode) {
@@ -250,6 +276,14 @@ void BusAnalyser::DecodeBeside(const std::function<void()>& decode) {
 bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool freeRun) {
     // Let go of the frame's samples whatever happens.
     std::optional<Digitised> digitised = std::exchange(m_digitised, std::nullopt);
+    std::optional<Digitised::Measured> beside = digitised ? std::move(digitised->measured) : std::nullopt;
+    // Records measured beside the decode that are not this acquisition's give back their room.
+    const auto dropBeside = [&] {
+        if (beside) {
+            m_store.ReturnBuffers(std::move(beside->records));
+            beside.reset();
+        }
+    };
     const std::vector<LineSamples> lines = LinesOf(frame);
     const bool withoutLines = lines.empty();
     if ((withoutLines && !m_traits.countsFramesWithoutLines) || m_store.acqCount == INT32_MAX) {
@@ -258,6 +292,7 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
     m_freeRun = freeRun;
     m_decoders.Commit();
     if (freeRun) {
+        dropBeside();
         return true;
     }
     QElapsedTimer timer;
@@ -267,19 +302,25 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
     if (digitised && !SameSamples(digitised->frame, frame)) {
         digitised.reset();
     }
-    FrameRecords measured = m_store.TakeBuffers();
+    const bool hasTransfer = m_items.codes.size() >= ItemsOfATransfer();
+    if (beside && (!digitised || withoutLines || beside->acquisition != acquisition || !hasTransfer)) {
+        dropBeside();
+    }
+    FrameRecords measured = beside ? std::move(beside->records) : m_store.TakeBuffers();
     measured.SetAcquisition(acquisition);
     // The records of each engine of a split frame, and of each leg, go to the store as soon as it is done, beside the
     // others' walks.
     std::vector<size_t> counts(m_store.Slots().size(), 0);
-    const bool inShares = m_store.BeginShares(acquisition);
+    const bool inShares = !beside && m_store.BeginShares(acquisition);
     const std::function<void(ItemRef, Records&)> share = [&](ItemRef item, Records& records) {
         counts[static_cast<size_t>(item.Slot())] += records.size();
         m_store.AppendShare(acquisition, item, std::move(records));
     };
     std::span<FrameRecords> further;
-    if (withoutLines) {
+    if (withoutLines || !hasTransfer) {
         // Nothing to measure: the test counts, with no values.
+    } else if (beside) {
+        further = beside->further;
     } else if (digitised) {
         further = Measure(lines, std::move(digitised->edges), std::move(digitised->crossings), digitised->levelsMv,
                           PicosecondsPerSample(frame.sampleRate), measured, digitised->crossingsBeforeEdges,
@@ -344,9 +385,13 @@ std::span<FrameRecords> BusAnalyser::Measure(std::span<const LineSamples> lines,
                                              std::span<const int32_t> crossingLevelsMv, int64_t psPerSample,
                                              FrameRecords& records, bool crossingsBeforeEdges,
                                              const std::function<void(ItemRef, Records&)>* share) const {
-    if (m_items.codes.empty()) {
+    // An engine that reads nothing of the items is told of none while it measures beside the decode.
+    if (m_items.codes.empty() && ItemsOfATransfer() == 0) {
         return {};
     }
+    // Nor is it told of a companion decode's words, which the decode is making meanwhile.
+    const std::span<uint32_t> companionWords =
+        ItemsOfATransfer() == 0 ? m_decoders.CompanionWords() : std::span<uint32_t>();
     // Frames of one run are much alike: room for as many records as the last one had spares the copies of growing.
     size_t expected = 0;
     for (size_t slot = 0; slot < m_recordCounts.size(); ++slot) {
@@ -423,8 +468,8 @@ std::span<FrameRecords> BusAnalyser::Measure(std::span<const LineSamples> lines,
         }
         EdgeTracker tracker(lines, single, levelsMv, psPerSample, everyCrossing);
         m_levelRoom[0].Reset(records);
-        tracker.Walk(m_items.positions, *MakeEngine({definitions, m_channels, m_items, tracker, records, m_levelRoom[0],
-                                                     m_decoders.CompanionWords()}));
+        tracker.Walk(m_items.positions,
+                     *MakeEngine({definitions, m_channels, m_items, tracker, records, m_levelRoom[0], companionWords}));
         PendingLevels::Settle(std::span(m_levelRoom).first(1), lines, *m_pool, edges, stretchLevels);
     } else {
         // Each engine measures its own definitions into its own lists, which are the frame's lists of its items.
@@ -459,10 +504,10 @@ std::span<FrameRecords> BusAnalyser::Measure(std::span<const LineSamples> lines,
                 tracker.FollowOnlyLinesOf(own[shard].definitions);
             }
             // Marked once.
-            const std::span<uint32_t> companionWords = shard == 0 ? m_decoders.CompanionWords() : std::span<uint32_t>();
+            const std::span<uint32_t> words = shard == 0 ? companionWords : std::span<uint32_t>();
             m_levelRoom[shard].Reset(own[shard].records);
-            const EngineInput input{own[shard].definitions, m_channels,         m_items,       tracker,
-                                    own[shard].records,     m_levelRoom[shard], companionWords};
+            const EngineInput input{own[shard].definitions, m_channels,         m_items, tracker,
+                                    own[shard].records,     m_levelRoom[shard], words};
             tracker.Walk(m_items.positions, *MakeEngine(input));
             // As soon as the engine has walked, on its thread and on those that engines which have finished leave free.
             PendingLevels::Settle(std::span(m_levelRoom).subspan(shard, 1), lines, *m_pool, edges, stretchLevels);

@@ -159,6 +159,9 @@ protected:
         Edge edge;
     };
     virtual std::optional<FreshEdge> BeginsAfreshAt() const { return std::nullopt; }
+    /// Zero when the bus's engine reads the decoded items. Otherwise it reads nothing of them, and a frame with fewer
+    /// than this many has no transfer to measure, so that its walk need not wait for the decode: it runs beside it.
+    virtual size_t ItemsOfATransfer() const { return 0; }
     /// For the accepted settings.
     virtual std::vector<ItemRow> ItemTable() const { return {m_traits.itemTable.begin(), m_traits.itemTable.end()}; }
     /// Whether a definition of an enabled item is measured under the accepted settings.
@@ -233,6 +236,9 @@ private:
     /// Runs the decode, while the pool's threads find for the engines the crossings before the digitised frame's edges:
     /// their walks cannot begin before the decode ends.
     void DecodeBeside(const std::function<void()>& decode);
+    /// Runs the decode on a thread of the pool, where the plug-in calls the host, while this one measures the digitised
+    /// frame as the next acquisition, for a bus whose engine reads nothing of the items.
+    void MeasureBesideDecode(const std::function<void()>& decode);
     /// `Plan` of the accepted settings, made once: a bus's trigger is encoded as its dialog would, which each decode
     /// would otherwise pay for.
     const CapturePlan& CurrentPlan();
@@ -264,6 +270,13 @@ private:
         std::vector<std::vector<LevelCrossing>> crossings;  ///< by line; none when not found
         /// Those before each edge at the definitions' levels are in the tracker room.
         bool crossingsBeforeEdges = false;
+        /// Its records, when it was measured beside the decode as that acquisition; `Measure` took its edges.
+        struct Measured {
+            int acquisition;
+            FrameRecords records;
+            std::span<FrameRecords> further;
+        };
+        std::optional<Measured> measured;
     };
     std::optional<Digitised> m_digitised;
     std::optional<CapturePlan> m_plan;  ///< of the accepted settings, once it is asked for

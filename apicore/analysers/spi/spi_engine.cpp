@@ -22,8 +22,6 @@ SpiEngine::SpiEngine(const EngineInput& input, const Lines& lines)
     : m_input(input),
       m_tracker(input.tracker),
       m_lines(lines),
-      // A single item is no transfer.
-      m_hasTraffic(input.items.codes.size() > 1),
       m_frameLevelMv(LevelsOf(input.definitions).empty() ? 0 : LevelsOf(input.definitions).front()),
       m_csLine(lines.cs ? m_tracker.LineOf(*lines.cs) : std::nullopt),
       m_inFrame(!lines.cs),
@@ -61,9 +59,6 @@ std::optional<SpiEngine::Kind> SpiEngine::KindOf(const EVTestItem& definition) {
 }
 
 void SpiEngine::OnEdges() {
-    if (!m_hasTraffic) {
-        return;
-    }
     FollowFrames();
     std::array<std::optional<Edge>, kMostLines> edges;
     const size_t lineCount = std::min(m_input.channels.size(), kMostLines);

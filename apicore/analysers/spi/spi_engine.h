@@ -6,8 +6,8 @@
 
 namespace ev {
 
-/// Measures one frame of an SPI bus. It follows the chip-select frames itself: the decoded items only tell it whether
-/// there was traffic at all.
+/// Measures one frame of an SPI bus. It follows the chip-select frames itself: the decoded items only tell whether
+/// there was traffic at all, which the analyser asks before it measures (`SPI_EV::ItemsOfATransfer`).
 class SpiEngine final : public BusEngine {
 public:
     struct Lines {
@@ -68,7 +68,6 @@ private:
     const EngineInput& m_input;
     const EdgeTracker& m_tracker;
     const Lines m_lines;
-    const bool m_hasTraffic;
     const int32_t m_frameLevelMv;
     /// The places among the tracker's lines of the chip select and of each line, found once: the edges of every line
     /// are asked for at every edge.

@@ -23,6 +23,8 @@ private:
     /// A frame that the chip select opens keeps nothing of the one before: its number follows from the chip select's
     /// edges, and the rest starts again or is in the latches.
     std::optional<FreshEdge> BeginsAfreshAt() const override;
+    /// A single item is no transfer.
+    size_t ItemsOfATransfer() const override { return 2; }
     EvSpecRows SpecRows() const override;
     PacketTable DescribePackets(const BusItems& items) const override;
 };

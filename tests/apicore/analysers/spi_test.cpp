@@ -6,6 +6,7 @@
 #include <numeric>
 #include <random>
 
+#include "apicore/analysers/common/spill_codec.h"
 #include "apicore/analysers/spi/spi_ev.h"
 #include "apicore/analysers/spi/spi_items.h"
 #include "common/clause/buses/spi_clause_struct.h"
@@ -570,11 +571,48 @@ TEST(SpiEngine, AClockWithoutATransferGivesNoValuesAndTheNextTransferGivesThem) 
     }
     BusBench bench(EvProtocolId::Spi, ScratchPath());
     bench.EnableAllItems();
-    ASSERT_TRUE(bench.Judge(idle.Build()));
-    ASSERT_LE(bench->DecodedItems().codes.size(), 1U);
-    EXPECT_EQ(bench->GetTestCount(), 1);
-    EXPECT_TRUE(bench->Results().RecordsOf(1).empty());
+    // Idle frames first and after a transfer, whose frame is measured while it is decoded.
+    const WAVE_DATA idleFrame = idle.Build();
+    for (int acquisition = 1; acquisition <= 4; acquisition += 2) {
+        ASSERT_TRUE(bench.Judge(idleFrame));
+        ASSERT_LE(bench->DecodedItems().codes.size(), 1U);
+        EXPECT_EQ(bench->GetTestCount(), acquisition);
+        EXPECT_TRUE(bench->Results().RecordsOf(acquisition).empty()) << acquisition;
 
-    ASSERT_TRUE(bench.Judge(SpiFrame()));
-    EXPECT_FALSE(bench->Results().RecordsOf(2).empty());
+        ASSERT_TRUE(bench.Judge(SpiFrame()));
+        EXPECT_FALSE(bench->Results().RecordsOf(acquisition + 1).empty()) << acquisition + 1;
+    }
+}
+
+TEST(SpiEngine, AFrameIsMeasuredAsTheAcquisitionThatItIsEvaluatedAs) {
+    // A frame is measured while it is decoded, as the next acquisition; what comes between may make that another.
+    static const CtrlPanelParam panel;
+    const WAVE_DATA decoded = SpiFrame();
+    const WAVE_DATA later = SpiFrame({}, {1.1e-6, 8e-6, 250'000'000});
+    const auto judgedAfter = [&](const std::function<void(BusBench&)>& between, const WAVE_DATA& evaluated) {
+        BusBench bench(EvProtocolId::Spi, ScratchPath());
+        bench.EnableAllItems();
+        EXPECT_TRUE(bench.Judge(decoded));
+        const auto waves = bench->PrepareWaves(decoded, panel);
+        EXPECT_TRUE(waves && bench->DecodeBus(*waves, panel, StopFlag()));
+        between(bench);
+        EXPECT_TRUE(bench->Evaluate(evaluated, panel, false));
+        const ev::ResultStore& store = bench->Results();
+        return ev::EncodeSpill(store.RecordsOf(store.acqCount), store.GroupCount());
+    };
+    const auto judged = [&](const std::function<void(BusBench&)>& between, const WAVE_DATA& evaluated) {
+        BusBench bench(EvProtocolId::Spi, ScratchPath());
+        bench.EnableAllItems();
+        EXPECT_TRUE(bench.Judge(decoded));
+        between(bench);
+        EXPECT_TRUE(bench.Judge(evaluated));
+        const ev::ResultStore& store = bench->Results();
+        return ev::EncodeSpill(store.RecordsOf(store.acqCount), store.GroupCount());
+    };
+    const auto nothing = [](BusBench&) {};
+    const auto renumbered = [](BusBench& bench) { bench->SetAcquisitionIdx(5); };
+    ASSERT_NE(judged(nothing, later), judged(nothing, decoded));
+    EXPECT_EQ(judgedAfter(nothing, later), judged(nothing, later)) << "another frame";
+    EXPECT_EQ(judgedAfter(renumbered, decoded), judged(renumbered, decoded)) << "another number";
+    EXPECT_EQ(judgedAfter(nothing, decoded), judged(nothing, decoded));
 }
