@@ -21,7 +21,14 @@ PdmEngine::PdmEngine(const EngineInput& input)
     : m_input(input),
       m_tracker(input.tracker),
       m_clock(input.channels[PdmLine::Clock]),
-      m_byEnd(input.definitions, input.tracker) {}
+      m_byEnd(input.definitions, input.tracker),
+      m_crossings(input.tracker.CrossingsOf(input.definitions)) {
+    m_startsOtherWay.reserve(input.definitions.size());
+    for (const EVTestItem& definition : input.definitions) {
+        const CrossingPoint& start = definition.start;
+        m_startsOtherWay.push_back(&input.tracker.LatestCrossing({start.channel, Opposite(start.edge), start.levelMv}));
+    }
+}
 
 void PdmEngine::OnItem(size_t index) {
     // The first sample may have started before the frame did.
@@ -69,23 +76,29 @@ void PdmEngine::MeasureFrequency(const EVTestItem& definition) {
     if (++m_periods < 2) {
         return;
     }
+    const EdgeTracker::Crossings& crossings = m_crossings[IndexOf(definition)];
+    const std::optional<double>& previous = *crossings.previousEnd;
+    const std::optional<double>& latest = *crossings.end;
+    if (!previous || !latest) {
+        return;
+    }
     NewRecord record(m_input.records, definition);
-    if (m_tracker.MeasureFrequency(definition, *record)) {
+    if (m_tracker.MeasureFrequencyBetween(definition, *previous, *latest, *record)) {
         record.Keep(0, record->value, record->value);
     }
 }
 
-bool PdmEngine::AcrossLinesApplies(const EVTestItem& definition) const {
-    if (!m_tracker.StartsInSameCycle(definition)) {
+bool PdmEngine::AcrossLinesApplies(const EVTestItem& definition, const EdgeTracker::Crossings& crossings) const {
+    // Both crossings belong to one cycle: the start came after the end line's latest edge the other way.
+    if (!(*crossings.start > *crossings.otherEnd)) {
         return false;
     }
     using namespace PdmTiming;
     const int row = definition.ref.index;
     if (row == SetupRise || row == SetupFall) {
         // The data's change at the start is still its latest one at that level.
-        const CrossingPoint other{definition.start.channel, Opposite(definition.start.edge), definition.start.levelMv};
-        const auto& start = m_tracker.LatestCrossing(definition.start);
-        const auto& before = m_tracker.LatestCrossing(other);
+        const std::optional<double>& start = *crossings.start;
+        const std::optional<double>& before = *m_startsOtherWay[IndexOf(definition)];
         return start && (!before || *start > *before);
     }
     // A delay counts while the clock holds the level that its edge reached.
@@ -101,13 +114,16 @@ bool PdmEngine::AcrossLinesApplies(const EVTestItem& definition) const {
 }
 
 void PdmEngine::MeasureTiming(const EVTestItem& definition) {
-    if (definition.start.channel != definition.end.channel && !AcrossLinesApplies(definition)) {
+    const EdgeTracker::Crossings& crossings = m_crossings[IndexOf(definition)];
+    const std::optional<double>& start = *crossings.start;
+    const std::optional<double>& end = *crossings.end;
+    if (!start || !end ||
+        (definition.start.channel != definition.end.channel && !AcrossLinesApplies(definition, crossings))) {
         return;
     }
     NewRecord record(m_input.records, definition);
-    if (m_tracker.MeasureInterval(definition, *record)) {
-        record.Keep(0, record->value, record->value);
-    }
+    m_tracker.MeasureBetween(definition, *start, *end, *record);
+    record.Keep(0, record->value, record->value);
 }
 
 void PdmEngine::MeasureLevel(const EVTestItem& definition) {

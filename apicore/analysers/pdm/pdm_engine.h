@@ -28,15 +28,23 @@ private:
     void MeasureTiming(const EVTestItem& definition);
     void MeasureLevel(const EVTestItem& definition);
     /// Whether a delay from a clock edge, or a setup or hold time across the lines, belongs to this cycle.
-    bool AcrossLinesApplies(const EVTestItem& definition) const;
+    bool AcrossLinesApplies(const EVTestItem& definition, const EdgeTracker::Crossings& crossings) const;
     /// How many periods have ended since the latest sample that it follows, as far as two, as the edges before the
     /// tracker's sample tell.
     void CatchUp();
+
+    size_t IndexOf(const EVTestItem& definition) const {
+        return static_cast<size_t>(&definition - m_input.definitions.data());
+    }
 
     const EngineInput m_input;
     const EdgeTracker& m_tracker;
     const int m_clock;
     EdgeDefinitions m_byEnd;
+    /// Of each definition, looked up once for the walk: nearly every edge measures a timing from them.
+    const std::vector<EdgeTracker::Crossings> m_crossings;
+    /// Of each definition, its start line's latest crossing of the start level in the other direction.
+    std::vector<const std::optional<double>*> m_startsOtherWay;
     bool m_inSample = false;
     int m_periods = 0;
     /// Where the latest sample that it follows began.
