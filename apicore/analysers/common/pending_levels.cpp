@@ -128,22 +128,25 @@ void StretchLevels::Find(std::span<const LineSamples> lines, std::span<const Lin
             pieces.push_back({line, first, std::min(first + kEdgesAPiece, count)});
         }
     }
+    // Once the decode has ended, the caller waits for the pieces under way: each looks this often whether it has, and
+    // leaves the rest of its stretches to the walk.
+    constexpr size_t kEdgesBetweenLooks = 64;
     std::atomic<bool> ended = false;
     pool.ForEach(
         pieces.size(),
         [&](size_t index) {
             const Piece& piece = pieces[index];
             std::vector<LevelSummary>& levels = byLine[piece.line];
-            if (ended.load(std::memory_order_relaxed)) {
-                for (size_t edge = piece.first; edge < piece.end; ++edge) {
-                    levels[edge].count = kNotFound;
-                }
-                return;
-            }
             // A line's samples are read by one thread.
             const LineSamples own = lines[piece.line];
             const std::vector<int64_t>& samples = edges[piece.line].samples;
             for (size_t edge = piece.first; edge < piece.end; ++edge) {
+                if ((edge - piece.first) % kEdgesBetweenLooks == 0 && ended.load(std::memory_order_relaxed)) {
+                    for (; edge < piece.end; ++edge) {
+                        levels[edge].count = kNotFound;
+                    }
+                    return;
+                }
                 levels[edge] = own.SummariseNearMean({samples[edge - 1], samples[edge]});
             }
         },
