@@ -311,6 +311,17 @@ LineSamples::LineSamples(const WAVE_DATA& frame, int channel) : m_channel(channe
         m_byteExactMv[static_cast<size_t>(code)] = Millivolts(code);
         m_byteWholeMv[static_cast<size_t>(code)] = static_cast<int>(Millivolts(code));
     }
+    m_wholeMvPerCode = int64_t{m_byteWholeMv[1]} - m_byteWholeMv[0];
+    m_wholeMvAtZero = -int64_t{m_byteWholeMv[0]};
+    m_byteMvAreLinear = m_byteCodes;
+    for (int code = 0; m_byteMvAreLinear && code < std::ssize(m_byteWholeMv); ++code) {
+        m_byteMvAreLinear = m_byteWholeMv[static_cast<size_t>(code)] == code * m_wholeMvPerCode - m_wholeMvAtZero;
+    }
+    // Each of the terms that a short stretch's sum of squares is made from fits 64 bits.
+    const double largestMv =
+        255.0 * static_cast<double>(std::abs(m_wholeMvPerCode)) + static_cast<double>(std::abs(m_wholeMvAtZero));
+    m_byteMvAreLinear =
+        m_byteMvAreLinear && 4.0 * kShortStretch * largestMv * largestMv < static_cast<double>(INT64_MAX);
 }
 
 int LineSamples::FirstCodeFrom(double levelMv) const {
@@ -798,6 +809,32 @@ LevelSummary LineSamples::Summarise(Stretch stretch, double floorMv, double ceil
 
 LevelSummary LineSamples::ShortSummary(Stretch stretch) const {
     const std::span<const uint16_t> codes = ReadShort(stretch.first, stretch.Length());
+    if (m_byteMvAreLinear) {
+        // Sums of byte codes, which the processor multiplies, adds and compares many at once: as 16-bit words, whose
+        // squares it sums in pairs into 32 bits.
+        static_assert(kShortStretch * 255 * 255 <= INT32_MAX);
+        int32_t codeSum = 0;
+        int32_t codeSquares = 0;
+        int16_t lowestCode = INT16_MAX;
+        int16_t highestCode = 0;
+        for (const uint16_t word : codes) {
+            const auto code = static_cast<int16_t>(word & 0xFF);
+            codeSum += code;
+            codeSquares += int32_t{code} * code;
+            lowestCode = std::min(lowestCode, code);
+            highestCode = std::max(highestCode, code);
+        }
+        // Whole millivolts rise with the code, so the extremes are those of the codes.
+        const int64_t count = std::ssize(codes);
+        const int64_t perCode = m_wholeMvPerCode;
+        const int64_t atZero = m_wholeMvAtZero;
+        return {
+            .count = count,
+            .sumMv = perCode * codeSum - count * atZero,
+            .sumSquaresMv = perCode * perCode * codeSquares - 2 * perCode * atZero * codeSum + count * atZero * atZero,
+            .lowestMv = m_byteWholeMv[static_cast<uint8_t>(lowestCode)],
+            .highestMv = m_byteWholeMv[static_cast<uint8_t>(highestCode)]};
+    }
     int64_t sum = 0;
     int64_t squares = 0;
     int lowest = INT_MAX;

@@ -208,6 +208,11 @@ private:
     bool m_shortSumsFit = false;
     std::array<double, 256> m_byteExactMv{};
     std::array<int, 256> m_byteWholeMv{};
+    /// Where every byte code's whole millivolts are `code * m_wholeMvPerCode - m_wholeMvAtZero` exactly, as on a scale
+    /// of whole millivolts a code: the sums of a stretch then follow from the sums of its codes.
+    bool m_byteMvAreLinear = false;
+    int64_t m_wholeMvPerCode = 0;
+    int64_t m_wholeMvAtZero = 0;
 };
 
 }  // namespace ev

@@ -373,12 +373,20 @@ TEST(JudgedOutput, AFrameOtherThanTheDigitisedOneIsMeasuredOnItsOwnEdges) {
 
 TEST(JudgedOutput, LevelSummariesAreThoseOfEachSampleInWholeMillivolts) {
     std::mt19937 random(11);
-    for (const int bits : {8, 12}) {
+    // At 2.56 V a division every 8-bit code is 100 mV from the next, a whole number of them.
+    for (const auto& [bits, voltsPerDiv] : {std::pair(8, 0.37), std::pair(12, 0.37), std::pair(8, 2.56)}) {
         const int top = (1 << bits) - 1;
         std::vector<int> codes(50'000);
         std::ranges::generate(codes, [&] { return static_cast<int>(random() % 40 + (random() % 2) * (top - 40)); });
-        const WAVE_DATA frame = FrameBuilder(std::ssize(codes), 100'000'000).Bits(bits).Codes(0, codes, 0.37).Build();
+        const WAVE_DATA frame =
+            FrameBuilder(std::ssize(codes), 100'000'000).Bits(bits).Codes(0, codes, voltsPerDiv).Build();
         const ev::LineSamples line(frame, 0);
+        if (voltsPerDiv == 2.56) {
+            for (int64_t sample = 0; sample < 100; ++sample) {
+                ASSERT_EQ(static_cast<int>(line.MillivoltsAt(sample)),
+                          codes[static_cast<size_t>(sample)] * 100 - 12'800);
+            }
+        }
         const auto check = [&](ev::Stretch stretch, double floorMv, double ceilingMv) {
             ev::LevelSummary expected;
             for (int64_t sample = stretch.first; sample < stretch.end; ++sample) {
