@@ -461,17 +461,6 @@ bool EdgeTracker::Between(const EVTestItem& definition, const std::optional<doub
     return true;
 }
 
-void EdgeTracker::MeasureBetween(const EVTestItem& definition, double start, double end, EVAcqRecord& record) const {
-    record.anchor = start * m_psPerSample;
-    record.value = Rounded((end - start) * m_psPerSample);
-    record.startChannel = definition.start.channel;
-    record.endChannel = definition.end.channel;
-    record.startSample = start;
-    record.endSample = end;
-    record.startLevel = definition.start.levelMv * kUvPerMv;
-    record.endLevel = definition.end.levelMv * kUvPerMv;
-}
-
 bool EdgeTracker::MeasureInterval(const EVTestItem& definition, EVAcqRecord& record) const {
     return Between(definition, LatchOf(definition.start).latest, record);
 }

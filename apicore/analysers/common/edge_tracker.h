@@ -113,6 +113,8 @@ public:
     static constexpr uint32_t CompletedDigit(Edge edge) { return 1 + static_cast<uint32_t>(edge); }
     /// The high or low time that the line's latest edge has ended; the first one starts with the frame.
     Stretch EndedStretch(int channel) const { return Find(channel).ended; }
+    /// The same of the line at that place among its lines.
+    Stretch EndedStretchOfLine(size_t line) const { return m_lines[line].ended; }
     /// Whether that stretch started with an edge.
     bool SawWholeStretch(int channel) const { return Find(channel).nextEdge > 1; }
 
@@ -131,7 +133,18 @@ public:
     bool MeasureInterval(const EVTestItem& definition, EVAcqRecord& record) const;
     /// The same from crossings that the caller holds already, as `LatestCrossing` and `PreviousCrossing` give them: for
     /// an engine that has looked them up once for the walk, and that tells from them whether to measure at all.
-    void MeasureBetween(const EVTestItem& definition, double start, double end, EVAcqRecord& record) const;
+    /// Engines make a record with it at most edges, so it is made where they call it.
+    void MeasureBetween(const EVTestItem& definition, double start, double end, EVAcqRecord& record) const {
+        constexpr double kUvPerMv = 1000;
+        record.anchor = start * m_psPerSample;
+        record.value = Rounded((end - start) * m_psPerSample);
+        record.startChannel = definition.start.channel;
+        record.endChannel = definition.end.channel;
+        record.startSample = start;
+        record.endSample = end;
+        record.startLevel = definition.start.levelMv * kUvPerMv;
+        record.endLevel = definition.end.levelMv * kUvPerMv;
+    }
     bool MeasureFrequency(const EVTestItem& definition, EVAcqRecord& record) const;
     /// The same from the end crossings that the caller holds already.
     bool MeasureFrequencyBetween(const EVTestItem& definition, double previous, double latest,
@@ -276,8 +289,11 @@ private:
 class NewRecord {
 public:
     NewRecord(FrameRecords& records, const EVTestItem& definition)
-        : m_list(records[definition.ref]), m_record(m_list.emplace_back(kBlank)), m_definition(definition) {
-        m_record.acqNumber = records.Acquisition();
+        : NewRecord(records[definition.ref], records.Acquisition(), definition) {}
+    /// Into the definition's list, found beforehand, of that acquisition's records.
+    NewRecord(Records& list, int64_t acquisition, const EVTestItem& definition)
+        : m_list(list), m_record(m_list.emplace_back(kBlank)), m_definition(definition) {
+        m_record.acqNumber = acquisition;
         // The list's room has left the caches since the frame before, and an engine fills many lists at once: the
         // record a few places on is asked for now, so that it is there by the time it is written.
         if (m_list.capacity() - m_list.size() > kRecordsAhead) {

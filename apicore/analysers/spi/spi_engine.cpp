@@ -30,19 +30,37 @@ SpiEngine::SpiEngine(const EngineInput& input, const Lines& lines)
     for (size_t line = 0; line < std::min(input.channels.size(), kMostLines); ++line) {
         m_trackerLines[line] = m_tracker.LineOf(input.channels[line]);
     }
+    // Every list is made before any is looked up, so that none moves when a later one is made.
+    int lastSlot = -1;
+    for (const EVTestItem& definition : input.definitions) {
+        lastSlot = std::max(lastSlot, definition.ref.Slot());
+    }
+    if (lastSlot >= 0) {
+        input.records[ItemRef::OfSlot(lastSlot)];
+    }
     for (const EVTestItem& definition : input.definitions) {
         const auto line = std::ranges::find(input.channels, definition.end.channel) - input.channels.begin();
         const std::optional<Kind> kind = KindOf(definition);
         // A definition for neither side of a frame is never measured.
         if (line < std::ssize(input.channels) && definition.conditionMask <= 1 && kind) {
             const CrossingPoint& end = definition.end;
+            Ending ending{.definition = &definition,
+                          .kind = *kind,
+                          .startLatest = &m_tracker.LatestCrossing(definition.start),
+                          .endLatest = &m_tracker.LatestCrossing(end),
+                          .endPrevious = &m_tracker.PreviousCrossing(end),
+                          .fallLatest = &m_tracker.LatestCrossing({end.channel, Edge::Falling, end.levelMv}),
+                          .list = &input.records[definition.ref]};
+            const std::optional<size_t> endLine = m_tracker.LineOf(end.channel);
+            if (*kind == Kind::Level && endLine) {
+                const bool closesLow = end.edge == Edge::Rising;
+                ending.endLine = *endLine;
+                ending.endSamples = &m_tracker.Samples(end.channel);
+                ending.windowStart = closesLow ? kLowWindowStart : kHighWindowStart;
+                ending.windowEnd = closesLow ? kLowWindowEnd : kHighWindowEnd;
+            }
             m_endingAt[static_cast<size_t>(line)][static_cast<size_t>(end.edge)][definition.conditionMask].push_back(
-                {.definition = &definition,
-                 .kind = *kind,
-                 .startLatest = &m_tracker.LatestCrossing(definition.start),
-                 .endLatest = &m_tracker.LatestCrossing(end),
-                 .endPrevious = &m_tracker.PreviousCrossing(end),
-                 .fallLatest = &m_tracker.LatestCrossing({end.channel, Edge::Falling, end.levelMv})});
+                ending);
         }
     }
 }
@@ -122,7 +140,7 @@ void SpiEngine::MeasureFrequency(const Ending& ending) {
     if (!periodStart || !periodEnd) {
         return;
     }
-    NewRecord record(m_input.records, *ending.definition);
+    NewRecord record(*ending.list, m_input.records.Acquisition(), *ending.definition);
     m_tracker.MeasureBetween(*ending.definition, *periodStart, *periodEnd, *record);
     // Two falls within a picosecond make no period.
     if (record->value <= 0) {
@@ -143,7 +161,7 @@ void SpiEngine::MeasureDuty(const Ending& ending) {
         return;
     }
     const double psPerSample = static_cast<double>(m_input.items.psPerSample);
-    NewRecord record(m_input.records, definition);
+    NewRecord record(*ending.list, m_input.records.Acquisition(), definition);
     record->anchor = *periodStart * psPerSample;
     record->value = (*fall - *periodStart) / (*periodEnd - *periodStart) * kPerMille;
     record->startChannel = rise.channel;
@@ -163,7 +181,7 @@ void SpiEngine::MeasureSameLine(const Ending& ending) {
     if ((isDeselect && m_frame < 1) || !start || !end || (!isDeselect && (!InFrame(start) || !InFrame(end)))) {
         return;
     }
-    NewRecord record(m_input.records, definition);
+    NewRecord record(*ending.list, m_input.records.Acquisition(), definition);
     m_tracker.MeasureBetween(definition, *start, *end, *record);
     record.Keep(std::max(0, m_frame), record->value, record->value);
 }
@@ -188,7 +206,7 @@ void SpiEngine::MeasureTwoLines(const Ending& ending) {
     if (!InFrame(end) || (!isCsSetup && !InFrame(start))) {
         return;
     }
-    NewRecord record(m_input.records, definition);
+    NewRecord record(*ending.list, m_input.records.Acquisition(), definition);
     m_tracker.MeasureBetween(definition, *start, *end, *record);
     record.Keep(m_frame, record->value, record->value);
 }
@@ -197,17 +215,15 @@ void SpiEngine::MeasureLevel(const Ending& ending) {
     const EVTestItem& definition = *ending.definition;
     const int channel = definition.end.channel;
     const std::optional<double>& start = *ending.startLatest;
-    if (m_edgesInFrame[static_cast<size_t>(channel)] < 2 || !start || *start <= 0) {
+    // A line that the tracker does not follow has no edges.
+    if (m_edgesInFrame[static_cast<size_t>(channel)] < 2 || !start || *start <= 0 || ending.endSamples == nullptr) {
         return;
     }
     // The level that this edge has ended, without the edges around it.
-    const Stretch ended = m_tracker.EndedStretch(channel);
-    const bool closesLow = definition.end.edge == Edge::Rising;
+    const Stretch ended = m_tracker.EndedStretchOfLine(ending.endLine);
     const auto count = static_cast<double>(ended.Length());
     const auto at = [&](double share) { return ended.first + static_cast<int64_t>(share * count); };
-    const Stretch window =
-        closesLow ? Stretch{at(kLowWindowStart), at(kLowWindowEnd)} : Stretch{at(kHighWindowStart), at(kHighWindowEnd)};
-    const LevelSummary levels = m_tracker.Samples(channel).Summarise(window);
+    const LevelSummary levels = ending.endSamples->Summarise({at(ending.windowStart), at(ending.windowEnd)});
     if (levels.count == 0) {
         return;
     }
@@ -215,7 +231,7 @@ void SpiEngine::MeasureLevel(const Ending& ending) {
     if (!end) {
         return;
     }
-    NewRecord record(m_input.records, definition);
+    NewRecord record(*ending.list, m_input.records.Acquisition(), definition);
     m_tracker.MeasureBetween(definition, *start, *end, *record);
     SetLevels(*record, levels);
     record.Keep(m_frame, record->minValue, record->maxValue);

@@ -46,6 +46,14 @@ private:
         const std::optional<double>* endPrevious;
         /// Of the end line's fall at the end level.
         const std::optional<double>* fallLatest;
+        /// The definition's list, found once: slots do not move while the engine walks.
+        Records* list;
+        /// Of a level: the end line's place among the tracker's lines, its samples, and the part of the level that
+        /// it ended which is summarised, as shares of its samples.
+        size_t endLine = 0;
+        const LineSamples* endSamples = nullptr;
+        double windowStart = 0;
+        double windowEnd = 0;
     };
 
     /// Nothing for a definition that is never measured: a level between two lines, or one of no group.
