@@ -63,6 +63,42 @@ SpiEngine::SpiEngine(const EngineInput& input, const Lines& lines)
                 ending);
         }
     }
+    size_t codes = m_tracker.LineCount() <= kMostTabledLines ? 1 : 0;
+    for (size_t line = 0; line < m_tracker.LineCount() && codes > 0; ++line) {
+        codes *= 3;
+    }
+    m_byCode.resize(codes);
+}
+
+void SpiEngine::MakeCodeEndings(uint32_t code, CodeEndings& ended) {
+    std::array<std::optional<Edge>, kMostLines> edges;
+    const size_t lineCount = std::min(m_input.channels.size(), kMostLines);
+    for (size_t line = 0; line < lineCount; ++line) {
+        if (!m_trackerLines[line]) {
+            continue;
+        }
+        // A digit of three a line of the tracker: none, or one more than the `Edge` that it completes.
+        uint32_t digits = code;
+        for (size_t place = 0; place < *m_trackerLines[line]; ++place) {
+            digits /= 3;
+        }
+        if (digits % 3 != 0) {
+            edges[line] = digits % 3 == EdgeTracker::CompletedDigit(Edge::Rising) ? Edge::Rising : Edge::Falling;
+            ended.channels[ended.channelCount++] = m_input.channels[line];
+        }
+    }
+    for (size_t mask = 0; mask < 2; ++mask) {
+        ended.first[mask] = static_cast<uint32_t>(m_codeEndings.size());
+        for (size_t line = 0; line < lineCount; ++line) {
+            if (edges[line]) {
+                for (const Ending& ending : m_endingAt[line][static_cast<size_t>(*edges[line])][mask]) {
+                    m_codeEndings.push_back(&ending);
+                }
+            }
+        }
+        ended.count[mask] = static_cast<uint32_t>(m_codeEndings.size()) - ended.first[mask];
+    }
+    ended.made = true;
 }
 
 std::optional<SpiEngine::Kind> SpiEngine::KindOf(const EVTestItem& definition) {
@@ -78,6 +114,23 @@ std::optional<SpiEngine::Kind> SpiEngine::KindOf(const EVTestItem& definition) {
 
 void SpiEngine::OnEdges() {
     FollowFrames();
+    if (!m_byCode.empty()) {
+        const uint32_t code = m_tracker.CompletedEdges();
+        CodeEndings& ended = m_byCode[code];
+        if (!ended.made) {
+            MakeCodeEndings(code, ended);
+        }
+        for (size_t each = 0; each < ended.channelCount; ++each) {
+            ++m_edgesInFrame[static_cast<size_t>(ended.channels[each])];
+        }
+        const size_t mask = m_inFrame ? 1 : 0;
+        // By place: measuring never makes a code's definitions, so the list stays where it is.
+        const Ending* const* const endings = m_codeEndings.data() + ended.first[mask];
+        for (size_t each = 0; each < ended.count[mask]; ++each) {
+            Measure(*endings[each]);
+        }
+        return;
+    }
     std::array<std::optional<Edge>, kMostLines> edges;
     const size_t lineCount = std::min(m_input.channels.size(), kMostLines);
     for (size_t line = 0; line < lineCount; ++line) {

@@ -89,6 +89,21 @@ private:
     /// The definitions that an edge of a line ends, by the line's place, the `Edge` and the `conditionMask`: 1 inside a
     /// frame, 0 outside.
     std::vector<std::array<std::array<std::vector<Ending>, 2>, 2>> m_endingAt;
+    /// What the edges that the tracker's lines complete at a sample end, by `EdgeTracker::CompletedEdges`: the channels
+    /// of the lines with an edge, and where in `m_codeEndings` the definitions lie, in the order of `m_endingAt`, by
+    /// `conditionMask`. A frame shows few of the codes, so each is made when it is first seen.
+    struct CodeEndings {
+        bool made = false;
+        uint8_t channelCount = 0;
+        std::array<int, kMostLines> channels{};
+        std::array<uint32_t, 2> first{};
+        std::array<uint32_t, 2> count{};
+    };
+    /// More lines than these leave `m_byCode` empty, and each line is asked for its edge.
+    static constexpr size_t kMostTabledLines = kMostLines;
+    void MakeCodeEndings(uint32_t code, CodeEndings& ended);
+    std::vector<CodeEndings> m_byCode;
+    std::vector<const Ending*> m_codeEndings;
 };
 
 }  // namespace ev
