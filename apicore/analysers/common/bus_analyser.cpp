@@ -203,8 +203,10 @@ bool BusAnalyser::DecodeBus(const WFM_LIST& waves, const CtrlPanelParam&, const 
                 m_decoders.Run(plan.decodeEntries, waves, m_sampleRate, stop, plan.engineEntry, plan.companionEntry);
         }
     };
-    // Not for a frame that is replayed, nor in a free run, which measure nothing; the last frame tells of the run.
-    if (ItemsOfATransfer() > 0 && m_digitised && m_replayAcquisition < 0 && !m_freeRun && m_sampleRate > 0) {
+    // Not for a frame that is replayed, nor in a free run, which measure nothing; the last frame tells of the run. Nor
+    // after the largest acquisition number, which no acquisition follows.
+    if (ItemsOfATransfer() > 0 && m_digitised && m_replayAcquisition < 0 && !m_freeRun && m_sampleRate > 0 &&
+        m_store.acqCount < INT32_MAX) {
         MeasureBesideDecode(decode);
     } else {
         DecodeBeside(decode);

@@ -616,3 +616,13 @@ TEST(SpiEngine, AFrameIsMeasuredAsTheAcquisitionThatItIsEvaluatedAs) {
     EXPECT_EQ(judgedAfter(renumbered, decoded), judged(renumbered, decoded)) << "another number";
     EXPECT_EQ(judgedAfter(nothing, decoded), judged(nothing, decoded));
 }
+
+TEST(SpiEngine, NoAcquisitionFollowsTheLargestNumber) {
+    BusBench bench(EvProtocolId::Spi, ScratchPath());
+    bench.EnableAllItems();
+    ASSERT_TRUE(bench.Judge(SpiFrame()));
+    // A client may set the count to any number; the frame after the largest is measured as no acquisition at all.
+    bench->SetAcquisitionIdx(INT32_MAX);
+    EXPECT_FALSE(bench.Judge(SpiFrame()));
+    EXPECT_EQ(bench->GetTestCount(), INT32_MAX);
+}
