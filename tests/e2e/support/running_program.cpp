@@ -31,6 +31,20 @@ QStringList MoveTo(QPoint point) {
 
 }  // namespace
 
+QString RunningProgram::Fate() {
+    // A program that has closed the probe's connection is on its way out.
+    const int endingMs = m_probe.state() == QLocalSocket::ConnectedState ? 0 : kAnswerLimitMs;
+    if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(endingMs)) {
+        return "hangs";
+    }
+    if (m_process.error() == QProcess::FailedToStart) {
+        return "could not start (" + m_process.errorString() + ")";
+    }
+    return m_process.exitStatus() == QProcess::CrashExit
+               ? "crashed"
+               : QStringLiteral("ended with code %1").arg(m_process.exitCode());
+}
+
 QString RunningProgram::Path() {
     return platform::ProgramFolder() + "OSQ64";
 }
@@ -55,7 +69,7 @@ RunningProgram::RunningProgram(const VirtualScreen& screen, const QStringList& a
         m_probe.connectToServer(socketPath);
         return m_probe.waitForConnected() || m_process.state() == QProcess::NotRunning;
     }));
-    EXPECT_NE(m_process.state(), QProcess::NotRunning) << "The program ended at once";
+    EXPECT_NE(m_process.state(), QProcess::NotRunning) << "The program " << Fate().toStdString() << " at once";
 }
 
 RunningProgram::~RunningProgram() {
@@ -74,7 +88,8 @@ QJsonObject RunningProgram::Ask(const QString& kind, const QString& target, cons
     m_probe.write(QJsonDocument(query).toJson(QJsonDocument::Compact) + '\n');
     while (!m_probe.canReadLine()) {
         if (!m_probe.waitForReadyRead(kAnswerLimitMs)) {
-            ADD_FAILURE() << "The program has ended or hangs; it was asked for " << target.toStdString();
+            ADD_FAILURE() << "The program " << Fate().toStdString() << "; it was asked for " << kind.toStdString()
+                          << ' ' << target.toStdString();
             m_probe.abort();
             return {};
         }

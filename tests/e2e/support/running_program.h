@@ -105,6 +105,8 @@ private:
     /// Empty once the program has ended.
     QJsonObject Ask(const QString& kind, const QString& target = {}, const QString& property = {});
     QJsonObject AwaitReachable(const QString& target);
+    /// What became of the program, for a failure: "hangs" while it still runs, else how it ended.
+    QString Fate();
     void UseButton(QPoint point, int button, int times);
 
     const VirtualScreen& m_screen;
