@@ -135,15 +135,21 @@ public:
     /// an engine that has looked them up once for the walk, and that tells from them whether to measure at all.
     /// Engines make a record with it at most edges, so it is made where they call it.
     void MeasureBetween(const EVTestItem& definition, double start, double end, EVAcqRecord& record) const {
-        constexpr double kUvPerMv = 1000;
+        MeasureSpan(start, end, record);
+        SetPoints(definition, record);
+    }
+    /// What `MeasureBetween` takes from the crossings alone, for a record made from `BlankOf` the definition.
+    void MeasureSpan(double start, double end, EVAcqRecord& record) const {
         record.anchor = start * m_psPerSample;
         record.value = Rounded((end - start) * m_psPerSample);
-        record.startChannel = definition.start.channel;
-        record.endChannel = definition.end.channel;
         record.startSample = start;
         record.endSample = end;
-        record.startLevel = definition.start.levelMv * kUvPerMv;
-        record.endLevel = definition.end.levelMv * kUvPerMv;
+    }
+    /// A blank record with what `MeasureBetween` takes from the definition, which is the same in each of its records.
+    static EVAcqRecord BlankOf(const EVTestItem& definition) {
+        EVAcqRecord blank;
+        SetPoints(definition, blank);
+        return blank;
     }
     bool MeasureFrequency(const EVTestItem& definition, EVAcqRecord& record) const;
     /// The same from the end crossings that the caller holds already.
@@ -172,6 +178,13 @@ public:
     std::optional<EVAcqRecord> Level(const EVTestItem& definition) const;
 
 private:
+    static void SetPoints(const EVTestItem& definition, EVAcqRecord& record) {
+        constexpr double kUvPerMv = 1000;
+        record.startChannel = definition.start.channel;
+        record.endChannel = definition.end.channel;
+        record.startLevel = definition.start.levelMv * kUvPerMv;
+        record.endLevel = definition.end.levelMv * kUvPerMv;
+    }
     bool MeasureLevelOf(const EVTestItem& definition, Stretch stretch, EVAcqRecord& record) const;
 
     /// Fractional samples, of the latest edge in one direction and of the one before.
@@ -292,7 +305,10 @@ public:
         : NewRecord(records[definition.ref], records.Acquisition(), definition) {}
     /// Into the definition's list, found beforehand, of that acquisition's records.
     NewRecord(Records& list, int64_t acquisition, const EVTestItem& definition)
-        : m_list(list), m_record(m_list.emplace_back(kBlank)), m_definition(definition) {
+        : NewRecord(list, kBlank, acquisition, definition) {}
+    /// Made from `blank`, whose fields a measurement then need not write.
+    NewRecord(Records& list, const EVAcqRecord& blank, int64_t acquisition, const EVTestItem& definition)
+        : m_list(list), m_record(m_list.emplace_back(blank)), m_definition(definition) {
         m_record.acqNumber = acquisition;
         // The list's room has left the caches since the frame before, and an engine fills many lists at once: the
         // record a few places on is asked for now, so that it is there by the time it is written.

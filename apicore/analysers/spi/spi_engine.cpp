@@ -1,6 +1,7 @@
 #include "apicore/analysers/spi/spi_engine.h"
 
 #include <cmath>
+#include <limits>
 
 #include "common/validation/limits/spi_limits.h"
 
@@ -50,7 +51,12 @@ SpiEngine::SpiEngine(const EngineInput& input, const Lines& lines)
                           .endLatest = &m_tracker.LatestCrossing(end),
                           .endPrevious = &m_tracker.PreviousCrossing(end),
                           .fallLatest = &m_tracker.LatestCrossing({end.channel, Edge::Falling, end.levelMv}),
-                          .list = &input.records[definition.ref]};
+                          .list = &input.records[definition.ref],
+                          .blank = EdgeTracker::BlankOf(definition),
+                          .lowestPassing = definition.hasMin ? static_cast<double>(definition.minLimit)
+                                                             : -std::numeric_limits<double>::infinity(),
+                          .highestPassing = definition.hasMax ? static_cast<double>(definition.maxLimit)
+                                                              : std::numeric_limits<double>::infinity()};
             const std::optional<size_t> endLine = m_tracker.LineOf(end.channel);
             if (*kind == Kind::Level && endLine) {
                 const bool closesLow = end.edge == Edge::Rising;
@@ -193,15 +199,15 @@ void SpiEngine::MeasureFrequency(const Ending& ending) {
     if (!periodStart || !periodEnd) {
         return;
     }
-    NewRecord record(*ending.list, m_input.records.Acquisition(), *ending.definition);
-    m_tracker.MeasureBetween(*ending.definition, *periodStart, *periodEnd, *record);
+    NewRecord record(*ending.list, ending.blank, m_input.records.Acquisition(), *ending.definition);
+    m_tracker.MeasureSpan(*periodStart, *periodEnd, *record);
     // Two falls within a picosecond make no period.
     if (record->value <= 0) {
         return;
     }
     record->anchor = record->startSample;
     record->value = std::trunc(kPsPerSecond / record->value);
-    record.Keep(m_frame, record->value, record->value);
+    Keep(record, ending, m_frame, record->value, record->value);
 }
 
 void SpiEngine::MeasureDuty(const Ending& ending) {
@@ -214,7 +220,7 @@ void SpiEngine::MeasureDuty(const Ending& ending) {
         return;
     }
     const double psPerSample = static_cast<double>(m_input.items.psPerSample);
-    NewRecord record(*ending.list, m_input.records.Acquisition(), definition);
+    NewRecord record(*ending.list, ending.blank, m_input.records.Acquisition(), definition);
     record->anchor = *periodStart * psPerSample;
     record->value = (*fall - *periodStart) / (*periodEnd - *periodStart) * kPerMille;
     record->startChannel = rise.channel;
@@ -223,7 +229,7 @@ void SpiEngine::MeasureDuty(const Ending& ending) {
     record->endSample = *periodEnd;
     record->startLevel = rise.levelMv * 1000.0;
     record->endLevel = rise.levelMv * 1000.0;
-    record.Keep(m_frame, record->value, record->value);
+    Keep(record, ending, m_frame, record->value, record->value);
 }
 
 void SpiEngine::MeasureSameLine(const Ending& ending) {
@@ -234,9 +240,9 @@ void SpiEngine::MeasureSameLine(const Ending& ending) {
     if ((isDeselect && m_frame < 1) || !start || !end || (!isDeselect && (!InFrame(start) || !InFrame(end)))) {
         return;
     }
-    NewRecord record(*ending.list, m_input.records.Acquisition(), definition);
-    m_tracker.MeasureBetween(definition, *start, *end, *record);
-    record.Keep(std::max(0, m_frame), record->value, record->value);
+    NewRecord record(*ending.list, ending.blank, m_input.records.Acquisition(), definition);
+    m_tracker.MeasureSpan(*start, *end, *record);
+    Keep(record, ending, std::max(0, m_frame), record->value, record->value);
 }
 
 void SpiEngine::MeasureTwoLines(const Ending& ending) {
@@ -259,9 +265,9 @@ void SpiEngine::MeasureTwoLines(const Ending& ending) {
     if (!InFrame(end) || (!isCsSetup && !InFrame(start))) {
         return;
     }
-    NewRecord record(*ending.list, m_input.records.Acquisition(), definition);
-    m_tracker.MeasureBetween(definition, *start, *end, *record);
-    record.Keep(m_frame, record->value, record->value);
+    NewRecord record(*ending.list, ending.blank, m_input.records.Acquisition(), definition);
+    m_tracker.MeasureSpan(*start, *end, *record);
+    Keep(record, ending, m_frame, record->value, record->value);
 }
 
 void SpiEngine::MeasureLevel(const Ending& ending) {
@@ -284,10 +290,10 @@ void SpiEngine::MeasureLevel(const Ending& ending) {
     if (!end) {
         return;
     }
-    NewRecord record(*ending.list, m_input.records.Acquisition(), definition);
-    m_tracker.MeasureBetween(definition, *start, *end, *record);
+    NewRecord record(*ending.list, ending.blank, m_input.records.Acquisition(), definition);
+    m_tracker.MeasureSpan(*start, *end, *record);
     SetLevels(*record, levels);
-    record.Keep(m_frame, record->minValue, record->maxValue);
+    Keep(record, ending, m_frame, record->minValue, record->maxValue);
 }
 
 }  // namespace ev

@@ -48,6 +48,14 @@ private:
         const std::optional<double>* fallLatest;
         /// The definition's list, found once: slots do not move while the engine walks.
         Records* list;
+        /// What each of its records takes from the definition alone, and the values that pass its limits, the
+        /// bounds included: as `EVTestItem::Admits` judges them.
+        EVAcqRecord blank;
+        double lowestPassing;
+        double highestPassing;
+        bool Admits(double lowest, double highest) const {
+            return !(lowest < lowestPassing || highest > highestPassing);
+        }
         /// Of a level: the end line's place among the tracker's lines, its samples, and the part of the level that
         /// it ended which is summarised, as shares of its samples.
         size_t endLine = 0;
@@ -65,6 +73,11 @@ private:
     void MeasureSameLine(const Ending& ending);
     void MeasureTwoLines(const Ending& ending);
     void MeasureLevel(const Ending& ending);
+    /// Judges a record made from the ending's blank by the values from `lowest` to `highest`, and keeps it.
+    static void Keep(NewRecord& record, const Ending& ending, int packet, double lowest, double highest) {
+        record.KeepUnjudged(packet);
+        record->pass = ending.Admits(lowest, highest);
+    }
     /// Of a line that the tracker follows, as `EdgeTracker::EdgeOf` gives it of the line's channel; none of one that it
     /// does not follow.
     std::optional<Edge> EdgeOfLine(std::optional<size_t> trackerLine) const {
