@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QStandardPaths>
 #include <QUuid>
 
 #include "platform/system.h"
@@ -43,6 +44,21 @@ QString RunningProgram::Fate() {
     return m_process.exitStatus() == QProcess::CrashExit
                ? "crashed"
                : QStringLiteral("ended with code %1").arg(m_process.exitCode());
+}
+
+QString RunningProgram::Stacks() {
+    const QString debugger = QStandardPaths::findExecutable("gdb");
+    if (debugger.isEmpty()) {
+        return {};
+    }
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    tool.start(debugger, {"--batch", "-p", QString::number(m_process.processId()), "-ex", "thread apply all bt 30"});
+    if (!tool.waitForFinished(kAnswerLimitMs)) {
+        tool.kill();
+        tool.waitForFinished();
+    }
+    return "\nIts threads stand at:\n" + QString::fromUtf8(tool.readAll());
 }
 
 QString RunningProgram::Path() {
@@ -88,8 +104,9 @@ QJsonObject RunningProgram::Ask(const QString& kind, const QString& target, cons
     m_probe.write(QJsonDocument(query).toJson(QJsonDocument::Compact) + '\n');
     while (!m_probe.canReadLine()) {
         if (!m_probe.waitForReadyRead(kAnswerLimitMs)) {
-            ADD_FAILURE() << "The program " << Fate().toStdString() << "; it was asked for " << kind.toStdString()
-                          << ' ' << target.toStdString();
+            const QString fate = Fate();
+            ADD_FAILURE() << "The program " << fate.toStdString() << "; it was asked for " << kind.toStdString() << ' '
+                          << target.toStdString() << (fate == "hangs" ? Stacks() : QString()).toStdString();
             m_probe.abort();
             return {};
         }

@@ -107,6 +107,8 @@ private:
     QJsonObject AwaitReachable(const QString& target);
     /// What became of the program, for a failure: "hangs" while it still runs, else how it ended.
     QString Fate();
+    /// Where each thread of the program stands, when a debugger is at hand to tell.
+    QString Stacks();
     void UseButton(QPoint point, int button, int times);
 
     const VirtualScreen& m_screen;
