@@ -252,7 +252,7 @@ void BusAnalyser::DecodeBeside(const std::function<void()>& decode) {
     const std::span<const EVTestItem> definitions = MeasuredDefinitions(m_definitionRoom);
     const bool split = Shards(definitions, m_digitised->edges).size() > 1;
     const std::vector<int32_t> everyLine = split ? std::vector<int32_t>() : LevelsOf(definitions);
-    if (!m_traits.levelsOfWholeStretches) {
+    if (!m_traits.levelsOfWholeStretches && !m_traits.levelsOfEndedPhases) {
         FindSharedCrossings(lines, m_digitised->edges, definitions, m_trackerRoom.beforeEdges, everyLine, &decode);
     } else {
         // The lines that level definitions end on.
@@ -268,7 +268,8 @@ void BusAnalyser::DecodeBeside(const std::function<void()>& decode) {
         // The crossings first, which the walk needs, and then as many levels as the pool's threads find while the
         // decode lasts.
         const std::function<void()> levels = [&] {
-            m_stretchLevels.Find(lines, m_digitised->edges, wanted, *m_pool, decode);
+            m_stretchLevels.Find(lines, m_digitised->edges, wanted, *m_pool, decode,
+                                 m_traits.levelsOfEndedPhases ? std::optional(Levels().engine) : std::nullopt);
         };
         FindSharedCrossings(lines, m_digitised->edges, definitions, m_trackerRoom.beforeEdges, everyLine, &levels);
     }
@@ -450,7 +451,8 @@ std::span<FrameRecords> BusAnalyser::Measure(std::span<const LineSamples> lines,
 
     // Found beside the decode, with the crossings before the edges.
     const StretchLevels* const stretchLevels =
-        crossingsBeforeEdges && m_traits.levelsOfWholeStretches ? &m_stretchLevels : nullptr;
+        crossingsBeforeEdges && (m_traits.levelsOfWholeStretches || m_traits.levelsOfEndedPhases) ? &m_stretchLevels
+                                                                                                  : nullptr;
     if (const std::vector<EdgeTracker::Leg> legs = Legs(edges, lines.front().Count()); !legs.empty()) {
         FoundEdges withBefore = found;
         if (crossingsBeforeEdges) {

@@ -44,6 +44,10 @@ struct BusTraits {
     /// (`MeasureLevelNearMean`): the stretches of those lines are then summarised while the frame is decoded, when the
     /// pool's threads have little else to do, rather than by the walk.
     bool levelsOfWholeStretches = false;
+    /// Every level record is of the phase that an edge of its end line ends, settled within the engine's band: at or
+    /// below its low level after a rise, at or above its high level after a fall. Those phases are then summarised
+    /// while the frame is decoded, as the stretches above are.
+    bool levelsOfEndedPhases = false;
 };
 
 /// What the core keeps of a bus's general settings.

@@ -28,15 +28,20 @@ size_t PlaceFrom(std::span<const int64_t> samples, int64_t sample, size_t hint) 
     return at;
 }
 
-/// The summary that `found` holds of the stretch, if two of the line's `edges` bound it and it was summarised. `hint`
-/// is the place after the edge that ended the stretch looked for last, and moves on to after this one's.
-const LevelSummary* FoundLevel(std::span<const LevelSummary> found, std::span<const int64_t> edges, Stretch stretch,
-                               size_t& hint) {
-    const size_t at = PlaceFrom(edges, stretch.end, hint);
+/// The summary that `found` holds of the line's stretch, if two of the line's `edges` bound it and it was summarised as
+/// a level of that kind takes it. `hint` is the place after the edge that ended the stretch looked for last, and moves
+/// on to after this one's.
+const LevelSummary* FoundLevel(const StretchLevels& found, size_t line, const LineEdges& edges, Stretch stretch,
+                               bool nearMean, double floorMv, double ceilingMv, size_t& hint) {
+    const std::vector<LevelSummary>& levels = found.byLine[line];
+    const size_t at = PlaceFrom(edges.samples, stretch.end, hint);
     hint = at + 1;
-    const bool bounded =
-        at > 0 && at < edges.size() && at < found.size() && edges[at] == stretch.end && edges[at - 1] == stretch.first;
-    return bounded && found[at].count != StretchLevels::kNotFound ? &found[at] : nullptr;
+    const bool bounded = at > 0 && at < edges.samples.size() && at < levels.size() &&
+                         edges.samples[at] == stretch.end && edges.samples[at - 1] == stretch.first;
+    return bounded && levels[at].count != StretchLevels::kNotFound &&
+                   found.TakenAs(edges.DirectionOf(at), nearMean, floorMv, ceilingMv)
+               ? &levels[at]
+               : nullptr;
 }
 
 }  // namespace
@@ -72,11 +77,11 @@ void PendingLevels::Add(NewRecord& record, const EVTestItem& definition, int pac
             return;
         }
         const auto place = static_cast<size_t>(line - m_lines.begin());
-        const bool summarised = nearMean && m_found != nullptr && place < m_found->byLine.size() &&
-                                place < m_edges.size() && !m_found->byLine[place].empty();
-        const LevelSummary* const found =
-            summarised ? FoundLevel(m_found->byLine[place], m_edges[place].samples, stretch, m_nextEdge[place])
-                       : nullptr;
+        const bool summarised = m_found != nullptr && place < m_found->byLine.size() && place < m_edges.size() &&
+                                !m_found->byLine[place].empty();
+        const LevelSummary* const found = summarised ? FoundLevel(*m_found, place, m_edges[place], stretch, nearMean,
+                                                                  floorMv, ceilingMv, m_nextEdge[place])
+                                                     : nullptr;
         const LevelSummary level = found != nullptr ? *found
                                    : nearMean       ? line->SummariseNearMean(stretch)
                                                     : line->SettledLevel(stretch, floorMv, ceilingMv);
@@ -109,9 +114,20 @@ uint32_t PendingLevels::KindOf(const EVTestItem& definition, bool nearMean, doub
     return m_lastKind;
 }
 
+bool StretchLevels::TakenAs(Edge ended, bool nearMean, double floorMv, double ceilingMv) const {
+    if (!phases) {
+        return nearMean;
+    }
+    const bool rose = ended == Edge::Rising;
+    return !nearMean && floorMv == (rose ? -LineSamples::kUnboundedMv : phases->highMv) &&
+           ceilingMv == (rose ? phases->lowMv : LineSamples::kUnboundedMv);
+}
+
 void StretchLevels::Find(std::span<const LineSamples> lines, std::span<const LineEdges> edges,
-                         std::span<const uint8_t> wanted, WorkPool& pool, const std::function<void()>& alongside) {
+                         std::span<const uint8_t> wanted, WorkPool& pool, const std::function<void()>& alongside,
+                         std::optional<Hysteresis> endedPhases) {
     byLine.resize(lines.size());
+    phases = endedPhases;
     struct Piece {
         size_t line;
         size_t first;
@@ -139,7 +155,8 @@ void StretchLevels::Find(std::span<const LineSamples> lines, std::span<const Lin
             std::vector<LevelSummary>& levels = byLine[piece.line];
             // A line's samples are read by one thread.
             const LineSamples own = lines[piece.line];
-            const std::vector<int64_t>& samples = edges[piece.line].samples;
+            const LineEdges& line = edges[piece.line];
+            const std::vector<int64_t>& samples = line.samples;
             for (size_t edge = piece.first; edge < piece.end; ++edge) {
                 if ((edge - piece.first) % kEdgesBetweenLooks == 0 && ended.load(std::memory_order_relaxed)) {
                     for (; edge < piece.end; ++edge) {
@@ -147,7 +164,14 @@ void StretchLevels::Find(std::span<const LineSamples> lines, std::span<const Lin
                     }
                     return;
                 }
-                levels[edge] = own.SummariseNearMean({samples[edge - 1], samples[edge]});
+                const Stretch stretch{samples[edge - 1], samples[edge]};
+                if (!phases) {
+                    levels[edge] = own.SummariseNearMean(stretch);
+                } else if (line.DirectionOf(edge) == Edge::Rising) {
+                    levels[edge] = own.SettledLevel(stretch, -LineSamples::kUnboundedMv, phases->lowMv);
+                } else {
+                    levels[edge] = own.SettledLevel(stretch, phases->highMv, LineSamples::kUnboundedMv);
+                }
             }
         },
         [&] {
@@ -170,9 +194,9 @@ void PendingLevels::Settle(std::span<PendingLevels> all, std::span<const LineSam
             kind.line = static_cast<size_t>(
                 std::ranges::find_if(lines, [&](const LineSamples& line) { return line.Channel() == channel; }) -
                 lines.begin());
-            const bool summarised = found != nullptr && kind.nearMean && kind.line < found->byLine.size() &&
-                                    kind.line < edges.size() && !found->byLine[kind.line].empty();
-            kind.found = summarised ? &found->byLine[kind.line] : nullptr;
+            const bool summarised = found != nullptr && kind.line < found->byLine.size() && kind.line < edges.size() &&
+                                    !found->byLine[kind.line].empty();
+            kind.found = summarised ? found : nullptr;
         }
         for (size_t first = 0; first < levels.m_pending.size(); first += kAPiece) {
             pieces.push_back({&levels, first, std::min(first + kAPiece, levels.m_pending.size())});
@@ -193,7 +217,8 @@ void PendingLevels::Settle(std::span<PendingLevels> all, std::span<const LineSam
             LevelSummary level;
             if (const LevelSummary* const found =
                     kind.found != nullptr
-                        ? FoundLevel(*kind.found, edges[kind.line].samples, pending.stretch, nextEdge[pending.kind])
+                        ? FoundLevel(*kind.found, kind.line, edges[kind.line], pending.stretch, kind.nearMean,
+                                     kind.floorMv, kind.ceilingMv, nextEdge[pending.kind])
                         : nullptr) {
                 level = *found;
             } else if (kind.line < own.size()) {

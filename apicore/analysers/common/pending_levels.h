@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -9,19 +10,27 @@
 
 namespace ev {
 
-/// The summaries near their mean of the stretches between each two edges of some lines, found before the walk by
-/// threads that would otherwise wait: the level records of a bus whose levels are all of such stretches
-/// (`MeasureLevelNearMean`) are then settled from them, and the walk's threads need not read those samples again.
+/// The summaries of the stretches between each two edges of some lines, found before the walk by threads that would
+/// otherwise wait: the level records of a bus whose levels are all of such stretches are then settled from them, and
+/// the walk's threads need not read those samples again. A stretch is summarised near its mean
+/// (`MeasureLevelNearMean`), or, given the `phases` of a band, as the phase that its edge ends: a rise ends a low one,
+/// settled at or below the band's low level, a fall a high one, at or above its high level.
 struct StretchLevels {
     /// By line: of the stretch that each edge ends, from the line's second edge on, or a count of -1 where it was not
     /// summarised; empty for a line whose stretches are not summarised. The room stays from frame to frame.
     std::vector<std::vector<LevelSummary>> byLine;
     static constexpr int64_t kNotFound = -1;
+    /// Of the last `Find`; none for summaries near the mean.
+    std::optional<Hysteresis> phases;
 
     /// Those of the lines whose `wanted` is set, in pieces on the pool's threads, for as long as the caller runs
     /// `alongside`: the pieces not begun by then are left to be summarised from the samples.
     void Find(std::span<const LineSamples> lines, std::span<const LineEdges> edges, std::span<const uint8_t> wanted,
-              WorkPool& pool, const std::function<void()>& alongside);
+              WorkPool& pool, const std::function<void()>& alongside,
+              std::optional<Hysteresis> endedPhases = std::nullopt);
+    /// Whether the summary of a stretch that an edge of this direction ends is the one that a level record of that
+    /// kind takes.
+    bool TakenAs(Edge ended, bool nearMean, double floorMv, double ceilingMv) const;
 };
 
 /// Level records of one engine's frame whose levels are still to be summarised. A summary takes some passes over the
@@ -65,8 +74,8 @@ private:
         double floorMv;
         double ceilingMv;
         size_t line = 0;  ///< in the lines being settled
-        /// Of the line's stretches between edges, where they were summarised before; null when they were not.
-        const std::vector<LevelSummary>* found = nullptr;
+        /// Of the stretches between edges, where they were summarised before; null when they were not.
+        const StretchLevels* found = nullptr;
     };
     struct Pending {
         Stretch stretch;

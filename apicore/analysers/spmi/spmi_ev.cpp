@@ -59,7 +59,8 @@ const BusTraits& Traits() {
         .state = {.modeCount = 2},
         // The slowest clock is 32 kHz; the trigger takes its lines from any unit.
         .scope = {.floor = ScopeTraits::CaptureFloor{1000, 31'250'000}, .triggerPosition = 40, .extraTriggerSource = 2},
-        .frequencyMarkKind = 2};
+        .frequencyMarkKind = 2,
+        .levelsOfEndedPhases = true};
     return kTraits;
 }
 

@@ -390,8 +390,10 @@ TEST(PendingLevels, SummariesComeAfterTheWalkAndLevelsWithoutSamplesAreDroppedIn
     EXPECT_EQ(kept.size(), expected.size());
 }
 
-TEST(PendingLevels, StretchesSummarisedBeforeTheWalkAreTakenOnlyWhereTwoEdgesBoundThem) {
-    // A noisy square wave of unlike half periods, long and short.
+namespace {
+
+/// A noisy square wave of unlike half periods, long and short, on channel 0.
+WAVE_DATA NoisySquareWave() {
     std::vector<int> codes;
     std::mt19937 noise(7);
     for (int half = 0; half < 400; ++half) {
@@ -400,12 +402,36 @@ TEST(PendingLevels, StretchesSummarisedBeforeTheWalkAreTakenOnlyWhereTwoEdgesBou
             codes.push_back((half % 2 == 0 ? 30 : 210) + static_cast<int>(noise() % 9));
         }
     }
-    const WAVE_DATA frame = FrameBuilder(std::ssize(codes), 100'000'000).Codes(0, codes).Build();
+    return FrameBuilder(std::ssize(codes), 100'000'000).Codes(0, codes).Build();
+}
+
+/// At 30 %, 50 % and 70 % of the way from the line's first sample to its 700th.
+ev::Hysteresis BandOf(const ev::LineSamples& line) {
+    const double lowMv = line.MillivoltsAt(0);
+    const double highMv = line.MillivoltsAt(700);
+    return {lowMv + (highMv - lowMv) * 0.3, lowMv + (highMv - lowMv) * 0.5, lowMv + (highMv - lowMv) * 0.7};
+}
+
+/// One engine's levels of `records`, summarised as it keeps them, from `found` where it holds them, or else after its
+/// walk.
+std::vector<ev::PendingLevels> PendingFor(ev::FrameRecords& records, bool atOnce,
+                                          std::span<const ev::LineSamples> lines, std::span<const ev::LineEdges> edges,
+                                          const ev::StretchLevels& found) {
+    std::vector<ev::PendingLevels> pending(1);
+    if (atOnce) {
+        pending[0].Reset(records, lines, edges, &found);
+    } else {
+        pending[0].Reset(records);
+    }
+    return pending;
+}
+
+}  // namespace
+
+TEST(PendingLevels, StretchesSummarisedBeforeTheWalkAreTakenOnlyWhereTwoEdgesBoundThem) {
+    const WAVE_DATA frame = NoisySquareWave();
     const std::vector<ev::LineSamples> lines = {ev::LineSamples(frame, 0)};
-    const double lowMv = lines[0].MillivoltsAt(0);
-    const double highMv = lines[0].MillivoltsAt(700);
-    const std::vector<ev::LineEdges> edges = {lines[0].FindEdges(
-        {lowMv + (highMv - lowMv) * 0.3, lowMv + (highMv - lowMv) * 0.5, lowMv + (highMv - lowMv) * 0.7})};
+    const std::vector<ev::LineEdges> edges = {lines[0].FindEdges(BandOf(lines[0]))};
     const std::vector<int64_t>& at = edges[0].samples;
     ASSERT_GT(at.size(), 300U);
 
@@ -455,12 +481,7 @@ TEST(PendingLevels, StretchesSummarisedBeforeTheWalkAreTakenOnlyWhereTwoEdgesBou
     // Settled after the walk, and as the walk keeps them.
     for (const bool atOnce : {false, true}) {
         ev::FrameRecords records;
-        std::vector<ev::PendingLevels> pending(1);
-        if (atOnce) {
-            pending[0].Reset(records, lines, edges, &found);
-        } else {
-            pending[0].Reset(records);
-        }
+        std::vector<ev::PendingLevels> pending = PendingFor(records, atOnce, lines, edges, found);
         for (size_t each = 0; each < asked.size(); ++each) {
             ev::NewRecord record(records, level);
             pending[0].KeepNearMean(record, level, static_cast<int>(each), asked[each].first);
@@ -474,6 +495,95 @@ TEST(PendingLevels, StretchesSummarisedBeforeTheWalkAreTakenOnlyWhereTwoEdgesBou
             const double meanUv = edge && !notFound(*edge) ? -static_cast<double>(*edge) * 1000
                                                            : lines[0].SummariseNearMean(stretch).MeanMv() * 1000;
             EXPECT_EQ(kept[each].typValue, meanUv) << atOnce << " " << each;
+        }
+    }
+}
+
+// Given a band, the stretches are summarised as the phases that their edges end, settled within the band's side of
+// them; only a level record of a phase with just those bounds takes them, one with other bounds or near its mean
+// summarises its samples itself.
+TEST(PendingLevels, PhasesSummarisedBeforeTheWalkAreTakenOnlyByLevelsWithTheirBounds) {
+    const WAVE_DATA frame = NoisySquareWave();
+    const std::vector<ev::LineSamples> lines = {ev::LineSamples(frame, 0)};
+    const ev::Hysteresis band = BandOf(lines[0]);
+    const std::vector<ev::LineEdges> edges = {lines[0].FindEdges(band)};
+    const std::vector<int64_t>& at = edges[0].samples;
+    ASSERT_GT(at.size(), 300U);
+    constexpr double kUnbounded = ev::LineSamples::kUnboundedMv;
+    const auto phaseBounds = [&](size_t edge) {
+        return edges[0].DirectionOf(edge) == ev::Edge::Rising ? std::pair(-kUnbounded, band.lowMv)
+                                                              : std::pair(band.highMv, kUnbounded);
+    };
+
+    ev::WorkPool pool(3);
+    ev::StretchLevels found;
+    std::vector<ev::LevelSummary> expected(at.size());
+    found.Find(
+        lines, edges, std::vector<uint8_t>{1}, pool,
+        [&] {
+            const ev::LineSamples own = lines[0];
+            for (size_t edge = 1; edge < at.size(); ++edge) {
+                const auto [floorMv, ceilingMv] = phaseBounds(edge);
+                expected[edge] = own.SettledLevel({at[edge - 1], at[edge]}, floorMv, ceilingMv);
+            }
+        },
+        band);
+    ASSERT_EQ(found.byLine[0].size(), at.size());
+    size_t summarised = 0;
+    for (size_t edge = 1; edge < at.size(); ++edge) {
+        const ev::LevelSummary& each = found.byLine[0][edge];
+        if (each.count != ev::StretchLevels::kNotFound) {
+            ++summarised;
+            ASSERT_EQ(std::tuple(each.count, each.sumMv, each.sumSquaresMv, each.lowestMv, each.highestMv),
+                      std::tuple(expected[edge].count, expected[edge].sumMv, expected[edge].sumSquaresMv,
+                                 expected[edge].lowestMv, expected[edge].highestMv))
+                << edge;
+        }
+    }
+    EXPECT_GT(summarised, 0U);
+
+    // Each summary is marked with its edge, so that a record tells where its levels came from.
+    for (size_t edge = 1; edge < at.size(); ++edge) {
+        found.byLine[0][edge] = {.count = 1, .sumMv = -static_cast<int64_t>(edge), .lowestMv = 0, .highestMv = 0};
+    }
+    enum class Asked { Phase, OtherCeiling, NearMean };
+    struct Ask {
+        size_t edge;
+        Asked as;
+    };
+    std::vector<Ask> asked;
+    for (size_t edge = 1; edge < at.size(); ++edge) {
+        asked.push_back({edge, edge % 3 == 0 ? Asked::OtherCeiling : edge % 3 == 1 ? Asked::Phase : Asked::NearMean});
+    }
+    const ev::EVTestItem level{.ref = {EvGroup::Voltage, 0}, .end = {.channel = 0}};
+    for (const bool atOnce : {false, true}) {
+        ev::FrameRecords records;
+        std::vector<ev::PendingLevels> pending = PendingFor(records, atOnce, lines, edges, found);
+        std::vector<double> meansUv;
+        for (const auto& [edge, as] : asked) {
+            const ev::Stretch stretch{at[edge - 1], at[edge]};
+            auto [floorMv, ceilingMv] = phaseBounds(edge);
+            // A bound a little beyond the band's still takes the phase's samples.
+            if (as == Asked::OtherCeiling) {
+                (ceilingMv < kUnbounded ? ceilingMv : floorMv) += ceilingMv < kUnbounded ? 1 : -1;
+            }
+            ev::NewRecord record(records, level);
+            if (as == Asked::NearMean) {
+                pending[0].KeepNearMean(record, level, static_cast<int>(edge), stretch);
+                meansUv.push_back(lines[0].SummariseNearMean(stretch).MeanMv() * 1000);
+            } else {
+                pending[0].Keep(record, level, static_cast<int>(edge), stretch, floorMv, ceilingMv);
+                meansUv.push_back(as == Asked::Phase
+                                      ? -static_cast<double>(edge) * 1000
+                                      : lines[0].SettledLevel(stretch, floorMv, ceilingMv).MeanMv() * 1000);
+            }
+        }
+        ev::PendingLevels::Settle(pending, lines, pool, edges, &found);
+
+        const ev::Records& kept = records[level.ref];
+        ASSERT_EQ(kept.size(), asked.size()) << atOnce;
+        for (size_t each = 0; each < asked.size(); ++each) {
+            EXPECT_EQ(kept[each].typValue, meansUv[each]) << atOnce << " " << each;
         }
     }
 }
