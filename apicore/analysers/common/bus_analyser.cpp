@@ -183,7 +183,12 @@ std::unique_ptr<WFM_LIST> BusAnalyser::PrepareWaves(const WAVE_DATA& frame, cons
             .frame = frame,
             .edges = FindLineEdges(lines, levels.digitiser, pool, m_digitiserRoom, std::move(m_trackerRoom.edges))};
     } else {
+        // The decoder's edges and the engine's are of two bands; the engine's are found here too, on the pool, rather
+        // than by Evaluate on one thread, and their crossings beside the decode.
         edges = FindLineEdges(lines, levels.digitiser, pool, m_digitiserRoom, std::move(m_digitiserRoom.lines));
+        m_digitised = Digitised{
+            .frame = frame,
+            .edges = FindLineEdges(lines, levels.engine, pool, m_digitiserRoom, std::move(m_trackerRoom.edges))};
     }
     const std::vector<LineEdges>& decoded = edges.empty() ? m_digitised->edges : edges;
     const std::optional<std::vector<LineEdges>> refined = RefinedEdges(decoded, psPerSample);
@@ -472,8 +477,8 @@ std::span<FrameRecords> BusAnalyser::Measure(std::span<const LineSamples> lines,
         }
         EdgeTracker tracker(lines, single, levelsMv, psPerSample, everyCrossing);
         m_levelRoom[0].Reset(records);
-        tracker.Walk(m_items.positions,
-                     *MakeEngine({definitions, m_channels, m_items, tracker, records, m_levelRoom[0], companionWords}));
+        tracker.Walk(m_items.positions, *MakeEngine({definitions, m_channels, m_items, tracker, records, m_levelRoom[0],
+                                                     companionWords}));
         PendingLevels::Settle(std::span(m_levelRoom).first(1), lines, *m_pool, edges, stretchLevels);
     } else {
         // Each engine measures its own definitions into its own lists, which are the frame's lists of its items.

@@ -1,5 +1,5 @@
-// What the I2C, SPI, I2S, PDM, MIPI I3C, RFFE and SPMI analysers make of long, noisy frames of random traffic: every
-// spill file, the overview, the detail report, the marks and histogram of every item, and the saved state.
+// What the I2C, SMBus, SPI, I2S, PDM, MIPI I3C, RFFE and SPMI analysers make of long, noisy frames of random traffic:
+// every spill file, the overview, the detail report, the marks and histogram of every item, and the saved state.
 //
 // The expected digests are those of the outputs as the analysers first gave them. The analysers' fast paths (edges
 // found once, records moved and streamed, level tables) must not change one byte of them; a deliberate change of a
@@ -206,6 +206,15 @@ TEST(JudgedOutput, OfI2cIsUnchanged) {
         frames.push_back(Noisy(BusFrame(shape, {.seconds = 2.5e-3, .sampleRate = 500'000'000}), seed));
     }
     EXPECT_EQ(JudgeAndDigest(EvProtocolId::I2c, frames), "53d1b5167300bd3e");
+}
+
+TEST(JudgedOutput, OfSmbusIsUnchanged) {
+    std::vector<WAVE_DATA> frames;
+    for (uint32_t seed = 1; seed <= kAcquisitions; ++seed) {
+        const sim::I2cShape shape{.traffic = RandomI2cTraffic(seed), .pause = 30e-6};
+        frames.push_back(Noisy(BusFrame(shape, {.seconds = 2.5e-3, .sampleRate = 500'000'000}), seed));
+    }
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::Smbus, frames), "1f873cd0555cce6a");
 }
 
 TEST(JudgedOutput, OfSpiIsUnchanged) {
