@@ -478,7 +478,7 @@ std::span<FrameRecords> BusAnalyser::Measure(std::span<const LineSamples> lines,
         EdgeTracker tracker(lines, single, levelsMv, psPerSample, everyCrossing);
         m_levelRoom[0].Reset(records);
         tracker.Walk(m_items.positions, *MakeEngine({definitions, m_channels, m_items, tracker, records, m_levelRoom[0],
-                                                     companionWords}));
+                                                     companionWords, m_pool}));
         PendingLevels::Settle(std::span(m_levelRoom).first(1), lines, *m_pool, edges, stretchLevels);
     } else {
         // Each engine measures its own definitions into its own lists, which are the frame's lists of its items.

@@ -4,11 +4,60 @@
 
 namespace ev {
 
+namespace {
+
+/// Enough stretches for a piece to outweigh taking it.
+constexpr size_t kEdgesAPiece = 256;
+
+/// The stretch that the edge at that place ends; the first starts with the frame.
+Stretch StretchBefore(const LineEdges& edges, size_t edge) {
+    return {edge > 0 ? edges.samples[edge - 1] : 0, edges.samples[edge]};
+}
+
+}  // namespace
+
 SmbusEngine::SmbusEngine(const EngineInput& input, const Hysteresis& inputLevels)
     : PhaseEngine(input, ReduceI2cItems(input.items), 0),
       m_inputLevels(inputLevels),
-      m_measuresLevels(std::ranges::any_of(
-          input.definitions, [](const EVTestItem& each) { return each.ref.group == EvGroup::Voltage; })) {}
+      m_measuresLevels(std::ranges::any_of(input.definitions,
+                                           [](const EVTestItem& each) { return each.ref.group == EvGroup::Voltage; })) {
+    if (!m_measuresLevels) {
+        return;
+    }
+    struct Piece {
+        size_t line;
+        size_t first;
+        size_t end;
+    };
+    std::vector<Piece> pieces;
+    const int channels[] = {m_scl, m_sda};
+    for (size_t line = 0; line < m_ended.size(); ++line) {
+        EndedLevels& ended = m_ended[line];
+        ended.channel = channels[line];
+        ended.edges = &m_tracker.EdgesOf(ended.channel);
+        ended.byEdge.resize(ended.edges->samples.size());
+        for (size_t first = 0; first < ended.byEdge.size(); first += kEdgesAPiece) {
+            pieces.push_back({line, first, std::min(first + kEdgesAPiece, ended.byEdge.size())});
+        }
+    }
+    const std::function<void(size_t)> summarise = [&](size_t index) {
+        const Piece& piece = pieces[index];
+        EndedLevels& ended = m_ended[piece.line];
+        // A line's samples are read by one thread.
+        const LineSamples line = m_tracker.Samples(ended.channel);
+        for (size_t edge = piece.first; edge < piece.end; ++edge) {
+            ended.byEdge[edge] =
+                SummariseEnded(line, StretchBefore(*ended.edges, edge), ended.edges->DirectionOf(edge));
+        }
+    };
+    if (input.pool != nullptr) {
+        input.pool->ForEach(pieces.size(), summarise);
+    } else {
+        for (size_t piece = 0; piece < pieces.size(); ++piece) {
+            summarise(piece);
+        }
+    }
+}
 
 void SmbusEngine::OnItem(size_t index) {
     // The first START is not entered as a phase, yet no period reaches over it to a transfer that the frame has cut.
@@ -40,11 +89,31 @@ void SmbusEngine::PoolEndedLevel(int channel, Edge edge) {
     if (!m_measuresLevels) {
         return;
     }
-    const LineSamples& line = m_tracker.Samples(channel);
+    m_pools[{channel, edge}].Add(EndedLevel(channel, edge));
+}
+
+LevelSummary SmbusEngine::EndedLevel(int channel, Edge edge) {
     const Stretch stretch = m_tracker.EndedStretch(channel);
-    m_pools[{channel, edge}].Add(edge == Edge::Rising
-                                     ? line.Summarise(stretch, -LineSamples::kUnboundedMv, m_inputLevels.lowMv)
-                                     : line.Summarise(stretch, m_inputLevels.highMv));
+    const auto ended = std::ranges::find(m_ended, channel, &EndedLevels::channel);
+    if (ended != m_ended.end()) {
+        // The walk takes a line's edges in their order.
+        const std::vector<int64_t>& samples = ended->edges->samples;
+        size_t at = ended->nextEdge;
+        if (at >= samples.size() || samples[at] != stretch.end) {
+            at = static_cast<size_t>(std::ranges::lower_bound(samples, stretch.end) - samples.begin());
+        }
+        if (at < samples.size() && StretchBefore(*ended->edges, at) == stretch &&
+            ended->edges->DirectionOf(at) == edge) {
+            ended->nextEdge = at + 1;
+            return ended->byEdge[at];
+        }
+    }
+    return SummariseEnded(m_tracker.Samples(channel), stretch, edge);
+}
+
+LevelSummary SmbusEngine::SummariseEnded(const LineSamples& line, Stretch stretch, Edge edge) const {
+    return edge == Edge::Rising ? line.Summarise(stretch, -LineSamples::kUnboundedMv, m_inputLevels.lowMv)
+                                : line.Summarise(stretch, m_inputLevels.highMv);
 }
 
 void SmbusEngine::MeasureFrequency(const EVTestItem& definition) {

@@ -16,6 +16,10 @@ public:
 private:
     void OnPhase() override;
     void PoolEndedLevel(int channel, Edge edge);
+    /// Of the stretch that the line's latest edge has ended, within the input level of its side.
+    LevelSummary EndedLevel(int channel, Edge edge);
+    /// The samples of a stretch that the edge ends that are at the input level of its side.
+    LevelSummary SummariseEnded(const LineSamples& line, Stretch stretch, Edge edge) const;
     void MeasureFrequency(const EVTestItem& definition);
     void MeasureTiming(const EVTestItem& definition);
     void MeasureLevel(const EVTestItem& definition);
@@ -26,6 +30,15 @@ private:
     int m_periodEdges = 0;
     /// The samples at a valid level that no record has taken yet, by channel and by the edge that ends that level.
     std::map<std::pair<int, Edge>, LevelSummary> m_pools;
+    /// Every stretch of a line is pooled, whether a record takes it or not, and none depends on the walk: so they are
+    /// all summarised before it, on the pool's threads, by the edge that ends each.
+    struct EndedLevels {
+        int channel = -1;
+        const LineEdges* edges = nullptr;
+        std::vector<LevelSummary> byEdge;
+        size_t nextEdge = 0;  ///< the place after the edge whose stretch was taken last
+    };
+    std::array<EndedLevels, 2> m_ended;
 };
 
 }  // namespace ev
