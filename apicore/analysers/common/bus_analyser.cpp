@@ -98,6 +98,7 @@ bool BusAnalyser::SetSettings(const EV_SETTINGS& settings) {
     m_settings = own;
     m_plan.reset();
     m_digitised.reset();
+    m_measuredOfFrame.reset();
     m_channels = std::move(channels);
     m_lines.clear();
     for (const int item : lineItems) {
@@ -151,13 +152,14 @@ std::unique_ptr<WFM_LIST> BusAnalyser::PrepareWaves(const WAVE_DATA& frame, cons
     const BusLevels levels = Levels();
     WorkPool& pool = *m_pool;
     m_digitised.reset();
+    m_measuredOfFrame.reset();
     std::vector<LineEdges> edges;
     if (levels.engine != levels.digitiser && m_traits.latch == CrossingLatch::EveryCrossing) {
         // One pass over each line finds what the decoder needs and what Evaluate needs, in the lists that the last
         // frame's tracker left.
         Digitised found{.frame = frame,
                         .edges = std::move(m_trackerRoom.edges),
-                        .levelsMv = LevelsOf(MeasuredDefinitions(m_definitionRoom)),
+                        .levelsMv = MeasuredOfFrame().levelsMv,
                         .crossings = std::move(m_trackerRoom.crossings)};
         found.edges.resize(lines.size());
         found.crossings.resize(lines.size());
@@ -254,9 +256,10 @@ void BusAnalyser::DecodeBeside(const std::function<void()>& decode) {
         return;
     }
     // A single engine latches every level on each line, and split engines those of their definitions' own lines.
-    const std::span<const EVTestItem> definitions = MeasuredDefinitions(m_definitionRoom);
+    const MeasuredSet& measured = MeasuredOfFrame();
+    const std::span<const EVTestItem> definitions = measured.definitions;
     const bool split = Shards(definitions, m_digitised->edges).size() > 1;
-    const std::vector<int32_t> everyLine = split ? std::vector<int32_t>() : LevelsOf(definitions);
+    const std::span<const int32_t> everyLine = split ? std::span<const int32_t>() : measured.levelsMv;
     if (!m_traits.levelsOfWholeStretches && !m_traits.levelsOfEndedPhases) {
         FindSharedCrossings(lines, m_digitised->edges, definitions, m_trackerRoom.beforeEdges, everyLine, &decode);
     } else {
@@ -347,6 +350,8 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
         count(lists);
     }
     m_recordCounts = std::move(counts);
+    // The derived limits below may move those of the definitions measured.
+    m_measuredOfFrame.reset();
     if (inShares) {
         // The store has the legs' records already.
         m_store.ReturnLegRoom(further);
@@ -388,6 +393,15 @@ std::span<const EVTestItem> BusAnalyser::MeasuredDefinitions(std::vector<EVTestI
     return room;
 }
 
+const BusAnalyser::MeasuredSet& BusAnalyser::MeasuredOfFrame() const {
+    const std::vector<EVTestItem>& all = m_store.definitions;
+    if (!m_measuredOfFrame || m_measuredOfFrame->from != all.data() || m_measuredOfFrame->fromCount != all.size()) {
+        const std::span<const EVTestItem> definitions = MeasuredDefinitions(m_definitionRoom);
+        m_measuredOfFrame = MeasuredSet{definitions, LevelsOf(definitions), all.data(), all.size()};
+    }
+    return *m_measuredOfFrame;
+}
+
 std::span<FrameRecords> BusAnalyser::Measure(std::span<const LineSamples> lines, std::vector<LineEdges> edges,
                                              std::vector<std::vector<LevelCrossing>> crossings,
                                              std::span<const int32_t> crossingLevelsMv, int64_t psPerSample,
@@ -421,8 +435,9 @@ std::span<FrameRecords> BusAnalyser::Measure(std::span<const LineSamples> lines,
             }
         }
     }
-    const std::span<const EVTestItem> definitions = MeasuredDefinitions(m_definitionRoom);
-    std::vector<int32_t> levelsMv = LevelsOf(definitions);
+    const MeasuredSet& measured = MeasuredOfFrame();
+    const std::span<const EVTestItem> definitions = measured.definitions;
+    const std::vector<int32_t>& levelsMv = measured.levelsMv;
     // Crossings found for other levels are of no use.
     if (!std::ranges::equal(levelsMv, crossingLevelsMv)) {
         crossings.clear();
@@ -905,12 +920,14 @@ bool BusAnalyser::LoadState(const QByteArray& state) {
     m_store.Release();
     m_items = {};
     m_digitised.reset();
+    m_measuredOfFrame.reset();
     ClearAggregates();
     return true;
 }
 
 bool BusAnalyser::ClearResult() {
     m_store.Clear();
+    m_measuredOfFrame.reset();
     m_files.Forget(0);
     ClearAggregates();
     RemoveTempFolder();

@@ -200,6 +200,16 @@ private:
     /// Those of the store's definitions that are of the lines: a loaded state may have brought others. Mostly all of
     /// them, which are then not copied; others are copied into `room`.
     std::span<const EVTestItem> MeasuredDefinitions(std::vector<EVTestItem>& room) const;
+    /// Those measured, with their levels, as `LevelsOf` gives them.
+    struct MeasuredSet {
+        std::span<const EVTestItem> definitions;
+        std::vector<int32_t> levelsMv;
+        /// The store's definitions that they were taken from.
+        const EVTestItem* from = nullptr;
+        size_t fromCount = 0;
+    };
+    /// Worked out once a frame, from its digitising to its evaluation, while the store keeps its definitions.
+    const MeasuredSet& MeasuredOfFrame() const;
     /// Finds the edges of the lines unless they are given, and the crossings of a bus that latches every crossing
     /// unless they are given for the levels of the definitions. Adds to `records`, whose lists are emptied, and gives
     /// the lists of the frame's further legs, whose records follow those of `records` item by item, until the next
@@ -299,6 +309,7 @@ private:
     DigitiserRoom m_digitiserRoom;
     /// For the definitions measured, when they are not all of the store's.
     mutable std::vector<EVTestItem> m_definitionRoom;
+    mutable std::optional<MeasuredSet> m_measuredOfFrame;
     bool m_freeRun = true;
 };
 
