@@ -7,6 +7,8 @@ namespace kit {
 namespace {
 
 constexpr int64_t kProgressSteps = 100;
+constexpr size_t kFewestAhead = 16;
+constexpr size_t kMostAhead = 1024;
 
 }  // namespace
 
@@ -16,13 +18,16 @@ ChangeReader::ChangeReader(_PLUGINCFG& context, int inputCount, SampleRange rang
       m_range{std::max(range.start, context.firstSample),
               std::min(range.end, context.lastSample != 0 ? context.lastSample : context.positions[0])},
       m_progressShare(progressShare),
-      m_position(m_range.start) {
+      m_position(m_range.start),
+      m_readAhead(kFewestAhead) {
     if (kept && !m_live) {
         m_kept = kept;
         m_follows = kept->whole && kept->context == &context && kept->inputCount == inputCount &&
                     kept->range.start == m_range.start && kept->range.end == m_range.end && !kept->steps.empty();
         if (m_follows) {
             m_levels = kept->steps.front().levels;
+            m_step = kept->steps.data() + 1;
+            m_stepsEnd = kept->steps.data() + kept->steps.size();
             return;
         }
         *kept = {.context = &context, .inputCount = inputCount, .range = m_range};
@@ -48,65 +53,106 @@ ChangeReader::ChangeReader(_PLUGINCFG& context, int inputCount, SampleRange rang
     const bool readable = context.liveUserData ? context.liveSampleAccess != nullptr : context.sampleAccess != nullptr;
     if (readable && m_range.start <= m_range.end)
         m_levels = Read(m_position);
+    m_readPosition = m_position;
+    m_readLevels = m_levels;
     if (m_kept) {
         m_kept->steps.push_back({m_position, m_levels});
     }
 }
 
-bool ChangeReader::Next() {
-    return m_kept ? NextKept() : Step();
-}
-
-// Apart from the plain walk, so that its steps keep no more of the reader in registers than they need.
-[[gnu::noinline]] bool ChangeReader::NextKept() {
-    if (m_follows) {
-        if (m_keptStep + 1 >= m_kept->steps.size() || Stopped())
-            return false;
-        ++m_keptStep;
-        const KeptWalk::Step& step = m_kept->steps[m_keptStep];
-        m_position = step.position;
-        m_levels = step.levels;
-        if (m_position >= m_nextProgressAt)
-            ShowProgress();
-        return true;
-    }
-    const bool stepped = Step();
-    if (stepped) {
-        m_kept->steps.push_back({m_position, m_levels});
-    } else {
-        m_kept->whole = !Stopped();
-    }
-    return stepped;
-}
-
-bool ChangeReader::Step() {
-    if (m_next < 0 || m_next >= m_range.end)
+bool ChangeReader::ReadAhead() {
+    if (m_follows)
         return false;
-    const uint32_t before = m_levels;
-    do {
-        if (Stopped() || m_next > m_range.end)
-            return false;
-        m_position = m_next;
-        m_levels = Read(m_position);
-    } while (m_levels == before && m_next >= 0);
-
-    if (m_position >= m_nextProgressAt)
-        ShowProgress();
+    std::vector<Step>& steps = m_kept ? m_kept->steps : m_ahead;
+    if (!m_kept)
+        steps.clear();
+    const size_t given = steps.size();
+    if (m_live) {
+        ReadChanges(
+            steps, 1,
+            [this](int64_t position, uint8_t* sample) {
+                return m_context.liveSampleAccess(m_context.liveUserData, position, sample);
+            },
+            [this](const uint8_t* sample) { return LevelsOf(sample); });
+    } else if (m_bytes.size() == 1) {
+        // Decoders whose inputs all lie in one byte of the record, as most do.
+        const size_t byte = m_bytes.front().byte;
+        const uint32_t* const levels = m_bytes.front().levels.data();
+        ReadChanges(steps, m_readAhead, m_context.sampleAccess,
+                    [byte, levels](const uint8_t* sample) { return levels[sample[byte]]; });
+    } else {
+        ReadChanges(steps, m_readAhead, m_context.sampleAccess,
+                    [this](const uint8_t* sample) { return LevelsOf(sample); });
+    }
+    m_readAhead = std::min(2 * m_readAhead, kMostAhead);
+    if (steps.size() == given) {
+        m_position = m_readPosition;
+        m_levels = m_readLevels;
+        m_step = m_stepsEnd = nullptr;
+        if (m_kept)
+            m_kept->whole = !Stopped();
+        return false;
+    }
+    m_step = steps.data() + given;
+    m_stepsEnd = steps.data() + steps.size();
     return true;
 }
 
+// The walk's state is held in locals across the host's calls, which could otherwise write to the reader.
+template <typename Access, typename ToLevels>
+void ChangeReader::ReadChanges(std::vector<Step>& steps, size_t most, Access access, ToLevels levelsOf) {
+    const _PLUGINCFG& context = m_context;
+    const int64_t end = m_range.end;
+    int64_t next = m_next;
+    int64_t position = m_readPosition;
+    uint32_t levels = m_readLevels;
+    int stalls = m_stalls;
+    if (next >= 0 && next < end) {
+        uint32_t before = levels;
+        size_t read = 0;
+        while (!StopRequested(context) && next <= end) {
+            position = next;
+            std::array<uint8_t, kOvSampleBytes> sample{};
+            next = access(position, sample.data());
+            // A live host answers with the position asked for while it has nothing newer; it gets one more try.
+            if (next < 0 || next > position) [[likely]] {
+                stalls = 0;
+            } else {
+                next = position + stalls;
+                stalls ^= 1;
+            }
+            levels = levelsOf(sample.data());
+            // The closing entry is a step even if nothing changes there. An entry at the range's end is read only
+            // while the walk passes entries that change nothing.
+            if (levels != before || next < 0) {
+                steps.push_back({position, levels});
+                before = levels;
+                if (++read == most || next < 0 || next >= end)
+                    break;
+            }
+        }
+    }
+    m_next = next;
+    m_readPosition = position;
+    m_readLevels = levels;
+    m_stalls = stalls;
+}
+
 uint32_t ChangeReader::Read(int64_t position) {
-    uint8_t sample[kOvSampleBytes] = {};
-    m_next = m_live ? m_context.liveSampleAccess(m_context.liveUserData, position, sample)
-                    : m_context.sampleAccess(position, sample);
-    // A live host answers with the position asked for while it has nothing newer; it gets one more try.
+    std::array<uint8_t, kOvSampleBytes> sample{};
+    m_next = m_live ? m_context.liveSampleAccess(m_context.liveUserData, position, sample.data())
+                    : m_context.sampleAccess(position, sample.data());
+    // A stalled live host gets one more try, as in a walk.
     if (m_next < 0 || m_next > position) {
         m_stalls = 0;
     } else {
         m_next = position + m_stalls;
         m_stalls ^= 1;
     }
+    return LevelsOf(sample.data());
+}
 
+uint32_t ChangeReader::LevelsOf(const uint8_t* sample) const {
     uint32_t levels = 0;
     for (const ByteLevels& each : m_bytes)
         levels |= each.levels[sample[each.byte]];

@@ -47,15 +47,30 @@ struct KeptWalk {
 /// The last step may be the wave's closing entry, at which nothing changes.
 ///
 /// A decoder that walks a wave twice gives both walks one `KeptWalk`: the first keeps its steps there, and the second
-/// follows them. A live host's wave may grow between walks, so each walk of it asks the host.
+/// follows them. A live host's wave may grow between walks, so each walk of it asks the host. A kept walk serves one
+/// reader at a time.
 class ChangeReader {
 public:
     /// The walk moves the context's progress up to `progressShare`, per mille; the host labels the items afterwards.
     ChangeReader(_PLUGINCFG& context, int inputCount, SampleRange range = {}, int progressShare = kOvProgressDone / 2,
                  KeptWalk* kept = nullptr);
+    // It points into its own steps.
+    ChangeReader(const ChangeReader&) = delete;
+    ChangeReader& operator=(const ChangeReader&) = delete;
 
     /// False at the end of the range, or when the host asks to stop.
-    bool Next();
+    bool Next() {
+        if (m_step == m_stepsEnd && !ReadAhead()) [[unlikely]]
+            return false;
+        if (Stopped())
+            return false;
+        m_position = m_step->position;
+        m_levels = m_step->levels;
+        ++m_step;
+        if (m_position >= m_nextProgressAt)
+            ShowProgress();
+        return true;
+    }
     bool Stopped() const { return StopRequested(m_context); }
 
     int64_t Position() const { return m_position; }
@@ -66,11 +81,16 @@ public:
     static constexpr int kMostInputs = 32;
 
 private:
-    /// A step of a walk that is kept or followed.
-    bool NextKept();
-    /// A step through the host's answers.
-    bool Step();
+    using Step = KeptWalk::Step;
+
+    /// Reads the host's next changes into the steps to give; false when there are none, where the walk stands at the
+    /// last entry that it read.
+    bool ReadAhead();
+    /// Up to `most` changes from the host, appended to `steps`.
+    template <typename Access, typename ToLevels>
+    void ReadChanges(std::vector<Step>& steps, size_t most, Access access, ToLevels levelsOf);
     uint32_t Read(int64_t position);
+    uint32_t LevelsOf(const uint8_t* sample) const;
     void ShowProgress();
 
     _PLUGINCFG& m_context;
@@ -86,13 +106,23 @@ private:
     int m_progressShare;
     int64_t m_nextProgressAt = 0;
     int64_t m_position = 0;
-    int64_t m_next = -1;  ///< where the wave changes next; -1 at its end
     uint32_t m_levels = 0;
+    /// The changes read but not given yet: each call to the host then costs a few instructions of the reader rather
+    /// than the whole of a step. They lie in the kept walk's steps, or in `m_ahead`.
+    const Step* m_step = nullptr;
+    const Step* m_stepsEnd = nullptr;
+    std::vector<Step> m_ahead;
+    /// How many changes the next read ahead takes: more each time, so that a decoder that stops early has asked the
+    /// host for few more than it needed.
+    size_t m_readAhead;
+    /// The last entry read: where the wave changes next (-1 at its end), and where it was read and its levels.
+    int64_t m_next = -1;
+    int64_t m_readPosition = 0;
+    uint32_t m_readLevels = 0;
     int m_stalls = 0;
-    /// The walk that this one keeps, or follows from its step `m_keptStep`.
+    /// The walk that this one keeps, or follows.
     KeptWalk* m_kept = nullptr;
     bool m_follows = false;
-    size_t m_keptStep = 0;
 };
 
 }  // namespace kit

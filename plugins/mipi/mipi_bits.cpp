@@ -76,14 +76,15 @@ bool WalkStretch(Reader& reader, BusListener& listener, bool endsWave) {
     bool sclk = reader.Level(kSclk);
     bool sdata = reader.Level(kSdata);
     int64_t rise = 0;
-    // Where SDATA rose with SCLK low and no clock edge since.
-    std::optional<int64_t> pulse;
+    // Where SDATA rose with SCLK low and no clock edge since, while `pulsing`.
+    bool pulsing = false;
+    int64_t pulse = 0;
     while (reader.Next()) {
         const bool newSclk = reader.Level(kSclk);
         const bool newSdata = reader.Level(kSdata);
         const int64_t position = reader.Position();
         if (newSclk != sclk) {
-            pulse.reset();
+            pulsing = false;
             if (newSclk) {
                 rise = position;
             } else {
@@ -92,10 +93,11 @@ bool WalkStretch(Reader& reader, BusListener& listener, bool endsWave) {
             }
         } else if (newSdata != sdata && !newSclk) {
             if (newSdata) {
+                pulsing = true;
                 pulse = position;
-            } else if (pulse) {
-                listener.OnSequenceStart(*pulse);
-                pulse.reset();
+            } else if (pulsing) {
+                listener.OnSequenceStart(pulse);
+                pulsing = false;
             }
         }
         sclk = newSclk;

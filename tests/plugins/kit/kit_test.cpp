@@ -330,6 +330,48 @@ TEST(ChangeReader, ASecondWalkFollowsAWholeFirstOneWithoutTheHost) {
     EXPECT_EQ(hostAnswers, answersOfAWalk);
 }
 
+int64_t furthestAsked = -1;
+
+/// `CountedSamples`, keeping the furthest position asked for.
+int64_t WatchedSamples(int64_t position, uint8_t* out) {
+    furthestAsked = std::max(furthestAsked, position);
+    return CountedSamples(position, out);
+}
+
+// A walk reads the changes of a host that is not live ahead of its decoder, and still ends where a walk of one change
+// at a time would: on the last entry that it read, having asked the host for nothing beyond the range.
+TEST(ChangeReader, EndsOnTheLastEntryReadWithinItsRange) {
+    struct Case {
+        int64_t end;
+        int64_t lastStep;  ///< channel 1 changes at every fifth sample
+        int64_t endsOn;    ///< the last entry read: every third and fifth sample is one
+        int64_t lastAskedFor;
+    };
+    const Case cases[] = {
+        {148, 145, 147, 147},  // passes an entry that changes nothing, and stops before the next
+        {150, 150, 150, 150},  // reads the entry at the range's end while passing entries that change nothing
+        {146, 145, 145, 145},  // stops at a change
+        {300, 300, 300, 300},  // the closing entry
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.end);
+        uint32_t stop = 0;
+        _PLUGINCFG context{.sampleAccess = WatchedSamples, .lastSample = 300, .channelMap = {1}, .stopFlag = &stop};
+        furthestAsked = -1;
+        ChangeReader reader(context, 1, {0, test.end});
+        std::vector<int64_t> steps;
+        while (reader.Next())
+            steps.push_back(reader.Position());
+        ASSERT_FALSE(steps.empty());
+        EXPECT_EQ(steps.size(), size_t(test.lastStep / 5));
+        EXPECT_EQ(steps.back(), test.lastStep);
+        EXPECT_EQ(reader.Position(), test.endsOn);
+        EXPECT_EQ(reader.Level(0), test.lastStep / 5 % 2 == 1);
+        EXPECT_EQ(furthestAsked, test.lastAskedFor);
+        EXPECT_FALSE(reader.Next());
+    }
+}
+
 TEST(ChangeReader, ReportsOnlyItsInputsAndGetsPastAStalledHost) {
     uint32_t stop = 0;
     _PLUGINCFG context{.liveSampleAccess = LiveSamples,
