@@ -26,6 +26,8 @@ RunningDecode::RunningDecode(const WFM_LIST& wave, int64_t psPerSample, ReportTr
       m_lastPosition(int64_t(std::min<uint64_t>(wave.LastTime() / m_psPerSample, INT64_MAX))),
       m_count(wave.Count()),
       m_nextTime(m_count > 0 ? wave.TimeAt(0) : 0) {
+    const uint64_t first = m_count > 0 ? SamplesIn(m_nextTime) : UINT64_MAX;
+    m_nextPosition = first <= uint64_t(m_lastPosition) ? int64_t(first) : -1;
     current = this;
 }
 
@@ -52,7 +54,22 @@ uint8_t RunningDecode::LineSink(const char* bytes, int length) {
     return 0;
 }
 
-int64_t RunningDecode::Read(int64_t position, uint8_t* out) {
+inline int64_t RunningDecode::Read(int64_t position, uint8_t* out) {
+    // A walk asks for the position that it was told last. That entry is in force there unless the one after it lies
+    // within the same sample, which the position of the one after it tells, and which the answer needs anyway.
+    if (position == m_nextPosition && position >= 0) {
+        const size_t index = m_nextIndex;
+        const bool last = index + 1 == m_count;
+        const uint64_t followingTime = last ? 0 : m_wave.TimeAt(index + 1);
+        const uint64_t next = last ? UINT64_MAX : SamplesIn(followingTime);
+        if (next > uint64_t(position)) {
+            return Give(index, followingTime, next, out);
+        }
+    }
+    return Find(position, out);
+}
+
+int64_t RunningDecode::Find(int64_t position, uint8_t* out) {
     if (position < 0 || position > m_lastPosition) {
         std::memset(out, 0, kOvSampleBytes);
         return -1;
@@ -70,17 +87,20 @@ int64_t RunningDecode::Read(int64_t position, uint8_t* out) {
         index = m_wave.IndexAt(sampleEnd);
         followingTime = index + 1 < m_count ? m_wave.TimeAt(index + 1) : 0;
     }
+    return Give(index, followingTime, index + 1 < m_count ? SamplesIn(followingTime) : UINT64_MAX, out);
+}
+
+inline int64_t RunningDecode::Give(size_t index, uint64_t followingTime, uint64_t next, uint8_t* out) {
     const uint16_t word = m_wave.WordAt(index);
+    // A change beyond the largest position that a plug-in can name is beyond its reach, as if the list ended before.
+    const int64_t answer = next <= uint64_t(m_lastPosition) ? int64_t(next) : -1;
     m_nextIndex = index + 1;
     m_nextTime = followingTime;
+    m_nextPosition = answer;
     // Written last: a store through the caller's bytes could be to anything, and the list would be read again.
     std::memset(out, 0, kOvSampleBytes);
     qToLittleEndian(word, out);
-    if (index + 1 == m_count)
-        return -1;
-    // A change beyond the largest position that a plug-in can name is beyond its reach, as if the list ended before.
-    const uint64_t next = SamplesIn(followingTime);
-    return next <= uint64_t(m_lastPosition) ? int64_t(next) : -1;
+    return answer;
 }
 
 uint64_t RunningDecode::SamplesIn(uint64_t timePs) const {

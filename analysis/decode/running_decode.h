@@ -21,6 +21,10 @@ public:
 
 private:
     int64_t Read(int64_t position, uint8_t* out);
+    /// The answer for any position.
+    [[gnu::noinline]] int64_t Find(int64_t position, uint8_t* out);
+    /// Gives entry `index`, and the position of the one after it at `followingTime`: `next`, or all ones for none.
+    int64_t Give(size_t index, uint64_t followingTime, uint64_t next, uint8_t* out);
     /// `timePs / m_psPerSample`.
     uint64_t SamplesIn(uint64_t timePs) const;
 
@@ -33,4 +37,5 @@ private:
     size_t m_count;
     size_t m_nextIndex = 0;  ///< plug-ins nearly always ask for the entry after the last one they got
     uint64_t m_nextTime;     ///< of entry `m_nextIndex`, while it is below `m_count`
+    int64_t m_nextPosition;  ///< told for entry `m_nextIndex`, while a plug-in can name it; else -1
 };

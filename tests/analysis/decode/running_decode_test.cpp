@@ -54,6 +54,24 @@ TEST(RunningDecode, EachChangeIsAtTheWholeSamplesOfItsTime) {
     }
 }
 
+/// Entries whose times are not whole samples can share one: a walk that asks for each position that it is given gets
+/// the last entry of each sample, and the sample of the entry after it.
+TEST(RunningDecode, AWalkGetsTheLastOfTheEntriesThatShareASample) {
+    const WFM_LIST wave = WaveAt({1000, 1500, 1999, 2000, 4500, 4600, 9000});
+    ReportTransport transport(ScratchPath("Temp"));
+    const RunningDecode turn(wave, 1000, transport);
+    std::vector<int64_t> next;
+    std::vector<uint8_t> records;
+    uint8_t sample[kOvSampleBytes];
+    for (int64_t position = 0; position >= 0 && next.size() < 10;) {
+        position = RunningDecode::SampleAccess(position, sample);
+        next.push_back(position);
+        records.push_back(sample[0]);
+    }
+    EXPECT_EQ(next, (std::vector<int64_t>{1, 2, 4, 9, -1}));
+    EXPECT_EQ(records, (std::vector<uint8_t>{0, 3, 4, 6, 7}));
+}
+
 /// Positions are signed: a change whose position the plug-in cannot be told ends the list for it, and the span of the
 /// last position that it can name reaches to the largest time.
 TEST(RunningDecode, ChangesNearTheLargestTimeStayWithinReach) {
