@@ -613,21 +613,37 @@ private:
     std::vector<uint64_t> m_words;
 };
 
-/// Gives the indices of a stretch's fractions those of the list's table, `to` bytes each.
+/// Maps `count` indices of `From` bytes each through `joined` into indices of `To` bytes, returning where they end.
+template <typename From, typename To>
+char* MapIndices(const char* in, size_t count, std::span<const uint32_t> joined, char* out) {
+    for (size_t at = 0; at < count; ++at) {
+        qToLittleEndian(static_cast<To>(joined[qFromLittleEndian<From>(in + at * sizeof(From))]), out);
+        out += sizeof(To);
+    }
+    return out;
+}
+
+/// Gives the indices of a stretch's fractions those of the list's table, `to` bytes each. A stretch that met its
+/// fractions in the order of the list's table keeps its indices as they are.
 void Renumber(Sink& indices, uint8_t from, uint8_t to, std::span<const uint32_t> joined) {
-    const std::vector<char> local(indices.Bytes().begin(), indices.Bytes().end());
+    uint32_t expected = 0;
+    if (from == to && std::ranges::all_of(joined, [&expected](uint32_t index) { return index == expected++; })) {
+        return;
+    }
+    thread_local std::vector<char> local;
+    local.assign(indices.Bytes().begin(), indices.Bytes().end());
     const size_t count = local.size() / from;
     indices.Truncate(0);
     indices.Room(count * to);
-    for (size_t at = 0; at < count; ++at) {
-        const uint32_t index =
-            joined[from == 1 ? static_cast<uint8_t>(local[at]) : qFromLittleEndian<uint16_t>(local.data() + 2 * at)];
-        if (to == 1) {
-            indices.PutUnchecked<uint8_t>(static_cast<uint8_t>(index));
-        } else {
-            indices.PutUnchecked<uint16_t>(static_cast<uint16_t>(index));
-        }
-    }
+    // Through a pointer of its own: the sink's size, kept up to date after every index, would have each wait for the
+    // one before.
+    char* const out = indices.Tail();
+    const char* const in = local.data();
+    char* const end = from == 1 ? (to == 1 ? MapIndices<uint8_t, uint8_t>(in, count, joined, out)
+                                           : MapIndices<uint8_t, uint16_t>(in, count, joined, out))
+                                : (to == 1 ? MapIndices<uint16_t, uint8_t>(in, count, joined, out)
+                                           : MapIndices<uint16_t, uint16_t>(in, count, joined, out));
+    indices.Grown(end);
 }
 
 /// A column of a list from the coders of its stretches: its head, into `head`, and the pieces that follow it, appended
