@@ -4,9 +4,59 @@
 
 #include "apicore/analysers/common/spill_codec.h"
 #include "apicore/analysers/common/spin_wait.h"
+#include "apicore/analysers/common/work_pool.h"
 #include "apicore/base/spill_files.h"
 
 namespace ev {
+namespace {
+
+/// A file of fewer records than this is coded whole into memory on the writer's thread, which takes about as long as
+/// the system takes to make a new file: the file is made on a thread of the pool meanwhile, and its bytes go to it at
+/// once.
+constexpr size_t kRecordsCodedAside = 32'768;
+
+size_t RecordCount(const SlotRecords& bySlot) {
+    size_t records = 0;
+    for (size_t slot = 0; slot < bySlot.SlotCount(); ++slot) {
+        records += bySlot.Of(slot).size();
+    }
+    return records;
+}
+
+/// The file as `WriteSpill` makes it, whole or not at all; what is left of it after a failure is for the caller to
+/// remove.
+bool WriteSpillFile(const QString& path, const SlotRecords& bySlot) {
+    const auto produce = [&](const FilePieceWriter& write) { return WriteSpill(bySlot, write); };
+    if (RecordCount(bySlot) >= kRecordsCodedAside) {
+        return WriteFileWithRetry(path, produce);
+    }
+    // Kept from file to file by the writer's thread.
+    thread_local std::vector<char> coded;
+    coded.clear();
+    bool whole = false;
+    QFile file(path);
+    bool opened = false;
+    WorkPool::Shared().ForEach(
+        1, [&](size_t) { opened = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered); },
+        [&] {
+            whole = produce([](std::span<const char> piece) {
+                coded.insert(coded.end(), piece.begin(), piece.end());
+                return true;
+            });
+        });
+    if (!whole) {
+        return false;
+    }
+    const auto size = static_cast<qint64>(coded.size());
+    if (opened && file.write(coded.data(), size) == size && file.size() == size) {
+        return true;
+    }
+    // A file that could not be made at once, or was not written whole, is written again as the other files are.
+    file.close();
+    return WriteFileWithRetry(path, QByteArray::fromRawData(coded.data(), static_cast<int>(size)));
+}
+
+}  // namespace
 
 RecordFiles::RecordFiles(std::function<QString(int)> pathOf) : m_pathOf(std::move(pathOf)) {}
 
@@ -61,8 +111,7 @@ void RecordFiles::Run() {
         const Job& job = m_queue.front();
         const QString path = m_pathOf(job.acquisition);
         lock.unlock();
-        const bool whole =
-            WriteFileWithRetry(path, [&](const FilePieceWriter& write) { return WriteSpill(job.bySlot, write); });
+        const bool whole = WriteSpillFile(path, job.bySlot);
         if (!whole) {
             // What is left of it would be taken for a damaged file.
             QFile::remove(path);

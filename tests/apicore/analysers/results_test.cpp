@@ -18,6 +18,7 @@
 #include <QtEndian>
 
 #include "analysis/decode/la_decode_handler.h"
+#include "apicore/analysers/common/record_files.h"
 #include "apicore/analysers/common/spill_codec.h"
 #include "apicore/analysers/i2c/i2c_items.h"
 #include "tests/apicore/analysers/bus_bench.h"
@@ -480,6 +481,37 @@ TEST(SpillFile, ListsInPiecesAreWrittenAsTheWholeListsWhereverThePiecesEnd) {
         }
     }
     EXPECT_TRUE(ev::EncodeSpill(bySlot) == ev::EncodeSpill(everyForm, 3));
+}
+
+TEST(SpillFile, TheWriterPutsInTheFileEveryByteThatItCodes) {
+    // A small file is coded into memory while the file is made, a large one goes to the file as it is coded; an
+    // acquisition's file that is written again replaces the first.
+    const ev::FrameRecords small = RecordsOfEveryForm();
+    const ev::FrameRecords large = ChangingRecords();
+    ASSERT_LT(std::accumulate(small.begin(), small.end(), size_t{0},
+                              [](size_t sum, const auto& each) { return sum + each.second.size(); }),
+              size_t{32'768});
+    const QString folder = ScratchPath("spill");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ev::RecordFiles files([&](int acquisition) { return folder + QString("/EV_%1.tmp").arg(acquisition); });
+    const auto slotsOf = [](const ev::FrameRecords& records) {
+        ev::SlotRecords bySlot(3 * ev::kGroupRows);
+        for (const auto& [item, list] : records) {
+            bySlot.Add(static_cast<size_t>(item.Slot()), list);
+        }
+        return bySlot;
+    };
+    files.Write(1, slotsOf(large));
+    files.Write(2, slotsOf(small));
+    files.Write(3, slotsOf(large));
+    files.Write(3, slotsOf(small));
+    for (const int acquisition : {1, 2, 3}) {
+        EXPECT_TRUE(files.Wait(acquisition)) << acquisition;
+    }
+    EXPECT_TRUE(FileBytes(files.PathOf(1)) == ev::EncodeCompactSpill(large, 3));
+    for (const int acquisition : {2, 3}) {
+        EXPECT_TRUE(FileBytes(files.PathOf(acquisition)) == ev::EncodeCompactSpill(small, 3)) << acquisition;
+    }
 }
 
 TEST(SpillFile, AColumnWhoseFractionsOutgrowAByteAtABlocksFirstRecordComesBackExactly) {
