@@ -20,7 +20,8 @@ SmbusEngine::SmbusEngine(const EngineInput& input, const Hysteresis& inputLevels
     : PhaseEngine(input, ReduceI2cItems(input.items), 0),
       m_inputLevels(inputLevels),
       m_measuresLevels(std::ranges::any_of(input.definitions,
-                                           [](const EVTestItem& each) { return each.ref.group == EvGroup::Voltage; })) {
+                                           [](const EVTestItem& each) { return each.ref.group == EvGroup::Voltage; })),
+      m_byEnd(input.definitions, input.tracker) {
     if (!m_measuresLevels) {
         return;
     }
@@ -76,11 +77,11 @@ void SmbusEngine::OnEdges() {
             PoolEndedLevel(channel, *edge);
         }
     }
-    for (const EVTestItem& definition : m_input.definitions) {
-        if (!Applies(definition)) {
+    for (const EVTestItem* definition : m_byEnd.Completed(m_tracker)) {
+        if (!Applies(*definition)) {
             continue;
         }
-        MeasureByGroup(*this, definition, &SmbusEngine::MeasureFrequency, &SmbusEngine::MeasureTiming,
+        MeasureByGroup(*this, *definition, &SmbusEngine::MeasureFrequency, &SmbusEngine::MeasureTiming,
                        &SmbusEngine::MeasureLevel);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apicore/analysers/common/edge_definitions.h"
 #include "apicore/analysers/i2c/phase_engine.h"
 
 namespace ev {
@@ -26,6 +27,7 @@ private:
 
     const Hysteresis m_inputLevels;
     const bool m_measuresLevels;
+    EdgeDefinitions m_byEnd;
     /// The clock falls since the last START; the time before the first of them is no period.
     int m_periodEdges = 0;
     /// The samples at a valid level that no record has taken yet, by channel and by the edge that ends that level.
