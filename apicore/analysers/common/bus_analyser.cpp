@@ -492,8 +492,16 @@ std::span<FrameRecords> BusAnalyser::Measure(std::span<const LineSamples> lines,
         }
         EdgeTracker tracker(lines, single, levelsMv, psPerSample, everyCrossing);
         m_levelRoom[0].Reset(records);
-        tracker.Walk(m_items.positions, *MakeEngine({definitions, m_channels, m_items, tracker, records, m_levelRoom[0],
-                                                     companionWords, m_pool}));
+        // An engine may hold on to its input.
+        const EngineInput input{definitions, m_channels, m_items, tracker, records, m_levelRoom[0], companionWords};
+        const std::unique_ptr<BusEngine> engine = MakeEngine(input);
+        if (const size_t pieces = engine->PiecesBeside(); pieces > 0) {
+            m_pool->ForEach(
+                pieces, [&](size_t piece) { engine->RunPieceBeside(piece); },
+                [&] { tracker.Walk(m_items.positions, *engine); });
+        } else {
+            tracker.Walk(m_items.positions, *engine);
+        }
         PendingLevels::Settle(std::span(m_levelRoom).first(1), lines, *m_pool, edges, stretchLevels);
     } else {
         // Each engine measures its own definitions into its own lists, which are the frame's lists of its items.

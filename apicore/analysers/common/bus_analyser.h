@@ -75,8 +75,6 @@ struct EngineInput {
     PendingLevels& levels;
     /// Of the plan's companion decode, which the engine may mark for display.
     std::span<uint32_t> companionWords = {};
-    /// Threads for what the engine can work out apart from its walk; none leaves all of it to the walk's thread.
-    WorkPool* pool = nullptr;
 };
 
 /// All that the analysers of the serial buses have in common. README.md says what a bus adds.

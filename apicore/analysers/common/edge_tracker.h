@@ -21,6 +21,10 @@ public:
     virtual void OnEdges() = 0;
     /// The frame has ended.
     virtual void Finish() {}
+    /// Pieces of work, apart from the walk, that other threads may do while it goes on. The walk does a piece itself
+    /// when it needs one that no thread has done.
+    virtual size_t PiecesBeside() const { return 0; }
+    virtual void RunPieceBeside(size_t /*piece*/) {}
 };
 
 /// What the trackers of one frame share, read only while they walk, so that each finds and holds no copy of it: the

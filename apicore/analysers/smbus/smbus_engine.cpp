@@ -7,7 +7,7 @@ namespace ev {
 namespace {
 
 /// Enough stretches for a piece to outweigh taking it.
-constexpr size_t kEdgesAPiece = 256;
+constexpr size_t kEdgesAPiece = 64;
 
 /// The stretch that the edge at that place ends; the first starts with the frame.
 Stretch StretchBefore(const LineEdges& edges, size_t edge) {
@@ -25,39 +25,46 @@ SmbusEngine::SmbusEngine(const EngineInput& input, const Hysteresis& inputLevels
     if (!m_measuresLevels) {
         return;
     }
-    struct Piece {
-        size_t line;
-        size_t first;
-        size_t end;
-    };
-    std::vector<Piece> pieces;
     const int channels[] = {m_scl, m_sda};
     for (size_t line = 0; line < m_ended.size(); ++line) {
         EndedLevels& ended = m_ended[line];
         ended.channel = channels[line];
         ended.edges = &m_tracker.EdgesOf(ended.channel);
+        ended.samples.emplace(m_tracker.Samples(ended.channel));
         ended.byEdge.resize(ended.edges->samples.size());
         for (size_t first = 0; first < ended.byEdge.size(); first += kEdgesAPiece) {
-            pieces.push_back({line, first, std::min(first + kEdgesAPiece, ended.byEdge.size())});
+            m_pieces.push_back({line, first, std::min(first + kEdgesAPiece, ended.byEdge.size())});
         }
     }
-    const std::function<void(size_t)> summarise = [&](size_t index) {
-        const Piece& piece = pieces[index];
-        EndedLevels& ended = m_ended[piece.line];
+    // The threads take the pieces in their order, which is the walk's, of both lines.
+    std::ranges::stable_sort(m_pieces, {},
+                             [&](const Piece& piece) { return m_ended[piece.line].edges->samples[piece.first]; });
+    for (size_t piece = 0; piece < m_pieces.size(); ++piece) {
+        m_ended[m_pieces[piece].line].pieceOf.push_back(piece);
+    }
+    m_pieceStates = std::vector<std::atomic<uint8_t>>(m_pieces.size());
+}
+
+void SmbusEngine::RunPieceBeside(size_t piece) {
+    if (BeginPiece(piece)) {
         // A line's samples are read by one thread.
-        const LineSamples line = m_tracker.Samples(ended.channel);
-        for (size_t edge = piece.first; edge < piece.end; ++edge) {
-            ended.byEdge[edge] =
-                SummariseEnded(line, StretchBefore(*ended.edges, edge), ended.edges->DirectionOf(edge));
-        }
-    };
-    if (input.pool != nullptr) {
-        input.pool->ForEach(pieces.size(), summarise);
-    } else {
-        for (size_t piece = 0; piece < pieces.size(); ++piece) {
-            summarise(piece);
-        }
+        const LineSamples own = *m_ended[m_pieces[piece].line].samples;
+        SummarisePiece(piece, own);
     }
+}
+
+bool SmbusEngine::BeginPiece(size_t piece) {
+    uint8_t state = kNotBegun;
+    return m_pieceStates[piece].compare_exchange_strong(state, kUnderWay, std::memory_order_relaxed);
+}
+
+void SmbusEngine::SummarisePiece(size_t piece, const LineSamples& line) {
+    const Piece& each = m_pieces[piece];
+    EndedLevels& ended = m_ended[each.line];
+    for (size_t edge = each.first; edge < each.end; ++edge) {
+        ended.byEdge[edge] = SummariseEnded(line, StretchBefore(*ended.edges, edge), ended.edges->DirectionOf(edge));
+    }
+    m_pieceStates[piece].store(kDone, std::memory_order_release);
 }
 
 void SmbusEngine::OnItem(size_t index) {
@@ -106,7 +113,16 @@ LevelSummary SmbusEngine::EndedLevel(int channel, Edge edge) {
         if (at < samples.size() && StretchBefore(*ended->edges, at) == stretch &&
             ended->edges->DirectionOf(at) == edge) {
             ended->nextEdge = at + 1;
-            return ended->byEdge[at];
+            const size_t piece = ended->pieceOf[at / kEdgesAPiece];
+            if (m_pieceStates[piece].load(std::memory_order_acquire) == kDone) {
+                return ended->byEdge[at];
+            }
+            // Ahead of the other threads the walk does the piece itself; where one is doing it, the walk summarises
+            // this stretch rather than wait.
+            if (BeginPiece(piece)) {
+                SummarisePiece(piece, m_tracker.Samples(channel));
+                return ended->byEdge[at];
+            }
         }
     }
     return SummariseEnded(m_tracker.Samples(channel), stretch, edge);

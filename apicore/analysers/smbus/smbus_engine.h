@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "apicore/analysers/common/edge_definitions.h"
 #include "apicore/analysers/i2c/phase_engine.h"
 
@@ -13,6 +15,8 @@ public:
 
     void OnItem(size_t index) override;
     void OnEdges() override;
+    size_t PiecesBeside() const override { return m_pieces.size(); }
+    void RunPieceBeside(size_t piece) override;
 
 private:
     void OnPhase() override;
@@ -32,15 +36,32 @@ private:
     int m_periodEdges = 0;
     /// The samples at a valid level that no record has taken yet, by channel and by the edge that ends that level.
     std::map<std::pair<int, Edge>, LevelSummary> m_pools;
-    /// Every stretch of a line is pooled, whether a record takes it or not, and none depends on the walk: so they are
-    /// all summarised before it, on the pool's threads, by the edge that ends each.
+    /// Every stretch of a line is pooled, whether a record takes it or not, and none depends on the walk: so other
+    /// threads summarise them ahead of it, in pieces of a line's edges, and the walk takes each as its edge comes.
     struct EndedLevels {
         int channel = -1;
         const LineEdges* edges = nullptr;
-        std::vector<LevelSummary> byEdge;
-        size_t nextEdge = 0;  ///< the place after the edge whose stretch was taken last
+        /// A copy that the walk does not read, for the threads to copy.
+        std::optional<LineSamples> samples;
+        std::vector<LevelSummary> byEdge;  ///< of the stretch that each edge ends
+        std::vector<size_t> pieceOf;       ///< by the place of its first edge over the edges a piece
+        size_t nextEdge = 0;               ///< the place after the edge whose stretch was taken last
     };
+    struct Piece {
+        size_t line;
+        size_t first;
+        size_t end;
+    };
+    /// Whether this thread is the one to do the piece.
+    bool BeginPiece(size_t piece);
+    void SummarisePiece(size_t piece, const LineSamples& line);
+
     std::array<EndedLevels, 2> m_ended;
+    std::vector<Piece> m_pieces;
+    static constexpr uint8_t kNotBegun = 0;
+    static constexpr uint8_t kUnderWay = 1;
+    static constexpr uint8_t kDone = 2;
+    std::vector<std::atomic<uint8_t>> m_pieceStates;  ///< by piece
 };
 
 }  // namespace ev
