@@ -97,6 +97,10 @@ private:
         }
     }
 
+public:
+    void Add(int code, int64_t count) { At(code, 0) += static_cast<uint64_t>(count); }
+
+private:
     uint64_t& At(int code, int lane) { return m_counts[static_cast<size_t>(code + kCodeLimit) * kLanes + lane]; }
 
     struct Free {
@@ -192,6 +196,33 @@ CodeRange RangeOf(std::span<const Code> codes) {
         highest = std::max(highest, code);
     }
     return {lowest, highest};
+}
+
+/// `CodeCounts::Add` of the codes, but for the blocks of them that hold few codes, which are counted by compares: a
+/// level's samples mostly do, and a count a sample in the table waits on the last one of the same code.
+template <typename Code>
+void CountByBlocks(std::span<const Code> codes, CodeCounts& counts) {
+    constexpr size_t kBlock = 4 * kBlockSamples;
+    size_t first = 0;
+    for (; first + kBlock <= codes.size(); first += kBlock) {
+        const std::span<const Code> block = codes.subspan(first, kBlock);
+        CodeRange range = RangeOf(block.first(kBlockSamples));
+        for (size_t part = kBlockSamples; part < kBlock; part += kBlockSamples) {
+            const CodeRange more = RangeOf(block.subspan(part, kBlockSamples));
+            range = {std::min(range.min, more.min), std::max(range.max, more.max)};
+        }
+        if (range.max - range.min >= kFewCodes) {
+            counts.Add(block);
+            continue;
+        }
+        std::array<int64_t, kFewCodes> few{};
+        const auto held = static_cast<size_t>(range.max - range.min + 1);
+        CountFewCodes(block, range.min, std::span(few).first(held));
+        for (size_t code = 0; code < held; ++code) {
+            counts.Add(range.min + static_cast<int>(code), few[code]);
+        }
+    }
+    counts.Add(codes.subspan(first));
 }
 
 /// Flags of the eight samples of 16-bit lanes.
@@ -418,7 +449,7 @@ LineSamples::CodeSpread LineSamples::CountCodes(Stretch stretch, const CodeRange
         if (byCompares) {
             CountFewCodes(codes, range.min, spread);
         } else {
-            counts.Add(codes);
+            CountByBlocks(codes, counts);
         }
         read += std::ssize(codes);
         return true;
