@@ -234,14 +234,38 @@ void BusAnalyser::MeasureBesideDecode(const std::function<void()>& decode) {
     measured.records.SetAcquisition(acquisition);
     // The engine is told of no items: none are known yet.
     const BusItems decoded = std::exchange(m_items, BusItems{.psPerSample = PicosecondsPerSample(m_sampleRate)});
+    // The windows of the levels are summarised on a thread of the pool, from samples of its own, ahead of the walk; a
+    // frame that is split among engines has them summarised by its engines.
+    std::vector<LineSamples> summarised;
+    if (m_traits.levelWindow && MostEngines(digitised.edges) <= 1) {
+        std::vector<uint8_t> wanted(lines.size(), 0);
+        for (const EVTestItem& definition : m_store.definitions) {
+            const auto line = std::ranges::find(lines, definition.end.channel, &LineSamples::Channel);
+            if (definition.ref.group == EvGroup::Voltage && line != lines.end()) {
+                wanted[static_cast<size_t>(line - lines.begin())] = 1;
+            }
+        }
+        m_windowLevels.Prepare(digitised.edges, wanted, *m_traits.levelWindow);
+        if (m_windowLevels.HasWork()) {
+            summarised = LinesOf(digitised.frame);
+        }
+    }
     const std::function<void()> walk = [&] {
         measured.further =
             Measure(lines, std::move(digitised.edges), std::move(digitised.crossings), digitised.levelsMv,
                     PicosecondsPerSample(digitised.frame.sampleRate), measured.records, digitised.crossingsBeforeEdges);
+        m_windowLevels.Stop();
     };
     // The plug-in calls the host on the thread that runs its decode, and the walk's data stay in this one's caches.
-    const std::function<void(size_t)> decodeAside = [&](size_t) { decode(); };
-    m_pool->ForEach(1, decodeAside, walk);
+    const std::function<void(size_t)> aside = [&](size_t piece) {
+        if (piece == 0) {
+            decode();
+        } else {
+            m_windowLevels.Summarise(summarised);
+        }
+    };
+    m_pool->ForEach(m_windowLevels.HasWork() ? 2 : 1, aside, walk);
+    m_windowLevels.Clear();
     m_items = decoded;
     digitised.measured = std::move(measured);
 }
@@ -493,7 +517,9 @@ std::span<FrameRecords> BusAnalyser::Measure(std::span<const LineSamples> lines,
         EdgeTracker tracker(lines, single, levelsMv, psPerSample, everyCrossing);
         m_levelRoom[0].Reset(records);
         // An engine may hold on to its input.
-        const EngineInput input{definitions, m_channels, m_items, tracker, records, m_levelRoom[0], companionWords};
+        const WindowLevels* const windows = m_windowLevels.HasWork() ? &m_windowLevels : nullptr;
+        const EngineInput input{definitions, m_channels,     m_items,        tracker,
+                                records,     m_levelRoom[0], companionWords, windows};
         const std::unique_ptr<BusEngine> engine = MakeEngine(input);
         if (const size_t pieces = engine->PiecesBeside(); pieces > 0) {
             m_pool->ForEach(

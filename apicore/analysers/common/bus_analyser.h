@@ -11,6 +11,7 @@
 #include "apicore/analysers/common/reports.h"
 #include "apicore/analysers/common/scope_setup.h"
 #include "apicore/analysers/common/state_codec.h"
+#include "apicore/analysers/common/window_levels.h"
 #include "apicore/analysers/common/work_pool.h"
 #include "apicore/base/virtual_ev.h"
 
@@ -48,6 +49,9 @@ struct BusTraits {
     /// below its low level after a rise, at or above its high level after a fall. Those phases are then summarised
     /// while the frame is decoded, as the stretches above are.
     bool levelsOfEndedPhases = false;
+    /// Every level record is of a window of the stretch that an edge of its end line ends (`LevelWindow`): those
+    /// windows are then summarised on a thread of the pool while the frame is walked beside the decode.
+    std::optional<LevelWindow> levelWindow = std::nullopt;
 };
 
 /// What the core keeps of a bus's general settings.
@@ -75,6 +79,8 @@ struct EngineInput {
     PendingLevels& levels;
     /// Of the plan's companion decode, which the engine may mark for display.
     std::span<uint32_t> companionWords = {};
+    /// Of the bus's `levelWindow`, those that are made beside the walk; none when they are not.
+    const WindowLevels* windowLevels = nullptr;
 };
 
 /// All that the analysers of the serial buses have in common. README.md says what a bus adds.
@@ -303,6 +309,8 @@ private:
     mutable std::vector<PendingLevels> m_levelRoom;  ///< by engine
     /// Of the lines that level records end on, found beside the decode with the crossings before the edges.
     StretchLevels m_stretchLevels;
+    /// Of the lines that level records end on, made beside a walk that runs beside the decode.
+    WindowLevels m_windowLevels;
     mutable std::vector<FrameRecords> m_legRoom;  ///< by leg, but for the first, which fills the frame's lists
     DigitiserRoom m_digitiserRoom;
     /// For the definitions measured, when they are not all of the store's.

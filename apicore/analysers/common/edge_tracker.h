@@ -119,6 +119,8 @@ public:
     Stretch EndedStretch(int channel) const { return Find(channel).ended; }
     /// The same of the line at that place among its lines.
     Stretch EndedStretchOfLine(size_t line) const { return m_lines[line].ended; }
+    /// How many edges the line at that place among its lines has completed so far.
+    size_t EdgesTakenOfLine(size_t line) const { return m_lines[line].nextEdge; }
     /// Whether that stretch started with an edge.
     bool SawWholeStretch(int channel) const { return Find(channel).nextEdge > 1; }
 

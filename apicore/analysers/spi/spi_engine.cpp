@@ -11,12 +11,6 @@ namespace {
 constexpr double kPsPerSecond = 1e12;
 constexpr double kPerMille = 1000;
 
-// The parts of a closed level that are summarised, as shares of its samples
-constexpr double kLowWindowStart = 0.15;
-constexpr double kLowWindowEnd = 0.8;
-constexpr double kHighWindowStart = 0.5;
-constexpr double kHighWindowEnd = 0.9;
-
 }  // namespace
 
 SpiEngine::SpiEngine(const EngineInput& input, const Lines& lines)
@@ -27,7 +21,8 @@ SpiEngine::SpiEngine(const EngineInput& input, const Lines& lines)
       m_csLine(lines.cs ? m_tracker.LineOf(*lines.cs) : std::nullopt),
       m_inFrame(!lines.cs),
       m_frame(lines.cs ? -1 : 0),
-      m_endingAt(input.channels.size()) {
+      m_endingAt(input.channels.size()),
+      m_windowLevels(input.windowLevels) {
     for (size_t line = 0; line < std::min(input.channels.size(), kMostLines); ++line) {
         m_trackerLines[line] = m_tracker.LineOf(input.channels[line]);
     }
@@ -59,11 +54,8 @@ SpiEngine::SpiEngine(const EngineInput& input, const Lines& lines)
                                                               : std::numeric_limits<double>::infinity()};
             const std::optional<size_t> endLine = m_tracker.LineOf(end.channel);
             if (*kind == Kind::Level && endLine) {
-                const bool closesLow = end.edge == Edge::Rising;
                 ending.endLine = *endLine;
                 ending.endSamples = &m_tracker.Samples(end.channel);
-                ending.windowStart = closesLow ? kLowWindowStart : kHighWindowStart;
-                ending.windowEnd = closesLow ? kLowWindowEnd : kHighWindowEnd;
             }
             m_endingAt[static_cast<size_t>(line)][static_cast<size_t>(end.edge)][definition.conditionMask].push_back(
                 ending);
@@ -278,11 +270,13 @@ void SpiEngine::MeasureLevel(const Ending& ending) {
     if (m_edgesInFrame[static_cast<size_t>(channel)] < 2 || !start || *start <= 0 || ending.endSamples == nullptr) {
         return;
     }
-    // The level that this edge has ended, without the edges around it.
-    const Stretch ended = m_tracker.EndedStretchOfLine(ending.endLine);
-    const auto count = static_cast<double>(ended.Length());
-    const auto at = [&](double share) { return ended.first + static_cast<int64_t>(share * count); };
-    const LevelSummary levels = ending.endSamples->Summarise({at(ending.windowStart), at(ending.windowEnd)});
+    // The level that this edge has ended, without the edges around it, as it was summarised beside the walk if it was.
+    const LevelSummary* const ready =
+        m_windowLevels.Ready(ending.endLine, m_tracker.EdgesTakenOfLine(ending.endLine) - 1);
+    const LevelSummary levels = ready != nullptr
+                                    ? *ready
+                                    : ending.endSamples->Summarise(kLevelWindow.Of(
+                                          m_tracker.EndedStretchOfLine(ending.endLine), definition.end.edge));
     if (levels.count == 0) {
         return;
     }

@@ -20,6 +20,8 @@ public:
 
     /// SCLK, CS, SDI and SDO.
     static constexpr size_t kMostLines = 4;
+    /// The part of a closed level that is summarised.
+    static constexpr LevelWindow kLevelWindow{.lowFirst = 0.15, .lowEnd = 0.8, .highFirst = 0.5, .highEnd = 0.9};
 
     void OnItem(size_t /*index*/) override {}
     void OnEdges() override;
@@ -56,12 +58,9 @@ private:
         bool Admits(double lowest, double highest) const {
             return !(lowest < lowestPassing || highest > highestPassing);
         }
-        /// Of a level: the end line's place among the tracker's lines, its samples, and the part of the level that
-        /// it ended which is summarised, as shares of its samples.
+        /// Of a level: the end line's place among the tracker's lines, and its samples.
         size_t endLine = 0;
         const LineSamples* endSamples = nullptr;
-        double windowStart = 0;
-        double windowEnd = 0;
     };
 
     /// Nothing for a definition that is never measured: a level between two lines, or one of no group.
@@ -117,6 +116,7 @@ private:
     void MakeCodeEndings(uint32_t code, CodeEndings& ended);
     std::vector<CodeEndings> m_byCode;
     std::vector<const Ending*> m_codeEndings;
+    WindowLevels::Reader m_windowLevels;
 };
 
 }  // namespace ev

@@ -36,7 +36,8 @@ const BusTraits& Traits() {
         .limitLayout = SpiLimitLayout(),
         .statistics = {.spansLevels = [](ItemRef item) { return item.group == EvGroup::Voltage; }},
         .state = {.modeCount = kSpiTypeCount},
-        .latch = CrossingLatch::EveryCrossing};
+        .latch = CrossingLatch::EveryCrossing,
+        .levelWindow = SpiEngine::kLevelWindow};
     return kTraits;
 }
 
