@@ -382,11 +382,25 @@ TEST(JudgedOutput, AFrameOtherThanTheDigitisedOneIsMeasuredOnItsOwnEdges) {
 
 TEST(JudgedOutput, LevelSummariesAreThoseOfEachSampleInWholeMillivolts) {
     std::mt19937 random(11);
-    // At 2.56 V a division every 8-bit code is 100 mV from the next, a whole number of them.
-    for (const auto& [bits, voltsPerDiv] : {std::pair(8, 0.37), std::pair(12, 0.37), std::pair(8, 2.56)}) {
+    // At 2.56 V a division every 8-bit code is 100 mV from the next, a whole number of them. Levels hold a few codes
+    // of noise for hundreds of samples or thousands, as a bus's lines do between edges.
+    for (const auto& [bits, voltsPerDiv, levels] :
+         {std::tuple(8, 0.37, false), std::tuple(12, 0.37, false), std::tuple(8, 2.56, false),
+          std::tuple(8, 0.37, true), std::tuple(12, 0.37, true)}) {
         const int top = (1 << bits) - 1;
         std::vector<int> codes(50'000);
-        std::ranges::generate(codes, [&] { return static_cast<int>(random() % 40 + (random() % 2) * (top - 40)); });
+        if (levels) {
+            for (size_t first = 0, level = 0; first < codes.size(); ++level) {
+                const size_t end = std::min(codes.size(), first + 300 + random() % 3000);
+                const int base = level % 2 == 0 ? 20 : top - 30;
+                std::generate(codes.begin() + static_cast<ptrdiff_t>(first),
+                              codes.begin() + static_cast<ptrdiff_t>(end),
+                              [&] { return base + static_cast<int>(random() % (1 + level % 5)); });
+                first = end;
+            }
+        } else {
+            std::ranges::generate(codes, [&] { return static_cast<int>(random() % 40 + (random() % 2) * (top - 40)); });
+        }
         const WAVE_DATA frame =
             FrameBuilder(std::ssize(codes), 100'000'000).Bits(bits).Codes(0, codes, voltsPerDiv).Build();
         const ev::LineSamples line(frame, 0);
