@@ -44,7 +44,7 @@ private:
         /// A copy that the walk does not read, for the threads to copy.
         std::optional<LineSamples> samples;
         std::vector<LevelSummary> byEdge;  ///< of the stretch that each edge ends
-        std::vector<size_t> pieceOf;       ///< by the place of its first edge over the edges a piece
+        std::vector<size_t> pieceOf;       ///< of each run of the line's edges that a piece takes, in their order
         size_t nextEdge = 0;               ///< the place after the edge whose stretch was taken last
     };
     struct Piece {
