@@ -107,7 +107,7 @@ void ResultStore::Append(ItemRef item, int acquisition, Records records) {
         return;
     }
     Hold(acquisition);
-    m_held[acquisition].filed = false;
+    HoldingOf(acquisition).filed = false;
     AddTo(item, acquisition, std::move(records));
 }
 
@@ -153,7 +153,7 @@ void ResultStore::Append(int acquisition, FrameRecords& frame, std::span<FrameRe
         return;
     }
     Hold(acquisition);
-    m_held[acquisition].filed = false;
+    HoldingOf(acquisition).filed = false;
     // Each list goes to a slot of its own, so that their sums are added up side by side.
     const auto add = [&](size_t list) { AddTo(lists[list].first, acquisition, std::move(*lists[list].second), more); };
     if (records >= kRecordsWorthThreads && lists.size() > 1) {
@@ -170,7 +170,7 @@ bool ResultStore::BeginShares(int acquisition) {
         return false;
     }
     // As `Hold` makes it of an acquisition without records.
-    m_held[acquisition].filed = false;
+    HoldingOf(acquisition).filed = false;
     return true;
 }
 
@@ -259,13 +259,14 @@ void ResultStore::AddTo(ItemRef item, int acquisition, Records&& records, std::s
     };
     gather(records);
     // Held as they are, where they are.
+    HeldRecords& held = m_held.at(acquisition).bySlot[static_cast<size_t>(item.Slot())];
     const size_t count = records.size();
-    values.records.Add(std::move(records));
+    held.Add(std::move(records));
     for (size_t leg = 0; leg < more.size(); ++leg) {
         Records& list = more[leg][item];
         gather(list);
         values.count += list.size();
-        values.records.Add(std::move(list));
+        held.Add(std::move(list));
         Records& spare = m_spare[leg + 1][item];
         list = std::move(spare);
         spare = Records();
@@ -278,6 +279,23 @@ void ResultStore::AddTo(ItemRef item, int acquisition, Records&& records, std::s
     values.failedRecords = gathered.failedRecords;
     values.failsTest = gathered.failsTest;
     values.count += count;
+}
+
+ResultStore::Holding& ResultStore::HoldingOf(int acquisition) {
+    const auto [holding, made] = m_held.try_emplace(acquisition);
+    if (made) {
+        holding->second.bySlot.resize(m_slots.size());
+    }
+    return holding->second;
+}
+
+const HeldRecords* ResultStore::HeldIn(int acquisition, ItemRef item) const {
+    const auto holding = m_held.find(acquisition);
+    return holding == m_held.end() ? nullptr : &holding->second.bySlot[static_cast<size_t>(item.Slot())];
+}
+
+HeldRecords* ResultStore::HeldIn(int acquisition, ItemRef item) {
+    return const_cast<HeldRecords*>(std::as_const(*this).HeldIn(acquisition, item));
 }
 
 bool ResultStore::Settle(int acquisition) const {
@@ -297,7 +315,8 @@ bool ResultStore::Hold(int acquisition) {
         return true;
     }
     const bool filed = m_files != nullptr && HasRecords(acquisition);
-    m_held[acquisition].filed = filed;
+    Holding& holding = HoldingOf(acquisition);
+    holding.filed = filed;
     if (!filed) {
         return true;
     }
@@ -314,23 +333,24 @@ bool ResultStore::Hold(int acquisition) {
             continue;
         }
         if (whole) {
-            found->second.records = HeldRecords(std::move((*read)[ItemRef::OfSlot(static_cast<int>(slot))]));
+            holding.bySlot[slot] = HeldRecords(std::move((*read)[ItemRef::OfSlot(static_cast<int>(slot))]));
         } else {
             m_slots[slot].acquisitions.erase(found);
             ForgetTotals(ItemRef::OfSlot(static_cast<int>(slot)));
         }
     }
-    m_held[acquisition].filed = whole;
+    holding.filed = whole;
     return whole;
 }
 
 void ResultStore::LetGo(int acquisition) {
-    for (size_t slot = 0; slot < m_slots.size(); ++slot) {
-        const auto found = FindAcquisition(m_slots[slot].acquisitions, acquisition);
-        if (found == m_slots[slot].acquisitions.end()) {
-            continue;
-        }
-        HeldRecords& records = found->second.records;
+    const auto holding = m_held.find(acquisition);
+    if (holding == m_held.end()) {
+        return;
+    }
+    std::vector<HeldRecords>& bySlot = holding->second.bySlot;
+    for (size_t slot = 0; slot < bySlot.size(); ++slot) {
+        HeldRecords& records = bySlot[slot];
         // Counted first: the first piece, once moved, leaves none.
         const size_t pieces = records.PieceCount();
         m_spare.resize(std::max(m_spare.size(), pieces));
@@ -340,9 +360,8 @@ void ResultStore::LetGo(int acquisition) {
                 spare = std::move(records.Piece(piece));
             }
         }
-        records = HeldRecords();
     }
-    m_held.erase(acquisition);
+    m_held.erase(holding);
 }
 
 void ResultStore::File(int acquisition) {
@@ -373,9 +392,9 @@ void ResultStore::Release() {
 
 size_t ResultStore::HeldRecordCount() const {
     size_t count = 0;
-    for (const ItemSlot& slot : m_slots) {
-        for (const auto& [acquisition, values] : slot.acquisitions) {
-            count += values.records.size();
+    for (const auto& [acquisition, holding] : m_held) {
+        for (const HeldRecords& records : holding.bySlot) {
+            count += records.size();
         }
     }
     return count;
@@ -430,7 +449,7 @@ bool ResultStore::Rejudge(ItemRef item, int acquisition, const EVTestItem& limit
     bool flipped = false;
     values.failedRecords = 0;
     values.failsTest = false;
-    values.records.ForEach([&](EVAcqRecord& record) {
+    m_held.at(acquisition).bySlot[static_cast<size_t>(item.Slot())].ForEach([&](EVAcqRecord& record) {
         const bool pass = limits.Admits(record.value, record.value);
         flipped = flipped || pass != (record.pass != 0);
         record.pass = pass;
@@ -438,7 +457,7 @@ bool ResultStore::Rejudge(ItemRef item, int acquisition, const EVTestItem& limit
         values.failsTest = values.failsTest || (record.packetIndex >= 0 && !pass);
     });
     if (flipped) {
-        m_held[acquisition].filed = false;
+        HoldingOf(acquisition).filed = false;
     } else if (!wasHeld) {
         LetGo(acquisition);
     }
@@ -457,10 +476,12 @@ FrameRecords ResultStore::RecordsOf(int acquisition) const {
             const ItemRef item = ItemRef::OfSlot(slot);
             if (filed) {
                 records[item] = std::move((*filed)[item]);
-            } else {
+            } else if (const HeldRecords* held = HeldIn(acquisition, item)) {
                 Records buffer;
-                const std::span<const EVAcqRecord> held = found->second.records.Joined(buffer);
-                records[item] = buffer.empty() ? Records(held.begin(), held.end()) : std::move(buffer);
+                const std::span<const EVAcqRecord> joined = held->Joined(buffer);
+                records[item] = buffer.empty() ? Records(joined.begin(), joined.end()) : std::move(buffer);
+            } else {
+                records[item];
             }
         }
     }
@@ -471,8 +492,8 @@ std::optional<std::span<const EVAcqRecord>> ResultStore::RecordsOf(ItemRef item,
                                                                    Records& buffer) const {
     const auto& acquisitions = Slot(item).acquisitions;
     const auto found = acquisitions.find(acquisition);
-    if (found != acquisitions.end() && IsHeld(acquisition)) {
-        return found->second.records.Joined(buffer);
+    if (const HeldRecords* held = HeldIn(acquisition, item); found != acquisitions.end() && held != nullptr) {
+        return held->Joined(buffer);
     }
     const auto pieces = PiecesOf(item, acquisition, buffer);
     if (!pieces) {
@@ -489,10 +510,9 @@ std::optional<std::vector<std::span<const EVAcqRecord>>> ResultStore::PiecesOf(I
     if (found == acquisitions.end()) {
         return pieces;
     }
-    if (IsHeld(acquisition)) {
-        const HeldRecords& held = found->second.records;
-        for (size_t piece = 0; piece < held.PieceCount(); ++piece) {
-            pieces.emplace_back(held.Piece(piece));
+    if (const HeldRecords* held = HeldIn(acquisition, item)) {
+        for (size_t piece = 0; piece < held->PieceCount(); ++piece) {
+            pieces.emplace_back(held->Piece(piece));
         }
         return pieces;
     }
@@ -510,13 +530,11 @@ std::optional<std::vector<std::span<const EVAcqRecord>>> ResultStore::PiecesOf(I
 
 SlotRecords ResultStore::SlotRecordsOf(int acquisition) const {
     SlotRecords bySlot(m_slots.size());
-    for (size_t slot = 0; slot < m_slots.size(); ++slot) {
-        const auto& acquisitions = m_slots[slot].acquisitions;
-        if (const auto found = FindAcquisition(acquisitions, acquisition); found != acquisitions.end()) {
-            const HeldRecords& held = found->second.records;
-            for (size_t piece = 0; piece < held.PieceCount(); ++piece) {
-                bySlot.Add(slot, held.Piece(piece));
-            }
+    const auto holding = m_held.find(acquisition);
+    for (size_t slot = 0; holding != m_held.end() && slot < holding->second.bySlot.size(); ++slot) {
+        const HeldRecords& held = holding->second.bySlot[slot];
+        for (size_t piece = 0; piece < held.PieceCount(); ++piece) {
+            bySlot.Add(slot, held.Piece(piece));
         }
     }
     return bySlot;
@@ -603,9 +621,10 @@ void ResultStore::TrimRecords(ItemRef item, size_t count) {
         if (!Hold(acquisition)) {
             continue;
         }
-        m_held[acquisition].filed = false;
-        auto newest = slot.acquisitions.extract(std::prev(slot.acquisitions.end()));
-        HeldRecords& records = newest.mapped().records;
+        Holding& holding = HoldingOf(acquisition);
+        holding.filed = false;
+        slot.acquisitions.erase(std::prev(slot.acquisitions.end()));
+        HeldRecords records = std::exchange(holding.bySlot[static_cast<size_t>(item.Slot())], HeldRecords());
         records.DropLast(std::min(held - count, records.size()));
         Append(item, acquisition, records.Take());
     }

@@ -71,12 +71,14 @@ private:
     Wide m_truncatedSquares = 0;
 };
 
-/// One item's values in one acquisition. What the reports need of them but their records is kept for every
-/// acquisition; the records themselves only while the store holds the acquisition, and otherwise in its file.
+/// One item's values in one acquisition: what the reports need of them but their records, which is kept for every
+/// acquisition. The records themselves are kept apart, only while the store holds the acquisition, and otherwise in
+/// its file.
 struct AcquiredValues {
-    HeldRecords records;  ///< empty unless the acquisition is held
-    size_t count = 0;     ///< of its records, held or filed
+    // The sums first, whose alignment would leave room unused before them: a long run keeps one of these for every
+    // item of every acquisition.
     ValueSums sums;
+    size_t count = 0;  ///< of its records, held or filed
     // Of all the records, counted or not
     double valueSum = 0;
     double lowestValue = std::numeric_limits<double>::infinity();
@@ -205,7 +207,15 @@ public:
 private:
     struct Holding {
         bool filed = false;  ///< its file has been handed over, and its records have not changed since
+        std::vector<HeldRecords> bySlot;
     };
+
+    /// The holding of the acquisition, made with room for the records of every slot when there is none: the slots of
+    /// a frame are then filled at once without changing the map.
+    Holding& HoldingOf(int acquisition);
+    /// The item's records of a held acquisition; null for one that is not held.
+    HeldRecords* HeldIn(int acquisition, ItemRef item);
+    const HeldRecords* HeldIn(int acquisition, ItemRef item) const;
 
     /// Makes the acquisition's records the store's own, to be changed: waits for its file's write, and reads a filed
     /// acquisition back. False when its file cannot be read: its values are then gone with the file, so that what the

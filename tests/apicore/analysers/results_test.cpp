@@ -588,7 +588,7 @@ TEST(ResultStore, AFrameOfManyListsIsAddedUpAsEachListAlone) {
         EXPECT_EQ(values.failedRecords, size_t{kRecords / 100 + 1});
         EXPECT_EQ(values.valueSum, kRecords * (kRecords - 1.0) / 2);
         ev::Records buffer;
-        EXPECT_TRUE(std::ranges::all_of(values.records.Joined(buffer),
+        EXPECT_TRUE(std::ranges::all_of(store.RecordsOf(store.items[item], 4, buffer).value(),
                                         [](const ev::EVAcqRecord& each) { return each.acqNumber == 4; }));
         EXPECT_EQ(slot.statistics.sum, int64_t{kRecords} * (kRecords - 1) / 2);
         EXPECT_EQ(slot.statistics.min, item < 2 ? 0 : -1);
@@ -637,8 +637,8 @@ TEST(ResultStore, AFrameInLegsIsAddedUpAsItsListsJoined) {
         const ev::AcquiredValues& expected = whole.Slot(item).acquisitions.at(2);
         ev::Records gotBuffer;
         ev::Records expectedBuffer;
-        const std::span<const ev::EVAcqRecord> gotRecords = got.records.Joined(gotBuffer);
-        const std::span<const ev::EVAcqRecord> expectedRecords = expected.records.Joined(expectedBuffer);
+        const std::span<const ev::EVAcqRecord> gotRecords = inLegs.RecordsOf(item, 2, gotBuffer).value();
+        const std::span<const ev::EVAcqRecord> expectedRecords = whole.RecordsOf(item, 2, expectedBuffer).value();
         ASSERT_EQ(gotRecords.size(), expectedRecords.size()) << item.index;
         EXPECT_EQ(std::memcmp(gotRecords.data(), expectedRecords.data(), gotRecords.size_bytes()), 0) << item.index;
         EXPECT_EQ(std::bit_cast<uint64_t>(got.valueSum), std::bit_cast<uint64_t>(expected.valueSum)) << item.index;
