@@ -22,6 +22,7 @@ QString DecoderRunner::PluginFile(const QString& decoderName) {
 std::optional<BusItems> DecoderRunner::Run(const QList<_BUS_DECODE_CFG>& entries, const WFM_LIST& waves,
                                            int64_t sampleRate, const StopFlag& stop, std::optional<int> source,
                                            std::optional<int> companion) {
+    m_replaced.clear();
     m_current.clear();
     m_companion = nullptr;
     Handlers handlers;
@@ -63,11 +64,12 @@ std::optional<BusItems> DecoderRunner::Run(const QList<_BUS_DECODE_CFG>& entries
 
 void DecoderRunner::Commit() {
     if (!m_current.empty()) {
-        m_kept = std::exchange(m_current, {});
+        m_replaced = std::exchange(m_kept, std::exchange(m_current, {}));
     }
 }
 
 void DecoderRunner::Release() {
+    m_replaced.clear();
     m_current.clear();
     m_kept.clear();
     m_companion = nullptr;

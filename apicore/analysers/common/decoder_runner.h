@@ -37,7 +37,8 @@ public:
     std::optional<BusItems> Run(const QList<_BUS_DECODE_CFG>& entries, const WFM_LIST& waves, int64_t sampleRate,
                                 const StopFlag& stop, std::optional<int> source = std::nullopt,
                                 std::optional<int> companion = std::nullopt);
-    /// Keeps the handlers of the last run in place of the earlier ones, if there was a run since.
+    /// Keeps the handlers of the last run in place of the earlier ones, if there was a run since. Those go with the
+    /// next run, on its thread: deleting a handler takes some microseconds, and a run may have a thread of its own.
     void Commit();
     /// The kept handlers, which live in the application's thread and which the caller then owns.
     QList<LaDecodeHandler*> HandOver();
@@ -56,6 +57,7 @@ private:
     std::unique_ptr<LaDecodeInfoLoader> m_catalogue;
     Handlers m_current;
     Handlers m_kept;
+    Handlers m_replaced;                     ///< kept before the last `Commit`, to be deleted
     LaDecodeHandler* m_companion = nullptr;  ///< in one of the two
 };
 
