@@ -247,7 +247,7 @@ void BusAnalyser::MeasureBesideDecode(const std::function<void()>& decode) {
         }
         m_windowLevels.Prepare(digitised.edges, wanted, *m_traits.levelWindow);
         if (m_windowLevels.HasWork()) {
-            summarised = LinesOf(digitised.frame);
+            summarised = lines;
         }
     }
     const std::function<void()> walk = [&] {
