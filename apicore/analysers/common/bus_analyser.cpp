@@ -600,15 +600,26 @@ void BusAnalyser::FindSharedCrossings(std::span<const LineSamples> lines, std::s
                                       std::vector<FoundEdges::BeforeEdges>& found, std::span<const int32_t> everyLine,
                                       const std::function<void()>* alongside) const {
     found.resize(lines.size());
-    // Pieces of a line's edges, each searched on a thread.
-    constexpr size_t kEdgesAPiece = 8'192;
+    // Pieces of a line's edges, each searched on a thread. A long frame's are about twice as many in all as the pool
+    // has threads, so that a bus of some thousands of edges a line is not searched by a thread a line, while the
+    // decode, which waits for them, takes less; a short frame's are few, which cost less than handing them over.
+    constexpr size_t kMostEdgesAPiece = 8'192;
+    constexpr size_t kLeastEdgesAPiece = 512;
+    size_t edgeCount = 0;
+    for (const LineEdges& line : edges.first(std::min(edges.size(), lines.size()))) {
+        edgeCount += line.samples.size();
+    }
+    const size_t edgesAPiece =
+        !lines.empty() && WorthThreads(lines.front().Count())
+            ? std::clamp(edgeCount / (2 * static_cast<size_t>(m_pool->Width())), kLeastEdgesAPiece, kMostEdgesAPiece)
+            : kMostEdgesAPiece;
     std::vector<std::pair<size_t, size_t>> pieces;
     for (size_t line = 0; line < lines.size(); ++line) {
         found[line].levelsMv = everyLine.empty() ? LevelsOnLine(definitions, lines[line].Channel())
                                                  : std::vector<int32_t>(everyLine.begin(), everyLine.end());
         const size_t count = edges[line].samples.size();
         found[line].crossings.resize(count * found[line].levelsMv.size());
-        for (size_t first = 0; first < count && !found[line].levelsMv.empty(); first += kEdgesAPiece) {
+        for (size_t first = 0; first < count && !found[line].levelsMv.empty(); first += edgesAPiece) {
             pieces.emplace_back(line, first);
         }
     }
@@ -616,7 +627,7 @@ void BusAnalyser::FindSharedCrossings(std::span<const LineSamples> lines, std::s
         const auto [line, first] = pieces[piece];
         // A line's samples are read by one thread.
         const LineSamples own = lines[line];
-        FindCrossingsBeforeEdges(own, edges[line], first, std::min(first + kEdgesAPiece, edges[line].samples.size()),
+        FindCrossingsBeforeEdges(own, edges[line], first, std::min(first + edgesAPiece, edges[line].samples.size()),
                                  found[line]);
     };
     if (alongside != nullptr) {
