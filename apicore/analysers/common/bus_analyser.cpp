@@ -143,7 +143,7 @@ std::vector<LineSamples> BusAnalyser::LinesOf(const WAVE_DATA& frame) const {
 }
 
 std::unique_ptr<WFM_LIST> BusAnalyser::PrepareWaves(const WAVE_DATA& frame, const CtrlPanelParam&) {
-    const std::vector<LineSamples> lines = LinesOf(frame);
+    std::vector<LineSamples> lines = LinesOf(frame);
     if (lines.empty()) {
         return nullptr;
     }
@@ -197,6 +197,7 @@ std::unique_ptr<WFM_LIST> BusAnalyser::PrepareWaves(const WAVE_DATA& frame, cons
     auto list = BuildChangeList(refined ? *refined : decoded, m_channels, lines.front().Count(), psPerSample, pool,
                                 m_digitiserRoom);
     m_digitiserRoom.lines = std::move(edges);
+    m_digitised->lines = std::move(lines);
     return list;
 }
 
@@ -228,7 +229,11 @@ bool BusAnalyser::DecodeBus(const WFM_LIST& waves, const CtrlPanelParam&, const 
 
 void BusAnalyser::MeasureBesideDecode(const std::function<void()>& decode) {
     Digitised& digitised = *m_digitised;
-    const std::vector<LineSamples> lines = LinesOf(digitised.frame);
+    // Those that digitised it, unless an earlier decode of the frame took them.
+    std::vector<LineSamples> lines = std::move(digitised.lines);
+    if (lines.empty()) {
+        lines = LinesOf(digitised.frame);
+    }
     const int acquisition = std::max(m_store.acqCount, 0) + 1;
     Digitised::Measured measured{.acquisition = acquisition, .records = m_store.TakeBuffers()};
     measured.records.SetAcquisition(acquisition);

@@ -285,6 +285,8 @@ private:
     /// so that its samples cannot change meanwhile.
     struct Digitised {
         WAVE_DATA frame;
+        /// Of the frame's buffers, until a walk beside the decode takes them.
+        std::vector<LineSamples> lines;
         std::vector<LineEdges> edges;
         std::vector<int32_t> levelsMv;
         std::vector<std::vector<LevelCrossing>> crossings;  ///< by line; none when not found
