@@ -9,8 +9,7 @@ namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kProgressStepItems = 256;
-/// Items that are labelled on a thread of their own at least, and the threads at most.
-constexpr uint32_t kLeastItemsAPiece = 8192;
+/// Threads that label at most.
 constexpr uint32_t kMostPieces = 8;
 
 using ItemText = std::array<char, kOvItemTextBytes>;
@@ -93,7 +92,7 @@ void DecodedItems::Assign(std::span<const int64_t> positions, std::span<const ui
         m_positions[i] = std::max(m_positions[i], m_positions[i - 1]);
 }
 
-void DecodedItems::Summarise(uint32_t count, ItemLabeller labeller) {
+void DecodedItems::Summarise(uint32_t count, ItemLabeller labeller, const DecodeWorkers* workers) {
     m_summary.clear();
     count = std::min(count, Count());
     if (!labeller.dataConv)
@@ -105,10 +104,12 @@ void DecodedItems::Summarise(uint32_t count, ItemLabeller labeller) {
     // last piece labels through the context itself, which is left as one pass would leave it. Asking for the
     // processors reads the system's files, which costs a short decode more than its labels: it is asked only of a
     // decode long enough to split.
-    const uint32_t pieces =
-        !labeller.anyThread || count / kLeastItemsAPiece <= 1
-            ? 1
-            : std::clamp(std::min(std::thread::hardware_concurrency(), count / kLeastItemsAPiece), 1u, kMostPieces);
+    const auto threads = [workers] {
+        return workers ? uint32_t(std::max(workers->width, 1)) : std::thread::hardware_concurrency();
+    };
+    const uint32_t pieces = !labeller.anyThread || count / kLeastItemsAPiece <= 1
+                                ? 1
+                                : std::clamp(std::min(threads(), count / kLeastItemsAPiece), 1u, kMostPieces);
     std::vector<uint32_t> starts = {0};
     for (uint32_t piece = 1; piece < pieces; ++piece) {
         uint32_t start = std::max(starts.back(), uint32_t(uint64_t{count} * piece / pieces));
@@ -139,12 +140,18 @@ void DecodedItems::Summarise(uint32_t count, ItemLabeller labeller) {
             index += size;
         }
     };
-    std::vector<std::thread> threads;
-    for (uint32_t piece = 0; piece + 1 < pieces; ++piece)
-        threads.emplace_back(summarise, piece);
-    summarise(pieces - 1);
-    for (std::thread& thread : threads)
-        thread.join();
+    if (pieces == 1) {
+        summarise(0);
+    } else if (workers) {
+        workers->forEach(pieces, [&](size_t piece) { summarise(uint32_t(piece)); }, {});
+    } else {
+        std::vector<std::thread> threads;
+        for (uint32_t piece = 0; piece + 1 < pieces; ++piece)
+            threads.emplace_back(summarise, piece);
+        summarise(pieces - 1);
+        for (std::thread& thread : threads)
+            thread.join();
+    }
     if (stopped)
         m_summary.clear();
 }

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "analysis/decode/decode_workers.h"
 #include "common/decode/decode_items.h"
 #include "common/decode/plugin_interface.h"
 
@@ -36,6 +37,9 @@ struct ItemLabeller {
 /// The host's copy of a plug-in's result.
 class DecodedItems {
 public:
+    /// Items that are labelled on a thread of their own at least.
+    static constexpr uint32_t kLeastItemsAPiece = 8192;
+
     void Assign(std::span<const int64_t> positions, std::span<const uint32_t> codes);
     void Clear() { *this = {}; }
 
@@ -45,8 +49,9 @@ public:
     std::span<const DECODE_PROCESS_DATA> Summary() const { return m_summary; }
 
     /// Builds the summary of the first `count` items and reports its progress in the context. The summary stays
-    /// empty when there is no labeller or the context's stop flag is raised.
-    void Summarise(uint32_t count, ItemLabeller labeller);
+    /// empty when there is no labeller or the context's stop flag is raised. A labeller that labels on any thread
+    /// labels a long decode on the threads of `workers` if given, else on threads of its own.
+    void Summarise(uint32_t count, ItemLabeller labeller, const DecodeWorkers* workers = nullptr);
 
     /// The size of the group at `index` when it may not reach `limit`.
     uint32_t GroupSize(uint32_t index, uint32_t limit) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -200,11 +201,13 @@ bool LaDecodeHandler::Decode(uint32_t* stopFlag, bool readReport) {
     m_context.progress = 0;
     emit sig_DecodeProgress(0, kStateStarted);
 
-    const int count = m_library->analysis ? RunPlugin(stopFlag) : 0;
+    const int count = m_library->analysis ? RunPlugin(stopFlag, readReport) : 0;
     if (count == 0) {
         m_items->Clear();
         m_context.hostCodes = nullptr;
         m_context.hostPositions = nullptr;
+        if (std::exchange(m_reportLoaded, false))
+            m_report->ClearReport();
         m_transport->Clear();
         return false;
     }
@@ -213,7 +216,7 @@ bool LaDecodeHandler::Decode(uint32_t* stopFlag, bool readReport) {
     return true;
 }
 
-int LaDecodeHandler::RunPlugin(uint32_t* stopFlag) {
+int LaDecodeHandler::RunPlugin(uint32_t* stopFlag, bool readReport) {
     const RunningDecode turn(*m_wave, m_psPerSample, *m_transport);
     std::atomic_ref{m_fForceStop}.store(0);
     // The plug-in keeps one work folder, and a handler of another owner may have sent its own since the binding.
@@ -225,13 +228,24 @@ int LaDecodeHandler::RunPlugin(uint32_t* stopFlag) {
     m_items->Assign({m_context.resultPositions, size_t(count)}, {m_context.resultCodes, size_t(count)});
     m_context.hostCodes = m_items->Codes();
     m_context.hostPositions = m_items->Positions();
-    ProcessDecodeData(count);
+    if (readReport && m_workers.forEach && m_library->getPluginInfo &&
+        uint32_t(count) >= 2 * DecodedItems::kLeastItemsAPiece) {
+        // The report needs nothing of the labels, nor the labels of the report: a lent thread reads a long one while
+        // this one labels, as a plug-in that labels on one thread asks.
+        Report();
+        m_workers.forEach(
+            1, [this](size_t) { LoadReport(); }, [this, count] { ProcessDecodeData(count); });
+        m_reportLoaded = true;
+    } else {
+        ProcessDecodeData(count);
+    }
     return IsRaised(stopFlag) || IsRaised(&m_fForceStop) ? 0 : count;
 }
 
 void LaDecodeHandler::ProcessDecodeData(int count) {
     const bool anyThread = m_library->labelsOnAnyThread && m_library->labelsOnAnyThread() != 0;
-    m_items->Summarise(uint32_t(std::max(count, 0)), {m_library->dataConv, &m_context, anyThread});
+    m_items->Summarise(uint32_t(std::max(count, 0)), {m_library->dataConv, &m_context, anyThread},
+                       m_workers.forEach ? &m_workers : nullptr);
 }
 
 void LaDecodeHandler::onThreadFinished(QObject*, int count) {
@@ -244,18 +258,27 @@ void LaDecodeHandler::Publish(int count) {
     m_convertedRange.reset();
     if (m_library->getPluginInfo) {
         m_ownDrawing = (m_context.flags & kOvFlagOwnDrawing) != 0;
-        if (!m_report) {
-            // A child must be made in its parent's thread, which the decode need not run on.
-            m_report = new LaDecodeReport;
-            m_report->moveToThread(thread());
-            m_report->setParent(this);
-        }
-        const bool colourHeader = (m_library->Info().flags & kOvInfoColourHeader) != 0;
-        const auto text = m_context.reportLineSink ? m_transport->MapFile() : m_transport->TakeSharedMemory();
-        m_report->LoadReport(text, colourHeader, m_psPerSample, m_timeOffsetPs);
+        if (!std::exchange(m_reportLoaded, false))
+            LoadReport();
         m_ready = true;
     }
     emit sig_DecodeProgress(kOvProgressDone, kStateDone);
+}
+
+LaDecodeReport& LaDecodeHandler::Report() {
+    if (!m_report) {
+        // A child must be made in its parent's thread, which the decode need not run on.
+        m_report = new LaDecodeReport;
+        m_report->moveToThread(thread());
+        m_report->setParent(this);
+    }
+    return *m_report;
+}
+
+void LaDecodeHandler::LoadReport() {
+    const bool colourHeader = (m_library->Info().flags & kOvInfoColourHeader) != 0;
+    const auto text = m_context.reportLineSink ? m_transport->MapFile() : m_transport->TakeSharedMemory();
+    Report().LoadReport(text, colourHeader, m_psPerSample, m_timeOffsetPs);
 }
 
 void LaDecodeHandler::StopDecode() {
@@ -272,6 +295,7 @@ void LaDecodeHandler::StopDecode() {
 
 bool LaDecodeHandler::ClearDecodeData() {
     m_ready = false;
+    m_reportLoaded = false;
     m_count = 0;
     m_nextTextIndex = 0;
     m_convertedRange.reset();

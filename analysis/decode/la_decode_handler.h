@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 
+#include "analysis/decode/decode_workers.h"
 #include "analysis/decode/la_decode_report.h"
 #include "common/decode/bus_decode_cfg.h"
 #include "common/decode/decode_items.h"
@@ -93,6 +94,8 @@ public:
     bool ClearDecodeData();
     /// Groups the first `count` items and finds the idle ones.
     void ProcessDecodeData(int count);
+    /// Threads that a decode may use besides the calling one, where it would otherwise start threads of its own.
+    void SetWorkers(DecodeWorkers workers) { m_workers = std::move(workers); }
 
     // State.
 
@@ -176,8 +179,12 @@ private:
     void ResetContext();
     void SetMessageInfoForDLL();
     bool Decode(uint32_t* stopFlag, bool readReport);
-    int RunPlugin(uint32_t* stopFlag);
+    int RunPlugin(uint32_t* stopFlag, bool readReport);
     void Publish(int count);
+    /// The report table, made when first asked for.
+    LaDecodeReport& Report();
+    /// Reads the plug-in's report into the table.
+    void LoadReport();
     bool HasLabels(uint32_t index) const;
     LA_DECODE_DATA LabelGroup(uint32_t index, uint32_t size) const;
     int64_t GroupEndPs(uint32_t nextIndex) const;
@@ -205,6 +212,8 @@ private:
 
     std::unique_ptr<ReportTransport> m_transport;
     LaDecodeReport* m_report = nullptr;
+    bool m_reportLoaded = false;  ///< of the present decode, before it is published
+    DecodeWorkers m_workers;
 
     std::atomic<bool> m_ready = false;
     std::atomic<bool> m_running = false;

@@ -71,6 +71,7 @@ BusAnalyser::BusAnalyser(const BusTraits& traits, const QString& workingDirector
       m_files([this](int acquisition) { return SpillFilePath(acquisition); }),
       m_pool(&WorkPool::Shared()) {
     m_store.AttachFiles(&m_files);
+    m_decoders.DecodeOn(*m_pool);
 }
 
 bool BusAnalyser::SetSettings(const EV_SETTINGS& settings) {

@@ -126,10 +126,11 @@ public:
     /// An engine walks every edge of the frame, and a thread that wakes for it costs as much as some thousands of
     /// values: a frame's definitions are split among engines only where each has this many values to measure.
     static constexpr size_t kValuesAnEngine = 16'384;
-    /// The threads on which it digitises and measures a frame, the shared pool's unless others are given, and how many
-    /// values the last frame must have had for each engine that measures the next one.
+    /// The threads on which it digitises and measures a frame and labels its decode, the shared pool's unless others
+    /// are given, and how many values the last frame must have had for each engine that measures the next one.
     void MeasureOn(WorkPool& pool, size_t valuesAnEngine = kValuesAnEngine) {
         m_pool = &pool;
+        m_decoders.DecodeOn(pool);
         m_valuesAnEngine = std::max<size_t>(valuesAnEngine, 1);
     }
 

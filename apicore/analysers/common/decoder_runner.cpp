@@ -4,6 +4,7 @@
 
 #include "analysis/decode/la_decode_handler.h"
 #include "analysis/decode/la_decode_info_loader.h"
+#include "apicore/analysers/common/work_pool.h"
 
 namespace ev {
 
@@ -35,6 +36,13 @@ std::optional<BusItems> DecoderRunner::Run(const QList<_BUS_DECODE_CFG>& entries
         handler->SetWaveData(&waves, false, sampleRate, 0);
         handler->SetMaxCh(WFM_LIST::kChannelBits);
         handler->SetTrigPos(0);
+        if (m_pool != nullptr) {
+            handler->SetWorkers(
+                {m_pool->Width(), [pool = m_pool](size_t count, const std::function<void(size_t)>& piece,
+                                                  const std::function<void()>& alongside) {
+                     alongside ? pool->ForEach(count, piece, alongside) : pool->ForEach(count, piece);
+                 }});
+        }
         handler->StartDecode(stop.Word(), true);
         handler->ReleaseWave();
         if (const QCoreApplication* application = QCoreApplication::instance()) {

@@ -16,6 +16,8 @@ class LaDecodeInfoLoader;
 
 namespace ev {
 
+class WorkPool;
+
 /// What a decoder has found in a frame.
 struct BusItems {
     std::vector<int64_t> positions;  ///< samples, not descending
@@ -47,6 +49,8 @@ public:
     std::span<uint32_t> CompanionWords() const;
     /// Deletes the handlers that it holds.
     void Release();
+    /// The threads on which a decode labels its items and reads its report besides the decoding one.
+    void DecodeOn(WorkPool& pool) { m_pool = &pool; }
 
 private:
     using Handlers = std::vector<std::unique_ptr<LaDecodeHandler>>;
@@ -59,6 +63,7 @@ private:
     Handlers m_kept;
     Handlers m_replaced;                     ///< kept before the last `Commit`, to be deleted
     LaDecodeHandler* m_companion = nullptr;  ///< in one of the two
+    WorkPool* m_pool = nullptr;
 };
 
 }  // namespace ev

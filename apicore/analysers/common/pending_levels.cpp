@@ -148,7 +148,8 @@ void StretchLevels::Find(std::span<const LineSamples> lines, std::span<const Lin
     // leaves the rest of its stretches to the walk.
     constexpr size_t kEdgesBetweenLooks = 64;
     std::atomic<bool> ended = false;
-    pool.ForEach(
+    // What the decode asks of the pool's threads meanwhile goes first: these levels are found again in the walk.
+    pool.ForEachGivingWay(
         pieces.size(),
         [&](size_t index) {
             const Piece& piece = pieces[index];

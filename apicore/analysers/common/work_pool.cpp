@@ -60,6 +60,11 @@ void WorkPool::ForEachGivingWay(size_t count, const std::function<void(size_t)>&
     Run(count, piece, nullptr, true);
 }
 
+void WorkPool::ForEachGivingWay(size_t count, const std::function<void(size_t)>& piece,
+                                const std::function<void()>& alongside) {
+    Run(count, piece, &alongside, true);
+}
+
 void WorkPool::Run(size_t count, const std::function<void(size_t)>& piece, const std::function<void()>* alongside,
                    bool givesWay) {
     // A single piece is handed to a thread of the pool only when the caller has its own work meanwhile.

@@ -43,6 +43,9 @@ public:
     /// The same for work that can wait, such as writing the files of earlier frames: before it takes each piece, a
     /// thread runs those of the loops of other callers that found too few idle threads.
     void ForEachGivingWay(size_t count, const std::function<void(size_t)>& piece);
+    /// The same while the caller runs `alongside`.
+    void ForEachGivingWay(size_t count, const std::function<void(size_t)>& piece,
+                          const std::function<void()>& alongside);
 
 private:
     struct Loop {

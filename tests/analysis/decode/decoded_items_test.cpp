@@ -45,16 +45,29 @@ TEST(DecodedItems, ALongDecodeIsSummarisedGroupByGroup) {
         i += size;
     }
 
-    DecodedItems items;
-    items.Assign(positions, codes);
-    _PLUGINCFG context{};
-    items.Summarise(kItems, {LabelForSummary, &context, true});
-    ASSERT_EQ(items.Summary().size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        ASSERT_EQ(items.Summary()[i].groupSize, expected[i].groupSize) << i;
-        ASSERT_EQ(items.Summary()[i].idle, expected[i].idle) << i;
+    // On threads of its own, and on threads that its owner lends it, which run the pieces in any order.
+    const DecodeWorkers lent{
+        3, [](size_t count, const std::function<void(size_t)>& piece, const std::function<void()>& alongside) {
+            std::vector<std::thread> threads;
+            for (size_t index = count; index-- > 0;)
+                threads.emplace_back(piece, index);
+            if (alongside)
+                alongside();
+            for (std::thread& thread : threads)
+                thread.join();
+        }};
+    for (const DecodeWorkers* workers : {static_cast<const DecodeWorkers*>(nullptr), &lent}) {
+        DecodedItems items;
+        items.Assign(positions, codes);
+        _PLUGINCFG context{};
+        items.Summarise(kItems, {LabelForSummary, &context, true}, workers);
+        ASSERT_EQ(items.Summary().size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            ASSERT_EQ(items.Summary()[i].groupSize, expected[i].groupSize) << i;
+            ASSERT_EQ(items.Summary()[i].idle, expected[i].idle) << i;
+        }
+        EXPECT_EQ(context.textColour, lastColour);
     }
-    EXPECT_EQ(context.textColour, lastColour);
 }
 
 /// The threads and the codes that a labeller was asked for, in the order of the calls.
@@ -85,7 +98,15 @@ TEST(DecodedItems, APluginThatSaysNothingLabelsInOrderOnTheDecodesThread) {
     DecodedItems items;
     items.Assign(positions, codes);
     _PLUGINCFG context{};
-    items.Summarise(kItems, {RecordLabel, &context});
+    // Even when its owner lends it threads.
+    const DecodeWorkers lent{4,
+                             [](size_t count, const std::function<void(size_t)>& piece, const std::function<void()>&) {
+                                 std::thread([&] {
+                                     for (size_t index = 0; index < count; ++index)
+                                         piece(index);
+                                 }).join();
+                             }};
+    items.Summarise(kItems, {RecordLabel, &context}, &lent);
     EXPECT_EQ(g_calls.threads, std::set{std::this_thread::get_id()});
     EXPECT_EQ(g_calls.codes, codes);
 }

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <future>
+#include <set>
+#include <thread>
 
 #include "analysis/decode/la_decode_handler.h"
 #include "analysis/decode/report_transport.h"
@@ -182,6 +185,60 @@ TEST_F(Handler, StopDecodeWaitsAndDropsTheResult) {
     EXPECT_FALSE(decoded.get());
     EXPECT_FALSE(handler.IsDecodeReady());
     EXPECT_TRUE(Decode(kProbeEcho));
+}
+
+// A decode that is lent threads reads a long report on one of them while its own thread labels the items, and gives
+// the table and the items that it gives on its own. A stop raised meanwhile drops the report with the items.
+TEST_F(Handler, ALongDecodeReadsItsReportOnALentThread) {
+    wave->ResetLists();
+    constexpr uint64_t kEntries = 20'000;
+    for (uint64_t i = 0; i < kEntries; ++i)
+        wave->Append(i * kPs, uint16_t(i % 3));
+    const auto table = [&] {
+        std::vector<QString> cells;
+        const LaDecodeReport& report = *handler.GetDecodeTable();
+        for (int row = 0; row < report.rowCount(); ++row)
+            for (int column = 0; column < report.columnCount(); ++column)
+                cells.push_back(report.index(row, column).data().toString());
+        return cells;
+    };
+    ASSERT_TRUE(Decode(kProbeEcho));
+    const std::vector<QString> alone = table();
+    ASSERT_FALSE(alone.empty());
+    const std::vector<int64_t> positions(handler.GetEVPBoundary(), handler.GetEVPBoundary() + handler.GetEVPSize());
+
+    uint32_t stop = 0;
+    bool stopAfterPiece = false;
+    std::set<std::thread::id> pieceThreads;
+    std::set<std::thread::id> alongsideThreads;
+    handler.SetWorkers(
+        {4, [&](size_t count, const std::function<void(size_t)>& piece, const std::function<void()>& alongside) {
+             std::thread lent([&] {
+                 for (size_t index = 0; index < count; ++index)
+                     piece(index);
+                 pieceThreads.insert(std::this_thread::get_id());
+                 if (stopAfterPiece)
+                     std::atomic_ref(stop).store(1);
+             });
+             lent.join();
+             if (alongside) {
+                 alongsideThreads.insert(std::this_thread::get_id());
+                 alongside();
+             }
+         }});
+    Bind(kProbeEcho);
+    ASSERT_TRUE(handler.StartDecode(&stop, true));
+    EXPECT_EQ(table(), alone);
+    EXPECT_EQ(std::vector(handler.GetEVPBoundary(), handler.GetEVPBoundary() + handler.GetEVPSize()), positions);
+    EXPECT_TRUE(handler.PreCheckDecodeData());
+    EXPECT_FALSE(pieceThreads.contains(std::this_thread::get_id()));
+    EXPECT_EQ(alongsideThreads, std::set{std::this_thread::get_id()});
+
+    stopAfterPiece = true;
+    EXPECT_FALSE(handler.StartDecode(&stop, true));
+    EXPECT_EQ(handler.GetDecodeTable()->rowCount(), 0);
+    EXPECT_FALSE(handler.IsDecodeReady());
+    EXPECT_EQ(handler.GetEVPSize(), 0u);
 }
 
 TEST_F(Handler, DecodesOnSeveralThreadsTakeTurns) {

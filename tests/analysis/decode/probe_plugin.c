@@ -9,7 +9,7 @@
 #include "common/decode/plugin_interface.h"
 #include "platform/export.h"
 
-enum { kCapacity = 256 };
+enum { kCapacity = 1 << 15 };
 
 static const char kReport[] =
     "||000000FFFFFF0000FF00FF00||Clock,Name,Value\r\n"
