@@ -230,7 +230,7 @@ bool BusAnalyser::DecodeBus(const WFM_LIST& waves, const CtrlPanelParam&, const 
 
 void BusAnalyser::MeasureBesideDecode(const std::function<void()>& decode) {
     Digitised& digitised = *m_digitised;
-    // Those that digitised it, unless an earlier decode of the frame took them.
+    // Those that digitised it; they go back to it for its evaluation.
     std::vector<LineSamples> lines = std::move(digitised.lines);
     if (lines.empty()) {
         lines = LinesOf(digitised.frame);
@@ -272,6 +272,7 @@ void BusAnalyser::MeasureBesideDecode(const std::function<void()>& decode) {
     };
     m_pool->ForEach(m_windowLevels.HasWork() ? 2 : 1, aside, walk);
     m_windowLevels.Clear();
+    digitised.lines = std::move(lines);
     m_items = decoded;
     digitised.measured = std::move(measured);
 }
@@ -325,7 +326,9 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
             beside.reset();
         }
     };
-    const std::vector<LineSamples> lines = LinesOf(frame);
+    // Those that digitised the frame, if it was; it has them all.
+    const bool digitisedLines = digitised && !digitised->lines.empty() && SameSamples(digitised->frame, frame);
+    const std::vector<LineSamples> lines = digitisedLines ? std::move(digitised->lines) : LinesOf(frame);
     const bool withoutLines = lines.empty();
     if ((withoutLines && !m_traits.countsFramesWithoutLines) || m_store.acqCount == INT32_MAX) {
         return false;
