@@ -197,24 +197,24 @@ QString JudgeAndDigest(EvProtocolId bus, const std::vector<WAVE_DATA>& frames,
     return single;
 }
 
+/// I2C and SMBus are judged on the same frames.
+std::vector<WAVE_DATA> I2cFrames() {
+    std::vector<WAVE_DATA> frames;
+    for (uint32_t seed = 1; seed <= kAcquisitions; ++seed) {
+        const sim::I2cShape shape{.traffic = RandomI2cTraffic(seed), .pause = 30e-6};
+        frames.push_back(Noisy(BusFrame(shape, {.seconds = 2.5e-3, .sampleRate = 500'000'000}), seed));
+    }
+    return frames;
+}
+
 }  // namespace
 
 TEST(JudgedOutput, OfI2cIsUnchanged) {
-    std::vector<WAVE_DATA> frames;
-    for (uint32_t seed = 1; seed <= kAcquisitions; ++seed) {
-        const sim::I2cShape shape{.traffic = RandomI2cTraffic(seed), .pause = 30e-6};
-        frames.push_back(Noisy(BusFrame(shape, {.seconds = 2.5e-3, .sampleRate = 500'000'000}), seed));
-    }
-    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I2c, frames), "53d1b5167300bd3e");
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I2c, I2cFrames()), "53d1b5167300bd3e");
 }
 
 TEST(JudgedOutput, OfSmbusIsUnchanged) {
-    std::vector<WAVE_DATA> frames;
-    for (uint32_t seed = 1; seed <= kAcquisitions; ++seed) {
-        const sim::I2cShape shape{.traffic = RandomI2cTraffic(seed), .pause = 30e-6};
-        frames.push_back(Noisy(BusFrame(shape, {.seconds = 2.5e-3, .sampleRate = 500'000'000}), seed));
-    }
-    EXPECT_EQ(JudgeAndDigest(EvProtocolId::Smbus, frames), "1f873cd0555cce6a");
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::Smbus, I2cFrames()), "1f873cd0555cce6a");
 }
 
 TEST(JudgedOutput, OfSpiIsUnchanged) {
