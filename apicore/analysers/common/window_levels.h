@@ -69,10 +69,18 @@ public:
                     return nullptr;
                 }
             }
-            return &m_levels->m_lines[line]->levels[edge];
+            const LevelSummary* const levels = m_levels->m_lines[line]->levels.data();
+            // Made on another core, each summary would be a wait when it is read: those that are ready a few edges on
+            // are asked for now.
+            if (edge + kReadAhead < m_ready[line]) {
+                __builtin_prefetch(&levels[edge + kReadAhead]);
+            }
+            return &levels[edge];
         }
 
     private:
+        static constexpr size_t kReadAhead = 8;
+
         const WindowLevels* m_levels;
         std::vector<size_t> m_ready;  ///< by line
     };
