@@ -25,6 +25,9 @@ constexpr int kChangesSearchedForACut = 2'048;
 constexpr size_t kChangesBetweenStopChecks = 4'096;
 /// Changes read between two looks for the cuts that they allow, when they are handed to the walks that follow.
 constexpr size_t kChangesBetweenLooks = 4'096;
+/// Changes that the reading gathers before it hands them on; the looks fall at multiples of it.
+constexpr size_t kChangesARun = 512;
+static_assert(kChangesBetweenLooks % kChangesARun == 0);
 /// Changes that a walk which has caught up with the reading waits for before it goes on: waking it costs the reading
 /// thread a call into the system.
 constexpr size_t kChangesAWake = 32'768;
@@ -499,25 +502,31 @@ bool Changes::Read(_PLUGINCFG& context, Watcher* watcher) {
     // for each entry would cost as much again as the host's answer. A host that is not live always answers with a
     // later entry or none.
     const kit::SampleRange wave = WaveOf(context);
+    // Each input's level, in its own bit, for each value of the byte of the host's record that holds it; an input on a
+    // channel that does not exist is low whatever its byte holds.
     struct Line {
         size_t byte = 0;
-        int shift = 0;
-        uint32_t mask = 0;  ///< 0 for an input on a channel that does not exist, which is low
+        std::array<uint8_t, 256> levels{};
     };
     std::array<Line, kInputCount> lines;
     for (size_t input = 0; input < lines.size(); ++input) {
         const auto channel = uint32_t(context.channelMap[input]);
         if (channel < 8 * kOvSampleBytes) {
-            lines[input] = {channel / 8, int(channel % 8), 1};
+            lines[input].byte = channel / 8;
+            for (uint32_t value = 0; value < lines[input].levels.size(); ++value) {
+                lines[input].levels[value] = uint8_t((value >> channel % 8 & 1) << input);
+            }
         }
     }
+    // The host leaves its callbacks alone while it runs the decode.
+    const OvSampleAccessFn access = context.sampleAccess;
     int64_t next = -1;
     const auto read = [&](int64_t position) {
         std::array<uint8_t, kOvSampleBytes> sample{};
-        next = context.sampleAccess(position, sample.data());
+        next = access(position, sample.data());
         uint32_t levels = 0;
-        for (size_t input = 0; input < lines.size(); ++input) {
-            levels |= (uint32_t(sample[lines[input].byte]) >> lines[input].shift & lines[input].mask) << input;
+        for (const Line& line : lines) {
+            levels |= line.levels[sample[line.byte]];
         }
         return levels;
     };
@@ -526,26 +535,60 @@ bool Changes::Read(_PLUGINCFG& context, Watcher* watcher) {
     // The host's count of entries bounds the changes; a wrong one only costs a few more allocations.
     m_words.reserve(size_t(std::clamp<int64_t>(context.itemCount + 1, 1, int64_t{1} << 26)));
     int64_t position = wave.start;
-    uint32_t levels = context.sampleAccess != nullptr && wave.start <= wave.end ? read(position) : 0;
+    uint32_t levels = access != nullptr && wave.start <= wave.end ? read(position) : 0;
     m_words.push_back(Word(position, levels));
+
+    // The changes are gathered here and handed on in runs that end where the watcher is to look at them: the walk
+    // through the host's entries then keeps its state out of the list, which the host's calls could write to.
+    std::array<uint64_t, kChangesARun> run;
     int64_t nextProgressAt = 0;
     size_t entries = 0;
-    while (next > position && next < wave.end) {
-        const uint32_t before = levels;
+    uint32_t before = levels;
+    // An entry was read since the last change was kept, which changed nothing.
+    bool unkept = false;
+    bool reading = next > position && next < wave.end;
+    while (reading) {
+        uint64_t* out = run.data();
+        uint64_t* const full = out + (run.size() - m_words.size() % run.size());
         do {
-            if (next > wave.end || (++entries % kChangesBetweenStopChecks == 0 && kit::StopRequested(context))) {
+            if (next > wave.end || (++entries % kChangesBetweenStopChecks == 0 && kit::StopRequested(context)))
+                [[unlikely]] {
+                // The last entry read is a step even if it changes nothing; a reading asked to stop goes on to its next
+                // look at the flag.
+                if (unkept) {
+                    *out++ = Word(position, levels);
+                    before = levels;
+                    unkept = false;
+                    if (next > position && next < wave.end) {
+                        continue;
+                    }
+                }
+                reading = false;
                 break;
             }
             position = next;
             levels = read(position);
-        } while (levels == before && next > position);
-        if (position == Position(Count() - 1)) {
+            if (levels == before && next > position) {
+                unkept = true;
+                continue;
+            }
+            *out++ = Word(position, levels);
+            before = levels;
+            unkept = false;
+            if (next <= position || next >= wave.end) {
+                reading = false;
+                break;
+            }
+        } while (out != full);
+
+        const auto gathered = size_t(out - run.data());
+        if (gathered == 0) {
             break;
         }
-        if (watcher != nullptr && m_words.size() == m_words.capacity()) {
+        if (watcher != nullptr && m_words.size() + gathered > m_words.capacity()) {
             watcher->Moving();
         }
-        m_words.push_back(Word(position, levels));
+        m_words.insert(m_words.end(), run.data(), out);
         if (watcher != nullptr && m_words.size() % kChangesBetweenLooks == 0) {
             watcher->Read(*this);
         }

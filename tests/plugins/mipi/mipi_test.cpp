@@ -261,6 +261,57 @@ TEST(MipiStretches, GiveTheItemsOfOneWalkWhereverTheWaveIsCut) {
     }
 }
 
+TEST(MipiStretches, ReadTheStepsOfAReaderOfLinesOnAnyChannel) {
+    // Random words of all sixteen channels, so that many entries change neither line, and an entry can lie in the same
+    // sample as the next one.
+    constexpr int64_t kPsPerSample = 2000;
+    std::mt19937 random(3);
+    WFM_LIST wave;
+    int64_t sample = 0;
+    for (int entry = 0; entry < 20'000; ++entry) {
+        wave.Append(static_cast<uint64_t>(sample * kPsPerSample + static_cast<int64_t>(random() % 3)),
+                    static_cast<uint16_t>(random()));
+        sample += static_cast<int64_t>(random() % 4);
+    }
+    wave.Close(sample + 1, kPsPerSample);
+    ReportTransport transport(ScratchPath());
+    const int64_t lastSample = static_cast<int64_t>(wave.LastTime()) / kPsPerSample;
+    // Lines in both bytes of the host's record, in one byte, and on a channel that does not exist; the whole wave, and
+    // a range that ends within it.
+    std::vector<std::tuple<int, int, int64_t>> cases = {{9, 2, lastSample}, {4, 5, lastSample}, {12, 200, lastSample}};
+    for (int64_t end = 1; end < lastSample; end += lastSample / 16 + 1) {
+        cases.emplace_back(0, 1, end);
+    }
+    for (const auto& [sclk, sdata, end] : cases) {
+        SCOPED_TRACE(testing::Message() << "SCLK on " << sclk << ", SDATA on " << sdata << ", up to " << end);
+        _PLUGINCFG context{};
+        context.sampleAccess = RunningDecode::SampleAccess;
+        context.channelCount = 2;
+        context.channelMap[mipi::kSclk] = sclk;
+        context.channelMap[mipi::kSdata] = sdata;
+        context.itemCount = static_cast<int64_t>(wave.Count());
+        context.lastSample = end;
+        context.positions[0] = lastSample;
+        const RunningDecode turn(wave, kPsPerSample, transport);
+        std::vector<std::pair<int64_t, uint32_t>> stepped;
+        kit::ChangeReader reader(context, mipi::kInputCount);
+        do {
+            stepped.emplace_back(reader.Position(), reader.Levels());
+        } while (reader.Next());
+        // The reading also holds where the reader stands at the end, which may be an entry that changes nothing.
+        if (reader.Position() != stepped.back().first) {
+            stepped.emplace_back(reader.Position(), reader.Levels());
+        }
+        mipi::Changes changes;
+        ASSERT_TRUE(changes.Read(context));
+        std::vector<std::pair<int64_t, uint32_t>> read;
+        for (size_t change = 0; change < changes.Count(); ++change) {
+            read.emplace_back(changes.Position(change), changes.Levels(change));
+        }
+        EXPECT_EQ(read, stepped);
+    }
+}
+
 TEST(MipiStretches, RefuseACutWithinASequenceAndWalkOnFromItsStart) {
     // Register Writes of 0x3C to slave 5, the last of which has its clock held low after the command for longer than
     // any idle span.
