@@ -291,7 +291,7 @@ void BusAnalyser::DecodeBeside(const std::function<void()>& decode) {
     const std::span<const EVTestItem> definitions = measured.definitions;
     const bool split = Shards(definitions, m_digitised->edges).size() > 1;
     const std::span<const int32_t> everyLine = split ? std::span<const int32_t>() : measured.levelsMv;
-    if (!m_traits.levelsOfWholeStretches && !m_traits.levelsOfEndedPhases && !m_traits.levelsBeforeRamps) {
+    if (!m_traits.levelsOfWholeStretches && !m_traits.levelsOfEndedPhases) {
         FindSharedCrossings(lines, m_digitised->edges, definitions, m_trackerRoom.beforeEdges, everyLine, &decode);
     } else {
         // The lines that level definitions end on.
@@ -307,9 +307,8 @@ void BusAnalyser::DecodeBeside(const std::function<void()>& decode) {
         // The crossings first, which the walk needs, and then as many levels as the pool's threads find while the
         // decode lasts.
         const std::function<void()> levels = [&] {
-            const bool ofBand = m_traits.levelsOfEndedPhases || m_traits.levelsBeforeRamps;
             m_stretchLevels.Find(lines, m_digitised->edges, wanted, *m_pool, decode,
-                                 ofBand ? std::optional(Levels().engine) : std::nullopt, m_traits.levelsBeforeRamps);
+                                 m_traits.levelsOfEndedPhases ? std::optional(Levels().engine) : std::nullopt);
         };
         FindSharedCrossings(lines, m_digitised->edges, definitions, m_trackerRoom.beforeEdges, everyLine, &levels);
     }
@@ -505,10 +504,8 @@ std::span<FrameRecords> BusAnalyser::Measure(std::span<const LineSamples> lines,
 
     // Found beside the decode, with the crossings before the edges.
     const StretchLevels* const stretchLevels =
-        crossingsBeforeEdges &&
-                (m_traits.levelsOfWholeStretches || m_traits.levelsOfEndedPhases || m_traits.levelsBeforeRamps)
-            ? &m_stretchLevels
-            : nullptr;
+        crossingsBeforeEdges && (m_traits.levelsOfWholeStretches || m_traits.levelsOfEndedPhases) ? &m_stretchLevels
+                                                                                                  : nullptr;
     if (const std::vector<EdgeTracker::Leg> legs = Legs(edges, lines.front().Count()); !legs.empty()) {
         FoundEdges withBefore = found;
         if (crossingsBeforeEdges) {
@@ -530,9 +527,8 @@ std::span<FrameRecords> BusAnalyser::Measure(std::span<const LineSamples> lines,
         m_levelRoom[0].Reset(records);
         // An engine may hold on to its input.
         const WindowLevels* const windows = m_windowLevels.HasWork() ? &m_windowLevels : nullptr;
-        const EngineInput input{definitions,    m_channels, m_items,
-                                tracker,        records,    m_levelRoom[0],
-                                companionWords, windows,    m_traits.levelsBeforeRamps ? stretchLevels : nullptr};
+        const EngineInput input{definitions, m_channels,     m_items,        tracker,
+                                records,     m_levelRoom[0], companionWords, windows};
         const std::unique_ptr<BusEngine> engine = MakeEngine(input);
         if (const size_t pieces = engine->PiecesBeside(); pieces > 0) {
             m_pool->ForEach(

@@ -49,10 +49,6 @@ struct BusTraits {
     /// below its low level after a rise, at or above its high level after a fall. Those phases are then summarised
     /// while the frame is decoded, as the stretches above are.
     bool levelsOfEndedPhases = false;
-    /// Every level record is of the stretch that an edge of its end line ends, without the ramp into that edge at the
-    /// engine's band (`EdgeTracker::MeasureLevelBefore`): those stretches are then summarised while the frame is
-    /// decoded, for the engine to take (`EngineInput::stretchLevels`).
-    bool levelsBeforeRamps = false;
     /// Every level record is of a window of the stretch that an edge of its end line ends (`LevelWindow`): those
     /// windows are then summarised on a thread of the pool while the frame is walked beside the decode.
     std::optional<LevelWindow> levelWindow = std::nullopt;
@@ -85,9 +81,6 @@ struct EngineInput {
     std::span<uint32_t> companionWords = {};
     /// Of the bus's `levelWindow`, those that are made beside the walk; none when they are not.
     const WindowLevels* windowLevels = nullptr;
-    /// Of the bus's `levelsBeforeRamps`, those found beside the decode of the edges that the tracker walks; none when
-    /// they were not.
-    const StretchLevels* stretchLevels = nullptr;
 };
 
 /// All that the analysers of the serial buses have in common. README.md says what a bus adds.

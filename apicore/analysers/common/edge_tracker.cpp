@@ -488,9 +488,18 @@ bool EdgeTracker::MeasureLevel(const EVTestItem& definition, EVAcqRecord& record
 bool EdgeTracker::MeasureLevelBefore(const EVTestItem& definition, int32_t lowMv, int32_t highMv,
                                      EVAcqRecord& record) const {
     const int channel = definition.end.channel;
+    const LineSamples& samples = Samples(channel);
+    Stretch stretch = EndedStretch(channel);
     // A rise has ended a low stretch, a fall a high one.
-    const Edge ended = Find(channel).high ? Edge::Rising : Edge::Falling;
-    return MeasureLevelOf(definition, Samples(channel).BeforeRamp(EndedStretch(channel), ended, lowMv, highMv), record);
+    const bool rose = Find(channel).high;
+    const auto onRamp = [&](int64_t sample) {
+        const auto millivolts = static_cast<int32_t>(samples.MillivoltsAt(sample));
+        return rose ? millivolts > lowMv : millivolts < highMv;
+    };
+    while (stretch.end > stretch.first && onRamp(stretch.end - 1)) {
+        --stretch.end;
+    }
+    return MeasureLevelOf(definition, stretch, record);
 }
 
 bool EdgeTracker::MeasureLevelOf(const EVTestItem& definition, Stretch stretch, EVAcqRecord& record) const {

@@ -960,18 +960,6 @@ LevelSummary LineSamples::SummariseNearMean(Stretch stretch) const {
     return NearMeanOf(CountCodes(stretch, &range));
 }
 
-Stretch LineSamples::BeforeRamp(Stretch stretch, Edge ending, int32_t lowMv, int32_t highMv) const {
-    const bool rising = ending == Edge::Rising;
-    const auto onRamp = [&](int64_t sample) {
-        const auto millivolts = static_cast<int32_t>(MillivoltsAt(sample));
-        return rising ? millivolts > lowMv : millivolts < highMv;
-    };
-    while (stretch.end > stretch.first && onRamp(stretch.end - 1)) {
-        --stretch.end;
-    }
-    return stretch;
-}
-
 LevelSummary LineSamples::NearMeanOf(const CodeSpread& spread) const {
     if (spread.counts.size() == 1 && spread.counts[0] > 0) {
         // Of one code: the mean is that code's whole millivolts, exactly so while their sum stays exact in a double,

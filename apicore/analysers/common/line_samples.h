@@ -127,9 +127,6 @@ public:
     LevelSummary SettledLevel(Stretch stretch, double floorMv = -kUnboundedMv, double ceilingMv = kUnboundedMv) const;
     /// Of the samples within one standard deviation of the stretch's mean, bounds included.
     LevelSummary SummariseNearMean(Stretch stretch) const;
-    /// The stretch without the ramp into the edge that ends it: the samples at its end that are already past `lowMv`
-    /// before a rise, or below `highMv` before a fall, each cut to whole millivolts.
-    Stretch BeforeRamp(Stretch stretch, Edge ending, int32_t lowMv, int32_t highMv) const;
     /// The first sample that holds the extreme of a stretch, which is not empty.
     int64_t FindPeak(Stretch stretch, Extreme extreme) const;
 

@@ -115,9 +115,6 @@ uint32_t PendingLevels::KindOf(const EVTestItem& definition, bool nearMean, doub
 }
 
 bool StretchLevels::TakenAs(Edge ended, bool nearMean, double floorMv, double ceilingMv) const {
-    if (beforeRamps) {
-        return false;
-    }
     if (!phases) {
         return nearMean;
     }
@@ -128,35 +125,23 @@ bool StretchLevels::TakenAs(Edge ended, bool nearMean, double floorMv, double ce
 
 void StretchLevels::Find(std::span<const LineSamples> lines, std::span<const LineEdges> edges,
                          std::span<const uint8_t> wanted, WorkPool& pool, const std::function<void()>& alongside,
-                         std::optional<Hysteresis> endedPhases, bool withoutRamps) {
+                         std::optional<Hysteresis> endedPhases) {
     byLine.resize(lines.size());
     phases = endedPhases;
-    beforeRamps = withoutRamps && phases.has_value();
     struct Piece {
         size_t line;
         size_t first;
         size_t end;
     };
-    // Short pieces, so that a thread that takes one as the caller ends holds nobody up for long; those of a short frame
-    // shorter still, so that every thread of the pool has some while the decode lasts.
-    constexpr size_t kMostEdgesAPiece = 2'048;
-    constexpr size_t kLeastEdgesAPiece = 256;
-    const auto countOf = [&](size_t line) {
-        return line < wanted.size() && wanted[line] != 0 ? edges[line].samples.size() : 0;
-    };
-    size_t edgeCount = 0;
-    for (size_t line = 0; line < lines.size(); ++line) {
-        edgeCount += countOf(line);
-    }
-    const size_t edgesAPiece =
-        std::clamp(edgeCount / (2 * static_cast<size_t>(pool.Width())), kLeastEdgesAPiece, kMostEdgesAPiece);
+    // Short pieces, so that a thread that takes one as the caller ends holds nobody up for long.
+    constexpr size_t kEdgesAPiece = 2'048;
     std::vector<Piece> pieces;
     for (size_t line = 0; line < lines.size(); ++line) {
-        const size_t count = countOf(line);
+        const size_t count = line < wanted.size() && wanted[line] != 0 ? edges[line].samples.size() : 0;
         byLine[line].resize(count);
         // The first edge ends no whole stretch.
-        for (size_t first = 1; first < count; first += edgesAPiece) {
-            pieces.push_back({line, first, std::min(first + edgesAPiece, count)});
+        for (size_t first = 1; first < count; first += kEdgesAPiece) {
+            pieces.push_back({line, first, std::min(first + kEdgesAPiece, count)});
         }
     }
     // Once the decode has ended, the caller waits for the pieces under way: each looks this often whether it has, and
@@ -181,12 +166,7 @@ void StretchLevels::Find(std::span<const LineSamples> lines, std::span<const Lin
                     return;
                 }
                 const Stretch stretch{samples[edge - 1], samples[edge]};
-                if (beforeRamps) {
-                    const Stretch level =
-                        own.BeforeRamp(stretch, line.DirectionOf(edge), static_cast<int32_t>(phases->lowMv),
-                                       static_cast<int32_t>(phases->highMv));
-                    levels[edge] = level.Length() > 0 ? own.SummariseNearMean(level) : LevelSummary();
-                } else if (!phases) {
+                if (!phases) {
                     levels[edge] = own.SummariseNearMean(stretch);
                 } else if (line.DirectionOf(edge) == Edge::Rising) {
                     levels[edge] = own.SettledLevel(stretch, -LineSamples::kUnboundedMv, phases->lowMv);

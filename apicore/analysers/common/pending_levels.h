@@ -14,9 +14,7 @@ namespace ev {
 /// otherwise wait: the level records of a bus whose levels are all of such stretches are then settled from them, and
 /// the walk's threads need not read those samples again. A stretch is summarised near its mean
 /// (`MeasureLevelNearMean`), or, given the `phases` of a band, as the phase that its edge ends: a rise ends a low one,
-/// settled at or below the band's low level, a fall a high one, at or above its high level. Or else, for an engine that
-/// takes them itself, near its mean without the ramp into its edge at the band's low and high levels
-/// (`EdgeTracker::MeasureLevelBefore`).
+/// settled at or below the band's low level, a fall a high one, at or above its high level.
 struct StretchLevels {
     /// By line: of the stretch that each edge ends, from the line's second edge on, or a count of -1 where it was not
     /// summarised; empty for a line whose stretches are not summarised. The room stays from frame to frame.
@@ -24,14 +22,12 @@ struct StretchLevels {
     static constexpr int64_t kNotFound = -1;
     /// Of the last `Find`; none for summaries near the mean.
     std::optional<Hysteresis> phases;
-    /// Of the last `Find`: the stretches were summarised without their ramps, at the levels of `phases`.
-    bool beforeRamps = false;
 
     /// Those of the lines whose `wanted` is set, in pieces on the pool's threads, for as long as the caller runs
     /// `alongside`: the pieces not begun by then are left to be summarised from the samples.
     void Find(std::span<const LineSamples> lines, std::span<const LineEdges> edges, std::span<const uint8_t> wanted,
               WorkPool& pool, const std::function<void()>& alongside,
-              std::optional<Hysteresis> endedPhases = std::nullopt, bool withoutRamps = false);
+              std::optional<Hysteresis> endedPhases = std::nullopt);
     /// Whether the summary of a stretch that an edge of this direction ends is the one that a level record of that
     /// kind takes.
     bool TakenAs(Edge ended, bool nearMean, double floorMv, double ceilingMv) const;

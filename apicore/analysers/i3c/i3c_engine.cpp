@@ -81,11 +81,6 @@ I3cEngine::I3cEngine(const EngineInput& input, const I3cEngineOptions& options)
     // Those of the definitions.
     const std::span<const int32_t> levels = m_tracker.LevelsMv();
     m_hasThresholds = std::ranges::count(levels, options.lowMv) > 0 && std::ranges::count(levels, options.highMv) > 0;
-    if (const StretchLevels* found = input.stretchLevels; found != nullptr && found->beforeRamps &&
-                                                          found->phases->lowMv == options.lowMv &&
-                                                          found->phases->highMv == options.highMv) {
-        m_foundLevels = found;
-    }
     for (const CrossingPoint& point : m_index->points) {
         m_latest.push_back(&m_tracker.LatestCrossing(point));
         m_previous.push_back(&m_tracker.PreviousCrossing(point));
@@ -612,32 +607,9 @@ uint32_t I3cEngine::SegmentOf(double sample) const {
 
 void I3cEngine::MeasureLevel(const EVTestItem& definition) {
     NewRecord record(m_input.records, definition);
-    const std::optional<size_t> line =
-        m_foundLevels != nullptr ? m_tracker.LineOf(definition.end.channel) : std::nullopt;
-    if (const LevelSummary* found = line ? FoundLevelOfLine(*line) : nullptr) {
-        // As the tracker measures it: a stretch whose samples all lie on the ramp has no level.
-        if (found->count > 0 && m_tracker.MeasureInterval(definition, *record)) {
-            SetLevels(*record, *found);
-            Keep(record, record->minValue, record->maxValue);
-        }
-        return;
-    }
     if (m_tracker.MeasureLevelBefore(definition, m_options.lowMv, m_options.highMv, *record)) {
         Keep(record, record->minValue, record->maxValue);
     }
-}
-
-const LevelSummary* I3cEngine::FoundLevelOfLine(size_t line) const {
-    if (line >= m_foundLevels->byLine.size()) {
-        return nullptr;
-    }
-    // The stretch between the line's edges before and at the latest one; the first edge ends no whole stretch.
-    const std::vector<LevelSummary>& levels = m_foundLevels->byLine[line];
-    const size_t taken = m_tracker.EdgesTakenOfLine(line);
-    if (taken < 2 || taken > levels.size() || levels[taken - 1].count == StretchLevels::kNotFound) {
-        return nullptr;
-    }
-    return &levels[taken - 1];
 }
 
 void I3cEngine::Keep(NewRecord& record, double lowest, double highest) const {

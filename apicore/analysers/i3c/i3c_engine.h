@@ -133,9 +133,6 @@ private:
     void MeasureFrequency(const EVTestItem& definition);
     void MeasureTiming(const Indexed& definition);
     void MeasureLevel(const EVTestItem& definition);
-    /// The summary found beside the decode of the stretch that the line's latest edge ended, without its ramp; none
-    /// where it was not found.
-    const LevelSummary* FoundLevelOfLine(size_t line) const;
     /// The rules of rows that apply only in parts of the bus's traffic.
     bool OwnRuleHolds(int timingRow, const EVAcqRecord& record) const;
     bool HotJoinFollows() const;
@@ -185,8 +182,6 @@ private:
         return line != kNoLine ? m_tracker.EdgeOfLine(line) : std::nullopt;
     }
     bool m_hasThresholds = false;
-    /// Of the input, when they were summarised at the engine's thresholds.
-    const StretchLevels* m_foundLevels = nullptr;
 
     I3cBusState m_current;
     /// An edge at the sample at which an item begins still belongs to the one before it.

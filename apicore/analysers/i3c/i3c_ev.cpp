@@ -35,8 +35,7 @@ const BusTraits& Traits() {
                         [](ItemRef item) {
                             return item == ItemRef{EvGroup::Timing, I3cTiming::Spike};
                         }},
-        .countsFramesWithoutLines = true,
-        .levelsBeforeRamps = true};
+        .countsFramesWithoutLines = true};
     return kTraits;
 }
 

@@ -413,21 +413,6 @@ ev::Hysteresis BandOf(const ev::LineSamples& line) {
     return {lowMv + (highMv - lowMv) * 0.3, lowMv + (highMv - lowMv) * 0.5, lowMv + (highMv - lowMv) * 0.7};
 }
 
-/// The summaries of the first line's stretches that the threads found are those expected; they summarise only what
-/// they reach before the caller is done, which may be nothing where they get no processor meanwhile.
-void ExpectFoundAsExpected(const ev::StretchLevels& found, std::span<const ev::LevelSummary> expected) {
-    ASSERT_EQ(found.byLine[0].size(), expected.size());
-    for (size_t edge = 1; edge < expected.size(); ++edge) {
-        const ev::LevelSummary& each = found.byLine[0][edge];
-        if (each.count != ev::StretchLevels::kNotFound) {
-            ASSERT_EQ(std::tuple(each.count, each.sumMv, each.sumSquaresMv, each.lowestMv, each.highestMv),
-                      std::tuple(expected[edge].count, expected[edge].sumMv, expected[edge].sumSquaresMv,
-                                 expected[edge].lowestMv, expected[edge].highestMv))
-                << edge;
-        }
-    }
-}
-
 /// One engine's levels of `records`, summarised as it keeps them, from `found` where it holds them, or else after its
 /// walk.
 std::vector<ev::PendingLevels> PendingFor(ev::FrameRecords& records, bool atOnce,
@@ -544,7 +529,18 @@ TEST(PendingLevels, PhasesSummarisedBeforeTheWalkAreTakenOnlyByLevelsWithTheirBo
             }
         },
         band);
-    ExpectFoundAsExpected(found, expected);
+    // The threads summarise only what they reach before the caller is done, which may be nothing where they get no
+    // processor meanwhile: what they did summarise is checked.
+    ASSERT_EQ(found.byLine[0].size(), at.size());
+    for (size_t edge = 1; edge < at.size(); ++edge) {
+        const ev::LevelSummary& each = found.byLine[0][edge];
+        if (each.count != ev::StretchLevels::kNotFound) {
+            ASSERT_EQ(std::tuple(each.count, each.sumMv, each.sumSquaresMv, each.lowestMv, each.highestMv),
+                      std::tuple(expected[edge].count, expected[edge].sumMv, expected[edge].sumSquaresMv,
+                                 expected[edge].lowestMv, expected[edge].highestMv))
+                << edge;
+        }
+    }
 
     // Each summary is marked with its edge, so that a record tells where its levels came from.
     for (size_t edge = 1; edge < at.size(); ++edge) {
@@ -589,90 +585,6 @@ TEST(PendingLevels, PhasesSummarisedBeforeTheWalkAreTakenOnlyByLevelsWithTheirBo
         for (size_t each = 0; each < asked.size(); ++each) {
             EXPECT_EQ(kept[each].typValue, meansUv[each]) << atOnce << " " << each;
         }
-    }
-}
-
-// Without their ramps, the stretches are summarised near their means as an engine that measures a level before its
-// edge would: up to the last sample not yet past the band's level on the side that the edge leaves. No level record
-// that is settled with them takes them.
-TEST(PendingLevels, StretchesSummarisedWithoutTheirRampsAreTakenByNoSettledLevel) {
-    std::vector<int> codes;
-    std::mt19937 noise(11);
-    for (int half = 0; half < 300; ++half) {
-        const int from = half % 2 == 0 ? 210 : 30;
-        const int to = half % 2 == 0 ? 30 : 210;
-        // A ramp of a few samples from one level to the other, then the level itself.
-        const int ramp = 2 + half % 5;
-        for (int step = 1; step <= ramp; ++step) {
-            codes.push_back(from + (to - from) * step / (ramp + 1));
-        }
-        for (int sample = 0; sample < 8 + half % 11; ++sample) {
-            codes.push_back(to + static_cast<int>(noise() % 9));
-        }
-    }
-    const WAVE_DATA frame = FrameBuilder(std::ssize(codes), 100'000'000).Codes(0, codes).Build();
-    const std::vector<ev::LineSamples> lines = {ev::LineSamples(frame, 0)};
-    // The first two samples hold codes 150 and 90.
-    const double mvPerCode = (lines[0].MillivoltsAt(0) - lines[0].MillivoltsAt(1)) / 60;
-    const auto millivoltsOf = [&](int code) { return lines[0].MillivoltsAt(1) + (code - 90) * mvPerCode; };
-    const ev::Hysteresis band{std::trunc(millivoltsOf(84)), std::trunc(millivoltsOf(120)),
-                              std::trunc(millivoltsOf(156))};
-    const std::vector<ev::LineEdges> edges = {lines[0].FindEdges(band)};
-    const std::vector<int64_t>& at = edges[0].samples;
-    ASSERT_GT(at.size(), 250U);
-
-    ev::WorkPool pool(3);
-    ev::StretchLevels found;
-    std::vector<ev::LevelSummary> expected(at.size());
-    size_t trimmed = 0;
-    found.Find(
-        lines, edges, std::vector<uint8_t>{1}, pool,
-        [&] {
-            const ev::LineSamples own = lines[0];
-            for (size_t edge = 1; edge < at.size(); ++edge) {
-                const bool rises = edges[0].DirectionOf(edge) == ev::Edge::Rising;
-                ev::Stretch level{at[edge - 1], at[edge]};
-                for (; level.end > level.first; --level.end) {
-                    const auto millivolts = static_cast<int32_t>(own.MillivoltsAt(level.end - 1));
-                    if (rises ? millivolts <= band.lowMv : millivolts >= band.highMv) {
-                        break;
-                    }
-                }
-                trimmed += level.end < at[edge] ? 1 : 0;
-                expected[edge] = own.SummariseNearMean(level);
-            }
-        },
-        band, true);
-    EXPECT_GT(trimmed, at.size() / 2);
-    ExpectFoundAsExpected(found, expected);
-
-    // Marked with their edges, they would show where a record's levels came from.
-    for (size_t edge = 1; edge < at.size(); ++edge) {
-        found.byLine[0][edge] = {.count = 1, .sumMv = -static_cast<int64_t>(edge), .lowestMv = 0, .highestMv = 0};
-    }
-    const ev::EVTestItem level{.ref = {EvGroup::Voltage, 0}, .end = {.channel = 0}};
-    ev::FrameRecords records;
-    std::vector<ev::PendingLevels> pending = PendingFor(records, false, lines, edges, found);
-    const std::pair<double, double> bounds[] = {{-ev::LineSamples::kUnboundedMv, band.lowMv},
-                                                {band.highMv, ev::LineSamples::kUnboundedMv}};
-    std::vector<double> meansUv;
-    for (size_t edge = 1; edge < at.size(); ++edge) {
-        ev::NewRecord record(records, level);
-        const ev::Stretch stretch{at[edge - 1], at[edge]};
-        if (edge % 2 == 0) {
-            pending[0].KeepNearMean(record, level, static_cast<int>(edge), stretch);
-            meansUv.push_back(lines[0].SummariseNearMean(stretch).MeanMv() * 1000);
-        } else {
-            const auto [floorMv, ceilingMv] = bounds[edges[0].DirectionOf(edge) == ev::Edge::Rising ? 0 : 1];
-            pending[0].Keep(record, level, static_cast<int>(edge), stretch, floorMv, ceilingMv);
-            meansUv.push_back(lines[0].SettledLevel(stretch, floorMv, ceilingMv).MeanMv() * 1000);
-        }
-    }
-    ev::PendingLevels::Settle(pending, lines, pool, edges, &found);
-    const ev::Records& kept = records[level.ref];
-    ASSERT_EQ(kept.size(), meansUv.size());
-    for (size_t each = 0; each < kept.size(); ++each) {
-        EXPECT_EQ(kept[each].typValue, meansUv[each]) << each;
     }
 }
 
