@@ -11,6 +11,15 @@ namespace {
 constexpr double kPsPerSecond = 1e12;
 constexpr double kPerMille = 1000;
 
+/// A line's digit of three in a code of `EdgeTracker::CompletedEdges`, by the line's place among the tracker's lines:
+/// none, or one more than the `Edge` that it completes.
+uint32_t DigitOf(uint32_t code, size_t place) {
+    for (; place > 0; --place) {
+        code /= 3;
+    }
+    return code % 3;
+}
+
 }  // namespace
 
 SpiEngine::SpiEngine(const EngineInput& input, const Lines& lines)
@@ -22,7 +31,8 @@ SpiEngine::SpiEngine(const EngineInput& input, const Lines& lines)
       m_inFrame(!lines.cs),
       m_frame(lines.cs ? -1 : 0),
       m_endingAt(input.channels.size()),
-      m_windowLevels(input.windowLevels) {
+      m_windowLevels(input.windowLevels),
+      m_acquisition(input.records.Acquisition()) {
     for (size_t line = 0; line < std::min(input.channels.size(), kMostLines); ++line) {
         m_trackerLines[line] = m_tracker.LineOf(input.channels[line]);
     }
@@ -75,16 +85,12 @@ void SpiEngine::MakeCodeEndings(uint32_t code, CodeEndings& ended) {
         if (!m_trackerLines[line]) {
             continue;
         }
-        // A digit of three a line of the tracker: none, or one more than the `Edge` that it completes.
-        uint32_t digits = code;
-        for (size_t place = 0; place < *m_trackerLines[line]; ++place) {
-            digits /= 3;
-        }
-        if (digits % 3 != 0) {
-            edges[line] = digits % 3 == EdgeTracker::CompletedDigit(Edge::Rising) ? Edge::Rising : Edge::Falling;
+        if (const uint32_t digit = DigitOf(code, *m_trackerLines[line]); digit != 0) {
+            edges[line] = digit == EdgeTracker::CompletedDigit(Edge::Rising) ? Edge::Rising : Edge::Falling;
             ended.channels[ended.channelCount++] = m_input.channels[line];
         }
     }
+    ended.movesChipSelect = m_csLine && DigitOf(code, *m_csLine) != 0;
     for (size_t mask = 0; mask < 2; ++mask) {
         ended.first[mask] = static_cast<uint32_t>(m_codeEndings.size());
         for (size_t line = 0; line < lineCount; ++line) {
@@ -111,12 +117,14 @@ std::optional<SpiEngine::Kind> SpiEngine::KindOf(const EVTestItem& definition) {
 }
 
 void SpiEngine::OnEdges() {
-    FollowFrames();
     if (!m_byCode.empty()) {
         const uint32_t code = m_tracker.CompletedEdges();
         CodeEndings& ended = m_byCode[code];
         if (!ended.made) {
             MakeCodeEndings(code, ended);
+        }
+        if (ended.movesChipSelect) {
+            FollowFrames();
         }
         for (size_t each = 0; each < ended.channelCount; ++each) {
             ++m_edgesInFrame[static_cast<size_t>(ended.channels[each])];
@@ -129,6 +137,7 @@ void SpiEngine::OnEdges() {
         }
         return;
     }
+    FollowFrames();
     std::array<std::optional<Edge>, kMostLines> edges;
     const size_t lineCount = std::min(m_input.channels.size(), kMostLines);
     for (size_t line = 0; line < lineCount; ++line) {
@@ -191,7 +200,7 @@ void SpiEngine::MeasureFrequency(const Ending& ending) {
     if (!periodStart || !periodEnd) {
         return;
     }
-    NewRecord record(*ending.list, ending.blank, m_input.records.Acquisition(), *ending.definition);
+    NewRecord record(*ending.list, ending.blank, m_acquisition, *ending.definition);
     m_tracker.MeasureSpan(*periodStart, *periodEnd, *record);
     // Two falls within a picosecond make no period.
     if (record->value <= 0) {
@@ -212,7 +221,7 @@ void SpiEngine::MeasureDuty(const Ending& ending) {
         return;
     }
     const double psPerSample = static_cast<double>(m_input.items.psPerSample);
-    NewRecord record(*ending.list, ending.blank, m_input.records.Acquisition(), definition);
+    NewRecord record(*ending.list, ending.blank, m_acquisition, definition);
     record->anchor = *periodStart * psPerSample;
     record->value = (*fall - *periodStart) / (*periodEnd - *periodStart) * kPerMille;
     record->startChannel = rise.channel;
@@ -232,7 +241,7 @@ void SpiEngine::MeasureSameLine(const Ending& ending) {
     if ((isDeselect && m_frame < 1) || !start || !end || (!isDeselect && (!InFrame(start) || !InFrame(end)))) {
         return;
     }
-    NewRecord record(*ending.list, ending.blank, m_input.records.Acquisition(), definition);
+    NewRecord record(*ending.list, ending.blank, m_acquisition, definition);
     m_tracker.MeasureSpan(*start, *end, *record);
     Keep(record, ending, std::max(0, m_frame), record->value, record->value);
 }
@@ -257,7 +266,7 @@ void SpiEngine::MeasureTwoLines(const Ending& ending) {
     if (!InFrame(end) || (!isCsSetup && !InFrame(start))) {
         return;
     }
-    NewRecord record(*ending.list, ending.blank, m_input.records.Acquisition(), definition);
+    NewRecord record(*ending.list, ending.blank, m_acquisition, definition);
     m_tracker.MeasureSpan(*start, *end, *record);
     Keep(record, ending, m_frame, record->value, record->value);
 }
@@ -284,7 +293,7 @@ void SpiEngine::MeasureLevel(const Ending& ending) {
     if (!end) {
         return;
     }
-    NewRecord record(*ending.list, ending.blank, m_input.records.Acquisition(), definition);
+    NewRecord record(*ending.list, ending.blank, m_acquisition, definition);
     m_tracker.MeasureSpan(*start, *end, *record);
     SetLevels(*record, levels);
     Keep(record, ending, m_frame, record->minValue, record->maxValue);

@@ -106,6 +106,8 @@ private:
     /// `conditionMask`. A frame shows few of the codes, so each is made when it is first seen.
     struct CodeEndings {
         bool made = false;
+        /// The chip select has an edge: only then may a frame begin or end.
+        bool movesChipSelect = false;
         uint8_t channelCount = 0;
         std::array<int, kMostLines> channels{};
         std::array<uint32_t, 2> first{};
@@ -117,6 +119,8 @@ private:
     std::vector<CodeEndings> m_byCode;
     std::vector<const Ending*> m_codeEndings;
     WindowLevels::Reader m_windowLevels;
+    /// Of `m_input.records`, which each record takes.
+    const int64_t m_acquisition;
 };
 
 }  // namespace ev
