@@ -138,6 +138,15 @@ bool RecordFiles::Wait(int acquisition) {
     return outcome == m_outcomes.end() || outcome->second.whole;
 }
 
+std::optional<bool> RecordFiles::Written(int acquisition) {
+    const std::lock_guard lock(m_mutex);
+    const auto outcome = m_outcomes.find(acquisition);
+    if (outcome == m_outcomes.end()) {
+        return true;
+    }
+    return outcome->second.pending == 0 ? std::optional(outcome->second.whole) : std::nullopt;
+}
+
 void RecordFiles::WaitAll() {
     std::unique_lock lock(m_mutex);
     Await(lock, m_written, [this] { return m_queue.empty(); });

@@ -41,6 +41,8 @@ public:
     /// Waits for the writes of the acquisition's file: whether the last of them wrote it whole. True when none was
     /// handed over.
     bool Wait(int acquisition);
+    /// The same without waiting: nothing while a write of the file is not done.
+    std::optional<bool> Written(int acquisition);
     void WaitAll();
 
     /// The item's records of that acquisition: none when the file cannot be read, and nothing when it is damaged.

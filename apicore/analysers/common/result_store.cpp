@@ -10,6 +10,10 @@
 namespace ev {
 namespace {
 
+/// Files that may still be being written while the next frames are judged, whose records are held meanwhile: the
+/// judging waits for the disk only when it falls further behind. Memory then follows the last few frames.
+constexpr size_t kFilesBehind = 2;
+
 /// Below this, a frame's lists are added up on the caller's thread alone: waking the pool would cost more than it
 /// saves.
 constexpr size_t kRecordsWorthThreads = 32'768;
@@ -379,13 +383,26 @@ void ResultStore::File(int acquisition) {
 }
 
 void ResultStore::Release() {
-    std::vector<int> filed;
+    // The files still being written, oldest first; those of the others are written.
+    std::vector<int> writing;
+    std::vector<int> written;
     for (const auto& [acquisition, holding] : m_held) {
-        if (acquisition != acqCount && holding.filed && Settle(acquisition)) {
-            filed.push_back(acquisition);
+        if (acquisition != acqCount && holding.filed) {
+            const std::optional<bool> whole = m_files != nullptr ? m_files->Written(acquisition) : true;
+            if (!whole) {
+                writing.push_back(acquisition);
+            } else if (*whole) {
+                written.push_back(acquisition);
+            }
         }
     }
-    for (const int acquisition : filed) {
+    // The oldest writes are waited for only beyond the last few, whose records stay until their files are whole.
+    for (size_t each = 0; each + kFilesBehind < writing.size(); ++each) {
+        if (Settle(writing[each])) {
+            written.push_back(writing[each]);
+        }
+    }
+    for (const int acquisition : written) {
         LetGo(acquisition);
     }
 }
@@ -401,6 +418,8 @@ size_t ResultStore::HeldRecordCount() const {
 }
 
 FrameRecords ResultStore::TakeBuffers() {
+    // The files of the frames before may have been written since they were judged.
+    Release();
     if (m_spare.empty()) {
         return {};
     }

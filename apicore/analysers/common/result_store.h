@@ -106,9 +106,10 @@ struct ItemSlot {
 /// The items of an analyser and everything that a run has found for them: what a saved state holds.
 ///
 /// Its memory follows the frame, not the run: of each acquisition it keeps the sums, counts and verdicts from which
-/// the reports follow, and it holds the records of the newest one. Once an older acquisition's file is written its
-/// records are let go, and read back from the file when they are asked for. An acquisition whose file could not be
-/// written, or whose records have changed since, stays held. Without files it holds everything.
+/// the reports follow, and it holds the records of the newest one, and of the few before it whose files are still
+/// being written. Once an older acquisition's file is written its records are let go, and read back from the file
+/// when they are asked for. An acquisition whose file could not be written, or whose records have changed since, stays
+/// held. Without files it holds everything.
 class ResultStore {
 public:
     ResultStore(int groupCount, StatisticsRules rules)
@@ -162,12 +163,14 @@ public:
     /// Hands the acquisition's file to the files to be written from its held records; an acquisition that is not held
     /// is filed already, unless it has no records. Nothing without files.
     void File(int acquisition);
-    /// Lets go of the records of every held acquisition but the one shown (`acqCount`) once its file is written whole.
+    /// Lets go of the records of every held acquisition but the one shown (`acqCount`) whose file is written whole.
+    /// It waits only for the oldest files beyond the last few that are still being written: those stay held.
     void Release();
     bool IsHeld(int acquisition) const { return m_held.contains(acquisition); }
     /// The records of held acquisitions.
     size_t HeldRecordCount() const;
-    /// Lists for the records of the next frame: those of released acquisitions, with their room, emptied.
+    /// Lists for the records of the next frame: those of released acquisitions, with their room, emptied. Lets go of
+    /// those whose files have been written since first.
     FrameRecords TakeBuffers();
     /// Keeps the room of lists that nobody took.
     void ReturnBuffers(FrameRecords&& buffers);

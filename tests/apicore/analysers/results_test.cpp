@@ -1,15 +1,20 @@
 // Statistics, reports, histograms, spill files and saved states.
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zstd.h>
 
 #include <bit>
+#include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <limits>
 #include <numeric>
 #include <random>
 #include <set>
+#include <thread>
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -846,7 +851,7 @@ TEST_F(ThreeAcquisitions, ACounterFarBeyondTheFilesMakesNoFileForEachNumber) {
 }
 
 // Frames of three clock shapes over and over, so that neighbouring acquisitions differ in their values and counts.
-TEST(FiledRecords, ALongRunHoldsOnlyTheNewestFrameAndReadsTheOthersBackAsTheyWere) {
+TEST(FiledRecords, ALongRunHoldsOnlyTheNewestFramesAndReadsTheOthersBackAsTheyWere) {
     constexpr int kAcquisitions = 300;
     BusBench bench(EvProtocolId::I2c, ScratchPath());
     bench.EnableAllItems();
@@ -854,6 +859,8 @@ TEST(FiledRecords, ALongRunHoldsOnlyTheNewestFrameAndReadsTheOthersBackAsTheyWer
                                BusFrame({.clockLow = 6.4e-6}, {.startSeconds = 21e-6})};
     const int groups = bench->Results().GroupCount();
     std::vector<QByteArray> asJudged;
+    // Of each acquisition
+    std::vector<size_t> counts;
     size_t total = 0;
     for (int acquisition = 1; acquisition <= kAcquisitions; ++acquisition) {
         ASSERT_TRUE(bench.Judge(frames[acquisition % frames.size()]));
@@ -863,7 +870,12 @@ TEST(FiledRecords, ALongRunHoldsOnlyTheNewestFrameAndReadsTheOthersBackAsTheyWer
             newest += found == slot.acquisitions.end() ? 0 : found->second.count;
         }
         ASSERT_GT(newest, 0u);
-        ASSERT_EQ(bench->Results().HeldRecordCount(), newest) << acquisition;
+        counts.push_back(newest);
+        // The newest, and the two before it while their files may still be being written.
+        const size_t newestThree =
+            std::accumulate(counts.end() - std::min<std::ptrdiff_t>(3, std::ssize(counts)), counts.end(), size_t{0});
+        ASSERT_GE(bench->Results().HeldRecordCount(), newest) << acquisition;
+        ASSERT_LE(bench->Results().HeldRecordCount(), newestThree) << acquisition;
         total += newest;
         asJudged.push_back(ev::EncodeSpill(bench->Results().RecordsOf(acquisition), groups));
     }
@@ -940,6 +952,58 @@ TEST(FiledRecords, OnesWhoseFilesCannotBeWrittenAreReportedAndKeptInMemory) {
         bench->ClearResult();
         EXPECT_TRUE(bench->UnfiledAcquisitions().empty()) << way;
     }
+}
+
+// A file whose write cannot go on until someone reads it: a pipe of its name.
+TEST(FiledRecords, JudgingGoesOnWhileAnEarlierFileIsStillBeingWritten) {
+    const QString work = ScratchPath();
+    BusBench bench(EvProtocolId::I2c, work);
+    const auto frame = [](int acquisition) { return BusFrame({.clockLow = acquisition == 4 ? 4.4e-6 : 5.4e-6}); };
+    for (int acquisition = 1; acquisition <= 3; ++acquisition) {
+        ASSERT_TRUE(bench.Judge(frame(acquisition)));
+    }
+    bench->FlushFiles();
+    const QByteArray pipe = QFile::encodeName(work + "/Temp/EV/EV_4.tmp");
+    ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+
+    // Two more frames are judged while the fourth one's file waits; were the judging to wait for it, the pipe is
+    // opened after a while so that the test ends.
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool judged = false;
+    std::thread judging([&] {
+        for (int acquisition = 4; acquisition <= 6; ++acquisition) {
+            bench.Judge(frame(acquisition));
+        }
+        const std::lock_guard lock(mutex);
+        judged = true;
+        changed.notify_all();
+    });
+    bool judgedFirst = false;
+    {
+        std::unique_lock lock(mutex);
+        judgedFirst = changed.wait_for(lock, std::chrono::seconds(60), [&] { return judged; });
+    }
+    EXPECT_TRUE(judgedFirst);
+    EXPECT_EQ(bench->Results().acqCount, judgedFirst ? 6 : bench->Results().acqCount);
+    EXPECT_TRUE(!judgedFirst || (bench->Results().IsHeld(4) && bench->Results().IsHeld(5)));
+    // A reader that takes nothing: the file cannot be written whole.
+    const int reader = open(pipe.constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    judging.join();
+    bench->FlushFiles();
+    close(reader);
+
+    EXPECT_EQ(bench->UnfiledAcquisitions(), std::vector<int>{4});
+    EXPECT_TRUE(bench->Results().IsHeld(4));
+    const int lowTime = RowOf(*bench->GetOverviewReport(), "tLOW");
+    QList<EVAcqMark> marks;
+    EXPECT_TRUE(bench->GetItemAcqRecords(4, lowTime, -1, marks));
+    EXPECT_EQ(static_cast<size_t>(marks.size()), bench->Results().Slot(kLowTime).acquisitions.at(4).count);
+    // The later files are whole, and their records let go once the next frame is judged.
+    ASSERT_TRUE(bench.Judge(frame(7)));
+    EXPECT_FALSE(bench->Results().IsHeld(5));
+    EXPECT_TRUE(bench->GetItemAcqRecords(5, lowTime, -1, marks));
 }
 
 TEST(SavedState, OlderVersionsAreConverted) {
