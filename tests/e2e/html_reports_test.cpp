@@ -44,7 +44,9 @@ protected:
 
     QString TestAndAskForReport() {
         m_osq->Click("bnRunStopEV");
-        EXPECT_TRUE(WaitUntil([this] { return m_osq->Property("spEVBrowse", "maximum").toInt() >= 2; }));
+        // Two MIPI acquisitions of 15.6 M samples a line take tens of seconds in a sanitized build on a busy machine.
+        EXPECT_TRUE(WaitUntil([this] { return m_osq->Property("spEVBrowse", "maximum").toInt() >= 2; },
+                              std::chrono::seconds(120)));
         m_osq->Click("bnStopEV");
         m_osq->Click("btnSaveHtml");
         EXPECT_TRUE(WaitUntil([this] { return m_osq->IsVisible("lbPath"); }));
