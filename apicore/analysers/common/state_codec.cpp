@@ -12,7 +12,6 @@ constexpr qint32 kTag = 0x493243;
 /// It has five numbers in each section that nothing reads.
 constexpr int64_t kOldestVersion = 20230201;
 constexpr int64_t kFirstVersionWithExtremes = 20230320;
-constexpr int64_t kLargestStateBytes = 1'000'000'000;
 
 constexpr int32_t ValueLocation::*kLocationFields[] = {&ValueLocation::acquisition, &ValueLocation::packet,
                                                        &ValueLocation::occurrence};
@@ -171,13 +170,13 @@ private:
 }  // namespace
 
 QByteArray EncodeState(const ResultStore& store, const StateFormat& format, const std::set<int>& filed,
-                       const std::function<QByteArray(int)>& spillFile) {
+                       const std::function<QByteArray(int)>& spillFile, int64_t roomBytes) {
     const int fileCount = std::max(store.acqCount, 0);
     int64_t neededBytes = int64_t{fileCount} * sizeof(qint32);
     for (const ItemSlot& slot : store.Slots()) {
         neededBytes += slot.RecordCount() * sizeof(EVAcqRecord) + slot.packetSummaries.size() * sizeof(PacketSummary);
     }
-    if (neededBytes > 2 * kLargestStateBytes) {
+    if (neededBytes > roomBytes) {
         return {};
     }
 
@@ -210,11 +209,18 @@ QByteArray EncodeState(const ResultStore& store, const StateFormat& format, cons
     for (auto acquisition = filed.lower_bound(1); acquisition != filed.end() && *acquisition <= fileCount;
          ++acquisition) {
         WriteNullArrays(out, *acquisition - unwritten);
-        out << (state.size() < kLargestStateBytes ? spillFile(*acquisition) : QByteArray());
+        QByteArray file = state.size() < roomBytes / 2 ? spillFile(*acquisition) : QByteArray();
+        // A large file late in the state would leave no room for the lengths of those after it.
+        const int64_t after = int64_t{fileCount - *acquisition} * sizeof(quint32);
+        if (state.size() + int64_t{sizeof(quint32)} + file.size() + after > roomBytes) {
+            file = QByteArray();
+        }
+        out << file;
         unwritten = *acquisition + 1;
     }
     WriteNullArrays(out, fileCount + 1 - unwritten);
-    return state;
+    // A byte array that could not grow would have cut the state short.
+    return out.status() == QDataStream::Ok ? state : QByteArray();
 }
 
 std::optional<DecodedState> DecodeState(const QByteArray& state, const StateFormat& format, const ResultStore& model) {

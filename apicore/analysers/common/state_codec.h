@@ -34,12 +34,18 @@ struct StateFormat {
     bool reservesModeWord = false;
 };
 
+/// The most bytes that a state's records, packet summaries and file lengths may take: what a byte array holds, less
+/// room for the sections that follow from the items alone.
+constexpr int64_t kStateRoomBytes = 2'000'000'000;
+
 /// `spillFile` gives the bytes of an acquisition's file, or a null array; it is asked only for the acquisitions in
 /// `filed`, and every other one is a null array. So a counter raised far beyond the files costs four bytes an
-/// acquisition and no look-up. Files for which a byte array has no room are left out, as they only repeat the records;
-/// without room for those the state is empty, and so it is when the records of a filed acquisition cannot be read back.
+/// acquisition and no look-up. Files are left out, as they only repeat the records, once the state has taken half of
+/// `roomBytes` or where one would take the state past it; without room for the records the state is empty, and so it
+/// is when the records of a filed acquisition cannot be read back.
 QByteArray EncodeState(const ResultStore& store, const StateFormat& format, const std::set<int>& filed,
-                       const std::function<QByteArray(int acquisition)>& spillFile);
+                       const std::function<QByteArray(int acquisition)>& spillFile,
+                       int64_t roomBytes = kStateRoomBytes);
 
 struct DecodedState {
     ResultStore store;

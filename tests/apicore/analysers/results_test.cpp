@@ -821,6 +821,30 @@ TEST(SavedState, AsksOnlyForTheFilesThatThereAreAndGivesTheSameBytes) {
     EXPECT_EQ(state.right(13), Hex("FFFFFFFF FFFFFFFF 00000001 78"));
 }
 
+// A run of many large frames outgrows what one byte array holds: its state must stay within the room it is given.
+TEST(SavedState, LeavesOutAFileThatWouldPassItsRoomAndIsEmptyWithoutRoomForTheRecords) {
+    ev::ResultStore store = StoreOf({{.value = 1}, {.value = 2}});
+    store.acqCount = 3;
+    const std::set<int> filed = {1, 2, 3};
+    const QByteArray withoutFiles = ev::EncodeState(store, {}, {}, [](int) { return QByteArray(); });
+    // Files are asked for up to half of it; the second one would pass it.
+    const int64_t room = 2 * withoutFiles.size() + 1'000;
+    const auto spillFile = [&](int acquisition) {
+        return QByteArray(acquisition == 2 ? static_cast<int>(withoutFiles.size()) + 2'000 : 10, 'x');
+    };
+    const QByteArray state = ev::EncodeState(store, {}, filed, spillFile, room);
+    EXPECT_LE(state.size(), room);
+    const std::optional<ev::DecodedState> decoded = ev::DecodeState(state, {}, store);
+    ASSERT_TRUE(decoded);
+    EXPECT_THAT(decoded->filed, ElementsAre(1, 3));
+    EXPECT_EQ(decoded->store.Slot(kLowTime).acquisitions.at(1).count, 2u);
+
+    // The two records and the three files' lengths
+    const int64_t needed = 2 * int64_t{sizeof(ev::EVAcqRecord)} + 3 * 4;
+    EXPECT_FALSE(ev::EncodeState(store, {}, filed, spillFile, needed).isEmpty());
+    EXPECT_TRUE(ev::EncodeState(store, {}, filed, spillFile, needed - 1).isEmpty());
+}
+
 TEST_F(ThreeAcquisitions, ACounterFarBeyondTheFilesMakesNoFileForEachNumber) {
     const auto filesIn = [](const QString& work) {
         return QDir(ScratchPath(work + "/Temp/EV")).entryList(QDir::Files);
