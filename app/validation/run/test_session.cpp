@@ -66,10 +66,20 @@ bool TestSession::ClaimCore(WfmSubWnd& tab) {
 
 void TestSession::Park(WfmSubWnd& tab) {
     const AcqEngine& engine = context.Engine();
-    if (KindOf(tab) != ApiMode::Off && engine.GetTestCount() > 0) {
-        TabResults::Of(tab).parked = {osq_api::SaveAnalyserState(KindOf(tab)), engine.GetTestCount(),
-                                      engine.GetFailCount()};
+    if (KindOf(tab) == ApiMode::Off || engine.GetTestCount() <= 0) {
+        return;
     }
+    TabResults::Parked parked{osq_api::SaveAnalyserState(KindOf(tab)), engine.GetTestCount(), engine.GetFailCount()};
+    // A state holds every record of the run as it is, where their files hold them packed: a long run of a busy bus
+    // outgrows it, and the core forgets the results once it serves the other tab.
+    if (parked.analyserState.isEmpty()) {
+        Warn(tr("Results Not Kept"),
+             tr("The results of the previous tab could not be kept while another tab uses the instrument: they are too "
+                "large, or their files in the working directory are gone.\nIts tables stay, but it can no longer show "
+                "its values in the waveforms or in histograms."));
+        return;
+    }
+    TabResults::Of(tab).parked = std::move(parked);
 }
 
 bool TestSession::HandOverSettings(WfmSubWnd& tab) {

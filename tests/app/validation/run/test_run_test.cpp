@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -191,6 +192,18 @@ TEST_F(TestRunTest, EachTabKeepsItsResults) {
     QList<EVAcqMark> after;
     ASSERT_TRUE(osq_api::GetItemAcqRecords(2, kLowPeriod, 0, after));
     EXPECT_EQ(after.first().startSample, before.first().startSample);
+}
+
+// Four acquisitions, so that the first one's records are in its file alone once the last is judged.
+TEST_F(TestRunTest, ATabWhoseResultsCannotBeSetAsideSaysSo) {
+    Validate(4);
+    const QString spillFolder = osq_api::GetCoreWorkingDirectory() + "Temp/EV";
+    ASSERT_TRUE(QDir(spillFolder).removeRecursively());
+
+    messages.button = "No";
+    tabs.SelectTab(tabs.AddWfmSubWnd());
+    TestPowerSequence(1);
+    EXPECT_TRUE(messages.TakeOnce("could not be kept").contains("Results Not Kept"));
 }
 
 TEST_F(TestRunTest, TheExamplePowerSequenceFailsOnlyItsOvershoot) {
