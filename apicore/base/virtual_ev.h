@@ -89,7 +89,8 @@ public:
     virtual std::vector<int> UnfiledAcquisitions() { return {}; }
 
     virtual QByteArray SaveState() = 0;
-    /// False, with nothing changed, for a foreign or damaged state.
+    /// False, with nothing changed, for a foreign or damaged state. False too when a spill file could not be written
+    /// back: the state's results are then those of the analyser all the same, and those files' records stay in memory.
     virtual bool LoadState(const QByteArray& state) = 0;
     /// Drops all results and spill files. Callers know that it answers false.
     virtual bool ClearResult() = 0;

@@ -953,30 +953,31 @@ bool BusAnalyser::LoadState(const QByteArray& state) {
             acquisitions.insert(acquisition);
         }
     }
-    // The earlier store's writes come first, and its records stay until they are done.
+    // The earlier store's writes are done before its files are written over, and what failed of them goes with it.
+    m_files.WaitAll();
+    m_files.Forget(0);
     ResultStore& loaded = decoded->store;
     loaded.AttachFiles(&m_files);
     for (const int acquisition : acquisitions) {
         loaded.File(acquisition);
     }
     m_files.WaitAll();
-    if (!std::ranges::all_of(acquisitions, [&](int each) { return m_files.Wait(each); })) {
-        return false;
-    }
+    // Once a file is written over, the earlier results no longer match their files: the loaded ones take their place
+    // even when some of their files could not be written, and those stay in memory and are reported as unwritten.
+    const bool whole = std::ranges::all_of(acquisitions, [&](int each) { return m_files.Wait(each); });
     // Files of an earlier run would stand for acquisitions of which the state holds none.
     for (const int stale : SpillFileAcquisitions()) {
         if (stale >= 1 && stale <= decoded->store.acqCount && !acquisitions.contains(stale)) {
             QFile::remove(SpillFilePath(stale));
         }
     }
-    m_files.Forget(0);
     m_store = std::move(loaded);
     m_store.Release();
     m_items = {};
     m_digitised.reset();
     m_measuredOfFrame.reset();
     ClearAggregates();
-    return true;
+    return whole;
 }
 
 bool BusAnalyser::ClearResult() {

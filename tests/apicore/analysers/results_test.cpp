@@ -799,6 +799,33 @@ TEST_F(ThreeAcquisitions, ADamagedStateChangesNothing) {
     EXPECT_FALSE(BusBench(EvProtocolId::Smbus, ScratchPath("other"))->LoadState(state));
 }
 
+// The files of the run before are written over: its results could no longer be shown from them.
+TEST_F(ThreeAcquisitions, AStateWhoseFilesCannotAllBeWrittenBackTakesThePlaceOfTheResultsAllTheSame) {
+    const QByteArray state = bench->SaveState();
+    const QString work = ScratchPath("other");
+    BusBench other(EvProtocolId::I2c, work);
+    for (int acquisition = 1; acquisition <= 3; ++acquisition) {
+        ASSERT_TRUE(other.Judge(BusFrame({.clockLow = 7e-6, .clockHigh = 6e-6})));
+    }
+    other->FlushFiles();
+    const QString second = work + "/Temp/EV/EV_2.tmp";
+    ASSERT_TRUE(QFile::remove(second) && QFile::link("/dev/full", second));
+
+    EXPECT_FALSE(other->LoadState(state));
+    EXPECT_EQ(other->UnfiledAcquisitions(), std::vector<int>{2});
+    EXPECT_EQ(Cell(*other->GetOverviewReport(), lowTime, Max), Cell(*bench->GetOverviewReport(), lowTime, Max));
+    for (int acquisition = 1; acquisition <= 3; ++acquisition) {
+        QList<EVAcqMark> loaded;
+        QList<EVAcqMark> saved;
+        ASSERT_TRUE(other->GetItemAcqRecords(acquisition, lowTime, -1, loaded)) << acquisition;
+        ASSERT_TRUE(bench->GetItemAcqRecords(acquisition, lowTime, -1, saved));
+        ASSERT_EQ(loaded.size(), saved.size()) << acquisition;
+        for (qsizetype mark = 0; mark < loaded.size(); ++mark) {
+            EXPECT_EQ(loaded[mark].endSample, saved[mark].endSample) << acquisition;
+        }
+    }
+}
+
 TEST(SavedState, AsksOnlyForTheFilesThatThereAreAndGivesTheSameBytes) {
     ev::ResultStore store = StoreOf({{.value = 1}});
     store.acqCount = 1'000'000;
