@@ -13,6 +13,9 @@ namespace {
 /// Files that may still be being written while the next frames are judged, whose records are held meanwhile: the
 /// judging waits for the disk only when it falls further behind. Memory then follows the last few frames.
 constexpr size_t kFilesBehind = 2;
+/// Records from which a frame waits for the oldest file still being written rather than take new room for its own:
+/// new pages are each faulted in and cleared as the engines fill them, which costs more than the rest of the write.
+constexpr size_t kRecordsWorthWaitingFor = 65'536;
 
 /// Below this, a frame's lists are added up on the caller's thread alone: waking the pool would cost more than it
 /// saves.
@@ -407,6 +410,21 @@ void ResultStore::Release() {
     }
 }
 
+void ResultStore::ReuseOldestWriting() {
+    const auto oldest =
+        std::ranges::find_if(m_held, [&](const auto& held) { return held.first != acqCount && held.second.filed; });
+    if (oldest == m_held.end() || m_files == nullptr || m_files->Written(oldest->first).has_value()) {
+        return;
+    }
+    size_t records = 0;
+    for (const HeldRecords& list : oldest->second.bySlot) {
+        records += list.size();
+    }
+    if (records >= kRecordsWorthWaitingFor && Settle(oldest->first)) {
+        LetGo(oldest->first);
+    }
+}
+
 size_t ResultStore::HeldRecordCount() const {
     size_t count = 0;
     for (const auto& [acquisition, holding] : m_held) {
@@ -420,6 +438,12 @@ size_t ResultStore::HeldRecordCount() const {
 FrameRecords ResultStore::TakeBuffers() {
     // The files of the frames before may have been written since they were judged.
     Release();
+    const bool spareRoom = !m_spare.empty() && std::ranges::any_of(m_spare.front().Lists(), [](const Records& list) {
+        return list.capacity() > 0;
+    });
+    if (!spareRoom) {
+        ReuseOldestWriting();
+    }
     if (m_spare.empty()) {
         return {};
     }

@@ -170,7 +170,8 @@ public:
     /// The records of held acquisitions.
     size_t HeldRecordCount() const;
     /// Lists for the records of the next frame: those of released acquisitions, with their room, emptied. Lets go of
-    /// those whose files have been written since first.
+    /// those whose files have been written since first, and waits for the oldest one still being written when only
+    /// its room is left for a large frame.
     FrameRecords TakeBuffers();
     /// Keeps the room of lists that nobody took.
     void ReturnBuffers(FrameRecords&& buffers);
@@ -232,6 +233,9 @@ private:
     void AddTo(ItemRef item, int acquisition, Records&& records, std::span<FrameRecords> more = {});
     /// Gives up the held records of an acquisition whose file holds them.
     void LetGo(int acquisition);
+    /// Where no released lists have room for the next frame, waits for the oldest file still being written when its
+    /// records are many, and takes their room.
+    void ReuseOldestWriting();
 
     /// What `ValueTotals` has added up of the acquisitions before `newest`; forgotten when one of them changes.
     struct TotalsBefore {
