@@ -113,6 +113,7 @@ void EdgeTracker::AddLines(std::span<const LineSamples> lines, std::span<const L
         Line& line = m_lines.emplace_back(Line{.samples = &samples, .edges = &edges[each]});
         if (each < crossings.size()) {
             line.crossings = crossings[each];
+            FindNextCrossing(line);
         }
         line.high = line.edges->startsHigh;
         line.nextSample = NextSampleOf(line);
@@ -198,6 +199,7 @@ void EdgeTracker::FollowOnlyLinesOf(std::span<const EVTestItem> definitions) {
             })) {
             line.nextSample = std::numeric_limits<int64_t>::max();
             line.crossings = {};
+            FindNextCrossing(line);
         }
     }
 }
@@ -246,11 +248,11 @@ void EdgeTracker::Walk(std::span<const int64_t> itemPositions, BusEngine& engine
         }
         if (edgeSample == m_sample) {
             m_completedEdges = 0;
+            const auto crossingsUpTo = static_cast<double>(m_sample);
             for (Line& line : m_lines) {
                 // Only a tracker that latches every crossing has them listed. Most lines have none due at most edges,
                 // which is told here without a call.
-                if (m_everyCrossing && line.nextCrossing < line.crossings.size() &&
-                    line.crossings[line.nextCrossing].sample <= static_cast<double>(m_sample)) {
+                if (line.nextCrossingAt <= crossingsUpTo) {
                     TakeCrossings(line);
                 }
                 if (line.nextSample == m_sample) {
@@ -323,6 +325,7 @@ void EdgeTracker::PassCrossingsUpTo(Line& line, int64_t sample) {
         std::ranges::partition_point(crossings, [&](const LevelCrossing& each) { return each.sample <= upTo; }) -
         crossings.begin());
     line.nextCrossing = next;
+    FindNextCrossing(line);
     // A latch holds the last two crossings of its level and direction, which are found from the newest back.
     size_t open = 0;
     for (const int32_t level : m_latchedLevel) {
@@ -437,6 +440,7 @@ void EdgeTracker::TakeCrossings(Line& line) {
         latch.latest = crossing.sample;
     }
     line.nextCrossing = next;
+    FindNextCrossing(line);
 }
 
 const EdgeTracker::Line& EdgeTracker::FindOther(int channel) const {

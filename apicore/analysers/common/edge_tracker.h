@@ -217,6 +217,9 @@ private:
         std::vector<size_t> columns;
         std::span<const LevelCrossing> crossings;  ///< when every crossing is latched
         size_t nextCrossing = 0;
+        /// The sample of the crossing at `nextCrossing`; infinite without one. The walk asks it of every line at every
+        /// edge, and most have none due.
+        double nextCrossingAt = std::numeric_limits<double>::infinity();
     };
 
     /// Over the edges of each line, and over its crossings where they are given.
@@ -278,6 +281,12 @@ private:
     /// Those of the latched levels that the line crossed between the edge before and that edge.
     void CrossingsBefore(const Line& line, size_t edge, std::span<std::optional<double>> crossings) const;
     void TakeCrossings(Line& line);
+    /// Sets `nextCrossingAt` from `nextCrossing`.
+    void FindNextCrossing(Line& line) const {
+        line.nextCrossingAt = m_everyCrossing && line.nextCrossing < line.crossings.size()
+                                  ? line.crossings[line.nextCrossing].sample
+                                  : std::numeric_limits<double>::infinity();
+    }
     bool Between(const EVTestItem& definition, const std::optional<double>& start, EVAcqRecord& record) const;
 
     /// Of lists that it found itself; those of `FoundEdges` are borrowed.
@@ -318,8 +327,9 @@ public:
         m_record.acqNumber = acquisition;
         // The list's room has left the caches since the frame before, and an engine fills many lists at once: the
         // record a few places on is asked for now, so that it is there by the time it is written.
-        if (m_list.capacity() - m_list.size() > kRecordsAhead) {
-            const char* const ahead = reinterpret_cast<const char*>(m_list.data() + m_list.size() + kRecordsAhead);
+        const EVAcqRecord* const next = m_list.data() + m_list.size();
+        if (m_list.data() + m_list.capacity() - next > static_cast<std::ptrdiff_t>(kRecordsAhead)) {
+            const char* const ahead = reinterpret_cast<const char*>(next + kRecordsAhead);
             __builtin_prefetch(ahead, 1);
             __builtin_prefetch(ahead + kCacheLineBytes, 1);
         }

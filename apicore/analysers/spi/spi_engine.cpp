@@ -180,7 +180,8 @@ void SpiEngine::FollowFrames() {
                        .value_or(static_cast<double>(m_tracker.Sample()));
 }
 
-void SpiEngine::Measure(const Ending& ending) {
+// Once for every definition that an edge ends: inlined, it leaves the walk one call a definition.
+[[gnu::always_inline]] inline void SpiEngine::Measure(const Ending& ending) {
     switch (ending.kind) {
     case Kind::Frequency: MeasureFrequency(ending); break;
     case Kind::Duty: MeasureDuty(ending); break;
