@@ -7,6 +7,7 @@
 #include <atomic>
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -511,9 +512,9 @@ private:
     /// False when a split cannot take the words.
     bool Code(std::span<const uint64_t> words) {
         m_numbers.Room(words.size() * kMostVarintBytes);
-        char* numbers = m_numbers.Tail();
-        uint64_t previous = m_previous;
         if (m_form == ColumnCoding::Delta) {
+            char* numbers = m_numbers.Tail();
+            uint64_t previous = m_previous;
             for (const uint64_t word : words) {
                 numbers = Sink::PutVarintAt(numbers, ZigZag(static_cast<int64_t>(word - previous)));
                 previous = word;
@@ -523,14 +524,37 @@ private:
             return true;
         }
         m_indices.Room(words.size() * 2);
+        size_t at = 0;
+        if (m_indexBytes == 1) {
+            at = Split<uint8_t>(words, 0);
+            if (at == kSplitFailed) {
+                return false;
+            }
+            if (at == words.size()) {
+                return true;
+            }
+            // The word at `at` has the first fraction that a byte cannot number: it and those after it take two.
+            WidenIndices(words.size() - at);
+        }
+        return Split<uint16_t>(words, at) != kSplitFailed;
+    }
+
+    static constexpr size_t kSplitFailed = SIZE_MAX;
+
+    /// Splits the words from `from` on into whole parts and indices of `Index` each: up to the end, or up to the first
+    /// whose index is too large for it; where it stopped, or `kSplitFailed` when a word cannot be split.
+    template <typename Index>
+    size_t Split(std::span<const uint64_t> words, size_t from) {
+        char* numbers = m_numbers.Tail();
         char* indices = m_indices.Tail();
         // In locals: for all the compiler knows, each byte written through a `char` pointer might change the members.
         FractionTable& fractions = *m_fractions;
+        uint64_t previous = m_previous;
         // No fraction has these bits, whose sign is set.
         uint64_t lastFraction = UINT64_MAX;
         uint32_t lastIndex = 0;
-        uint8_t indexBytes = m_indexBytes;
-        for (size_t at = 0; at < words.size(); ++at) {
+        size_t at = from;
+        for (; at < words.size(); ++at) {
             const uint64_t word = words[at];
             const double value = AsDouble(word);
             int64_t whole;
@@ -542,43 +566,35 @@ private:
                 fraction = value - static_cast<double>(whole);
             } else {
                 if (!(std::abs(value) < kAllWhole)) {
-                    return false;
+                    return kSplitFailed;
                 }
                 whole = WholePart(value);
                 fraction = value - static_cast<double>(whole);
                 if (std::bit_cast<uint64_t>(static_cast<double>(whole) + fraction) != word) {
-                    return false;
+                    return kSplitFailed;
                 }
             }
-            // Neighbouring values often share their fraction.
+            // Neighbouring values often share their fraction, and only a new one can need a wider index.
             const uint64_t fractionBits = std::bit_cast<uint64_t>(fraction);
             if (fractionBits != lastFraction) {
                 lastIndex = fractions.IndexOf(fractionBits);
                 if (lastIndex == FractionTable::kFull) {
-                    return false;
+                    return kSplitFailed;
+                }
+                if (lastIndex > std::numeric_limits<Index>::max()) {
+                    break;
                 }
                 lastFraction = fractionBits;
             }
-            const uint32_t index = lastIndex;
             numbers = Sink::PutVarintAt(numbers, ZigZag(static_cast<int64_t>(static_cast<uint64_t>(whole) - previous)));
             previous = static_cast<uint64_t>(whole);
-            if (index > UINT8_MAX && indexBytes == 1) {
-                m_indices.Grown(indices);
-                WidenIndices(words.size() - at);
-                indices = m_indices.Tail();
-                indexBytes = m_indexBytes;
-            }
-            if (indexBytes == 1) {
-                *indices++ = static_cast<char>(index);
-            } else {
-                qToLittleEndian(static_cast<uint16_t>(index), indices);
-                indices += sizeof(uint16_t);
-            }
+            qToLittleEndian(static_cast<Index>(lastIndex), indices);
+            indices += sizeof(Index);
         }
         m_numbers.Grown(numbers);
         m_indices.Grown(indices);
         m_previous = previous;
-        return true;
+        return at;
     }
 
     /// From a byte an index to two, once the table holds more fractions than a byte can number, with the room for the
@@ -924,6 +940,7 @@ bool CodeStretch(ListCoders& coders, size_t stretch) {
                 continue;
             }
             uint64_t* const out = words[column];
+#pragma GCC unroll 8
             for (size_t at = 0; at < count; ++at) {
                 std::memcpy(out + at, images + at * sizeof(EVAcqRecord) + column * 8, 8);
             }

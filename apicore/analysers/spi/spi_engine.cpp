@@ -234,7 +234,9 @@ void SpiEngine::MeasureDuty(const Ending& ending) {
     Keep(record, ending, m_frame, record->value, record->value);
 }
 
-void SpiEngine::MeasureSameLine(const Ending& ending) {
+// This and the next are the kinds that most edges end, and most of their calls measure nothing: inlined into the edge's
+// dispatch, they cost the walk no call.
+[[gnu::always_inline]] inline void SpiEngine::MeasureSameLine(const Ending& ending) {
     const EVTestItem& definition = *ending.definition;
     const bool isDeselect = definition.ref.index == SpiTiming::Deselect;
     const std::optional<double>& start = *ending.startLatest;
@@ -247,7 +249,7 @@ void SpiEngine::MeasureSameLine(const Ending& ending) {
     Keep(record, ending, std::max(0, m_frame), record->value, record->value);
 }
 
-void SpiEngine::MeasureTwoLines(const Ending& ending) {
+[[gnu::always_inline]] inline void SpiEngine::MeasureTwoLines(const Ending& ending) {
     const EVTestItem& definition = *ending.definition;
     // The start must lie within the end line's present cycle, and before its end. An edge is found where it leaves
     // the band, which a slow one does late: a data bit that changes just before the clock edge that takes it can end
