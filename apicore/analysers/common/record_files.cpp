@@ -10,9 +10,8 @@
 namespace ev {
 namespace {
 
-/// A file of fewer records than this is coded whole into memory on the writer's thread, which takes about as long as
-/// the system takes to make a new file: the file is made on a thread of the pool meanwhile, and its bytes go to it at
-/// once.
+/// A file of fewer records than this is coded whole into memory, which takes about as long as the system takes to make
+/// a new file: the file is made on a thread of the pool meanwhile, and its bytes go to it at once.
 constexpr size_t kRecordsCodedAside = 32'768;
 
 size_t RecordCount(const SlotRecords& bySlot) {

@@ -292,8 +292,13 @@ private:
 
 /// Records whose words are taken from memory at a time: they stay in the cache while each of their columns is coded.
 constexpr size_t kBlockRecords = 512;
-/// Below this, a file is coded on the writer's thread alone: waking the pool would cost more than it saves.
+/// Below this, a file is packed whole, on the writer's thread: a packer's start costs as much as a few lists, which
+/// also have much in common.
 constexpr size_t kRecordsWorthThreads = 32'768;
+/// From this on, the lists of a file are coded on the pool's threads, packed whole or not: the pool mostly waits while
+/// the next frame is walked, and the file is whole the sooner. The lists of a smaller file cost less on the writer's
+/// thread alone than handing them over.
+constexpr size_t kRecordsCodedOnThreads = 4'096;
 
 uint64_t WordOf(const EVAcqRecord& record, int column) {
     uint64_t word;
@@ -1274,8 +1279,8 @@ bool WriteSpill(const SlotRecords& bySlot, const SpillPieceWriter& write) {
         room.left[list] = sameAs[list] == list ? coders[list]->StretchCount() : 0;
         room.refused[list] = false;
     }
-    // A small file is coded on this thread alone and packed whole: a packer's start costs as much as a few lists, which
-    // also have much in common. The lists of a larger one are each packed by the piece that codes its last stretch.
+    // The lists of a small file are packed whole once they are coded; those of a larger one are each packed by the
+    // piece that codes its last stretch.
     const bool packedWhole = records < kRecordsWorthThreads;
     const auto code = [&](size_t at) {
         const auto [list, stretch] = stretches[at];
@@ -1289,7 +1294,7 @@ bool WriteSpill(const SlotRecords& bySlot, const SpillPieceWriter& write) {
             }
         }
     };
-    if (!packedWhole && stretches.size() > 1) {
+    if (records >= kRecordsCodedOnThreads && stretches.size() > 1) {
         WorkPool::Shared().ForEachGivingWay(stretches.size(), code);
     } else {
         for (size_t at = 0; at < stretches.size(); ++at) {

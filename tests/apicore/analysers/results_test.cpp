@@ -396,6 +396,25 @@ TEST(SpillFile, TheWriterStillWritesItsFormatByteForByte) {
     EXPECT_TRUE(ev::EncodeSpill(*decoded, 3) == ev::EncodeSpill(records, 3));
 }
 
+TEST(SpillFile, AFileOfSomeThousandRecordsIsTheOneThatASingleThreadCodes) {
+    // Its lists are coded side by side on the pool's threads, and it is still packed whole: as the writer coded such a
+    // file on its own thread.
+    ev::FrameRecords records;
+    const ev::FrameRecords forms = RecordsOfEveryForm();
+    for (int item = 0; item < 12; ++item) {
+        ev::Records& list = records[{item % 3, item}];
+        for (ev::EVAcqRecord record : forms.Of({1, 7})) {
+            record.value += item;
+            record.startSample += item * 0.5;
+            list.push_back(record);
+        }
+    }
+    const auto [head, lists] = Unpacked(ev::EncodeCompactSpill(records, 3));
+    ASSERT_FALSE(lists.isEmpty());
+    EXPECT_EQ(QCryptographicHash::hash(head + lists, QCryptographicHash::Sha256).toHex().toStdString(),
+              "c9ba243c9a205ea5c9444b11a3ebb338f17c40e56d89bb9e6879ace45a17c3b0");
+}
+
 /// A large file's head and each list's slot, record count and bytes unpacked; empty for another file. Each list head is
 /// of slot, count, packer, unpacked and stored bytes.
 QByteArray UnpackedLists(const QByteArray& file) {
