@@ -541,6 +541,8 @@ private:
             // The word at `at` has the first fraction that a byte cannot number: it and those after it take two.
             WidenIndices(words.size() - at);
         }
+        // Two bytes number every fraction that the table holds, so this split takes the words to the end.
+        static_assert(kMostFractions - 1 <= UINT16_MAX);
         return Split<uint16_t>(words, at) != kSplitFailed;
     }
 
