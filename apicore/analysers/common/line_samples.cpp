@@ -26,6 +26,8 @@ constexpr int kChunkSamples = 2048;
 constexpr int64_t kShortRead = LineSamples::kShortRead;
 /// Samples that are looked at one by one rather than counted by code.
 constexpr int64_t kShortStretch = 256;
+/// Samples of byte codes that a summary of successive stretches reads at once.
+constexpr int64_t kWindowSamples = 16'384;
 /// Samples that are tested for an edge at once, which the compiler does with vector instructions.
 constexpr int kBlockSamples = 64;
 /// Codes are signed or unsigned and have 16 bits at most.
@@ -1005,12 +1007,22 @@ LevelSummary LineSamples::NearMeanOf(const CodeSpread& spread) const {
 
 LevelSummary LineSamples::ShortNearMean(Stretch stretch) const {
     // A level between two edges of a fast clock has a few samples, read at once from the window that the search for
-    // the edge's crossings has just read. Those of a few codes are counted by code with compares, as a long level's
-    // are; those of many, such as a noisy edge's tail, cost less to go over twice. Their sums are of whole millivolts
-    // and exact in any order, so they give the mean and deviation that the counts give. The second pass takes a sample
-    // by a mask, not a branch: whether an edge's tail is near the mean is a toss-up.
+    // the edge's crossings has just read.
     LevelSummary summary;
-    const auto twoPasses = [&](auto codes, auto wholeMv) {
+    ForEachChunk(stretch, [&](int64_t, auto codes) {
+        summary = ShortNearMeanOf(codes);
+        return false;
+    });
+    return summary;
+}
+
+template <typename Code>
+LevelSummary LineSamples::ShortNearMeanOf(std::span<const Code> codes) const {
+    // Those of a few codes are counted by code with compares, as a long level's are; those of many, such as a noisy
+    // edge's tail, cost less to go over twice. Their sums are of whole millivolts and exact in any order, so they give
+    // the mean and deviation that the counts give. The second pass takes a sample by a mask, not a branch: whether an
+    // edge's tail is near the mean is a toss-up.
+    const auto twoPasses = [&](auto wholeMv) {
         std::array<int, kShortStretch> millivolts;
         int64_t sum = 0;
         int64_t squares = 0;
@@ -1051,29 +1063,82 @@ LevelSummary LineSamples::ShortNearMean(Stretch stretch) const {
         };
         return m_shortSumsFit ? near(int32_t{}) : near(int64_t{});
     };
-    ForEachChunk(stretch, [&](int64_t, auto codes) {
-        // A level that holds one code is all near its mean, which a compare of the codes tells before anything is
-        // counted.
-        if (HoldsOneCode(codes)) {
-            const auto count = std::ssize(codes);
-            summary = NearMeanOf({codes[0], std::span(&count, 1)});
-            return false;
+    // A level that holds one code is all near its mean, which a compare of the codes tells before anything is counted.
+    if (HoldsOneCode(codes)) {
+        const auto count = std::ssize(codes);
+        return NearMeanOf({codes[0], std::span(&count, 1)});
+    }
+    const CodeRange range = RangeOf(codes);
+    if (range.max - range.min < kFewCodes) {
+        std::array<int64_t, kFewCodes> counts{};
+        const std::span spread = std::span(counts).first(static_cast<size_t>(range.max - range.min + 1));
+        CountFewCodes(codes, range.min, spread);
+        return NearMeanOf({range.min, spread});
+    }
+    if (m_byteCodes) {
+        // Codes of a byte: their whole millivolts from the table.
+        return twoPasses([this](int code) { return m_byteWholeMv[static_cast<uint8_t>(code)]; });
+    }
+    return twoPasses([this](int code) { return static_cast<int>(Millivolts(code)); });
+}
+
+LevelSummary LineSamples::NearMeanOfBytes(std::span<const uint8_t> codes) const {
+    if (std::ssize(codes) <= kShortStretch) {
+        return ShortNearMeanOf(codes);
+    }
+    // As a long stretch's counts give it, with the codes at hand: their range, then a count of each.
+    const CodeRange range = RangeOf(codes);
+    if (range.min == range.max) {
+        const auto count = std::ssize(codes);
+        return NearMeanOf({range.min, std::span(&count, 1)});
+    }
+    std::array<int64_t, 256> counts{};
+    const std::span spread = std::span(counts).first(static_cast<size_t>(range.max - range.min + 1));
+    if (range.max - range.min < kFewCodes) {
+        // In chunks, whose lanes' tallies of a byte cannot overflow.
+        for (size_t first = 0; first < codes.size(); first += kChunkSamples) {
+            CountFewCodes(codes.subspan(first, std::min<size_t>(kChunkSamples, codes.size() - first)), range.min,
+                          spread);
         }
-        const CodeRange range = RangeOf(codes);
-        if (range.max - range.min < kFewCodes) {
-            std::array<int64_t, kFewCodes> counts{};
-            const std::span spread = std::span(counts).first(static_cast<size_t>(range.max - range.min + 1));
-            CountFewCodes(codes, range.min, spread);
-            summary = NearMeanOf({range.min, spread});
-        } else if (m_byteCodes) {
-            // Codes of a byte: their whole millivolts from the table.
-            summary = twoPasses(codes, [this](int code) { return m_byteWholeMv[static_cast<uint8_t>(code)]; });
-        } else {
-            summary = twoPasses(codes, [this](int code) { return static_cast<int>(Millivolts(code)); });
+    } else {
+        // In the table of this thread, which taking the counts leaves all 0 again.
+        CodeCounts& table = CodeCounts::OfThisThread();
+        CountByBlocks(codes, table);
+        for (size_t code = 0; code < spread.size(); ++code) {
+            spread[code] = table.Take(range.min + static_cast<int>(code));
         }
-        return false;
-    });
-    return summary;
+    }
+    return NearMeanOf({range.min, spread});
+}
+
+void LineSamples::SummariseEachNearMean(std::span<const int64_t> bounds, std::span<LevelSummary> summaries) const {
+    const size_t count = std::min(summaries.size(), bounds.empty() ? 0 : bounds.size() - 1);
+    if (!m_byteCodes) {
+        for (size_t each = 0; each < count; ++each) {
+            summaries[each] = SummariseNearMean({bounds[each], bounds[each + 1]});
+        }
+        return;
+    }
+    // The stretches follow each other, so their bytes are read once, a window at a time, and each summary is made from
+    // them: a call into the view for each of a fast clock's levels would cost more than the level.
+    std::array<uint8_t, kWindowSamples> window;
+    int64_t windowFirst = 0;
+    int64_t windowEnd = 0;
+    for (size_t each = 0; each < count; ++each) {
+        const Stretch stretch{bounds[each], bounds[each + 1]};
+        if (stretch.Length() <= 0 || stretch.Length() > kWindowSamples || stretch.first < 0 || stretch.end > Count()) {
+            summaries[each] = SummariseNearMean(stretch);
+            continue;
+        }
+        if (stretch.first < windowFirst || stretch.end > windowEnd) {
+            // No further than the last stretch asked for.
+            windowFirst = stretch.first;
+            windowEnd = std::max(stretch.end, std::min({Count(), windowFirst + kWindowSamples, bounds[count]}));
+            m_samples.Read(windowFirst, std::span(window).first(static_cast<size_t>(windowEnd - windowFirst)));
+        }
+        summaries[each] = NearMeanOfBytes(std::span<const uint8_t>(window).subspan(
+            static_cast<size_t>(stretch.first - windowFirst), static_cast<size_t>(stretch.Length())));
+    }
 }
 
 int64_t LineSamples::FindPeak(Stretch stretch, Extreme extreme) const {

@@ -127,6 +127,9 @@ public:
     LevelSummary SettledLevel(Stretch stretch, double floorMv = -kUnboundedMv, double ceilingMv = kUnboundedMv) const;
     /// Of the samples within one standard deviation of the stretch's mean, bounds included.
     LevelSummary SummariseNearMean(Stretch stretch) const;
+    /// `SummariseNearMean` of each stretch from one of the ascending `bounds` to the next, into `summaries`, which is
+    /// one shorter: the stretches between a line's edges, whose samples it reads once, in order.
+    void SummariseEachNearMean(std::span<const int64_t> bounds, std::span<LevelSummary> summaries) const;
     /// The first sample that holds the extreme of a stretch, which is not empty.
     int64_t FindPeak(Stretch stretch, Extreme extreme) const;
 
@@ -143,6 +146,11 @@ private:
               std::vector<LevelCrossing>& crossings) const;
     /// `SummariseNearMean` of a stretch of at most `kShortStretch` samples.
     LevelSummary ShortNearMean(Stretch stretch) const;
+    /// The same of its codes.
+    template <typename Code>
+    LevelSummary ShortNearMeanOf(std::span<const Code> codes) const;
+    /// `SummariseNearMean` of the byte codes of a stretch that the line holds whole, which are not none.
+    LevelSummary NearMeanOfBytes(std::span<const uint8_t> codes) const;
     int FirstCodeFrom(double levelMv) const;
     /// The highest code at which a line falls and the lowest at which it rises.
     std::pair<int, int> BandCodes(const Hysteresis& band) const;

@@ -158,20 +158,26 @@ void StretchLevels::Find(std::span<const LineSamples> lines, std::span<const Lin
             const LineSamples own = lines[piece.line];
             const LineEdges& line = edges[piece.line];
             const std::vector<int64_t>& samples = line.samples;
-            for (size_t edge = piece.first; edge < piece.end; ++edge) {
-                if ((edge - piece.first) % kEdgesBetweenLooks == 0 && ended.load(std::memory_order_relaxed)) {
+            for (size_t edge = piece.first; edge < piece.end;) {
+                if (ended.load(std::memory_order_relaxed)) {
                     for (; edge < piece.end; ++edge) {
                         levels[edge].count = kNotFound;
                     }
                     return;
                 }
-                const Stretch stretch{samples[edge - 1], samples[edge]};
+                const size_t end = std::min(edge + kEdgesBetweenLooks, piece.end);
                 if (!phases) {
-                    levels[edge] = own.SummariseNearMean(stretch);
-                } else if (line.DirectionOf(edge) == Edge::Rising) {
-                    levels[edge] = own.SettledLevel(stretch, -LineSamples::kUnboundedMv, phases->lowMv);
-                } else {
-                    levels[edge] = own.SettledLevel(stretch, phases->highMv, LineSamples::kUnboundedMv);
+                    // The stretch that edge ends begins at the edge before.
+                    own.SummariseEachNearMean(std::span(samples).subspan(edge - 1, end - edge + 1),
+                                              std::span(levels).subspan(edge, end - edge));
+                    edge = end;
+                    continue;
+                }
+                for (; edge < end; ++edge) {
+                    const Stretch stretch{samples[edge - 1], samples[edge]};
+                    levels[edge] = line.DirectionOf(edge) == Edge::Rising
+                                       ? own.SettledLevel(stretch, -LineSamples::kUnboundedMv, phases->lowMv)
+                                       : own.SettledLevel(stretch, phases->highMv, LineSamples::kUnboundedMv);
                 }
             }
         },

@@ -480,6 +480,9 @@ TEST(JudgedOutput, LevelSummariesAreThoseOfEachSampleInWholeMillivolts) {
 
 TEST(JudgedOutput, SummariesNearTheMeanAreThoseOfEachSample) {
     std::mt19937 random(5);
+    const auto fields = [](const ev::LevelSummary& each) {
+        return std::tuple(each.count, each.sumMv, each.lowestMv, each.highestMv);
+    };
     for (const int bits : {8, 12}) {
         const int top = (1 << bits) - 1;
         // Runs of one level with a little noise, and edges between them: stretches of one code, of a few and of many.
@@ -499,10 +502,7 @@ TEST(JudgedOutput, SummariesNearTheMeanAreThoseOfEachSample) {
                 FrameBuilder(std::ssize(codes), 100'000'000).Bits(bits).Codes(0, codes, voltsPerDiv).Build();
             const ev::LineSamples line(frame, 0);
             ASSERT_GT(line.Count(), 0);
-            for (int round = 0; round < 400; ++round) {
-                const int64_t first = random() % (line.Count() + 50);
-                const ev::Stretch stretch{first,
-                                          first + static_cast<int64_t>(random() % (round % 2 == 0 ? 300 : 5000))};
+            const auto expectedOf = [&](ev::Stretch stretch) {
                 double count = 0;
                 double sum = 0;
                 double squares = 0;
@@ -524,12 +524,28 @@ TEST(JudgedOutput, SummariesNearTheMeanAreThoseOfEachSample) {
                         expected.highestMv = std::max(expected.highestMv, millivolts);
                     }
                 }
-                const ev::LevelSummary summary = line.SummariseNearMean(stretch);
-                const auto fields = [](const ev::LevelSummary& each) {
-                    return std::tuple(each.count, each.sumMv, each.lowestMv, each.highestMv);
-                };
-                EXPECT_EQ(fields(summary), fields(expected))
+                return expected;
+            };
+            for (int round = 0; round < 400; ++round) {
+                const int64_t first = random() % (line.Count() + 50);
+                const ev::Stretch stretch{first,
+                                          first + static_cast<int64_t>(random() % (round % 2 == 0 ? 300 : 5000))};
+                EXPECT_EQ(fields(line.SummariseNearMean(stretch)), fields(expectedOf(stretch)))
                     << bits << " bits, " << voltsPerDiv << " V/div, round " << round;
+            }
+            // Stretches one after the other, as between a line's edges: empty ones, short and long ones, one longer
+            // than the summaries read at once, and one that runs past the last sample.
+            std::vector<int64_t> bounds = {0, 0, 1, 40, 300, 20'000, 20'001, 45'000};
+            while (bounds.back() < line.Count()) {
+                bounds.push_back(bounds.back() + 1 + static_cast<int64_t>(random() % 700));
+            }
+            bounds.push_back(line.Count() + 30);
+            std::vector<ev::LevelSummary> summaries(bounds.size() - 1);
+            line.SummariseEachNearMean(bounds, summaries);
+            for (size_t each = 0; each < summaries.size(); ++each) {
+                const ev::Stretch stretch{bounds[each], bounds[each + 1]};
+                EXPECT_EQ(fields(summaries[each]), fields(expectedOf(stretch)))
+                    << bits << " bits, " << voltsPerDiv << " V/div, from " << stretch.first << " to " << stretch.end;
             }
         }
     }
