@@ -27,7 +27,7 @@ WorkPool::~WorkPool() {
 }
 
 WorkPool& WorkPool::Shared() {
-    constexpr int kMostThreads = 7;
+    constexpr int kMostThreads = 15;
     static WorkPool pool(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, kMostThreads));
     return pool;
 }

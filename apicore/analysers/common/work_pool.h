@@ -28,7 +28,7 @@ public:
     WorkPool(const WorkPool&) = delete;
     WorkPool& operator=(const WorkPool&) = delete;
 
-    /// The pool that the analysers share: a thread fewer than the machine has, and no more than seven.
+    /// The pool that the analysers share: a thread fewer than the machine has, and no more than fifteen.
     static WorkPool& Shared();
 
     /// How many pieces of a loop can run at once: the pool's threads and the caller.
