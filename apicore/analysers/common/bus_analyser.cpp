@@ -463,7 +463,10 @@ std::span<FrameRecords> BusAnalyser::Measure(std::span<const LineSamples> lines,
             if (m_recordCounts[slot] > 0) {
                 Records& list = records[ItemRef::OfSlot(static_cast<int>(slot))];
                 const size_t kept = list.size();
-                list.resize(kept + m_recordCounts[slot]);
+                // Copies of one blank, which cost a few wide stores each: a list grown by value-initialising
+                // each record clears each one apart.
+                static constexpr EVAcqRecord kBlank{};
+                list.resize(kept + m_recordCounts[slot], kBlank);
                 list.resize(kept);
             }
         }
