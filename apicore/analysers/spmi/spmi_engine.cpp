@@ -22,13 +22,15 @@ SpmiEngine::SpmiEngine(const EngineInput& input, std::vector<bool> shown, Hyster
       m_crossings(input.tracker.CrossingsOf(input.definitions)),
       m_shown(std::move(shown)),
       m_levels(levels) {
-    // Idle items behind the last of the traffic do not lengthen it.
+    // Idle items behind the last of the traffic do not lengthen it. Looked for from the end: an engine is made for
+    // each leg of a long frame, and the frame's items are many.
     const std::vector<int64_t>& positions = input.items.positions;
     const std::vector<uint32_t>& codes = input.items.codes;
     std::optional<size_t> last;
-    for (size_t item = 0; item < codes.size(); ++item) {
+    for (size_t item = codes.size(); item-- > 0;) {
         if (SpmiKindOf(codes[item]) != SpmiKind::Idle) {
             last = item;
+            break;
         }
     }
     if (last) {
