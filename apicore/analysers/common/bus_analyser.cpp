@@ -1,6 +1,7 @@
 #include "apicore/analysers/common/bus_analyser.h"
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 #include <numeric>
 #include <set>
@@ -19,8 +20,50 @@ namespace {
 
 constexpr int64_t kLowestWorkingUv = 10'000;
 constexpr int64_t kHighestWorkingUv = 1'000'000'000;
-/// Up to this much room for a frame's records is brought into the judging core's cache before the walk.
+/// Up to this much room for a frame's records is taken back from the cores that last read it before the walk.
 constexpr size_t kRoomTakenBackBytes = size_t{1} << 20;
+/// A thread takes back at least this much of that room.
+constexpr size_t kRoomBytesAThread = size_t{32} << 10;
+
+/// Writes the room after each list's records for as many more as `counts` gives its slot, on the pool's threads.
+void TakeRoomBack(FrameRecords& records, std::span<const size_t> counts, WorkPool& pool) {
+    std::vector<std::span<char>> room;
+    size_t bytes = 0;
+    for (size_t slot = 0; slot < counts.size(); ++slot) {
+        if (counts[slot] > 0) {
+            Records& list = records[ItemRef::OfSlot(static_cast<int>(slot))];
+            // Storage that the list holds for records it does not have yet.
+            const size_t free = std::min(list.capacity() - list.size(), counts[slot]);
+            room.push_back({reinterpret_cast<char*>(list.data() + list.size()), free * sizeof(EVAcqRecord)});
+            bytes += room.back().size();
+        }
+    }
+    const size_t threads = std::clamp<size_t>(bytes / kRoomBytesAThread, 1, static_cast<size_t>(pool.Width()));
+    const size_t share = (bytes + threads - 1) / threads;
+    const auto takeBack = [&](size_t thread) {
+        // The share's place among the lists' room laid end to end.
+        size_t from = thread * share;
+        size_t left = std::min(share, bytes - std::min(bytes, from));
+        for (const std::span<char> list : room) {
+            if (left == 0) {
+                break;
+            }
+            if (from >= list.size()) {
+                from -= list.size();
+                continue;
+            }
+            const size_t taken = std::min(left, list.size() - from);
+            std::memset(list.data() + from, 0, taken);
+            left -= taken;
+            from = 0;
+        }
+    };
+    if (threads == 1) {
+        takeBack(0);
+    } else {
+        pool.ForEach(threads, takeBack);
+    }
+}
 
 /// Empty unless each line has an input that a change list can hold, and of its own unless they may share one.
 std::vector<int> AssignedChannels(const EV_SETTINGS& settings, std::span<const int> lineItems, bool mayShare) {
@@ -455,21 +498,12 @@ std::span<FrameRecords> BusAnalyser::Measure(std::span<const LineSamples> lines,
             expected += m_recordCounts[slot];
         }
     }
-    // That room is mostly memory from which the writer's thread has just read records for their file. Another core
-    // that holds its lines gives each back only when the walk writes there, a wait a record; written over here in one
-    // pass, they come back many at once. The room of a frame larger than a core's cache is not brought in so.
+    // That room is mostly memory from which the writer's threads have just read records for their file. A line that
+    // other cores have read is slow for a core to take back, a wait a line, and one that another core has written is
+    // not: it is taken back on several threads at once, each writing a share, and the walk then finds the lines in
+    // their caches. The room of a frame larger than a core's cache is not brought in so.
     if (expected * sizeof(EVAcqRecord) <= kRoomTakenBackBytes) {
-        for (size_t slot = 0; slot < m_recordCounts.size(); ++slot) {
-            if (m_recordCounts[slot] > 0) {
-                Records& list = records[ItemRef::OfSlot(static_cast<int>(slot))];
-                const size_t kept = list.size();
-                // Copies of one blank, which cost a few wide stores each: a list grown by value-initialising
-                // each record clears each one apart.
-                static constexpr EVAcqRecord kBlank{};
-                list.resize(kept + m_recordCounts[slot], kBlank);
-                list.resize(kept);
-            }
-        }
+        TakeRoomBack(records, m_recordCounts, *m_pool);
     }
     const MeasuredSet& measured = MeasuredOfFrame();
     const std::span<const EVTestItem> definitions = measured.definitions;
