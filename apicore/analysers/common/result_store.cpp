@@ -17,9 +17,10 @@ constexpr size_t kFilesBehind = 2;
 /// new pages are each faulted in and cleared as the engines fill them, which costs more than the rest of the write.
 constexpr size_t kRecordsWorthWaitingFor = 65'536;
 
-/// Below this, a frame's lists are added up on the caller's thread alone: waking the pool would cost more than it
-/// saves.
-constexpr size_t kRecordsWorthThreads = 32'768;
+/// Below this, a frame's lists are added up on the caller's thread alone: handing them over would cost more than it
+/// saves. Frames come back to back in a run, whose pool threads are then awake, and a few thousand records across
+/// some lists are added up side by side in half the time.
+constexpr size_t kRecordsWorthThreads = 4'096;
 
 /// The acquisition's values, made where there are none. A frame's acquisition is mostly the newest, which is found or
 /// made at the end of the run's acquisitions without a search through them: in a long run those are many, and most of
