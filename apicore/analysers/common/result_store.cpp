@@ -162,7 +162,12 @@ void ResultStore::Append(int acquisition, FrameRecords& frame, std::span<FrameRe
     }
     Hold(acquisition);
     HoldingOf(acquisition).filed = false;
-    // Each list goes to a slot of its own, so that their sums are added up side by side.
+    // Each list goes to a slot of its own, so that their sums are added up side by side. The values that a run keeps
+    // of every acquisition are made here, from this thread's heap: made by the pool's threads, they would spread over
+    // the heaps of all of them, and a long run's memory would grow the faster.
+    for (const auto& [item, list] : lists) {
+        AcquisitionIn(Slot(item).acquisitions, acquisition);
+    }
     const auto add = [&](size_t list) { AddTo(lists[list].first, acquisition, std::move(*lists[list].second), more); };
     if (records >= kRecordsWorthThreads && lists.size() > 1) {
         WorkPool::Shared().ForEach(lists.size(), add);
