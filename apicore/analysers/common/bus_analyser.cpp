@@ -334,19 +334,41 @@ void BusAnalyser::DecodeBeside(const std::function<void()>& decode) {
     const std::span<const EVTestItem> definitions = measured.definitions;
     const bool split = Shards(definitions, m_digitised->edges).size() > 1;
     const std::span<const int32_t> everyLine = split ? std::span<const int32_t>() : measured.levelsMv;
-    if (!m_traits.levelsOfWholeStretches && !m_traits.levelsOfEndedPhases) {
+    const bool stretchLevels = m_traits.levelsOfWholeStretches || m_traits.levelsOfEndedPhases;
+    // Only a single engine takes levels without their ramps from there.
+    const std::optional<RampLevels> ramps = split ? std::nullopt : RampsOfLevels();
+    // Those of an earlier frame are not this one's.
+    m_stretchLevels.ramps.reset();
+    if (!stretchLevels && !ramps) {
         FindSharedCrossings(lines, m_digitised->edges, definitions, m_trackerRoom.beforeEdges, everyLine, &decode);
-    } else {
-        // The lines that level definitions end on.
-        std::vector<uint8_t> wanted(lines.size(), 0);
-        for (const EVTestItem& definition : definitions) {
-            if (definition.ref.group != EvGroup::Frequency && definition.ref.group != EvGroup::Timing) {
-                const auto line = std::ranges::find(lines, definition.end.channel, &LineSamples::Channel);
-                if (line != lines.end()) {
-                    wanted[static_cast<size_t>(line - lines.begin())] = 1;
-                }
+        m_digitised->crossingsBeforeEdges = true;
+        return;
+    }
+    // The lines that level definitions end on.
+    std::vector<uint8_t> wanted(lines.size(), 0);
+    for (const EVTestItem& definition : definitions) {
+        if (definition.ref.group != EvGroup::Frequency && definition.ref.group != EvGroup::Timing) {
+            const auto line = std::ranges::find(lines, definition.end.channel, &LineSamples::Channel);
+            if (line != lines.end()) {
+                wanted[static_cast<size_t>(line - lines.begin())] = 1;
             }
         }
+    }
+    if (ramps) {
+        // The levels are a loop of their own, handed over by a thread of the pool as the first piece of the crossings:
+        // handed over by the caller, they would hold back the start of the decode. Those that are not found by the
+        // decode's end are left to the walk.
+        std::atomic<bool> ended = false;
+        const std::function<void()> decodeAlone = [&] {
+            decode();
+            ended.store(true, std::memory_order_relaxed);
+        };
+        const std::function<void()> levels = [&] {
+            m_stretchLevels.FindBeforeRamps(lines, m_digitised->edges, wanted, *m_pool, ended, *ramps);
+        };
+        FindSharedCrossings(lines, m_digitised->edges, definitions, m_trackerRoom.beforeEdges, everyLine, &decodeAlone,
+                            &levels);
+    } else {
         // The crossings first, which the walk needs, and then as many levels as the pool's threads find while the
         // decode lasts.
         const std::function<void()> levels = [&] {
@@ -450,6 +472,18 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
     m_store.Release();
     Judged(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     return !withoutLines;
+}
+
+std::optional<RampLevels> BusAnalyser::RampsOfLevels() const {
+    if (!m_traits.levelsBeforeRamps) {
+        return std::nullopt;
+    }
+    const std::vector<int>& roles = Levels().rolesMv;
+    const auto [low, high] = *m_traits.levelsBeforeRamps;
+    if (low < 0 || high < 0 || low >= std::ssize(roles) || high >= std::ssize(roles)) {
+        return std::nullopt;
+    }
+    return RampLevels{.lowMv = roles[static_cast<size_t>(low)], .highMv = roles[static_cast<size_t>(high)]};
 }
 
 std::span<const EVTestItem> BusAnalyser::MeasuredDefinitions(std::vector<EVTestItem>& room) const {
@@ -564,8 +598,10 @@ std::span<FrameRecords> BusAnalyser::Measure(std::span<const LineSamples> lines,
         m_levelRoom[0].Reset(records);
         // An engine may hold on to its input.
         const WindowLevels* const windows = m_windowLevels.HasWork() ? &m_windowLevels : nullptr;
-        const EngineInput input{definitions, m_channels,     m_items,        tracker,
-                                records,     m_levelRoom[0], companionWords, windows};
+        const StretchLevels* const beforeRamps =
+            crossingsBeforeEdges && m_traits.levelsBeforeRamps ? &m_stretchLevels : nullptr;
+        const EngineInput input{definitions,    m_channels,     m_items, tracker,    records,
+                                m_levelRoom[0], companionWords, windows, beforeRamps};
         const std::unique_ptr<BusEngine> engine = MakeEngine(input);
         if (const size_t pieces = engine->PiecesBeside(); pieces > 0) {
             m_pool->ForEach(
@@ -644,7 +680,8 @@ std::span<FrameRecords> BusAnalyser::Measure(std::span<const LineSamples> lines,
 void BusAnalyser::FindSharedCrossings(std::span<const LineSamples> lines, std::span<const LineEdges> edges,
                                       std::span<const EVTestItem> definitions,
                                       std::vector<FoundEdges::BeforeEdges>& found, std::span<const int32_t> everyLine,
-                                      const std::function<void()>* alongside) const {
+                                      const std::function<void()>* alongside,
+                                      const std::function<void()>* firstPiece) const {
     found.resize(lines.size());
     // Pieces of a line's edges, each searched on a thread. A long frame's are about twice as many in all as the pool
     // has threads, so that a bus of some thousands of edges a line is not searched by a thread a line, while the
@@ -669,17 +706,22 @@ void BusAnalyser::FindSharedCrossings(std::span<const LineSamples> lines, std::s
             pieces.emplace_back(line, first);
         }
     }
+    const size_t before = firstPiece != nullptr ? 1 : 0;
     const std::function<void(size_t)> search = [&](size_t piece) {
-        const auto [line, first] = pieces[piece];
+        if (piece < before) {
+            (*firstPiece)();
+            return;
+        }
+        const auto [line, first] = pieces[piece - before];
         // A line's samples are read by one thread.
         const LineSamples own = lines[line];
         FindCrossingsBeforeEdges(own, edges[line], first, std::min(first + edgesAPiece, edges[line].samples.size()),
                                  found[line]);
     };
     if (alongside != nullptr) {
-        m_pool->ForEach(pieces.size(), search, *alongside);
+        m_pool->ForEach(before + pieces.size(), search, *alongside);
     } else {
-        m_pool->ForEach(pieces.size(), search);
+        m_pool->ForEach(before + pieces.size(), search);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <set>
 
 #include "apicore/analysers/common/decoder_runner.h"
@@ -49,6 +50,11 @@ struct BusTraits {
     /// below its low level after a rise, at or above its high level after a fall. Those phases are then summarised
     /// while the frame is decoded, as the stretches above are.
     bool levelsOfEndedPhases = false;
+    /// Every level record is of the stretch that an edge of its end line ends, without its ramp into that edge
+    /// (`EdgeTracker::MeasureLevelBefore`), where the ramp begins at these two of the bus's level roles, the low one
+    /// and the high one. Those stretches are then summarised while the frame is decoded, as the stretches above are,
+    /// and the engine takes them from `EngineInput::stretchLevels`.
+    std::optional<std::array<int, 2>> levelsBeforeRamps = std::nullopt;
     /// Every level record is of a window of the stretch that an edge of its end line ends (`LevelWindow`): those
     /// windows are then summarised on a thread of the pool while the frame is walked beside the decode.
     std::optional<LevelWindow> levelWindow = std::nullopt;
@@ -81,6 +87,8 @@ struct EngineInput {
     std::span<uint32_t> companionWords = {};
     /// Of the bus's `levelWindow`, those that are made beside the walk; none when they are not.
     const WindowLevels* windowLevels = nullptr;
+    /// Of the bus's `levelsBeforeRamps`, those that were found beside the decode; none when they were not.
+    const StretchLevels* stretchLevels = nullptr;
 };
 
 /// All that the analysers of the serial buses have in common. README.md says what a bus adds.
@@ -205,6 +213,8 @@ private:
     /// Those of the store's definitions that are of the lines: a loaded state may have brought others. Mostly all of
     /// them, which are then not copied; others are copied into `room`.
     std::span<const EVTestItem> MeasuredDefinitions(std::vector<EVTestItem>& room) const;
+    /// Of the bus's `levelsBeforeRamps`, if it has them.
+    std::optional<RampLevels> RampsOfLevels() const;
     /// Those measured, with their levels, as `LevelsOf` gives them.
     struct MeasuredSet {
         std::span<const EVTestItem> definitions;
@@ -249,11 +259,12 @@ private:
                      const std::function<void(ItemRef, Records&)>* share = nullptr) const;
     /// Where each line crossed the levels of the definitions' points on it before each of its edges, or all of
     /// `everyLine` where given, found once for all engines, on the pool's threads, into lists that keep their room.
-    /// The caller runs `alongside` meanwhile, if given.
+    /// The caller runs `alongside` meanwhile, if given, and a thread of the pool `firstPiece`, if given, before any
+    /// search.
     void FindSharedCrossings(std::span<const LineSamples> lines, std::span<const LineEdges> edges,
                              std::span<const EVTestItem> definitions, std::vector<FoundEdges::BeforeEdges>& found,
-                             std::span<const int32_t> everyLine = {},
-                             const std::function<void()>* alongside = nullptr) const;
+                             std::span<const int32_t> everyLine = {}, const std::function<void()>* alongside = nullptr,
+                             const std::function<void()>* firstPiece = nullptr) const;
     /// Runs the decode, while the pool's threads find for the engines the crossings before the digitised frame's edges:
     /// their walks cannot begin before the decode ends.
     void DecodeBeside(const std::function<void()>& decode);

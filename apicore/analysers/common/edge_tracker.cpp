@@ -489,21 +489,30 @@ bool EdgeTracker::MeasureLevel(const EVTestItem& definition, EVAcqRecord& record
     return MeasureLevelOf(definition, EndedStretch(definition.end.channel), record);
 }
 
-bool EdgeTracker::MeasureLevelBefore(const EVTestItem& definition, int32_t lowMv, int32_t highMv,
-                                     EVAcqRecord& record) const {
-    const int channel = definition.end.channel;
-    const LineSamples& samples = Samples(channel);
-    Stretch stretch = EndedStretch(channel);
-    // A rise has ended a low stretch, a fall a high one.
-    const bool rose = Find(channel).high;
+Stretch WithoutRamp(const LineSamples& line, Stretch stretch, bool rise, RampLevels ramps) {
     const auto onRamp = [&](int64_t sample) {
-        const auto millivolts = static_cast<int32_t>(samples.MillivoltsAt(sample));
-        return rose ? millivolts > lowMv : millivolts < highMv;
+        const auto millivolts = static_cast<int32_t>(line.MillivoltsAt(sample));
+        return rise ? millivolts > ramps.lowMv : millivolts < ramps.highMv;
     };
     while (stretch.end > stretch.first && onRamp(stretch.end - 1)) {
         --stretch.end;
     }
-    return MeasureLevelOf(definition, stretch, record);
+    return stretch;
+}
+
+bool EdgeTracker::MeasureLevelBefore(const EVTestItem& definition, RampLevels ramps, EVAcqRecord& record,
+                                     const LevelSummary* found) const {
+    const int channel = definition.end.channel;
+    if (found != nullptr) {
+        if (!SawWholeStretch(channel) || found->count == 0 || !MeasureInterval(definition, record)) {
+            return false;
+        }
+        SetLevels(record, *found);
+        return true;
+    }
+    // A rise has ended a low stretch, a fall a high one.
+    return MeasureLevelOf(definition, WithoutRamp(Samples(channel), EndedStretch(channel), Find(channel).high, ramps),
+                          record);
 }
 
 bool EdgeTracker::MeasureLevelOf(const EVTestItem& definition, Stretch stretch, EVAcqRecord& record) const {

@@ -27,6 +27,18 @@ public:
     virtual void RunPieceBeside(size_t /*piece*/) {}
 };
 
+/// Where the ramp into an edge begins: the samples at a stretch's end that are already above `lowMv` before a rise, or
+/// below `highMv` before a fall, are of the edge, not of the level that it ends.
+struct RampLevels {
+    bool operator==(const RampLevels&) const = default;
+
+    int32_t lowMv = 0;
+    int32_t highMv = 0;
+};
+
+/// The stretch without the ramp at its end into an edge in that direction.
+Stretch WithoutRamp(const LineSamples& line, Stretch stretch, bool rise, RampLevels ramps);
+
 /// What the trackers of one frame share, read only while they walk, so that each finds and holds no copy of it: the
 /// edges of each line and, for trackers that latch every crossing, where each line crossed `crossingLevelsMv`.
 struct FoundEdges {
@@ -162,9 +174,9 @@ public:
     bool MeasureFrequencyBetween(const EVTestItem& definition, double previous, double latest,
                                  EVAcqRecord& record) const;
     bool MeasureLevel(const EVTestItem& definition, EVAcqRecord& record) const;
-    /// The same without the ramp into the edge: the samples at its end that are already past `lowMv` on a rise, or
-    /// below `highMv` on a fall, are not of the level that it ends.
-    bool MeasureLevelBefore(const EVTestItem& definition, int32_t lowMv, int32_t highMv, EVAcqRecord& record) const;
+    /// The same without the ramp into the edge (`WithoutRamp`), or with the summary of that stretch `found` already.
+    bool MeasureLevelBefore(const EVTestItem& definition, RampLevels ramps, EVAcqRecord& record,
+                            const LevelSummary* found = nullptr) const;
     /// Whether the start crossing came after the end line's last edge in the other direction, so that both crossings
     /// belong to one cycle.
     bool StartsInSameCycle(const EVTestItem& definition) const;

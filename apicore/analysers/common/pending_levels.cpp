@@ -115,6 +115,9 @@ uint32_t PendingLevels::KindOf(const EVTestItem& definition, bool nearMean, doub
 }
 
 bool StretchLevels::TakenAs(Edge ended, bool nearMean, double floorMv, double ceilingMv) const {
+    if (ramps) {
+        return false;
+    }
     if (!phases) {
         return nearMean;
     }
@@ -126,65 +129,100 @@ bool StretchLevels::TakenAs(Edge ended, bool nearMean, double floorMv, double ce
 void StretchLevels::Find(std::span<const LineSamples> lines, std::span<const LineEdges> edges,
                          std::span<const uint8_t> wanted, WorkPool& pool, const std::function<void()>& alongside,
                          std::optional<Hysteresis> endedPhases) {
+    std::atomic<bool> ended = false;
+    const std::function<void()> thenEnd = [&] {
+        alongside();
+        ended.store(true, std::memory_order_relaxed);
+    };
+    FindUntil(lines, edges, wanted, pool, &thenEnd, ended, endedPhases, std::nullopt);
+}
+
+void StretchLevels::FindBeforeRamps(std::span<const LineSamples> lines, std::span<const LineEdges> edges,
+                                    std::span<const uint8_t> wanted, WorkPool& pool, const std::atomic<bool>& ended,
+                                    RampLevels levels) {
+    FindUntil(lines, edges, wanted, pool, nullptr, ended, std::nullopt, levels);
+}
+
+void StretchLevels::FindUntil(std::span<const LineSamples> lines, std::span<const LineEdges> edges,
+                              std::span<const uint8_t> wanted, WorkPool& pool, const std::function<void()>* alongside,
+                              const std::atomic<bool>& ended, std::optional<Hysteresis> endedPhases,
+                              std::optional<RampLevels> beforeRamps) {
     byLine.resize(lines.size());
     phases = endedPhases;
+    ramps = beforeRamps;
     struct Piece {
         size_t line;
         size_t first;
         size_t end;
     };
-    // Short pieces, so that a thread that takes one as the caller ends holds nobody up for long.
-    constexpr size_t kEdgesAPiece = 2'048;
+    // Short pieces, so that a thread that takes one as the caller ends holds nobody up for long. Stretches without
+    // their ramps are those of a single engine, mostly of a short frame whose decode is soon over: their pieces are
+    // shorter still, so that more threads share them, and look more often whether the decode has ended.
+    const size_t edgesAPiece = ramps ? 256 : 2'048;
     std::vector<Piece> pieces;
     for (size_t line = 0; line < lines.size(); ++line) {
         const size_t count = line < wanted.size() && wanted[line] != 0 ? edges[line].samples.size() : 0;
         byLine[line].resize(count);
         // The first edge ends no whole stretch.
-        for (size_t first = 1; first < count; first += kEdgesAPiece) {
-            pieces.push_back({line, first, std::min(first + kEdgesAPiece, count)});
+        for (size_t first = 1; first < count; first += edgesAPiece) {
+            pieces.push_back({line, first, std::min(first + edgesAPiece, count)});
         }
     }
     // Once the decode has ended, the caller waits for the pieces under way: each looks this often whether it has, and
     // leaves the rest of its stretches to the walk.
-    constexpr size_t kEdgesBetweenLooks = 64;
-    std::atomic<bool> ended = false;
+    const size_t edgesBetweenLooks = ramps ? 4 : 64;
     // What the decode asks of the pool's threads meanwhile goes first: these levels are found again in the walk.
-    pool.ForEachGivingWay(
-        pieces.size(),
-        [&](size_t index) {
-            const Piece& piece = pieces[index];
-            std::vector<LevelSummary>& levels = byLine[piece.line];
-            // A line's samples are read by one thread.
-            const LineSamples own = lines[piece.line];
-            const LineEdges& line = edges[piece.line];
-            const std::vector<int64_t>& samples = line.samples;
-            for (size_t edge = piece.first; edge < piece.end;) {
-                if (ended.load(std::memory_order_relaxed)) {
-                    for (; edge < piece.end; ++edge) {
-                        levels[edge].count = kNotFound;
-                    }
-                    return;
+    const std::function<void(size_t)> piece = [&](size_t index) {
+        const Piece& piece = pieces[index];
+        std::vector<LevelSummary>& levels = byLine[piece.line];
+        // A line's samples are read by one thread.
+        const LineSamples own = lines[piece.line];
+        const LineEdges& line = edges[piece.line];
+        const std::vector<int64_t>& samples = line.samples;
+        for (size_t edge = piece.first; edge < piece.end;) {
+            if (ended.load(std::memory_order_relaxed)) {
+                for (; edge < piece.end; ++edge) {
+                    levels[edge].count = kNotFound;
                 }
-                const size_t end = std::min(edge + kEdgesBetweenLooks, piece.end);
-                if (!phases) {
-                    // The stretch that edge ends begins at the edge before.
-                    own.SummariseEachNearMean(std::span(samples).subspan(edge - 1, end - edge + 1),
-                                              std::span(levels).subspan(edge, end - edge));
-                    edge = end;
-                    continue;
-                }
-                for (; edge < end; ++edge) {
-                    const Stretch stretch{samples[edge - 1], samples[edge]};
-                    levels[edge] = line.DirectionOf(edge) == Edge::Rising
-                                       ? own.SettledLevel(stretch, -LineSamples::kUnboundedMv, phases->lowMv)
-                                       : own.SettledLevel(stretch, phases->highMv, LineSamples::kUnboundedMv);
-                }
+                return;
             }
-        },
-        [&] {
-            alongside();
-            ended.store(true, std::memory_order_relaxed);
-        });
+            const size_t end = std::min(edge + edgesBetweenLooks, piece.end);
+            if (ramps) {
+                for (; edge < end; ++edge) {
+                    const Stretch stretch = WithoutRamp(own, {samples[edge - 1], samples[edge]},
+                                                        line.DirectionOf(edge) == Edge::Rising, *ramps);
+                    levels[edge] = stretch.Length() > 0 ? own.SummariseNearMean(stretch) : LevelSummary{};
+                }
+                continue;
+            }
+            if (!phases) {
+                // The stretch that edge ends begins at the edge before.
+                own.SummariseEachNearMean(std::span(samples).subspan(edge - 1, end - edge + 1),
+                                          std::span(levels).subspan(edge, end - edge));
+                edge = end;
+                continue;
+            }
+            for (; edge < end; ++edge) {
+                const Stretch stretch{samples[edge - 1], samples[edge]};
+                levels[edge] = line.DirectionOf(edge) == Edge::Rising
+                                   ? own.SettledLevel(stretch, -LineSamples::kUnboundedMv, phases->lowMv)
+                                   : own.SettledLevel(stretch, phases->highMv, LineSamples::kUnboundedMv);
+            }
+        }
+    };
+    if (alongside != nullptr) {
+        pool.ForEachGivingWay(pieces.size(), piece, *alongside);
+    } else {
+        pool.ForEachGivingWay(pieces.size(), piece);
+    }
+}
+
+const LevelSummary* StretchLevels::BeforeRamp(size_t line, size_t edge, RampLevels levels) const {
+    if (!ramps || *ramps != levels || line >= byLine.size() || edge >= byLine[line].size()) {
+        return nullptr;
+    }
+    const LevelSummary& found = byLine[line][edge];
+    return found.count != kNotFound ? &found : nullptr;
 }
 
 void PendingLevels::Settle(std::span<PendingLevels> all, std::span<const LineSamples> lines, WorkPool& pool,

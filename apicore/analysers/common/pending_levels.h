@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <span>
@@ -14,7 +15,8 @@ namespace ev {
 /// otherwise wait: the level records of a bus whose levels are all of such stretches are then settled from them, and
 /// the walk's threads need not read those samples again. A stretch is summarised near its mean
 /// (`MeasureLevelNearMean`), or, given the `phases` of a band, as the phase that its edge ends: a rise ends a low one,
-/// settled at or below the band's low level, a fall a high one, at or above its high level.
+/// settled at or below the band's low level, a fall a high one, at or above its high level; or, given the `ramps`, near
+/// its mean without the ramp into its edge (`EdgeTracker::MeasureLevelBefore`).
 struct StretchLevels {
     /// By line: of the stretch that each edge ends, from the line's second edge on, or a count of -1 where it was not
     /// summarised; empty for a line whose stretches are not summarised. The room stays from frame to frame.
@@ -22,15 +24,29 @@ struct StretchLevels {
     static constexpr int64_t kNotFound = -1;
     /// Of the last `Find`; none for summaries near the mean.
     std::optional<Hysteresis> phases;
+    std::optional<RampLevels> ramps;
 
     /// Those of the lines whose `wanted` is set, in pieces on the pool's threads, for as long as the caller runs
     /// `alongside`: the pieces not begun by then are left to be summarised from the samples.
     void Find(std::span<const LineSamples> lines, std::span<const LineEdges> edges, std::span<const uint8_t> wanted,
               WorkPool& pool, const std::function<void()>& alongside,
               std::optional<Hysteresis> endedPhases = std::nullopt);
+    /// The same without the ramps within `levels`, until `ended` is raised, on whatever thread calls it.
+    void FindBeforeRamps(std::span<const LineSamples> lines, std::span<const LineEdges> edges,
+                         std::span<const uint8_t> wanted, WorkPool& pool, const std::atomic<bool>& ended,
+                         RampLevels levels);
     /// Whether the summary of a stretch that an edge of this direction ends is the one that a level record of that
     /// kind takes.
     bool TakenAs(Edge ended, bool nearMean, double floorMv, double ceilingMv) const;
+    /// The summary of the stretch that the line's edge ends without its ramp into that edge, if it was found so within
+    /// these levels.
+    const LevelSummary* BeforeRamp(size_t line, size_t edge, RampLevels levels) const;
+
+private:
+    void FindUntil(std::span<const LineSamples> lines, std::span<const LineEdges> edges,
+                   std::span<const uint8_t> wanted, WorkPool& pool, const std::function<void()>* alongside,
+                   const std::atomic<bool>& ended, std::optional<Hysteresis> endedPhases,
+                   std::optional<RampLevels> beforeRamps);
 };
 
 /// Level records of one engine's frame whose levels are still to be summarised. A summary takes some passes over the

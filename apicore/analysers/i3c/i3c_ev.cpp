@@ -35,7 +35,8 @@ const BusTraits& Traits() {
                         [](ItemRef item) {
                             return item == ItemRef{EvGroup::Timing, I3cTiming::Spike};
                         }},
-        .countsFramesWithoutLines = true};
+        .countsFramesWithoutLines = true,
+        .levelsBeforeRamps = std::array{int{kLevel30}, int{kLevel70}}};
     return kTraits;
 }
 
