@@ -25,11 +25,11 @@ constexpr size_t kRecordsWorthThreads = 4'096;
 /// The acquisition's values, made where there are none. A frame's acquisition is mostly the newest, which is found or
 /// made at the end of the run's acquisitions without a search through them: in a long run those are many, and most of
 /// them long out of the caches.
-AcquiredValues& AcquisitionIn(std::map<int, AcquiredValues>& acquisitions, int acquisition) {
+AcquiredValues& AcquisitionIn(NumberedTable<AcquiredValues>& acquisitions, int acquisition) {
     if (!acquisitions.empty() && acquisitions.rbegin()->first == acquisition) {
         return acquisitions.rbegin()->second;
     }
-    return acquisitions.try_emplace(acquisitions.end(), acquisition)->second;
+    return acquisitions.FindOrAdd(acquisition)->second;
 }
 
 /// The acquisition's values, or the end. Each frame asks this of every slot, mostly for the newest acquisition or the

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 
+#include "apicore/analysers/common/numbered_table.h"
 #include "apicore/analysers/common/record_pieces.h"
 #include "apicore/analysers/common/records.h"
 
@@ -97,7 +98,7 @@ struct ItemSlot {
 
     bool enabled = false;
     std::vector<EVTestItem> definitions;
-    std::map<int, AcquiredValues> acquisitions;  ///< only those with records; written through `ResultStore`
+    NumberedTable<AcquiredValues> acquisitions;  ///< only those with records; written through `ResultStore`
     ItemStatistics statistics;                   ///< as of the last overview
     std::array<ValueLocation, 2> extremes;       ///< by `Extreme`, as far as detail reports have met them
     std::vector<PacketSummary> packetSummaries;  ///< appended by each detail report

@@ -582,6 +582,38 @@ TEST(SpillFile, ADamagedCompactFileIsRefused) {
     EXPECT_FALSE(ev::DecodeSpillFrame(more, 3, 4));
 }
 
+TEST(ResultStore, ItsTableOfAcquisitionsKeepsTheOrderAndFindsOfAMap) {
+    // Mostly added at the end, as a run does, and now and then earlier, erased or trimmed, as replays and trims do.
+    ev::NumberedTable<int> table;
+    std::map<int, int> map;
+    std::mt19937 random(45);
+    for (int step = 0; step < 4'000; ++step) {
+        const int newest = map.empty() ? 0 : map.rbegin()->first;
+        const int number = random() % 8 == 0 ? static_cast<int>(random() % 64) : newest + 1;
+        switch (random() % 16) {
+        case 0:
+            ASSERT_EQ(table.find(number) == table.end(), !map.contains(number));
+            if (map.contains(number)) {
+                table.erase(table.find(number));
+                map.erase(number);
+            }
+            break;
+        case 1:
+            table.erase(table.upper_bound(number), table.end());
+            map.erase(map.upper_bound(number), map.end());
+            break;
+        default: table.FindOrAdd(number)->second += step; map[number] += step;
+        }
+        ASSERT_TRUE(std::ranges::equal(table, map, [](const auto& entry, const auto& expected) {
+            return entry.first == expected.first && entry.second == expected.second;
+        }));
+        ASSERT_EQ(table.lower_bound(number) == table.end(), map.lower_bound(number) == map.end());
+    }
+    EXPECT_GT(table.size(), 100u);
+    EXPECT_EQ(table.at(map.begin()->first), map.begin()->second);
+    EXPECT_THROW(table.at(-1), std::out_of_range);
+}
+
 TEST(ResultStore, AFrameOfManyListsIsAddedUpAsEachListAlone) {
     ev::ResultStore store(3, {false, [](ev::ItemRef item) { return item.group == EvGroup::Voltage; }});
     constexpr int kRecords = 32'768;
