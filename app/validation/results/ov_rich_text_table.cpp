@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include <QAbstractTextDocumentLayout>
+#include <QHash>
 #include <QPainter>
 #include <QTextDocument>
 
@@ -24,6 +25,14 @@ constexpr int kMinTextBytes = 4;
 constexpr int kCopiedRoles[] = {Qt::DisplayRole,       Qt::DecorationRole, Qt::ToolTipRole,
                                 Qt::FontRole,          Qt::ForegroundRole, Qt::BackgroundRole,
                                 Qt::TextAlignmentRole, Qt::UserRole,       kSourceTextRole};
+
+/// One brush of each colour for every cell that has it: a brush made for each cell takes a block of the heap of its
+/// own, and the detail tables of a long run have millions of cells.
+QBrush SharedBrush(QRgb colour) {
+    thread_local QHash<QRgb, QBrush> brushes;
+    const auto found = brushes.constFind(colour);
+    return found != brushes.constEnd() ? *found : *brushes.insert(colour, QBrush(QColor(colour)));
+}
 
 bool IsFlagged(const QModelIndex& cell) {
     return static_cast<quint8>(cell.data(Qt::UserRole).toInt()) != 0;
@@ -203,13 +212,14 @@ void OvRichTextTable::StyleRow(int row) {
 }
 
 void OvRichTextTable::PaintRow(int row, const QColor& background) {
-    const QBrush brush(background);
+    const QBrush brush = SharedBrush(background.rgb());
+    const QBrush black = SharedBrush(qRgb(0, 0, 0));
     for (int column = 0; column <= m_resultColumn; ++column) {
         QStandardItem& cell = Cell(row, column);
         cell.setBackground(brush);
         // The table's own text colour may be made for a dark ground.
         if (column == m_resultColumn || !cell.data(Qt::ForegroundRole).isValid()) {
-            cell.setForeground(Qt::black);
+            cell.setForeground(black);
         }
     }
 }
@@ -242,7 +252,7 @@ void OvRichTextTable::ClearExclusionVisuals() {
                 cell.setFont(font);
             }
             if (cell.foreground().color() == kExcludedText) {
-                cell.setForeground(Qt::black);
+                cell.setForeground(SharedBrush(qRgb(0, 0, 0)));
             }
             if (column == 0) {
                 cell.setData({}, Qt::DecorationRole);
