@@ -106,6 +106,10 @@ OSQ_BENCH_CLONES void RmsVolts(const fftw_complex* __restrict bins, double facto
     for (size_t bin = 0; bin < values.size(); ++bin) {
         out[bin] = std::sqrt(bins[bin][0] * bins[bin][0] + bins[bin][1] * bins[bin][1]) * factor;
     }
+    // The factor reads a sine's RMS from the half of it that the bin holds; bin 0 holds a DC level whole.
+    if (!values.empty()) {
+        out[0] /= std::numbers::sqrt2;
+    }
 }
 
 /// Both sides go from the frame's 8-bit codes to a list of RMS volts by bin, which each reuses from call to call. The
