@@ -158,9 +158,12 @@ std::vector<ItemStatistics> SummarisePackets(ResultStore& store, ItemRef item, i
             known = here;
         }
     };
+    // Piece by piece as the store holds them: joined, a long frame's records would be copied once more for each
+    // item's report.
     Records buffer;
-    if (const auto shown = store.RecordsOf(item, store.acqCount, buffer)) {
-        for (const EVAcqRecord& record : *shown) {
+    for (const std::span<const EVAcqRecord> piece :
+         store.PiecesOf(item, store.acqCount, buffer).value_or(std::vector<std::span<const EVAcqRecord>>())) {
+        for (const EVAcqRecord& record : piece) {
             const int packet = record.packetIndex;
             if (packet < 0 || packet >= packetCount) {
                 continue;
