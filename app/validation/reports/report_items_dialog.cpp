@@ -127,7 +127,7 @@ void ReportItemsDialog::on_ReportClicked(const QModelIndex& index) {
 }
 
 void ReportItemsDialog::on_btnApply_clicked() {
-    QStandardItemModel& cells = m_table->Cells();
+    ResultCellModel& cells = m_table->Cells();
     for (int column = 0; column < m_editors.size(); ++column) {
         cells.setData(cells.index(m_table->currentIndex().row(), column + 1),
                       ValueOf(m_editors[column]).read(m_editors[column]).toString());

@@ -389,7 +389,7 @@ void EvResultTables::MarkRow(const DetailKey& key, RowExclusion exclusion) {
     if (row < 0) {
         return;
     }
-    QStandardItemModel& cells = Detail(key.table)->Cells();
+    ResultCellModel& cells = Detail(key.table)->Cells();
     const bool excluded = exclusion == RowExclusion::Full;
     QFont font = Detail(key.table)->font();
     font.setStrikeOut(excluded);

@@ -12,8 +12,7 @@
 
 namespace {
 
-/// Holds the given text of a first cell that has been relabelled.
-constexpr int kSourceTextRole = Qt::UserRole + 1;
+constexpr int kSourceTextRole = ResultCellModel::kSourceTextRole;
 constexpr QRgb kFlaggedText = qRgb(18, 0, 255);
 constexpr QRgb kPassShades[] = {qRgb(100, 255, 100), qRgb(191, 255, 191)};
 constexpr QRgb kFailShades[] = {qRgb(255, 100, 100), qRgb(255, 191, 191)};
@@ -25,14 +24,6 @@ constexpr int kMinTextBytes = 4;
 constexpr int kCopiedRoles[] = {Qt::DisplayRole,       Qt::DecorationRole, Qt::ToolTipRole,
                                 Qt::FontRole,          Qt::ForegroundRole, Qt::BackgroundRole,
                                 Qt::TextAlignmentRole, Qt::UserRole,       kSourceTextRole};
-
-/// One brush of each colour for every cell that has it: a brush made for each cell takes a block of the heap of its
-/// own, and the detail tables of a long run have millions of cells.
-QBrush SharedBrush(QRgb colour) {
-    thread_local QHash<QRgb, QBrush> brushes;
-    const auto found = brushes.constFind(colour);
-    return found != brushes.constEnd() ? *found : *brushes.insert(colour, QBrush(QColor(colour)));
-}
 
 bool IsFlagged(const QModelIndex& cell) {
     return static_cast<quint8>(cell.data(Qt::UserRole).toInt()) != 0;
@@ -50,6 +41,10 @@ void LayOutSymbol(QTextDocument& symbol, const QModelIndex& cell) {
 
 EVRowValue RowValueOf(const QAbstractItemModel& model, int row) {
     return model.index(row, 0).data(Qt::UserRole).value<EVRowValue>();
+}
+
+EVRowValue OvRichTextTable::RowValue(int row) const {
+    return m_cells->hasIndex(row, 0) && m_cells->HasRowValue(row) ? m_cells->RowValue(row) : EVRowValue();
 }
 
 void OvRichTextItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -80,7 +75,7 @@ QSize OvRichTextItemDelegate::sizeHint(const QStyleOptionViewItem& option, const
 }
 
 OvRichTextTable::OvRichTextTable(const QFont& font, bool richText, int reportId, QWidget* parent)
-    : OvRptTableView(reportId, parent), m_tableFont(font), m_richText(richText), m_cells(new QStandardItemModel(this)) {
+    : OvRptTableView(reportId, parent), m_tableFont(font), m_richText(richText), m_cells(new ResultCellModel(this)) {
     setSelectionBehavior(SelectRows);
     setEditTriggers(NoEditTriggers);
     if (richText) {
@@ -102,9 +97,9 @@ void OvRichTextTable::SetResultModel(const QAbstractItemModel& source, int resul
 
 void OvRichTextTable::SetDetailModel(const QAbstractItemModel& source) {
     const int firstRow = m_cells->rowCount();
-    m_cells->setColumnCount(source.columnCount());
-    m_cells->setRowCount(firstRow + source.rowCount());
-    m_cells->setHorizontalHeaderLabels(HeaderTexts(source));
+    m_cells->SetColumnCount(source.columnCount());
+    m_cells->AppendRows(source.rowCount());
+    m_cells->SetHeaders(HeaderTexts(source));
     CopyRows(source, firstRow, !m_richText);
 }
 
@@ -122,28 +117,35 @@ void OvRichTextTable::UpdateResultModel(const QAbstractItemModel* source, int re
         return;
     }
     Clear();
-    m_cells->setColumnCount(source->columnCount());
-    m_cells->setRowCount(source->rowCount());
-    m_cells->setHorizontalHeaderLabels(HeaderTexts(*source));
     m_resultColumn = resultColumn < 0 ? source->columnCount() - 1 : resultColumn;
-
-    const QSignalBlocker untilAllAreCopied(m_cells);
-    for (int row = 0; row < source->rowCount(); ++row) {
-        for (int column = 0; column < source->columnCount(); ++column) {
-            for (const int role : kCopiedRoles) {
-                if (const QVariant value = source->index(row, column).data(role); value.isValid()) {
-                    Cell(row, column).setData(value, role);
+    if (const auto* cells = qobject_cast<const ResultCellModel*>(source)) {
+        // Another table's: its cells are taken as they are, and share its texts.
+        m_cells->CopyFrom(*cells);
+    } else {
+        m_cells->SetColumnCount(source->columnCount());
+        m_cells->AppendRows(source->rowCount());
+        m_cells->SetHeaders(HeaderTexts(*source));
+        const QSignalBlocker untilAllAreCopied(m_cells);
+        for (int row = 0; row < source->rowCount(); ++row) {
+            for (int column = 0; column < source->columnCount(); ++column) {
+                for (const int role : kCopiedRoles) {
+                    if (const QVariant value = source->index(row, column).data(role); value.isValid()) {
+                        m_cells->setData(m_cells->index(row, column), value, role);
+                    }
                 }
             }
         }
-        if (source->index(row, 0).data(Qt::UserRole).canConvert<EVRowValue>()) {
+        m_cells->Changed(0, m_cells->rowCount() - 1);
+    }
+    for (int row = 0; row < m_cells->rowCount(); ++row) {
+        if (m_cells->HasRowValue(row)) {
             ListRow(row, RowValue(row).result);
         }
     }
 }
 
 void OvRichTextTable::Clear() {
-    m_cells->clear();
+    m_cells->Clear();
     RestartRows();
 }
 
@@ -153,42 +155,34 @@ void OvRichTextTable::RestartRows() {
     m_stripeLength = 0;
 }
 
-QStandardItem& OvRichTextTable::Cell(int row, int column) {
-    return *m_cells->itemFromIndex(m_cells->index(row, column));
-}
-
 void OvRichTextTable::CopyRows(const QAbstractItemModel& source, int firstRow, bool relabel) {
-    // A signal for every cell would cost more than the copy.
-    const QSignalBlocker untilAllAreCopied(m_cells);
+    const ResultCellModel::LookId flagged = m_cells->Look(QColor(kFlaggedText));
+    // One signal for all the rows: one for every cell would cost more than the copy.
     for (int row = firstRow; row < m_cells->rowCount() && m_cells->columnCount() > 0; ++row) {
         for (int column = 0; column < m_cells->columnCount(); ++column) {
             const QModelIndex from = source.index(row - firstRow, column);
-            QStandardItem& cell = Cell(row, column);
-            cell.setText(from.data().toString());
-            cell.setData(IsFlagged(from) ? QColor(kFlaggedText) : QVariant(), Qt::ForegroundRole);
+            m_cells->SetText(row, column, from.data().toString());
+            m_cells->SetForeground(row, column, IsFlagged(from) ? flagged : ResultCellModel::kNone);
         }
         if (m_evRows) {
             NumberRow(row, relabel);
         }
-        StyleRow(row);
+        if (m_cells->hasIndex(row, m_resultColumn)) {
+            Stripe(row);
+        }
     }
-    viewport()->update();
+    m_cells->Changed(firstRow, m_cells->rowCount() - 1);
 }
 
 void OvRichTextTable::NumberRow(int row, bool relabel) {
     const int last = m_cells->columnCount() - 1;
-    QStandardItem& first = Cell(row, 0);
-    EVRowValue value{.waveform = first.text().toInt(),
-                     .count = CellText(*m_cells, row, last - 1).toInt(),
-                     .result = VerdictOf(CellText(*m_cells, row, last))};
+    EVRowValue value{.waveform = m_cells->Text(row, 0).toInt(),
+                     .count = m_cells->Text(row, last - 1).toInt(),
+                     .result = VerdictOf(m_cells->Text(row, last))};
     if (row > 0 && RowWaveform(row - 1) == value.waveform) {
         value.occurrence = RowOccurrence(row - 1) + 1;
     }
-    first.setData(QVariant::fromValue(value), Qt::UserRole);
-    first.setData(first.text(), kSourceTextRole);
-    if (relabel) {
-        first.setText(first.text() + '-' + QString::number(value.occurrence + 1));
-    }
+    m_cells->SetRowValue(row, value, relabel);
     ListRow(row, value.result);
 }
 
@@ -199,10 +193,14 @@ void OvRichTextTable::ListRow(int row, Verdict verdict) {
 }
 
 void OvRichTextTable::StyleRow(int row) {
-    if (!m_cells->hasIndex(row, m_resultColumn)) {
-        return;
+    if (m_cells->hasIndex(row, m_resultColumn)) {
+        Stripe(row);
+        m_cells->Changed(row, row);
     }
-    const Verdict verdict = VerdictOf(CellText(*m_cells, row, m_resultColumn));
+}
+
+void OvRichTextTable::Stripe(int row) {
+    const Verdict verdict = VerdictOf(m_cells->Text(row, m_resultColumn));
     if (std::exchange(m_stripeVerdict, verdict) != verdict) {
         m_stripeLength = 0;
     }
@@ -212,53 +210,75 @@ void OvRichTextTable::StyleRow(int row) {
 }
 
 void OvRichTextTable::PaintRow(int row, const QColor& background) {
-    const QBrush brush = SharedBrush(background.rgb());
-    const QBrush black = SharedBrush(qRgb(0, 0, 0));
+    const ResultCellModel::LookId ground = m_cells->Look(QBrush(background));
+    const ResultCellModel::LookId black = m_cells->Look(QBrush(Qt::black));
     for (int column = 0; column <= m_resultColumn; ++column) {
-        QStandardItem& cell = Cell(row, column);
-        cell.setBackground(brush);
+        m_cells->SetBackground(row, column, ground);
         // The table's own text colour may be made for a dark ground.
-        if (column == m_resultColumn || !cell.data(Qt::ForegroundRole).isValid()) {
-            cell.setForeground(black);
+        if (column == m_resultColumn || m_cells->Foreground(row, column) == ResultCellModel::kNone) {
+            m_cells->SetForeground(row, column, black);
         }
     }
 }
 
 void OvRichTextTable::RestyleAllRows() {
     m_stripeLength = 0;
-    for (int row = 0; row < m_cells->rowCount(); ++row) {
-        StyleRow(row);
+    if (m_resultColumn < 0 || m_resultColumn >= m_cells->columnCount()) {
+        return;
     }
+    for (int row = 0; row < m_cells->rowCount(); ++row) {
+        Stripe(row);
+    }
+    m_cells->Changed(0, m_cells->rowCount() - 1);
 }
 
 void OvRichTextTable::ApplyRowColor(int red, int green, int blue, bool failRows, bool oddRows) {
     std::optional<int> firstOfKind;
     for (int row = 0; m_cells->hasIndex(row, m_resultColumn); ++row) {
-        if (VerdictOf(CellText(*m_cells, row, m_resultColumn)) == (failRows ? Verdict::Fail : Verdict::Pass)) {
+        if (VerdictOf(m_cells->Text(row, m_resultColumn)) == (failRows ? Verdict::Fail : Verdict::Pass)) {
             firstOfKind = firstOfKind.value_or(row);
             if (((row - *firstOfKind) % 2 == 1) == oddRows) {
                 PaintRow(row, {red, green, blue});
             }
         }
     }
+    m_cells->Changed(0, m_cells->rowCount() - 1);
 }
 
 void OvRichTextTable::ClearExclusionVisuals() {
-    for (int row = 0; row < m_cells->rowCount(); ++row) {
+    // Fonts and icons are rare, and every cell's text colour is one of the few that the table holds.
+    const QSignalBlocker untilAllAreCleared(m_cells);
+    for (const int row : m_cells->RowsWithRareRoles()) {
         for (int column = 0; column < m_cells->columnCount(); ++column) {
-            QStandardItem& cell = Cell(row, column);
-            if (QFont font = cell.font(); font.strikeOut()) {
+            const QModelIndex cell = m_cells->index(row, column);
+            if (QFont font = cell.data(Qt::FontRole).value<QFont>(); font.strikeOut()) {
                 font.setStrikeOut(false);
-                cell.setFont(font);
-            }
-            if (cell.foreground().color() == kExcludedText) {
-                cell.setForeground(SharedBrush(qRgb(0, 0, 0)));
+                m_cells->setData(cell, font, Qt::FontRole);
             }
             if (column == 0) {
-                cell.setData({}, Qt::DecorationRole);
+                m_cells->setData(cell, {}, Qt::DecorationRole);
             }
         }
     }
+    QList<ResultCellModel::LookId> excluded;
+    for (int look = 1; look < m_cells->Looks().size(); ++look) {
+        if (const QVariant& colour = m_cells->Looks()[look];
+            (colour.userType() == QMetaType::QBrush ? colour.value<QBrush>().color() : colour.value<QColor>()) ==
+            kExcludedText) {
+            excluded.append(static_cast<ResultCellModel::LookId>(look));
+        }
+    }
+    if (!excluded.isEmpty()) {
+        const ResultCellModel::LookId black = m_cells->Look(QBrush(Qt::black));
+        for (int row = 0; row < m_cells->rowCount(); ++row) {
+            for (int column = 0; column < m_cells->columnCount(); ++column) {
+                if (excluded.contains(m_cells->Foreground(row, column))) {
+                    m_cells->SetForeground(row, column, black);
+                }
+            }
+        }
+    }
+    m_cells->Changed(0, m_cells->rowCount() - 1);
 }
 
 int OvRichTextTable::FindRow(int waveform, int occurrence) const {
@@ -274,9 +294,7 @@ QByteArray OvRichTextTable::SaveToBytes() const {
     CompressedDataStream textStream(&texts, QIODevice::WriteOnly);
     for (int row = 0; row < m_cells->rowCount(); ++row) {
         for (int column = 0; column < m_cells->columnCount(); ++column) {
-            const QModelIndex cell = m_cells->index(row, column);
-            const QVariant given = cell.data(kSourceTextRole);
-            textStream.WriteString((given.isValid() ? given : cell.data()).toString());
+            textStream.WriteString(m_cells->SourceText(row, column));
         }
     }
     QByteArray bytes;
@@ -289,7 +307,7 @@ QByteArray OvRichTextTable::SaveToBytes() const {
     return bytes;
 }
 
-std::unique_ptr<QStandardItemModel> OvRichTextTable::ModelFromBytes(const QByteArray& bytes) {
+std::unique_ptr<ResultCellModel> OvRichTextTable::ModelFromBytes(const QByteArray& bytes) {
     BoundedReader reader(bytes);
     const int rows = std::max(reader.Read<qint32>(), 1) - 1;
     const int columns = reader.ReadCount(kMinTextBytes);
@@ -302,11 +320,13 @@ std::unique_ptr<QStandardItemModel> OvRichTextTable::ModelFromBytes(const QByteA
     if (!reader.Ok() || qint64{rows} * std::max(columns, 1) > texts.BytesLeft() / kMinTextBytes) {
         return nullptr;
     }
-    auto model = std::make_unique<QStandardItemModel>(rows, columns);
-    model->setHorizontalHeaderLabels(headers);
+    auto model = std::make_unique<ResultCellModel>();
+    model->SetColumnCount(columns);
+    model->AppendRows(rows);
+    model->SetHeaders(headers);
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            model->setItem(row, column, new QStandardItem(texts.ReadString()));
+            model->SetText(row, column, texts.ReadString());
         }
     }
     return texts.Ok() ? std::move(model) : nullptr;

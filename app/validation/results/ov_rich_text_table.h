@@ -1,20 +1,9 @@
 #pragma once
 
 #include <QItemDelegate>
-#include <QStandardItemModel>
 
-#include "app/validation/results/result_cells.h"
+#include "app/validation/results/result_cell_model.h"
 #include "common/widgets/ov_rpt_table_view.h"
-
-/// What identifies a row of a detail table; in the user role of its first cell.
-struct EVRowValue {
-    qint32 occurrence = 0;  ///< Among the rows of the same waveform, from 0.
-    qint32 waveform = 0;    ///< From 1.
-    qint32 count = 0;       ///< Of the values that the row sums up.
-    Verdict result = Verdict::Fail;
-};
-Q_DECLARE_TYPEINFO(EVRowValue, Q_MOVABLE_TYPE);
-Q_DECLARE_METATYPE(EVRowValue)
 
 /// All zeros for a row that has none.
 EVRowValue RowValueOf(const QAbstractItemModel& model, int row);
@@ -38,7 +27,7 @@ public:
 
     OvRichTextTable(const QFont& font, bool richText, int reportId, QWidget* parent = nullptr);
 
-    QStandardItemModel& Cells() const { return *m_cells; }
+    ResultCellModel& Cells() const { return *m_cells; }
 
     /// Replaces the contents. With `evRows` each row gets an EVRowValue from its first and its last two cells, and
     /// unless the table is a rich-text one, the first then reads "waveform-occurrence".
@@ -58,7 +47,7 @@ public:
     /// Takes away strike-out, red text and the first column's marker.
     void ClearExclusionVisuals();
 
-    EVRowValue RowValue(int row) const { return RowValueOf(*m_cells, row); }
+    EVRowValue RowValue(int row) const;
     int RowOccurrence(int row) const { return RowValue(row).occurrence; }
     int RowWaveform(int row) const { return RowValue(row).waveform; }
     int RowColumnValue(int row) const { return RowValue(row).count; }
@@ -72,7 +61,7 @@ public:
     /// False, with nothing changed, when the bytes hold less than their counts say.
     bool LoadFromBytes(const QByteArray& bytes);
     /// The texts in such bytes; null when they are damaged.
-    static std::unique_ptr<QStandardItemModel> ModelFromBytes(const QByteArray& bytes);
+    static std::unique_ptr<ResultCellModel> ModelFromBytes(const QByteArray& bytes);
 
 signals:
     void sig_DetailReportTab(int iItemIdx);
@@ -86,12 +75,13 @@ private:
     void CopyRows(const QAbstractItemModel& source, int firstRow, bool relabel);
     void NumberRow(int row, bool relabel);
     void ListRow(int row, Verdict verdict);
+    /// Colours a row, within the table's result column, without telling the views.
+    void Stripe(int row);
     void PaintRow(int row, const QColor& background);
-    QStandardItem& Cell(int row, int column);
 
     const QFont m_tableFont;
     const bool m_richText;
-    QStandardItemModel* m_cells;
+    ResultCellModel* m_cells;
     int m_resultColumn = kNoColumn;
     bool m_evRows = false;
     Verdict m_stripeVerdict = Verdict::None;

@@ -22,7 +22,7 @@ const QString kHeader = "No.|Count|Result";
 QStringList Backgrounds(const OvRichTextTable& table) {
     QStringList colours;
     for (int row = 0; row < table.Cells().rowCount(); ++row) {
-        colours.append(table.Cells().item(row, 0)->background().color().name());
+        colours.append(table.Cells().index(row, 0).data(Qt::BackgroundRole).value<QBrush>().color().name());
     }
     return colours;
 }

@@ -102,7 +102,8 @@ TEST_F(TestRunTest, ExclusionsGiveAModifiedReportBesideTheOriginal) {
 
     page.bnRunStopEV->click();
     EXPECT_EQ(Overview(), original);
-    EXPECT_TRUE(Results().original.Detail(kLowPeriod)->Cells().item(1, 0)->font().strikeOut());
+    EXPECT_TRUE(
+        Results().original.Detail(kLowPeriod)->Cells().index(1, 0).data(Qt::FontRole).value<QFont>().strikeOut());
     const QStringList left = Detail(kLowPeriod).first().split('|');
     const QStringList summed = TextRows(Results().modified.Overview().Cells())[kLowPeriod].split('|');
     EXPECT_EQ(summed[4] + summed[6] + summed[8], left[7] + left[9] + left[10]);

@@ -1,0 +1,128 @@
+#include "app/validation/results/result_cell_model.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include <QBrush>
+#include <QFont>
+#include <QStandardItemModel>
+
+namespace {
+
+constexpr int kRoles[] = {
+    Qt::DisplayRole,    Qt::EditRole,       Qt::DecorationRole,    Qt::ToolTipRole, Qt::FontRole,
+    Qt::ForegroundRole, Qt::BackgroundRole, Qt::TextAlignmentRole, Qt::UserRole,    ResultCellModel::kSourceTextRole};
+
+/// Every role of every cell, and the headers, as the views and the readers of a table ask for them.
+void ExpectSameCells(const QAbstractItemModel& expected, const QAbstractItemModel& actual, int step) {
+    ASSERT_EQ(actual.rowCount(), expected.rowCount()) << step;
+    ASSERT_EQ(actual.columnCount(), expected.columnCount()) << step;
+    for (int column = 0; column < expected.columnCount(); ++column) {
+        EXPECT_EQ(actual.headerData(column, Qt::Horizontal), expected.headerData(column, Qt::Horizontal)) << step;
+    }
+    for (int row = 0; row < expected.rowCount(); ++row) {
+        for (int column = 0; column < expected.columnCount(); ++column) {
+            for (const int role : kRoles) {
+                const QVariant want = expected.index(row, column).data(role);
+                const QVariant got = actual.index(row, column).data(role);
+                ASSERT_EQ(got.userType(), want.userType()) << step << ' ' << row << ' ' << column << ' ' << role;
+                if (want.userType() == qMetaTypeId<EVRowValue>()) {
+                    EXPECT_EQ(got.value<EVRowValue>().waveform, want.value<EVRowValue>().waveform);
+                } else {
+                    ASSERT_EQ(got, want) << step << ' ' << row << ' ' << column << ' ' << role;
+                }
+            }
+        }
+    }
+}
+
+TEST(ResultCellModel, HoldsWhatAnItemModelHoldsThroughEditsInsertionsAndRemovals) {
+    QStandardItemModel expected;
+    ResultCellModel actual;
+    std::mt19937 random(45);
+    const auto pick = [&random](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+    const QVariant looks[] = {QBrush(Qt::black), QBrush(QColor(100, 255, 100)), QColor(18, 0, 255),
+                              QBrush(QColor(255, 0, 0))};
+    QFont struck;
+    struck.setStrikeOut(true);
+
+    for (int step = 0; step < 3000; ++step) {
+        const int rows = expected.rowCount();
+        const int columns = expected.columnCount();
+        const int action = pick(20);
+        if (action == 0) {
+            const int wanted = 1 + pick(6);
+            expected.setColumnCount(wanted);
+            actual.SetColumnCount(wanted);
+        } else if (action == 1) {
+            const int row = pick(rows + 1);
+            const int count = pick(4);
+            expected.insertRows(row, count);
+            actual.insertRows(row, count);
+        } else if (action == 2 && rows > 0) {
+            const int row = pick(rows);
+            const int count = 1 + pick(std::min(3, rows - row));
+            expected.removeRows(row, count);
+            actual.removeRows(row, count);
+        } else if (action == 3 && columns > 0) {
+            QStringList headers;
+            for (int column = 0; column <= pick(columns + 1); ++column) {
+                headers.append(QString("H%1").arg(pick(9)));
+            }
+            expected.setHorizontalHeaderLabels(headers);
+            actual.SetHeaders(headers);
+        } else if (rows > 0 && columns > 0) {
+            const int row = pick(rows);
+            const int column = pick(columns);
+            const int role = kRoles[pick(std::size(kRoles))];
+            QVariant value;
+            switch (role) {
+            case Qt::DisplayRole:
+            case Qt::EditRole:
+            case ResultCellModel::kSourceTextRole:
+            case Qt::ToolTipRole: value = QString::number(pick(5)); break;
+            case Qt::ForegroundRole:
+            case Qt::BackgroundRole: value = looks[pick(std::size(looks))]; break;
+            case Qt::FontRole: value = struck; break;
+            case Qt::TextAlignmentRole: value = int(Qt::AlignRight); break;
+            case Qt::UserRole:
+                value = pick(2) == 0 ? QVariant::fromValue(EVRowValue{.waveform = pick(9)}) : QVariant(pick(3));
+                break;
+            default: value = QString("icon");
+            }
+            if (pick(8) == 0) {
+                value = QVariant();
+            }
+            expected.setData(expected.index(row, column), value, role);
+            actual.setData(actual.index(row, column), value, role);
+        }
+        ExpectSameCells(expected, actual, step);
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+TEST(ResultCellModel, ACopySharesTheTextsAndGoesItsOwnWay) {
+    ResultCellModel original;
+    original.SetColumnCount(2);
+    original.AppendRows(2);
+    original.SetHeaders({"No.", "Result"});
+    original.SetText(0, 0, "1");
+    original.SetText(0, 1, "Pass");
+    original.SetRowValue(0, {.waveform = 1, .result = Verdict::Pass}, true);
+
+    ResultCellModel copy;
+    copy.CopyFrom(original);
+    copy.SetText(1, 1, "Fail");
+    original.Clear();
+    EXPECT_EQ(original.rowCount(), 0);
+    EXPECT_EQ(copy.Text(0, 0), "1-1");
+    EXPECT_EQ(copy.SourceText(0, 0), "1");
+    EXPECT_EQ(copy.Text(1, 1), "Fail");
+    EXPECT_EQ(copy.headerData(1, Qt::Horizontal).toString(), "Result");
+    EXPECT_EQ(copy.RowValue(0).result, Verdict::Pass);
+}
+
+}  // namespace
