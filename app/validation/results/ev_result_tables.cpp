@@ -225,6 +225,9 @@ OvRichTextTable* EvResultTables::MakeTable(bool richText, int reportId) const {
 OvRichTextTable& EvResultTables::AddDetailTable(const QString& title) {
     const int index = DetailCount();
     OvRichTextTable* table = MakeTable(false, kDetailReportId);
+    if (index > 0) {
+        table->Cells().ShareTexts(Detail(0)->Cells());
+    }
     table->setObjectName(m_details->objectName() + '-' + QString::number(index));
     m_titles.append(title);
     m_details->addTab(table, {});

@@ -159,17 +159,19 @@ void OvRichTextTable::CopyRows(const QAbstractItemModel& source, int firstRow, b
     const ResultCellModel::LookId flagged = m_cells->Look(QColor(kFlaggedText));
     // One signal for all the rows: one for every cell would cost more than the copy.
     for (int row = firstRow; row < m_cells->rowCount() && m_cells->columnCount() > 0; ++row) {
+        ResultCellModel::RowLooks looks = m_cells->Looks(row);
         for (int column = 0; column < m_cells->columnCount(); ++column) {
             const QModelIndex from = source.index(row - firstRow, column);
             m_cells->SetText(row, column, from.data().toString());
-            m_cells->SetForeground(row, column, IsFlagged(from) ? flagged : ResultCellModel::kNone);
+            looks[column].foreground = IsFlagged(from) ? flagged : ResultCellModel::kNone;
         }
         if (m_evRows) {
             NumberRow(row, relabel);
         }
         if (m_cells->hasIndex(row, m_resultColumn)) {
-            Stripe(row);
+            Stripe(row, looks);
         }
+        m_cells->SetLooks(row, looks);
     }
     m_cells->Changed(firstRow, m_cells->rowCount() - 1);
 }
@@ -194,29 +196,31 @@ void OvRichTextTable::ListRow(int row, Verdict verdict) {
 
 void OvRichTextTable::StyleRow(int row) {
     if (m_cells->hasIndex(row, m_resultColumn)) {
-        Stripe(row);
+        ResultCellModel::RowLooks looks = m_cells->Looks(row);
+        Stripe(row, looks);
+        m_cells->SetLooks(row, looks);
         m_cells->Changed(row, row);
     }
 }
 
-void OvRichTextTable::Stripe(int row) {
+void OvRichTextTable::Stripe(int row, ResultCellModel::RowLooks& looks) {
     const Verdict verdict = VerdictOf(m_cells->Text(row, m_resultColumn));
     if (std::exchange(m_stripeVerdict, verdict) != verdict) {
         m_stripeLength = 0;
     }
     const int shade = m_stripeLength++ % 2;
-    PaintRow(row, verdict == Verdict::None ? QColor(Qt::white)
-                                           : QColor((verdict == Verdict::Pass ? kPassShades : kFailShades)[shade]));
+    PaintRow(looks, verdict == Verdict::None ? QColor(Qt::white)
+                                             : QColor((verdict == Verdict::Pass ? kPassShades : kFailShades)[shade]));
 }
 
-void OvRichTextTable::PaintRow(int row, const QColor& background) {
+void OvRichTextTable::PaintRow(ResultCellModel::RowLooks& looks, const QColor& background) {
     const ResultCellModel::LookId ground = m_cells->Look(QBrush(background));
     const ResultCellModel::LookId black = m_cells->Look(QBrush(Qt::black));
     for (int column = 0; column <= m_resultColumn; ++column) {
-        m_cells->SetBackground(row, column, ground);
+        looks[column].background = ground;
         // The table's own text colour may be made for a dark ground.
-        if (column == m_resultColumn || m_cells->Foreground(row, column) == ResultCellModel::kNone) {
-            m_cells->SetForeground(row, column, black);
+        if (column == m_resultColumn || looks[column].foreground == ResultCellModel::kNone) {
+            looks[column].foreground = black;
         }
     }
 }
@@ -227,7 +231,9 @@ void OvRichTextTable::RestyleAllRows() {
         return;
     }
     for (int row = 0; row < m_cells->rowCount(); ++row) {
-        Stripe(row);
+        ResultCellModel::RowLooks looks = m_cells->Looks(row);
+        Stripe(row, looks);
+        m_cells->SetLooks(row, looks);
     }
     m_cells->Changed(0, m_cells->rowCount() - 1);
 }
@@ -238,7 +244,9 @@ void OvRichTextTable::ApplyRowColor(int red, int green, int blue, bool failRows,
         if (VerdictOf(m_cells->Text(row, m_resultColumn)) == (failRows ? Verdict::Fail : Verdict::Pass)) {
             firstOfKind = firstOfKind.value_or(row);
             if (((row - *firstOfKind) % 2 == 1) == oddRows) {
-                PaintRow(row, {red, green, blue});
+                ResultCellModel::RowLooks looks = m_cells->Looks(row);
+                PaintRow(looks, {red, green, blue});
+                m_cells->SetLooks(row, looks);
             }
         }
     }
@@ -246,7 +254,7 @@ void OvRichTextTable::ApplyRowColor(int red, int green, int blue, bool failRows,
 }
 
 void OvRichTextTable::ClearExclusionVisuals() {
-    // Fonts and icons are rare, and every cell's text colour is one of the few that the table holds.
+    // Fonts and icons are rare, and the rows share the few looks that the table holds.
     const QSignalBlocker untilAllAreCleared(m_cells);
     for (const int row : m_cells->RowsWithRareRoles()) {
         for (int column = 0; column < m_cells->columnCount(); ++column) {
@@ -260,22 +268,12 @@ void OvRichTextTable::ClearExclusionVisuals() {
             }
         }
     }
-    QList<ResultCellModel::LookId> excluded;
-    for (int look = 1; look < m_cells->Looks().size(); ++look) {
-        if (const QVariant& colour = m_cells->Looks()[look];
+    const QVector<QVariant> looks = m_cells->LookValues();
+    for (int look = 1; look < looks.size(); ++look) {
+        if (const QVariant& colour = looks[look];
             (colour.userType() == QMetaType::QBrush ? colour.value<QBrush>().color() : colour.value<QColor>()) ==
             kExcludedText) {
-            excluded.append(static_cast<ResultCellModel::LookId>(look));
-        }
-    }
-    if (!excluded.isEmpty()) {
-        const ResultCellModel::LookId black = m_cells->Look(QBrush(Qt::black));
-        for (int row = 0; row < m_cells->rowCount(); ++row) {
-            for (int column = 0; column < m_cells->columnCount(); ++column) {
-                if (excluded.contains(m_cells->Foreground(row, column))) {
-                    m_cells->SetForeground(row, column, black);
-                }
-            }
+            m_cells->ReplaceForeground(static_cast<ResultCellModel::LookId>(look), m_cells->Look(QBrush(Qt::black)));
         }
     }
     m_cells->Changed(0, m_cells->rowCount() - 1);

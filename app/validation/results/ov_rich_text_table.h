@@ -76,8 +76,8 @@ private:
     void NumberRow(int row, bool relabel);
     void ListRow(int row, Verdict verdict);
     /// Colours a row, within the table's result column, without telling the views.
-    void Stripe(int row);
-    void PaintRow(int row, const QColor& background);
+    void Stripe(int row, ResultCellModel::RowLooks& looks);
+    void PaintRow(ResultCellModel::RowLooks& looks, const QColor& background);
 
     const QFont m_tableFont;
     const bool m_richText;

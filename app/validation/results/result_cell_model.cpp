@@ -1,6 +1,7 @@
 #include "app/validation/results/result_cell_model.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -11,35 +12,77 @@ bool IsText(int role) {
 
 }  // namespace
 
-ResultCellModel::Id ResultCellModel::Texts::Intern(const QString& text) {
+ResultCellModel::TextId ResultCellModel::Texts::Intern(const QString& text) {
     if (text.isNull()) {
-        return kNone;
+        return kNoText;
     }
     if (const auto found = ids.constFind(text); found != ids.constEnd()) {
         return *found;
     }
-    const auto id = static_cast<Id>(byId.size());
+    const auto id = static_cast<TextId>(byId.size());
     byId.push_back(text);
     ids.insert(text, id);
     return id;
 }
 
-ResultCellModel::ResultCellModel(QObject* parent) : QAbstractTableModel(parent), m_texts(std::make_shared<Texts>()) {}
+std::shared_ptr<ResultCellModel::Texts> ResultCellModel::TextBook::Of(size_t column) {
+    if (columns.size() <= column) {
+        columns.resize(column + 1);
+    }
+    if (!columns[column]) {
+        columns[column] = std::make_shared<Texts>();
+    }
+    return columns[column];
+}
+
+ResultCellModel::TextId ResultCellModel::NarrowIds::Get(size_t row) const {
+    const uint8_t* at = m_bytes.data() + Offset(row);
+    switch (m_width) {
+    case 1: return *at;
+    case 2: {
+        quint16 id = 0;
+        std::memcpy(&id, at, sizeof id);
+        return id;
+    }
+    default: {
+        TextId id = 0;
+        std::memcpy(&id, at, sizeof id);
+        return id;
+    }
+    }
+}
+
+void ResultCellModel::NarrowIds::Set(size_t row, TextId id) {
+    if (const size_t width = id <= 0xFF ? 1 : id <= 0xFFFF ? 2 : 4; width > m_width) {
+        const size_t rows = m_bytes.size() / m_width;
+        std::vector<uint8_t> wider(rows * width, 0);
+        for (size_t each = 0; each < rows; ++each) {
+            const TextId kept = Get(each);
+            std::memcpy(wider.data() + each * width, &kept, width);
+        }
+        m_bytes = std::move(wider);
+        m_width = width;
+    }
+    // Little-endian: the low bytes come first.
+    std::memcpy(m_bytes.data() + Offset(row), &id, m_width);
+}
+
+ResultCellModel::ResultCellModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 int ResultCellModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }
 
 int ResultCellModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_columns;
+    return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
 }
 
 QString ResultCellModel::DisplayText(int row, int column) const {
     const Row& line = m_rows[static_cast<size_t>(row)];
     if (column == 0 && line.relabelled) {
-        return TextOf(line.sourceText) + '-' + QString::number(line.value.occurrence + 1);
+        return TextOf(0, line.sourceText) + '-' + QString::number(line.value.occurrence + 1);
     }
-    return TextOf(m_cellTexts[Cell(row, column)]);
+    return TextOf(column, m_columns[static_cast<size_t>(column)].Id(static_cast<size_t>(row)));
 }
 
 QVariant ResultCellModel::data(const QModelIndex& index, int role) const {
@@ -50,24 +93,26 @@ QVariant ResultCellModel::data(const QModelIndex& index, int role) const {
     const int column = index.column();
     const Row& line = m_rows[static_cast<size_t>(row)];
     if (IsText(role)) {
-        return m_cellTexts[Cell(row, column)] == kNone && !(column == 0 && line.relabelled)
-                   ? QVariant()
-                   : QVariant(DisplayText(row, column));
+        const bool none = m_columns[static_cast<size_t>(column)].Id(static_cast<size_t>(row)) == kNoText &&
+                          !(column == 0 && line.relabelled);
+        return none ? QVariant() : QVariant(DisplayText(row, column));
     }
-    if (role == Qt::ForegroundRole && m_foregrounds[Cell(row, column)] != kNone) {
-        return LookOf(m_foregrounds[Cell(row, column)]);
-    }
-    if (role == Qt::BackgroundRole && m_backgrounds[Cell(row, column)] != kNone) {
-        return LookOf(m_backgrounds[Cell(row, column)]);
+    if (const RowLooks& looks = m_looks[line.looks]; column < looks.size()) {
+        if (role == Qt::ForegroundRole && looks[column].foreground != kNone) {
+            return m_lookValues[looks[column].foreground];
+        }
+        if (role == Qt::BackgroundRole && looks[column].background != kNone) {
+            return m_lookValues[looks[column].background];
+        }
     }
     if (column == 0 && role == Qt::UserRole && line.hasValue) {
         return QVariant::fromValue(line.value);
     }
     if (column == 0 && role == kSourceTextRole && line.hasSource) {
-        return TextOf(line.sourceText);
+        return TextOf(0, line.sourceText);
     }
-    if (line.rare >= 0) {
-        return m_rare[static_cast<size_t>(line.rare)].value(RareKey(column, role));
+    if (line.hasRare) {
+        return m_rare.value(row).value(RareKey(column, role));
     }
     return {};
 }
@@ -81,19 +126,18 @@ bool ResultCellModel::setData(const QModelIndex& index, const QVariant& value, i
     Row& line = m_rows[static_cast<size_t>(row)];
     const auto rare = [&](const QVariant& kept) {
         if (kept.isValid()) {
-            RareOf(row).insert(RareKey(column, role), kept);
-        } else if (line.rare >= 0) {
-            m_rare[static_cast<size_t>(line.rare)].remove(RareKey(column, role));
+            Rare(row, column, role) = kept;
+        } else if (line.hasRare) {
+            m_rare[row].remove(RareKey(column, role));
         }
     };
     if (IsText(role)) {
-        if (column == 0) {
-            line.relabelled = false;
-        }
-        m_cellTexts[Cell(row, column)] = value.isValid() ? m_texts->Intern(value.toString()) : kNone;
+        SetText(row, column, value.isValid() ? value.toString() : QString());
     } else if (role == Qt::ForegroundRole || role == Qt::BackgroundRole) {
         const LookId look = Look(value);
-        (role == Qt::ForegroundRole ? m_foregrounds : m_backgrounds)[Cell(row, column)] = look;
+        RowLooks looks = Looks(row);
+        (role == Qt::ForegroundRole ? looks[column].foreground : looks[column].background) = look;
+        SetLooks(row, looks);
         rare(look == kNone ? value : QVariant());
     } else if (column == 0 && role == Qt::UserRole) {
         // A row value, or anything else there in its place.
@@ -103,7 +147,7 @@ bool ResultCellModel::setData(const QModelIndex& index, const QVariant& value, i
         }
         rare(line.hasValue ? QVariant() : value);
     } else if (column == 0 && role == kSourceTextRole) {
-        line.sourceText = value.isValid() ? m_texts->Intern(value.toString()) : kNone;
+        line.sourceText = value.isValid() ? m_columns[0].texts->Intern(value.toString()) : kNoText;
         line.hasSource = value.isValid();
     } else {
         rare(value);
@@ -113,17 +157,18 @@ bool ResultCellModel::setData(const QModelIndex& index, const QVariant& value, i
 }
 
 QVariant ResultCellModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && section >= 0 && section < m_headers.size() && m_headers[section].isValid()) {
-        return IsText(role) ? m_headers[section] : QVariant();
+    if (orientation == Qt::Horizontal && section >= 0 && section < columnCount() &&
+        m_columns[static_cast<size_t>(section)].header.isValid()) {
+        return IsText(role) ? m_columns[static_cast<size_t>(section)].header : QVariant();
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
 bool ResultCellModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role) {
-    if (orientation != Qt::Horizontal || section < 0 || section >= m_columns || !IsText(role)) {
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount() || !IsText(role)) {
         return false;
     }
-    m_headers[section] = value;
+    m_columns[static_cast<size_t>(section)].header = value;
     emit headerDataChanged(orientation, section, section);
     return true;
 }
@@ -141,12 +186,11 @@ bool ResultCellModel::insertRows(int row, int count, const QModelIndex& parent) 
         return true;
     }
     beginInsertRows({}, row, row + count - 1);
-    const auto cells = static_cast<std::ptrdiff_t>(Cell(row, 0));
-    const auto added = static_cast<size_t>(count) * static_cast<size_t>(m_columns);
+    ShiftRare(row, count);
     m_rows.insert(m_rows.begin() + row, static_cast<size_t>(count), Row());
-    m_cellTexts.insert(m_cellTexts.begin() + cells, added, kNone);
-    m_foregrounds.insert(m_foregrounds.begin() + cells, added, kNone);
-    m_backgrounds.insert(m_backgrounds.begin() + cells, added, kNone);
+    for (Column& column : m_columns) {
+        column.ids.Insert(static_cast<size_t>(row), static_cast<size_t>(count));
+    }
     endInsertRows();
     return true;
 }
@@ -159,80 +203,84 @@ bool ResultCellModel::removeRows(int row, int count, const QModelIndex& parent) 
         return true;
     }
     beginRemoveRows({}, row, row + count - 1);
-    for (auto line = m_rows.begin() + row; line != m_rows.begin() + row + count; ++line) {
-        if (line->rare >= 0) {
-            m_rare[static_cast<size_t>(line->rare)].clear();
-        }
-    }
-    const auto first = static_cast<std::ptrdiff_t>(Cell(row, 0));
-    const auto last = static_cast<std::ptrdiff_t>(Cell(row + count, 0));
+    ShiftRare(row + count, -count);
     m_rows.erase(m_rows.begin() + row, m_rows.begin() + row + count);
-    m_cellTexts.erase(m_cellTexts.begin() + first, m_cellTexts.begin() + last);
-    m_foregrounds.erase(m_foregrounds.begin() + first, m_foregrounds.begin() + last);
-    m_backgrounds.erase(m_backgrounds.begin() + first, m_backgrounds.begin() + last);
+    for (Column& column : m_columns) {
+        column.ids.Erase(static_cast<size_t>(row), static_cast<size_t>(count));
+    }
     endRemoveRows();
     return true;
 }
 
-void ResultCellModel::Clear() {
-    beginResetModel();
-    m_columns = 0;
-    m_rows = {};
-    m_cellTexts = {};
-    m_foregrounds = {};
-    m_backgrounds = {};
-    m_rare = {};
-    m_headers.clear();
-    m_texts = std::make_shared<Texts>();
-    m_lastTexts.clear();
-    m_looks = {QVariant()};
-    endResetModel();
+void ResultCellModel::ShiftRare(int row, int shift) {
+    if (m_rare.isEmpty()) {
+        return;
+    }
+    QHash<int, QHash<int, QVariant>> shifted;
+    for (auto each = m_rare.cbegin(); each != m_rare.cend(); ++each) {
+        if (each.key() < row + std::min(shift, 0)) {
+            shifted.insert(each.key(), each.value());
+        } else if (each.key() >= row) {
+            shifted.insert(each.key() + shift, each.value());
+        }
+    }
+    m_rare = std::move(shifted);
 }
 
-void ResultCellModel::Resize(size_t rows, int columns) {
-    const auto size = rows * static_cast<size_t>(columns);
-    if (columns != m_columns && !m_rows.empty()) {
-        // Each row's cells move to where the new width puts them.
-        const auto relaid = [&](const auto& cells) {
-            std::remove_cvref_t<decltype(cells)> moved(size, kNone);
-            const int kept = std::min(columns, m_columns);
-            for (size_t row = 0; row < std::min(rows, m_rows.size()); ++row) {
-                std::copy_n(cells.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(m_columns)), kept,
-                            moved.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(columns)));
-            }
-            return moved;
-        };
-        m_cellTexts = relaid(m_cellTexts);
-        m_foregrounds = relaid(m_foregrounds);
-        m_backgrounds = relaid(m_backgrounds);
-        for (QHash<int, QVariant>& roles : m_rare) {
-            for (auto entry = roles.begin(); entry != roles.end();) {
-                entry = (entry.key() >> 16) >= columns ? roles.erase(entry) : std::next(entry);
-            }
-        }
-    } else {
-        m_cellTexts.resize(size, kNone);
-        m_foregrounds.resize(size, kNone);
-        m_backgrounds.resize(size, kNone);
+QVariant& ResultCellModel::Rare(int row, int column, int role) {
+    m_rows[static_cast<size_t>(row)].hasRare = true;
+    return m_rare[row][RareKey(column, role)];
+}
+
+void ResultCellModel::Clear() {
+    beginResetModel();
+    if (m_book.use_count() == 1) {
+        m_book = std::make_shared<TextBook>();
     }
-    m_rows.resize(rows);
-    m_columns = columns;
-    m_headers.resize(columns);
+    m_columns = {};
+    m_rows = {};
+    m_rare.clear();
+    m_lookValues = {QVariant()};
+    m_looks = {RowLooks()};
+    m_lookIds.clear();
+    endResetModel();
 }
 
 void ResultCellModel::SetColumnCount(int columns) {
     columns = std::max(columns, 0);
-    if (columns == m_columns) {
+    const int had = columnCount();
+    if (columns == had) {
         return;
     }
-    if (columns > m_columns) {
-        beginInsertColumns({}, m_columns, columns - 1);
-        Resize(m_rows.size(), columns);
+    if (columns > had) {
+        beginInsertColumns({}, had, columns - 1);
+        m_columns.resize(static_cast<size_t>(columns));
+        for (size_t column = static_cast<size_t>(had); column < m_columns.size(); ++column) {
+            m_columns[column].texts = m_book->Of(column);
+            m_columns[column].ids.Resize(m_rows.size());
+        }
+        ResizeLooks(columns);
         endInsertColumns();
-    } else {
-        beginRemoveColumns({}, columns, m_columns - 1);
-        Resize(m_rows.size(), columns);
-        endRemoveColumns();
+        return;
+    }
+    beginRemoveColumns({}, columns, had - 1);
+    m_columns.resize(static_cast<size_t>(columns));
+    ResizeLooks(columns);
+    for (auto& roles : m_rare) {
+        for (auto entry = roles.begin(); entry != roles.end();) {
+            entry = (entry.key() >> 16) >= columns ? roles.erase(entry) : std::next(entry);
+        }
+    }
+    endRemoveColumns();
+}
+
+void ResultCellModel::ResizeLooks(int columns) {
+    m_lookIds.clear();
+    for (size_t id = 1; id < m_looks.size(); ++id) {
+        m_looks[id].resize(columns);
+        m_lookIds.insert(QByteArray(reinterpret_cast<const char*>(m_looks[id].constData()),
+                                    static_cast<int>(m_looks[id].size() * sizeof(CellLooks))),
+                         static_cast<quint32>(id));
     }
 }
 
@@ -241,11 +289,11 @@ void ResultCellModel::AppendRows(int rows) {
 }
 
 void ResultCellModel::SetHeaders(const QStringList& headers) {
-    if (headers.size() > m_columns) {
+    if (headers.size() > columnCount()) {
         SetColumnCount(headers.size());
     }
     for (int column = 0; column < headers.size(); ++column) {
-        m_headers[column] = headers[column];
+        m_columns[static_cast<size_t>(column)].header = headers[column];
     }
     if (!headers.isEmpty()) {
         emit headerDataChanged(Qt::Horizontal, 0, headers.size() - 1);
@@ -257,54 +305,54 @@ void ResultCellModel::CopyFrom(const ResultCellModel& other) {
         return;
     }
     beginResetModel();
+    m_book = other.m_book;
     m_columns = other.m_columns;
     m_rows = other.m_rows;
-    m_cellTexts = other.m_cellTexts;
-    m_foregrounds = other.m_foregrounds;
-    m_backgrounds = other.m_backgrounds;
     m_rare = other.m_rare;
-    m_headers = other.m_headers;
-    m_texts = other.m_texts;
-    m_lastTexts.clear();
+    m_lookValues = other.m_lookValues;
     m_looks = other.m_looks;
+    m_lookIds = other.m_lookIds;
     endResetModel();
 }
 
+void ResultCellModel::ShareTexts(const ResultCellModel& other) {
+    if (columnCount() == 0) {
+        m_book = other.m_book;
+    }
+}
+
 void ResultCellModel::Changed(int firstRow, int lastRow) {
-    if (m_columns > 0 && firstRow <= lastRow && hasIndex(firstRow, 0) && hasIndex(lastRow, 0)) {
-        emit dataChanged(index(firstRow, 0), index(lastRow, m_columns - 1));
+    if (columnCount() > 0 && firstRow <= lastRow && hasIndex(firstRow, 0) && hasIndex(lastRow, 0)) {
+        emit dataChanged(index(firstRow, 0), index(lastRow, columnCount() - 1));
     }
 }
 
 QString ResultCellModel::Text(int row, int column) const {
-    return DisplayText(row, column);
+    return hasIndex(row, column) ? DisplayText(row, column) : QString();
 }
 
 void ResultCellModel::SetText(int row, int column, const QString& text) {
     if (column == 0) {
         m_rows[static_cast<size_t>(row)].relabelled = false;
     }
-    if (m_lastTexts.size() <= static_cast<size_t>(column)) {
-        m_lastTexts.resize(static_cast<size_t>(m_columns));
+    Column& cells = m_columns[static_cast<size_t>(column)];
+    if (cells.lastText.isNull() || cells.lastText != text) {
+        cells.lastText = text;
+        cells.lastId = cells.texts->Intern(text);
     }
-    auto& [last, id] = m_lastTexts[static_cast<size_t>(column)];
-    if (last.isNull() || last != text) {
-        last = text;
-        id = m_texts->Intern(text);
-    }
-    m_cellTexts[Cell(row, column)] = id;
+    cells.ids.Set(static_cast<size_t>(row), cells.lastId);
 }
 
 QString ResultCellModel::SourceText(int row, int column) const {
     const Row& line = m_rows[static_cast<size_t>(row)];
-    return column == 0 && line.hasSource ? TextOf(line.sourceText) : DisplayText(row, column);
+    return column == 0 && line.hasSource ? TextOf(0, line.sourceText) : DisplayText(row, column);
 }
 
 void ResultCellModel::SetRowValue(int row, const EVRowValue& value, bool relabel) {
     Row& line = m_rows[static_cast<size_t>(row)];
     line.value = value;
     line.hasValue = true;
-    line.sourceText = m_cellTexts[Cell(row, 0)];
+    line.sourceText = m_columns[0].Id(static_cast<size_t>(row));
     line.hasSource = true;
     line.relabelled = relabel;
 }
@@ -313,33 +361,61 @@ ResultCellModel::LookId ResultCellModel::Look(const QVariant& look) {
     if (!look.isValid()) {
         return kNone;
     }
-    for (int id = 1; id < m_looks.size(); ++id) {
-        if (m_looks[id].userType() == look.userType() && m_looks[id] == look) {
+    for (int id = 1; id < m_lookValues.size(); ++id) {
+        if (m_lookValues[id].userType() == look.userType() && m_lookValues[id] == look) {
             return static_cast<LookId>(id);
         }
     }
-    if (m_looks.size() > std::numeric_limits<LookId>::max()) {
+    if (m_lookValues.size() > std::numeric_limits<LookId>::max()) {
         return kNone;
     }
-    m_looks.append(look);
-    return static_cast<LookId>(m_looks.size() - 1);
+    m_lookValues.append(look);
+    return static_cast<LookId>(m_lookValues.size() - 1);
 }
 
-QHash<int, QVariant>& ResultCellModel::RareOf(int row) {
-    Row& line = m_rows[static_cast<size_t>(row)];
-    if (line.rare < 0) {
-        line.rare = static_cast<qint32>(m_rare.size());
-        m_rare.emplace_back();
+ResultCellModel::RowLooks ResultCellModel::Looks(int row) const {
+    RowLooks looks = m_looks[m_rows[static_cast<size_t>(row)].looks];
+    looks.resize(columnCount());
+    return looks;
+}
+
+void ResultCellModel::SetLooks(int row, const RowLooks& looks) {
+    m_rows[static_cast<size_t>(row)].looks = InternLooks(looks);
+}
+
+quint32 ResultCellModel::InternLooks(RowLooks looks) {
+    looks.resize(columnCount());
+    if (std::all_of(looks.cbegin(), looks.cend(), [](const CellLooks& cell) { return cell == CellLooks(); })) {
+        return 0;
     }
-    return m_rare[static_cast<size_t>(line.rare)];
+    const QByteArray key(reinterpret_cast<const char*>(looks.constData()),
+                         static_cast<int>(looks.size() * sizeof(CellLooks)));
+    if (const auto found = m_lookIds.constFind(key); found != m_lookIds.constEnd()) {
+        return *found;
+    }
+    const auto id = static_cast<quint32>(m_looks.size());
+    m_looks.push_back(std::move(looks));
+    m_lookIds.insert(key, id);
+    return id;
+}
+
+void ResultCellModel::ReplaceForeground(LookId from, LookId to) {
+    for (size_t id = 1; id < m_looks.size(); ++id) {
+        for (CellLooks& cell : m_looks[id]) {
+            cell.foreground = cell.foreground == from ? to : cell.foreground;
+        }
+    }
+    // Two looks may now be one, which either id names.
+    ResizeLooks(columnCount());
 }
 
 std::vector<int> ResultCellModel::RowsWithRareRoles() const {
     std::vector<int> rows;
-    for (int row = 0; row < rowCount(); ++row) {
-        if (const qint32 rare = m_rows[static_cast<size_t>(row)].rare; rare >= 0 && !m_rare[rare].isEmpty()) {
-            rows.push_back(row);
+    for (auto each = m_rare.cbegin(); each != m_rare.cend(); ++each) {
+        if (!each.value().isEmpty()) {
+            rows.push_back(each.key());
         }
     }
+    std::ranges::sort(rows);
     return rows;
 }

@@ -37,6 +37,18 @@ void ExpectSameCells(const QAbstractItemModel& expected, const QAbstractItemMode
     }
 }
 
+QStringList TextRowsOf(const ResultCellModel& cells) {
+    QStringList rows;
+    for (int row = 0; row < cells.rowCount(); ++row) {
+        QStringList texts;
+        for (int column = 0; column < cells.columnCount(); ++column) {
+            texts.append(cells.Text(row, column));
+        }
+        rows.append(texts.join('|'));
+    }
+    return rows;
+}
+
 TEST(ResultCellModel, HoldsWhatAnItemModelHoldsThroughEditsInsertionsAndRemovals) {
     QStandardItemModel expected;
     ResultCellModel actual;
@@ -81,7 +93,7 @@ TEST(ResultCellModel, HoldsWhatAnItemModelHoldsThroughEditsInsertionsAndRemovals
             case Qt::DisplayRole:
             case Qt::EditRole:
             case ResultCellModel::kSourceTextRole:
-            case Qt::ToolTipRole: value = QString::number(pick(5)); break;
+            case Qt::ToolTipRole: value = QString::number(pick(step < 1500 ? 5 : 700)); break;
             case Qt::ForegroundRole:
             case Qt::BackgroundRole: value = looks[pick(std::size(looks))]; break;
             case Qt::FontRole: value = struck; break;
@@ -104,6 +116,23 @@ TEST(ResultCellModel, HoldsWhatAnItemModelHoldsThroughEditsInsertionsAndRemovals
     }
 }
 
+TEST(ResultCellModel, KeepsEveryTextOfAColumnOfManyDifferentOnes) {
+    constexpr int kRows = 70'000;
+    ResultCellModel cells;
+    cells.SetColumnCount(2);
+    cells.AppendRows(kRows);
+    for (int row = 0; row < kRows; ++row) {
+        cells.SetText(row, 0, QString::number(row));
+        cells.SetText(row, 1, row % 2 ? "Pass" : "Fail");
+    }
+    cells.removeRows(1, 2);
+    EXPECT_EQ(cells.Text(0, 0), "0");
+    EXPECT_EQ(cells.Text(1, 0), "3");
+    EXPECT_EQ(cells.Text(kRows - 3, 0), QString::number(kRows - 1));
+    EXPECT_EQ(cells.Text(kRows - 3, 1), "Pass");
+    EXPECT_EQ(cells.Text(kRows, 0), "");
+}
+
 TEST(ResultCellModel, ACopySharesTheTextsAndGoesItsOwnWay) {
     ResultCellModel original;
     original.SetColumnCount(2);
@@ -113,14 +142,22 @@ TEST(ResultCellModel, ACopySharesTheTextsAndGoesItsOwnWay) {
     original.SetText(0, 1, "Pass");
     original.SetRowValue(0, {.waveform = 1, .result = Verdict::Pass}, true);
 
+    ResultCellModel sharing;
+    sharing.ShareTexts(original);
+    sharing.SetColumnCount(3);
+    sharing.AppendRows(1);
+    sharing.SetText(0, 0, "2");
+    sharing.SetText(0, 1, "Pass");
+    sharing.SetText(0, 2, "x");
+
     ResultCellModel copy;
     copy.CopyFrom(original);
     copy.SetText(1, 1, "Fail");
     original.Clear();
+    EXPECT_EQ(TextRowsOf(sharing), QStringList{"2|Pass|x"});
     EXPECT_EQ(original.rowCount(), 0);
-    EXPECT_EQ(copy.Text(0, 0), "1-1");
+    EXPECT_EQ(TextRowsOf(copy), (QStringList{"1-1|Pass", "|Fail"}));
     EXPECT_EQ(copy.SourceText(0, 0), "1");
-    EXPECT_EQ(copy.Text(1, 1), "Fail");
     EXPECT_EQ(copy.headerData(1, Qt::Horizontal).toString(), "Result");
     EXPECT_EQ(copy.RowValue(0).result, Verdict::Pass);
 }
