@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include <QCoreApplication>
-#include <QStandardItemModel>
 
+#include "apicore/analysers/common/report_model.h"
 #include "apicore/base/value_texts.h"
 #include "common/validation/ev_results.h"
 #include "common/validation/limits/limit_text.h"
@@ -34,6 +34,39 @@ public:
     static QString Unsupported() { return tr("Unsupported"); }
 };
 
+/// Writes the cells of one row from its first column on. A null text leaves its cell unset.
+class RowCells {
+public:
+    RowCells(ReportModel& model, int row) : m_model(model), m_row(row) {}
+
+    RowCells& operator<<(const QVariant& cell) {
+        if (!cell.isNull()) {
+            m_model.SetDisplay(m_row, m_column, cell);
+        }
+        ++m_column;
+        return *this;
+    }
+
+    RowCells& operator<<(const QStringList& cells) {
+        for (const QString& cell : cells) {
+            *this << cell;
+        }
+        return *this;
+    }
+
+    RowCells& Missing(int cells) {
+        for (int cell = 0; cell < cells; ++cell) {
+            *this << kMissingText;
+        }
+        return *this;
+    }
+
+private:
+    ReportModel& m_model;
+    int m_row;
+    int m_column = 0;
+};
+
 /// The cells that show one item.
 class ItemCells {
 public:
@@ -44,17 +77,17 @@ public:
           m_byMean(rules.judgesPacketsByMean != nullptr && rules.judgesPacketsByMean(item)),
           m_exact(store.Rules().JudgesExactly(item)),
           m_item(item),
-          m_flag(rules.valueFlag) {}
+          m_flag(rules.valueFlag),
+          m_limitTexts{m_limits != nullptr && m_limits->hasMin ? Value(m_limits->minLimit) : kMissingText,
+                       m_limits != nullptr && m_limits->hasMax ? Value(m_limits->maxLimit) : kMissingText} {}
 
-    QVariantList Names() const { return {m_row.symbol, ShownDescription(m_row.description)}; }
+    const QString& Symbol() const { return m_row.symbol; }
+    QString Description() const { return ShownDescription(m_row.description); }
 
-    QVariantList Limits() const {
-        return {m_limits != nullptr && m_limits->hasMin ? Value(m_limits->minLimit) : kMissingText,
-                m_limits != nullptr && m_limits->hasMax ? Value(m_limits->maxLimit) : kMissingText};
-    }
+    void Limits(RowCells& row) const { row << m_limitTexts; }
 
-    QVariantList Range(const ItemStatistics& statistics) const {
-        return {Value(statistics.min), Value(statistics.mean), Value(statistics.max)};
+    void Range(RowCells& row, const ItemStatistics& statistics) const {
+        row << Value(statistics.min) << Value(statistics.mean) << Value(statistics.max);
     }
 
     QString Verdict(const ItemStatistics& statistics, bool byMean = false) const {
@@ -77,13 +110,12 @@ public:
 
     /// Marks the two limit cells from `firstColumn` on, when they are shown, and the lowest, mean and highest behind
     /// them.
-    void Flag(QStandardItemModel& model, int row, int firstColumn, bool limitsShown,
-              const ItemStatistics& statistics) const {
+    void Flag(ReportModel& model, int row, int firstColumn, bool limitsShown, const ItemStatistics& statistics) const {
         if (m_flag == nullptr) {
             return;
         }
         const auto set = [&](int column, bool has, int64_t value) {
-            model.setData(model.index(row, column), has ? m_flag(m_item, value) : 0, Qt::UserRole);
+            model.SetUser(row, column, has ? m_flag(m_item, value) : 0);
         };
         const bool limits = limitsShown && m_limits != nullptr;
         set(firstColumn, limits && m_limits->hasMin, limits ? m_limits->minLimit : 0);
@@ -116,28 +148,12 @@ private:
     bool m_exact;
     ItemRef m_item;
     int (*m_flag)(ItemRef item, int64_t value);
+    /// Formatted once: the same in every row of a detail report, whose cells then share them.
+    QStringList m_limitTexts;
 };
 
 QString UnsupportedNote(const ReportRules& rules, ItemRef item) {
     return rules.unsupportedNote != nullptr ? rules.unsupportedNote(item) : QString();
-}
-
-QVariantList Missing(int cells) {
-    return QVector<QVariant>(cells, kMissingText).toList();
-}
-
-std::unique_ptr<QStandardItemModel> MakeModel(int rows, const QStringList& titles) {
-    auto model = std::make_unique<QStandardItemModel>(rows, titles.size());
-    model->setHorizontalHeaderLabels(titles);
-    return model;
-}
-
-void SetRow(QStandardItemModel& model, int row, const QVariantList& cells) {
-    for (int column = 0; column < cells.size(); ++column) {
-        if (!cells[column].isNull()) {
-            model.setData(model.index(row, column), cells[column]);
-        }
-    }
 }
 
 /// The item's statistics in each packet of the shown acquisition.
@@ -196,34 +212,32 @@ std::unique_ptr<QAbstractItemModel> BuildOverview(ResultStore& store, const EvSp
     store.overviewRows.clear();
     const auto unlisted = [&rules](ItemRef item) { return rules.unlisted != nullptr && rules.unlisted(item); };
     const auto rowCount = std::ranges::count_if(store.items, [&](ItemRef item) { return !unlisted(item); });
-    auto model = MakeModel(static_cast<int>(rowCount), ReportTexts::OverviewTitles());
+    auto model = std::make_unique<ReportModel>(static_cast<int>(rowCount), ReportTexts::OverviewTitles());
     for (const ItemRef item : store.items) {
         if (!store.Slot(item).enabled || unlisted(item)) {
             continue;
         }
         const ItemStatistics& statistics = store.Slot(item).statistics;
         const ItemCells cells(store, names, item, rules);
+        const int rowIndex = static_cast<int>(store.overviewRows.size());
+        RowCells row(*model, rowIndex);
+        store.overviewRows.push_back(item);
         if (const QString note = UnsupportedNote(rules, item); !note.isEmpty()) {
-            QVariantList row = cells.Names();
-            row[1] = row[1].toString() + kUnmeasuredNoteSeparator + ShownDescription(note);
-            row << Missing(6) << QVariant(qint64(0)) << ReportTexts::Unsupported();
-            SetRow(*model, static_cast<int>(store.overviewRows.size()), row);
-            store.overviewRows.push_back(item);
+            row << cells.Symbol() << cells.Description() + kUnmeasuredNoteSeparator + ShownDescription(note);
+            row.Missing(6) << qint64(0) << ReportTexts::Unsupported();
             continue;
         }
         const QVariant count = static_cast<qint64>(statistics.count);
         const bool byMean = store.Rules().judgedByMean != nullptr && store.Rules().judgedByMean(item);
-        QVariantList row = cells.Names();
+        row << cells.Symbol() << cells.Description();
         if (statistics.count > 0) {
-            row << cells.Limits() << cells.Range(statistics) << cells.Value(statistics.deviation) << count
-                << cells.Verdict(statistics, byMean);
+            cells.Limits(row);
+            cells.Range(row, statistics);
+            row << cells.Value(statistics.deviation) << count << cells.Verdict(statistics, byMean);
         } else {
-            row << Missing(6) << count << kMissingText;
+            row.Missing(6) << count << kMissingText;
         }
-        SetRow(*model, static_cast<int>(store.overviewRows.size()), row);
-        cells.Flag(*model, static_cast<int>(store.overviewRows.size()), kOverviewLimitColumn, statistics.count > 0,
-                   statistics);
-        store.overviewRows.push_back(item);
+        cells.Flag(*model, rowIndex, kOverviewLimitColumn, statistics.count > 0, statistics);
     }
     return model;
 }
@@ -233,11 +247,11 @@ std::unique_ptr<QAbstractItemModel> BuildDetail(ResultStore& store, const EvSpec
                                                 const ReportRules& rules) {
     const QStringList titles = ReportTexts::DetailTitles(packets.titles);
     if (overviewRow < 0 || overviewRow >= std::ssize(store.overviewRows)) {
-        return std::make_unique<QStandardItemModel>(0, titles.size());
+        return std::make_unique<ReportModel>(0, static_cast<int>(titles.size()));
     }
     const ItemRef item = store.overviewRows[overviewRow];
     if (!UnsupportedNote(rules, item).isEmpty()) {
-        return std::make_unique<QStandardItemModel>(0, titles.size());
+        return std::make_unique<ReportModel>(0, static_cast<int>(titles.size()));
     }
     store.detailCount += overviewRow == 0 && store.detailCount < INT32_MAX ? 1 : 0;
     const ItemCells cells(store, names, item, rules);
@@ -245,19 +259,19 @@ std::unique_ptr<QAbstractItemModel> BuildDetail(ResultStore& store, const EvSpec
     const int packetCount = packets.rows.isEmpty() ? 0 : packetOf(packets.rows.size() - 1) + 1;
     const std::vector<ItemStatistics> perPacket = SummarisePackets(store, item, packetCount);
 
-    auto model = MakeModel(packets.rows.size(), titles);
+    auto model = std::make_unique<ReportModel>(packets.rows.size(), titles);
     for (int packet = 0; packet < packets.rows.size(); ++packet) {
-        QVariantList row{acquisitionText};
-        std::ranges::copy(packets.rows[packet], std::back_inserter(row));
-        row << cells.Limits();
+        RowCells row(*model, packet);
+        row << acquisitionText << packets.rows[packet];
+        cells.Limits(row);
         const ItemStatistics& statistics = perPacket[packetOf(packet)];
         if (statistics.count > 0) {
-            row << cells.Range(statistics) << static_cast<int>(statistics.count) << cells.PacketVerdict(statistics);
+            cells.Range(row, statistics);
+            row << static_cast<int>(statistics.count) << cells.PacketVerdict(statistics);
             store.Slot(item).packetSummaries.push_back({statistics.min, statistics.mean, statistics.max});
         } else {
-            row << Missing(5);
+            row.Missing(5);
         }
-        SetRow(*model, packet, row);
         cells.Flag(*model, packet, 1 + static_cast<int>(packets.titles.size()), true, statistics);
     }
     return model;
