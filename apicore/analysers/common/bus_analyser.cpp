@@ -140,6 +140,7 @@ bool BusAnalyser::SetSettings(const EV_SETTINGS& settings) {
     }
     m_refusal = EvSettingsRefusal::None;
     m_settings = own;
+    m_packets.reset();
     m_plan.reset();
     m_digitised.reset();
     m_measuredOfFrame.reset();
@@ -264,7 +265,7 @@ bool BusAnalyser::DecodeBus(const WFM_LIST& waves, const CtrlPanelParam&, const 
         DecodeBeside(decode);
     }
     if (items) {
-        m_items = std::move(*items);
+        SetItems(std::move(*items));
     } else {
         m_digitised.reset();
     }
@@ -282,7 +283,8 @@ void BusAnalyser::MeasureBesideDecode(const std::function<void()>& decode) {
     Digitised::Measured measured{.acquisition = acquisition, .records = m_store.TakeBuffers()};
     measured.records.SetAcquisition(acquisition);
     // The engine is told of no items: none are known yet.
-    const BusItems decoded = std::exchange(m_items, BusItems{.psPerSample = PicosecondsPerSample(m_sampleRate)});
+    BusItems decoded = std::move(m_items);
+    SetItems(BusItems{.psPerSample = PicosecondsPerSample(m_sampleRate)});
     // The windows of the levels are summarised on a thread of the pool, from samples of its own, ahead of the walk; a
     // frame that is split among engines has them summarised by its engines.
     std::vector<LineSamples> summarised;
@@ -316,7 +318,7 @@ void BusAnalyser::MeasureBesideDecode(const std::function<void()>& decode) {
     m_pool->ForEach(m_windowLevels.HasWork() ? 2 : 1, aside, walk);
     m_windowLevels.Clear();
     digitised.lines = std::move(lines);
-    m_items = decoded;
+    SetItems(std::move(decoded));
     digitised.measured = std::move(measured);
 }
 
@@ -911,8 +913,15 @@ std::unique_ptr<QAbstractItemModel> BusAnalyser::GetOverviewReport() {
 }
 
 std::unique_ptr<QAbstractItemModel> BusAnalyser::GetDetailReport(int item) {
-    return BuildDetail(m_store, SpecRows(), item, AcquisitionText(m_freeRun), DescribePackets(m_items),
-                       m_traits.reports);
+    if (!m_packets) {
+        m_packets = DescribePackets(m_items);
+    }
+    return BuildDetail(m_store, SpecRows(), item, AcquisitionText(m_freeRun), *m_packets, m_traits.reports);
+}
+
+void BusAnalyser::SetItems(BusItems items) {
+    m_items = std::move(items);
+    m_packets.reset();
 }
 
 std::optional<ItemRef> BusAnalyser::FindItem(int item) const {
@@ -1052,7 +1061,7 @@ bool BusAnalyser::LoadState(const QByteArray& state) {
     }
     m_store = std::move(loaded);
     m_store.Release();
-    m_items = {};
+    SetItems({});
     m_digitised.reset();
     m_measuredOfFrame.reset();
     ClearAggregates();

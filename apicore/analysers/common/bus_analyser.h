@@ -275,6 +275,8 @@ private:
     /// would otherwise pay for.
     const CapturePlan& CurrentPlan();
     std::optional<ItemRef> FindItem(int item) const;
+    /// Forgets the packets of the items before.
+    void SetItems(BusItems items);
     /// Those held, or else those of its file: no records when the file cannot be read, and nothing when it is damaged.
     std::optional<Records> ReadSpillFile(int acquisition, ItemRef item);
 
@@ -317,7 +319,10 @@ private:
 
     // Of the last frame
     int64_t m_sampleRate = 0;
-    BusItems m_items;
+    BusItems m_items;  ///< set through `SetItems`
+    /// The bus's columns of the detail reports of `m_items` under the settings, made for the first report that asks:
+    /// every item's report of the frame has the same, and a long frame's take longer than the rest of a report.
+    std::optional<PacketTable> m_packets;
     std::vector<size_t> m_recordCounts;  ///< by slot
     mutable TrackerRoom m_trackerRoom;
     mutable std::vector<PendingLevels> m_levelRoom;  ///< by engine

@@ -1142,6 +1142,34 @@ TEST(SmbusResults, ReportsOutliveTheDecodersThatWereHandedOver) {
     EXPECT_EQ(bench->SaveState().left(12), Hex("00493243 00000000 0134B0B0"));
 }
 
+// The bus's columns are those of the frame judged last, also when a report of the frame before was asked for.
+TEST(DetailReports, DescribeTheLastFrame) {
+    const WAVE_DATA first = BusFrame({.traffic = "S A0 + 3C + P"});
+    const WAVE_DATA last = BusFrame({.traffic = "S F4 + A5 + 3C + S F5 + 81 - P"});
+    // The timestamp and the bus's first two columns of each row, as an analyser that judged only `frame` has them.
+    const auto packetsOf = [](const BusBench& bench) {
+        const auto detail = bench->GetDetailReport(RowOf(*bench->GetOverviewReport(), "tLOW"));
+        QStringList packets;
+        for (int row = 0; row < detail->rowCount(); ++row) {
+            packets << RowCells(*detail, row).mid(1, 3).join('|');
+        }
+        return packets;
+    };
+    const auto alone = [&](const WAVE_DATA& frame) {
+        const BusBench bench{EvProtocolId::I2c, ScratchPath()};
+        EXPECT_TRUE(bench.Judge(frame));
+        return packetsOf(bench);
+    };
+    const QStringList lastAlone = alone(last);
+    ASSERT_NE(alone(first), lastAlone);
+
+    const BusBench bench{EvProtocolId::I2c, ScratchPath()};
+    ASSERT_TRUE(bench.Judge(first));
+    packetsOf(bench);
+    ASSERT_TRUE(bench.Judge(last));
+    EXPECT_EQ(packetsOf(bench), lastAlone);
+}
+
 TEST(DetailReports, GiveATenBitAddressWhole) {
     // 11110 10 0 and A5 address 2A5, whose read header after the repeated START repeats the high bits.
     BusBench bench{EvProtocolId::I2c, ScratchPath()};
