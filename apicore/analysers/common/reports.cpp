@@ -87,7 +87,10 @@ public:
     void Limits(RowCells& row) const { row << m_limitTexts; }
 
     void Range(RowCells& row, const ItemStatistics& statistics) const {
-        row << Value(statistics.min) << Value(statistics.mean) << Value(statistics.max);
+        // A packet of one value shows it three times: formatted once, and shared.
+        const QString min = Value(statistics.min);
+        const QString mean = statistics.mean == statistics.min ? min : Value(statistics.mean);
+        row << min << mean << (statistics.max == statistics.mean ? mean : Value(statistics.max));
     }
 
     QString Verdict(const ItemStatistics& statistics, bool byMean = false) const {
