@@ -58,12 +58,17 @@ RemoteHandler TableCommands::CellFromEnd(int before) const {
 
 RemoteHandler TableCommands::Export(std::function<QStringList()> emptyHeader) const {
     return Reading([emptyHeader = std::move(emptyHeader)](const Table& table, const QStringList& arguments) {
-        const std::unique_ptr<QStandardItemModel> copy = CopyModelAsPlainText(table);
-        if (copy->columnCount() == 0 && emptyHeader) {
+        // Written through a view: a copy of a long run's detail table would take gigabytes.
+        const PlainTextView plain(table);
+        QStandardItemModel headed;
+        if (table.columnCount() == 0 && emptyHeader) {
             const QStringList header = emptyHeader();
-            copy->setColumnCount(header.size());
-            copy->setHorizontalHeaderLabels(header);
+            headed.setRowCount(table.rowCount());
+            headed.setColumnCount(header.size());
+            headed.setHorizontalHeaderLabels(header);
         }
-        return WriteModelCsv(arguments[0], copy.get()) ? RemoteReply::Done() : RemoteError::FileFailed;
+        const QAbstractItemModel& written =
+            headed.columnCount() > 0 ? static_cast<const QAbstractItemModel&>(headed) : plain;
+        return WriteModelCsv(arguments[0], &written) ? RemoteReply::Done() : RemoteError::FileFailed;
     });
 }

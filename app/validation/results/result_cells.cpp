@@ -58,6 +58,18 @@ std::unique_ptr<QStandardItemModel> CopyModelAsPlainText(const QAbstractItemMode
     return copy;
 }
 
+PlainTextView::PlainTextView(const QAbstractItemModel& source) {
+    // Only read through.
+    setSourceModel(const_cast<QAbstractItemModel*>(&source));
+}
+
+QVariant PlainTextView::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole && role != Qt::EditRole) {
+        return QIdentityProxyModel::data(index, role);
+    }
+    return index.isValid() ? QVariant(HtmlSymbolToPlainText(QIdentityProxyModel::data(index).toString())) : QVariant();
+}
+
 double ParseLeadingNumber(const QString& text, bool* ok) {
     const QString trimmed = text.trimmed();
     return trimmed.leftRef(NumberLength(trimmed)).toDouble(ok);

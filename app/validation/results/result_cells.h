@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include <QIdentityProxyModel>
 #include <QStandardItemModel>
 
 // Reading the cells of result tables, which hold texts only.
@@ -19,6 +20,14 @@ QStringList HeaderTexts(const QAbstractItemModel& model);
 int FindColumnByHeader(const QAbstractItemModel* model, const QString& header);
 /// The headers, and the cells through HtmlSymbolToPlainText.
 std::unique_ptr<QStandardItemModel> CopyModelAsPlainText(const QAbstractItemModel& source);
+
+/// Shows a table as CopyModelAsPlainText copies it, without a copy: a detail table of a long run has millions of
+/// cells.
+class PlainTextView : public QIdentityProxyModel {
+public:
+    explicit PlainTextView(const QAbstractItemModel& source);
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+};
 
 /// 12.5 of "12.5 mV"; 0 when the text starts with no number.
 double ParseLeadingNumber(const QString& text, bool* ok = nullptr);

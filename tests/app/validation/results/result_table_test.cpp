@@ -85,6 +85,15 @@ TEST_F(ResultTable, ListsNoRowThatLacksARowValue) {
     EXPECT_TRUE(table.FailList().isEmpty() && table.PassList().isEmpty());
 }
 
+TEST(ResultCells, APlainTextViewReadsAsAPlainTextCopy) {
+    const auto table = TextModel({"t<sub>X</sub>|Count", "t<sub>LOW</sub>|7", "<b>V</b>|"});
+    const PlainTextView view(*table);
+    const auto copy = CopyModelAsPlainText(*table);
+    EXPECT_EQ(TextRows(view), TextRows(*copy));
+    EXPECT_EQ(TextRows(view), (QStringList{"t_LOW|7", "_V|"}));
+    EXPECT_EQ(HeaderTexts(view), HeaderTexts(*copy));
+}
+
 TEST(MarkupText, OnlySubscriptsAreMarkup) {
     EXPECT_EQ(EscapeKeepingSubscripts("t<sub>a&b</sub> <N/A>"), "t<sub>a&amp;b</sub> &lt;N/A&gt;");
     EXPECT_EQ(HtmlToPlainText("<b>t&lt;sub&gt;</b>&nbsp;"), "t<sub>");
