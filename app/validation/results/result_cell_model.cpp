@@ -336,7 +336,8 @@ void ResultCellModel::SetText(int row, int column, const QString& text) {
         m_rows[static_cast<size_t>(row)].relabelled = false;
     }
     Column& cells = m_columns[static_cast<size_t>(column)];
-    if (cells.lastText.isNull() || cells.lastText != text) {
+    // A null text is no text, and equal to an empty one as strings go.
+    if (cells.lastText.isNull() != text.isNull() || cells.lastText != text) {
         cells.lastText = text;
         cells.lastId = cells.texts->Intern(text);
     }

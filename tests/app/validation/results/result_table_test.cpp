@@ -78,6 +78,19 @@ TEST_F(ResultTable, StoresTheTextsThatItWasGivenAndNoStaleOnes) {
     EXPECT_EQ(TextRows(table.Cells()), QStringList{"7-1"});
 }
 
+TEST_F(ResultTable, KeepsAnEmptyTextApartFromACellWithoutOne) {
+    QStandardItemModel source(3, 1);
+    source.setHorizontalHeaderLabels({"N"});
+    source.setItem(0, 0, new QStandardItem(""));
+    source.setItem(2, 0, new QStandardItem(""));
+    table.SetResultModel(source, OvRichTextTable::kNoColumn, false);
+    EXPECT_TRUE(table.Cells().index(1, 0).data().toString().isNull());
+    const QByteArray bytes = table.SaveToBytes();
+    EXPECT_EQ(bytes, Hex("00000004 00000001 00000002 004E 0000000C 00000000 FFFFFFFF 00000000"));
+    ASSERT_TRUE(table.LoadFromBytes(bytes));
+    EXPECT_EQ(table.SaveToBytes(), bytes);
+}
+
 TEST_F(ResultTable, ListsNoRowThatLacksARowValue) {
     table.UpdateResultModel(TextModel({kHeader, "1|1|Pass"}).get(), -1);
     table.UpdateResultModel(nullptr, -1);
