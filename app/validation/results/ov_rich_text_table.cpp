@@ -109,6 +109,8 @@ void OvRichTextTable::SetOverviewModel(const QAbstractItemModel& source) {
         return;
     }
     RestartRows();
+    // A long run refreshes the overview after every acquisition, with texts that are mostly new each time.
+    m_cells->ForgetTexts();
     CopyRows(source, 0, false);
 }
 

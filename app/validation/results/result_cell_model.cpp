@@ -234,7 +234,9 @@ QVariant& ResultCellModel::Rare(int row, int column, int role) {
 
 void ResultCellModel::Clear() {
     beginResetModel();
-    if (m_book.use_count() == 1) {
+    // A table that shares texts before it is filled goes on sharing them; one that had rows gets its own, so that the
+    // texts of its last fill do not stay for as long as the tables that it shared them with.
+    if (!m_rows.empty() || m_book.use_count() == 1) {
         m_book = std::make_shared<TextBook>();
     }
     m_columns = {};
@@ -319,6 +321,35 @@ void ResultCellModel::ShareTexts(const ResultCellModel& other) {
     if (columnCount() == 0) {
         m_book = other.m_book;
     }
+}
+
+void ResultCellModel::ForgetTexts() {
+    if (m_columns.empty()) {
+        return;
+    }
+    auto book = std::make_shared<TextBook>();
+    for (Row& line : m_rows) {
+        if (line.hasSource) {
+            line.sourceText = book->Of(0)->Intern(TextOf(0, line.sourceText));
+        }
+    }
+    for (size_t column = 0; column < m_columns.size(); ++column) {
+        Column& cells = m_columns[column];
+        cells.texts = book->Of(column);
+        cells.ids = NarrowIds();
+        cells.ids.Resize(m_rows.size());
+        cells.lastText = QString();
+        cells.lastId = kNoText;
+    }
+    m_book = std::move(book);
+}
+
+size_t ResultCellModel::TextCount() const {
+    size_t count = 0;
+    for (const Column& column : m_columns) {
+        count += column.texts->byId.size() - 1;
+    }
+    return count;
 }
 
 void ResultCellModel::Changed(int firstRow, int lastRow) {

@@ -65,6 +65,11 @@ public:
     /// Keeps its texts with those of `other`, column by column, so that a text that both hold is held once: the
     /// detail tables of a run have the columns of each transfer in common. Only while it has no columns.
     void ShareTexts(const ResultCellModel& other);
+    /// Gives its columns texts of their own, and every cell none until it is given one again: for a refill of all the
+    /// cells, which would otherwise leave the texts that no cell reads any more. A first cell keeps what it was given.
+    void ForgetTexts();
+    /// That its columns hold, also those that no cell reads any more.
+    size_t TextCount() const;
 
     // The calls below change cells without a signal; `Changed` then tells the views once for many.
     void Changed(int firstRow, int lastRow);

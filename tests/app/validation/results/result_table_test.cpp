@@ -91,6 +91,31 @@ TEST_F(ResultTable, KeepsAnEmptyTextApartFromACellWithoutOne) {
     EXPECT_EQ(table.SaveToBytes(), bytes);
 }
 
+TEST_F(ResultTable, KeepsOnlyTheTextsOfItsCellsThroughALongRunAndAfterIt) {
+    table.SetResultModel(*TextModel({kHeader, "t|0|Pass"}), kResult, true);
+    OvRichTextTable copy(QFont(), false, 0);
+    copy.UpdateResultModel(&table.Cells(), -1);
+    OvRichTextTable sharing(QFont(), false, 0);
+    sharing.Cells().ShareTexts(table.Cells());
+    sharing.SetResultModel(*TextModel({kHeader, "u|0|Pass"}), kResult, true);
+    EXPECT_EQ(sharing.Cells().TextCount(), 4);
+
+    for (int acquisition = 1; acquisition <= 100; ++acquisition) {
+        table.SetOverviewModel(*TextModel({kHeader, QString("t|%1|Pass").arg(acquisition)}));
+    }
+    EXPECT_EQ(table.Cells().TextCount(), 3);
+    EXPECT_EQ(TextRows(table.Cells()), QStringList{"t|100|Pass"});
+    EXPECT_EQ(TextRows(copy.Cells()), QStringList{"t-1|0|Pass"});
+
+    // The copy of the end of a run shares its texts, and the next run starts.
+    copy.UpdateResultModel(&table.Cells(), -1);
+    table.Clear();
+    table.SetResultModel(*TextModel({kHeader, "v|1|Fail"}), kResult, true);
+    EXPECT_EQ(table.Cells().TextCount(), 3);
+    EXPECT_EQ(TextRows(copy.Cells()), QStringList{"t|100|Pass"});
+    EXPECT_EQ(TextRows(sharing.Cells()), QStringList{"u-1|0|Pass"});
+}
+
 TEST_F(ResultTable, ListsNoRowThatLacksARowValue) {
     table.UpdateResultModel(TextModel({kHeader, "1|1|Pass"}).get(), -1);
     table.UpdateResultModel(nullptr, -1);
