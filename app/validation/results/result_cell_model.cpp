@@ -131,6 +131,10 @@ bool ResultCellModel::setData(const QModelIndex& index, const QVariant& value, i
             m_rare[row].remove(RareKey(column, role));
         }
     };
+    if (column == 0 && (role == Qt::UserRole || role == kSourceTextRole) && line.relabelled) {
+        // The number that the cell reads is made of what changes now, and stays as it was.
+        SetText(row, 0, DisplayText(row, 0));
+    }
     if (IsText(role)) {
         SetText(row, column, value.isValid() ? value.toString() : QString());
     } else if (role == Qt::ForegroundRole || role == Qt::BackgroundRole) {
@@ -266,6 +270,12 @@ void ResultCellModel::SetColumnCount(int columns) {
         return;
     }
     beginRemoveColumns({}, columns, had - 1);
+    if (columns == 0) {
+        // The row values, source texts and numbers are the first cell's.
+        for (Row& line : m_rows) {
+            line = Row{.looks = line.looks, .hasRare = line.hasRare};
+        }
+    }
     m_columns.resize(static_cast<size_t>(columns));
     ResizeLooks(columns);
     for (auto& roles : m_rare) {

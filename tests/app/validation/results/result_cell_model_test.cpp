@@ -64,7 +64,7 @@ TEST(ResultCellModel, HoldsWhatAnItemModelHoldsThroughEditsInsertionsAndRemovals
         const int columns = expected.columnCount();
         const int action = pick(20);
         if (action == 0) {
-            const int wanted = 1 + pick(6);
+            const int wanted = pick(7);
             expected.setColumnCount(wanted);
             actual.SetColumnCount(wanted);
         } else if (action == 1) {
@@ -84,6 +84,20 @@ TEST(ResultCellModel, HoldsWhatAnItemModelHoldsThroughEditsInsertionsAndRemovals
             }
             expected.setHorizontalHeaderLabels(headers);
             actual.SetHeaders(headers);
+        } else if (action == 4 && rows > 0 && columns > 0) {
+            // A row of a detail table as it is filled: its first cell's text, then its value and maybe a number.
+            const int row = pick(rows);
+            const QString text = QString::number(pick(9));
+            const EVRowValue value{.occurrence = pick(3), .waveform = pick(9)};
+            const bool relabel = pick(2) == 0;
+            expected.setData(expected.index(row, 0), text);
+            expected.setData(expected.index(row, 0), QVariant::fromValue(value), Qt::UserRole);
+            expected.setData(expected.index(row, 0), text, ResultCellModel::kSourceTextRole);
+            if (relabel) {
+                expected.setData(expected.index(row, 0), text + '-' + QString::number(value.occurrence + 1));
+            }
+            actual.SetText(row, 0, text);
+            actual.SetRowValue(row, value, relabel);
         } else if (rows > 0 && columns > 0) {
             const int row = pick(rows);
             const int column = pick(columns);
