@@ -321,11 +321,15 @@ void EvResultTables::ShowTitles() {
 QByteArray EvResultTables::SaveToBytes() const {
     QByteArray bytes;
     CompressedDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.WriteByteArray(m_overview->SaveToBytes()).WriteInt32(DetailCount());
-    for (int item = 0; item < DetailCount(); ++item) {
-        stream.WriteString(m_titles[item]).WriteByteArray(Detail(item)->SaveToBytes());
+    const QByteArray overview = m_overview->SaveToBytes();
+    bool whole = !overview.isEmpty();
+    stream.WriteByteArray(overview).WriteInt32(DetailCount());
+    for (int item = 0; item < DetailCount() && whole; ++item) {
+        const QByteArray detail = Detail(item)->SaveToBytes();
+        whole = !detail.isEmpty();
+        stream.WriteString(m_titles[item]).WriteByteArray(detail);
     }
-    return bytes;
+    return whole && stream.Ok() ? bytes : QByteArray();
 }
 
 OvRichTextTable* EvResultTables::Detail(int table) const {

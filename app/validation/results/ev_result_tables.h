@@ -38,6 +38,7 @@ public:
     void CopyFrom(const EvResultTables& original);
     void Clear();
     /// Big-endian: the overview's bytes, an int32 count, and each detail table's title and bytes.
+    /// Empty when the tables would take more than a byte array holds.
     QByteArray SaveToBytes() const;
 
     OvRichTextTable& Overview() const { return *m_overview; }

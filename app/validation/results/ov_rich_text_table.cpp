@@ -304,7 +304,8 @@ QByteArray OvRichTextTable::SaveToBytes() const {
         stream.WriteString(header);
     }
     stream.WriteByteArray(texts);
-    return bytes;
+    // A byte array holds at most 2 GB, and one that would hold more is emptied.
+    return textStream.Ok() && stream.Ok() ? bytes : QByteArray();
 }
 
 std::unique_ptr<ResultCellModel> OvRichTextTable::ModelFromBytes(const QByteArray& bytes) {

@@ -56,7 +56,8 @@ public:
     /// -1 when there is no such row. The rows must ascend by waveform and occurrence.
     int FindRow(int waveform, int occurrence) const;
 
-    /// Big-endian: int32 rows + 1, int32 columns, the headers, and a byte array of the texts as they were given.
+    /// Big-endian: int32 rows + 1, int32 columns, the headers, and a byte array of the texts as they were given. Empty
+    /// when they would take more than a byte array holds.
     QByteArray SaveToBytes() const;
     /// False, with nothing changed, when the bytes hold less than their counts say.
     bool LoadFromBytes(const QByteArray& bytes);

@@ -318,7 +318,7 @@ bool IsPSProjectFile(const QString& path) {
 ProjectError SaveProjectFile(const QString& path, const ProjectData& project, const FrameSpool& frames,
                              _FILE_SAVE_PROGRESS& progress, const std::atomic_bool& cancel) {
     const bool validation = project.kind == ApiMode::Validation;
-    if (validation && project.analyserState.isEmpty()) {
+    if (validation && (project.analyserState.isEmpty() || project.report.isEmpty())) {
         return ProjectError::Damaged;
     }
     ProjectWriter out(path);

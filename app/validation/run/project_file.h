@@ -38,7 +38,8 @@ bool IsEVProjectFile(const QString& path);
 bool IsPSProjectFile(const QString& path);
 
 /// An existing file stays unless the new one is whole; a cancelled save is no error. A validation without an analyser
-/// state, or with a frame that has gone, is `Damaged`. Any thread may call it.
+/// state or a report, which are empty when they would not fit in memory, or with a frame that has gone, is `Damaged`.
+/// Any thread may call it.
 [[nodiscard]] ProjectError SaveProjectFile(const QString& path, const ProjectData& project, const FrameSpool& frames,
                                            _FILE_SAVE_PROGRESS& progress, const std::atomic_bool& cancel);
 /// Appends the frames to `frames`. After an error or when cancelled, both outputs hold only a part.

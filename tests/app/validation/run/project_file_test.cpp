@@ -189,8 +189,11 @@ TEST_F(ProjectFile, ASaveThatFailsOrIsCancelledLeavesTheOldFile) {
     EXPECT_EQ(Saved(), "old");
     cancel = false;
     EXPECT_EQ(SaveProjectFile(ScratchPath("no folder/p"), project, frames, progress, cancel), ProjectError::CannotOpen);
-    project.analyserState.clear();
-    EXPECT_EQ(SaveProjectFile(path, project, frames, progress, cancel), ProjectError::Damaged);
+    for (QByteArray ProjectData::*block : {&ProjectData::analyserState, &ProjectData::report}) {
+        ProjectData without = project;
+        (without.*block).clear();
+        EXPECT_EQ(SaveProjectFile(path, without, frames, progress, cancel), ProjectError::Damaged);
+    }
     EXPECT_EQ(FileBytes(path), "old");
 }
 
