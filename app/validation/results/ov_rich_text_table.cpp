@@ -159,6 +159,7 @@ void OvRichTextTable::RestartRows() {
 
 void OvRichTextTable::CopyRows(const QAbstractItemModel& source, int firstRow, bool relabel) {
     const ResultCellModel::LookId flagged = m_cells->Look(QColor(kFlaggedText));
+    PaintLooks paint(*m_cells);
     // One signal for all the rows: one for every cell would cost more than the copy.
     for (int row = firstRow; row < m_cells->rowCount() && m_cells->columnCount() > 0; ++row) {
         ResultCellModel::RowLooks looks = m_cells->Looks(row);
@@ -171,7 +172,7 @@ void OvRichTextTable::CopyRows(const QAbstractItemModel& source, int firstRow, b
             NumberRow(row, relabel);
         }
         if (m_cells->hasIndex(row, m_resultColumn)) {
-            Stripe(row, looks);
+            Stripe(row, looks, paint);
         }
         m_cells->SetLooks(row, looks);
     }
@@ -199,25 +200,45 @@ void OvRichTextTable::ListRow(int row, Verdict verdict) {
 void OvRichTextTable::StyleRow(int row) {
     if (m_cells->hasIndex(row, m_resultColumn)) {
         ResultCellModel::RowLooks looks = m_cells->Looks(row);
-        Stripe(row, looks);
+        PaintLooks paint(*m_cells);
+        Stripe(row, looks, paint);
         m_cells->SetLooks(row, looks);
         m_cells->Changed(row, row);
     }
 }
 
-void OvRichTextTable::Stripe(int row, ResultCellModel::RowLooks& looks) {
+void OvRichTextTable::Stripe(int row, ResultCellModel::RowLooks& looks, PaintLooks& paint) {
     const Verdict verdict = VerdictOf(m_cells->Text(row, m_resultColumn));
     if (std::exchange(m_stripeVerdict, verdict) != verdict) {
         m_stripeLength = 0;
     }
     const int shade = m_stripeLength++ % 2;
-    PaintRow(looks, verdict == Verdict::None ? QColor(Qt::white)
-                                             : QColor((verdict == Verdict::Pass ? kPassShades : kFailShades)[shade]));
+    PaintRow(looks,
+             verdict == Verdict::None ? QColor(Qt::white)
+                                      : QColor((verdict == Verdict::Pass ? kPassShades : kFailShades)[shade]),
+             paint);
 }
 
-void OvRichTextTable::PaintRow(ResultCellModel::RowLooks& looks, const QColor& background) {
-    const ResultCellModel::LookId ground = m_cells->Look(QBrush(background));
-    const ResultCellModel::LookId black = m_cells->Look(QBrush(Qt::black));
+ResultCellModel::LookId OvRichTextTable::PaintLooks::Ground(const QColor& background) {
+    for (const auto& [colour, id] : m_grounds) {
+        if (colour == background) {
+            return id;
+        }
+    }
+    return m_grounds.emplace_back(background, m_cells.Look(QBrush(background))).second;
+}
+
+ResultCellModel::LookId OvRichTextTable::PaintLooks::Black() {
+    if (!m_black) {
+        m_black = m_cells.Look(QBrush(Qt::black));
+    }
+    return *m_black;
+}
+
+void OvRichTextTable::PaintRow(ResultCellModel::RowLooks& looks, const QColor& background, PaintLooks& paint) {
+    // Ground before black: the order in which a model that holds neither numbers them.
+    const ResultCellModel::LookId ground = paint.Ground(background);
+    const ResultCellModel::LookId black = paint.Black();
     for (int column = 0; column <= m_resultColumn; ++column) {
         looks[column].background = ground;
         // The table's own text colour may be made for a dark ground.
@@ -232,9 +253,10 @@ void OvRichTextTable::RestyleAllRows() {
     if (m_resultColumn < 0 || m_resultColumn >= m_cells->columnCount()) {
         return;
     }
+    PaintLooks paint(*m_cells);
     for (int row = 0; row < m_cells->rowCount(); ++row) {
         ResultCellModel::RowLooks looks = m_cells->Looks(row);
-        Stripe(row, looks);
+        Stripe(row, looks, paint);
         m_cells->SetLooks(row, looks);
     }
     m_cells->Changed(0, m_cells->rowCount() - 1);
@@ -242,12 +264,13 @@ void OvRichTextTable::RestyleAllRows() {
 
 void OvRichTextTable::ApplyRowColor(int red, int green, int blue, bool failRows, bool oddRows) {
     std::optional<int> firstOfKind;
+    PaintLooks paint(*m_cells);
     for (int row = 0; m_cells->hasIndex(row, m_resultColumn); ++row) {
         if (VerdictOf(m_cells->Text(row, m_resultColumn)) == (failRows ? Verdict::Fail : Verdict::Pass)) {
             firstOfKind = firstOfKind.value_or(row);
             if (((row - *firstOfKind) % 2 == 1) == oddRows) {
                 ResultCellModel::RowLooks looks = m_cells->Looks(row);
-                PaintRow(looks, {red, green, blue});
+                PaintRow(looks, {red, green, blue}, paint);
                 m_cells->SetLooks(row, looks);
             }
         }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include <QItemDelegate>
 
 #include "app/validation/results/result_cell_model.h"
@@ -76,9 +80,23 @@ private:
     void CopyRows(const QAbstractItemModel& source, int firstRow, bool relabel);
     void NumberRow(int row, bool relabel);
     void ListRow(int row, Verdict verdict);
+    /// The ids of the few looks that rows are painted with, found once for many rows: the ids of a model's looks
+    /// stay until it is cleared.
+    class PaintLooks {
+    public:
+        explicit PaintLooks(ResultCellModel& cells) : m_cells(cells) {}
+        ResultCellModel::LookId Ground(const QColor& background);
+        ResultCellModel::LookId Black();
+
+    private:
+        ResultCellModel& m_cells;
+        std::vector<std::pair<QColor, ResultCellModel::LookId>> m_grounds;
+        std::optional<ResultCellModel::LookId> m_black;
+    };
+
     /// Colours a row, within the table's result column, without telling the views.
-    void Stripe(int row, ResultCellModel::RowLooks& looks);
-    void PaintRow(ResultCellModel::RowLooks& looks, const QColor& background);
+    void Stripe(int row, ResultCellModel::RowLooks& looks, PaintLooks& paint);
+    void PaintRow(ResultCellModel::RowLooks& looks, const QColor& background, PaintLooks& paint);
 
     const QFont m_tableFont;
     const bool m_richText;
