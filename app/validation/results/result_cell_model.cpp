@@ -1,6 +1,7 @@
 #include "app/validation/results/result_cell_model.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -10,19 +11,45 @@ bool IsText(int role) {
     return role == Qt::DisplayRole || role == Qt::EditRole;
 }
 
+/// Where a probe for a hash starts among a power of two of slots. A text's hash differs most in its low bits, which
+/// the multiplication spreads over the high ones that are kept.
+size_t Home(uint hash, size_t count) {
+    return static_cast<size_t>((quint64{hash} * 0x9E3779B97F4A7C15ULL) >> (64 - std::countr_zero(count)));
+}
+
 }  // namespace
 
 ResultCellModel::TextId ResultCellModel::Texts::Intern(const QString& text) {
     if (text.isNull()) {
         return kNoText;
     }
-    if (const auto found = ids.constFind(text); found != ids.constEnd()) {
-        return *found;
+    // At most half the slots are taken, so that a probe ends soon.
+    if (2 * byId.size() > byHash.size()) {
+        std::vector<Slot> wider(std::max<size_t>(16, 2 * byHash.size()));
+        for (const Slot& slot : byHash) {
+            if (slot.id != kNoText) {
+                for (size_t at = Home(slot.hash, wider.size());; at = (at + 1) & (wider.size() - 1)) {
+                    if (wider[at].id == kNoText) {
+                        wider[at] = slot;
+                        break;
+                    }
+                }
+            }
+        }
+        byHash = std::move(wider);
     }
-    const auto id = static_cast<TextId>(byId.size());
-    byId.push_back(text);
-    ids.insert(text, id);
-    return id;
+    const uint hash = qHash(text);
+    for (size_t at = Home(hash, byHash.size());; at = (at + 1) & (byHash.size() - 1)) {
+        Slot& slot = byHash[at];
+        if (slot.id == kNoText) {
+            slot = {.hash = hash, .id = static_cast<TextId>(byId.size())};
+            byId.push_back(text);
+            return slot.id;
+        }
+        if (slot.hash == hash && byId[slot.id] == text) {
+            return slot.id;
+        }
+    }
 }
 
 std::shared_ptr<ResultCellModel::Texts> ResultCellModel::TextBook::Of(size_t column) {

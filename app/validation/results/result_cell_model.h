@@ -106,7 +106,13 @@ private:
     struct Texts {
         TextId Intern(const QString& text);
         std::vector<QString> byId{QString()};
-        QHash<QString, TextId> ids;
+        /// The ids by the hashes of their texts, found by probing from the hash on: a column of time stamps has a
+        /// new text on nearly every row, which a table of nodes would allocate one by one. `kNoText` is a free slot.
+        struct Slot {
+            uint hash = 0;
+            TextId id = kNoText;
+        };
+        std::vector<Slot> byHash;
     };
     /// A number for each row, one, two or four bytes wide as the largest needs.
     class NarrowIds {

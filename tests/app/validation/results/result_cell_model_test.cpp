@@ -147,6 +147,27 @@ TEST(ResultCellModel, KeepsEveryTextOfAColumnOfManyDifferentOnes) {
     EXPECT_EQ(cells.Text(kRows, 0), "");
 }
 
+TEST(ResultCellModel, FindsEachOfManyTextsAgainInsteadOfHoldingItTwice) {
+    constexpr int kTexts = 5'000;
+    ResultCellModel cells;
+    cells.SetColumnCount(1);
+    cells.AppendRows(2 * kTexts + 2);
+    // The second half in the other order, so that no row repeats the row above it.
+    for (int row = 0; row < kTexts; ++row) {
+        cells.SetText(row, 0, QString::number(row));
+        cells.SetText(2 * kTexts - 1 - row, 0, QString::number(row));
+    }
+    cells.SetText(2 * kTexts, 0, "");
+    cells.SetText(2 * kTexts + 1, 0, QString());
+    EXPECT_EQ(cells.TextCount(), kTexts + 1);
+    for (int row = 0; row < kTexts; ++row) {
+        ASSERT_EQ(cells.Text(row, 0), QString::number(row));
+        ASSERT_EQ(cells.Text(2 * kTexts - 1 - row, 0), QString::number(row));
+    }
+    EXPECT_TRUE(cells.index(2 * kTexts, 0).data().isValid());
+    EXPECT_FALSE(cells.index(2 * kTexts + 1, 0).data().isValid());
+}
+
 TEST(ResultCellModel, ACopySharesTheTextsAndGoesItsOwnWay) {
     ResultCellModel original;
     original.SetColumnCount(2);
