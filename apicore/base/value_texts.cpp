@@ -24,7 +24,7 @@ QString FormatValueByKind(ValueKind kind, double value) {
 }
 
 QString FormatScaledPercent(double value, int decimals) {
-    return QString::number(value / std::pow(10.0, decimals), 'f', decimals) + " %";
+    return FixedText(value / std::pow(10.0, decimals), decimals, " %");
 }
 
 QString FormatPercent(double ratio) {

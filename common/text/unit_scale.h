@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include <QString>
 
@@ -15,6 +16,10 @@ struct UnitScale {
 /// Reads a finite number that ends in one of `units`, tried in order, or in none, which stands for the base unit.
 std::optional<double> ParseScaled(const QString& text, std::span<const UnitScale> units,
                                   Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive);
+
+/// `QString::number(value, 'f', decimals)` followed by `suffix`, character for character, made without the locale's
+/// general machinery: a report writes millions of these.
+QString FixedText(double value, int decimals, std::string_view suffix = {});
 
 /// "1.500 ns": three decimals in the largest of the ascending `units` that the value reaches.
 QString FormatScaled(double value, std::span<const UnitScale> units);

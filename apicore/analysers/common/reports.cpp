@@ -180,6 +180,10 @@ std::vector<ItemStatistics> SummarisePackets(ResultStore& store, ItemRef item, i
     // Piece by piece as the store holds them: joined, a long frame's records would be copied once more for each
     // item's report.
     Records buffer;
+    // A packet's records mostly follow one another: its sums are kept here while they do, where adding to them waits
+    // on no store of the one before. They are added in the same order either way.
+    ValueSums running;
+    int runningPacket = -1;
     for (const std::span<const EVAcqRecord> piece :
          store.PiecesOf(item, store.acqCount, buffer).value_or(std::vector<std::span<const EVAcqRecord>>())) {
         for (const EVAcqRecord& record : piece) {
@@ -194,8 +198,18 @@ std::vector<ItemStatistics> SummarisePackets(ResultStore& store, ItemRef item, i
             if (whole(spansLevels ? record.maxValue : record.value) == slot.statistics.max) {
                 note(Extreme::Maximum, here);
             }
-            sums[packet].Add(record, spansLevels);
+            if (packet != runningPacket) {
+                if (runningPacket >= 0) {
+                    sums[runningPacket] = running;
+                }
+                running = sums[packet];
+                runningPacket = packet;
+            }
+            running.Add(record, spansLevels);
         }
+    }
+    if (runningPacket >= 0) {
+        sums[runningPacket] = running;
     }
     std::vector<ItemStatistics> statistics;
     std::ranges::transform(sums, std::back_inserter(statistics),

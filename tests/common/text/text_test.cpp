@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "common/color/color_table.h"
 #include "common/text/path_text.h"
+#include "common/text/unit_scale.h"
 #include "common/text/value_format.h"
 #include "common/text/value_parse.h"
 
@@ -180,6 +184,54 @@ TEST(PathText, TakesBothSeparators) {
                  {ReplaceSuffix("y.cfg", ".LYV"), "y.LYV"},
                  {ElidePath("/a//bcd", 6), "/a//bc..."},
                  {ElidePath("/a//bcd", 7), "/a/bcd"}});
+}
+
+// Reports write their values through `FixedText`; Qt's own fixed form is the oracle, digit for digit, including its
+// halfway cases (away from zero), its negative zero ("0.000") and what it does beyond the fast path.
+TEST(UnitScale, FixedTextIsQtsFixedForm) {
+    std::vector<double> values = {0,
+                                  -0.0,
+                                  0.0625,
+                                  -0.0625,
+                                  1.0625,
+                                  0.1875,
+                                  2.5,
+                                  0.25,
+                                  -0.25,
+                                  0.5,
+                                  -0.0001,
+                                  0.0005,
+                                  1.0005,
+                                  999.9995,
+                                  -999.9995,
+                                  5e-324,
+                                  1e15,
+                                  -1e15,
+                                  9.99e14,
+                                  1e21,
+                                  1e300,
+                                  std::numeric_limits<double>::quiet_NaN(),
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity()};
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> mantissa(-1, 1);
+    std::uniform_int_distribution<int> exponent(-12, 17);
+    std::uniform_int_distribution<int64_t> sixteenths(-1'000'000, 1'000'000);
+    for (int each = 0; each < 50'000; ++each) {
+        values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+        // Halfway cases of every number of decimals up to three, and their neighbours.
+        const double halfway = static_cast<double>(sixteenths(random)) / 16;
+        values.insert(values.end(), {halfway, std::nextafter(halfway, 1e300), std::nextafter(halfway, -1e300)});
+    }
+    for (const double value : values) {
+        for (const int decimals : {0, 1, 3, 6}) {
+            ASSERT_EQ(FixedText(value, decimals, " ns").toStdString(),
+                      (QString::number(value, 'f', decimals) + " ns").toStdString())
+                << std::hexfloat << value << " with " << decimals;
+        }
+    }
+    EXPECT_EQ(FormatTimeValue(1062.5).toStdString(), "1.063 ns");
+    EXPECT_EQ(FormatFrequencyValue(-2.5e6).toStdString(), "-2.500 MHz");
 }
 
 TEST(ColorTable, ChannelColorsRepeatAfterSixteen) {
