@@ -67,8 +67,15 @@ ItemStatistics ValueSums::Statistics(bool rounded) const {
     if (m_count == 0) {
         return {};
     }
-    const Wide sum = static_cast<Wide>(m_sum);
-    const Wide mean = rounded ? static_cast<Wide>(std::llround(m_sum / m_count)) : sum / m_count;
+    // A detail report asks this of every transfer of every item, and the wide conversion and division are calls into
+    // the compiler's library: within 64 bits they are made there, with the same results.
+    constexpr long double kNarrowSums = 0x1p63L;
+    const Wide sum = std::abs(m_sum) < kNarrowSums ? Wide{static_cast<int64_t>(m_sum)} : static_cast<Wide>(m_sum);
+    const auto divided = [count = m_count](Wide dividend) {
+        return dividend >= INT64_MIN && dividend <= INT64_MAX ? Wide{static_cast<int64_t>(dividend) / count}
+                                                              : dividend / count;
+    };
+    const Wide mean = rounded ? static_cast<Wide>(std::llround(m_sum / m_count)) : divided(sum);
     // The sum of (value - mean)², multiplied out; it is exact in integers.
     const Wide squaredDeviations = m_truncatedSquares - 2 * mean * m_truncatedSum + mean * mean * m_count;
     return {.min = rounded ? static_cast<int64_t>(std::llround(m_lowest)) : m_min,
@@ -76,7 +83,7 @@ ItemStatistics ValueSums::Statistics(bool rounded) const {
             .sum = static_cast<int64_t>(std::clamp<Wide>(sum, INT64_MIN, INT64_MAX)),
             .mean = static_cast<int64_t>(mean),
             .count = m_count,
-            .deviation = static_cast<int64_t>(std::sqrt(static_cast<long double>(squaredDeviations / m_count))),
+            .deviation = static_cast<int64_t>(std::sqrt(static_cast<long double>(divided(squaredDeviations)))),
             .lowest = m_lowest,
             .highest = m_highest};
 }

@@ -26,7 +26,9 @@ constexpr int kCopiedRoles[] = {Qt::DisplayRole,       Qt::DecorationRole, Qt::T
                                 Qt::TextAlignmentRole, Qt::UserRole,       kSourceTextRole};
 
 bool IsFlagged(const QModelIndex& cell) {
-    return static_cast<quint8>(cell.data(Qt::UserRole).toInt()) != 0;
+    // Most cells have no flag, and converting an empty value takes Qt's general conversion.
+    const QVariant flag = cell.data(Qt::UserRole);
+    return flag.isValid() && static_cast<quint8>(flag.toInt()) != 0;
 }
 
 void LayOutSymbol(QTextDocument& symbol, const QModelIndex& cell) {

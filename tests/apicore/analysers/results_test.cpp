@@ -107,6 +107,14 @@ TEST(Statistics, AreIntegersAndDoNotOverflow) {
     const auto small = of({{.value = 1}, {.value = 2}, {.value = 2.9}});
     EXPECT_THAT((std::array{small.min, small.mean, small.max, small.deviation}), ElementsAre(1, 1, 2, 0));
     EXPECT_EQ(of({{.value = 1e9}, {.value = 21e9}}).deviation, 10'000'000'000);
+    // A sum past 64 bits.
+    ev::Records many(200'000);
+    for (size_t each = 0; each < many.size(); each += 2) {
+        many[each].value = 1e14;
+    }
+    const auto large = of(many);
+    EXPECT_THAT((std::array{large.mean, large.sum, large.deviation}),
+                ElementsAre(50'000'000'000'000, INT64_MAX, 50'000'000'000'000));
 }
 
 TEST(Statistics, AValueWithoutPacketFailsNoTestAndCountsAsTheBusSays) {
