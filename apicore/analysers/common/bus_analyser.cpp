@@ -916,7 +916,7 @@ std::unique_ptr<QAbstractItemModel> BusAnalyser::GetDetailReport(int item) {
     if (!m_packets) {
         m_packets = DescribePackets(m_items);
     }
-    return BuildDetail(m_store, SpecRows(), item, AcquisitionText(m_freeRun), *m_packets, m_traits.reports);
+    return BuildDetail(m_store, SpecRows(), item, AcquisitionText(m_freeRun), *m_packets, m_traits.reports, m_pool);
 }
 
 void BusAnalyser::SetItems(BusItems items) {

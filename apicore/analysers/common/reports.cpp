@@ -1,10 +1,12 @@
 #include "apicore/analysers/common/reports.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QCoreApplication>
 
 #include "apicore/analysers/common/report_model.h"
+#include "apicore/analysers/common/work_pool.h"
 #include "apicore/base/value_texts.h"
 #include "common/validation/ev_results.h"
 #include "common/validation/limits/limit_text.h"
@@ -159,61 +161,173 @@ QString UnsupportedNote(const ReportRules& rules, ItemRef item) {
     return rules.unsupportedNote != nullptr ? rules.unsupportedNote(item) : QString();
 }
 
-/// The item's statistics in each packet of the shown acquisition.
-std::vector<ItemStatistics> SummarisePackets(ResultStore& store, ItemRef item, int packetCount) {
-    ItemSlot& slot = store.Slot(item);
-    std::vector<ValueSums> sums(packetCount);
-    std::vector<int> occurrences(packetCount);
+/// Records of several pieces, read as one list.
+class JoinedRecords {
+public:
+    explicit JoinedRecords(std::vector<std::span<const EVAcqRecord>> pieces) : m_pieces(std::move(pieces)) {
+        m_starts.reserve(m_pieces.size() + 1);
+        m_starts.push_back(0);
+        for (const std::span<const EVAcqRecord> piece : m_pieces) {
+            m_starts.push_back(m_starts.back() + piece.size());
+        }
+    }
+
+    size_t Size() const { return m_starts.back(); }
+    const EVAcqRecord& operator[](size_t index) const {
+        const size_t piece = static_cast<size_t>(std::ranges::upper_bound(m_starts, index) - m_starts.begin()) - 1;
+        return m_pieces[piece][index - m_starts[piece]];
+    }
+    template <typename Visit>
+    void ForEach(size_t begin, size_t end, Visit&& visit) const {
+        for (size_t piece = 0; piece < m_pieces.size(); ++piece) {
+            const size_t from = std::max(begin, m_starts[piece]);
+            const size_t to = std::min(end, m_starts[piece + 1]);
+            for (size_t index = from; index < to; ++index) {
+                visit(m_pieces[piece][index - m_starts[piece]]);
+            }
+        }
+    }
+
+private:
+    std::vector<std::span<const EVAcqRecord>> m_pieces;
+    std::vector<size_t> m_starts;
+};
+
+/// Of equal values the first one in a packet counts.
+void Note(ValueLocation& known, const ValueLocation& here) {
+    if (known.acquisition != here.acquisition || known.packet != here.packet || known.occurrence > here.occurrence) {
+        known = here;
+    }
+}
+
+/// The sums of the packets from `firstPacket` that a run of records gives, and where in them the extremes of the last
+/// overview lie as `Note` keeps them, starting from none.
+struct PacketRun {
+    int firstPacket = 0;
+    std::vector<ValueSums> sums;
+    std::array<ValueLocation, 2> extremes;
+};
+
+/// Adds the records of [begin, end) of `records` to `run`, whose sums cover every packet that they name within
+/// [0, `packetCount`). False, with the run half made, for a record of another packet.
+bool SumRecords(const ResultStore& store, ItemRef item, const JoinedRecords& records, size_t begin, size_t end,
+                int packetCount, PacketRun& run) {
+    const ItemStatistics& overview = store.Slot(item).statistics;
     const bool spansLevels = store.Rules().spansLevels(item);
     const bool rounded = store.Rules().JudgesExactly(item);
     const auto whole = [rounded](double value) {
         return rounded ? static_cast<int64_t>(std::llround(value)) : Truncated(value);
     };
-    const auto note = [&](Extreme extreme, const ValueLocation& here) {
-        // Of equal values the first one in a packet counts.
-        ValueLocation& known = slot.extremes[static_cast<size_t>(extreme)];
-        if (known.acquisition != here.acquisition || known.packet != here.packet ||
-            known.occurrence > here.occurrence) {
-            known = here;
-        }
-    };
-    // Piece by piece as the store holds them: joined, a long frame's records would be copied once more for each
-    // item's report.
-    Records buffer;
+    std::vector<int> occurrences(run.sums.size());
     // A packet's records mostly follow one another: its sums are kept here while they do, where adding to them waits
     // on no store of the one before. They are added in the same order either way.
     ValueSums running;
     int runningPacket = -1;
-    for (const std::span<const EVAcqRecord> piece :
-         store.PiecesOf(item, store.acqCount, buffer).value_or(std::vector<std::span<const EVAcqRecord>>())) {
-        for (const EVAcqRecord& record : piece) {
-            const int packet = record.packetIndex;
-            if (packet < 0 || packet >= packetCount) {
-                continue;
+    bool inRun = true;
+    records.ForEach(begin, end, [&](const EVAcqRecord& record) {
+        const int packet = record.packetIndex;
+        if (packet < 0 || packet >= packetCount || !inRun) {
+            return;
+        }
+        const auto place = static_cast<size_t>(packet - run.firstPacket);
+        if (packet < run.firstPacket || place >= run.sums.size()) {
+            inRun = false;
+            return;
+        }
+        const ValueLocation here{store.acqCount, packet, occurrences[place]++};
+        if (whole(spansLevels ? record.minValue : record.value) == overview.min) {
+            Note(run.extremes[static_cast<size_t>(Extreme::Minimum)], here);
+        }
+        if (whole(spansLevels ? record.maxValue : record.value) == overview.max) {
+            Note(run.extremes[static_cast<size_t>(Extreme::Maximum)], here);
+        }
+        if (packet != runningPacket) {
+            if (runningPacket >= 0) {
+                run.sums[static_cast<size_t>(runningPacket - run.firstPacket)] = running;
             }
-            const ValueLocation here{store.acqCount, packet, occurrences[packet]++};
-            if (whole(spansLevels ? record.minValue : record.value) == slot.statistics.min) {
-                note(Extreme::Minimum, here);
+            running = run.sums[place];
+            runningPacket = packet;
+        }
+        running.Add(record, spansLevels);
+    });
+    if (runningPacket >= 0) {
+        run.sums[static_cast<size_t>(runningPacket - run.firstPacket)] = running;
+    }
+    return inRun;
+}
+
+/// Runs of whole packets, one after another, that together hold every record; none when the records do not lie in
+/// packet order, which the walks of the engines give them.
+std::vector<std::pair<size_t, size_t>> PacketRuns(const JoinedRecords& records, int packetCount, size_t most) {
+    constexpr size_t kLeastRecordsARun = 1 << 14;
+    const size_t count = records.Size();
+    const size_t runs = std::min(most, count / kLeastRecordsARun);
+    if (runs < 2) {
+        return {};
+    }
+    const auto packetAt = [&](size_t index) { return records[index].packetIndex; };
+    std::vector<std::pair<size_t, size_t>> bounds;
+    size_t begin = 0;
+    for (size_t run = 1; run <= runs && begin < count; ++run) {
+        size_t end = run == runs ? count : std::max(begin + 1, count * run / runs);
+        while (end < count && packetAt(end) == packetAt(end - 1)) {
+            ++end;
+        }
+        // Each run's records must name packets from its first record's to its last's, and the next run's must follow.
+        if (packetAt(begin) < 0 || packetAt(end - 1) >= packetCount || packetAt(begin) > packetAt(end - 1) ||
+            (end < count && packetAt(end) <= packetAt(end - 1))) {
+            return {};
+        }
+        bounds.emplace_back(begin, end);
+        begin = end;
+    }
+    return bounds;
+}
+
+/// The item's statistics in each packet of the shown acquisition. A long frame's packets are summed in runs on the
+/// pool, each packet's records in one run and in their order, so that the sums are those of one pass.
+std::vector<ItemStatistics> SummarisePackets(ResultStore& store, ItemRef item, int packetCount, WorkPool* pool) {
+    ItemSlot& slot = store.Slot(item);
+    // Piece by piece as the store holds them: joined, a long frame's records would be copied once more for each
+    // item's report.
+    Records buffer;
+    const JoinedRecords records(
+        store.PiecesOf(item, store.acqCount, buffer).value_or(std::vector<std::span<const EVAcqRecord>>()));
+    const bool rounded = store.Rules().JudgesExactly(item);
+    std::vector<ItemStatistics> statistics(static_cast<size_t>(std::max(packetCount, 0)));
+    const auto fill = [&](const PacketRun& run) {
+        for (size_t place = 0; place < run.sums.size(); ++place) {
+            statistics[static_cast<size_t>(run.firstPacket) + place] = run.sums[place].Statistics(rounded);
+        }
+        for (size_t extreme = 0; extreme < slot.extremes.size(); ++extreme) {
+            if (run.extremes[extreme] != ValueLocation()) {
+                Note(slot.extremes[extreme], run.extremes[extreme]);
             }
-            if (whole(spansLevels ? record.maxValue : record.value) == slot.statistics.max) {
-                note(Extreme::Maximum, here);
+        }
+    };
+    const std::vector<std::pair<size_t, size_t>> bounds = pool != nullptr
+                                                              ? PacketRuns(records, packetCount, pool->Width() + 1)
+                                                              : std::vector<std::pair<size_t, size_t>>();
+    if (!bounds.empty()) {
+        std::vector<PacketRun> runs(bounds.size());
+        std::vector<uint8_t> whole(bounds.size(), 0);
+        pool->ForEach(bounds.size(), [&](size_t each) {
+            const auto [begin, end] = bounds[each];
+            PacketRun& run = runs[each];
+            run.firstPacket = records[begin].packetIndex;
+            run.sums.resize(static_cast<size_t>(records[end - 1].packetIndex - run.firstPacket + 1));
+            whole[each] = SumRecords(store, item, records, begin, end, packetCount, run) ? 1 : 0;
+        });
+        if (std::ranges::all_of(whole, [](uint8_t each) { return each != 0; })) {
+            for (const PacketRun& run : runs) {
+                fill(run);
             }
-            if (packet != runningPacket) {
-                if (runningPacket >= 0) {
-                    sums[runningPacket] = running;
-                }
-                running = sums[packet];
-                runningPacket = packet;
-            }
-            running.Add(record, spansLevels);
+            return statistics;
         }
     }
-    if (runningPacket >= 0) {
-        sums[runningPacket] = running;
-    }
-    std::vector<ItemStatistics> statistics;
-    std::ranges::transform(sums, std::back_inserter(statistics),
-                           [rounded](const ValueSums& each) { return each.Statistics(rounded); });
+    PacketRun all{.firstPacket = 0, .sums = std::vector<ValueSums>(statistics.size())};
+    SumRecords(store, item, records, 0, records.Size(), packetCount, all);
+    fill(all);
     return statistics;
 }
 
@@ -261,7 +375,7 @@ std::unique_ptr<QAbstractItemModel> BuildOverview(ResultStore& store, const EvSp
 
 std::unique_ptr<QAbstractItemModel> BuildDetail(ResultStore& store, const EvSpecRows& names, int overviewRow,
                                                 const QString& acquisitionText, const PacketTable& packets,
-                                                const ReportRules& rules) {
+                                                const ReportRules& rules, WorkPool* pool) {
     const QStringList titles = ReportTexts::DetailTitles(packets.titles);
     if (overviewRow < 0 || overviewRow >= std::ssize(store.overviewRows)) {
         return std::make_unique<ReportModel>(0, static_cast<int>(titles.size()));
@@ -274,7 +388,7 @@ std::unique_ptr<QAbstractItemModel> BuildDetail(ResultStore& store, const EvSpec
     const ItemCells cells(store, names, item, rules);
     const auto packetOf = [&](int row) { return packets.packetOfRow.isEmpty() ? row : packets.packetOfRow[row]; };
     const int packetCount = packets.rows.isEmpty() ? 0 : packetOf(packets.rows.size() - 1) + 1;
-    const std::vector<ItemStatistics> perPacket = SummarisePackets(store, item, packetCount);
+    const std::vector<ItemStatistics> perPacket = SummarisePackets(store, item, packetCount, pool);
 
     auto model = std::make_unique<ReportModel>(packets.rows.size(), titles);
     for (int packet = 0; packet < packets.rows.size(); ++packet) {

@@ -10,6 +10,8 @@
 
 namespace ev {
 
+class WorkPool;
+
 /// Stands for a value that there is not.
 inline const QString kMissingText = QStringLiteral("---");
 
@@ -46,8 +48,9 @@ std::unique_ptr<QAbstractItemModel> BuildOverview(ResultStore& store, const EvSp
 
 /// The item of an overview row in each packet of acquisition `store.acqCount`, which `acquisitionText` names. Notes in
 /// the store where it meets the extremes of the last overview. An unknown row gives columns without titles or rows.
+/// The records of a long frame are summed on the pool, if there is one.
 std::unique_ptr<QAbstractItemModel> BuildDetail(ResultStore& store, const EvSpecRows& names, int overviewRow,
                                                 const QString& acquisitionText, const PacketTable& packets,
-                                                const ReportRules& rules = {});
+                                                const ReportRules& rules = {}, WorkPool* pool = nullptr);
 
 }  // namespace ev

@@ -24,7 +24,9 @@
 
 #include "analysis/decode/la_decode_handler.h"
 #include "apicore/analysers/common/record_files.h"
+#include "apicore/analysers/common/reports.h"
 #include "apicore/analysers/common/spill_codec.h"
+#include "apicore/analysers/common/work_pool.h"
 #include "apicore/analysers/i2c/i2c_items.h"
 #include "tests/apicore/analysers/bus_bench.h"
 #include "tests/apicore/analysers/report_cells.h"
@@ -115,6 +117,52 @@ TEST(Statistics, AreIntegersAndDoNotOverflow) {
     const auto large = of(many);
     EXPECT_THAT((std::array{large.mean, large.sum, large.deviation}),
                 ElementsAre(50'000'000'000'000, INT64_MAX, 50'000'000'000'000));
+}
+
+// A long frame's packets are summed on the pool in runs of whole packets. The report, and the extremes that it finds,
+// are those of one pass over the records, and so they are when a packet's records do not follow one another.
+TEST(Statistics, OfEachPacketOfALongFrameAreTheSameOnThePool) {
+    constexpr int kPackets = 3000;
+    std::mt19937 random(5);
+    ev::Records records;
+    for (int packet = 0; packet < kPackets; ++packet) {
+        for (int each = 0; each < 40; ++each) {
+            // Quarters make the sums of the packets depend on their order.
+            records.push_back({.value = static_cast<double>(random() % 1000) + 0.1 * (random() % 10),
+                               .packetIndex = packet,
+                               .pass = 1});
+        }
+    }
+    ev::PacketTable packets{.titles = {"Packet"}};
+    for (int packet = 0; packet < kPackets; ++packet) {
+        packets.rows.append(QStringList{QString::number(packet)});
+    }
+    ev::WorkPool pool(3);
+    for (const bool inOrder : {true, false}) {
+        if (!inOrder) {
+            // A record of the first packet among those of another run.
+            std::swap(records[1], records[100'001]);
+        }
+        std::vector<ev::ResultStore> stores;
+        std::vector<std::unique_ptr<QAbstractItemModel>> details;
+        for (ev::WorkPool* used : {static_cast<ev::WorkPool*>(nullptr), &pool}) {
+            ev::ResultStore& store = stores.emplace_back(StoreOf(records));
+            store.acqCount = 1;
+            ev::BuildOverview(store, {});
+            details.push_back(ev::BuildDetail(store, {}, 0, "1", packets, {}, used));
+        }
+        ASSERT_EQ(details[0]->rowCount(), kPackets);
+        for (int row = 0; row < kPackets; ++row) {
+            for (int column = 0; column < details[0]->columnCount(); ++column) {
+                for (const int role : {Qt::DisplayRole, Qt::UserRole}) {
+                    ASSERT_EQ(details[1]->index(row, column).data(role), details[0]->index(row, column).data(role))
+                        << row << " " << column;
+                }
+            }
+        }
+        EXPECT_EQ(stores[1].Slot(kLowTime).extremes, stores[0].Slot(kLowTime).extremes);
+        EXPECT_NE(stores[1].Slot(kLowTime).extremes[0], ValueLocation());
+    }
 }
 
 TEST(Statistics, AValueWithoutPacketFailsNoTestAndCountsAsTheBusSays) {
