@@ -34,6 +34,11 @@ int ReportModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_columns;
 }
 
+QModelIndex ReportModel::index(int row, int column, const QModelIndex& parent) const {
+    // As the table model's, without asking the counts through the virtual calls: readers ask this of every cell.
+    return !parent.isValid() && Holds(row, column) ? createIndex(row, column) : QModelIndex();
+}
+
 bool ReportModel::Holds(const QModelIndex& index) const {
     return index.isValid() && index.model() == this && Holds(index.row(), index.column());
 }

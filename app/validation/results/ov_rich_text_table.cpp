@@ -162,30 +162,51 @@ void OvRichTextTable::RestartRows() {
 void OvRichTextTable::CopyRows(const QAbstractItemModel& source, int firstRow, bool relabel) {
     const ResultCellModel::LookId flagged = m_cells->Look(QColor(kFlaggedText));
     PaintLooks paint(*m_cells);
+    const int columns = m_cells->columnCount();
+    const int last = columns - 1;
+    // The result cells repeat a few words, each read in the language of the moment.
+    QString lastResult;
+    Verdict lastVerdict = VerdictOf(lastResult);
+    const auto verdictOf = [&](const QString& text) {
+        if (text.isNull() != lastResult.isNull() || text != lastResult) {
+            lastResult = text;
+            lastVerdict = VerdictOf(text);
+        }
+        return lastVerdict;
+    };
     // One signal for all the rows: one for every cell would cost more than the copy.
-    for (int row = firstRow; row < m_cells->rowCount() && m_cells->columnCount() > 0; ++row) {
+    for (int row = firstRow; row < m_cells->rowCount() && columns > 0; ++row) {
         ResultCellModel::RowLooks looks = m_cells->Looks(row);
-        for (int column = 0; column < m_cells->columnCount(); ++column) {
+        std::optional<int> count;
+        for (int column = 0; column < columns; ++column) {
             const QModelIndex from = source.index(row - firstRow, column);
-            m_cells->SetText(row, column, from.data().toString());
+            const QVariant value = from.data();
+            // A whole number reads back from its text as itself.
+            if (column == last - 1 && value.userType() == QMetaType::Int) {
+                count = value.toInt();
+            }
+            m_cells->SetText(row, column, value.toString());
             looks[column].foreground = IsFlagged(from) ? flagged : ResultCellModel::kNone;
         }
+        const bool striped = m_cells->hasIndex(row, m_resultColumn);
         if (m_evRows) {
-            NumberRow(row, relabel);
+            NumberRow(row, relabel, verdictOf(m_cells->Text(row, last)), count);
         }
-        if (m_cells->hasIndex(row, m_resultColumn)) {
-            Stripe(row, looks, paint);
+        if (striped) {
+            // Numbering the row changes only its first cell.
+            const bool numberedResult = m_evRows && m_resultColumn == last && last > 0;
+            Stripe(numberedResult ? lastVerdict : verdictOf(m_cells->Text(row, m_resultColumn)), looks, paint);
         }
         m_cells->SetLooks(row, looks);
     }
     m_cells->Changed(firstRow, m_cells->rowCount() - 1);
 }
 
-void OvRichTextTable::NumberRow(int row, bool relabel) {
+void OvRichTextTable::NumberRow(int row, bool relabel, Verdict verdict, std::optional<int> count) {
     const int last = m_cells->columnCount() - 1;
     EVRowValue value{.waveform = m_cells->Text(row, 0).toInt(),
-                     .count = m_cells->Text(row, last - 1).toInt(),
-                     .result = VerdictOf(m_cells->Text(row, last))};
+                     .count = count.value_or(m_cells->Text(row, last - 1).toInt()),
+                     .result = verdict};
     if (row > 0 && RowWaveform(row - 1) == value.waveform) {
         value.occurrence = RowOccurrence(row - 1) + 1;
     }
@@ -210,7 +231,10 @@ void OvRichTextTable::StyleRow(int row) {
 }
 
 void OvRichTextTable::Stripe(int row, ResultCellModel::RowLooks& looks, PaintLooks& paint) {
-    const Verdict verdict = VerdictOf(m_cells->Text(row, m_resultColumn));
+    Stripe(VerdictOf(m_cells->Text(row, m_resultColumn)), looks, paint);
+}
+
+void OvRichTextTable::Stripe(Verdict verdict, ResultCellModel::RowLooks& looks, PaintLooks& paint) {
     if (std::exchange(m_stripeVerdict, verdict) != verdict) {
         m_stripeLength = 0;
     }

@@ -78,7 +78,8 @@ private:
     void RestartRows();
     /// Writes the source's rows from `firstRow` on.
     void CopyRows(const QAbstractItemModel& source, int firstRow, bool relabel);
-    void NumberRow(int row, bool relabel);
+    /// Its verdict is that of its last cell, and its count that of the cell before unless `count` gives it.
+    void NumberRow(int row, bool relabel, Verdict verdict, std::optional<int> count);
     void ListRow(int row, Verdict verdict);
     /// The ids of the few looks that rows are painted with, found once for many rows: the ids of a model's looks
     /// stay until it is cleared.
@@ -96,6 +97,8 @@ private:
 
     /// Colours a row, within the table's result column, without telling the views.
     void Stripe(int row, ResultCellModel::RowLooks& looks, PaintLooks& paint);
+    /// The same for a row whose result cell reads `verdict`.
+    void Stripe(Verdict verdict, ResultCellModel::RowLooks& looks, PaintLooks& paint);
     void PaintRow(ResultCellModel::RowLooks& looks, const QColor& background, PaintLooks& paint);
 
     const QFont m_tableFont;

@@ -56,6 +56,12 @@ TEST_F(ResultTable, NumbersAndFindsTheRowsOfEachWaveform) {
     EXPECT_EQ(table.RowColumnValue(3), 7);
     EXPECT_EQ(table.FindRow(1, 2), -1);
     EXPECT_EQ(table.FindRow(3, 0), -1);
+    // The analysers' reports give their counts as numbers.
+    const auto counted = TextModel({kHeader, "3|-|Pass"});
+    counted->setData(counted->index(0, 1), 9);
+    table.SetDetailModel(*counted);
+    EXPECT_EQ(CellText(table.Cells(), 5, 1), "9");
+    EXPECT_EQ(table.RowColumnValue(5), 9);
 }
 
 TEST_F(ResultTable, StoresTheTextsThatItWasGivenAndNoStaleOnes) {
