@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
 
 #include <QCoreApplication>
 
@@ -41,11 +42,16 @@ class RowCells {
 public:
     RowCells(ReportModel& model, int row) : m_model(model), m_row(row) {}
 
-    RowCells& operator<<(const QVariant& cell) {
-        if (!cell.isNull()) {
-            m_model.SetDisplay(m_row, m_column, cell);
-        }
-        ++m_column;
+    RowCells& operator<<(const QVariant& cell) { return Put(cell); }
+    // The same for the texts of most cells, without asking a variant whether it is null.
+    template <std::same_as<QString> Text>
+    RowCells& operator<<(const Text& cell) {
+        return Put(cell);
+    }
+    // Exactly an int: wider numbers and flags keep their own types as variants.
+    template <std::same_as<int> Int>
+    RowCells& operator<<(Int cell) {
+        m_model.SetDisplay(m_row, m_column++, cell);
         return *this;
     }
 
@@ -64,6 +70,15 @@ public:
     }
 
 private:
+    template <typename Cell>
+    RowCells& Put(const Cell& cell) {
+        if (!cell.isNull()) {
+            m_model.SetDisplay(m_row, m_column, cell);
+        }
+        ++m_column;
+        return *this;
+    }
+
     ReportModel& m_model;
     int m_row;
     int m_column = 0;
