@@ -53,7 +53,8 @@ std::optional<std::string_view> PlainFixed(double value, int decimals, std::span
     constexpr std::array<uint64_t, 7> kWholeScales = {1, 10, 100, 1000, 10'000, 100'000, 1'000'000};
     // Below this every double is a multiple of 2^-1 or finer, and its whole part is exact.
     constexpr double kLargestScaled = 0x1p52;
-    if (decimals >= std::ssize(kScales)) {
+    // Qt reads a negative number of decimals as its default, which the general path leaves to it.
+    if (decimals < 0 || decimals >= std::ssize(kScales)) {
         return std::nullopt;
     }
     const double scaled = std::abs(value) * kScales[static_cast<size_t>(decimals)];

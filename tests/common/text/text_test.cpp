@@ -224,7 +224,8 @@ TEST(UnitScale, FixedTextIsQtsFixedForm) {
         values.insert(values.end(), {halfway, std::nextafter(halfway, 1e300), std::nextafter(halfway, -1e300)});
     }
     for (const double value : values) {
-        for (const int decimals : {0, 1, 3, 6}) {
+        // A negative number of decimals is Qt's six.
+        for (const int decimals : {-1, 0, 1, 3, 6, 9}) {
             ASSERT_EQ(FixedText(value, decimals, " ns").toStdString(),
                       (QString::number(value, 'f', decimals) + " ns").toStdString())
                 << std::hexfloat << value << " with " << decimals;
