@@ -208,11 +208,13 @@ private:
     std::vector<size_t> m_starts;
 };
 
-/// Of equal values the first one in a packet counts.
-void Note(ValueLocation& known, const ValueLocation& here) {
+/// Of equal values the first one in a packet counts. Whether `here` takes the place of `known`.
+bool Note(ValueLocation& known, const ValueLocation& here) {
     if (known.acquisition != here.acquisition || known.packet != here.packet || known.occurrence > here.occurrence) {
         known = here;
+        return true;
     }
+    return false;
 }
 
 /// The sums of the packets from `firstPacket` that a run of records gives, and where in them the extremes of the last
@@ -221,6 +223,9 @@ struct PacketRun {
     int firstPacket = 0;
     std::vector<ValueSums> sums;
     std::array<ValueLocation, 2> extremes;
+    /// Whether the extreme was met in one packet, then in another: what was known before the run then no longer counts,
+    /// as it would not in one pass, even where it lies in the packet met last.
+    std::array<bool, 2> moved = {};
 };
 
 /// Adds the records of [begin, end) of `records` to `run`, whose sums cover every packet that they name within
@@ -250,11 +255,16 @@ bool SumRecords(const ResultStore& store, ItemRef item, const JoinedRecords& rec
             return;
         }
         const ValueLocation here{store.acqCount, packet, occurrences[place]++};
+        const auto note = [&](Extreme extreme) {
+            const auto at = static_cast<size_t>(extreme);
+            const bool met = run.extremes[at] != ValueLocation();
+            run.moved[at] = (Note(run.extremes[at], here) && met) || run.moved[at];
+        };
         if (whole(spansLevels ? record.minValue : record.value) == overview.min) {
-            Note(run.extremes[static_cast<size_t>(Extreme::Minimum)], here);
+            note(Extreme::Minimum);
         }
         if (whole(spansLevels ? record.maxValue : record.value) == overview.max) {
-            Note(run.extremes[static_cast<size_t>(Extreme::Maximum)], here);
+            note(Extreme::Maximum);
         }
         if (packet != runningPacket) {
             if (runningPacket >= 0) {
@@ -315,7 +325,9 @@ std::vector<ItemStatistics> SummarisePackets(ResultStore& store, ItemRef item, i
             statistics[static_cast<size_t>(run.firstPacket) + place] = run.sums[place].Statistics(rounded);
         }
         for (size_t extreme = 0; extreme < slot.extremes.size(); ++extreme) {
-            if (run.extremes[extreme] != ValueLocation()) {
+            if (run.moved[extreme]) {
+                slot.extremes[extreme] = run.extremes[extreme];
+            } else if (run.extremes[extreme] != ValueLocation()) {
                 Note(slot.extremes[extreme], run.extremes[extreme]);
             }
         }

@@ -165,6 +165,33 @@ TEST(Statistics, OfEachPacketOfALongFrameAreTheSameOnThePool) {
     }
 }
 
+// Each report goes on from where the one before left the extremes. The first sees only packet 0, whose lowest value
+// it finds first; the second sees packet 1 come between packet 0's two, and so the last of them counts.
+TEST(Statistics, ExtremesGoOnFromWhereAnEarlierReportLeftThem) {
+    ev::Records records = {
+        {.value = 5, .packetIndex = 0}, {.value = 5, .packetIndex = 1}, {.value = 5, .packetIndex = 0}};
+    // A long frame, which the pool sums in runs, the three above in the first.
+    for (int packet = 2; packet < 1002; ++packet) {
+        records.insert(records.end(), 40, {.value = 9, .packetIndex = packet});
+    }
+    ev::PacketTable first{.titles = {"Packet"}, .rows = {QStringList{"0"}}};
+    ev::PacketTable all{.titles = {"Packet"}};
+    for (int packet = 0; packet < 1002; ++packet) {
+        all.rows.append(QStringList{QString::number(packet)});
+    }
+    ev::WorkPool pool(3);
+    for (ev::WorkPool* used : {static_cast<ev::WorkPool*>(nullptr), &pool}) {
+        ev::ResultStore store = StoreOf(records);
+        store.acqCount = 1;
+        ev::BuildOverview(store, {});
+        const ValueLocation& lowest = store.Slot(kLowTime).extremes[static_cast<size_t>(Extreme::Minimum)];
+        ev::BuildDetail(store, {}, 0, "1", first, {}, used);
+        EXPECT_EQ(lowest, (ValueLocation{1, 0, 0}));
+        ev::BuildDetail(store, {}, 0, "1", all, {}, used);
+        EXPECT_EQ(lowest, (ValueLocation{1, 0, 1})) << (used != nullptr ? "on the pool" : "in one pass");
+    }
+}
+
 TEST(Statistics, AValueWithoutPacketFailsNoTestAndCountsAsTheBusSays) {
     const ev::Records records = {{.value = 9, .packetIndex = -1, .pass = 0}, {.value = 1, .pass = 1}};
     EXPECT_EQ(StoreOf(records).FailCount(), 0);
