@@ -70,8 +70,9 @@ public:
     }
 
 private:
+    // Inlined: a long frame's reports put millions of cells.
     template <typename Cell>
-    RowCells& Put(const Cell& cell) {
+    [[gnu::always_inline]] RowCells& Put(const Cell& cell) {
         if (!cell.isNull()) {
             m_model.SetDisplay(m_row, m_column, cell);
         }
@@ -219,7 +220,8 @@ bool Note(ValueLocation& known, const ValueLocation& here) {
 
 /// The sums of the packets from `firstPacket` that a run of records gives, and where in them the extremes of the last
 /// overview lie as `Note` keeps them, starting from none.
-struct PacketRun {
+// Each on lines of its own: the runs are made side by side on the pool.
+struct alignas(64) PacketRun {
     int firstPacket = 0;
     std::vector<ValueSums> sums;
     std::array<ValueLocation, 2> extremes;
@@ -227,6 +229,15 @@ struct PacketRun {
     /// as it would not in one pass, even where it lies in the packet met last.
     std::array<bool, 2> moved = {};
 };
+
+/// Notes in the run that it meets an extreme there. Many records may: it writes only when what it knows changes.
+void Meet(PacketRun& run, Extreme extreme, const ValueLocation& here) {
+    const auto at = static_cast<size_t>(extreme);
+    const bool met = run.extremes[at] != ValueLocation();
+    if (Note(run.extremes[at], here) && met) {
+        run.moved[at] = true;
+    }
+}
 
 /// Adds the records of [begin, end) of `records` to `run`, whose sums cover every packet that they name within
 /// [0, `packetCount`). False, with the run half made, for a record of another packet.
@@ -254,17 +265,12 @@ bool SumRecords(const ResultStore& store, ItemRef item, const JoinedRecords& rec
             inRun = false;
             return;
         }
-        const ValueLocation here{store.acqCount, packet, occurrences[place]++};
-        const auto note = [&](Extreme extreme) {
-            const auto at = static_cast<size_t>(extreme);
-            const bool met = run.extremes[at] != ValueLocation();
-            run.moved[at] = (Note(run.extremes[at], here) && met) || run.moved[at];
-        };
+        const int occurrence = occurrences[place]++;
         if (whole(spansLevels ? record.minValue : record.value) == overview.min) {
-            note(Extreme::Minimum);
+            Meet(run, Extreme::Minimum, {store.acqCount, packet, occurrence});
         }
         if (whole(spansLevels ? record.maxValue : record.value) == overview.max) {
-            note(Extreme::Maximum);
+            Meet(run, Extreme::Maximum, {store.acqCount, packet, occurrence});
         }
         if (packet != runningPacket) {
             if (runningPacket >= 0) {
