@@ -258,14 +258,18 @@ void EvResultTables::Add(const EvReportCells& cells) {
         m_overview->SetOverviewModel(overview);
         WidenColumns(*m_overview);
     }
+    std::vector<OvRichTextTable::RowsFrom> copies;
     for (int item = 0; item < std::ssize(cells.details); ++item) {
         const auto& [title, rows] = cells.details[item];
         OvRichTextTable& table = item < DetailCount() ? *Detail(item) : AddDetailTable(title);
-        if (rows && table.Cells().rowCount() == 0) {
-            table.SetResultModel(*rows, rows->columnCount() - 1, true);
-            FitColumns(table);
-        } else if (rows) {
-            table.SetDetailModel(*rows);
+        if (rows) {
+            copies.push_back({.table = &table, .source = rows.get(), .fresh = table.Cells().rowCount() == 0});
+        }
+    }
+    OvRichTextTable::CopyRowsOfTables(copies);
+    for (const OvRichTextTable::RowsFrom& copy : copies) {
+        if (copy.fresh) {
+            FitColumns(*copy.table);
         }
     }
     ShowReports();

@@ -1,11 +1,13 @@
 #include "app/validation/results/ov_rich_text_table.h"
 
+#include <numeric>
 #include <ranges>
 
 #include <QAbstractTextDocumentLayout>
 #include <QHash>
 #include <QPainter>
 #include <QTextDocument>
+#include <QtConcurrent>
 
 #include "common/io/compressed_data_stream.h"
 #include "common/text/markup_text.h"
@@ -20,6 +22,8 @@ constexpr int kSymbolPoints = 9;
 constexpr int kSymbolIndent = 4;
 /// Of a text in a data stream.
 constexpr int kMinTextBytes = 4;
+/// Appending fewer cells than this to several tables is done on one thread.
+constexpr size_t kLeastCellsOnThreads = 50'000;
 
 constexpr int kCopiedRoles[] = {Qt::DisplayRole,       Qt::DecorationRole, Qt::ToolTipRole,
                                 Qt::FontRole,          Qt::ForegroundRole, Qt::BackgroundRole,
@@ -87,22 +91,81 @@ OvRichTextTable::OvRichTextTable(const QFont& font, bool richText, int reportId,
 }
 
 void OvRichTextTable::SetResultModel(const QAbstractItemModel& source, int resultColumn, bool evRows) {
+    CopyRows(ResetTo(source, resultColumn, evRows));
+}
+
+OvRichTextTable::RowsCopy OvRichTextTable::ResetTo(const QAbstractItemModel& source, int resultColumn, bool evRows) {
     Clear();
     m_resultColumn = resultColumn;
     m_evRows = evRows;
-    SetDetailModel(source);
+    RowsCopy copy = AppendRowsOf(source);
     const int width = QFontMetrics(m_tableFont).horizontalAdvance(QStringLiteral(" 100.000 KHz "));
     for (int column = 0; column < m_cells->columnCount(); ++column) {
         setColumnWidth(column, width);
     }
+    return copy;
 }
 
 void OvRichTextTable::SetDetailModel(const QAbstractItemModel& source) {
+    CopyRows(AppendRowsOf(source));
+}
+
+OvRichTextTable::RowsCopy OvRichTextTable::AppendRowsOf(const QAbstractItemModel& source) {
     const int firstRow = m_cells->rowCount();
     m_cells->SetColumnCount(source.columnCount());
     m_cells->AppendRows(source.rowCount());
     m_cells->SetHeaders(HeaderTexts(source));
-    CopyRows(source, firstRow, !m_richText);
+    return RowsCopy{.source = &source, .firstRow = firstRow, .relabel = !m_richText};
+}
+
+void OvRichTextTable::CopyRowsOfTables(std::span<const RowsFrom> copies) {
+    // The rows are made and the columns' texts shared first, which tells the views and so is done here.
+    std::vector<RowsCopy> made;
+    size_t cells = 0;
+    for (const auto& [table, source, fresh] : copies) {
+        made.push_back(fresh ? table->ResetTo(*source, source->columnCount() - 1, true) : table->AppendRowsOf(*source));
+        cells += static_cast<size_t>(source->rowCount()) * static_cast<size_t>(source->columnCount());
+    }
+    // Each thread writes the columns that keep one set of texts, table after table as one thread would.
+    struct Columns {
+        const void* texts;
+        std::vector<std::pair<size_t, int>> copies;  ///< by the copy and the column
+    };
+    std::vector<Columns> byTexts;
+    for (size_t copy = 0; copy < copies.size(); ++copy) {
+        OvRichTextTable& table = *copies[copy].table;
+        for (int column = 0; column < table.m_cells->columnCount(); ++column) {
+            const void* texts = table.m_cells->TextsOf(column);
+            auto found = std::ranges::find(byTexts, texts, &Columns::texts);
+            if (found == byTexts.end()) {
+                found = byTexts.insert(byTexts.end(), Columns{texts, {}});
+            }
+            found->copies.emplace_back(copy, column);
+        }
+    }
+    for (size_t copy = 0; copy < copies.size(); ++copy) {
+        copies[copy].table->BeginCopy(made[copy]);
+    }
+    const auto writeTexts = [&](const Columns& columns) {
+        for (const auto& [copy, column] : columns.copies) {
+            copies[copy].table->CopyColumn(made[copy], column);
+        }
+    };
+    const auto finish = [&](size_t copy) { copies[copy].table->FinishCopy(made[copy]); };
+    std::vector<size_t> order(copies.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    // A few rows cost less than handing them to threads.
+    if (cells >= kLeastCellsOnThreads && copies.size() > 1) {
+        QtConcurrent::blockingMap(byTexts, writeTexts);
+        QtConcurrent::blockingMap(order, finish);
+    } else {
+        std::ranges::for_each(byTexts, writeTexts);
+        std::ranges::for_each(order, finish);
+    }
+    for (size_t copy = 0; copy < copies.size(); ++copy) {
+        ResultCellModel& model = *copies[copy].table->m_cells;
+        model.Changed(made[copy].firstRow, model.rowCount() - 1);
+    }
 }
 
 void OvRichTextTable::SetOverviewModel(const QAbstractItemModel& source) {
@@ -113,7 +176,7 @@ void OvRichTextTable::SetOverviewModel(const QAbstractItemModel& source) {
     RestartRows();
     // A long run refreshes the overview after every acquisition, with texts that are mostly new each time.
     m_cells->ForgetTexts();
-    CopyRows(source, 0, false);
+    CopyRows({.source = &source, .firstRow = 0, .relabel = false});
 }
 
 void OvRichTextTable::UpdateResultModel(const QAbstractItemModel* source, int resultColumn) {
@@ -159,8 +222,41 @@ void OvRichTextTable::RestartRows() {
     m_stripeLength = 0;
 }
 
-void OvRichTextTable::CopyRows(const QAbstractItemModel& source, int firstRow, bool relabel) {
-    const ResultCellModel::LookId flagged = m_cells->Look(QColor(kFlaggedText));
+void OvRichTextTable::CopyRows(RowsCopy copy) {
+    BeginCopy(copy);
+    for (int column = 0; column < m_cells->columnCount(); ++column) {
+        CopyColumn(copy, column);
+    }
+    FinishCopy(copy);
+    m_cells->Changed(copy.firstRow, m_cells->rowCount() - 1);
+}
+
+void OvRichTextTable::BeginCopy(RowsCopy& copy) {
+    copy.flaggedLook = m_cells->Look(QColor(kFlaggedText));
+    const auto rows = static_cast<size_t>(std::max(m_cells->rowCount() - copy.firstRow, 0));
+    copy.flagged.assign(static_cast<size_t>(m_cells->columnCount()), {});
+    copy.counts.assign(rows, std::nullopt);
+}
+
+void OvRichTextTable::CopyColumn(RowsCopy& copy, int column) {
+    const QAbstractItemModel& source = *copy.source;
+    const bool counts = column == m_cells->columnCount() - 2;
+    std::vector<uint8_t>& flagged = copy.flagged[static_cast<size_t>(column)];
+    flagged.assign(copy.counts.size(), 0);
+    for (int row = copy.firstRow; row < m_cells->rowCount(); ++row) {
+        const auto index = static_cast<size_t>(row - copy.firstRow);
+        const QModelIndex from = source.index(row - copy.firstRow, column);
+        const QVariant value = from.data();
+        // A whole number reads back from its text as itself.
+        if (counts && value.userType() == QMetaType::Int) {
+            copy.counts[index] = value.toInt();
+        }
+        m_cells->SetText(row, column, value.toString());
+        flagged[index] = IsFlagged(from) ? 1 : 0;
+    }
+}
+
+void OvRichTextTable::FinishCopy(const RowsCopy& copy) {
     PaintLooks paint(*m_cells);
     const int columns = m_cells->columnCount();
     const int last = columns - 1;
@@ -174,23 +270,16 @@ void OvRichTextTable::CopyRows(const QAbstractItemModel& source, int firstRow, b
         }
         return lastVerdict;
     };
-    // One signal for all the rows: one for every cell would cost more than the copy.
-    for (int row = firstRow; row < m_cells->rowCount() && columns > 0; ++row) {
+    for (int row = copy.firstRow; row < m_cells->rowCount() && columns > 0; ++row) {
+        const auto index = static_cast<size_t>(row - copy.firstRow);
         ResultCellModel::RowLooks looks = m_cells->Looks(row);
-        std::optional<int> count;
         for (int column = 0; column < columns; ++column) {
-            const QModelIndex from = source.index(row - firstRow, column);
-            const QVariant value = from.data();
-            // A whole number reads back from its text as itself.
-            if (column == last - 1 && value.userType() == QMetaType::Int) {
-                count = value.toInt();
-            }
-            m_cells->SetText(row, column, value.toString());
-            looks[column].foreground = IsFlagged(from) ? flagged : ResultCellModel::kNone;
+            looks[column].foreground =
+                copy.flagged[static_cast<size_t>(column)][index] != 0 ? copy.flaggedLook : ResultCellModel::kNone;
         }
         const bool striped = m_cells->hasIndex(row, m_resultColumn);
         if (m_evRows) {
-            NumberRow(row, relabel, verdictOf(m_cells->Text(row, last)), count);
+            NumberRow(row, copy.relabel, verdictOf(m_cells->Text(row, last)), copy.counts[index]);
         }
         if (striped) {
             // Numbering the row changes only its first cell.
@@ -199,7 +288,6 @@ void OvRichTextTable::CopyRows(const QAbstractItemModel& source, int firstRow, b
         }
         m_cells->SetLooks(row, looks);
     }
-    m_cells->Changed(firstRow, m_cells->rowCount() - 1);
 }
 
 void OvRichTextTable::NumberRow(int row, bool relabel, Verdict verdict, std::optional<int> count) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,15 @@ public:
     void SetResultModel(const QAbstractItemModel& source, int resultColumn, bool evRows);
     /// Appends the rows; stripes and numbering go on.
     void SetDetailModel(const QAbstractItemModel& source);
+    /// Rows of a source to copy into a table, as `SetResultModel` (`fresh`) or `SetDetailModel` would.
+    struct RowsFrom {
+        OvRichTextTable* table;
+        const QAbstractItemModel* source;
+        bool fresh;
+    };
+    /// Does for each table what those calls do, the texts of many rows on several threads: a run's detail tables
+    /// take a long frame's transfers after every acquisition. The tables may share their texts.
+    static void CopyRowsOfTables(std::span<const RowsFrom> copies);
     /// Renews the texts, and leaves widths and selection alone when the shape is the same.
     void SetOverviewModel(const QAbstractItemModel& source);
     /// Copies the cells with their looks and row values. A negative column is the last.
@@ -75,9 +85,33 @@ public slots:
     void on_Label_doubleClicked(const QModelIndex& index) { emit sig_DetailReportTab(index.row()); }
 
 private:
+    /// A copy of a source's rows from `firstRow` on: their texts are written column by column, and what the rows'
+    /// looks and numbers then take of the cells is kept by the way.
+    struct RowsCopy {
+        const QAbstractItemModel* source;
+        int firstRow;
+        bool relabel;
+        ResultCellModel::LookId flaggedLook;
+        /// By column, then by row of the copy: whether the cell's text is flagged.
+        std::vector<std::vector<uint8_t>> flagged;
+        /// By row of the copy: its count, where the cell before the last holds a number.
+        std::vector<std::optional<int>> counts;
+    };
+
     void RestartRows();
-    /// Writes the source's rows from `firstRow` on.
-    void CopyRows(const QAbstractItemModel& source, int firstRow, bool relabel);
+    /// Clears the table and gives it the source's columns and rows, blank, as `SetResultModel` begins; and the copy
+    /// that fills them.
+    RowsCopy ResetTo(const QAbstractItemModel& source, int resultColumn, bool evRows);
+    /// Adds the source's columns and rows, blank, and the copy that fills them.
+    RowsCopy AppendRowsOf(const QAbstractItemModel& source);
+    /// Readies the copy for its columns.
+    void BeginCopy(RowsCopy& copy);
+    /// Writes one column's texts. Columns that keep different texts may be written at once.
+    void CopyColumn(RowsCopy& copy, int column);
+    /// Numbers and colours the rows, once all their texts are there, without telling the views.
+    void FinishCopy(const RowsCopy& copy);
+    /// Fills the rows, and tells the views.
+    void CopyRows(RowsCopy copy);
     /// Its verdict is that of its last cell, and its count that of the cell before unless `count` gives it.
     void NumberRow(int row, bool relabel, Verdict verdict, std::optional<int> count);
     void ListRow(int row, Verdict verdict);

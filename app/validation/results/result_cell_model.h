@@ -70,6 +70,9 @@ public:
     void ForgetTexts();
     /// That its columns hold, also those that no cell reads any more.
     size_t TextCount() const;
+    /// The same for two columns, of this model or another, that keep their texts together: cells of such columns are
+    /// not to be given texts at once, and those of any others may be.
+    const void* TextsOf(int column) const { return m_columns[static_cast<size_t>(column)].texts.get(); }
 
     // The calls below change cells without a signal; `Changed` then tells the views once for many.
     void Changed(int firstRow, int lastRow);

@@ -243,6 +243,90 @@ struct DetailTabBar {
     EvResultTables tables{tabs, EvResultTables::Edition::Original};
 };
 
+/// Each cell's text and colours, and each row's value: what a detail table shows and keeps of its rows.
+QStringList Shown(const OvRichTextTable& table) {
+    QStringList shown;
+    const ResultCellModel& cells = table.Cells();
+    for (int row = 0; row < cells.rowCount(); ++row) {
+        const EVRowValue value = table.RowValue(row);
+        QString line = QString("%1/%2/%3/%4:")
+                           .arg(value.waveform)
+                           .arg(value.occurrence)
+                           .arg(value.count)
+                           .arg(static_cast<int>(value.result));
+        for (int column = 0; column < cells.columnCount(); ++column) {
+            const QModelIndex cell = cells.index(row, column);
+            line += cell.data().toString() + '/' + cell.data(Qt::ForegroundRole).value<QColor>().name() + '/' +
+                    cell.data(Qt::BackgroundRole).value<QBrush>().color().name() + '|';
+        }
+        shown.append(line);
+    }
+    return shown;
+}
+
+TEST(DetailTables, AreTheSameWhenALongFrameIsAppendedToAllAtOnce) {
+    // Enough rows that they are copied on several threads, into tables that share their texts.
+    constexpr int kTables = 3;
+    constexpr int kRows = 3'500;
+    const auto report = [](int acquisition) {
+        EvReportCells cells{TextModel({"Name|Count|Result", "a|1|Pass", "b|1|Fail", "c|1|Pass"})};
+        for (int table = 0; table < kTables; ++table) {
+            QStringList lines{"No.|Time|Value|Count|Result"};
+            for (int row = 0; row < kRows; ++row) {
+                const char* verdict = (row / 7 + table) % 5 == 0 ? "Fail" : row % 61 == 0 ? "---" : "Pass";
+                lines.append(QString("%1|%2.%3 us|%4 ns|%5|%6")
+                                 .arg(acquisition)
+                                 .arg(row)
+                                 .arg(table)
+                                 .arg(row % 13)
+                                 .arg(row % 3 + 1)
+                                 .arg(verdict));
+            }
+            auto rows = TextModel(lines);
+            for (int row = 0; row < kRows; row += 9) {
+                rows->setData(rows->index(row, 2), 1, Qt::UserRole);
+                rows->setData(rows->index(row + 1, 3), row % 4 + 1);
+            }
+            cells.details.push_back({QString("t<sub>%1</sub>").arg(table), std::move(rows)});
+        }
+        return cells;
+    };
+    QWidget window;
+    ReportTabs tabs{&window};
+    EvResultTables tables{tabs, EvResultTables::Edition::Original};
+    std::vector<std::unique_ptr<OvRichTextTable>> apart;
+    for (int table = 0; table < kTables; ++table) {
+        apart.push_back(std::make_unique<OvRichTextTable>(QFont(), false, 0));
+        if (table > 0) {
+            apart.back()->Cells().ShareTexts(apart.front()->Cells());
+        }
+    }
+    for (int acquisition = 1; acquisition <= 2; ++acquisition) {
+        const EvReportCells cells = report(acquisition);
+        tables.Add(cells);
+        for (int table = 0; table < kTables; ++table) {
+            const QAbstractItemModel& rows = *cells.details[static_cast<size_t>(table)].cells;
+            if (acquisition == 1) {
+                apart[static_cast<size_t>(table)]->SetResultModel(rows, rows.columnCount() - 1, true);
+            } else {
+                apart[static_cast<size_t>(table)]->SetDetailModel(rows);
+            }
+        }
+    }
+    ASSERT_EQ(tables.DetailCount(), kTables);
+    for (int table = 0; table < kTables; ++table) {
+        SCOPED_TRACE(table);
+        const OvRichTextTable& together = *tables.Detail(table);
+        const OvRichTextTable& alone = *apart[static_cast<size_t>(table)];
+        EXPECT_EQ(together.Cells().rowCount(), 2 * kRows);
+        EXPECT_EQ(Shown(together), Shown(alone));
+        EXPECT_EQ(together.PassList(), alone.PassList());
+        EXPECT_EQ(together.FailList(), alone.FailList());
+        EXPECT_EQ(together.SaveToBytes(), alone.SaveToBytes());
+        EXPECT_EQ(together.Cells().TextCount(), alone.Cells().TextCount());
+    }
+}
+
 TEST(DetailTabs, ShowTheirSymbolsWhole) {
     // The symbols of the buses with the deepest subscripts: underscores, descenders and a comma.
     const QStringList symbols{"t<sub>SU_STA</sub>",           "t<sub>fDA_OD</sub>",   "V<sub>Low,SCL</sub>",
