@@ -39,6 +39,9 @@ public:
         }
     }
     void SetUser(int row, int column, const QVariant& value);
+    /// Makes room for every cell's user value, which `SetUser` otherwise makes when it is first called: rows may
+    /// then be filled on several threads at once.
+    void HoldUserValues() { m_user.resize(m_display.size()); }
 
 private:
     size_t Offset(int row, int column) const {

@@ -17,6 +17,8 @@ namespace {
 
 /// Of the overview's "Limit Min".
 constexpr int kOverviewLimitColumn = 2;
+/// A detail's rows are written on several threads in runs of at least this many.
+constexpr int kLeastRowsARun = 2'048;
 
 class ReportTexts {
     Q_DECLARE_TR_FUNCTIONS(ReportTexts)
@@ -36,6 +38,11 @@ public:
     static QString Verdict(bool pass) { return pass ? tr("Pass") : tr("Fail"); }
     static QString Unsupported() { return tr("Unsupported"); }
 };
+
+/// A text of its own with the same characters; null for a null one.
+QString OwnCopy(const QString& text) {
+    return text.isNull() ? QString() : QString(text.constData(), text.size());
+}
 
 /// Writes the cells of one row from its first column on. A null text leaves its cell unset.
 class RowCells {
@@ -62,9 +69,10 @@ public:
         return *this;
     }
 
-    RowCells& Missing(int cells) {
+    /// Cells without a value, which read `missing`.
+    RowCells& Missing(int cells, const QString& missing = kMissingText) {
         for (int cell = 0; cell < cells; ++cell) {
-            *this << kMissingText;
+            *this << missing;
         }
         return *this;
     }
@@ -112,21 +120,44 @@ public:
     }
 
     QString Verdict(const ItemStatistics& statistics, bool byMean = false) const {
+        const std::optional<bool> passes = Passes(statistics, byMean);
+        return passes ? ReportTexts::Verdict(*passes) : kMissingText;
+    }
+
+    /// None without limits.
+    std::optional<bool> Passes(const ItemStatistics& statistics, bool byMean = false) const {
         const auto lowest = byMean    ? static_cast<double>(statistics.mean)
                             : m_exact ? statistics.lowest
                                       : static_cast<double>(statistics.min);
         const auto highest = byMean    ? static_cast<double>(statistics.mean)
                              : m_exact ? statistics.highest
                                        : static_cast<double>(statistics.max);
-        return m_limits == nullptr ? kMissingText : ReportTexts::Verdict(m_limits->Admits(lowest, highest));
+        return m_limits == nullptr ? std::nullopt : std::optional(m_limits->Admits(lowest, highest));
     }
 
-    QString PacketVerdict(const ItemStatistics& statistics) const {
-        if (!m_byMean || m_limits == nullptr) {
-            return Verdict(statistics);
-        }
-        const auto mean = static_cast<double>(statistics.mean);
-        return ReportTexts::Verdict(m_limits->Admits(mean, mean));
+    /// Of a packet's row; none without limits.
+    std::optional<bool> PacketPasses(const ItemStatistics& statistics) const { return Passes(statistics, m_byMean); }
+
+    /// Whether `Flag` marks any cell.
+    bool Flags() const { return m_flag != nullptr; }
+
+    /// The texts that every row of a detail repeats, copied: a thread that writes rows of its own then counts the
+    /// uses of texts of its own, where sharing them would have the threads take turns at every cell.
+    struct RowTexts {
+        QString acquisition;
+        std::array<QString, 2> limits;
+        QString missing;
+        QString pass;
+        QString fail;
+
+        const QString& Verdict(std::optional<bool> passes) const { return passes ? (*passes ? pass : fail) : missing; }
+    };
+    RowTexts OwnTexts(const QString& acquisitionText) const {
+        return {.acquisition = OwnCopy(acquisitionText),
+                .limits = {OwnCopy(m_limitTexts[0]), OwnCopy(m_limitTexts[1])},
+                .missing = OwnCopy(kMissingText),
+                .pass = OwnCopy(ReportTexts::Verdict(true)),
+                .fail = OwnCopy(ReportTexts::Verdict(false))};
     }
 
     /// Marks the two limit cells from `firstColumn` on, when they are shown, and the lowest, mean and highest behind
@@ -423,20 +454,42 @@ std::unique_ptr<QAbstractItemModel> BuildDetail(ResultStore& store, const EvSpec
     const int packetCount = packets.rows.isEmpty() ? 0 : packetOf(packets.rows.size() - 1) + 1;
     const std::vector<ItemStatistics> perPacket = SummarisePackets(store, item, packetCount, pool);
 
-    auto model = std::make_unique<ReportModel>(packets.rows.size(), titles);
-    for (int packet = 0; packet < packets.rows.size(); ++packet) {
-        RowCells row(*model, packet);
-        row << acquisitionText << packets.rows[packet];
-        cells.Limits(row);
-        const ItemStatistics& statistics = perPacket[packetOf(packet)];
-        if (statistics.count > 0) {
-            cells.Range(row, statistics);
-            row << static_cast<int>(statistics.count) << cells.PacketVerdict(statistics);
-            store.Slot(item).packetSummaries.push_back({statistics.min, statistics.mean, statistics.max});
-        } else {
-            row.Missing(5);
+    const int rows = static_cast<int>(packets.rows.size());
+    auto model = std::make_unique<ReportModel>(rows, titles);
+    if (cells.Flags()) {
+        model->HoldUserValues();
+    }
+    // Each row's cells are its own, so that runs of rows are written on several threads.
+    const auto write = [&](int first, int end) {
+        const ItemCells::RowTexts texts = cells.OwnTexts(acquisitionText);
+        for (int packet = first; packet < end; ++packet) {
+            RowCells row(*model, packet);
+            row << texts.acquisition << packets.rows[packet] << texts.limits[0] << texts.limits[1];
+            const ItemStatistics& statistics = perPacket[packetOf(packet)];
+            if (statistics.count > 0) {
+                cells.Range(row, statistics);
+                row << static_cast<int>(statistics.count) << texts.Verdict(cells.PacketPasses(statistics));
+            } else {
+                row.Missing(5, texts.missing);
+            }
+            cells.Flag(*model, packet, 1 + static_cast<int>(packets.titles.size()), true, statistics);
         }
-        cells.Flag(*model, packet, 1 + static_cast<int>(packets.titles.size()), true, statistics);
+    };
+    const int runs = pool == nullptr ? 1 : std::clamp(rows / kLeastRowsARun, 1, 2 * pool->Width());
+    if (runs == 1) {
+        write(0, rows);
+    } else {
+        pool->ForEach(static_cast<size_t>(runs), [&](size_t run) {
+            const auto at = [&](size_t each) {
+                return static_cast<int>(int64_t{rows} * static_cast<int64_t>(each) / runs);
+            };
+            write(at(run), at(run + 1));
+        });
+    }
+    for (int packet = 0; packet < rows; ++packet) {
+        if (const ItemStatistics& statistics = perPacket[packetOf(packet)]; statistics.count > 0) {
+            store.Slot(item).packetSummaries.push_back({statistics.min, statistics.mean, statistics.max});
+        }
     }
     return model;
 }

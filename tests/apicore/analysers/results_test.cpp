@@ -122,7 +122,8 @@ TEST(Statistics, AreIntegersAndDoNotOverflow) {
 // A long frame's packets are summed on the pool in runs of whole packets. The report, and the extremes that it finds,
 // are those of one pass over the records, and so they are when a packet's records do not follow one another.
 TEST(Statistics, OfEachPacketOfALongFrameAreTheSameOnThePool) {
-    constexpr int kPackets = 3000;
+    // Enough packets that their rows are written on several threads too.
+    constexpr int kPackets = 6000;
     std::mt19937 random(5);
     ev::Records records;
     for (int packet = 0; packet < kPackets; ++packet) {
@@ -137,6 +138,8 @@ TEST(Statistics, OfEachPacketOfALongFrameAreTheSameOnThePool) {
     for (int packet = 0; packet < kPackets; ++packet) {
         packets.rows.append(QStringList{QString::number(packet)});
     }
+    // Some cells flagged, which the report keeps beside their values.
+    const ev::ReportRules rules{.valueFlag = [](ev::ItemRef, int64_t value) { return value % 3 == 0 ? 1 : 0; }};
     ev::WorkPool pool(3);
     for (const bool inOrder : {true, false}) {
         if (!inOrder) {
@@ -149,7 +152,7 @@ TEST(Statistics, OfEachPacketOfALongFrameAreTheSameOnThePool) {
             ev::ResultStore& store = stores.emplace_back(StoreOf(records));
             store.acqCount = 1;
             ev::BuildOverview(store, {});
-            details.push_back(ev::BuildDetail(store, {}, 0, "1", packets, {}, used));
+            details.push_back(ev::BuildDetail(store, {}, 0, "1", packets, rules, used));
         }
         ASSERT_EQ(details[0]->rowCount(), kPackets);
         for (int row = 0; row < kPackets; ++row) {
@@ -161,6 +164,15 @@ TEST(Statistics, OfEachPacketOfALongFrameAreTheSameOnThePool) {
             }
         }
         EXPECT_EQ(stores[1].Slot(kLowTime).extremes, stores[0].Slot(kLowTime).extremes);
+        const auto summaries = [](const ev::ResultStore& store) {
+            std::vector<std::array<int64_t, 3>> each;
+            for (const ev::PacketSummary& packet : store.Slot(kLowTime).packetSummaries) {
+                each.push_back({packet.min, packet.mean, packet.max});
+            }
+            return each;
+        };
+        EXPECT_EQ(summaries(stores[1]), summaries(stores[0]));
+        EXPECT_EQ(summaries(stores[0]).size(), size_t{kPackets});
         EXPECT_NE(stores[1].Slot(kLowTime).extremes[0], ValueLocation());
     }
 }
