@@ -1,5 +1,7 @@
 #include "app/validation/run/test_session.h"
 
+#include <QThreadPool>
+
 #include "apicore/host_interface.h"
 #include "app/validation/results/ov_ev_detail_dialog.h"
 #include "common/trigger/plain_triggers.h"
@@ -10,6 +12,13 @@ namespace {
 ApiMode KindOf(WfmSubWnd& tab) {
     const CtrlPanelParam panel = tab.GetCtrlParam();
     return panel.IsApiMode() ? panel.apiModeSelector : ApiMode::Off;
+}
+
+/// Frees the report on a thread of the pool. The reports of a long frame hold millions of texts, which the tables have
+/// copied: freeing them here would hold the next acquisition back.
+void LetGoAside(EvReportCells report) {
+    auto held = std::make_shared<EvReportCells>(std::move(report));
+    QThreadPool::globalInstance()->start([held = std::move(held)]() mutable { held.reset(); });
 }
 
 }  // namespace
@@ -145,6 +154,7 @@ void TestSession::TakeEvReport(WfmSubWnd& tab) {
         }
     }
     TabResults::Of(tab).original.Add(report);
+    LetGoAside(std::move(report));
 }
 
 void TestSession::ShowCounts(qint64 acquisitions, qint64 failures) const {
