@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QtConcurrent>
 
 #include "apicore/base/ev_capture_log.h"
 #include "apicore/host_interface.h"
@@ -249,8 +250,17 @@ void TestRun::TakeCycle() {
         return;
     }
     const CtrlPanelParam panel = tab ? tab->GetCtrlParam() : CtrlPanelParam();
+    const bool spools = panel.IsApiMode() && cycle->judged;
     if (panel.IsApiMode() && cycle->frame.complete) {
         m_browser.ShowFrame(*tab, cycle->frame);
+    }
+    // The frame is written to the browser's cache while the reports are taken, and the unit waits for both: a long
+    // frame's file takes about as long to write as its reports to make.
+    QFuture<bool> spooling;
+    if (spools) {
+        spooling = QtConcurrent::run([tab] { return tab->SpoolFramesToTempFiles(); });
+    }
+    if (panel.IsApiMode() && cycle->frame.complete) {
         if (panel.IsValidationMode()) {
             const bool firstReport = cycle->judged && TabResults::Of(*tab).original.DetailCount() == 0;
             // The tables are made from the decode, which the core gives away after that.
@@ -263,8 +273,8 @@ void TestRun::TakeCycle() {
             }
         }
     }
-    if (panel.IsApiMode() && cycle->judged) {
-        const bool spooled = tab->SpoolFramesToTempFiles();
+    if (spools) {
+        const bool spooled = spooling.result();
         if (panel.IsPowerSequenceMode()) {
             ResultBrowser::ShowPowerSeqReportTabs(*tab, -1);
         }

@@ -7,6 +7,7 @@
 #include "app/subwindow/record_time.h"
 #include "app/validation/results/ov_ev_detail_dialog.h"
 #include "app/validation/run/capture_log_files.h"
+#include "common/settings/env_settings.h"
 #include "common/validation/models/ev_i3c_struct.h"
 #include "common/validation/models/json_ev_settings.h"
 #include "tests/app/validation/run/validation_fixture.h"
@@ -68,6 +69,22 @@ TEST_F(TestRunTest, InterruptionsNeverPartFramesFromTheirResults) {
     EXPECT_EQ(Results().original.WaveformCount(), frames);
     FrameSpool logged;
     EXPECT_TRUE(ReadLogIntoSpool(LiveCaptureLogPath(), frames, logged));
+}
+
+TEST_F(TestRunTest, AFrameThatCannotBeCachedStopsTheRunAndSaysSo) {
+    validation.ApplySettings(ShortCapture());
+    // The cache's folder is a file.
+    const QString folder = QDir::cleanPath(GetTempFolder());
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    QFile file(folder);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    RunFor(5);
+    QFile::remove(folder);
+    EXPECT_TRUE(page.lbEVInfo->text().contains("Stopped: the waveform could not be stored in the working directory."))
+        << page.lbEVInfo->text().toStdString();
+    EXPECT_EQ(context.Engine().GetTestCount(), 1);
+    EXPECT_EQ(Results().original.WaveformCount(), 1);
 }
 
 TEST_F(TestRunTest, AClickedResultIsShownInItsWaveform) {
