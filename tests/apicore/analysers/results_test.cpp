@@ -158,8 +158,10 @@ TEST(Statistics, OfEachPacketOfALongFrameAreTheSameOnThePool) {
         for (int row = 0; row < kPackets; ++row) {
             for (int column = 0; column < details[0]->columnCount(); ++column) {
                 for (const int role : {Qt::DisplayRole, Qt::UserRole}) {
-                    ASSERT_EQ(details[1]->index(row, column).data(role), details[0]->index(row, column).data(role))
-                        << row << " " << column;
+                    // Variants of two types may compare equal.
+                    const QVariant pooled = details[1]->index(row, column).data(role);
+                    const QVariant alone = details[0]->index(row, column).data(role);
+                    ASSERT_TRUE(pooled == alone && pooled.userType() == alone.userType()) << row << " " << column;
                 }
             }
         }
