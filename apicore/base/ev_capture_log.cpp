@@ -1,5 +1,6 @@
 #include "apicore/base/ev_capture_log.h"
 
+#include <functional>
 #include <mutex>
 
 #include <QDateTime>
@@ -49,25 +50,45 @@ void WriteHeader(CompressedDataStream& stream, qint32 type, const QByteArray& st
     }
 }
 
+/// A record whose frame takes `frameBytes`, which `writeFrame` writes after the record's header.
 bool WriteRecord(CompressedDataStream& stream, qint64 timeNs, qint32 type, const QByteArray& settings,
-                 const QByteArray& frame) {
+                 qint64 frameBytes, const std::function<bool()>& writeFrame) {
     // The reader would stop at a larger frame and lose all later ones with it.
-    if (frame.isEmpty() || static_cast<quint32>(frame.size()) > kMaxRecordBlobBytes) {
+    if (frameBytes <= 0 || frameBytes > qint64{kMaxRecordBlobBytes}) {
         return false;
     }
-    stream.WriteInt64(qint64{EVCaptureLog::RECORD_HEADER_BYTES} + settings.size() + frame.size());
+    stream.WriteInt64(qint64{EVCaptureLog::RECORD_HEADER_BYTES} + settings.size() + frameBytes);
     stream.WriteInt64(timeNs).WriteInt32(type).WriteInt32(0);
-    stream.WriteInt32(0).WriteInt32(settings.size()).WriteInt32(frame.size());
+    stream.WriteInt32(0).WriteInt32(settings.size()).WriteInt32(static_cast<qint32>(frameBytes));
     WriteBytes(stream, QByteArray(kRecordReservedBytes, '\0') + settings);
-    WriteBytes(stream, frame);
-    return stream.Ok();
+    return writeFrame() && stream.Ok();
 }
 
-/// Empty when it cannot be written.
-QByteArray FrameBytes(const WAVE_DATA& frame) {
-    QByteArray bytes;
-    CompressedDataStream stream(&bytes, QIODevice::WriteOnly);
-    return WriteWaveData(frame, stream) ? bytes : QByteArray();
+bool WriteRecord(CompressedDataStream& stream, qint64 timeNs, qint32 type, const QByteArray& settings,
+                 const QByteArray& frame) {
+    return WriteRecord(stream, timeNs, type, settings, frame.size(), [&] {
+        WriteBytes(stream, frame);
+        return true;
+    });
+}
+
+/// The frame as `WriteWaveData` stores it, its samples written from its own buffers: a copy of a deep frame would cost
+/// the core's worker more than the write itself.
+bool WriteRecord(CompressedDataStream& stream, qint64 timeNs, qint32 type, const QByteArray& settings,
+                 const WAVE_DATA& frame) {
+    QByteArray head;
+    CompressedDataStream headStream(&head, QIODevice::WriteOnly);
+    if (!WriteWaveData(frame, headStream, nullptr, nullptr, true, false)) {
+        return false;
+    }
+    qint64 frameBytes = head.size();
+    for (int unit = 0; unit < frame.sampleBuffers.size(); ++unit) {
+        frameBytes += std::ssize(frame.UnitBytes(unit));
+    }
+    return WriteRecord(stream, timeNs, type, settings, frameBytes, [&] {
+        WriteBytes(stream, head);
+        return WriteWaveData(frame, stream, nullptr, nullptr, false, true);
+    });
 }
 
 quint32 ReadLength(BoundedReader& reader, quint32 limit) {
@@ -127,7 +148,7 @@ void EVCaptureLog::AppendIfEnabled(VirtualEV& analyser, const WAVE_DATA& frame, 
         WriteHeader(stream, type, stateBefore.isEmpty() ? analyser.SaveState() : stateBefore,
                     analyser.Settings().Save());
     }
-    if (WriteRecord(stream, QDateTime::currentMSecsSinceEpoch() * kNsPerMs, type, panel.Save(), FrameBytes(frame))) {
+    if (WriteRecord(stream, QDateTime::currentMSecsSinceEpoch() * kNsPerMs, type, panel.Save(), frame)) {
         state.lastLoggedCount = count;
     } else {
         file.resize(soundSize);

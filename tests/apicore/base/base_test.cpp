@@ -63,7 +63,10 @@ TEST(CaptureLog, HoldsEachCountedFrameOnceBehindTheStateFromBefore) {
     const QString path = PutFile(folder + "Temp/EVWorkFile.bin", "an earlier process's log");
     ASSERT_EQ(EVCaptureLog::DefaultLogPath(folder + "//"), path);
     CountingAnalyser analyser(folder);
-    const WAVE_DATA frame = FrameBuilder(1000, 1'000'000).Analog(0, sig::Sine(1e4, 1)).Build();
+    // Two units: each one's samples are written from its own buffer.
+    const WAVE_DATA frame =
+        FrameBuilder(1000, 1'000'000).Analog(0, sig::Sine(1e4, 1)).Analog(5, sig::Sine(2e4, 1)).Build();
+    ASSERT_EQ(frame.sampleBuffers.size(), 2);
     const auto append = [&](int count) {
         analyser.count = count;
         EVCaptureLog::AppendIfEnabled(analyser, frame, PanelFor(frame), folder, "first state");
@@ -92,6 +95,12 @@ TEST(CaptureLog, HoldsEachCountedFrameOnceBehindTheStateFromBefore) {
     CompressedDataStream stream(record.frame);
     ASSERT_TRUE(ReadWaveData(loaded, stream));
     EXPECT_TRUE(std::ranges::equal(loaded.UnitBytes(0), frame.UnitBytes(0)));
+    EXPECT_TRUE(std::ranges::equal(loaded.UnitBytes(1), frame.UnitBytes(1)));
+    // Byte for byte what a waveform stream holds, which the replay and older logs read.
+    QByteArray stored;
+    CompressedDataStream writer(&stored, QIODevice::WriteOnly);
+    ASSERT_TRUE(WriteWaveData(frame, writer));
+    EXPECT_EQ(record.frame, stored);
 
     EXPECT_EQ(CountRecords(log.chopped(1)), 2);
     EXPECT_EQ(CountRecords(log.left(100)), -1);
