@@ -57,8 +57,13 @@ QList<LaDecodeHandler*> GetResultList() {
     return WithAnalyser([](VirtualEV& analyser) { return analyser.GetResultList(); });
 }
 
-std::vector<int> UnfiledAcquisitions() {
-    return WithAnalyser([](VirtualEV& analyser) { return analyser.UnfiledAcquisitions(); });
+std::vector<int> UnfiledAcquisitions(bool awaitWrites) {
+    return WithAnalyser([awaitWrites](VirtualEV& analyser) {
+        if (awaitWrites) {
+            analyser.FlushFiles();
+        }
+        return analyser.UnfiledAcquisitions();
+    });
 }
 
 std::unique_ptr<QAbstractItemModel> GetReportModel(Report report, int index) {

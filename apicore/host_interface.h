@@ -41,7 +41,9 @@ OSQ_EXPORT WAVE_DATA GetCurrentWaveData();
 OSQ_EXPORT QList<LaDecodeHandler*> GetResultList();
 
 /// The validation acquisitions whose records could not be written to the working directory; they are kept in memory.
-OSQ_EXPORT std::vector<int> UnfiledAcquisitions();
+/// Each acquisition's file is written while the next one is judged. With `awaitWrites` the answer waits for the files
+/// under way, so that a run that ends names its last acquisitions too.
+OSQ_EXPORT std::vector<int> UnfiledAcquisitions(bool awaitWrites = false);
 
 enum class Report { Overview, Detail };
 /// Validation: the overview, or the detail of item `index`. Power sequence: the overview by acquisition (`index` 0) or

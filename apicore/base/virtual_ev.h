@@ -87,6 +87,8 @@ public:
     /// The acquisitions whose records could not be written to their spill files: they stay in memory for as long as
     /// the results do, and are lost with them.
     virtual std::vector<int> UnfiledAcquisitions() { return {}; }
+    /// Returns once the spill files of the acquisitions judged so far are written, or have failed.
+    virtual void FlushFiles() {}
 
     virtual QByteArray SaveState() = 0;
     /// False, with nothing changed, for a foreign or damaged state. False too when a spill file could not be written

@@ -125,8 +125,8 @@ public:
     bool TrimAcquisitions(int count) final;
 
     const ResultStore& Results() const { return m_store; }
-    /// Waits until the spill files handed over so far are written, for whoever reads them beside the analyser.
-    void FlushFiles() { m_files.WaitAll(); }
+    /// Also for whoever reads the files beside the analyser.
+    void FlushFiles() final { m_files.WaitAll(); }
     /// Of the last frame.
     const BusItems& DecodedItems() const { return m_items; }
     /// For the present settings.

@@ -279,10 +279,13 @@ void TestRun::TakeCycle() {
             ResultBrowser::ShowPowerSeqReportTabs(*tab, -1);
         }
         // Each acquisition's records are written while the next is judged, so a failure shows a cycle or more later.
-        const std::vector<int> unfiled = panel.IsValidationMode() ? osq_api::UnfiledAcquisitions() : std::vector<int>();
+        // A run that ends here waits for the files under way: no later cycle would name their failures.
+        const bool ends = !spooled || StopConditionMet() || panel.IsStopped();
+        const std::vector<int> unfiled =
+            panel.IsValidationMode() ? osq_api::UnfiledAcquisitions(ends) : std::vector<int>();
         m_context.SetStateFlag(ScopeState::kUnsavedResult, true);
         m_browser.CountFrames();
-        if (!spooled || !unfiled.empty() || StopConditionMet()) {
+        if (ends || !unfiled.empty()) {
             m_context.Edit(StopRun);
         }
         m_session.Refresh();

@@ -16,6 +16,12 @@ namespace {
 
 using TestRunTest = ValidationFixture;
 
+/// Puts an empty file in the folder's place, so that nothing can be written into it.
+bool MakeAFileOf(const QString& folder) {
+    QFile file(folder);
+    return QDir(folder).removeRecursively() && file.open(QIODevice::WriteOnly);
+}
+
 TEST_F(TestRunTest, AFreeRunShowsFramesAndCountsNone) {
     validation.ApplySettings(ShortCapture());
     ASSERT_TRUE(WaitUntil([this] { return !Tab().GetDecodeHandlers().isEmpty(); }));
@@ -75,13 +81,26 @@ TEST_F(TestRunTest, AFrameThatCannotBeCachedStopsTheRunAndSaysSo) {
     validation.ApplySettings(ShortCapture());
     // The cache's folder is a file.
     const QString folder = QDir::cleanPath(GetTempFolder());
-    ASSERT_TRUE(QDir(folder).removeRecursively());
-    QFile file(folder);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    ASSERT_TRUE(MakeAFileOf(folder));
     RunFor(5);
     QFile::remove(folder);
     EXPECT_TRUE(page.lbEVInfo->text().contains("Stopped: the waveform could not be stored in the working directory."))
+        << page.lbEVInfo->text().toStdString();
+    EXPECT_EQ(context.Engine().GetTestCount(), 1);
+    EXPECT_EQ(Results().original.WaveformCount(), 1);
+}
+
+TEST_F(TestRunTest, ARunThatEndsNamesItsLastAcquisitionWhoseResultsCouldNotBeWritten) {
+    validation.ApplySettings(ShortCapture());
+    // The analysers' folder is a file. A write that fails is tried again for some 100 ms, longer than the program takes
+    // to show the acquisition and end the run.
+    const QString folder = QDir(osq_api::GetCoreWorkingDirectory()).filePath("Temp/EV");
+    ASSERT_TRUE(MakeAFileOf(folder));
+    RunFor(1);
+    QFile::remove(folder);
+    EXPECT_TRUE(
+        page.lbEVInfo->text().contains("Stopped: the results of acquisition 1 could not be written to the "
+                                       "working directory. They are kept until the results are cleared."))
         << page.lbEVInfo->text().toStdString();
     EXPECT_EQ(context.Engine().GetTestCount(), 1);
     EXPECT_EQ(Results().original.WaveformCount(), 1);
