@@ -66,6 +66,10 @@ std::vector<int> UnfiledAcquisitions(bool awaitWrites) {
     });
 }
 
+std::vector<int> LostAcquisitions() {
+    return WithAnalyser([](VirtualEV& analyser) { return analyser.LostAcquisitions(); });
+}
+
 std::unique_ptr<QAbstractItemModel> GetReportModel(Report report, int index) {
     const bool overview = report == Report::Overview;
     return WithJudge(

@@ -44,6 +44,8 @@ OSQ_EXPORT QList<LaDecodeHandler*> GetResultList();
 /// Each acquisition's file is written while the next one is judged. With `awaitWrites` the answer waits for the files
 /// under way, so that a run that ends names its last acquisitions too.
 OSQ_EXPORT std::vector<int> UnfiledAcquisitions(bool awaitWrites = false);
+/// The validation acquisitions whose records were written to the working directory and have gone from it since.
+OSQ_EXPORT std::vector<int> LostAcquisitions();
 
 enum class Report { Overview, Detail };
 /// Validation: the overview, or the detail of item `index`. Power sequence: the overview by acquisition (`index` 0) or

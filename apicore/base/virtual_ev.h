@@ -89,6 +89,9 @@ public:
     virtual std::vector<int> UnfiledAcquisitions() { return {}; }
     /// Returns once the spill files of the acquisitions judged so far are written, or have failed.
     virtual void FlushFiles() {}
+    /// The acquisitions whose records were written to their spill files and whose files have gone since, with a folder
+    /// removed under the run, say: their records are lost.
+    virtual std::vector<int> LostAcquisitions() { return {}; }
 
     virtual QByteArray SaveState() = 0;
     /// False, with nothing changed, for a foreign or damaged state. False too when a spill file could not be written

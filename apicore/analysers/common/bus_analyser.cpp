@@ -1028,6 +1028,21 @@ std::vector<int> BusAnalyser::UnfiledAcquisitions() {
     return m_files.Unwritten();
 }
 
+std::vector<int> BusAnalyser::LostAcquisitions() {
+    // A file being written is not lost yet. An acquisition without records has nothing to lose.
+    m_files.WaitAll();
+    const std::set<int> filed = SpillFileAcquisitions();
+    std::set<int> lost;
+    for (const ItemSlot& slot : m_store.Slots()) {
+        for (const auto& entry : slot.acquisitions) {
+            if (!filed.contains(entry.first) && !m_store.IsHeld(entry.first)) {
+                lost.insert(entry.first);
+            }
+        }
+    }
+    return {lost.begin(), lost.end()};
+}
+
 bool BusAnalyser::LoadState(const QByteArray& state) {
     std::optional<DecodedState> decoded = DecodeState(state, m_traits.state, m_store);
     if (!decoded) {

@@ -115,6 +115,7 @@ public:
     void ReleaseDecoders() final { m_decoders.Release(); }
 
     std::vector<int> UnfiledAcquisitions() final;
+    std::vector<int> LostAcquisitions() final;
 
     QByteArray SaveState() final;
     bool LoadState(const QByteArray& state) final;

@@ -37,6 +37,12 @@ public:
     bool replayLoaded = false;   ///< They come from a replay, whose settings the user may have changed since.
     QString definitionFileName;  ///< Of a power sequence, for its report; empty when it is not known.
     std::optional<Parked> parked;
+    /// What of the test could not be kept in the working directory, told under its counts until they are dropped.
+    struct Losses {
+        bool frame = false;        ///< a waveform could not be stored
+        std::vector<int> unfiled;  ///< acquisitions whose records could not be written, and are kept in memory
+        std::vector<int> lost;     ///< acquisitions whose files were written and have gone since
+    } losses;
 
 private:
     explicit TabResults(WfmSubWnd& tab);

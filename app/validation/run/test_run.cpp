@@ -17,6 +17,17 @@ ChangeMask StopRun(CtrlPanelParam& panel) {
     return panel.IsStopped() ? Change::kNone : panel.SetApiFreeRun(false) | panel.SetApiRun(false);
 }
 
+/// Takes into the tab's losses which acquisitions the analyser could not write; with `ends` once the files under way
+/// are written, and then which of those written have gone. Whether any could not be written.
+bool TakeFileLosses(TabResults::Losses& losses, bool ends) {
+    losses.unfiled = osq_api::UnfiledAcquisitions(ends);
+    // Looked for only then: it reads the folder.
+    if (ends || !losses.unfiled.empty()) {
+        losses.lost = osq_api::LostAcquisitions();
+    }
+    return !losses.unfiled.empty();
+}
+
 }  // namespace
 
 TestRun::TestRun(TestSession& session, ResultBrowser& browser, WaveTabs& tabs, WindowChrome& chrome)
@@ -159,6 +170,10 @@ void TestRun::on_bnStopEV_clicked() {
         if (idle) {
             const ScopeContext::SuspendGuard suspended(m_context);
             Halt();
+            // The last cycle may have been taken before the stop, with files still being written.
+            if (WfmSubWnd* owner = m_session.CoreOwner(); owner && owner->GetCtrlParam().IsValidationMode()) {
+                TakeFileLosses(TabResults::Of(*owner).losses, true);
+            }
             if (const TabResults& results = m_session.Results(); !results.replayLoaded) {
                 TruncateEvCaptureLog(results.captureLogPath, m_core.testCount);
             }
@@ -281,30 +296,15 @@ void TestRun::TakeCycle() {
         // Each acquisition's records are written while the next is judged, so a failure shows a cycle or more later.
         // A run that ends here waits for the files under way: no later cycle would name their failures.
         const bool ends = !spooled || StopConditionMet() || panel.IsStopped();
-        const std::vector<int> unfiled =
-            panel.IsValidationMode() ? osq_api::UnfiledAcquisitions(ends) : std::vector<int>();
+        TabResults::Losses& losses = TabResults::Of(*tab).losses;
+        losses.frame = losses.frame || !spooled;
+        const bool unfiled = panel.IsValidationMode() && TakeFileLosses(losses, ends);
         m_context.SetStateFlag(ScopeState::kUnsavedResult, true);
         m_browser.CountFrames();
-        if (ends || !unfiled.empty()) {
+        if (ends || unfiled) {
             m_context.Edit(StopRun);
         }
         m_session.Refresh();
-        QStringList problems;
-        if (!spooled) {
-            problems << tr("Stopped: the waveform could not be stored in the working directory.");
-        }
-        if (!unfiled.empty()) {
-            QStringList numbers;
-            for (const int acquisition : unfiled) {
-                numbers << QString::number(acquisition);
-            }
-            problems << tr("Stopped: the results of acquisition %1 could not be written to the working directory. They "
-                           "are kept until the results are cleared.")
-                            .arg(numbers.join(", "));
-        }
-        if (!problems.isEmpty()) {
-            m_session.form.lbEVInfo->setText(m_session.form.lbEVInfo->text() + '\n' + problems.join('\n'));
-        }
     }
     m_core.ReleaseCycle();
 }

@@ -9,6 +9,21 @@
 
 namespace {
 
+/// "1-3, 7" of ascending acquisition numbers.
+QString NumbersText(const std::vector<int>& numbers) {
+    QStringList runs;
+    for (size_t first = 0; first < numbers.size();) {
+        size_t last = first;
+        while (last + 1 < numbers.size() && numbers[last + 1] == numbers[last] + 1) {
+            ++last;
+        }
+        runs << (last == first ? QString::number(numbers[first])
+                               : QStringLiteral("%1-%2").arg(numbers[first]).arg(numbers[last]));
+        first = last + 1;
+    }
+    return runs.join(", ");
+}
+
 ApiMode KindOf(WfmSubWnd& tab) {
     const CtrlPanelParam panel = tab.GetCtrlParam();
     return panel.IsApiMode() ? panel.apiModeSelector : ApiMode::Off;
@@ -126,6 +141,7 @@ void TestSession::AdoptCoreSettings() {
 void TestSession::DropResults() {
     context.Engine().Automation().ClearTestCounters();
     Results().ClearTables();
+    Results().losses = {};
     Tab().Spool().RemoveTempWaveFiles();
     Tab().SetDecodeHandlers({});
     Tab().SetHighlightRecords({});
@@ -158,7 +174,29 @@ void TestSession::TakeEvReport(WfmSubWnd& tab) {
 }
 
 void TestSession::ShowCounts(qint64 acquisitions, qint64 failures) const {
-    form.lbEVInfo->setText(tr("Acquisition Count: %1\nFail Count: %2").arg(acquisitions).arg(failures));
+    QStringList lines{tr("Acquisition Count: %1\nFail Count: %2").arg(acquisitions).arg(failures)};
+    const TabResults::Losses& losses = Results().losses;
+    if (losses.frame) {
+        lines << tr("Stopped: the waveform could not be stored in the working directory.");
+    }
+    // Each text of one acquisition and of several.
+    const auto name = [&lines](const std::vector<int>& acquisitions, const QString& one, const QString& several) {
+        if (!acquisitions.empty()) {
+            lines << (acquisitions.size() == 1 ? one : several).arg(NumbersText(acquisitions));
+        }
+    };
+    name(losses.unfiled,
+         tr("Stopped: the results of acquisition %1 could not be written to the working directory. They are kept until "
+            "the results are cleared."),
+         tr("Stopped: the results of acquisitions %1 could not be written to the working directory. They are kept "
+            "until the results are cleared."));
+    name(
+        losses.lost,
+        tr("Lost: the results of acquisition %1 have gone from the working directory. The overview still counts them, "
+           "but their marks and histograms can no longer be shown or saved."),
+        tr("Lost: the results of acquisitions %1 have gone from the working directory. The overview still counts them, "
+           "but their marks and histograms can no longer be shown or saved."));
+    form.lbEVInfo->setText(lines.join('\n'));
 }
 
 void TestSession::Refresh() {

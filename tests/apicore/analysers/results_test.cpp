@@ -1128,8 +1128,10 @@ TEST(FiledRecords, OnesWhoseFilesCannotBeWrittenAreReportedAndKeptInMemory) {
         QList<EVAcqMark> marks;
         EXPECT_TRUE(bench->GetItemAcqRecords(5, lowTime, -1, marks)) << way;
         EXPECT_EQ(static_cast<size_t>(marks.size()), kept.Of(kLowTime).size());
-        if (way == std::string("removed")) {
-            // The earlier files went with their folder.
+        // The earlier files went with their folder, and their records with them.
+        const bool removed = way == std::string("removed");
+        EXPECT_EQ(bench->LostAcquisitions(), (removed ? std::vector<int>{1, 2, 3, 4} : std::vector<int>())) << way;
+        if (removed) {
             continue;
         }
         const auto histogram = bench->GetItemHistogram(lowTime, 4);
@@ -1143,7 +1145,7 @@ TEST(FiledRecords, OnesWhoseFilesCannotBeWrittenAreReportedAndKeptInMemory) {
         ASSERT_TRUE(other->LoadState(bench->SaveState())) << way;
         const int groups = bench->Results().GroupCount();
         EXPECT_TRUE(ev::EncodeSpill(other->Results().RecordsOf(5), groups) == ev::EncodeSpill(kept, groups));
-        EXPECT_TRUE(other->UnfiledAcquisitions().empty());
+        EXPECT_TRUE(other->UnfiledAcquisitions().empty() && other->LostAcquisitions().empty());
         EXPECT_FALSE(other->Results().IsHeld(5));
         EXPECT_TRUE(other->GetItemAcqRecords(5, lowTime, -1, marks));
 
