@@ -4,6 +4,8 @@
 #include <cmath>
 #include <set>
 
+#include <QFile>
+
 #include "apicore/analysers/common/record_files.h"
 #include "apicore/analysers/common/work_pool.h"
 
@@ -328,7 +330,7 @@ bool ResultStore::HasRecords(int acquisition) const {
     });
 }
 
-bool ResultStore::Hold(int acquisition) {
+bool ResultStore::Hold(int acquisition, bool keepUnreadable) {
     if (m_held.contains(acquisition)) {
         // Its file may be being written from the records that the caller is about to change.
         Settle(acquisition);
@@ -346,6 +348,10 @@ bool ResultStore::Hold(int acquisition) {
         const auto found = FindAcquisition(m_slots[slot].acquisitions, acquisition);
         whole = found == m_slots[slot].acquisitions.end() ||
                 read->Of(ItemRef::OfSlot(static_cast<int>(slot))).size() == found->second.count;
+    }
+    if (!whole && keepUnreadable) {
+        m_held.erase(acquisition);
+        return false;
     }
     for (size_t slot = 0; slot < m_slots.size(); ++slot) {
         const auto found = FindAcquisition(m_slots[slot].acquisitions, acquisition);
@@ -498,7 +504,13 @@ bool ResultStore::Rejudge(ItemRef item, int acquisition, const EVTestItem& limit
     if (!wasHeld && ((allPass && known.failedRecords == 0) || (allFail && known.failedRecords == known.count))) {
         return false;
     }
-    if (!Hold(acquisition) || (found = acquisitions.find(acquisition)) == acquisitions.end()) {
+    // One whose file has gone keeps the values and verdicts that it was judged with: without its records it cannot be
+    // judged again, and its values still count. The run names it as lost. A missing file is not read: a read is tried
+    // for some 100 ms, and every frame judges the earlier ones again.
+    if (!wasHeld && m_files != nullptr && !QFile::exists(m_files->PathOf(acquisition))) {
+        return false;
+    }
+    if (!Hold(acquisition, true) || (found = acquisitions.find(acquisition)) == acquisitions.end()) {
         return false;
     }
     AcquiredValues& values = found->second;

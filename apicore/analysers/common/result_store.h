@@ -224,8 +224,9 @@ private:
 
     /// Makes the acquisition's records the store's own, to be changed: waits for its file's write, and reads a filed
     /// acquisition back. False when its file cannot be read: its values are then gone with the file, so that what the
-    /// store counts stays what it can give.
-    bool Hold(int acquisition);
+    /// store counts stays what it can give. With `keepUnreadable` they stay instead, and the acquisition is left as it
+    /// was.
+    bool Hold(int acquisition, bool keepUnreadable = false);
     /// Waits for the acquisition's write; whether it was whole.
     bool Settle(int acquisition) const;
     bool HasRecords(int acquisition) const;

@@ -258,6 +258,15 @@ ev::ItemRef T(int row) {
     return {EvGroup::Timing, row};
 }
 
+/// One write of a byte, with SCL high and low `half` samples each and its edges `ramp` samples long.
+WAVE_DATA ClockedFrame(int half, int ramp) {
+    I3cLines lines;
+    lines.sclRamp = ramp;
+    lines.dataDelay = ramp;
+    lines.Start().Header(0x7E, false, half).Bits(0x06, 8, half).Bits(1, 1, half).Stop();
+    return lines.Frame();
+}
+
 }  // namespace
 
 TEST(I3cAnalyser, ClockDerivedLimitsFollowTheRate) {
@@ -320,13 +329,7 @@ TEST(I3cAnalyser, TheMeasuredClockSetsTheRiseTimesLimitAndTheirMarksShowIt) {
 // brings the mean clock to 17.5 MHz and so the limit to 5714 ps, which the first frame's rises, and its marks, fail.
 TEST(I3cAnalyser, AFasterClockLaterJudgesTheEarlierRiseTimesAgain) {
     BusBench bench(EvProtocolId::I3c, ScratchPath());
-    const auto frame = [](int half, int ramp) {
-        I3cLines lines;
-        lines.sclRamp = ramp;
-        lines.dataDelay = ramp;
-        lines.Start().Header(0x7E, false, half).Bits(0x06, 8, half).Bits(1, 1, half).Stop();
-        return lines.Frame();
-    };
+    const auto frame = ClockedFrame;
     const ev::ItemRef rise = T(I3cTiming::RiseClockPushPull);
     const int item = static_cast<int>(std::ranges::find(bench->Results().items, rise) - bench->Results().items.begin());
     const auto passes = [&](int acquisition) {
@@ -345,6 +348,33 @@ TEST(I3cAnalyser, AFasterClockLaterJudgesTheEarlierRiseTimesAgain) {
     EXPECT_EQ(passes(1), std::set{false});
     EXPECT_EQ(passes(2), std::set{true});
     EXPECT_EQ(Row(*bench->GetOverviewReport(), "tCR_PP", OverviewColumn::Result), "Fail");
+}
+
+// Four 10 MHz frames and a 25 MHz one bring the mean clock to 13 MHz, whose limit the earlier rises fail. The first
+// frame's file has gone meanwhile, or is damaged: it cannot be judged again, and its values stay as they were judged.
+TEST(I3cAnalyser, AFrameWhoseFileCannotBeReadKeepsItsValuesWhenTheClockJudgesTheEarlierOnesAgain) {
+    for (const bool removed : {true, false}) {
+        const QString work = ScratchPath(removed ? "removed" : "damaged");
+        BusBench bench(EvProtocolId::I3c, work);
+        for (int acquisition = 1; acquisition <= 4; ++acquisition) {
+            ASSERT_TRUE(bench.Judge(ClockedFrame(25, 12)));
+            bench->FlushFiles();
+        }
+        ASSERT_FALSE(bench->Results().IsHeld(1));
+        const QString first = work + "/Temp/EV/EV_1.tmp";
+        ASSERT_TRUE(removed ? QFile::remove(first) : !PutFile(first, "damaged").isEmpty());
+        ASSERT_TRUE(bench.Judge(ClockedFrame(10, 5)));
+
+        const ev::ItemRef rise = T(I3cTiming::RiseClockPushPull);
+        EXPECT_EQ(bench->Results().Slot(rise).Limits()->maxLimit, 7692);
+        EXPECT_EQ(RecordCount(bench, rise, 1), 8u) << removed;
+        const auto overview = bench->GetOverviewReport();
+        EXPECT_EQ(Row(*overview, "tCR_PP", OverviewColumn::Count), "40") << removed;
+        EXPECT_EQ(Row(*overview, "tCR_PP", OverviewColumn::Result), "Fail");
+        if (removed) {
+            EXPECT_EQ(bench->LostAcquisitions(), std::vector<int>{1});
+        }
+    }
 }
 
 // An idle frame is a test with no values, and it writes its own file over the one that a trimmed acquisition of its
