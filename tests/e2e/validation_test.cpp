@@ -167,10 +167,16 @@ TEST_F(ValidationInTheProgram, ARunWhoseRecordsCannotBeWrittenStopsAndSaysWhich)
     ASSERT_TRUE(WaitUntil([this] { return osq.Text("lbEVInfo").contains("could not be written"); }));
     const QString info = osq.Text("lbEVInfo");
     const auto count = QRegularExpression("Acquisition Count: (\\d+)").match(info).captured(1).toInt();
-    const QString unwritten = QRegularExpression("acquisition ([\\d, ]+) could not").match(info).captured(1);
+    // Ascending, in runs such as "2-4, 7".
+    const QStringList unwritten = QRegularExpression("acquisitions? ([\\d, -]+) could not")
+                                      .match(info)
+                                      .captured(1)
+                                      .split(QRegularExpression("[-, ]+"), Qt::SkipEmptyParts);
     EXPECT_GT(count, 1) << qPrintable(info);
-    EXPECT_FALSE(unwritten.isEmpty()) << qPrintable(info);
-    EXPECT_FALSE(unwritten.split(", ").contains("1")) << qPrintable(info);
+    ASSERT_FALSE(unwritten.isEmpty()) << qPrintable(info);
+    EXPECT_GT(unwritten.first().toInt(), 1) << qPrintable(info);
+    // The last ones were still being written when the first failure was seen.
+    EXPECT_EQ(unwritten.last().toInt(), count) << qPrintable(info);
     // The run has stopped.
     EXPECT_TRUE(WaitUntil([this] { return !osq.Property("bnRunStopEV", "checked").toBool(); }));
     EXPECT_EQ(osq.Quit(), 0);

@@ -18,11 +18,16 @@ ChangeMask StopRun(CtrlPanelParam& panel) {
 }
 
 /// Takes into the tab's losses which acquisitions the analyser could not write; with `ends` once the files under way
-/// are written, and then which of those written have gone. Whether any could not be written.
+/// are written, and then which of those written have gone. Whether any could not be written, which ends the run too.
 bool TakeFileLosses(TabResults::Losses& losses, bool ends) {
     losses.unfiled = osq_api::UnfiledAcquisitions(ends);
+    if (!ends && !losses.unfiled.empty()) {
+        // The writes of the acquisitions judged since the one that failed are still under way.
+        losses.unfiled = osq_api::UnfiledAcquisitions(true);
+        ends = true;
+    }
     // Looked for only then: it reads the folder.
-    if (ends || !losses.unfiled.empty()) {
+    if (ends) {
         losses.lost = osq_api::LostAcquisitions();
     }
     return !losses.unfiled.empty();

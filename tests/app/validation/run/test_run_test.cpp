@@ -1,7 +1,10 @@
+#include <set>
+
 #include <QApplication>
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include "apicore/host_interface.h"
 #include "app/subwindow/record_time.h"
@@ -20,6 +23,19 @@ using TestRunTest = ValidationFixture;
 bool MakeAFileOf(const QString& folder) {
     QFile file(folder);
     return QDir(folder).removeRecursively() && file.open(QIODevice::WriteOnly);
+}
+
+/// The acquisitions that `text` names in its line that says `what` of them: "acquisitions 1-3, 7 what".
+std::set<int> Named(const QString& text, const QString& what) {
+    const QRegularExpression line(QString("acquisitions? ([0-9, -]+) %1").arg(QRegularExpression::escape(what)));
+    std::set<int> numbers;
+    for (const QString& run : line.match(text).captured(1).split(", ", Qt::SkipEmptyParts)) {
+        const QStringList ends = run.split('-');
+        for (int number = ends.first().toInt(); number <= ends.last().toInt(); ++number) {
+            numbers.insert(number);
+        }
+    }
+    return numbers;
 }
 
 TEST_F(TestRunTest, AFreeRunShowsFramesAndCountsNone) {
@@ -104,6 +120,31 @@ TEST_F(TestRunTest, ARunThatEndsNamesItsLastAcquisitionWhoseResultsCouldNotBeWri
         << page.lbEVInfo->text().toStdString();
     EXPECT_EQ(context.Engine().GetTestCount(), 1);
     EXPECT_EQ(Results().original.WaveformCount(), 1);
+}
+
+TEST_F(TestRunTest, ARunThatStopsForResultsThatCouldNotBeWrittenNamesEveryAcquisitionThatItCouldNotKeep) {
+    validation.ApplySettings(ShortCapture());
+    page.ckEVAcqStop->setChecked(false);
+    validation.RunOrReanalyzeEV(false, false);
+    // The files so far go with their folder, and none can be written after them.
+    const QString folder = QDir(osq_api::GetCoreWorkingDirectory()).filePath("Temp/EV");
+    ASSERT_TRUE(WaitUntil([&] { return QFile::exists(folder + "/EV_3.tmp"); }));
+    ASSERT_TRUE(MakeAFileOf(folder));
+    ASSERT_TRUE(WaitUntil([this] { return Panel().IsStopped(); }));
+    QFile::remove(folder);
+    // The run stops once a write is seen to have failed, a cycle or more after it: the writes of the acquisitions
+    // judged since were still under way.
+    const QString text = page.lbEVInfo->text();
+    const int last = static_cast<int>(context.Engine().GetTestCount());
+    const std::set<int> unfiled = Named(text, "could not be written");
+    EXPECT_TRUE(unfiled.contains(last)) << text.toStdString();
+    std::set<int> named = Named(text, "have gone from");
+    named.insert(unfiled.begin(), unfiled.end());
+    std::set<int> every;
+    for (int acquisition = 1; acquisition <= last; ++acquisition) {
+        every.insert(acquisition);
+    }
+    EXPECT_EQ(named, every) << text.toStdString();
 }
 
 TEST_F(TestRunTest, ARunThatIsStoppedNamesTheAcquisitionsWhoseResultsHaveGoneFromTheWorkingDirectory) {
