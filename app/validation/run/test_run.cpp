@@ -52,9 +52,14 @@ TestRun::TestRun(TestSession& session, ResultBrowser& browser, WaveTabs& tabs, W
     // The instrument follows the current tab, so a test does not go on behind another.
     connect(&tabs, &WaveTabs::tabLeaving, this, [this](WfmSubWnd* tab) {
         if (tab && tab->GetCtrlParam().IsApiMode()) {
+            const CtrlPanelParam panel = tab->GetCtrlParam();
             Halt();
             tab->EditCtrlParam(StopRun);
             if (tab == m_session.CoreOwner()) {
+                // The run ends here, and no later cycle would say what it could not keep.
+                if (panel.IsValidationMode() && !panel.IsStopped()) {
+                    TakeFileLosses(TabResults::Of(*tab).losses, true);
+                }
                 m_session.KeepCounts();
             }
             TabResults::Of(*tab).detailDialog->hide();

@@ -150,28 +150,37 @@ TEST_F(TestRunTest, ARunThatStopsForResultsThatCouldNotBeWrittenNamesEveryAcquis
 TEST_F(TestRunTest, ARunThatIsStoppedNamesTheAcquisitionsWhoseResultsHaveGoneFromTheWorkingDirectory) {
     validation.ApplySettings(ShortCapture());
     page.ckEVAcqStop->setChecked(false);
-    validation.RunOrReanalyzeEV(false, false);
     const auto fileOf = [](int acquisition) {
         return QDir(osq_api::GetCoreWorkingDirectory()).filePath(QString("Temp/EV/EV_%1.tmp").arg(acquisition));
     };
-    // Files are written in order, and an acquisition's records are held in memory until it is three behind: the seventh
-    // has been judged once its file is there.
-    ASSERT_TRUE(WaitUntil([&] { return QFile::exists(fileOf(7)); }));
-    for (const int acquisition : {1, 2, 4}) {
-        ASSERT_TRUE(QFile::remove(fileOf(acquisition)));
-    }
-    page.bnStopEV->click();
-    ASSERT_TRUE(WaitUntil([&] { return Panel().IsStopped() && !context.validation.stopping; }));
     const QString lost =
         "\nLost: the results of acquisitions 1-2, 4 have gone from the working directory. The overview "
         "still counts them, but their marks and histograms can no longer be shown or saved.";
-    EXPECT_TRUE(page.lbEVInfo->text().endsWith(lost)) << page.lbEVInfo->text().toStdString();
-    // It stays while the results do.
-    page.spEVBrowse->setValue(1);
-    EXPECT_TRUE(page.lbEVInfo->text().endsWith(lost)) << page.lbEVInfo->text().toStdString();
-    messages.button = "No";
-    validation.RunOrReanalyzeEV(false, false);
-    EXPECT_FALSE(page.lbEVInfo->text().contains("Lost:")) << page.lbEVInfo->text().toStdString();
+    WfmSubWnd& tab = Tab();
+    // By its button, and by another tab, which takes the instrument.
+    const std::function<void()> stops[] = {[this] { page.bnStopEV->click(); },
+                                           [&] {
+                                               tabs.SelectTab(tabs.AddWfmSubWnd());
+                                               tabs.SelectTab(&tab);
+                                           }};
+    for (const auto& stop : stops) {
+        // A new run drops the results, and what was lost of them.
+        messages.button = "No";
+        validation.RunOrReanalyzeEV(false, false);
+        EXPECT_FALSE(page.lbEVInfo->text().contains("Lost:")) << page.lbEVInfo->text().toStdString();
+        // Files are written in order, and an acquisition's records are held in memory until it is three behind: the
+        // seventh has been judged once its file is there.
+        ASSERT_TRUE(WaitUntil([&] { return QFile::exists(fileOf(7)); }));
+        for (const int acquisition : {1, 2, 4}) {
+            ASSERT_TRUE(QFile::remove(fileOf(acquisition)));
+        }
+        stop();
+        ASSERT_TRUE(WaitUntil([&] { return Panel().IsStopped() && !context.validation.stopping; }));
+        EXPECT_TRUE(page.lbEVInfo->text().endsWith(lost)) << page.lbEVInfo->text().toStdString();
+        // It stays while the results do.
+        page.spEVBrowse->setValue(1);
+        EXPECT_TRUE(page.lbEVInfo->text().endsWith(lost)) << page.lbEVInfo->text().toStdString();
+    }
 }
 
 TEST_F(TestRunTest, AClickedResultIsShownInItsWaveform) {
