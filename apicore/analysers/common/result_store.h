@@ -102,6 +102,9 @@ struct ItemSlot {
     ItemStatistics statistics;                   ///< as of the last overview
     std::array<ValueLocation, 2> extremes;       ///< by `Extreme`, as far as detail reports have met them
     std::vector<PacketSummary> packetSummaries;  ///< appended by each detail report
+    /// Of an analyser whose limits follow what it measures: the limits by which it last judged every acquisition of the
+    /// item again, while they still judge them all; none when that is not known.
+    std::optional<EVTestItem> rejudgedWith;
 };
 
 /// The items of an analyser and everything that a run has found for them: what a saved state holds.

@@ -151,15 +151,21 @@ std::set<int> I3C_EV::UpdateDerivedLimits(ResultStore& store, int newAcquisition
                 changed.insert(acquisition);
             }
         };
-        // The other frames' verdicts stand while the limits do.
-        const bool moved = std::tie(before.hasMin, before.minLimit, before.hasMax, before.maxLimit) !=
-                           std::tie(judge.hasMin, judge.minLimit, judge.hasMax, judge.maxLimit);
-        if (moved || newAcquisition == 0) {
+        const auto same = [](const EVTestItem& one, const EVTestItem& other) {
+            return std::tie(one.hasMin, one.minLimit, one.hasMax, one.maxLimit) ==
+                   std::tie(other.hasMin, other.minLimit, other.hasMax, other.maxLimit);
+        };
+        // The other frames' verdicts stand while the limits do. New settings judge them all again, unless their limits
+        // are those that judged them all last: the program hands the same settings over before every acquisition, and
+        // judging every earlier one again would read back the file of each whose verdicts are mixed.
+        const bool judgedSo = slot.rejudgedWith && same(*slot.rejudgedWith, judge);
+        if (!same(before, judge) || (newAcquisition == 0 && !judgedSo)) {
             std::vector<int> acquisitions;
             std::ranges::transform(slot.acquisitions, std::back_inserter(acquisitions),
                                    [](const auto& entry) { return entry.first; });
             std::ranges::for_each(acquisitions, rejudge);
-        } else {
+            slot.rejudgedWith = judge;
+        } else if (newAcquisition != 0) {
             rejudge(newAcquisition);
         }
     }
