@@ -112,7 +112,9 @@ void FitOverview(QTableView& table) {
             table.setColumnWidth(column, std::max(contents, header->NarrowestWidth(column)) + kColumnPadding);
         }
     }
-    header->setSectionResizeMode(kDescriptionColumn, QHeaderView::Stretch);
+    if (kDescriptionColumn < header->count()) {
+        header->setSectionResizeMode(kDescriptionColumn, QHeaderView::Stretch);
+    }
     table.setWordWrap(true);
     table.setTextElideMode(Qt::ElideNone);
     table.verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -251,6 +253,10 @@ OvRichTextTable& EvResultTables::AddDetailTable(const QString& title) {
 }
 
 void EvResultTables::Add(const EvReportCells& cells) {
+    // The report of a project saved before any acquisition has no columns yet, and nothing to show.
+    if (cells.overview->columnCount() == 0) {
+        return;
+    }
     if (const QAbstractItemModel& overview = *cells.overview; m_overview->Cells().columnCount() == 0) {
         m_overview->SetResultModel(overview, overview.columnCount() - 1, false);
         FitOverview(*m_overview);

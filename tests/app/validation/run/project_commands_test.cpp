@@ -72,6 +72,24 @@ TEST_F(Projects, APdmValidationComesBackWithItsTables) {
     ComesBackWithItsTables(EvProtocolId::Pdm, "pdm", kNoPause);
 }
 
+// Before any acquisition the overview has no columns, and the tables have nothing to fit.
+TEST_F(Projects, OneSavedBeforeAnyAcquisitionOpensWithItsSettingsAndNoResults) {
+    EV_SETTINGS settings = ShortCapture();
+    settings.common.clockCount = 321;
+    ASSERT_TRUE(validation.ApplySettings(settings));
+    for (const bool runFirst : {false, true}) {
+        if (runFirst) {
+            RunFor(1);
+            page.bnEVClear->click();
+        }
+        ASSERT_TRUE(files.Save({.strFilePath = path}));
+        ASSERT_TRUE(files.OpenFile(path)) << messages.Take().toStdString();
+        EXPECT_EQ(Tab().GetEVConfig().common.clockCount, 321);
+        EXPECT_EQ(Results().original.Overview().Cells().rowCount(), 0);
+        EXPECT_EQ(context.Engine().GetTestCount(), 0);
+    }
+}
+
 TEST_F(Projects, APowerSequenceComesBackWithItsChecks) {
     TestPowerSequence(2);
     const auto checks = [this] { return TextRows(Results().powerSequence.Table(PsResultTables::kTestDetail).Cells()); };
