@@ -64,7 +64,7 @@ RemoteReply QueryAmplitudeCursor(const CtrlPanelParam& panel, int which) {
 
 EditOutcome SetAmplitudeCursor(CtrlPanelParam& panel, int which, const QString& voltage) {
     if (!voltage.endsWith('V', Qt::CaseInsensitive)) {
-        return Change::kNone;
+        return RemoteError::BadArgument;
     }
     const int channel = panel.currentChannel;
     const std::optional<double> uv = RemoteParseVoltage(voltage);

@@ -132,7 +132,8 @@ EditOutcome SetTriggerPosition(CtrlPanelParam& panel, const RemoteRequest& reque
         const std::optional<qint64> points = LeadingInteger(text);
         return points ? MoveTo(panel, RoundToInt64(double(*points) * double(intervalPs))) : RemoteError::BadArgument;
     }
-    return Change::kNone;
+    // Without one of the three units the argument says no position, and taking it as done would hide that.
+    return RemoteError::BadArgument;
 }
 
 RemoteReply QueryTriggerPosition(const CtrlPanelParam& panel) {

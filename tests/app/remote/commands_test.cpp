@@ -136,7 +136,9 @@ TEST_F(Commands, CursorsAndDisplay) {
         CURS:HBA:UNI PERCENT -> E9996
         CURS:HBA:POSITION1 100mV
         CURS:HBA:POSITION2 -150mV
-        CURS:HBA:POSITION2 5
+        CURS:HBA:POSITION2 5 -> E1015
+        CURS:HBA:POSITION2 NaN -> E1015
+        CURS:HBA:POSITION2 nanV -> E1015
         CURS:HBA:POSITION3 1V -> E1014
         CURS:HBA:POSITION1? -> 100.000 mV
         CURS:HBA:DELTA? -> 250.000 mV
@@ -212,6 +214,12 @@ TEST_F(Commands, TimeBase) {
         HOR:TRIG:POS abc% -> E1015
         HOR:TRIG:POS -infs -> E1015
         HOR:TRIG:POS manypoint -> E1015
+        HOR:TRIG:POS NaN -> E1015
+        HOR:TRIG:POS inf -> E1015
+        HOR:TRIG:POS abc -> E1015
+        HOR:TRIG:POS 1e999 -> E1015
+        HOR:TRIG:POS 1e999% -> E1015
+        HOR:TRIG:POS 40 -> E1015
         HOR:POSITION abc% -> E1015
         HOR:TRIG:POS? -> 25.00%
         HOR:POSITION left -> E1015)");
