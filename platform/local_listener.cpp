@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -102,10 +103,12 @@ int ListenTcp(const QString& address, quint16 port) {
 }
 
 bool PeerHasClosed(int descriptor) {
-    char byte = 0;
-    const ssize_t peeked = descriptor >= 0 ? recv(descriptor, &byte, 1, MSG_PEEK | MSG_DONTWAIT) : 1;
-    // A reset connection is gone as well.
-    return peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+    if (descriptor < 0) {
+        return false;
+    }
+    // The end of the peer's stream is seen here even behind bytes that it sent before and nobody has read.
+    pollfd peer{.fd = descriptor, .events = POLLRDHUP, .revents = 0};
+    return poll(&peer, 1, 0) == 1 && (peer.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
 }  // namespace platform

@@ -21,8 +21,8 @@ int AcceptLocal(int listener);
 /// made. `address` is a numeric IPv4 or IPv6 address.
 int ListenTcp(const QString& address, quint16 port);
 
-/// Whether the peer of a connected stream socket has closed or reset its end and sent nothing that is still unread:
-/// the system knows this before the socket's owner has read the end.
+/// Whether the peer of a connected stream socket has closed or reset its end, whatever it sent before that is still
+/// unread: the system knows this before the socket's owner has read the end.
 bool PeerHasClosed(int descriptor);
 
 }  // namespace platform

@@ -64,8 +64,8 @@ public:
     /// Nothing of the client's is running, waiting or on its way back.
     bool IsIdle() const { return !m_awaitingReply && m_requests.empty() && m_output.empty(); }
     bool IsClosing() const { return m_closing; }
-    /// The client has closed its end, and nothing that it sent is still unread. The socket learns of that only when
-    /// the event loop lets it read.
+    /// The client has closed its end, whether or not what it sent before has been read. The socket learns of that only
+    /// when the event loop lets it read.
     bool HasGone() const;
     /// Since the client last sent anything.
     qint64 QuietNs() const { return m_quiet.nsecsElapsed(); }

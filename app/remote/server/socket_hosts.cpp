@@ -17,7 +17,8 @@ namespace {
 constexpr int kProbeTimeoutMs = 500;
 
 /// Makes room for a newcomer: first by closing the connections whose clients have gone, which count until their sockets
-/// have read the end, then the one that has been quiet longest with nothing to run. False when every one is busy.
+/// have read the end, whatever they left unread, unfinished or waiting to run; then the one that has been quiet longest
+/// with nothing to run. False when every one is busy.
 bool MakeRoom(const QObject& server, int maxClients) {
     const QList<ClientConnection*> clients =
         server.findChildren<ClientConnection*>(QString(), Qt::FindDirectChildrenOnly);
@@ -28,7 +29,7 @@ bool MakeRoom(const QObject& server, int maxClients) {
         return true;
     }
     for (ClientConnection* client : clients) {
-        if (!client->IsClosing() && client->IsIdle() && client->HasGone()) {
+        if (!client->IsClosing() && client->HasGone()) {
             client->Close();
         }
     }

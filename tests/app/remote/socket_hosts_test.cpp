@@ -311,45 +311,54 @@ TEST_F(ServerFixture, BurstsOfClientsFindRoomWhileTheServerIsBusy) {
     close(last);
 }
 
-/// A client that connects without waiting and leaves at once; false when its connection was not made within a tenth of
-/// a second, as when the host's queue of waiting connections is full and the system drops the request.
-bool ConnectAndLeave(Transport transport, quint16 port) {
+/// A client that connects without waiting, sends `leftBehind` and leaves at once without reading; false when its
+/// connection was not made within a tenth of a second, as when the host's queue of waiting connections is full and the
+/// system drops the request.
+bool ConnectAndLeave(Transport transport, quint16 port, const QByteArray& leftBehind) {
+    int client = -1;
+    bool connected = false;
     if (transport == Transport::Local) {
-        const int client = ConnectRaw();
-        close(client);
-        return client >= 0;
+        client = ConnectRaw();
+        connected = client >= 0;
+    } else {
+        client = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        const bool started =
+            connect(client, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 || errno == EINPROGRESS;
+        pollfd done{.fd = client, .events = POLLOUT, .revents = 0};
+        int error = 0;
+        socklen_t size = sizeof error;
+        connected = started && poll(&done, 1, 100) == 1 &&
+                    getsockopt(client, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
     }
-    const int client = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-    sockaddr_in address{
-        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    const bool started =
-        connect(client, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 || errno == EINPROGRESS;
-    pollfd done{.fd = client, .events = POLLOUT, .revents = 0};
-    int error = 0;
-    socklen_t size = sizeof error;
-    const bool connected = started && poll(&done, 1, 100) == 1 &&
-                           getsockopt(client, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+    if (connected && !leftBehind.isEmpty()) {
+        connected = send(client, leftBehind.constData(), size_t(leftBehind.size()), MSG_NOSIGNAL) == leftBehind.size();
+    }
     close(client);
     return connected;
 }
 
-// Connections whose clients have gone take no place from one that stays, and the queue of either host holds a burst
-// while the event loop does not turn, as during a long command.
-TEST_P(SocketHosts, AnIdleClientOutlastsThousandsOfShortConnections) {
+// Connections whose clients have gone take no place from one that stays, whatever they left unread or unfinished, and
+// the queue of either host holds a burst while the event loop does not turn, as during a long command.
+TEST_P(SocketHosts, AnIdleClientOutlastsThousandsOfGoneClients) {
     RemoteClient idle = Connect();
     ASSERT_EQ(idle.Ask("*NUMCHS?"), "4");
-    constexpr int kBursts = 10;
-    constexpr int kBurst = 200;
-    for (int burst = 0; burst < kBursts; ++burst) {
-        int refused = 0;
-        for (int i = 0; i < kBurst; ++i) {
-            refused += ConnectAndLeave(GetParam(), port) ? 0 : 1;
+    const QByteArray command = Frames({"*IDN?"});
+    for (const QByteArray& leftBehind : {QByteArray(), command, command.left(command.size() / 2)}) {
+        constexpr int kBursts = 10;
+        constexpr int kBurst = 200;
+        for (int burst = 0; burst < kBursts; ++burst) {
+            int refused = 0;
+            for (int i = 0; i < kBurst; ++i) {
+                refused += ConnectAndLeave(GetParam(), port, leftBehind) ? 0 : 1;
+            }
+            EXPECT_EQ(refused, 0) << burst;
+            QCoreApplication::processEvents();
         }
-        EXPECT_EQ(refused, 0) << burst;
-        QCoreApplication::processEvents();
+        EXPECT_EQ(Connect().Ask("*NUMCHS?"), "4");
+        EXPECT_EQ(idle.Ask("*NUMCHS?"), "4") << leftBehind.size();
     }
-    EXPECT_EQ(Connect().Ask("*NUMCHS?"), "4");
-    EXPECT_EQ(idle.Ask("*NUMCHS?"), "4");
 }
 
 TEST_F(ServerFixture, HalfSentFramesHoldNoMoreThanTheLimitAndShutNobodyOut) {
