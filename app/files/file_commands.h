@@ -24,6 +24,8 @@ public:
     bool Save(const SAVEAS_SETTING& setting, const REMOTE_EXPORT_OPTIONS& remote = {});
     /// The same two without a message.
     WaveFileError Load(const QString& path, Target target);
+    /// What the message of a failed load says.
+    static QString ErrorText(WaveFileError error);
     /// A waveform file of a tab that is in a test mode is a project.
     FileOutcome Write(const SAVEAS_SETTING& setting, const REMOTE_EXPORT_OPTIONS& remote);
 
@@ -49,7 +51,6 @@ private:
     bool IsProject(const QString& path) const { return isProjectFile && isProjectFile(path); }
     void Show(const WaveFile& file, WfmSubWnd& tab);
     std::optional<RefFileContent> ReadReference(const QString& path, bool withSamples) const;
-    static QString ErrorText(WaveFileError error);
 
     ScopeContext& m_context;
     WaveTabs& m_tabs;

@@ -7,6 +7,7 @@
 #include "app/files/file_commands.h"
 #include "app/remote/commands/file_commands.h"
 #include "app/remote/ov_visa_monitor_dlg.h"
+#include "common/widgets/status_line.h"
 
 static_assert(RemoteHostConfig::kTcp == int(HostType::Tcp) && RemoteHostConfig::kGrpc == int(HostType::Grpc));
 
@@ -37,8 +38,15 @@ void RemoteControl::UseFiles(FileCommands& files) {
     Host().exportFile = [&files](const RemoteExportRequest& request) {
         return files.Write(SaveSettingFor(request, files.LastSaveAs()), request.picture) == FileOutcome::Done;
     };
-    Host().openFile = [&files](const QString& path) {
-        return files.Load(path, FileCommands::Target::CurrentTab) == WaveFileError::None;
+    Host().openFile = [&files, &context = Host().context](const QString& path) -> RemoteReply {
+        switch (files.Load(path, FileCommands::Target::CurrentTab)) {
+        case WaveFileError::None: return RemoteReply::Done();
+        case WaveFileError::TooManyTabs:
+            // Nobody is asked during a remote command, and only the user closes tabs.
+            ShowStatusLine(context.Window(), FileCommands::ErrorText(WaveFileError::TooManyTabs));
+            return RemoteError::CannotExecute;
+        default: return RemoteError::FileFailed;
+        }
     };
 }
 

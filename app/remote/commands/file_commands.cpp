@@ -138,8 +138,10 @@ RemoteReply RemoteImport(RemoteHost& host, const QStringList& arguments) {
     if (!file.exists()) {
         return RemoteError::NoSuchFile;
     }
-    return host.openFile ? Outcome(IsRegularFile(file.filePath()) && host.openFile(file.filePath()))
-                         : RemoteError::NotAvailable;
+    if (!host.openFile) {
+        return RemoteError::NotAvailable;
+    }
+    return IsRegularFile(file.filePath()) ? host.openFile(file.filePath()) : RemoteError::FileFailed;
 }
 
 void AddFileCommands(CommandTable& table, RemoteHost& host) {

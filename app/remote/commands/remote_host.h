@@ -15,9 +15,9 @@ struct RemoteHost {
 
     /// Ends the program without asking.
     std::function<void()> quit = {};
-    /// These two ask nothing, show no message, and return whether they succeeded.
+    /// These two ask nothing and show no message. The one returns whether it succeeded, the other the reply.
     std::function<bool(const RemoteExportRequest&)> exportFile = {};
-    std::function<bool(const QString& path)> openFile = {};
+    std::function<RemoteReply(const QString& path)> openFile = {};
     /// Stores uploaded settings in the current tab and lets it run free in validation mode. False, with nothing
     /// changed, when they do not fit the instrument.
     std::function<bool(const EV_SETTINGS&)> adoptValidationSettings = {};

@@ -1,6 +1,9 @@
 #include "app/validation/run/project_commands.h"
 
 #include "apicore/host_interface.h"
+#include "app/remote/commands/file_commands.h"
+#include "app/remote/remote_control.h"
+#include "common/widgets/status_line.h"
 #include "tests/app/validation/run/validation_fixture.h"
 
 namespace {
@@ -88,6 +91,22 @@ TEST_F(Projects, OneSavedBeforeAnyAcquisitionOpensWithItsSettingsAndNoResults) {
         EXPECT_EQ(Results().original.Overview().Cells().rowCount(), 0);
         EXPECT_EQ(context.Engine().GetTestCount(), 0);
     }
+}
+
+// Nobody is there to read a message: the reply and the status line say why.
+TEST_F(Projects, TheOneThatFindsTheTabsFullSaysSoToARemoteClient) {
+    Validate(1);
+    ASSERT_TRUE(files.Save({.strFilePath = path}));
+    RemoteControl remote{context, form.ribbon.btnVISAMonitor};
+    remote.UseFiles(files);
+    for (int tab = 1; tab < WaveTabs::kMaxTabs; ++tab) {
+        EXPECT_EQ(RemoteImport(remote.Host(), {"LYV", path}), RemoteReply::Done());
+    }
+    EXPECT_EQ(tabs.SubWindows().size(), WaveTabs::kMaxTabs);
+    EXPECT_EQ(RemoteImport(remote.Host(), {"LYV", path}), RemoteReply(RemoteError::CannotExecute));
+    EXPECT_EQ(StatusLineText(&window), "Unable to open new file since there are too many subwindows.");
+    EXPECT_EQ(tabs.SubWindows().size(), WaveTabs::kMaxTabs);
+    EXPECT_EQ(messages.Take(), "");
 }
 
 TEST_F(Projects, APowerSequenceComesBackWithItsChecks) {
