@@ -60,8 +60,8 @@ constexpr qint64 kMaxOverviewBytes = 256 << 20;
 /// and more of them, up to the most.
 constexpr qint64 kFirstHeadBytes = 64 << 10;
 constexpr qint64 kMaxHeadBytes = 16 << 20;
-/// Frames are inflated onto the disk this many bytes at a time.
-constexpr qint64 kFramePieceBytes = 4 << 20;
+/// Blocks are inflated, frames onto the disk, this many bytes at a time.
+constexpr qint64 kInflatePieceBytes = 4 << 20;
 /// Of frames read and being compressed ahead of the one that is written.
 constexpr qint64 kMaxPendingFrameBytes = 1LL << 30;
 constexpr double kFramesStartPercent = 40;
@@ -229,11 +229,18 @@ public:
     /// A block that claims more than `maxBytes` is damage, and is not inflated.
     QByteArray ReadCompressed(qint64 maxBytes) {
         const QByteArray block = ReadBlock();
-        const qint64 size = block.size() >= 4 ? qFromBigEndian<quint32>(block.constData()) : -1;
+        BlockInflater inflater(block);
+        const qint64 size = inflater.DeclaredSize();
         Require(size >= 0 && size <= block.size() * kMaxExpansion && size <= maxBytes);
-        const QByteArray bytes = Ok() && size > 0 ? qUncompress(block) : QByteArray();
-        Require(bytes.size() == size);
-        return bytes;
+        // The bytes grow with what the stream gives, not with what the block claims, so that a claim beyond the
+        // stream is refused before its memory is taken.
+        QByteArray bytes;
+        while (Ok() && inflater.Produced() < size) {
+            Require(inflater.Inflate(bytes, kInflatePieceBytes));
+        }
+        // An empty record is stored as the size word alone, without a stream.
+        Require(size == 0 || inflater.Finished());
+        return Ok() ? bytes : QByteArray();
     }
 
     void Seek(qint64 position) { Require(m_file.seek(position)); }
@@ -287,7 +294,7 @@ bool Spool(const QByteArray& block, FrameSpool& frames, bool& damaged) {
     BlockInflater inflater(block);
     return frames.WriteTempWaveFile([&](SafeFileWriter& out) {
         for (QByteArray piece; inflater.Produced() < inflater.DeclaredSize(); piece.clear()) {
-            if (!inflater.Inflate(piece, kFramePieceBytes)) {
+            if (!inflater.Inflate(piece, kInflatePieceBytes)) {
                 damaged = true;
                 return false;
             }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <limits>
+#include <random>
 
 #include <QFile>
 #include <QtEndian>
@@ -181,6 +183,46 @@ TEST_F(ProjectFile, FramesThatClaimMoreThanTheirHeadersOrTheDiskHoldAreRefusedBe
     // The same frames, sound, load.
     ASSERT_EQ(Load(WithFrames(file, {real, real})), ProjectError::None);
     EXPECT_EQ(loadedFrames.ReadTempWaveFile(1), frames.ReadTempWaveFile(0));
+}
+
+/// The address space that the process has taken at its most, which is what an allocation takes at once, before any of
+/// it is touched.
+qint64 PeakVirtualBytes() {
+    QFile status("/proc/self/status");
+    EXPECT_TRUE(status.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmPeak:")) {
+            return line.mid(7).trimmed().split(' ').value(0).toLongLong() << 10;
+        }
+    }
+    return 0;
+}
+
+// Blocks that claim far more than their streams hold, though no more than could be packed into their bytes: the memory
+// follows what they hold.
+TEST_F(ProjectFile, ABlockThatClaimsMoreThanItHoldsIsRefusedBeforeTheClaimsMemoryIsTaken) {
+    std::mt19937 random(7);
+    const auto noise = [&](int bytes) {
+        QByteArray block(bytes, Qt::Uninitialized);
+        std::ranges::generate(block, [&] { return char(random()); });
+        return block;
+    };
+    project.report = noise(300 << 10);
+    project.analyserState = noise(1100 << 10);
+    const QByteArray file = Saved();
+    for (const auto& [section, claim] : {std::pair(3, 255u << 20), std::pair(4, 1u << 30)}) {
+        QByteArray damaged = file;
+        qToBigEndian(claim, damaged.data() + SectionAt(file, section) + 12);
+        [[maybe_unused]] const qint64 before = PeakVirtualBytes();
+        EXPECT_EQ(Load(damaged), ProjectError::Damaged);
+#if !defined(__SANITIZE_ADDRESS__)
+        // AddressSanitizer reserves its own address space as it pleases.
+        EXPECT_LT(PeakVirtualBytes() - before, 128 << 20) << section;
+#endif
+    }
+    ASSERT_EQ(Load(file), ProjectError::None);
+    EXPECT_EQ(loaded.analyserState, project.analyserState);
+    EXPECT_EQ(loaded.report, project.report);
 }
 
 TEST_F(ProjectFile, ASaveThatFailsOrIsCancelledLeavesTheOldFile) {
