@@ -75,6 +75,10 @@ TEST_P(SocketHosts, AnswerACommandSentByteByByteWithExactlyTheseBytes) {
     const QByteArray reply = kTextHeader + Hex("00000002 0034") + kMagic + Hex("00000000 03B4C96E 00000001 00000000");
     EXPECT_EQ(client.NextBytes(reply.size()), reply);
     EXPECT_EQ(client.Ask("BOGUS"), "E9997");
+    // A null text, as Qt writes one, is an empty command and no length.
+    client.Send(kTextHeader + Hex("FFFFFFFF"));
+    EXPECT_EQ(client.NextReply(), "E9997");
+    EXPECT_EQ(client.Ask("*NUMCHS?"), "4");
 }
 
 TEST_P(SocketHosts, AnswerInOrderAndOnlyWhoAsked) {
