@@ -34,6 +34,9 @@ struct DecodeOutput {
     /// The default report's rows of all the lane's items in order, when the decode made them beside its walk; else
     /// the report makes them.
     std::vector<ReportRows> rows;
+    /// What the decode has to say of itself, such as a setting that it had to guess. The default report gives each
+    /// a row of its own before the items', at the first item.
+    std::vector<std::string> notes;
 };
 
 inline constexpr const char* kDefaultColumnTitles = "Clock,Information";

@@ -142,7 +142,7 @@ void DecoderPlugin::Report(const _PLUGINCFG& context, const DecodeOutput& output
     if (m_decoder.report)
         m_decoder.report(context, output, writer);
     else
-        WriteDefaultReport(context, m_decoder, output.lane, writer, output.rows);
+        WriteDefaultReport(context, m_decoder, output.lane, writer, output.rows, output.notes);
     writer.Close();
 }
 

@@ -63,11 +63,20 @@ ReportRows DefaultRows(const _PLUGINCFG& context, const DecoderDescriptor& decod
 }
 
 void WriteDefaultReport(const _PLUGINCFG& context, const DecoderDescriptor& decoder, const ItemList& items,
-                        ReportWriter& writer, std::span<const ReportRows> made) {
+                        ReportWriter& writer, std::span<const ReportRows> made, std::span<const std::string> notes) {
     for (int colour = 0; colour < kPairs; ++colour)
         writer.SetColor(colour, CColorPicker::GetTextColor(colour), CColorPicker::GetBackColor(colour));
     writer.SetColumnTitle(0, "Information");
     writer.WriteHeader();
+    // A note speaks of the whole decode, and so stands before its first row.
+    if (items.Count() > 0) {
+        for (const std::string& note : notes) {
+            writer.BeginRow(items.positions.At(0));
+            writer.SetColumnColor(0, CColorPicker::kRed);
+            writer.SetColumnName(0, note);
+            writer.WriteRow();
+        }
+    }
 
     // A decode has a row for most of its items, each labelled and made into its line aside, which costs less than
     // setting each row's cells; the rows are handed over in order. A long decode makes them on several threads, each

@@ -6,10 +6,11 @@
 
 namespace kit {
 
-/// One row for every item that is not idle, with its label in its colours. `made` holds the rows of all the items in
-/// order when they were made aside.
+/// One row for every item that is not idle, with its label in its colours, after a row for each of `notes`. `made`
+/// holds the rows of all the items in order when they were made aside.
 void WriteDefaultReport(const _PLUGINCFG& context, const DecoderDescriptor& decoder, const ItemList& items,
-                        ReportWriter& writer, std::span<const ReportRows> made = {});
+                        ReportWriter& writer, std::span<const ReportRows> made = {},
+                        std::span<const std::string> notes = {});
 
 /// The rows that `WriteDefaultReport` writes for items [first, end), which begins where a position does. They use
 /// nothing but their arguments, so any thread may make them.
