@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 
 #include "plugins/kit/change_reader.h"
 
 namespace spi {
 namespace {
+
+constexpr const char* kUnclearEdgeNote = "Latch edge not evident from the data: bits read at rising SCLK edges";
+
+struct LatchEdge {
+    bool rising;
+    bool evident;  ///< the data tell it
+};
 
 /// Where each role is among the inputs that the format has; -1 for none.
 struct Inputs {
@@ -29,27 +35,46 @@ bool Level(const kit::ChangeReader& reader, int input) {
     return input >= 0 && reader.Level(input);
 }
 
-/// The clock edge, rising or not, after which the data changes less often. The walk is kept in `walk`.
-bool LatchesOnRise(_PLUGINCFG& context, const Format& format, const Inputs& inputs, kit::KeptWalk& walk) {
+bool Asserted(const kit::ChangeReader& reader, const Format& format, const Inputs& inputs) {
+    return !format.hasChipSelect || Level(reader, inputs.cs) != format.csActiveLow;
+}
+
+/// The clock edge at which the bits are latched: the one that changes of the data do not follow. Only changes of SDI
+/// and SDO that lie between two clock edges of a frame of this chip select tell: the traffic of other devices on the
+/// bus lies outside its frames, and the change that comes with the select edge, or with the release at the end, lies
+/// before the first edge or after the last. A change in the sample of an edge follows it. The walk is kept in `walk`.
+LatchEdge FindLatchEdge(_PLUGINCFG& context, const Format& format, const Inputs& inputs, kit::KeptWalk& walk) {
     kit::ChangeReader reader(context, format.InputCount(), {}, kOvProgressDone / 4, &walk);
+    const uint32_t dataLines = 1u << inputs.in | (inputs.out >= 0 ? 1u << inputs.out : 0);
+    bool selected = Asserted(reader, format, inputs);
     bool clock = Level(reader, inputs.clock);
-    uint32_t data = reader.Levels() & ~(1u << inputs.clock);
-    std::optional<bool> lastEdgeRose;
-    std::array<int64_t, 2> changesAfter{};  // after a fall, after a rise
+    uint32_t data = reader.Levels() & dataLines;
+    int lastEdge = -1;                      // of this frame: 0 a fall, 1 a rise, -1 none yet
+    std::array<int64_t, 2> changesAfter{};  // a fall, a rise
+    int64_t sinceLastEdge = 0;              // changes, which count once another edge follows
     while (reader.Next()) {
-        const uint32_t nowData = reader.Levels() & ~(1u << inputs.clock);
+        const bool nowSelected = Asserted(reader, format, inputs);
+        const uint32_t nowData = reader.Levels() & dataLines;
         const bool nowClock = Level(reader, inputs.clock);
-        // A change in the clock's own sample follows neither edge.
-        if (nowData != data && nowClock == clock && lastEdgeRose) {
-            ++changesAfter[*lastEdgeRose];
+        if (nowSelected && !selected) {
+            lastEdge = -1;
+            sinceLastEdge = 0;
         }
-        if (nowClock != clock) {
-            lastEdgeRose = nowClock;
+        if (nowSelected && nowClock != clock) {
+            if (lastEdge >= 0)
+                changesAfter[size_t(lastEdge)] += sinceLastEdge;
+            sinceLastEdge = 0;
+            lastEdge = nowClock;
         }
+        if (nowSelected && selected && nowData != data && lastEdge >= 0)
+            ++sinceLastEdge;
+        selected = nowSelected;
         data = nowData;
         clock = nowClock;
     }
-    return changesAfter[1] <= changesAfter[0];
+    if (changesAfter[0] == changesAfter[1])
+        return {.rising = true, .evident = false};
+    return {.rising = changesAfter[1] < changesAfter[0], .evident = true};
 }
 
 class Frames {
@@ -126,23 +151,24 @@ bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output) {
     const Inputs inputs(format);
     // The words are read in a second walk of the same changes, which follows the first.
     kit::KeptWalk walk;
-    const bool latchOnRise = LatchesOnRise(context, format, inputs, walk);
+    const LatchEdge latch = FindLatchEdge(context, format, inputs, walk);
     if (kit::StopRequested(context))
         return false;
+    if (!latch.evident)
+        output.notes.push_back(kUnclearEdgeNote);
 
     kit::ChangeReader reader(context, format.InputCount(), {}, kOvProgressDone / 2, &walk);
     Frames frames(output.lane, format);
-    const auto asserted = [&] { return Level(reader, inputs.cs) != format.csActiveLow; };
-    bool selected = asserted();
+    bool selected = Asserted(reader, format, inputs);
     bool clock = Level(reader, inputs.clock);
     if (!format.hasChipSelect)
         frames.Open(reader.Position());
     while (reader.Next()) {
-        const bool nowSelected = asserted();
+        const bool nowSelected = Asserted(reader, format, inputs);
         const bool nowClock = Level(reader, inputs.clock);
         if (format.hasChipSelect && nowSelected && !selected)
             frames.Open(reader.Position());
-        if (nowClock != clock && nowClock == latchOnRise)
+        if (nowClock != clock && nowClock == latch.rising)
             frames.Latch(reader.Position(), Level(reader, inputs.in), Level(reader, inputs.out));
         if (format.hasChipSelect && !nowSelected && selected)
             frames.Close(reader.Position());

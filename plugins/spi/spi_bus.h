@@ -22,8 +22,8 @@ struct Format {
 Format FormatOf(const _PLUGINCFG& context);
 
 /// Frames open at the asserting edge of chip select, or at the first sample without one. Bits are latched at the clock
-/// edge that changes of the data do not follow, the rising one when that is not clear; a word that a frame cuts short
-/// gives no item.
+/// edge that changes of the data within the frames do not follow, the rising one, with a note, when that is not clear;
+/// a word that a frame cuts short gives no item.
 bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output);
 
 }  // namespace spi

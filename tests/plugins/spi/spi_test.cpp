@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
+#include <random>
+
 #include <QStandardPaths>
 
 #include "sim/spi_signal.h"
@@ -140,9 +144,9 @@ TEST_F(SpiDecoder, AFrameWithoutAWholeWordKeepsItsPlaceAndAFrameCutByTheCaptureI
 }
 
 /// The words that sigrok's decoder finds on the same samples, one list a frame, as "SDI/SDO".
-std::vector<QStringList> SigrokFrames(const BusBuilder& bus, int mode, int wordBits = 8) {
+std::vector<QStringList> SigrokFrames(const BusBuilder& bus, int mode, int wordBits = 8, int channels = 4) {
     const auto annotations = [&](const char* kind) {
-        return SigrokAnnotations(bus, 4,
+        return SigrokAnnotations(bus, channels,
                                  QString("spi:cs=0:mosi=1:miso=2:clk=3:cpol=%1:cpha=%2:wordsize=%3")
                                      .arg(mode / 2)
                                      .arg(mode % 2)
@@ -272,6 +276,191 @@ TEST_F(SpiDecoder, FindsTheLongWordsThatSigrokFinds) {
         EXPECT_EQ(sigrok.size(), 1u);
         EXPECT_EQ(OwnFrames(run, each.bits), sigrok) << each.bits << " bits";
     }
+}
+
+}  // namespace
+
+namespace {
+
+constexpr uint16_t kOtherCs = 16;
+
+/// SPI as the bus's standard draws it, a sample at a time. The clock idles at CPOL. With CPHA 0 a bit is put out as
+/// the select asserts, or after the trailing edge of the bit before, and taken at the leading edge; with CPHA 1 it is
+/// put out after the leading edge and taken at the trailing one. A line changes `delay` samples after the edge or
+/// select that moves it, and goes low again after the select is released. Half a clock lasts 10 samples.
+class StandardSpi {
+public:
+    explicit StandardSpi(int delay) : m_delay(delay) {}
+
+    /// A frame of 8-bit words on the select `cs` (active low). `lines` says which data lines carry the words: the
+    /// other holds its level.
+    StandardSpi& Frame(int mode, uint16_t cs, const std::vector<std::pair<uint8_t, uint8_t>>& words,
+                       uint16_t lines = kIn | kOut) {
+        const bool cpol = mode / 2 != 0;
+        const bool cpha = mode % 2 != 0;
+        Set(kClock, m_end, cpol);
+        const int64_t selected = m_end + 20;
+        Set(cs, selected, false);
+        const int bits = 8 * static_cast<int>(words.size());
+        const auto put = [&](int bit, int64_t at) {
+            const auto& [in, out] = words[size_t(bit / 8)];
+            const int shift = 7 - bit % 8;
+            if (lines & kIn)
+                Set(kIn, at, (in >> shift & 1) != 0);
+            if (lines & kOut)
+                Set(kOut, at, (out >> shift & 1) != 0);
+        };
+        for (int bit = 0; bit < bits; ++bit) {
+            const int64_t leading = selected + 10 + 20 * bit;
+            if (!cpha)
+                put(bit, (bit == 0 ? selected : leading - 10) + m_delay);
+            Set(kClock, leading, !cpol);
+            if (cpha)
+                put(bit, leading + m_delay);
+            Set(kClock, leading + 10, cpol);
+        }
+        const int64_t released = selected + 20 * bits + 10;
+        Set(cs, released, true);
+        Set(kIn, released + m_delay, false);
+        Set(kOut, released + m_delay, false);
+        m_end = released + 20;
+        return *this;
+    }
+
+    BusBuilder Build() const {
+        std::vector<Change> changes = m_changes;
+        std::ranges::stable_sort(changes, {}, &Change::sample);
+        BusBuilder bus;
+        uint16_t levels = kCs | kOtherCs;
+        int64_t at = 0;
+        for (const Change& change : changes) {
+            // Changes at one sample are one step.
+            if (change.sample > at)
+                bus.Hold(levels, change.sample - at);
+            at = change.sample;
+            levels = change.high ? levels | change.line : levels & ~change.line;
+        }
+        bus.Hold(levels, m_end - at);
+        return bus;
+    }
+
+private:
+    struct Change {
+        int64_t sample;
+        uint16_t line;
+        bool high;
+    };
+    void Set(uint16_t line, int64_t sample, bool high) { m_changes.push_back({sample, line, high}); }
+
+    int m_delay;
+    int64_t m_end = 0;
+    std::vector<Change> m_changes;
+};
+
+using Words = std::vector<std::pair<uint8_t, uint8_t>>;
+
+QStringList Texts(const Words& words, uint16_t lines) {
+    QStringList texts;
+    for (const auto& [in, out] : words) {
+        texts << QString::asprintf("%02X/%02X", lines & kIn ? in : 0, lines & kOut ? out : 0);
+    }
+    return texts;
+}
+
+Words RandomWords(std::mt19937& random, int count) {
+    Words words;
+    for (int word = 0; word < count; ++word) {
+        words.emplace_back(uint8_t(random()), uint8_t(random()));
+    }
+    return words;
+}
+
+/// Frames of one device in `mode`, between which a device in `otherMode` on its own select has `otherWords` words,
+/// or nobody when that is 0. The words are given by `make(frame)`.
+struct SharedBus {
+    StandardSpi bus;
+    std::vector<QStringList> expected;
+
+    SharedBus(int mode, int otherMode, int otherWords, int delay, uint16_t lines, int frames,
+              const std::function<Words(int)>& make, std::mt19937& random)
+        : bus(delay) {
+        for (int frame = 0; frame < frames; ++frame) {
+            if (otherWords > 0)
+                bus.Frame(otherMode, kOtherCs, RandomWords(random, otherWords));
+            const Words words = make(frame);
+            bus.Frame(mode, kCs, words, lines);
+            expected.push_back(Texts(words, lines));
+        }
+        if (otherWords > 0)
+            bus.Frame(otherMode, kOtherCs, RandomWords(random, otherWords));
+    }
+};
+
+TEST_F(SpiDecoder, ReadsFramesBuiltToTheStandardInEveryModeAloneAndBesideADeviceInAnotherMode) {
+    if (QStandardPaths::findExecutable("sigrok-cli").isEmpty()) {
+        GTEST_FAIL() << "sigrok-cli is missing: install the packages of scripts/packages.txt";
+    }
+    std::mt19937 random(66);
+    const std::pair<const char*, std::function<Words(int)>> kData[] = {
+        {"random", [&](int frame) { return RandomWords(random, 1 + frame % 3); }},
+        {"FF",
+         [](int) {
+             return Words{{0xFF, 0xFF}};
+         }},
+        {"00 FF",
+         [](int frame) {
+             return Words(size_t(1 + frame % 2), {0x00, 0xFF});
+         }},
+        {"A5/3C 96/0F",
+         [](int) {
+             return Words{{0xA5, 0x3C}, {0x96, 0x0F}};
+         }},
+    };
+    struct Neighbour {
+        int modeChange;  ///< the other device's mode is this one's XOR this
+        int words;
+    };
+    for (const int mode : {0, 1, 2, 3}) {
+        for (const auto& [data, make] : kData) {
+            for (const Neighbour neighbour : {Neighbour{0, 0}, Neighbour{1, 1}, Neighbour{1, 3}, Neighbour{3, 2}}) {
+                for (const uint16_t lines : {uint16_t(kIn | kOut), kIn, kOut}) {
+                    for (const int delay : {0, 3}) {
+                        const SharedBus shared(mode, mode ^ neighbour.modeChange, neighbour.words, delay, lines, 6,
+                                               make, random);
+                        const BusBuilder bus = shared.bus.Build();
+                        run.context = Settings(kFourWire, 8);
+                        ASSERT_TRUE(run.Decode(bus));
+                        const std::string what =
+                            "mode " + std::to_string(mode) + ", " + data + " data, lines " + std::to_string(lines) +
+                            ", neighbour " + std::to_string(neighbour.words) + " words in mode " +
+                            std::to_string(mode ^ neighbour.modeChange) + ", delay " + std::to_string(delay);
+                        EXPECT_EQ(OwnFrames(run), shared.expected) << what;
+                        // Told the mode, sigrok reads the same; it reads only some of the cases, as it is slow.
+                        if (delay == 3 && lines == (kIn | kOut) && neighbour.words != 1) {
+                            EXPECT_EQ(SigrokFrames(bus, mode, 8, 5), shared.expected) << what;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST_F(SpiDecoder, SaysWhichEdgeItTookWhereTheDataDoNotTell) {
+    const auto rows = [&](int mode, const Words& words) {
+        StandardSpi bus(3);
+        bus.Frame(mode, kCs, words).Frame(mode, kCs, words);
+        run.context = Settings(kFourWire, 8);
+        EXPECT_TRUE(run.Decode(bus.Build()));
+        return run.Rows();
+    };
+    // In mode 0 a constant word puts its bits out with the select, and takes them back with its release.
+    const QString note = "Latch edge not evident from the data: bits read at rising SCLK edges";
+    EXPECT_THAT(rows(0, {{0xFF, 0x00}}), ElementsAre(note, "SDI: FF SDO: 00", "SDI: FF SDO: 00"));
+    EXPECT_THAT(rows(2, {{0x00, 0x00}}), ElementsAre(note, "SDI: 00 SDO: 00", "SDI: 00 SDO: 00"));
+    // In mode 1 the same word moves the lines after the first leading edge.
+    EXPECT_THAT(rows(1, {{0xFF, 0xFF}}), ElementsAre("SDI: FF SDO: FF", "SDI: FF SDO: FF"));
+    EXPECT_THAT(rows(0, {{0xA5, 0x3C}}), ElementsAre("SDI: A5 SDO: 3C", "SDI: A5 SDO: 3C"));
 }
 
 }  // namespace
