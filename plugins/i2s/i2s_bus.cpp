@@ -119,9 +119,8 @@ bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output) {
     Words words(output.lane, format);
 
     bool sck = reader.Level(kSck);
-    // A frame sync that rises before the first clock lies in the capture, and so does its frame. I2S and left-justified
-    // words take WS from the first clock on.
-    bool started = framed;
+    // WS at the first sample is its level before the first clock: a change between them lies in the capture, and so
+    // does the word or frame that it begins.
     bool lastWs = reader.Level(kWs);  // WS at the clock before, or at the first sample
     bool delayed = false;             // a word begins at the next clock
     bool delayedRight = false;
@@ -136,13 +135,9 @@ bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output) {
         const int64_t position = reader.Position();
         const bool ws = reader.Level(kWs);
         const bool sd = reader.Level(kSd);
-        const bool wsMoved = started && ws != lastWs;
+        const bool wsMoved = ws != lastWs;
         const bool frameStarts = framed ? wsMoved && ws : wsMoved;
         lastWs = ws;
-        if (!started) {
-            started = true;
-            continue;
-        }
         if (frameStarts) {
             words.NoteSync(position);
         }

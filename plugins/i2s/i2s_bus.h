@@ -19,8 +19,8 @@ inline constexpr kit::SettingField kMode{kFormatWord, kModeShift, kModeWidth};
 int DataBits(const _PLUGINCFG& context);
 
 /// Words start at the clock that samples their first bit. The decode begins with an idle item where WS first moves,
-/// and a frame's last word is followed by one where it ends. A word that the capture cuts is left out. In PCM and TDM a
-/// frame sync that rises between the first sample and the first clock starts a frame.
+/// and a frame's last word is followed by one where it ends. A word that the capture cuts is left out. A change of WS
+/// between the first sample and the first clock lies in the capture: it begins a word, or in PCM and TDM a frame.
 bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output);
 
 }  // namespace i2s

@@ -24,10 +24,11 @@ constexpr uint32_t Format(int bits, int mode = 0) {
     return 0x0031'0000 | static_cast<uint32_t>(mode) << 24 | static_cast<uint32_t>(bits);
 }
 
-/// One clock for each level of WS and SD: low for 10 samples, then high for 10.
-BusBuilder Clocks(const QString& ws, const QString& sd) {
+/// One clock for each level of WS and SD: low for 10 samples, then high for 10. Before the first clock WS is low, or
+/// with `wsFromStart` at its level of the first clock.
+BusBuilder Clocks(const QString& ws, const QString& sd, bool wsFromStart = false) {
     BusBuilder bus;
-    bus.Hold(0, kHalfClock);
+    bus.Hold(wsFromStart && ws[0] == '1' ? kWs : 0, kHalfClock);
     for (int clock = 0; clock < ws.size(); ++clock) {
         const uint16_t lines = (ws[clock] == '1' ? kWs : 0) | (sd[clock] == '1' ? kSd : 0);
         bus.Hold(lines, kHalfClock).Hold(lines | kSck, kHalfClock);
@@ -72,7 +73,7 @@ TEST_F(I2sDecoder, GivesEachWordItsChannelAfterTheFirstChangeOfWs) {
     // Clock k rises at sample 20 + 20 k.
     const QString sd = "11" + Bits(0x1234, 16) + Bits(0xABCD, 16) + "0";
     const QString ws = "1" + QString(16, '0') + QString(16, '1') + "00";
-    const auto items = Decode(Clocks(ws, sd), Format(16));
+    const auto items = Decode(Clocks(ws, sd, true), Format(16));
     EXPECT_THAT(items, ElementsAre(Item{0x4000'0000, 40}, Item{0x2000'1234, 60}, Item{0x2001'ABCD, 380},
                                    Item{0x4000'0000, 680}));
     EXPECT_THAT(run.Labels(), ElementsAre("L: 1234", "R: ABCD"));
@@ -82,7 +83,7 @@ TEST_F(I2sDecoder, GivesEachWordItsChannelAfterTheFirstChangeOfWs) {
 TEST_F(I2sDecoder, PutsALongWordIntoThreeItems) {
     const QString sd = "11" + Bits(0xA5A5A5, 24) + Bits(0x123456, 24) + "0";
     const QString ws = "1" + QString(24, '0') + QString(24, '1') + "00";
-    const auto items = Decode(Clocks(ws, sd), Format(24));
+    const auto items = Decode(Clocks(ws, sd, true), Format(24));
     EXPECT_THAT(items, ElementsAre(Item{0x4000'0000, 40}, Item{0x3000'0000, 60}, Item{0x2000'0000, 60},
                                    Item{0xA5A5A5, 60}, Item{0x3001'0000, 540}, Item{0x2001'0000, 540},
                                    Item{0x123456, 540}, Item{0x4000'0000, 1000}));
@@ -204,4 +205,97 @@ TEST_F(I2sDecoder, AgreesWithAnOutsideDecoderOnTheSimulatedBus) {
     EXPECT_EQ(ours, rounds.mid(0, 23));
     // The outside decoder also gives the word that the capture cut, since it takes it to start with the capture.
     EXPECT_EQ(ours, OutsideWords(levels).mid(1));
+}
+
+namespace {
+
+/// Words of I2S or left-justified audio after a word that the capture cuts, and the first bits of one after them: a
+/// word a channel, from the left. Clock k falls at sample 20 k and rises at 20 k + 10; WS and SD change as it falls.
+struct Audio {
+    Audio(const std::vector<uint32_t>& left, const std::vector<uint32_t>& right, bool leftJustified) {
+        QString channels = "111";  // the end of a right word
+        sd = "101";
+        for (size_t word = 0; word < left.size() + right.size(); ++word) {
+            const bool isRight = word % 2 != 0;
+            sd += Bits(isRight ? right[word / 2] : left[word / 2], 16);
+            channels += QString(16, isRight ? '1' : '0');
+            words
+                << QString(isRight ? "R: " : "L: ") +
+                       QString::number(isRight ? right[word / 2] : left[word / 2], 16).toUpper().rightJustified(4, '0');
+        }
+        sd += "110";
+        channels += (left.size() + right.size()) % 2 != 0 ? "111" : "000";
+        // In I2S, WS moves a clock before the word's first bit, and left is low; in left-justified audio with the
+        // first bit, and left is high.
+        for (int clock = 0; clock < channels.size(); ++clock) {
+            const QChar channel =
+                leftJustified ? channels[clock] : channels[std::min(clock + 1, int(channels.size()) - 1)];
+            ws += leftJustified ? (channel == '1' ? '0' : '1') : channel;
+        }
+    }
+
+    QString ws;
+    QString sd;
+    QStringList words;
+};
+
+/// The bus from `leadSamples` before the falling clock edge at which WS first moves.
+std::vector<uint8_t> FromLead(const QString& ws, const QString& sd, int leadSamples) {
+    int edge = 1;
+    while (ws[edge] == ws[edge - 1]) {
+        ++edge;
+    }
+    std::vector<uint8_t> levels;
+    for (int sample = 20 * edge - leadSamples; sample < 20 * int(ws.size()); ++sample) {
+        const int clock = sample / 20;
+        levels.push_back(
+            uint8_t((sample % 20 >= 10 ? kSck : 0) | (ws[clock] == '1' ? kWs : 0) | (sd[clock] == '1' ? kSd : 0)));
+    }
+    return levels;
+}
+
+BusBuilder BusOf(const std::vector<uint8_t>& levels) {
+    BusBuilder bus;
+    for (const uint8_t each : levels) {
+        bus.Hold(each, 1);
+    }
+    return bus;
+}
+
+}  // namespace
+
+TEST_F(I2sDecoder, KeepsTheFirstWordOfACaptureThatBeginsJustBeforeWsMoves) {
+    const std::vector<uint32_t> left = {0xAF45, 0x5A5A};
+    const std::vector<uint32_t> right = {0x1234, 0x0F0F};
+    for (const bool leftJustified : {false, true}) {
+        const Audio audio(left, right, leftJustified);
+        // A tenth of a clock to a whole one.
+        for (int lead = 2; lead <= 20; lead += 2) {
+            const std::vector<uint8_t> levels = FromLead(audio.ws, audio.sd, lead);
+            Decode(BusOf(levels), Format(16, leftJustified ? 1 : 0));
+            EXPECT_EQ(run.Labels(), audio.words) << (leftJustified ? "left-justified" : "I2S") << ", lead " << lead;
+            if (!leftJustified) {
+                QStringList outside;
+                for (const QString& word : OutsideWords(levels)) {
+                    outside << word.left(1) + ": " + word.mid(2).toUpper().rightJustified(4, '0');
+                }
+                EXPECT_EQ(outside, audio.words) << "lead " << lead;
+            }
+        }
+    }
+}
+
+TEST_F(I2sDecoder, KeepsTheFirstTdmFrameOfACaptureThatBeginsJustBeforeItsSync) {
+    const TdmFrames tdm;
+    QStringList expected;
+    for (int frame = 0; frame < TdmFrames::kFrames; ++frame) {
+        for (int slot = 0; slot < TdmFrames::kSlots; ++slot) {
+            expected << QString("Slot %1: ").arg(slot) + QString::number(TdmFrames::Word(frame, slot), 16).toUpper();
+        }
+    }
+    // A tenth of a clock to one and a half.
+    for (int lead = 2; lead <= 30; lead += 2) {
+        Decode(BusOf(FromLead("00" + tdm.ws, "00" + tdm.sd, lead)), Format(16, 3));
+        EXPECT_EQ(run.Labels(), expected) << "lead " << lead;
+    }
 }
