@@ -74,6 +74,7 @@ _PLUGINCFG Settings(uint16_t options, int wordBits, int channelCount = 4) {
         .pluginSettings = {0x5300, 0x23E40 + uint32_t((wordBits - 4) & 0x1F) + (wordBits > 35 ? 0x80u : 0u), 0x8008}};
 }
 
+/// Bit 1 a select active low, bit 6 the first bit the most significant, bit 8 a select, bit 11 SDO.
 constexpr uint16_t kFourWire = 0x0001 | 0x0002 | 0x0040 | 0x0100 | 0x0800;
 
 class SpiDecoder : public testing::Test {
@@ -290,9 +291,9 @@ constexpr uint16_t kOtherCs = 16;
 /// select that moves it, and goes low again after the select is released. Half a clock lasts 10 samples.
 class StandardSpi {
 public:
-    explicit StandardSpi(int delay) : m_delay(delay) {}
+    explicit StandardSpi(int delay, bool csActiveLow = true) : m_delay(delay), m_csActiveLow(csActiveLow) {}
 
-    /// A frame of 8-bit words on the select `cs` (active low). `lines` says which data lines carry the words: the
+    /// A frame of 8-bit words on the select `cs`. `lines` says which data lines carry the words: the
     /// other holds its level.
     StandardSpi& Frame(int mode, uint16_t cs, const std::vector<std::pair<uint8_t, uint8_t>>& words,
                        uint16_t lines = kIn | kOut) {
@@ -300,7 +301,7 @@ public:
         const bool cpha = mode % 2 != 0;
         Set(kClock, m_end, cpol);
         const int64_t selected = m_end + 20;
-        Set(cs, selected, false);
+        Set(cs, selected, !m_csActiveLow);
         const int bits = 8 * static_cast<int>(words.size());
         const auto put = [&](int bit, int64_t at) {
             const auto& [in, out] = words[size_t(bit / 8)];
@@ -320,7 +321,7 @@ public:
             Set(kClock, leading + 10, cpol);
         }
         const int64_t released = selected + 20 * bits + 10;
-        Set(cs, released, true);
+        Set(cs, released, m_csActiveLow);
         Set(kIn, released + m_delay, false);
         Set(kOut, released + m_delay, false);
         m_end = released + 20;
@@ -331,7 +332,7 @@ public:
         std::vector<Change> changes = m_changes;
         std::ranges::stable_sort(changes, {}, &Change::sample);
         BusBuilder bus;
-        uint16_t levels = kCs | kOtherCs;
+        uint16_t levels = m_csActiveLow ? kCs | kOtherCs : 0;
         int64_t at = 0;
         for (const Change& change : changes) {
             // Changes at one sample are one step.
@@ -353,6 +354,7 @@ private:
     void Set(uint16_t line, int64_t sample, bool high) { m_changes.push_back({sample, line, high}); }
 
     int m_delay;
+    bool m_csActiveLow;
     int64_t m_end = 0;
     std::vector<Change> m_changes;
 };
@@ -382,8 +384,8 @@ struct SharedBus {
     std::vector<QStringList> expected;
 
     SharedBus(int mode, int otherMode, int otherWords, int delay, uint16_t lines, int frames,
-              const std::function<Words(int)>& make, std::mt19937& random)
-        : bus(delay) {
+              const std::function<Words(int)>& make, std::mt19937& random, bool csActiveLow = true)
+        : bus(delay, csActiveLow) {
         for (int frame = 0; frame < frames; ++frame) {
             if (otherWords > 0)
                 bus.Frame(otherMode, kOtherCs, RandomWords(random, otherWords));
@@ -443,6 +445,30 @@ TEST_F(SpiDecoder, ReadsFramesBuiltToTheStandardInEveryModeAloneAndBesideADevice
                 }
             }
         }
+    }
+}
+
+TEST_F(SpiDecoder, ReadsFramesBuiltToTheStandardWithASelectActiveHighOrNone) {
+    std::mt19937 random(67);
+    const auto make = [&](int frame) { return RandomWords(random, 1 + frame % 3); };
+    for (const int mode : {0, 1, 2, 3}) {
+        const SharedBus shared(mode, mode ^ 1, 2, 3, kIn | kOut, 6, make, random, false);
+        run.context = Settings(kFourWire & ~0x0002, 8);
+        ASSERT_TRUE(run.Decode(shared.bus.Build()));
+        EXPECT_EQ(OwnFrames(run), shared.expected) << "mode " << mode << ", active high";
+
+        // Without a select the capture is one frame, and the lines that stay low between frames are no traffic.
+        const SharedBus alone(mode, mode, 0, 3, kIn | kOut, 6, make, random);
+        run.context = Settings(kFourWire & ~0x0100, 8, 3);
+        std::ranges::copy(std::array{1, 2, 3}, run.context.channelMap);
+        ASSERT_TRUE(run.Decode(alone.bus.Build()));
+        QStringList labels;
+        for (const QStringList& frame : alone.expected) {
+            for (const QString& word : frame) {
+                labels << "SDI: " + word.section('/', 0, 0) + " SDO: " + word.section('/', 1);
+            }
+        }
+        EXPECT_EQ(run.Labels(), labels) << "mode " << mode << ", no select";
     }
 }
 
