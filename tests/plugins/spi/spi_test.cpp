@@ -285,6 +285,8 @@ namespace {
 
 constexpr uint16_t kOtherCs = 16;
 
+using Words = std::vector<std::pair<uint8_t, uint8_t>>;
+
 /// SPI as the bus's standard draws it, a sample at a time. The clock idles at CPOL. With CPHA 0 a bit is put out as
 /// the select asserts, or after the trailing edge of the bit before, and taken at the leading edge; with CPHA 1 it is
 /// put out after the leading edge and taken at the trailing one. A line changes `delay` samples after the edge or
@@ -293,10 +295,9 @@ class StandardSpi {
 public:
     explicit StandardSpi(int delay, bool csActiveLow = true) : m_delay(delay), m_csActiveLow(csActiveLow) {}
 
-    /// A frame of 8-bit words on the select `cs`. `lines` says which data lines carry the words: the
-    /// other holds its level.
-    StandardSpi& Frame(int mode, uint16_t cs, const std::vector<std::pair<uint8_t, uint8_t>>& words,
-                       uint16_t lines = kIn | kOut) {
+    /// A frame of 8-bit words, SDI and SDO, on the select `cs`. `lines` says which data lines carry them: another
+    /// stays low.
+    StandardSpi& Frame(int mode, uint16_t cs, const Words& words, uint16_t lines = kIn | kOut) {
         const bool cpol = mode / 2 != 0;
         const bool cpha = mode % 2 != 0;
         Set(kClock, m_end, cpol);
@@ -358,8 +359,6 @@ private:
     int64_t m_end = 0;
     std::vector<Change> m_changes;
 };
-
-using Words = std::vector<std::pair<uint8_t, uint8_t>>;
 
 QStringList Texts(const Words& words, uint16_t lines) {
     QStringList texts;
@@ -484,7 +483,7 @@ TEST_F(SpiDecoder, SaysWhichEdgeItTookWhereTheDataDoNotTell) {
     const QString note = "Latch edge not evident from the data: bits read at rising SCLK edges";
     EXPECT_THAT(rows(0, {{0xFF, 0x00}}), ElementsAre(note, "SDI: FF SDO: 00", "SDI: FF SDO: 00"));
     EXPECT_THAT(rows(2, {{0x00, 0x00}}), ElementsAre(note, "SDI: 00 SDO: 00", "SDI: 00 SDO: 00"));
-    // In mode 1 the same word moves the lines after the first leading edge.
+    // In mode 1 a constant word moves the lines after the first leading edge.
     EXPECT_THAT(rows(1, {{0xFF, 0xFF}}), ElementsAre("SDI: FF SDO: FF", "SDI: FF SDO: FF"));
     EXPECT_THAT(rows(0, {{0xA5, 0x3C}}), ElementsAre("SDI: A5 SDO: 3C", "SDI: A5 SDO: 3C"));
 }
