@@ -81,6 +81,7 @@ QWidget* AutoSaveSettingDlg::BuildSettings() {
     m_interval->setDecimals(1);
     m_interval->setRange(kShortestIntervalS, kLongestIntervalS);
     m_interval->setSuffix(" s");
+    m_interval->SetUnit("s");
     m_intervalRow =
         IndentedRow("wdTimeIntvSetting",
                     {new QLabel(tr("Interval:")), m_interval, new QLabel(tr("(Range: 0.1 s to 100000 s)"))}, 2);

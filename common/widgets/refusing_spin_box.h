@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <type_traits>
 #include <utility>
 
 #include <QAbstractButton>
@@ -22,35 +24,78 @@ public:
     virtual QString Refusal() const = 0;
 };
 
+/// Why a typed value lies outside [`lowest`, `highest`], which are written as the box writes them, with `unit`.
+inline QString OutOfRangeReason(const QString& lowest, const QString& highest, const QString& unit = {}) {
+    return QCoreApplication::translate("RefusingSpin", "The value is out of range (%1 to %2%3).")
+        .arg(lowest, highest, unit);
+}
+
 /// A spin box that keeps a number typed beyond its range as it is, red and with the reason as its tool tip, where a
 /// plain one would drop the keys or quietly go back to the value before. The value stays the one before meanwhile.
+///
+/// Given a unit, it reads a text typed with one, as `ReadTypedValue` does: a box of volts takes "500mV" as 0.5 and
+/// refuses "500 mA" with the reason, never taking the number in its own unit. A bare number is in the box's unit.
 template <typename Spin>
 class RefusingSpin : public Spin, public SpinRefusal {
+    using Value = std::remove_cvref_t<decltype(std::declval<const Spin&>().value())>;
+
 public:
     explicit RefusingSpin(QWidget* parent = nullptr) : Spin(parent) {
         // The spin box itself tells only of texts that it takes.
         QObject::connect(this->lineEdit(), &QLineEdit::textChanged, this, [this] { ShowRefusal(); });
     }
 
+    /// The box's values are in `unit` with `prefix` ("Hz" and kKilo for a box of kilohertz). The suffix, which may
+    /// write the unit its own way, is set apart.
+    void SetUnit(const QString& unit, int prefix = kNoPrefix) {
+        m_unit = unit;
+        m_prefix = prefix;
+        ShowRefusal();
+    }
+
     QString Refusal() const override {
-        const std::optional<double> typed = TypedNumber(this->text());
-        if (!typed || (*typed >= this->minimum() && *typed <= this->maximum())) {
-            return {};
+        const QString text = this->text();
+        const TypedValue typed = Typed(text);
+        if (!typed.value) {
+            // Without a unit the box drops the keys of what is no number, and a sign alone is a number begun.
+            return m_unit.isEmpty() || IsBegun(text) ? QString() : typed.refusal;
         }
-        return QCoreApplication::translate("RefusingSpin", "The value is out of range (%1 to %2%3).")
-            .arg(this->textFromValue(this->minimum()), this->textFromValue(this->maximum()), this->suffix());
+        if (*typed.value < this->minimum() || *typed.value > this->maximum()) {
+            return OutOfRangeReason(this->textFromValue(this->minimum()), this->textFromValue(this->maximum()),
+                                    this->suffix());
+        }
+        if (!m_unit.isEmpty() && !IsOnStep(*typed.value)) {
+            return QCoreApplication::translate("RefusingSpin", "This box takes no finer steps than %1%2.")
+                .arg(this->textFromValue(Value(Finest())), this->suffix());
+        }
+        return {};
     }
 
     QValidator::State validate(QString& text, int& position) const override {
+        if (!m_unit.isEmpty()) {
+            return ValidateWithUnit(text, position);
+        }
         const QValidator::State state = Spin::validate(text, position);
         // "-" may start a number below a minimum of 0. A number within the range that the box cannot take, such as
         // one with more decimals than it shows, is no refusal: its key is dropped as before, since the box would go
         // back to the value before unseen.
         const QString number = Number(text);
-        const std::optional<double> typed = TypedNumber(text);
+        const std::optional<double> typed = Typed(text).value;
         const bool beyond = typed && (*typed < this->minimum() || *typed > this->maximum());
         const bool begun = number == "-" || number == "+" || beyond;
         return state == QValidator::Invalid && begun ? QValidator::Intermediate : state;
+    }
+
+    Value valueFromText(const QString& text) const override {
+        const std::optional<double> typed = m_unit.isEmpty() ? std::nullopt : Typed(text).value;
+        if (!typed) {
+            return Spin::valueFromText(text);
+        }
+        if constexpr (std::is_integral_v<Value>) {
+            return static_cast<Value>(std::clamp<int64_t>(RoundToInt64(*typed), this->minimum(), this->maximum()));
+        } else {
+            return *typed;
+        }
     }
 
 protected:
@@ -85,7 +130,58 @@ private:
         return text.trimmed();
     }
 
-    std::optional<double> TypedNumber(const QString& text) const { return ReadTypedValue(Number(text)).value; }
+    /// Takes every text as typed: what is not a value of the box stays, red and with the reason. "1.5" in a box of
+    /// whole kilohertz may be the start of "1.5 MHz".
+    QValidator::State ValidateWithUnit(QString& text, int& position) const {
+        // The base would write a number that it takes its own way, as without the blank that a unit is to follow.
+        QString asShown = text;
+        int shownPosition = position;
+        if (Spin::validate(asShown, shownPosition) == QValidator::Acceptable) {
+            return QValidator::Acceptable;
+        }
+        // The box puts its suffix after whatever is typed, which would then read "500mV V": the text shows what was
+        // typed and nothing else once it is more than a number.
+        const QString suffix = this->suffix();
+        if (!suffix.trimmed().isEmpty() && text.endsWith(suffix) && !IsBegun(text)) {
+            const QString typed = text.chopped(suffix.size());
+            if (!ReadTypedValue(Number(typed)).value || typed.endsWith(' ')) {
+                text = typed;
+                position = std::min<int>(position, text.size());
+            }
+        }
+        const std::optional<double> typed = Typed(text).value;
+        const bool taken = typed && *typed >= this->minimum() && *typed <= this->maximum() && IsOnStep(*typed);
+        return taken ? QValidator::Acceptable : QValidator::Intermediate;
+    }
+
+    bool IsBegun(const QString& text) const {
+        const QString number = Number(text);
+        return number.isEmpty() || number == "-" || number == "+";
+    }
+
+    /// The text read whole, in the unit of the box.
+    TypedValue Typed(const QString& text) const {
+        const QString number = Number(text);
+        TypedValue bare = ReadTypedValue(number);
+        if (bare.value || m_unit.isEmpty()) {
+            return bare;
+        }
+        return ReadTypedValue(number, m_unit, m_prefix, kPico);
+    }
+
+    double Finest() const {
+        if constexpr (std::is_integral_v<Value>) {
+            return 1;
+        } else {
+            return std::pow(10.0, -this->decimals());
+        }
+    }
+
+    /// Whether the box can hold the value without rounding it.
+    bool IsOnStep(double value) const {
+        const double steps = value / Finest();
+        return std::abs(steps - std::round(steps)) <= 1e-6 * std::max(1.0, std::abs(steps));
+    }
 
     void ShowRefusal() {
         const QString reason = Refusal();
@@ -115,6 +211,8 @@ private:
         }
     }
 
+    QString m_unit;  ///< empty: the box takes bare numbers only
+    int m_prefix = kNoPrefix;
     int m_ownMinimumWidth = -1;  ///< while a text is refused, the least width that the box had before
 };
 

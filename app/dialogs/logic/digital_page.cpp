@@ -72,6 +72,7 @@ QWidget* DigitalPage::BuildThresholds() {
         row.volts->setRange(-kMaxThresholdUv / kUvPerVolt, kMaxThresholdUv / kUvPerVolt);
         row.volts->setSingleStep(kUvPerSliderStep / kUvPerVolt);
         row.volts->setSuffix(" V");
+        row.volts->SetUnit("V");
         grid->addWidget(row.caption, i, 0);
         grid->addWidget(row.slider, i, 1);
         grid->addWidget(row.volts, i, 2);

@@ -8,6 +8,9 @@ class CtrlPanelParam;
 class LaneTable;
 class QCheckBox;
 class QDoubleSpinBox;
+template <typename Spin>
+class RefusingSpin;
+using RefusingDoubleSpinBox = RefusingSpin<QDoubleSpinBox>;
 class QGroupBox;
 class QLabel;
 class QSlider;
@@ -27,7 +30,7 @@ private:
     struct ThresholdRow {
         QLabel* caption = nullptr;
         QSlider* slider = nullptr;
-        QDoubleSpinBox* volts = nullptr;
+        RefusingDoubleSpinBox* volts = nullptr;
     };
 
     QWidget* BuildThresholds();

@@ -30,6 +30,12 @@ protected:
     QString textFromValue(double value) const override { return TrimZeros(QString::number(value, 'f', decimals())); }
 };
 
+/// The prefix of seconds that a unit of the unit button stands for.
+int PrefixOfUnit(TrigTimeUnit unit) {
+    constexpr std::array kPrefixes = {kNano, kMicro, kMilli, kNoPrefix};
+    return kPrefixes[size_t(unit)];
+}
+
 double NsPerUnit(TrigTimeUnit unit) {
     return TrigTime{1.0, unit}.Ns();
 }
@@ -156,6 +162,8 @@ void TrigAdvSetting_Width::ApplyToWidgets() {
         const QSignalBlocker quiet(row.number);
         row.number->setSingleStep(step);
         row.number->setRange(m_rules.zeroAllowed ? 0 : step, kMaxTypedTicks * m_rules.stepNs);
+        // "20us" typed while the button shows ns is 20000 ns.
+        row.number->SetUnit("s", PrefixOfUnit(time.unit));
         row.number->setValue(time.value);
         time.value = row.number->value();
         row.unit->setText(kUnitNames[size_t(time.unit)]);

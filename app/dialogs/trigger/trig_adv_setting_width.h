@@ -10,6 +10,9 @@ class PulsePreview;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
+template <typename Spin>
+class RefusingSpin;
+using RefusingDoubleSpinBox = RefusingSpin<QDoubleSpinBox>;
 
 /// How a duration is compared. Only the two ranges use the second time.
 struct WidthCondition {
@@ -43,7 +46,7 @@ signals:
 private:
     struct TimeRow {
         QLabel* caption = nullptr;
-        QDoubleSpinBox* number = nullptr;
+        RefusingDoubleSpinBox* number = nullptr;
         QPushButton* unit = nullptr;
     };
 

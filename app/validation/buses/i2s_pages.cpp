@@ -53,6 +53,7 @@ EVI2S_General::EVI2S_General(VirtualEVStruct* model, int channelCount, QWidget* 
     rate->setSingleStep(0.5);
     rate->setDecimals(kRateDecimals);
     rate->setSuffix(tr(" MHz"));
+    rate->SetUnit("Hz", kMega);
     m_column->insertLayout(1, MakeRow({Named<QLabel>("lbMode", tr("Mode:")), mode}));
     m_column->addLayout(MakeRow({Named<QLabel>("lbDataRate", tr("Data Rate")), rate}));
 

@@ -70,7 +70,8 @@ EVSPI_General::EVSPI_General(VirtualEVStruct* model, int channelCount, QWidget* 
       m_type(MakeCombo("cbType", {tr("4-wire SPI"), tr("3-wire SPI")}, kComboWidth)) {
     setObjectName("EVSPI_General");
     m_column->insertLayout(0, MakeRow({Named<QLabel>("lbType", tr("Type:")), m_type}));
-    QSpinBox* speed = MakeSpin("spSpeed", 1, kHighestClockKhz, tr(" kHz"));
+    RefusingSpinBox* speed = MakeSpin("spSpeed", 1, kHighestClockKhz, tr(" kHz"));
+    speed->SetUnit("Hz", kKilo);
     m_column->addLayout(MakeRow({Named<QLabel>("label", tr("Clock Speed:")), speed}));
     auto* thresholds = new ThresholdBox;
     m_column->addWidget(thresholds);
@@ -194,6 +195,7 @@ EVSPI_Trigger::EVSPI_Trigger(VirtualEVStruct* model, QWidget* parent)
       m_offset(MakeSpin("spOffset", 0, Trigger::kOffsetBits)),
       m_offsetUnit(Named<QLabel>("lbOffsetUnit", tr("Byte(s)"))) {
     setObjectName("EVSPI_Trigger");
+    m_delay->SetUnit("s", kNano);
     QWidget* delayRow = RowWidget("wdDataOutDelay", {m_delayLabel, m_delay});
     delayRow->hide();
     auto* words = new QGridLayout;

@@ -7,6 +7,9 @@
 class PatternField;
 class QPushButton;
 class QSpinBox;
+template <typename Spin>
+class RefusingSpin;
+using RefusingSpinBox = RefusingSpin<QSpinBox>;
 class QVBoxLayout;
 
 /// 4-wire or 3-wire, whose SDO row it hides.
@@ -72,7 +75,7 @@ private:
     void CarryIntoDefaults(VirtualEVStruct& defaults) const override;
 
     QComboBox* const m_pin;
-    QSpinBox* const m_delay;
+    RefusingSpinBox* const m_delay;
     QLabel* const m_delayLabel;
     QCheckBox* const m_fixedOffset;
     QSpinBox* const m_offset;

@@ -48,6 +48,7 @@ QDoubleSpinBox* MakeLevel(const QString& objectName) {
     level->setSingleStep(0.1);
     level->setDecimals(2);
     level->setSuffix(VirtualGeneralSettings_EV::tr(" V"));
+    level->SetUnit("V");
     level->setMinimumWidth(kLevelWidth);
     return level;
 }

@@ -18,7 +18,7 @@ QComboBox* MakeCombo(const QString& objectName, const QStringList& entries, int 
     return combo;
 }
 
-QSpinBox* MakeSpin(const QString& objectName, int minimum, int maximum, const QString& suffix) {
+RefusingSpinBox* MakeSpin(const QString& objectName, int minimum, int maximum, const QString& suffix) {
     auto* spin = Named<RefusingSpinBox>(objectName);
     spin->setRange(minimum, maximum);
     spin->setSuffix(suffix);

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QSpinBox>
 
+#include "common/widgets/refusing_spin_box.h"
+
 // Short forms for building pages. A widget belongs to the layout that it is put in.
 
 template <typename Widget, typename... Arguments>
@@ -20,7 +22,7 @@ Widget* Named(const QString& objectName, Arguments&&... arguments) {
 
 QComboBox* MakeCombo(const QString& objectName, const QStringList& entries, int minimumWidth = 0);
 /// A number typed beyond the range stays, red, and holds the page up (`RefusingSpin`).
-QSpinBox* MakeSpin(const QString& objectName, int minimum, int maximum, const QString& suffix = {});
+RefusingSpinBox* MakeSpin(const QString& objectName, int minimum, int maximum, const QString& suffix = {});
 
 /// Side by side, at the left.
 QHBoxLayout* MakeRow(std::initializer_list<QWidget*> widgets);

@@ -126,6 +126,7 @@ void VirtualGeneralSettings_EV::AddWorkingVoltage() {
     voltage->setRange(0.5, 24);
     voltage->setSingleStep(0.1);
     voltage->setSuffix(tr(" V"));
+    voltage->SetUnit("V");
     voltage->setMinimumWidth(kShortFieldWidth);
     m_column->addLayout(MakeRow({Named<QLabel>("lbVoltage", tr("Working Voltage(V<sub>DD</sub>):")), voltage}));
     m_fields.Add(voltage, kUvPerVolt, *m_workingVoltageUv, {.affectsLimits = true});

@@ -19,6 +19,7 @@ SpeedBox::SpeedBox(const SpeedModes& modes)
       m_modes(modes),
       m_customMode(static_cast<int>(modes.fixed.size())),
       m_customSpeed(MakeSpin("spCustomSpeed", modes.lowestCustomKbit, modes.highestCustomKbit, modes.customSuffix)) {
+    m_customSpeed->SetUnit("bps", kKilo);
     AddBeside(m_customMode, {m_customSpeed});
     m_customSpeed->setEnabled(false);
     connect(Buttons()->button(m_customMode), &QAbstractButton::toggled, m_customSpeed, &QWidget::setEnabled);

@@ -31,5 +31,5 @@ private:
 
     const SpeedModes m_modes;
     const int m_customMode;
-    QSpinBox* const m_customSpeed;
+    RefusingSpinBox* const m_customSpeed;
 };

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -125,6 +126,27 @@ TEST_F(NumberBoxes, ANumberBeyondTheRangeStaysRedWithTheReasonAndHoldsUpWhatWoul
             EXPECT_TRUE(Button(*dialog, held)->isEnabled()) << held;
         }
     }
+}
+
+// A box shows its number in one unit and takes one typed in another: "20us" in the box of nanoseconds was 20 ns.
+TEST_F(NumberBoxes, AValueTypedWithItsUnitIsTakenInThatUnit) {
+    TrigAdvSetting_Width width({.matchTypes = {TrigCondition::Less}, .stepNs = 1, .defaultNs = 1}, {});
+    auto& time = *width.findChild<QAbstractSpinBox*>("dsbWidth");
+    for (const auto& [typed, ns] :
+         {std::pair("20us", 20'000.0), {"20 µs", 20'000.0}, {"1,5 ms", 1.5e6}, {"40", 40.0}}) {
+        Type(time, typed);
+        EXPECT_TRUE(time.toolTip().isEmpty()) << typed << ": " << time.toolTip().toStdString();
+        EXPECT_DOUBLE_EQ(width.GetParam().time[0].Ns(), ns) << typed;
+    }
+    Type(time, "20 uV");
+    EXPECT_EQ(time.toolTip(), "\"uV\" is no unit of this value, which is in s.");
+    EXPECT_FALSE(Button(width, "bnOK")->isEnabled());
+
+    AutoSaveSettingDlg autoSave({}, nullptr, false, nullptr);
+    autoSave.findChild<QAbstractButton*>("raSaveByTime")->click();
+    auto& interval = *autoSave.findChild<QDoubleSpinBox*>("spTimeIntv");
+    Type(interval, "500 ms");
+    EXPECT_DOUBLE_EQ(interval.value(), 0.5);
 }
 
 TEST_F(NumberBoxes, TheSecondWidthHoldsOkOnlyWhileARangeShowsIt) {

@@ -211,6 +211,67 @@ TEST(RefusingSpin, StaysRedUnderAStyleSheetAndDropsWhatItCouldNotTakeInRange) {
     EXPECT_FALSE(HoldsRefusal(&dialog));
 }
 
+// A box of volts with the suffix " V" dropped the "m" of "500mV" as it was typed and took 500 V.
+TEST(RefusingSpin, ReadsTheUnitTypedOrRefusesTheWholeText) {
+    RefusingDoubleSpinBox volts;
+    volts.setLocale(QLocale::c());
+    volts.setDecimals(2);
+    volts.setRange(0.5, 24);
+    volts.setSuffix(" V");
+    volts.SetUnit("V");
+    volts.setValue(3.3);
+    RefusingSpinBox kilohertz;
+    kilohertz.setRange(1, 50'000);
+    kilohertz.setSuffix(" kHz");
+    kilohertz.SetUnit("Hz", kKilo);
+    kilohertz.setValue(100);
+
+    struct Case {
+        QAbstractSpinBox* box;
+        const char* typed;
+        double value;         ///< that the box holds afterwards, when it takes the text
+        const char* refusal;  ///< empty when the text is taken
+    };
+    const Case cases[] = {
+        {&volts, "500mV", 0.5, ""},
+        {&volts, "0.5 V", 0.5, ""},
+        {&volts, "1500 \u00B5V", 3.3, "The value is out of range (0.50 to 24.00 V)."},
+        {&volts, "5mV", 3.3, "The value is out of range (0.50 to 24.00 V)."},
+        {&volts, "500mA", 3.3, "\"mA\" is no unit of this value, which is in V."},
+        {&volts, "12", 12, ""},
+        {&volts, "1234 mV", 3.3, "This box takes no finer steps than 0.01 V."},
+        {&kilohertz, "1.5MHz", 1500, ""},
+        {&kilohertz, "400", 400, ""},
+        {&kilohertz, "2000 Hz", 2, ""},
+        {&kilohertz, "20 us", 100, "\"us\" is no unit of this value, which is in Hz."},
+    };
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    for (const Case& test : cases) {
+        const QString typed = QString::fromUtf8(test.typed);
+        auto* edit = test.box->findChild<QLineEdit*>();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        const QString refusal = dynamic_cast<SpinRefusal*>(test.box)->Refusal();
+        EXPECT_EQ(refusal, test.refusal) << test.typed;
+        if (refusal.isEmpty()) {
+            EXPECT_DOUBLE_EQ(test.box == &volts ? volts.value() : kilohertz.value(), test.value) << test.typed;
+        }
+        QCoreApplication::sendEvent(test.box, &leave);
+        // What is refused stays as typed; what is taken is then shown as the box writes it.
+        if (!refusal.isEmpty()) {
+            EXPECT_EQ(test.box->text(), typed) << test.typed;
+        }
+        volts.setValue(3.3);
+        kilohertz.setValue(100);
+    }
+    // Taken, "500mV" is shown in the box's own unit.
+    auto* edit = volts.findChild<QLineEdit*>();
+    edit->selectAll();
+    QTest::keyClicks(edit, "500mV");
+    QCoreApplication::sendEvent(&volts, &leave);
+    EXPECT_EQ(volts.text(), "0.50 V");
+}
+
 TEST(OvClickLineEditor, SelectsTheNumberAndReportsReturnOnce) {
     QWidget parent;
     auto* editor = new OvClickLineEditor("12.5 mV", 7, &parent);

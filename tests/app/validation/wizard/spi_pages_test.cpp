@@ -84,6 +84,25 @@ TEST_F(SpiPages, AClockOrVoltageBeyondItsRangeStaysAsTypedRedAndHoldsTheWizardUp
     EXPECT_EQ(std::tuple(general.clockSpeed, general.workingVoltage), std::tuple(2'500'000, 1'800'000));
 }
 
+// "5mV" was taken as 5.00 V and "500mV" as 500 V: the box dropped the "m" and the "V".
+TEST_F(SpiPages, TheGeneralStepReadsTheUnitsTypedWithAClockOrAVoltage) {
+    auto& voltage = Usable<QDoubleSpinBox>("spWorkVoltage");
+    TypeInto(voltage, "5mV");
+    EXPECT_EQ(voltage.text(), "5mV");
+    EXPECT_EQ(voltage.toolTip(), "The value is out of range (0.50 to 24.00 V).");
+    EXPECT_FALSE(IsEnabled("btnNext"));
+    for (const char* typed : {"500mV", "0.5 V"}) {
+        TypeInto(voltage, typed);
+        EXPECT_DOUBLE_EQ(voltage.value(), 0.5) << typed;
+        EXPECT_TRUE(IsEnabled("btnNext")) << typed;
+    }
+    auto& clock = Usable<QSpinBox>("spSpeed");
+    TypeInto(clock, "2.5 MHz");
+    EXPECT_EQ(clock.value(), 2500);
+    const General general = ReadArea<General>(Apply().generalArea);
+    EXPECT_EQ(std::tuple(general.clockSpeed, general.workingVoltage), std::tuple(2'500'000, 500'000));
+}
+
 TEST_F(SpiPages, AHiddenInvalidLineHoldsNothingUpAndDefaultKeepsTheClock) {
     EV_SETTINGS stored = DefaultEvSettings(EvProtocolId::Spi);
     stored.channelItems[SpiLine::Out].sourceIndex = 9;
