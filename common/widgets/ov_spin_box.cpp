@@ -5,10 +5,12 @@
 #include <QLineEdit>
 
 #include "common/settings/user_fonts.h"
+#include "common/widgets/refusing_spin_box.h"
 
 namespace {
 
-constexpr int kHighestChannel = 31;
+/// More digits than a channel number needs are dropped as they are typed.
+constexpr int kHighestTypedNumber = 99999;
 
 QList<QColor> nextColors;
 bool nextZeroBased = false;
@@ -36,6 +38,7 @@ QValidator::State OvSpinBox::validate(QString& text, int&) const {
     if (!channel) {
         return QValidator::Invalid;
     }
+    // A channel beyond the box's range stays as typed, "99" as well as "9", and is refused with the range.
     return *channel >= minimum() && *channel <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
 }
 
@@ -44,8 +47,7 @@ QString OvSpinBox::Refusal() const {
     if (!channel || (*channel >= minimum() && *channel <= maximum())) {
         return {};
     }
-    return QCoreApplication::translate("RefusingSpin", "The value is out of range (%1 to %2%3).")
-        .arg(textFromValue(minimum()), textFromValue(maximum()), suffix());
+    return OutOfRangeReason(textFromValue(minimum()), textFromValue(maximum()), suffix());
 }
 
 void OvSpinBox::focusOutEvent(QFocusEvent* event) {
@@ -87,7 +89,8 @@ void OvSpinBox::on_valueChange(int value) {
 std::optional<int> OvSpinBox::ParseChannel(QString text) const {
     bool isNumber = false;
     const int number = text.remove(u' ').toInt(&isNumber);
-    if (!isNumber || number < m_firstNumber || number > kHighestChannel + m_firstNumber)
+    // Any whole number that fits a channel index is read, so that one beyond the range is shown and refused.
+    if (!isNumber || number < 0 || number > kHighestTypedNumber)
         return std::nullopt;
     return number - m_firstNumber;
 }

@@ -163,6 +163,20 @@ TEST(OvSpinBox, ParsesAChannelAsItIsShown) {
     OvSpinBox::SetZeroBased(false);
 }
 
+// "99" was kept as "9", the second key dropped.
+TEST(OvSpinBox, ShowsEveryChannelNumberTypedBeyondItsRange) {
+    OvSpinBox box;
+    box.setRange(0, 3);
+    auto* edit = box.findChild<QLineEdit*>();
+    for (const char* typed : {"99", "0", "123"}) {
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        EXPECT_EQ(box.text(), typed);
+        EXPECT_EQ(box.Refusal(), "The value is out of range (1 to 4).") << typed;
+        EXPECT_EQ(box.value(), 0);
+    }
+}
+
 TEST(OvSpinBox, KeepsAChannelBeyondItsRangeAsTypedAndSaysWhy) {
     OvSpinBox box;
     box.setRange(0, 3);
