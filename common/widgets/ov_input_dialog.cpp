@@ -13,6 +13,8 @@
 #include "common/text/value_format.h"
 #include "common/text/value_parse.h"
 #include "common/widgets/dialog_look.h"
+#include "common/widgets/refusing_spin_box.h"
+#include "common/widgets/scale_menus.h"
 
 struct OvInputDialog::Question {
     QWidget* parent;
@@ -20,10 +22,14 @@ struct OvInputDialog::Question {
     QString label;
     QPixmap picture;
     QString initialText;
-    QString unit;                                ///< what the text may end in
-    int prefix;                                  ///< the unit of the value, in its prefix
-    int smallest;                                ///< the smallest prefix that the text may have
-    std::function<QString(double)> format = {};  ///< for a snapped value
+    QString unit;                           ///< what the text may end in
+    int prefix;                             ///< the unit of the value, in its prefix
+    int smallest;                           ///< the smallest prefix that the text may have
+    std::function<QString(double)> format;  ///< a value with its unit, as the limits are named
+    /// Reads a text in another way than `ReadTypedValue` with the unit and prefixes above.
+    std::function<TypedValue(const QString&)> read = {};
+    /// Why a value that `read` gave is out of range, when the limits are named in more than one way.
+    std::function<QString(const QString&)> outOfRange = {};
 };
 
 OvInputDialog::OvInputDialog(QWidget* parent)
@@ -102,9 +108,12 @@ Value OvInputDialog::Ask(const Question& question, Value minimum, Value maximum,
     dialog.m_lbImage->setPixmap(question.picture);
     dialog.m_lbImage->setHidden(question.picture.isNull());
 
+    const auto typedValue = [&](const QString& text) {
+        return question.read ? question.read(text)
+                             : ReadTypedValue(text, question.unit, question.prefix, question.smallest);
+    };
     const auto read = [&](const QString& text) -> std::optional<Value> {
-        const std::optional<double> value =
-            ReadTypedValue(text, question.unit, question.prefix, question.smallest).value;
+        const std::optional<double> value = typedValue(text).value;
         if (!value) {
             return std::nullopt;
         }
@@ -115,10 +124,15 @@ Value OvInputDialog::Ask(const Question& question, Value minimum, Value maximum,
         }
     };
     const auto check = [&](const QString& text) {
-        const TypedValue typed = ReadTypedValue(text, question.unit, question.prefix, question.smallest);
+        const TypedValue typed = typedValue(text);
         const std::optional<Value> value = read(text);
         const bool inRange = value && *value >= minimum && *value <= maximum;
-        const QString refusal = typed.refusal.isEmpty() ? RefusedValueReason(true, inRange) : typed.refusal;
+        QString refusal = typed.refusal;
+        if (refusal.isEmpty() && !inRange) {
+            refusal = question.outOfRange ? question.outOfRange(text)
+                                          : OutOfRangeReason(question.format(static_cast<double>(minimum)),
+                                                             question.format(static_cast<double>(maximum)));
+        }
         ShowValueRefusal(dialog.m_edInput, refusal);
         dialog.m_bnOK->setEnabled(refusal.isEmpty());
         QString note = refusal;
@@ -145,7 +159,8 @@ qint64 OvInputDialog::GetRecordLength(QWidget* parent, const QString& title, con
                                       const QPixmap& picture, qint64 current, qint64 minimum, qint64 maximum,
                                       bool* ok) {
     const QString text = FormatSamples(static_cast<double>(current), 3);
-    return Ask<qint64>({parent, title, label, picture, text, "S", kNoPrefix, kNoPrefix}, minimum, maximum, ok);
+    const auto format = [](double length) { return FormatSamples(length, 3); };
+    return Ask<qint64>({parent, title, label, picture, text, "S", kNoPrefix, kNoPrefix, format}, minimum, maximum, ok);
 }
 
 qint64 OvInputDialog::GetSampleRate(QWidget* parent, const QString& title, const QString& label, const QPixmap& picture,
@@ -169,5 +184,41 @@ double OvInputDialog::GetVoltage(QWidget* parent, const QString& title, const QS
                                  double current, double minimum, double maximum, int decimals, bool* ok,
                                  const QString& unit) {
     const QString text = QString::number(current, 'f', decimals);
-    return Ask<double>({parent, title, label, picture, text, unit, kNoPrefix, kMicro}, minimum, maximum, ok);
+    const auto format = [decimals, unit](double value) {
+        return QString::number(value, 'f', decimals) + (unit.isEmpty() ? QString() : ' ' + unit);
+    };
+    return Ask<double>({parent, title, label, picture, text, unit, kNoPrefix, kMicro, format}, minimum, maximum, ok);
+}
+
+double OvInputDialog::GetDivisions(QWidget* parent, const QString& title, const QString& label, const QPixmap& picture,
+                                   double current, double minimum, double maximum, int decimals, bool* ok,
+                                   double perDivision, bool amperes) {
+    const QString unit = amperes ? QStringLiteral("A") : QStringLiteral("V");
+    const QString divisionUnit = DivisionUnit();
+    const auto divisions = [divisionUnit](const QString& text) {
+        TypedValue typed = ReadTypedValue(text, QStringLiteral("Div"), kNoPrefix, kNoPrefix);
+        return typed.value ? typed : ReadTypedValue(text, divisionUnit, kNoPrefix, kNoPrefix);
+    };
+    const auto read = [=](const QString& text) -> TypedValue {
+        if (TypedValue typed = divisions(text); typed.value) {
+            return typed;
+        }
+        const TypedValue level = ReadTypedValue(text, unit, kMicro, kPico);
+        if (!level.value || perDivision <= 0) {
+            return {std::nullopt, level.refusal};
+        }
+        return {*level.value / perDivision, {}};
+    };
+    const auto format = [=](double value) { return QString::number(value, 'f', decimals) + ' ' + divisionUnit; };
+    // A level is refused with the levels that the divisions stand for.
+    const auto outOfRange = [=](const QString& text) {
+        if (divisions(text).value || perDivision <= 0) {
+            return OutOfRangeReason(format(minimum), format(maximum));
+        }
+        return OutOfRangeReason(VerticalValueText(minimum * perDivision, amperes),
+                                VerticalValueText(maximum * perDivision, amperes));
+    };
+    const QString text = QString::number(current, 'f', decimals);
+    return Ask<double>({parent, title, label, picture, text, unit, kMicro, kPico, format, read, outOfRange}, minimum,
+                       maximum, ok);
 }

@@ -39,6 +39,11 @@ public:
     static double GetVoltage(QWidget* parent, const QString& title, const QString& label, const QPixmap& picture,
                              double current, double minimum, double maximum, int decimals, bool* ok,
                              const QString& unit = {});
+    /// Divisions of a trace drawn at `perDivision` µV (µA with `amperes`) a division. They may be typed as a level
+    /// too: at 500 mV a division, "1 V" is 2.
+    static double GetDivisions(QWidget* parent, const QString& title, const QString& label, const QPixmap& picture,
+                               double current, double minimum, double maximum, int decimals, bool* ok,
+                               double perDivision, bool amperes);
 
 private:
     struct Question;

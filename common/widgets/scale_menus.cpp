@@ -36,6 +36,10 @@ QString VerticalValueText(double millionths, bool amperes) {
     return millionths == 0 ? "0 A" : FormatCurrent(millionths, 0, true);
 }
 
+QString DivisionUnit() {
+    return ScaleMenus::tr("Div");
+}
+
 void FillScaleMenu(QMenu* menu, const QList<qint64>& steps, const ScaleValueText& text) {
     menu->clear();
     for (int i = 0; i < steps.size(); ++i) {

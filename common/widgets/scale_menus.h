@@ -15,6 +15,8 @@ using ScaleValueText = std::function<QString(double)>;
 
 /// "500 mV" or "500 mA"; zero is "0 V" or "0 A".
 QString VerticalValueText(double millionths, bool amperes);
+/// The word that follows a number of divisions.
+QString DivisionUnit();
 
 /// One entry for each step, with its index as data.
 void FillScaleMenu(QMenu* menu, const QList<qint64>& steps, const ScaleValueText& text);

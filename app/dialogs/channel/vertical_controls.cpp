@@ -97,6 +97,8 @@ void VerticalControls::Show(const VerticalState& state) {
     m_voltDiv->setText(text(double(state.voltDiv)));
     m_voltOffset->setText(PositionButtonText(state.offset, state.voltDiv, text));
     m_offset = state.offset;
+    m_voltDivMillionths = state.voltDiv;
+    m_amperes = state.amperes;
     ShowCells(state.layout, state.cellMask);
 }
 
@@ -124,9 +126,9 @@ void VerticalControls::on_VoltOfsMenuTriggered(QAction* entry) {
     }
     bool ok = false;
     const double divisions = m_popup->StayOpenFor([&] {
-        return OvInputDialog::GetVoltage(m_popup, tr("Voltage Offset") + ' ' + tr("Settings"),
-                                         tr("Input voltage offset value"), {}, m_offset, -kMaxTypedOffsetDivisions,
-                                         kMaxTypedOffsetDivisions, 1, &ok);
+        return OvInputDialog::GetDivisions(m_popup, tr("Voltage Offset") + ' ' + tr("Settings"),
+                                           tr("Input voltage offset value"), {}, m_offset, -kMaxTypedOffsetDivisions,
+                                           kMaxTypedOffsetDivisions, 1, &ok, double(m_voltDivMillionths), m_amperes);
     });
     if (ok) {
         emit offsetChosen(divisions);

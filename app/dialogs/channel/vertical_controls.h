@@ -49,6 +49,8 @@ private:
 
     SettingPopup* m_popup;
     double m_offset = 0;
+    qint64 m_voltDivMillionths = 0;  ///< µV, or µA with a current probe, a division at the probe tip
+    bool m_amperes = false;
     QPushButton* m_voltDiv = nullptr;
     QPushButton* m_voltOffset = nullptr;
     QWidget* m_cellRow = nullptr;

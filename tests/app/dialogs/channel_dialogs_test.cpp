@@ -35,6 +35,28 @@ TEST_F(ChannelPopups, ScaleAndOffsetFollowTheProbe) {
     EXPECT_EQ(popup.Text("bnVoltDiv"), "6.667 A");
 }
 
+// The offset is in divisions; "500mV" and "0.5 V" were refused as "Only a number is taken here".
+TEST_F(ChannelPopups, AnOffsetTypedAsALevelIsTheDivisionsThatItSpans) {
+    const DialogDriver popup(OpenPopup(form.channels.bnCh[1], "ChannelSetting"));
+    popup.Choose("bnProbe", "1x");
+    popup.Choose("bnVoltDiv", "500 mV");
+    for (const auto& [typed, divisions] : {std::pair("500mV", 1.0), {"0.5 V", 1.0}, {"-1.5", -1.5}, {"2 Div", 2.0}}) {
+        AnswerNextInput(typed);
+        popup.Choose("bnVoltOfs", "Customize...");
+        EXPECT_DOUBLE_EQ(Panel().vertOffset[1], divisions) << typed;
+    }
+    OnNextDialog([](const DialogDriver& input) {
+        auto* edit = input.Get<QLineEdit>({});
+        edit->setText("1000 V");
+        EXPECT_EQ(edit->toolTip(), "The value is out of range (-75 V to 75 V).");
+        EXPECT_EQ(edit->text(), "1000 V");
+        EXPECT_FALSE(input.Get<QAbstractButton>("bnOK")->isEnabled());
+        input.Click("bnCancel");
+    });
+    popup.Choose("bnVoltOfs", "Customize...");
+    EXPECT_DOUBLE_EQ(Panel().vertOffset[1], 2.0);
+}
+
 TEST_F(ChannelPopups, InputSettingsAndTheCellReachTheTab) {
     QWidget* widget = OpenPopup(form.channels.bnCh[2], "ChannelSetting");
     const DialogDriver popup(widget);

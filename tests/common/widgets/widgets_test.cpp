@@ -50,7 +50,7 @@ TEST(OvInputDialog, AcceptsOnlyValuesInRange) {
 
     // Text that is no number would read as 0, which lies in range; it is refused and the dialog says why.
     for (const auto& [text, reason] :
-         {std::pair("abc", "This is not a number."), {"99", "The value is out of range."}}) {
+         {std::pair("abc", "This is not a number."), {"99", "The value is out of range (-10.00 to 10.00)."}}) {
         AnswerInput([text, reason](QLineEdit& edit, QPushButton& button) {
             edit.setText(text);
             EXPECT_FALSE(button.isEnabled()) << text;
@@ -85,6 +85,44 @@ TEST(OvInputDialog, ReadsTheWholeTextWithItsUnit) {
     }
     AnswerInput([](QLineEdit& edit, QPushButton&) { edit.setText("1,5us"); });
     EXPECT_EQ(OvInputDialog::GetTime(nullptr, "", "", {}, 1, 0, 10'000'000, &ok), 1'500'000);
+}
+
+// A channel's offset is in divisions; a level typed with its unit stands for the divisions that it spans.
+TEST(OvInputDialog, ReadsAnOffsetInDivisionsOrAsALevel) {
+    constexpr double kHalfVoltUv = 500'000;
+    bool ok = false;
+    for (const auto& [text, divisions] : {std::pair("500mV", 1.0),
+                                          {"0.5 V", 1.0},
+                                          {"-1,25 V", -2.5},
+                                          {"2", 2.0},
+                                          {"3 Div", 3.0},
+                                          {"250 mv", 0.5},
+                                          {"1500 \u00B5V", 0.003}}) {
+        ok = false;
+        AnswerInput([text](QLineEdit& edit, QPushButton& button) {
+            edit.setText(QString::fromUtf8(text));
+            EXPECT_TRUE(button.isEnabled()) << text << ": " << edit.toolTip().toStdString();
+        });
+        EXPECT_DOUBLE_EQ(OvInputDialog::GetDivisions(nullptr, "", "", {}, 0, -150, 150, 1, &ok, kHalfVoltUv, false),
+                         divisions)
+            << text;
+        EXPECT_TRUE(ok) << text;
+    }
+    // Out of range, the limits are named as the value was typed: 150 divisions of 500 mV are 75 V.
+    for (const auto& [text, reason, amperes] :
+         {std::tuple("1000 V", "The value is out of range (-75 V to 75 V).", false),
+          {"200", "The value is out of range (-150.0 Div to 150.0 Div).", false},
+          {"500 mA", "\"mA\" is no unit of this value, which is in V.", false},
+          {"100 A", "The value is out of range (-75 A to 75 A).", true}}) {
+        AnswerInput([text, reason](QLineEdit& edit, QPushButton& button) {
+            edit.setText(text);
+            EXPECT_FALSE(button.isEnabled()) << text;
+            EXPECT_EQ(edit.toolTip(), reason);
+        });
+        ok = false;
+        EXPECT_EQ(OvInputDialog::GetDivisions(nullptr, "", "", {}, 0, -150, 150, 1, &ok, kHalfVoltUv, amperes), 0);
+        EXPECT_FALSE(ok) << text;
+    }
 }
 
 TEST(OvInputDialog, ShowsAReasonLongerThanItsWidthWhole) {
