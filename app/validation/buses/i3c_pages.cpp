@@ -284,6 +284,10 @@ EVI3C_Device::EVI3C_Device(DeviceDialogValue* value, QList<int> inUse, QWidget* 
     QPushButton* defaults = button("btnDefault", tr("Default"), ":/Pic/res/BtnDefault.png");
     QPushButton* ok = button("btnOK", tr("OK"), ":/Pic/res/BtnOK.png");
     QPushButton* cancel = button("btnCancel", tr("Cancel"), ":/Pic/res/BtnCancel.png");
+    // Enter takes the address typed; the dialog would otherwise press the first button, Default.
+    defaults->setAutoDefault(false);
+    cancel->setAutoDefault(false);
+    ok->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     buttons->addWidget(defaults);

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTest>
 
 #include "common/validation/models/ev_i3c_struct.h"
 #include "tests/app/validation/wizard/wizard_fixture.h"
@@ -309,6 +310,25 @@ TEST_F(I3cPages, LegacyDevicesAreListedThroughTheirDialog) {
     const EV_SETTINGS applied = Apply();
     EXPECT_EQ(BytesAt(applied.generalArea, 20, 4), Hex("01100000"));
     EXPECT_EQ(BytesAt(applied.generalArea, 36, 12), Hex("00 00 08 01 00000300 00002300"));
+}
+
+// Enter pressed Default, which put the typed address back to the one for a new device and kept the dialog open.
+TEST_F(I3cPages, EnterInTheAddressDialogTakesWhatWasTyped) {
+    Press("btnNext");
+    OnNextDialog([](QWidget& dialog) {
+        auto& edit = Child<QLineEdit>(dialog, "leStaticAddr");
+        edit.selectAll();
+        QTest::keyClicks(&edit, "50");
+        QTest::keyClick(&edit, Qt::Key_Return);
+        if (dialog.isVisible()) {
+            ADD_FAILURE() << "still open, showing " << edit.text().toStdString();
+            static_cast<QDialog&>(dialog).reject();
+        }
+    });
+    Press("btnAddDevice");
+    const auto& list = Find<QTableView>("tbList");
+    ASSERT_EQ(list.model()->rowCount(), 1);
+    EXPECT_EQ(list.model()->index(0, 0).data().toString(), "50h");
 }
 
 // A stored list loses its reserved and repeated addresses; eight devices fill it, and a device edited to its own
