@@ -171,6 +171,9 @@ TEST_F(Validation, I3cScenariosPassOrFailOnTheirItems) {
     } kCases[] = {{"i3c", pure, "", 29, ""},
                   {"i3c-faulty", pure, "tfDA_OD tCR_PP tCF_PP tHD_PP_Controller", 29, ""},
                   {"i3c-mixed", mixed, "", 45, "Pass"},
+                  // Judged as a pure bus, the slower edges of the write to the legacy device are held to I3C's
+                  // limits.
+                  {"i3c-mixed", pure, "tfDA_OD tCR_PP tCF_PP", 29, ""},
                   {"i3c-hdr", pure, "", 29, ""}};
     OpenUnit();
     for (const auto& each : kCases) {
