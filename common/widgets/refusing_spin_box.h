@@ -140,9 +140,10 @@ private:
             return QValidator::Acceptable;
         }
         // The box puts its suffix after whatever is typed, which would then read "500mV V": the text shows what was
-        // typed and nothing else once it is more than a number.
+        // typed and nothing else once it is more than a number. A suffix behind the cursor was typed.
         const QString suffix = this->suffix();
-        if (!suffix.trimmed().isEmpty() && text.endsWith(suffix) && !IsBegun(text)) {
+        const bool put = text.endsWith(suffix) && position <= text.size() - suffix.size();
+        if (!suffix.trimmed().isEmpty() && put && !IsBegun(text)) {
             const QString typed = text.chopped(suffix.size());
             if (!ReadTypedValue(Number(typed)).value || typed.endsWith(' ')) {
                 text = typed;
