@@ -6,7 +6,7 @@
 
 #include "analysis/dialogs/dialog_parts.h"
 #include "common/text/value_parse.h"
-#include "common/widgets/decimal_spin_box.h"
+#include "common/widgets/refusing_spin_box.h"
 
 namespace {
 
@@ -24,8 +24,14 @@ constexpr ThresholdUnit kUnits[] = {{"%", 1, 99, 0, 50, 1}, {"V", -1e6, 1e6, 3, 
 }  // namespace
 
 OvMeasAdjustThresUI::OvMeasAdjustThresUI(const QFont& font, const QString& current, QWidget* parent)
-    : QDialog(parent), m_spValue(Named("spValue", new DecimalSpinBox)), m_cbUnit(Named("cbUnit", new QComboBox)) {
+    : QDialog(parent),
+      m_spValue(Named("spValue", new RefusingDoubleSpinBox)),
+      m_cbUnit(Named("cbUnit", new QComboBox)) {
     setObjectName("OvMeasAdjustThresUI");
+    // A point whatever the locale; a comma typed is a decimal sign too, never a thousands separator.
+    QLocale locale = QLocale::c();
+    locale.setNumberOptions(QLocale::RejectGroupSeparator | QLocale::OmitGroupSeparator);
+    m_spValue->setLocale(locale);
     m_spValue->setAlignment(Qt::AlignRight);
     m_spValue->setMinimumWidth(140);
     for (const ThresholdUnit& unit : kUnits) {
@@ -46,6 +52,8 @@ OvMeasAdjustThresUI::OvMeasAdjustThresUI(const QFont& font, const QString& curre
 
     connect(m_cbUnit, qOverload<int>(&QComboBox::currentIndexChanged), this, &OvMeasAdjustThresUI::ShowUnit);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    // A level typed out of range, or in another unit, would leave the value before.
+    HoldWhileRefused(this, {btnOK});
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -56,6 +64,8 @@ QString OvMeasAdjustThresUI::GetThresholdText() const {
 void OvMeasAdjustThresUI::ShowUnit(int index) {
     const ThresholdUnit& unit = kUnits[index];
     m_spValue->setSuffix(unit.suffix);
+    // "250 mV" is a level of 0.25 V.
+    m_spValue->SetUnit(unit.suffix);
     m_spValue->setDecimals(unit.decimals);
     m_spValue->setRange(unit.minimum, unit.maximum);
     m_spValue->setValue(unit.initial);

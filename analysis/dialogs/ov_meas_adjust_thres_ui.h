@@ -4,6 +4,9 @@
 
 class QComboBox;
 class QDoubleSpinBox;
+template <typename Spin>
+class RefusingSpin;
+using RefusingDoubleSpinBox = RefusingSpin<QDoubleSpinBox>;
 
 /// Asks for a threshold, in per cent of the amplitude or in volts.
 class OvMeasAdjustThresUI : public QDialog {
@@ -19,6 +22,6 @@ public:
 private:
     void ShowUnit(int index);
 
-    QDoubleSpinBox* m_spValue;
+    RefusingDoubleSpinBox* m_spValue;
     QComboBox* m_cbUnit;
 };

@@ -171,6 +171,34 @@ TEST_F(MeasDialogs, ACustomThresholdIsTheSameInAGermanLocale) {
     EXPECT_EQ(typed.level1[kMiddleLevel], 0.25);
 }
 
+// The box of volts dropped the keys "m" and "V" of "250mV" and took 250 V.
+TEST_F(MeasDialogs, ACustomThresholdTypedWithAUnitIsTakenInIt) {
+    const _OneMeasureSettings typed = Edited({.type = EdgeCount}, [](auto& ui) {
+        for (const char* refused : {"2 MV", "250 mA"}) {
+            OnNextDialog([refused](const DialogDriver& dialog) {
+                dialog.Select("cbUnit", 1);
+                auto* edit = dialog.Get("spValue")->template findChild<QLineEdit*>();
+                edit->selectAll();
+                QTest::keyClicks(edit, refused);
+                EXPECT_EQ(edit->text(), refused);
+                EXPECT_FALSE(dialog.Get("btnOK")->isEnabled()) << refused;
+                dialog.Click("btnCancel");
+            });
+            ui.Choose("btnThreshold", "Customize...");
+        }
+        OnNextDialog([](const DialogDriver& dialog) {
+            dialog.Select("cbUnit", 1);
+            auto* edit = dialog.Get("spValue")->template findChild<QLineEdit*>();
+            edit->selectAll();
+            QTest::keyClicks(edit, "250mV");
+            dialog.Click("btnOK");
+        });
+        ui.Choose("btnThreshold", "Customize...");
+        EXPECT_EQ(ui.Text("btnThreshold"), "0.250V");
+    });
+    EXPECT_EQ(typed.level1[kMiddleLevel], 0.25);
+}
+
 TEST(ThresholdTexts, ReadBackWhatTheyShow) {
     for (const Threshold threshold :
          {Threshold{0.29}, {0.57}, {1e-5, MeasLevelUnit::Volts}, {-2.5, MeasLevelUnit::Volts}}) {
