@@ -8777,6 +8777,11 @@ Mend it, or leave with Cancel.</source>
         <source>The value is out of range (%1 to %2%3).</source>
         <translation>数值超出范围（%1 至 %2%3）。</translation>
     </message>
+    <message>
+        <location line="+7"/>
+        <source>This box takes no finer steps than %1%2.</source>
+        <translation>此框的最小步长为 %1%2，不能更细。</translation>
+    </message>
 </context>
 <context>
     <name>ReportDialog</name>

@@ -8777,6 +8777,11 @@ Mend it, or leave with Cancel.</source>
         <source>The value is out of range (%1 to %2%3).</source>
         <translation>數值超出範圍（%1 至 %2%3）。</translation>
     </message>
+    <message>
+        <location line="+7"/>
+        <source>This box takes no finer steps than %1%2.</source>
+        <translation>此框的最小步長為 %1%2，不能更細。</translation>
+    </message>
 </context>
 <context>
     <name>ReportDialog</name>
