@@ -19,7 +19,8 @@ SpeedBox::SpeedBox(const SpeedModes& modes)
       m_modes(modes),
       m_customMode(static_cast<int>(modes.fixed.size())),
       m_customSpeed(MakeSpin("spCustomSpeed", modes.lowestCustomKbit, modes.highestCustomKbit, modes.customSuffix)) {
-    m_customSpeed->SetUnit("bps", kKilo);
+    // The suffix writes kilobits per second as "Kbit/s" or "Kbps": "1 Mbit/s" and "1 Mbps" are 1000 of them.
+    m_customSpeed->SetUnit(modes.customSuffix.trimmed().mid(1), kKilo);
     AddBeside(m_customMode, {m_customSpeed});
     m_customSpeed->setEnabled(false);
     connect(Buttons()->button(m_customMode), &QAbstractButton::toggled, m_customSpeed, &QWidget::setEnabled);

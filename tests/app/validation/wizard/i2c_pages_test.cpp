@@ -1,3 +1,4 @@
+#include <QLineEdit>
 #include <QTest>
 
 #include "tests/app/validation/wizard/wizard_fixture.h"
@@ -20,7 +21,11 @@ TEST_F(I2cPages, GeneralStoresLinesVoltageAndSpeed) {
     SetVoltage(2.01);
     EXPECT_FALSE(IsEnabled("spCustomSpeed") || IsEnabled("cbCB") || IsShown("spAddr"));
     Press("raCustom");
-    Usable<QSpinBox>("spCustomSpeed").setValue(2345);
+    // Typed in another prefix of the unit that the box shows.
+    auto* speed = Usable<QSpinBox>("spCustomSpeed").findChild<QLineEdit*>();
+    speed->selectAll();
+    QTest::keyClicks(speed, "2.345 Mbit/s");
+    EXPECT_EQ(Usable<QSpinBox>("spCustomSpeed").value(), 2345);
 
     const EV_SETTINGS applied = Apply();
     EXPECT_EQ(applied.channelItems[0], (EvPatternEntry{2, EvProbeType::Times10, 10, 0, 1'005'000, 50}));
