@@ -160,6 +160,11 @@ TypedValue ReadTypedValue(const QString& text, const QString& unit, int prefix, 
     return {value, {}};
 }
 
+QString OutOfRangeReason(const QString& lowest, const QString& highest, const QString& unit) {
+    return QCoreApplication::translate("RefusingSpin", "The value is out of range (%1 to %2%3).")
+        .arg(lowest, highest, unit);
+}
+
 double ParseLeadingNumber(const QString& text) {
     return LeadingNumber(text).value_or(0);
 }

@@ -44,5 +44,8 @@ struct TypedValue {
 /// refuses the whole text.
 TypedValue ReadTypedValue(const QString& text, const QString& unit = {}, int prefix = kNoPrefix, int smallest = kPico);
 
+/// Why a typed value lies outside [`lowest`, `highest`], which are written as the field writes them, with `unit`.
+QString OutOfRangeReason(const QString& lowest, const QString& highest, const QString& unit = {});
+
 /// The nearest integer, or the limit of the type that the value lies beyond; 0 for what is not a number.
 int64_t RoundToInt64(double value);

@@ -24,12 +24,6 @@ public:
     virtual QString Refusal() const = 0;
 };
 
-/// Why a typed value lies outside [`lowest`, `highest`], which are written as the box writes them, with `unit`.
-inline QString OutOfRangeReason(const QString& lowest, const QString& highest, const QString& unit = {}) {
-    return QCoreApplication::translate("RefusingSpin", "The value is out of range (%1 to %2%3).")
-        .arg(lowest, highest, unit);
-}
-
 /// A spin box that keeps a number typed beyond its range as it is, red and with the reason as its tool tip, where a
 /// plain one would drop the keys or quietly go back to the value before. The value stays the one before meanwhile.
 ///

@@ -75,8 +75,10 @@ void EVTableItems::MakeEdit(Limit& limit, const QString& objectName, const QStri
 }
 
 void EVTableItems::Validate(Limit& limit) {
-    const bool wasValid = std::exchange(limit.valid, IsValidEvLimitText(limit.edit->text(), m_kind));
+    const QString refusal = EvLimitRefusal(limit.edit->text(), m_kind);
+    const bool wasValid = std::exchange(limit.valid, refusal.isEmpty());
     limit.edit->setStyleSheet(limit.valid ? "color: rgb(0,0,0)" : "color: rgb(255,0,0)");
+    limit.edit->setToolTip(refusal);
     emit sig_LineEdit_Valid(IsChecked() ? wasValid - limit.valid : 0);
 }
 

@@ -4,9 +4,12 @@
 #include <cmath>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QRegularExpression>
+#include <QStringList>
 
 #include "common/text/value_format.h"
+#include "common/text/value_parse.h"
 
 namespace {
 
@@ -39,8 +42,9 @@ const Grammar* GrammarOf(EVValueKind kind) {
     return index < std::size(kGrammars) ? &kGrammars[index] : nullptr;
 }
 
+/// Without blanks, and with micro written "u" as the unit words write it.
 QString WithoutBlanks(QString text) {
-    return text.remove(' ');
+    return text.remove(' ').replace(QChar(0x00B5), 'u').replace(QChar(0x03BC), 'u');
 }
 
 bool IsNoLimit(const QString& text) {
@@ -109,16 +113,39 @@ QString FormatEvLimitValue(int64_t value, EVValueKind kind) {
 }
 
 bool IsValidEvLimitText(const QString& text, EVValueKind kind) {
+    return EvLimitRefusal(text, kind).isEmpty();
+}
+
+QString EvLimitRefusal(const QString& text, EVValueKind kind) {
     static const QRegularExpression kDigits(QStringLiteral("\\A[0-9]+\\z"));
     static const QRegularExpression kDecimal(QStringLiteral("\\A-?([0-9]+\\.?[0-9]*|\\.[0-9]+)\\z"));
+    const Grammar* grammar = GrammarOf(kind);
     QString number;
     const int step = StripEvLimitUnit(WithoutBlanks(text), kind, &number);
+    if (grammar == nullptr || IsNoLimit(text)) {
+        return {};
+    }
     if (step < 0) {
-        return IsNoLimit(text);
+        QStringList units;
+        for (const UnitWord& unit : grammar->words) {
+            if (!units.contains(unit.word, Qt::CaseInsensitive)) {
+                units.append(unit.word);
+            }
+        }
+        return QCoreApplication::translate("EvLimit", "Type a number with its unit (%1), or %2 for no limit.")
+            .arg(units.join(", "), kNoLimitText);
+    }
+    if (!number.isEmpty() && !(kind == EVValueKind::ByteCount ? kDigits : kDecimal).match(number).hasMatch()) {
+        return QCoreApplication::translate("EvLimit", "\"%1\" is not a number.").arg(number);
     }
     const double value = std::trunc(Scaled(number, step));
-    return (number.isEmpty() || (kind == EVValueKind::ByteCount ? kDigits : kDecimal).match(number).hasMatch()) &&
-           value >= GrammarOf(kind)->lowest && value <= GrammarOf(kind)->highest;
+    if (value < grammar->lowest || value > grammar->highest) {
+        const auto bound = [kind](double limit) {
+            return FormatEvLimitValue(static_cast<int64_t>(limit) * (kind == EVValueKind::Percent ? 10 : 1), kind);
+        };
+        return OutOfRangeReason(bound(grammar->lowest), bound(grammar->highest));
+    }
+    return {};
 }
 
 QString DerivedLimitText(double value, const char* unit) {

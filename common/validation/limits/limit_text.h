@@ -4,7 +4,7 @@
 
 #include <QString>
 
-// Limits as the user types them: a number and a unit in any case, such as "4.7 us", or "X" for none.
+// Limits as the user types them: a number and a unit in any case, such as "4.7 us" or "4.7 µs", or "X" for none.
 
 /// What a limit is a limit of, and so its integer's unit: Hz (or bit/s), µV, ps, bytes, tenths of a percent.
 enum class EVValueKind : int32_t { Frequency, Voltage, Time, ByteCount, Percent };
@@ -22,6 +22,8 @@ QString FormatEvLimitValue(int64_t value, EVValueKind kind);
 
 /// What an editor accepts: "X", or a plain number in the kind's range with one of its units.
 bool IsValidEvLimitText(const QString& text, EVValueKind kind);
+/// Why an editor does not accept the text; empty when it does.
+QString EvLimitRefusal(const QString& text, EVValueKind kind);
 
 /// A frequency's text with the units of a bit rate: "9.6 kHz" as "9.6 Kbps", in any case of the prefix.
 QString InBitRateUnits(QString hertzText);

@@ -18,7 +18,13 @@ TEST_F(LimitPages, InvalidTextsOfCheckedRowsBlockApplyAndExport) {
     MinEdit("Time", 0).setText("5");
     MaxEdit("Time", 0).setText("2 s");
     EXPECT_EQ(MinEdit("Time", 0).styleSheet(), "color: rgb(255,0,0)");
+    EXPECT_EQ(MinEdit("Time", 0).toolTip(), "Type a number with its unit (ms, us, ns, ps, s), or X for no limit.");
+    EXPECT_EQ(MaxEdit("Time", 0).toolTip(), "The value is out of range (-1 s to 1 s).");
     EXPECT_TRUE(blocked());
+    // A micro sign is read as the "u" of "us"; it turned the limit red.
+    MinEdit("Time", 0).setText(QString::fromUtf8("5 \u00B5s"));
+    EXPECT_TRUE(MinEdit("Time", 0).toolTip().isEmpty());
+    MinEdit("Time", 0).setText("5");
 
     EXPECT_FALSE(IsShown("tbTime"));
     Press("bnDeselectAllTime");

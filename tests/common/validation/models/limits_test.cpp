@@ -21,7 +21,7 @@ TEST(LimitText, ParsesAndFormatsWithoutLosingADigit) {
         {"2.01 ns", Time, 2010, "2.01 ns"},
         {"0.9996US", Time, 999'600, "999.6 ns"},
         {"-500", Time, -500, "-500 ps"},
-        {"5 μs", Time, 0, "0 us"},
+        {"5 μs", Time, 5'000'000, "5 us"},
         {"2000 s", Time, 2'000'000'000'000'000, "2000 s"},
         {"3.072 Mbps", Frequency, 3'072'000, "3.072 MHz"},
         {"100 kHz", Frequency, 100'000, "100 KHz"},
@@ -34,12 +34,27 @@ TEST(LimitText, ParsesAndFormatsWithoutLosingADigit) {
         EXPECT_EQ(ParseEvLimitValue(text, kind), value) << text;
         EXPECT_EQ(FormatEvLimitValue(value, kind), formatted);
     }
-    for (const char* text : {"5 ns", "-5 ns", ".5ns", " x", "1 s"}) {
-        EXPECT_TRUE(IsValidEvLimitText(text, Time)) << text;
+    for (const char* text : {"5 ns", "-5 ns", ".5ns", " x", "1 s", "5 \u03BCs", "5\u00B5s"}) {
+        EXPECT_TRUE(IsValidEvLimitText(QString::fromUtf8(text), Time)) << text;
     }
-    for (const char* text : {"5", "5-ns", "1.2.3 ns", "1e3 ns", "2 s", "5 V", "5 μs", ""}) {
+    // Both micro signs are the "u" of the unit words.
+    EXPECT_EQ(ParseEvLimitValue(QString::fromUtf8("4.7 \u00B5s"), Time), 4'700'000);
+    EXPECT_EQ(ParseEvLimitValue(QString::fromUtf8("-2 \u03BCV"), Voltage), -2);
+    // What is refused says why.
+    const std::pair<const char*, const char*> refused[] = {
+        {"5", "Type a number with its unit (ms, us, ns, ps, s), or X for no limit."},
+        {"5 V", "Type a number with its unit (ms, us, ns, ps, s), or X for no limit."},
+        {"", "Type a number with its unit (ms, us, ns, ps, s), or X for no limit."},
+        {"5-ns", "\"5-\" is not a number."},
+        {"1.2.3 ns", "\"1.2.3\" is not a number."},
+        {"1e3 ns", "\"1e3\" is not a number."},
+        {"2 s", "The value is out of range (-1 s to 1 s)."},
+    };
+    for (const auto& [text, reason] : refused) {
         EXPECT_FALSE(IsValidEvLimitText(text, Time)) << text;
+        EXPECT_EQ(EvLimitRefusal(text, Time), reason) << text;
     }
+    EXPECT_EQ(EvLimitRefusal("1001 %", Percent), "The value is out of range (-1000 % to 1000 %).");
 }
 
 TEST(I2cLimits, FollowTheBus) {
