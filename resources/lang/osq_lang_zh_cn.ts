@@ -3381,6 +3381,19 @@ Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot
     </message>
 </context>
 <context>
+    <name>EvLimit</name>
+    <message>
+        <location filename="../../common/validation/limits/limit_text.cpp" line="+130"/>
+        <source>Type a number with its unit (%1), or %2 for no limit.</source>
+        <translation>请输入数字及其单位（%1），或输入 %2 表示不设限。</translation>
+    </message>
+    <message>
+        <location filename="../../common/validation/limits/limit_text.cpp" line="+3"/>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>“%1”不是数字。</translation>
+    </message>
+</context>
+<context>
     <name>EvResultTables</name>
     <message>
         <location filename="../../app/validation/results/ev_result_tables.cpp" line="+207"/>

@@ -3381,6 +3381,19 @@ Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot
     </message>
 </context>
 <context>
+    <name>EvLimit</name>
+    <message>
+        <location filename="../../common/validation/limits/limit_text.cpp" line="+130"/>
+        <source>Type a number with its unit (%1), or %2 for no limit.</source>
+        <translation>請輸入數字及其單位（%1），或輸入 %2 表示不設限。</translation>
+    </message>
+    <message>
+        <location filename="../../common/validation/limits/limit_text.cpp" line="+3"/>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>「%1」不是數字。</translation>
+    </message>
+</context>
+<context>
     <name>EvResultTables</name>
     <message>
         <location filename="../../app/validation/results/ev_result_tables.cpp" line="+207"/>
