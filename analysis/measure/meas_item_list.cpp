@@ -25,8 +25,11 @@ bool LoadStatistics(const std::vector<_OneMeasureData*>& items, const QByteArray
         return false;
     }
     for (size_t i = 0; i < items.size(); ++i) {
-        items[i]->statistics = (*saved)[i];
-        items[i]->statistics.unit = MeasUnitOf(items[i]->settings.type);
+        MeasureStaticData& statistics = items[i]->statistics = (*saved)[i];
+        // The block keeps no running sums of its own: the frames that follow carry on from what it shows.
+        statistics.plainMean = statistics.average;
+        statistics.squaredDeviations = statistics.deviation * statistics.deviation * std::max(0, statistics.frameCount);
+        statistics.unit = MeasUnitOf(items[i]->settings.type);
     }
     return true;
 }

@@ -24,6 +24,8 @@ void CalStaticValue(MeasureStaticData& statistics, const Measurement& measuremen
         statistics.frameCount = 0;
         statistics.average = 0;
         statistics.sumOfSquares = 0;
+        statistics.plainMean = 0;
+        statistics.squaredDeviations = 0;
     }
     const double n = ++statistics.frameCount;
     const double value = measurement.Value();
@@ -33,9 +35,11 @@ void CalStaticValue(MeasureStaticData& statistics, const Measurement& measuremen
         average += kNudge;
     }
     statistics.sumOfSquares += value * value;
-    // The nudge and rounding would give a value that never changes a spread of millivolts.
-    const bool constant = statistics.minimum == statistics.maximum;
-    statistics.deviation = constant ? 0 : std::sqrt(std::abs(statistics.sumOfSquares - average * average * n) / n);
+    // Welford's update, on a mean of its own: the shown average's nudge stays out of the deviation.
+    const double before = statistics.plainMean;
+    statistics.plainMean += (value - before) / n;
+    statistics.squaredDeviations += (value - before) * (value - statistics.plainMean);
+    statistics.deviation = std::sqrt(std::max(0.0, statistics.squaredDeviations) / n);
 }
 
 void ClearStatistics(MeasureStaticData& statistics) {
@@ -44,6 +48,8 @@ void ClearStatistics(MeasureStaticData& statistics) {
     statistics.valueCount = 0;
     statistics.average = 0;
     statistics.sumOfSquares = 0;
+    statistics.plainMean = 0;
+    statistics.squaredDeviations = 0;
     statistics.minimum = fresh.minimum;
     statistics.maximum = fresh.maximum;
     statistics.counted = false;

@@ -28,6 +28,11 @@ struct MeasureStaticData {
     MeasUnit unit = MeasUnit::Level;
     int64_t valueCount = 0;  ///< cycles or edges measured in those frames
     bool counted = false;    ///< the last frame is in the statistics
+    /// The running mean as it is, before `average` is nudged, and the sum of the squares of the values' distances from
+    /// it: the deviation follows from these without the cancellation of a sum of squares less n times a squared mean.
+    /// Not in the result block; a restored item takes them from its average and deviation.
+    double plainMean = 0;
+    double squaredDeviations = 0;
 
     // Carried in the result block; nothing reads them.
     double spare = 0;

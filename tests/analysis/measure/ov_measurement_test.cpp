@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include <QStandardItemModel>
 
 #include "analysis/measure/meas_texts.h"
 #include "analysis/measure/statistics.h"
 #include "tests/analysis/analysis_frames.h"
+#include "tests/support/numpy_oracle.h"
 
 namespace {
 
@@ -273,6 +276,32 @@ TEST(Statistics, NudgeTheAverageAndRestartAtTwoBillion) {
     CalStaticValue(steady, measurement);
     CalStaticValue(steady, measurement);
     EXPECT_EQ(steady.deviation, 0);
+}
+
+TEST(Statistics, DeviationIsNumpysWhereTheAverageIsNudged) {
+    // A negative duty a hair below 50 %, as an RC square gives it, whose running average the nudge lifts to 50.
+    for (const int frames : {20, 100}) {
+        std::vector<double> duties;
+        uint32_t seed = 12345;
+        for (int frame = 0; frame < frames; ++frame) {
+            seed = seed * 1'103'515'245 + 12'345;
+            duties.push_back(49.999'995 + (static_cast<int>((seed >> 8) % 1001) - 500) * 1.3e-4);
+        }
+        const double mean = std::accumulate(duties.begin(), duties.end(), 0.0) / frames;
+        for (double& duty : duties) {
+            duty += 49.999'995 - mean;
+        }
+        MeasureStaticData statistics;
+        for (const double duty : duties) {
+            Measurement measurement;
+            measurement.AddInstance(duty);
+            CalStaticValue(statistics, measurement);
+        }
+        const std::vector<double> numpy = Numpy("np.std(x)", duties);
+        ASSERT_EQ(numpy.size(), 1U);
+        EXPECT_NEAR(statistics.deviation, numpy[0], numpy[0] * 1e-9) << frames;
+        EXPECT_NEAR(statistics.average, 50.000'005, 1e-9) << "the shown average keeps its nudge";
+    }
 }
 
 }  // namespace
