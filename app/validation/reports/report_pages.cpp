@@ -24,8 +24,11 @@ constexpr int kMostBinDecimals = 9;
 
 /// A histogram's values are in the analysers' units, of the kind that the limits are shown in.
 Formatter FormatterFor(const QStringList& limits) {
-    static constexpr std::pair<const char*, Formatter> kUnits[] = {
-        {"Hz", [](double value, int decimals) { return FormatFrequency(value, decimals, 1); }},
+    const Formatter hertz = [](double value, int decimals) { return FormatFrequency(value, decimals, 1); };
+    // A bit rate ends in "s" as a time does, but its values are hertz.
+    const std::pair<const char*, Formatter> kUnits[] = {
+        {"bps", hertz},
+        {"Hz", hertz},
         {"s", [](double value, int decimals) { return FormatTime(value, decimals, false); }},
         {"V",
          [](double value, int decimals) {

@@ -110,8 +110,10 @@ TEST_F(ReportPages, AModifiedReportTakesItsMarginsFromItsCells) {
 }
 
 TEST_F(ReportPages, HistogramBinsOfANarrowSpreadCanBeToldApart) {
-    const TextModel clocks{{kEvOverview[0], "f|Clock|4.9 MHz|5.1 MHz|4.999 MHz|5 MHz|5.0011 MHz|1 kHz|70|Pass",
-                            "V|Level|-1 V|1 V|-0.5 V|0 V|0.5 V|0.1 V|4|Pass"}};
+    const TextModel clocks{
+        {kEvOverview[0], "f|Clock|4.9 MHz|5.1 MHz|4.999 MHz|5 MHz|5.0011 MHz|1 kHz|70|Pass",
+         "V|Level|-1 V|1 V|-0.5 V|0 V|0.5 V|0.1 V|4|Pass",
+         "f<sub>Baud</sub>|Rate|0.000 bps|3.686 Mbps|9.599 Kbps|9.600 Kbps|9.601 Kbps|1 bps|4|Pass"}};
     const EvReportSource source{clocks,
                                 false,
                                 {},
@@ -121,7 +123,8 @@ TEST_F(ReportPages, HistogramBinsOfANarrowSpreadCanBeToldApart) {
                                 [](int item, const HistogramTexts&, HistogramInfo& info) {
                                     info = item == 0
                                                ? HistogramInfo{{10, 10, 10, 10, 10, 10, 10}, "", "", 5.0011e6, 4.999e6}
-                                               : HistogramInfo{{1, 1, 1, 1}, "", "", 0.5e6, -0.5e6};
+                                           : item == 1 ? HistogramInfo{{1, 1, 1, 1}, "", "", 0.5e6, -0.5e6}
+                                                       : HistogramInfo{{1, 1, 1, 1}, "", "", 9601, 9599};
                                     return Picture(600);
                                 }};
     const EV_REPORT_DATA data = BuildEvReportData(source, {"M", "S", "1.0"}, "I2C");
@@ -137,6 +140,9 @@ TEST_F(ReportPages, HistogramBinsOfANarrowSpreadCanBeToldApart) {
                                        "5.0008 MHz ~ 5.0011 MHz"));
     // Edges that three decimals tell apart keep them.
     EXPECT_THAT(ranges(1), ElementsAre("-500 mV ~ -250 mV", "-250 mV ~ 0 V", "0 V ~ 250 mV", "250 mV ~ 500 mV"));
+    // A bit rate's values are hertz, whatever its limits' "bps" has in common with seconds.
+    EXPECT_THAT(ranges(2), ElementsAre("9.599 kHz ~ 9.5995 kHz", "9.5995 kHz ~ 9.6 kHz", "9.6 kHz ~ 9.6005 kHz",
+                                       "9.6005 kHz ~ 9.601 kHz"));
 }
 
 TEST_F(ReportPages, ACombinedPageIsOneFileAndLeavesOthersAlone) {
