@@ -59,9 +59,20 @@ const MeasureLevelData& FrameMeasurer::Levels(const ChannelTrace& trace, PointRa
         // 12-bit and 14-bit samples come as 16-bit codes, which they step by 16 and 4.
         const int codeBits = SampleWidthBits(m_frame.chDataType.value(trace.Channel())) <= 8 ? 8 : 16;
         const int adcBits = codeBits == 8 ? 8 : std::clamp(m_panel.adcBits, 12, 16);
-        entry->second = m_levelFinder.Find(trace, range, CodeStepOf(adcBits, codeBits));
+        MeasureLevelData& levels = entry->second = m_levelFinder.Find(trace, range, CodeStepOf(adcBits, codeBits));
+        // The highest code of a resolution below the codes' own is the last whole step below their limit.
+        const CodeRange limits = trace.CodeLimits();
+        levels.clipped = {levels.minimum <= limits.min, levels.maximum > limits.max - levels.codeStep};
     }
     return entry->second;
+}
+
+ClipSides FrameMeasurer::Clipping(const _OneMeasureSettings& item) {
+    if (MeasUnitOf(item.type) != MeasUnit::Level) {
+        return {};
+    }
+    const std::optional<MeasSource> source = Source(item, item.source1, item.level1, item.levelUnit1);
+    return source ? source->levels.clipped : ClipSides();
 }
 
 const MeasureCycleData& FrameMeasurer::Cycle(const MeasSource& source, int64_t position, MeasEdge kind) {

@@ -40,6 +40,8 @@ public:
     Measurement Measure(const _OneMeasureSettings& item);
 
     const MeasureLevelData& Levels(const ChannelTrace& trace, PointRange range);
+    /// Of an amplitude item, whose value is wrong where its source was cut off; nothing for any other.
+    ClipSides Clipping(const _OneMeasureSettings& item);
     /// Empty for a flat source.
     const MeasureCycleData& Cycle(const MeasSource& source, int64_t position, MeasEdge kind);
     /// All the edges of the source's range in its band, found once for all the items.

@@ -4,6 +4,21 @@
 
 #include "analysis/worker/channel_trace.h"
 
+/// Which ends of its codes the source of a value reached: there the input was cut off, and the value is not the
+/// signal's.
+struct ClipSides {
+    bool lowest = false;
+    bool highest = false;
+
+    bool Any() const { return lowest || highest; }
+    ClipSides& operator|=(const ClipSides& other) {
+        lowest |= other.lowest;
+        highest |= other.highest;
+        return *this;
+    }
+    bool operator==(const ClipSides&) const = default;
+};
+
 /// The levels of a range of points, in sample codes.
 struct MeasureLevelData {
     /// Codes of the unit's resolution that span less than this are noise, not a signal.
@@ -17,6 +32,8 @@ struct MeasureLevelData {
     double exactMean = 0;
     double variance = 0;
     int codeStep = 1;  ///< between neighbouring codes of the unit's resolution: 16 for 12-bit samples in 16-bit codes
+    /// Whether the range reached the lowest or the highest code that the unit delivers.
+    ClipSides clipped;
 
     int MinSwing() const { return kMinSwing * codeStep; }
 

@@ -11,11 +11,13 @@ namespace {
 
 void Restart(_OneMeasureData& item) {
     ClearStatistics(item.statistics);
+    item.clippedStatistics = {};
     item.pending = true;
 }
 
 void Invalidate(_OneMeasureData& item) {
     item.statistics.valid = false;
+    item.clipped = {};
     item.marks.clear();
 }
 
@@ -104,8 +106,10 @@ void MeasItemList::StartCal(const CtrlPanelParam& panel, const WAVE_DATA& frame)
         const Measurement measurement = measurer.Measure(item.settings);
         statistics.valid = measurement.IsValid();
         statistics.current = measurement.IsValid() ? measurement.Value() : 0;
+        item.clipped = measurement.IsValid() ? measurer.Clipping(item.settings) : ClipSides();
         if (!isRepeat || !statistics.counted) {
             CalStaticValue(statistics, measurement);
+            item.clippedStatistics |= item.clipped;
         }
         item.marks = measurement.Marks();
         item.pending = false;

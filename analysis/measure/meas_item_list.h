@@ -14,6 +14,8 @@ class CtrlPanelParam;
 struct _OneMeasureData {
     _OneMeasureSettings settings;
     MeasureStaticData statistics;
+    ClipSides clipped;            ///< of the current value
+    ClipSides clippedStatistics;  ///< of any frame in the statistics
     QList<WfmRefPoint> marks;
     bool pending = true;  ///< to be measured even on the frame that was measured last
     bool sourceExists = false;

@@ -16,6 +16,45 @@ const QStringList OvMeasurement::pMeasureName = [] {
 const QStringList OvMeasurement::pMeasureHeader = {"Type",    "Current", "Average",      "Minimum",
                                                    "Maximum", "STD",     "Ref. Counter", "Acq. Counter"};
 
+namespace {
+
+QString ClippedReason(const ClipSides& sides, bool statistics) {
+    if (statistics) {
+        return QCoreApplication::translate("OvMeasurement",
+                                           "Clipped: in at least one frame of these statistics the signal reached the "
+                                           "edge of the input's range, so they include values of a signal that was "
+                                           "cut off.");
+    }
+    if (sides.lowest && sides.highest) {
+        return QCoreApplication::translate("OvMeasurement",
+                                           "Clipped: the signal reached both the top and the bottom of the input's "
+                                           "range, so it was cut off there and this value is not the signal's own.");
+    }
+    return sides.highest ? QCoreApplication::translate("OvMeasurement",
+                                                       "Clipped: the signal reached the top of the input's range, so "
+                                                       "it was cut off there and this value is not the signal's own.")
+                         : QCoreApplication::translate("OvMeasurement",
+                                                       "Clipped: the signal reached the bottom of the input's range, "
+                                                       "so it was cut off there and this value is not the signal's "
+                                                       "own.");
+}
+
+/// The value cells of an amplitude item whose source reached the end of its codes. Columns as in the header.
+void MarkClipped(const _OneMeasureData& item, const QList<QStandardItem*>& cells) {
+    const auto mark = [&](int column, const ClipSides& sides, bool statistics) {
+        if (sides.Any() && column < cells.size() && cells[column]->text() != kNoValueText) {
+            cells[column]->setData(true, kClippedRole);
+            cells[column]->setToolTip(ClippedReason(sides, statistics));
+        }
+    };
+    mark(1, item.statistics.valid ? item.clipped : ClipSides(), false);
+    for (const int column : {2, 3, 4, 5}) {
+        mark(column, item.clippedStatistics, true);
+    }
+}
+
+}  // namespace
+
 OvMeasurement::OvMeasurement(MeasurementServices services) : m_services(std::move(services)) {}
 
 OvMeasurement::~OvMeasurement() {
@@ -123,6 +162,7 @@ std::unique_ptr<QStandardItemModel> OvMeasurement::GetModel() const {
         if (!item.marks.isEmpty()) {
             cells.first()->setData(EncodeRefPoints(item.marks), kRefPointRole);
         }
+        MarkClipped(item, cells);
         model->appendRow(cells);
     }
     if (const QCoreApplication* application = QCoreApplication::instance()) {

@@ -4,12 +4,22 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QBrush>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 
 #include "app/subwindow/report_tabs.h"
+#include "common/analysis/wfm_ref_point.h"
+
+namespace {
+
+/// Of a value whose input was cut off.
+constexpr QRgb kClippedText = qRgb(230, 120, 0);
+
+}  // namespace
 
 MeasurementPage::MeasurementPage(QWidget* parent) : QWidget(parent), m_table(new QTableView(this)) {
     setObjectName("wdMeasurement");
@@ -80,8 +90,18 @@ void MeasurementPage::SetCells(const QAbstractItemModel* source) {
     m_cells.setColumnCount(source->columnCount());
     for (int column = 0; column < m_cells.columnCount(); ++column) {
         m_cells.setHeaderData(column, Qt::Horizontal, source->headerData(column, Qt::Horizontal));
-        for (int row = 0; row < m_cells.rowCount(); ++row)
-            m_cells.setData(m_cells.index(row, column), source->index(row, column).data(), Qt::DisplayRole);
+        for (int row = 0; row < m_cells.rowCount(); ++row) {
+            const QModelIndex from = source->index(row, column);
+            const QModelIndex to = m_cells.index(row, column);
+            m_cells.setData(to, from.data(), Qt::DisplayRole);
+            // A value whose input was cut off stands out, with the reason in its tip.
+            const bool clipped = from.data(kClippedRole).toBool();
+            m_cells.setData(to, clipped ? from.data(Qt::ToolTipRole) : QVariant(), Qt::ToolTipRole);
+            m_cells.setData(to, clipped ? style()->standardIcon(QStyle::SP_MessageBoxWarning) : QVariant(),
+                            Qt::DecorationRole);
+            m_cells.setData(to, clipped ? QBrush(QColor(kClippedText)) : QVariant(), Qt::ForegroundRole);
+            m_cells.setData(to, clipped ? QVariant(true) : QVariant(), kClippedRole);
+        }
     }
     if (m_cells.columnCount() > 0)
         m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);

@@ -22,6 +22,9 @@ struct WfmRefPoint {
 
 /// The role under which column 0 of the measurement table carries its row's reference block.
 constexpr int kRefPointRole = Qt::UserRole + 11;
+/// The role under which a value cell of the measurement table says that its input was cut off: true, with the reason
+/// as the cell's tool tip. Files and remote answers keep only the texts.
+constexpr int kClippedRole = Qt::UserRole + 12;
 
 /// A reference block: big-endian, an int32 count, then each mark's fields in order and two zero bytes.
 QByteArray EncodeRefPoints(const QList<WfmRefPoint>& points);

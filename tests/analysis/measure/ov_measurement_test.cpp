@@ -4,6 +4,7 @@
 
 #include <numeric>
 
+#include <QRegularExpression>
 #include <QStandardItemModel>
 
 #include "analysis/measure/meas_texts.h"
@@ -105,6 +106,46 @@ TEST_F(Engine, AnInterpolatedFrameIsCountedOnceAndHasExtremes) {
         EXPECT_NEAR(engine.GetVISAData(item, 2, true).toDouble(), engine.GetVISAData(item, 0, true).toDouble(), 2);
         EXPECT_NEAR(engine.GetVISAData(item, 3, true).toDouble(), engine.GetVISAData(item, 0, true).toDouble(), 2);
     }
+}
+
+TEST_F(Engine, MarksTheAmplitudeValuesOfAnInputThatWasCutOff) {
+    // Ten divisions of 0.2 V around -0.3 V span -1.3 V to 0.7 V: a 1.2 V sine is cut off at the top alone.
+    const auto sine = [](double volts) {
+        const WAVE_DATA built = FrameBuilder(10'000, 10'000'000).Analog(0, sig::Sine(10e3, volts), 0.2, -0.3).Build();
+        return built;
+    };
+    for (const MeasType type : {VMax, VMin, Vpp, Vrms, Frequency}) {
+        settings.Append(Item(type));
+    }
+    const auto marked = [&](int column) {
+        const auto model = engine.GetModel();
+        std::string rows;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QStandardItem* cell = model->item(row, column);
+            rows += cell->data(kClippedRole).toBool() ? 'C' : '-';
+            EXPECT_EQ(cell->toolTip().contains("top of the input's range"), column == 1 && rows.back() == 'C');
+        }
+        return rows;
+    };
+    frame = sine(0.5);
+    panel = PanelFor(frame);
+    Pass();
+    EXPECT_EQ(marked(1), "-----");
+    EXPECT_EQ(marked(3), "-----");
+
+    frame = sine(1.2);
+    frame.frameNumber = 2;
+    Pass();
+    EXPECT_EQ(marked(1), "CCCC-") << "the frequency of a cut-off sine is still its own";
+    EXPECT_EQ(marked(3), "CCCC-");
+    EXPECT_TRUE(QRegularExpression("^[0-9.]+ m?V$").match(QString::fromStdString(Row(0, 1, 1))).hasMatch())
+        << "the texts keep their form: " << Row(0, 1, 1);
+
+    frame = sine(0.5);
+    frame.frameNumber = 3;
+    Pass();
+    EXPECT_EQ(marked(1), "-----");
+    EXPECT_EQ(marked(3), "CCCC-") << "the statistics still hold the cut-off frame";
 }
 
 TEST_F(Engine, WhatRestartsTheStatistics) {
