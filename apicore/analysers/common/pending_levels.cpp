@@ -88,7 +88,7 @@ void PendingLevels::Add(NewRecord& record, const EVTestItem& definition, int pac
         // Without samples the record is dropped.
         if (level.count > 0) {
             SetLevels(*record, level);
-            record.Keep(packet, record->minValue, record->maxValue);
+            record.Keep(packet, record->value, record->value);
         }
         return;
     }
@@ -278,7 +278,7 @@ void PendingLevels::Settle(std::span<PendingLevels> all, std::span<const LineSam
             }
             EVAcqRecord& record = (*levels.m_records)[kind.definition.ref][pending.index];
             SetLevels(record, level);
-            record.pass = kind.definition.Admits(record.minValue, record.maxValue);
+            record.pass = kind.definition.Admits(record.value, record.value);
         }
         if (dropsAny) {
             dropped[static_cast<size_t>(piece.levels - all.data())].store(true, std::memory_order_relaxed);

@@ -275,7 +275,6 @@ void Meet(PacketRun& run, Extreme extreme, const ValueLocation& here) {
 bool SumRecords(const ResultStore& store, ItemRef item, const JoinedRecords& records, size_t begin, size_t end,
                 int packetCount, PacketRun& run) {
     const ItemStatistics& overview = store.Slot(item).statistics;
-    const bool spansLevels = store.Rules().spansLevels(item);
     const bool rounded = store.Rules().JudgesExactly(item);
     const auto whole = [rounded](double value) {
         return rounded ? static_cast<int64_t>(std::llround(value)) : Truncated(value);
@@ -297,10 +296,10 @@ bool SumRecords(const ResultStore& store, ItemRef item, const JoinedRecords& rec
             return;
         }
         const int occurrence = occurrences[place]++;
-        if (whole(spansLevels ? record.minValue : record.value) == overview.min) {
+        if (whole(record.value) == overview.min) {
             Meet(run, Extreme::Minimum, {store.acqCount, packet, occurrence});
         }
-        if (whole(spansLevels ? record.maxValue : record.value) == overview.max) {
+        if (whole(record.value) == overview.max) {
             Meet(run, Extreme::Maximum, {store.acqCount, packet, occurrence});
         }
         if (packet != runningPacket) {
@@ -310,7 +309,7 @@ bool SumRecords(const ResultStore& store, ItemRef item, const JoinedRecords& rec
             running = run.sums[place];
             runningPacket = packet;
         }
-        running.Add(record, spansLevels);
+        running.Add(record);
     });
     if (runningPacket >= 0) {
         run.sums[static_cast<size_t>(runningPacket - run.firstPacket)] = running;

@@ -234,7 +234,6 @@ void ResultStore::AddTo(ItemRef item, int acquisition, Records&& records, std::s
         ForgetTotals(item);
     }
     AcquiredValues& values = AcquisitionIn(Slot(item).acquisitions, acquisition);
-    const bool spansLevels = m_rules.spansLevels(item);
     // Gathered in a copy, which the writes to the records cannot reach, so that it stays in registers.
     AcquiredValues gathered;
     gathered.sums = values.sums;
@@ -244,9 +243,7 @@ void ResultStore::AddTo(ItemRef item, int acquisition, Records&& records, std::s
     gathered.failedRecords = values.failedRecords;
     gathered.failsTest = values.failsTest;
     const bool countsAll = m_rules.countsRecordsWithoutPacket;
-    // With what an item's records sum known to the compiler, which leaves out of each record's sum what the item
-    // does not have.
-    const auto gatherFor = [&](std::span<EVAcqRecord> added, auto itemSpansLevels) {
+    const auto gather = [&](std::span<EVAcqRecord> added) {
         // Summed in locals: through the lambda's reference the copy might be among the records that it writes, and
         // would go to memory and back with every record.
         ValueSums sums = gathered.sums;
@@ -266,7 +263,7 @@ void ResultStore::AddTo(ItemRef item, int acquisition, Records&& records, std::s
             failedRecords += record.pass != 0 ? 0 : 1;
             failsTest = failsTest || (record.packetIndex >= 0 && !record.pass);
             if (countsAll || record.packetIndex >= 0) {
-                sums.Add(record, decltype(itemSpansLevels)::value);
+                sums.Add(record);
             }
         }
         gathered.sums = sums;
@@ -275,9 +272,6 @@ void ResultStore::AddTo(ItemRef item, int acquisition, Records&& records, std::s
         gathered.highestValue = highestValue;
         gathered.failedRecords = failedRecords;
         gathered.failsTest = failsTest;
-    };
-    const auto gather = [&](std::span<EVAcqRecord> added) {
-        spansLevels ? gatherFor(added, std::true_type()) : gatherFor(added, std::false_type());
     };
     gather(records);
     // Held as they are, where they are.

@@ -15,8 +15,6 @@ struct StatisticsRules {
     bool Counts(const EVAcqRecord& record) const { return countsRecordsWithoutPacket || record.packetIndex >= 0; }
 
     bool countsRecordsWithoutPacket = false;
-    /// Whether the item's extremes are those of its records' lowest and highest samples, not of their values.
-    bool (*spansLevels)(ItemRef item) = nullptr;
     /// Whether the overview judges the item by its mean, not by its extremes; null for none.
     bool (*judgedByMean)(ItemRef item) = nullptr;
     /// Whether the item is judged by its values as they are and shows them rounded to whole units, where the others
@@ -44,13 +42,15 @@ struct ItemStatistics {
 /// Sums from which the statistics of any number of acquisitions follow without another look at their records.
 class ValueSums {
 public:
-    void Add(const EVAcqRecord& record, bool spansLevels) {
+    /// The extremes are those of the values, as the mean and the deviation are: a level's value is the level, and the
+    /// lowest and highest samples that its record also holds are not values of the item.
+    void Add(const EVAcqRecord& record) {
         const int64_t value = Truncated(record.value);
         ++m_count;
-        m_min = std::min(m_min, spansLevels ? Truncated(record.minValue) : value);
-        m_max = std::max(m_max, spansLevels ? Truncated(record.maxValue) : value);
-        m_lowest = std::min(m_lowest, spansLevels ? record.minValue : record.value);
-        m_highest = std::max(m_highest, spansLevels ? record.maxValue : record.value);
+        m_min = std::min(m_min, value);
+        m_max = std::max(m_max, value);
+        m_lowest = std::min(m_lowest, record.value);
+        m_highest = std::max(m_highest, record.value);
         m_sum += std::abs(record.value - static_cast<double>(value)) < 1 ? record.value : static_cast<double>(value);
         m_truncatedSum += value;
         m_truncatedSquares += Wide{value} * value;

@@ -20,15 +20,12 @@ StateQuirks QuirksOf(int64_t version) {
 }
 
 const BusTraits& Traits() {
-    static const BusTraits kTraits{
-        .type = EvAnalyserType::I2c,
-        .limitLayout = I2cLimitLayout(),
-        .itemTable = I2cItemTable(),
-        .groupCount = kGroupCount,
-        .statistics = {.countsRecordsWithoutPacket = true,
-                       .spansLevels =
-                           [](ItemRef item) { return item.group == EvGroup::Voltage && !IsI2cPeakItem(item); }},
-        .state = {kStateVersion, kI2cSpeedModeCount, QuirksOf}};
+    static const BusTraits kTraits{.type = EvAnalyserType::I2c,
+                                   .limitLayout = I2cLimitLayout(),
+                                   .itemTable = I2cItemTable(),
+                                   .groupCount = kGroupCount,
+                                   .statistics = {.countsRecordsWithoutPacket = true},
+                                   .state = {kStateVersion, kI2cSpeedModeCount, QuirksOf}};
     return kTraits;
 }
 

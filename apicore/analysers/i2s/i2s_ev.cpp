@@ -60,13 +60,11 @@ std::span<const ItemRow> ItemTable() {
 }
 
 const BusTraits& Traits() {
-    static const BusTraits kTraits{
-        .type = EvAnalyserType::I2s,
-        .limitLayout = I2sLimitLayout(),
-        .itemTable = ItemTable(),
-        .statistics = {.spansLevels = [](ItemRef item) { return item.group == EvGroup::Voltage; }},
-        .state = {.reservesModeWord = true},
-        .levelsOfWholeStretches = true};
+    static const BusTraits kTraits{.type = EvAnalyserType::I2s,
+                                   .limitLayout = I2sLimitLayout(),
+                                   .itemTable = ItemTable(),
+                                   .state = {.reservesModeWord = true},
+                                   .levelsOfWholeStretches = true};
     return kTraits;
 }
 

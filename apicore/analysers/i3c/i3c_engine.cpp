@@ -617,7 +617,7 @@ void I3cEngine::MeasureLevel(const EVTestItem& definition) {
     }
     NewRecord record(m_input.records, definition);
     if (m_tracker.MeasureLevelBefore(definition, ramps, *record, found)) {
-        Keep(record, record->minValue, record->maxValue);
+        Keep(record, record->value, record->value);
     }
 }
 

@@ -28,7 +28,6 @@ const BusTraits& Traits() {
         .type = EvAnalyserType::I3c,
         .limitLayout = I3cLimitLayout(),
         .itemTable = I3cItemTable(),
-        .statistics = {.spansLevels = [](ItemRef item) { return item.group == EvGroup::Voltage; }},
         .state = {.modeCount = kI3cSpeedModeCount},
         .reports = {.unsupportedNote = [](ItemRef item) { return I3C_EV::UnsupportedNote(item.group, item.index); },
                     .unlisted =

@@ -87,13 +87,11 @@ int TimeWindowFlag(ItemRef item, int64_t value) {
 }
 
 const BusTraits& Traits() {
-    static const BusTraits kTraits{
-        .type = EvAnalyserType::Pdm,
-        .limitLayout = PdmLimitLayout(),
-        .itemTable = {},
-        .statistics = {.spansLevels = [](ItemRef item) { return item.group == EvGroup::Voltage; }},
-        .reports = {.valueFlag = TimeWindowFlag},
-        .levelsOfWholeStretches = true};
+    static const BusTraits kTraits{.type = EvAnalyserType::Pdm,
+                                   .limitLayout = PdmLimitLayout(),
+                                   .itemTable = {},
+                                   .reports = {.valueFlag = TimeWindowFlag},
+                                   .levelsOfWholeStretches = true};
     return kTraits;
 }
 

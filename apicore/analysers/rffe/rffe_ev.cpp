@@ -117,8 +117,7 @@ const BusTraits& Traits() {
         .type = EvAnalyserType::Rffe,
         .limitLayout = RffeLimitLayout(),
         .itemTable = ItemTable(),
-        .statistics = {.spansLevels = [](ItemRef item) { return item.group == EvGroup::Voltage; },
-                       .judgedByMean = [](ItemRef item) { return item.group == EvGroup::Voltage; }},
+        .statistics = {.judgedByMean = [](ItemRef item) { return item.group == EvGroup::Voltage; }},
         .state = {.modeCount = kRffeFrequencyRanges},
         .linesMayShareInput = true};
     return kTraits;

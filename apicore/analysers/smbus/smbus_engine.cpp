@@ -152,7 +152,7 @@ void SmbusEngine::MeasureLevel(const EVTestItem& definition) {
     LevelSummary& pool = m_pools[{definition.end.channel, definition.end.edge}];
     if (auto record = m_tracker.Interval(definition); record && pool.count > 0) {
         SetLevels(*record, std::exchange(pool, {}));
-        Record(definition, *record, record->minValue, record->maxValue);
+        Record(definition, *record, record->value, record->value);
     }
 }
 

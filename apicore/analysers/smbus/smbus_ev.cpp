@@ -70,12 +70,7 @@ const BusTraits& Traits() {
     static const BusTraits kTraits{.type = EvAnalyserType::Smbus,
                                    .limitLayout = SmbusLimitLayout(),
                                    .itemTable = ItemTable(),
-                                   .statistics = {.countsRecordsWithoutPacket = true,
-                                                  .spansLevels =
-                                                      [](ItemRef item) {
-                                                          return item.group == EvGroup::Voltage &&
-                                                                 item.index <= SmbusVoltage::High;
-                                                      }},
+                                   .statistics = {.countsRecordsWithoutPacket = true},
                                    .state = {.modeCount = static_cast<int>(SmbusSpeedMode::Customized) + 1}};
     return kTraits;
 }

@@ -299,7 +299,7 @@ void SpiEngine::MeasureLevel(const Ending& ending) {
     NewRecord record(*ending.list, ending.blank, m_acquisition, definition);
     m_tracker.MeasureSpan(*start, *end, *record);
     SetLevels(*record, levels);
-    Keep(record, ending, m_frame, record->minValue, record->maxValue);
+    Keep(record, ending, m_frame, record->value, record->value);
 }
 
 }  // namespace ev

@@ -31,13 +31,11 @@ Decoded KindOf(uint32_t code) {
 }
 
 const BusTraits& Traits() {
-    static const BusTraits kTraits{
-        .type = EvAnalyserType::Spi,
-        .limitLayout = SpiLimitLayout(),
-        .statistics = {.spansLevels = [](ItemRef item) { return item.group == EvGroup::Voltage; }},
-        .state = {.modeCount = kSpiTypeCount},
-        .latch = CrossingLatch::EveryCrossing,
-        .levelWindow = SpiEngine::kLevelWindow};
+    static const BusTraits kTraits{.type = EvAnalyserType::Spi,
+                                   .limitLayout = SpiLimitLayout(),
+                                   .state = {.modeCount = kSpiTypeCount},
+                                   .latch = CrossingLatch::EveryCrossing,
+                                   .levelWindow = SpiEngine::kLevelWindow};
     return kTraits;
 }
 

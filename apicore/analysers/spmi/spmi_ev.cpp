@@ -55,7 +55,6 @@ const BusTraits& Traits() {
         .type = EvAnalyserType::Spmi,
         .limitLayout = SpmiLimitLayout(),
         .itemTable = ItemTable(),
-        .statistics = {.spansLevels = [](ItemRef item) { return item.group == EvGroup::Voltage; }},
         .state = {.modeCount = 2},
         // The slowest clock is 32 kHz; the trigger takes its lines from any unit.
         .scope = {.floor = ScopeTraits::CaptureFloor{1000, 31'250'000}, .triggerPosition = 40, .extraTriggerSource = 2},

@@ -142,7 +142,7 @@ void UartEngine::MeasureLevel(const EVTestItem& definition) {
     case UartVoltage::PeakLow: record->maxValue = record->typValue = record->value = record->minValue; break;
     default: break;
     }
-    Record(definition, *record, record->minValue, record->maxValue);
+    Record(definition, *record, record->value, record->value);
 }
 
 int64_t UartEngine::BitsPs(int bits) const {

@@ -58,8 +58,7 @@ const BusTraits& Traits() {
         .limitLayout = UartLimitLayout(),
         .itemTable = ItemTable(),
         .groupCount = UartGroup::Count,
-        .statistics = {.spansLevels = [](ItemRef item) { return item.group == UartGroup::Voltage; },
-                       .judgedExactly = [](ItemRef item) { return item.group == UartGroup::Tolerance; }},
+        .statistics = {.judgedExactly = [](ItemRef item) { return item.group == UartGroup::Tolerance; }},
         .reports = {.bitRates = true,
                     .judgesPacketsByMean = [](ItemRef item) { return item.group == UartGroup::Voltage; }}};
     return kTraits;

@@ -210,11 +210,11 @@ std::vector<WAVE_DATA> I2cFrames() {
 }  // namespace
 
 TEST(JudgedOutput, OfI2cIsUnchanged) {
-    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I2c, I2cFrames()), "53d1b5167300bd3e");
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I2c, I2cFrames()), "75612c98ade6a0ef");
 }
 
 TEST(JudgedOutput, OfSmbusIsUnchanged) {
-    EXPECT_EQ(JudgeAndDigest(EvProtocolId::Smbus, I2cFrames()), "1f873cd0555cce6a");
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::Smbus, I2cFrames()), "753767c4423816dc");
 }
 
 TEST(JudgedOutput, OfSpiIsUnchanged) {
@@ -228,7 +228,7 @@ TEST(JudgedOutput, OfSpiIsUnchanged) {
                             .pause = 400e-9};
         frames.push_back(Noisy(SpiFrame(shape, {0, 200e-6, 250'000'000}), seed));
     }
-    EXPECT_EQ(JudgeAndDigest(EvProtocolId::Spi, frames), "e09a325259c5297d");
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::Spi, frames), "d1fa8e1d3ed7442b");
 }
 
 TEST(JudgedOutput, OfI2sIsUnchanged) {
@@ -238,7 +238,7 @@ TEST(JudgedOutput, OfI2sIsUnchanged) {
         frames.push_back(
             Noisy(I2sSimFrame(shape, {.startSeconds = 3.3e-6, .seconds = 2e-3, .sampleRate = 250'000'000}), seed));
     }
-    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I2s, frames), "4bfe0267245ad6f0");
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I2s, frames), "4deeb48455cdb6c2");
 }
 
 TEST(JudgedOutput, OfWideI2sWordsIsTheSameWhereverTheFrameIsCut) {
@@ -273,7 +273,7 @@ TEST(JudgedOutput, OfPdmIsUnchanged) {
         general.workingVoltage = 1'800'000;
         ASSERT_TRUE(bench.SetGeneral(general));
     };
-    EXPECT_EQ(JudgeAndDigest(EvProtocolId::Pdm, frames, atOnePointEight), "a58b4a92a788472f");
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::Pdm, frames, atOnePointEight), "ca79d79ea02122f1");
 }
 
 TEST(JudgedOutput, OfLongPdmIsTheSameWhereverTheFrameIsCut) {
@@ -320,7 +320,7 @@ TEST(JudgedOutput, OfI3cIsUnchanged) {
         frames.push_back(
             Noisy(I3cFrame(shape, {.startSeconds = 7e-6 * seed, .seconds = 150e-6, .sampleRate = 500'000'000}), seed));
     }
-    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I3c, frames), "35bd67ce2f40aa00");
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I3c, frames), "e6c9b8acbf7ee9a6");
 }
 
 TEST(JudgedOutput, OfMipiBusesIsUnchanged) {
@@ -328,8 +328,8 @@ TEST(JudgedOutput, OfMipiBusesIsUnchanged) {
         EvProtocolId bus;
         sim::MipiShape shape;
         const char* digest;
-    } kBuses[] = {{EvProtocolId::Rffe, sim::MipiShape(), "1f47a3d81940e9d0"},
-                  {EvProtocolId::Spmi, sim::SpmiShape(), "1de345ec5ef4f1bc"}};
+    } kBuses[] = {{EvProtocolId::Rffe, sim::MipiShape(), "3a10b96c53a64c71"},
+                  {EvProtocolId::Spmi, sim::SpmiShape(), "3dbebf1adbffde15"}};
     for (const auto& [bus, defaults, digest] : kBuses) {
         std::vector<WAVE_DATA> frames;
         for (uint32_t seed = 1; seed <= kAcquisitions; ++seed) {
@@ -355,7 +355,7 @@ TEST(JudgedOutput, OfI3cFromAnIdleBusIsUnchanged) {
             .startSeconds = round - 1.9e-6 + 0.6e-6 * seed, .seconds = 150e-6, .sampleRate = 500'000'000};
         frames.push_back(Noisy(I3cFrame(shape, capture), seed));
     }
-    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I3c, frames), "c766a07fd3364fcb");
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I3c, frames), "6ca2b923c4fa52cf");
 }
 
 TEST(JudgedOutput, AFrameOtherThanTheDigitisedOneIsMeasuredOnItsOwnEdges) {

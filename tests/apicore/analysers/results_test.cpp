@@ -30,6 +30,7 @@
 #include "apicore/analysers/i2c/i2c_items.h"
 #include "tests/apicore/analysers/bus_bench.h"
 #include "tests/apicore/analysers/report_cells.h"
+#include "tests/support/numpy_oracle.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -41,7 +42,7 @@ using testing::ElementsAre;
 constexpr ev::ItemRef kLowTime = Timing(I2cTiming::Low);
 
 ev::ResultStore StoreOf(const ev::Records& records, bool countsRecordsWithoutPacket = false) {
-    ev::ResultStore store(3, {countsRecordsWithoutPacket, [](ev::ItemRef) { return false; }});
+    ev::ResultStore store(3, {countsRecordsWithoutPacket});
     store.Register({{.ref = kLowTime}});
     store.Append(kLowTime, 1, records);
     store.RefreshStatistics();
@@ -214,7 +215,7 @@ TEST(Statistics, AValueWithoutPacketFailsNoTestAndCountsAsTheBusSays) {
 }
 
 TEST(Statistics, TotalsOfAllAcquisitionsFollowEveryChange) {
-    ev::ResultStore store(3, {false, [](ev::ItemRef) { return false; }});
+    ev::ResultStore store(3, {});
     store.Register({{.ref = kLowTime}});
     const auto add = [&](int acquisition, std::initializer_list<double> values) {
         ev::Records records;
@@ -711,14 +712,44 @@ TEST(ResultStore, ItsTableOfAcquisitionsKeepsTheOrderAndFindsOfAMap) {
     EXPECT_THROW(table.at(-1), std::out_of_range);
 }
 
+TEST(ResultStore, ALevelsStatisticsAreNumpysOnItsValuesNotOnTheSamplesBesideThem) {
+    // Levels near -5 V whose records also hold their lowest and highest samples, some 0.2 V out.
+    std::mt19937 random(7);
+    ev::Records records;
+    std::vector<double> values;
+    for (int record = 0; record < 100; ++record) {
+        const double value = -5'004'000.0 + static_cast<double>(random() % 2001) - 1000;
+        values.push_back(std::trunc(value));
+        records.push_back({.value = value,
+                           .packetIndex = record / 7,
+                           .minValue = value - 73'000 - static_cast<double>(random() % 1000),
+                           .maxValue = value + 193'000,
+                           .pass = 1});
+    }
+    const ev::ItemRef level{EvGroup::Voltage, 0};
+    ev::ResultStore store(3, {});
+    store.Register({{.ref = level}});
+    store.Append(level, 1, records);
+    store.RefreshStatistics();
+    const ev::ItemStatistics& statistics = store.Slot(level).statistics;
+    const std::vector<double> numpy = Numpy("np.min(x), np.max(x), np.std(x), np.sum(x) / len(x)", values);
+    ASSERT_EQ(numpy.size(), 4U);
+    EXPECT_EQ(statistics.min, numpy[0]);
+    EXPECT_EQ(statistics.max, numpy[1]);
+    // Whole microvolts, truncated, around the mean truncated.
+    EXPECT_NEAR(statistics.deviation, numpy[2], 1);
+    EXPECT_NEAR(statistics.mean, numpy[3], 1);
+    EXPECT_EQ(statistics.count, 100);
+}
+
 TEST(ResultStore, AFrameOfManyListsIsAddedUpAsEachListAlone) {
-    ev::ResultStore store(3, {false, [](ev::ItemRef item) { return item.group == EvGroup::Voltage; }});
+    ev::ResultStore store(3, {});
     constexpr int kRecords = 32'768;
     ev::FrameRecords frame;
     for (int item = 0; item < 4; ++item) {
         for (int record = 0; record < kRecords; ++record) {
             // Values 0 to kRecords - 1 a list, each in an order of its own; every hundredth fails, and the last two
-            // items' levels span a sample either way.
+            // items' levels span a sample either way, which is not a value of theirs.
             const double value = (record * (2 * item + 1)) % kRecords;
             frame[{item < 2 ? EvGroup::Timing : EvGroup::Voltage, item}].push_back(
                 {.value = value,
@@ -744,8 +775,8 @@ TEST(ResultStore, AFrameOfManyListsIsAddedUpAsEachListAlone) {
         EXPECT_TRUE(std::ranges::all_of(store.RecordsOf(store.items[item], 4, buffer).value(),
                                         [](const ev::EVAcqRecord& each) { return each.acqNumber == 4; }));
         EXPECT_EQ(slot.statistics.sum, int64_t{kRecords} * (kRecords - 1) / 2);
-        EXPECT_EQ(slot.statistics.min, item < 2 ? 0 : -1);
-        EXPECT_EQ(slot.statistics.max, item < 2 ? kRecords - 1 : kRecords);
+        EXPECT_EQ(slot.statistics.min, 0);
+        EXPECT_EQ(slot.statistics.max, kRecords - 1);
     }
     EXPECT_EQ(store.FailCount(), 1);
 }

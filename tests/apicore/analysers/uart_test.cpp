@@ -16,6 +16,7 @@ constexpr ev::ItemRef kTolerance{UartGroup::Tolerance, 0};
 constexpr ev::ItemRef kBitTime{UartGroup::Timing, UartTiming::Bit};
 constexpr ev::ItemRef kLow{UartGroup::Voltage, UartVoltage::Low};
 constexpr ev::ItemRef kPeakHigh{UartGroup::Voltage, UartVoltage::PeakHigh};
+constexpr ev::ItemRef kPeakLow{UartGroup::Voltage, UartVoltage::PeakLow};
 
 /// Volts a sample of a ±5 V line, which rests high for two frames first.
 struct UartLine {
@@ -136,20 +137,28 @@ TEST_F(UartAnalyser, TakesEachLowLevelOnceAndItsPeakFromTheSamplesNearItsMean) {
     EXPECT_EQ(Values(kPeakHigh), (std::vector<double>{5'000'000}));
 }
 
-TEST_F(UartAnalyser, APacketsLevelIsJudgedByItsMeanAndTheItemByItsExtremes) {
+TEST_F(UartAnalyser, ALevelIsJudgedAndShownByItsMeanAndItsSamplesPeaksByThePeakItem) {
     bench.SetLimit(kLow, {.enabled = true, .hasMin = true, .hasMax = true, .min = -5'020'000, .max = -4'500'000});
+    bench.SetLimit(kPeakLow, {.enabled = true, .hasMin = true, .min = -5'020'000});
     UartLine line;
     line.Frame(0x00, 5208).Hold(true, 30'000);
-    // The low level wavers by a code either way around -5 V, so that its extremes lie within a sigma of its mean.
+    // The low level wavers by 50 mV either way around -5 V, so that its extremes lie within a sigma of its mean.
     for (size_t sample = 0; sample < line.volts.size(); ++sample) {
         line.volts[sample] += line.volts[sample] < 0 ? (sample % 2 == 0 ? 0.05 : -0.05) : 0;
     }
     ASSERT_TRUE(bench.Judge(line.Build()));
-    EXPECT_EQ(Column(kLow, Detail::Min).value(0), "-5.050 V");
+    EXPECT_EQ(Column(kLow, Detail::Min).value(0), "-5.000 V");
     EXPECT_EQ(Column(kLow, Detail::Result).value(0), "Pass");
+    EXPECT_EQ(Column(kPeakLow, Detail::Min).value(0), "-5.050 V");
+    EXPECT_EQ(Column(kPeakLow, Detail::Result).value(0), "Fail");
     const auto overview = bench->GetOverviewReport();
-    const auto row = std::ranges::find(bench->Results().overviewRows, kLow) - bench->Results().overviewRows.begin();
-    EXPECT_EQ(Cell(*overview, static_cast<int>(row), OverviewColumn::Result), "Fail");
+    const auto rowOf = [&](ev::ItemRef item) {
+        return static_cast<int>(std::ranges::find(bench->Results().overviewRows, item) -
+                                bench->Results().overviewRows.begin());
+    };
+    EXPECT_EQ(Cell(*overview, rowOf(kLow), OverviewColumn::Min), "-5.000 V");
+    EXPECT_EQ(Cell(*overview, rowOf(kLow), OverviewColumn::Result), "Pass");
+    EXPECT_EQ(Cell(*overview, rowOf(kPeakLow), OverviewColumn::Result), "Fail");
 }
 
 TEST_F(UartAnalyser, SetsTheInstrumentUpForTheLine) {

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include <QDir>
+#include <QGuiApplication>
 #include <QJsonDocument>
 
 #include "analysis/decode/la_decode_handler.h"
@@ -60,6 +63,19 @@ protected:
         ASSERT_EQ(Acquire(), OSQ_STATUS_FINISHED);
         EXPECT_EQ(Counts(), std::pair(1, *failing != 0 ? 1 : 0));
         EXPECT_EQ(ItemsWith(*Overview(), "Fail"), failing);
+    }
+
+    /// A mixed bus with the legacy device of the "i3c-mixed" scenario, and every row that the limit page checks for
+    /// it, the mixed-bus high periods among them.
+    static EV_SETTINGS MixedI3cSettings() {
+        EV_SETTINGS mixed = DefaultEvSettings(EvProtocolId::I3c);
+        EVI3C_Struct model;
+        model.LoadFromSettings(mixed);
+        model.SetOption(I3cBusOptions::kMixedBus, true);
+        model.SetLegacyDeviceAddresses({0x50});
+        model.StoreToSettings(mixed);
+        LimitBlock(mixed.limitArea, I3cLimitLayout()).SetRows(ApplyI3CBusOverrides(model.Bus()));
+        return mixed;
     }
 
     static EV_SETTINGS ShortCapture(EvProtocolId bus) {
@@ -154,14 +170,7 @@ TEST_F(Validation, MipiScenariosPassOrFailOnTheirItems) {
 
 TEST_F(Validation, I3cScenariosPassOrFailOnTheirItems) {
     const EV_SETTINGS pure = DefaultEvSettings(EvProtocolId::I3c);
-    EV_SETTINGS mixed = pure;
-    EVI3C_Struct model;
-    model.LoadFromSettings(mixed);
-    model.SetOption(I3cBusOptions::kMixedBus, true);
-    model.SetLegacyDeviceAddresses({0x50});
-    model.StoreToSettings(mixed);
-    // With every row that the limit page checks for a mixed bus, the mixed-bus high periods among them.
-    LimitBlock(mixed.limitArea, I3cLimitLayout()).SetRows(ApplyI3CBusOverrides(model.Bus()));
+    const EV_SETTINGS mixed = MixedI3cSettings();
     const struct {
         const char* scenario;
         const EV_SETTINGS& settings;
@@ -219,7 +228,7 @@ TEST_F(Validation, ScenariosPassOrFailOnTheirItems) {
                   {"spi", EvProtocolId::Spi, "", 1},
                   {"spi-faulty", EvProtocolId::Spi, "tDUTY tSU,CS tCLKr", 1},
                   {"uart", EvProtocolId::Uart, "", 1},
-                  {"uart-faulty", EvProtocolId::Uart, "fUART VLow VHigh", 1}};
+                  {"uart-faulty", EvProtocolId::Uart, "fUART VLow", 1}};
     OpenUnit();
     for (const auto& each : kCases) {
         SCOPED_TRACE(each.scenario);
@@ -395,4 +404,86 @@ TEST(SmbusSelfTest, PassesAndPrintsItsCounts) {
         EXPECT_EQ(counts.join(' '), "3 1 10 14 2 35 34 36 36 6 8 1 32 42 43");
         EXPECT_EQ(lines[first + 16], "reports_ok=1 overview_rows=15 detail_items=15 detail_start_rows=3");
     }
+}
+
+TEST_F(Validation, AnItemsStatisticsDetailRowsAndHistogramDescribeTheSameValues) {
+    // The histogram is a picture.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "validation_test";
+    char* argv[] = {name, nullptr};
+    const QGuiApplication application(argc, argv);
+    // Longer suffixes first: they are tried in order.
+    static constexpr UnitScale kUnits[] = {{"Kbps", 1e3}, {"Mbps", 1e6}, {"bps", 1},   {"KHz", 1e3}, {"MHz", 1e6},
+                                           {"Hz", 1},     {"ps", 1e-12}, {"ns", 1e-9}, {"us", 1e-6}, {"ms", 1e-3},
+                                           {"uV", 1e-6},  {"mV", 1e-3},  {"V", 1},     {"s", 1},     {"%", 1}};
+    const auto number = [](const QString& cell) { return ParseScaled(cell, kUnits, Qt::CaseSensitive).value_or(NAN); };
+    // Half the last digit that a cell shows, in its base unit.
+    const auto halfDigit = [&](const QString& cell) {
+        const qsizetype point = cell.indexOf('.');
+        const qsizetype digits = point < 0 ? 0 : cell.indexOf(' ', point) - point - 1;
+        return number("1" + cell.mid(cell.indexOf(' '))) * std::pow(10.0, -digits) / 2;
+    };
+    const struct {
+        const char* scenario;
+        const char* bus;
+        EV_SETTINGS settings;
+    } kCases[] = {{"uart", "UART(RS232)", ShortCapture(EvProtocolId::Uart)},
+                  {"uart-faulty", "UART(RS232)", ShortCapture(EvProtocolId::Uart)},
+                  {"i3c-mixed", "MIPI I3C", MixedI3cSettings()}};
+    OpenUnit();
+    for (const auto& each : kCases) {
+        UseScenario(each.scenario);
+        EV_ClearResult();
+        ASSERT_TRUE(EV_SetSettings(each.bus, &each.settings));
+        // One acquisition, which the detail report shows whole.
+        ASSERT_EQ(Acquire(), OSQ_STATUS_FINISHED);
+        const auto overview = Overview();
+        for (int row = 0; row < overview->rowCount(); ++row) {
+            const int64_t count = Cell(*overview, row, Count).toLongLong();
+            if (count == 0 || Cell(*overview, row, Result) == "Unsupported") {
+                continue;
+            }
+            SCOPED_TRACE(QString("%1 %2").arg(each.scenario, RowCells(*overview, row).join('|')).toStdString());
+            const double min = number(Cell(*overview, row, Min));
+            const double mean = number(Cell(*overview, row, Mean));
+            const double max = number(Cell(*overview, row, Max));
+            const double deviation = number(Cell(*overview, row, Deviation));
+            const double digit = halfDigit(Cell(*overview, row, Mean));
+            // The packets' rows end in Min, Mean, Max, Count and Result.
+            const auto detail = GetReportModel(Report::Detail, row);
+            const int last = detail->columnCount() - 1;
+            int64_t rowsCount = 0;
+            double rowsMin = INFINITY;
+            double rowsMax = -INFINITY;
+            double rowsSum = 0;
+            for (int packet = 0; packet < detail->rowCount(); ++packet) {
+                const int64_t values = Cell(*detail, packet, last - 1).toLongLong();
+                if (values == 0) {
+                    continue;
+                }
+                rowsCount += values;
+                rowsMin = std::min(rowsMin, number(Cell(*detail, packet, last - 4)));
+                rowsMax = std::max(rowsMax, number(Cell(*detail, packet, last - 2)));
+                rowsSum += values * number(Cell(*detail, packet, last - 3));
+            }
+            EXPECT_EQ(rowsCount, count);
+            EXPECT_EQ(rowsMin, min);
+            EXPECT_EQ(rowsMax, max);
+            // Within the digits shown, of the rows' means and of the item's.
+            EXPECT_NEAR(rowsSum / static_cast<double>(count), mean, 2 * digit);
+            // No value lies further from the mean than the deviation times the root of n - 1 (Samuelson).
+            if (count > 1) {
+                const double slack =
+                    digit + std::max(halfDigit(Cell(*overview, row, Max)), halfDigit(Cell(*overview, row, Min)));
+                const double furthest = std::max(max - mean, mean - min) - slack;
+                EXPECT_GE((deviation + halfDigit(Cell(*overview, row, Deviation))) * std::sqrt(count - 1.0), furthest);
+            }
+            HistogramInfo histogram;
+            osq_api::GetItemHistogramPixmap(row, 600, 400, {}, &histogram);
+            EXPECT_EQ(std::accumulate(histogram.counts.begin(), histogram.counts.end(), int64_t{0}), count);
+        }
+    }
+    // While the application that its threads use is there.
+    osq_api::ReleaseAPICore();
 }
