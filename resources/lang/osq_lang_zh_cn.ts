@@ -4,7 +4,7 @@
 <context>
     <name>AdditionalChSetting</name>
     <message>
-        <location filename="../../app/dialogs/logic/additional_ch_setting.cpp" line="+15"/>
+        <location filename="../../app/dialogs/logic/additional_ch_setting.cpp" line="+16"/>
         <source>Additional Channel Settings</source>
         <translation>其他通道设置</translation>
     </message>
@@ -15,7 +15,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Decode</source>
         <translation>解码</translation>
     </message>
@@ -56,7 +56,7 @@
 <context>
     <name>AutoSaveSettingDlg</name>
     <message>
-        <location filename="../../app/files/auto_save_setting_dlg.cpp" line="+44"/>
+        <location filename="../../app/files/auto_save_setting_dlg.cpp" line="+45"/>
         <source>Auto Save Settings</source>
         <translation>自动保存设置</translation>
     </message>
@@ -87,11 +87,12 @@
     </message>
     <message>
         <location line="+9"/>
+        <location line="+86"/>
         <source>Interval:</source>
         <translation>间隔：</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-86"/>
         <source>(Range: 0.1 s to 100000 s)</source>
         <translation>（范围：0.1 s 至 100000 s）</translation>
     </message>
@@ -126,7 +127,7 @@
         <translation>选择自动保存目录</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+20"/>
         <source>Save directory can&apos;t be empty</source>
         <translation>保存目录不能为空</translation>
     </message>
@@ -594,7 +595,7 @@ Please re-open the file before saving it.</source>
 <context>
     <name>ChannelPanel</name>
     <message>
-        <location filename="../../app/mainwindow/channel_panel.cpp" line="+81"/>
+        <location filename="../../app/controls/channel_panel.cpp" line="+81"/>
         <source>Sine</source>
         <translation>正弦波</translation>
     </message>
@@ -910,7 +911,7 @@ Please re-open the file before saving it.</source>
 <context>
     <name>DALI_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/dali_trigger.cpp" line="+53"/>
+        <location filename="../../app/trigger/buses/dali_trigger.cpp" line="+54"/>
         <source>Channel</source>
         <translation>通道</translation>
     </message>
@@ -925,12 +926,12 @@ Please re-open the file before saving it.</source>
         <translation>数据速率</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>bps</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Simple Trigger</source>
         <translation>简单触发</translation>
     </message>
@@ -978,7 +979,7 @@ Please re-open the file before saving it.</source>
         <translation>数据（8 位）</translation>
     </message>
     <message>
-        <location filename="../../common/clause/buses/dali_clause_struct.cpp" line="+58"/>
+        <location filename="../../common/clause/buses/dali_clause_struct.cpp" line="+59"/>
         <source>Short Address</source>
         <translation>短地址</translation>
     </message>
@@ -1082,7 +1083,7 @@ Please re-open the file before saving it.</source>
 <context>
     <name>DP_AUX_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/dp_aux_trigger.cpp" line="+22"/>
+        <location filename="../../app/trigger/buses/dp_aux_trigger.cpp" line="+23"/>
         <source>Channel</source>
         <translation>通道</translation>
     </message>
@@ -1097,12 +1098,12 @@ Please re-open the file before saving it.</source>
         <translation>数据速率</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>kHz</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Simple Trigger</source>
         <translation>简单触发</translation>
     </message>
@@ -1182,7 +1183,7 @@ Please re-open the file before saving it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../common/clause/buses/dp_aux_clause_struct.cpp" line="+99"/>
+        <location filename="../../common/clause/buses/dp_aux_clause_struct.cpp" line="+98"/>
         <source>Any CMD</source>
         <translation>任意命令</translation>
     </message>
@@ -1365,7 +1366,7 @@ Please re-open the file before saving it.</source>
 <context>
     <name>DigitalPage</name>
     <message>
-        <location filename="../../app/dialogs/logic/digital_page.cpp" line="+35"/>
+        <location filename="../../app/dialogs/logic/digital_page.cpp" line="+36"/>
         <source>Signal</source>
         <translation>信号</translation>
     </message>
@@ -1814,12 +1815,12 @@ Please re-open the file before saving it.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+34"/>
+        <location line="+28"/>
         <source> clocks</source>
         <translation> 个时钟</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-24"/>
         <source>EV Advanced Settings</source>
         <translation>验证高级设置</translation>
     </message>
@@ -1829,7 +1830,7 @@ Please re-open the file before saving it.</source>
         <translation>自定义</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+23"/>
         <source>Clock Count / Bit Rate: </source>
         <translation>时钟数 / 比特率：</translation>
     </message>
@@ -1853,7 +1854,7 @@ Please re-open the file before saving it.</source>
 <context>
     <name>EVI2C_Decode</name>
     <message>
-        <location filename="../../app/validation/buses/i2c_pages.cpp" line="+130"/>
+        <location filename="../../app/validation/buses/i2c_pages.cpp" line="+133"/>
         <source>Address Mode</source>
         <translation>地址模式</translation>
     </message>
@@ -2043,7 +2044,7 @@ Please re-open the file before saving it.</source>
 <context>
     <name>EVI2S_Decode</name>
     <message>
-        <location filename="../../app/validation/buses/i2s_pages.cpp" line="+70"/>
+        <location filename="../../app/validation/buses/i2s_pages.cpp" line="+71"/>
         <source>MSB First</source>
         <translation>MSB 优先</translation>
     </message>
@@ -2212,7 +2213,7 @@ Please re-open the file before saving it.</source>
 <context>
     <name>EVI3C_Decode</name>
     <message>
-        <location filename="../../app/validation/buses/i3c_pages.cpp" line="+142"/>
+        <location filename="../../app/validation/buses/i3c_pages.cpp" line="+145"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
@@ -2503,7 +2504,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
 <context>
     <name>EVPDM_Decode</name>
     <message>
-        <location filename="../../app/validation/buses/pdm_pages.cpp" line="+78"/>
+        <location filename="../../app/validation/buses/pdm_pages.cpp" line="+80"/>
         <source>Audio Settings</source>
         <translation>音频设置</translation>
     </message>
@@ -2607,7 +2608,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
 <context>
     <name>EVRFFE_General</name>
     <message>
-        <location filename="../../app/validation/buses/mipi_pages.cpp" line="+27"/>
+        <location filename="../../app/validation/buses/mipi_pages.cpp" line="+31"/>
         <source>SCLK:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2675,7 +2676,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
 <context>
     <name>EVSMBUS_Decode</name>
     <message>
-        <location filename="../../app/validation/buses/smbus_pages.cpp" line="+57"/>
+        <location filename="../../app/validation/buses/smbus_pages.cpp" line="+59"/>
         <source>Address Mode</source>
         <translation>地址模式</translation>
     </message>
@@ -2829,7 +2830,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
 <context>
     <name>EVSPI_Decode</name>
     <message>
-        <location filename="../../app/validation/buses/spi_pages.cpp" line="+174"/>
+        <location filename="../../app/validation/buses/spi_pages.cpp" line="+175"/>
         <source>4-wire SPI</source>
         <translation>4 线 SPI</translation>
     </message>
@@ -3183,7 +3184,7 @@ Do you want to replace it?</source>
 <context>
     <name>EVUART_Decode</name>
     <message>
-        <location filename="../../app/validation/buses/uart_pages.cpp" line="+149"/>
+        <location filename="../../app/validation/buses/uart_pages.cpp" line="+151"/>
         <source>Idle High</source>
         <translation>空闲为高</translation>
     </message>
@@ -3317,7 +3318,7 @@ Do you want to replace it?</source>
 <context>
     <name>EditValueChecker</name>
     <message>
-        <location filename="../../common/widgets/edit_value_checker.cpp" line="+31"/>
+        <location filename="../../common/widgets/edit_value_checker.cpp" line="+35"/>
         <source>This is no value of %1 bits.
 Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot; (%3), with X for bits of any value (%4), or as a decimal number from 0 to %5.</source>
         <translation>这不是 %1 位的值。
@@ -3327,12 +3328,12 @@ Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot
 <context>
     <name>EnvSettingDlg</name>
     <message>
-        <location filename="../../app/shell/env_setting_dlg.cpp" line="+33"/>
+        <location filename="../../app/shell/env_setting_dlg.cpp" line="+34"/>
         <source>Options</source>
         <translation>选项</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>General</source>
         <translation>常规</translation>
     </message>
@@ -3342,7 +3343,7 @@ Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot
         <translation>快捷键</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>Some settings could not be stored.</source>
         <translation>部分设置无法保存。</translation>
     </message>
@@ -3401,7 +3402,7 @@ Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot
         <translation>双击项目以查看详细信息。</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+101"/>
         <source>Overview</source>
         <translation>概览</translation>
     </message>
@@ -3421,7 +3422,7 @@ Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot
         <translation>详细信息[已修改]</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+126"/>
         <source>Show Values...</source>
         <translation>显示数值...</translation>
     </message>
@@ -4509,7 +4510,7 @@ Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot
         <translation>UART 波特率</translation>
     </message>
     <message>
-        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+88"/>
+        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+82"/>
         <source>Unsupported: spike-filter suppression requires receiver-response evidence.</source>
         <translation>不支持：尖峰滤波器的抑制需要接收端响应的证据。</translation>
     </message>
@@ -4726,7 +4727,7 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location line="-5"/>
-        <location filename="../../report/html/html_report_writer.cpp" line="+15"/>
+        <location filename="../../report/html/html_report_writer.cpp" line="+16"/>
         <source>Pass</source>
         <translation>通过</translation>
     </message>
@@ -4769,7 +4770,7 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../../app/validation/reports/report_pages.cpp" line="+114"/>
+        <location filename="../../app/validation/reports/report_pages.cpp" line="+118"/>
         <source>Min</source>
         <translation>最小值</translation>
     </message>
@@ -4795,7 +4796,7 @@ Mend it, or leave with Cancel.</source>
         <translation>选择显示：</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>Index</source>
         <translation>索引</translation>
     </message>
@@ -5861,7 +5862,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow/main_window.cpp" line="+69"/>
+        <location filename="../../app/mainwindow/main_window.cpp" line="+70"/>
         <source>Preparing Environment</source>
         <translation>正在准备环境</translation>
     </message>
@@ -5886,12 +5887,12 @@ Mend it, or leave with Cancel.</source>
         <translation>退出软件</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow/menu_tools.cpp" line="+23"/>
+        <location filename="../../app/context/menu_tools.cpp" line="+23"/>
         <source>Customize</source>
         <translation>自定义</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow/standard_triggers.cpp" line="+16"/>
+        <location filename="../../app/controls/standard_triggers.cpp" line="+16"/>
         <source>Edge</source>
         <translation>边沿</translation>
     </message>
@@ -5951,7 +5952,7 @@ Mend it, or leave with Cancel.</source>
         <translation>窗口</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow/acquire_panel.cpp" line="+55"/>
+        <location filename="../../app/controls/acquire_panel.cpp" line="+55"/>
         <location line="+24"/>
         <source>Sample</source>
         <translation>采样</translation>
@@ -6011,17 +6012,17 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../app/mainwindow/cursor_display_panel.cpp" line="+128"/>
+        <location filename="../../app/controls/cursor_display_panel.cpp" line="+128"/>
         <location line="+43"/>
         <location line="+12"/>
         <location line="+33"/>
-        <location filename="../../app/mainwindow/standard_triggers.cpp" line="+136"/>
+        <location filename="../../app/controls/standard_triggers.cpp" line="+135"/>
         <source>OFF</source>
         <translation>关闭</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../app/mainwindow/cursor_display_panel.cpp" line="-87"/>
+        <location filename="../../app/controls/cursor_display_panel.cpp" line="-87"/>
         <location line="+54"/>
         <location line="+31"/>
         <location line="+1"/>
@@ -6029,7 +6030,7 @@ Mend it, or leave with Cancel.</source>
         <translation>开启</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow/trigger_type_menu.cpp" line="+22"/>
+        <location filename="../../app/controls/trigger_type_menu.cpp" line="+22"/>
         <source>Source From OSQ</source>
         <translation>信号源：OSQ</translation>
     </message>
@@ -6071,7 +6072,7 @@ Mend it, or leave with Cancel.</source>
         <translation>失败</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow/cursor_display_panel.cpp" line="-156"/>
+        <location filename="../../app/controls/cursor_display_panel.cpp" line="-156"/>
         <source>Sample Rate</source>
         <translation>采样率</translation>
     </message>
@@ -6119,13 +6120,13 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location line="-7"/>
-        <location filename="../../app/mainwindow/form/standard_panel_form.cpp" line="+71"/>
+        <location filename="../../app/controls/form/standard_panel_form.cpp" line="+71"/>
         <source>Vertical</source>
         <translation>垂直</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../app/mainwindow/form/standard_panel_form.cpp" line="+31"/>
+        <location filename="../../app/controls/form/standard_panel_form.cpp" line="+31"/>
         <source>Horizontal</source>
         <translation>水平</translation>
     </message>
@@ -6146,7 +6147,7 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../app/mainwindow/form/standard_panel_form.cpp" line="+98"/>
+        <location filename="../../app/controls/form/standard_panel_form.cpp" line="+98"/>
         <location line="+1"/>
         <source>Time</source>
         <translation>时间</translation>
@@ -6158,7 +6159,7 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../app/mainwindow/form/standard_panel_form.cpp" line="-134"/>
+        <location filename="../../app/controls/form/standard_panel_form.cpp" line="-134"/>
         <source>Default</source>
         <translation>默认</translation>
     </message>
@@ -6174,7 +6175,7 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/mainwindow/form/standard_panel_form.cpp" line="+83"/>
+        <location filename="../../app/controls/form/standard_panel_form.cpp" line="+83"/>
         <source>Line</source>
         <translation>线</translation>
     </message>
@@ -6216,7 +6217,7 @@ Mend it, or leave with Cancel.</source>
         <translation>设置已更改</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow/device_startup.cpp" line="+46"/>
+        <location filename="../../app/controls/device_startup.cpp" line="+46"/>
         <source>Initializing H/W</source>
         <translation>正在初始化硬件</translation>
     </message>
@@ -6272,7 +6273,7 @@ Mend it, or leave with Cancel.</source>
         <translation>校准数据已损坏，请将校准数据恢复为出厂设置；如问题仍然存在，请联系当地经销商获取更多信息</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow/form/ribbon_form.cpp" line="+90"/>
+        <location filename="../../app/controls/form/ribbon_form.cpp" line="+90"/>
         <source>File</source>
         <translation>文件</translation>
     </message>
@@ -6348,8 +6349,8 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/mainwindow/form/standard_panel_form.cpp" line="-82"/>
-        <location filename="../../app/mainwindow/form/validation_panel_form.cpp" line="+72"/>
+        <location filename="../../app/controls/form/standard_panel_form.cpp" line="-82"/>
+        <location filename="../../app/controls/form/validation_panel_form.cpp" line="+72"/>
         <source>Clear</source>
         <translation>清除</translation>
     </message>
@@ -6437,19 +6438,19 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../app/mainwindow/form/standard_panel_form.cpp" line="+29"/>
+        <location filename="../../app/controls/form/standard_panel_form.cpp" line="+29"/>
         <source>Math</source>
         <translation>数学运算</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/mainwindow/form/standard_panel_form.cpp" line="+1"/>
+        <location filename="../../app/controls/form/standard_panel_form.cpp" line="+1"/>
         <source>FFT</source>
         <translation>FFT</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/mainwindow/form/standard_panel_form.cpp" line="-2"/>
+        <location filename="../../app/controls/form/standard_panel_form.cpp" line="-2"/>
         <source>Decode</source>
         <translation>解码</translation>
     </message>
@@ -6494,7 +6495,7 @@ Mend it, or leave with Cancel.</source>
         <translation>演示信号</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow/form/standard_panel_form.cpp" line="-33"/>
+        <location filename="../../app/controls/form/standard_panel_form.cpp" line="-33"/>
         <source>Run/Stop</source>
         <translation>运行/停止</translation>
     </message>
@@ -6505,7 +6506,7 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/mainwindow/form/validation_panel_form.cpp" line="-15"/>
+        <location filename="../../app/controls/form/validation_panel_form.cpp" line="-15"/>
         <source>Single</source>
         <translation>单次</translation>
     </message>
@@ -6538,7 +6539,7 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/mainwindow/run_controller.cpp" line="+166"/>
+        <location filename="../../app/controls/run_controller.cpp" line="+166"/>
         <source>Restore Default Settings</source>
         <translation>恢复默认设置</translation>
     </message>
@@ -6664,7 +6665,7 @@ Mend it, or leave with Cancel.</source>
         <translation>到</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow/form/validation_panel_form.cpp" line="-4"/>
+        <location filename="../../app/controls/form/validation_panel_form.cpp" line="-4"/>
         <source>Free Run</source>
         <translation>自由运行</translation>
     </message>
@@ -6776,7 +6777,7 @@ Mend it, or leave with Cancel.</source>
         <translation>退出</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow/horizontal_panel.cpp" line="+87"/>
+        <location filename="../../app/controls/horizontal_panel.cpp" line="+87"/>
         <source>Div</source>
         <translation>格</translation>
     </message>
@@ -6852,7 +6853,7 @@ Mend it, or leave with Cancel.</source>
         <translation>补偿未完成，保留之前的校准。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow/last_environment.cpp" line="+51"/>
+        <location filename="../../app/controls/last_environment.cpp" line="+51"/>
         <source>Loading Last User Settings....</source>
         <translation>正在加载上次的用户设置....</translation>
     </message>
@@ -6881,23 +6882,23 @@ Mend it, or leave with Cancel.</source>
         <translation>跳过</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow/run_controller.cpp" line="+0"/>
+        <location filename="../../app/controls/run_controller.cpp" line="+0"/>
         <source>Return every setting of this tab to its default?</source>
         <translation>要将此标签页的所有设置恢复为默认值吗？</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow/device_startup.cpp" line="+41"/>
-        <location filename="../../app/mainwindow/run_controller.cpp" line="+1"/>
+        <location filename="../../app/controls/device_startup.cpp" line="+41"/>
+        <location filename="../../app/controls/run_controller.cpp" line="+1"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow/run_controller.cpp" line="+0"/>
+        <location filename="../../app/controls/run_controller.cpp" line="+0"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow/validation_page.cpp" line="+53"/>
+        <location filename="../../app/controls/validation_page.cpp" line="+53"/>
         <source>Waiting for the acquisition under way</source>
         <translation>正在等待进行中的采集</translation>
     </message>
@@ -6996,7 +6997,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>MeasurementPage</name>
     <message>
-        <location filename="../../app/subwindow/measurement_page.cpp" line="+67"/>
+        <location filename="../../app/subwindow/measurement_page.cpp" line="+77"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
@@ -7312,7 +7313,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>OvEVHtmlReport_Adv</name>
     <message>
-        <location filename="../../app/validation/reports/report_items_dialog.cpp" line="+135"/>
+        <location filename="../../app/validation/reports/report_items_dialog.cpp" line="+140"/>
         <source>User-Defined Name</source>
         <translation>用户自定义名称</translation>
     </message>
@@ -7569,7 +7570,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>OvInputDialog</name>
     <message>
-        <location filename="../../common/widgets/ov_input_dialog.cpp" line="+113"/>
+        <location filename="../../common/widgets/ov_input_dialog.cpp" line="+126"/>
         <source>This becomes %1, the nearest value that the instrument offers.</source>
         <translation>此值将设为 %1，即仪器可提供的最接近值。</translation>
     </message>
@@ -7915,6 +7916,29 @@ Mend it, or leave with Cancel.</source>
     </message>
 </context>
 <context>
+    <name>OvMeasurement</name>
+    <message>
+        <location filename="../../analysis/measure/ov_measurement.cpp" line="+23"/>
+        <source>Clipped: in at least one frame of these statistics the signal reached the edge of the input&apos;s range, so they include values of a signal that was cut off.</source>
+        <translation>削波：在这些统计的至少一帧中，信号达到了输入范围的边缘，因此统计中包含被截断信号的值。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Clipped: the signal reached both the top and the bottom of the input&apos;s range, so it was cut off there and this value is not the signal&apos;s own.</source>
+        <translation>削波：信号同时达到了输入范围的顶部和底部，因此在那里被截断，此值并非信号本身的值。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Clipped: the signal reached the top of the input&apos;s range, so it was cut off there and this value is not the signal&apos;s own.</source>
+        <translation>削波：信号达到了输入范围的顶部，因此在那里被截断，此值并非信号本身的值。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clipped: the signal reached the bottom of the input&apos;s range, so it was cut off there and this value is not the signal&apos;s own.</source>
+        <translation>削波：信号达到了输入范围的底部，因此在那里被截断，此值并非信号本身的值。</translation>
+    </message>
+</context>
+<context>
     <name>OvMessageBox</name>
     <message>
         <location filename="../../common/widgets/ov_message_box.cpp" line="+47"/>
@@ -8019,7 +8043,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>OvVISA</name>
     <message>
-        <location filename="../../app/remote/server/ov_visa.cpp" line="+19"/>
+        <location filename="../../app/remote/server/ov_visa.cpp" line="+24"/>
         <source>Error Code: %1</source>
         <translation>错误代码：%1</translation>
     </message>
@@ -8050,7 +8074,7 @@ Mend it, or leave with Cancel.</source>
         <translation>输入</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+214"/>
         <source>JSON configuration: %1</source>
         <translation>JSON 配置：%1</translation>
     </message>
@@ -8063,7 +8087,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>OvVISAMonitorDlg</name>
     <message>
-        <location filename="../../app/remote/ov_visa_monitor_dlg.cpp" line="+106"/>
+        <location filename="../../app/remote/ov_visa_monitor_dlg.cpp" line="+107"/>
         <source>OvVISA Manager</source>
         <translation>OvVISA 管理器</translation>
     </message>
@@ -8093,7 +8117,7 @@ Mend it, or leave with Cancel.</source>
         <translation>主机</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Query</source>
         <translation>查询</translation>
     </message>
@@ -8124,7 +8148,7 @@ Mend it, or leave with Cancel.</source>
         <translation>任何能访问 %1 的人都能控制仪器并读取、写入和删除其文件：远程控制没有登录机制。除非必须由其他计算机连接，否则请选择 127.0.0.1。</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
@@ -8700,7 +8724,7 @@ Mend it, or leave with Cancel.</source>
         <translation>未知错误！</translation>
     </message>
     <message>
-        <location filename="../../apicore/analysers/uart/uart_ev.cpp" line="+154"/>
+        <location filename="../../apicore/analysers/uart/uart_ev.cpp" line="+152"/>
         <source>TimeStamp</source>
         <translation>时间戳</translation>
     </message>
@@ -8786,7 +8810,8 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>RefusingSpin</name>
     <message>
-        <location filename="../../common/widgets/refusing_spin_box.h" line="+36"/>
+        <location filename="../../common/widgets/ov_spin_box.cpp" line="+47"/>
+        <location filename="../../common/widgets/refusing_spin_box.h" line="+40"/>
         <source>The value is out of range (%1 to %2%3).</source>
         <translation>数值超出范围（%1 至 %2%3）。</translation>
     </message>
@@ -8868,7 +8893,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>ReportItemsDialog</name>
     <message>
-        <location filename="../../app/validation/reports/report_items_dialog.cpp" line="-122"/>
+        <location filename="../../app/validation/reports/report_items_dialog.cpp" line="-126"/>
         <source>Select:</source>
         <translation>选择：</translation>
     </message>
@@ -8896,7 +8921,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>ReportTexts</name>
     <message>
-        <location filename="../../apicore/analysers/common/reports.cpp" line="+21"/>
+        <location filename="../../apicore/analysers/common/reports.cpp" line="+28"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
@@ -9622,7 +9647,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>SPI_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/spi_trigger.cpp" line="+17"/>
+        <location filename="../../app/trigger/buses/spi_trigger.cpp" line="+19"/>
         <source>Channel</source>
         <translation>通道</translation>
     </message>
@@ -9652,7 +9677,7 @@ Mend it, or leave with Cancel.</source>
         <translation>帧保护时间</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+32"/>
         <source>Option</source>
         <translation>选项</translation>
     </message>
@@ -10095,7 +10120,7 @@ Mend it, or leave with Cancel.</source>
         <translation>应答</translation>
     </message>
     <message>
-        <location filename="../../app/trigger/buses/svi3_trigger.cpp" line="+30"/>
+        <location filename="../../app/trigger/buses/svi3_trigger.cpp" line="+31"/>
         <source>ACK wait CLK cycles</source>
         <translation>ACK 等待 CLK 周期数</translation>
     </message>
@@ -10105,7 +10130,7 @@ Mend it, or leave with Cancel.</source>
         <translation>启动时从机数量</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+12"/>
         <source>It will check the number of clock cycles 
 between SVD END and ACK is equal to
 2 x Slave Count if checked.</source>
@@ -10951,7 +10976,7 @@ N SVC_INIT 时钟周期数是否小于 8。</translation>
 <context>
     <name>StatusLine</name>
     <message>
-        <location filename="../../common/widgets/status_line.cpp" line="+76"/>
+        <location filename="../../common/widgets/status_line.cpp" line="+96"/>
         <source>Saved to %1</source>
         <translation>已保存至 %1</translation>
     </message>
@@ -11049,7 +11074,8 @@ N SVC_INIT 时钟周期数是否小于 8。</translation>
 <context>
     <name>TestRun</name>
     <message>
-        <location filename="../../app/validation/run/test_run.cpp" line="+96"/>
+        <location filename="../../app/validation/run/test_run.cpp" line="+118"/>
+        <location filename="../../app/validation/run/validation.cpp" line="+121"/>
         <source>The instrument cannot run a test with these settings.</source>
         <translation>仪器无法以这些设置运行测试。</translation>
     </message>
@@ -11074,25 +11100,16 @@ N SVC_INIT 时钟周期数是否小于 8。</translation>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+86"/>
+        <location line="+7"/>
         <source>Exit Electrical Validation</source>
         <translation>退出电气验证</translation>
-    </message>
-    <message>
-        <location line="+70"/>
-        <source>Stopped: the waveform could not be stored in the working directory.</source>
-        <translation>已停止：无法将波形保存到工作目录。</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Stopped: the results of acquisition %1 could not be written to the working directory. They are kept until the results are cleared.</source>
-        <translation>已停止：第 %1 次采集的结果无法写入工作目录。在清除结果之前，它们会保留在内存中。</translation>
     </message>
 </context>
 <context>
     <name>TestSession</name>
     <message>
-        <location filename="../../app/validation/run/test_session.cpp" line="+22"/>
+        <location filename="../../app/validation/run/test_session.cpp" line="+46"/>
         <source>Device Required</source>
         <translation>需要设备</translation>
     </message>
@@ -11106,11 +11123,47 @@ Saved EV files can still be opened for viewing.</source>
 已保存的验证文件仍可打开查看。</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+53"/>
+        <source>Results Not Kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The results of the previous tab could not be kept while another tab uses the instrument: they are too large, or their files in the working directory are gone.
+Its tables stay, but it can no longer show its values in the waveforms or in histograms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>Acquisition Count: %1
 Fail Count: %2</source>
         <translation>采集次数：%1
 失败次数：%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stopped: the waveform could not be stored in the working directory.</source>
+        <translation type="unfinished">已停止：无法将波形保存到工作目录。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Stopped: the results of acquisition %1 could not be written to the working directory. They are kept until the results are cleared.</source>
+        <translation type="unfinished">已停止：第 %1 次采集的结果无法写入工作目录。在清除结果之前，它们会保留在内存中。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stopped: the results of acquisitions %1 could not be written to the working directory. They are kept until the results are cleared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Lost: the results of acquisition %1 have gone from the working directory. The overview still counts them, but their marks and histograms can no longer be shown or saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lost: the results of acquisitions %1 have gone from the working directory. The overview still counts them, but their marks and histograms can no longer be shown or saved.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11251,7 +11304,7 @@ Fail Count: %2</source>
 <context>
     <name>TrigAdvSetting_Delay</name>
     <message>
-        <location filename="../../app/dialogs/trigger/trig_adv_setting_delay.cpp" line="+20"/>
+        <location filename="../../app/dialogs/trigger/trig_adv_setting_delay.cpp" line="+21"/>
         <source>Event Count</source>
         <translation>事件次数</translation>
     </message>
@@ -11274,7 +11327,7 @@ Fail Count: %2</source>
 <context>
     <name>TrigAdvSetting_Width</name>
     <message>
-        <location filename="../../app/dialogs/trigger/trig_adv_setting_width.cpp" line="+45"/>
+        <location filename="../../app/dialogs/trigger/trig_adv_setting_width.cpp" line="+46"/>
         <source>Time &lt;= %1</source>
         <translation>时间 &lt;= %1</translation>
     </message>
@@ -11438,7 +11491,7 @@ Fail Count: %2</source>
 <context>
     <name>TriggerPanel</name>
     <message>
-        <location filename="../../app/mainwindow/trigger_panel.cpp" line="+244"/>
+        <location filename="../../app/controls/trigger_panel.cpp" line="+243"/>
         <source>Source</source>
         <translation>信号源</translation>
     </message>
@@ -11523,7 +11576,7 @@ Fail Count: %2</source>
         <translation>偶数场</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+71"/>
         <source>And</source>
         <translation>AND</translation>
     </message>
@@ -11920,7 +11973,7 @@ Fail Count: %2</source>
 <context>
     <name>Validation</name>
     <message>
-        <location filename="../../app/validation/run/validation.cpp" line="+60"/>
+        <location filename="../../app/validation/run/validation.cpp" line="-60"/>
         <source>Select EV File</source>
         <translation>选择验证文件</translation>
     </message>
@@ -11932,13 +11985,14 @@ Fail Count: %2</source>
     <message>
         <location line="+10"/>
         <location line="+8"/>
-        <location line="+32"/>
-        <location line="+55"/>
+        <location line="+49"/>
+        <location line="+9"/>
+        <location line="+61"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-127"/>
         <source>File format Error!</source>
         <translation>文件格式错误！</translation>
     </message>
@@ -11983,12 +12037,37 @@ Fail Count: %2</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+10"/>
+        <source>No analyser judges the bus that they name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing can be measured with their bus rate, voltages, word size or mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The working voltage must lie between 10 mV and 1000 V.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Each line of the bus needs an input of the instrument, and only the lines that may share one do.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The instrument cannot be set up to acquire the bus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>The settings name a channel that this instrument does not have.</source>
         <translation>设置中指定了此仪器没有的通道。</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+39"/>
         <source>Select EV Capture Log</source>
         <translation>选择验证采集日志</translation>
     </message>
@@ -12196,7 +12275,7 @@ Fail Count: %2</source>
 <context>
     <name>WaveTabs</name>
     <message>
-        <location filename="../../app/mainwindow/wave_tabs.cpp" line="+72"/>
+        <location filename="../../app/controls/wave_tabs.cpp" line="+72"/>
         <source>untitled</source>
         <translation>未命名</translation>
     </message>
@@ -12513,7 +12592,7 @@ Fail Count: %2</source>
 <context>
     <name>WindowChrome</name>
     <message>
-        <location filename="../../app/mainwindow/window_chrome.cpp" line="+30"/>
+        <location filename="../../app/controls/window_chrome.cpp" line="+31"/>
         <source>OSQ User Manual</source>
         <translation>OSQ 用户手册</translation>
     </message>
@@ -12589,7 +12668,7 @@ Fail Count: %2</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+24"/>
         <source>Are you sure you want to exit the program? All unsaved changes will be lost.</source>
         <translation>确定要退出程序吗？所有未保存的更改都将丢失。</translation>
     </message>
@@ -12599,7 +12678,7 @@ Fail Count: %2</source>
         <translation>确定要退出程序吗？</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
@@ -12947,7 +13026,7 @@ Fail Count: %2</source>
 <context>
     <name>ev::I2S_EV</name>
     <message>
-        <location filename="../../apicore/analysers/i2s/i2s_ev.cpp" line="+142"/>
+        <location filename="../../apicore/analysers/i2s/i2s_ev.cpp" line="+148"/>
         <source>TimeStamp</source>
         <translation>时间戳</translation>
     </message>
@@ -12965,7 +13044,7 @@ Fail Count: %2</source>
 <context>
     <name>ev::I3C_EV</name>
     <message>
-        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+194"/>
+        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+196"/>
         <source>TimeStamp</source>
         <translation>时间戳</translation>
     </message>
@@ -12993,7 +13072,7 @@ Fail Count: %2</source>
 <context>
     <name>ev::PDM_EV</name>
     <message>
-        <location filename="../../apicore/analysers/pdm/pdm_ev.cpp" line="+173"/>
+        <location filename="../../apicore/analysers/pdm/pdm_ev.cpp" line="+179"/>
         <source>TimeStamp</source>
         <translation>时间戳</translation>
     </message>
@@ -13001,7 +13080,7 @@ Fail Count: %2</source>
 <context>
     <name>ev::SPI_EV</name>
     <message>
-        <location filename="../../apicore/analysers/spi/spi_ev.cpp" line="+198"/>
+        <location filename="../../apicore/analysers/spi/spi_ev.cpp" line="+168"/>
         <source>TimeStamp</source>
         <translation>时间戳</translation>
     </message>
@@ -13014,7 +13093,7 @@ Fail Count: %2</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/main.cpp" line="+30"/>
+        <location filename="../../app/main.cpp" line="+31"/>
         <source>Orvek Digital Storage Oscilloscope</source>
         <translation>Orvek 数字存储示波器</translation>
     </message>
@@ -13085,7 +13164,7 @@ Fail Count: %2</source>
 <context>
     <name>tbaEnvSlider</name>
     <message>
-        <location filename="../../app/shell/option_editors.cpp" line="+46"/>
+        <location filename="../../app/shell/option_editors.cpp" line="+47"/>
         <source>Default</source>
         <translation>默认</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AdditionalChSetting</name>
     <message>
-        <location filename="../../app/dialogs/logic/additional_ch_setting.cpp" line="+15"/>
+        <location filename="../../app/dialogs/logic/additional_ch_setting.cpp" line="+16"/>
         <source>Additional Channel Settings</source>
         <translation>其他通道設定</translation>
     </message>
@@ -15,7 +15,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Decode</source>
         <translation>解碼</translation>
     </message>
@@ -56,7 +56,7 @@
 <context>
     <name>AutoSaveSettingDlg</name>
     <message>
-        <location filename="../../app/files/auto_save_setting_dlg.cpp" line="+44"/>
+        <location filename="../../app/files/auto_save_setting_dlg.cpp" line="+45"/>
         <source>Auto Save Settings</source>
         <translation>自動儲存設定</translation>
     </message>
@@ -87,11 +87,12 @@
     </message>
     <message>
         <location line="+9"/>
+        <location line="+86"/>
         <source>Interval:</source>
         <translation>間隔：</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-86"/>
         <source>(Range: 0.1 s to 100000 s)</source>
         <translation>（範圍：0.1 s 至 100000 s）</translation>
     </message>
@@ -126,7 +127,7 @@
         <translation>選擇自動儲存資料夾</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+20"/>
         <source>Save directory can&apos;t be empty</source>
         <translation>儲存資料夾不可為空白</translation>
     </message>
@@ -594,7 +595,7 @@ Please re-open the file before saving it.</source>
 <context>
     <name>ChannelPanel</name>
     <message>
-        <location filename="../../app/mainwindow/channel_panel.cpp" line="+81"/>
+        <location filename="../../app/controls/channel_panel.cpp" line="+81"/>
         <source>Sine</source>
         <translation>正弦波</translation>
     </message>
@@ -910,7 +911,7 @@ Please re-open the file before saving it.</source>
 <context>
     <name>DALI_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/dali_trigger.cpp" line="+53"/>
+        <location filename="../../app/trigger/buses/dali_trigger.cpp" line="+54"/>
         <source>Channel</source>
         <translation>通道</translation>
     </message>
@@ -925,12 +926,12 @@ Please re-open the file before saving it.</source>
         <translation>資料速率</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>bps</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Simple Trigger</source>
         <translation>簡易觸發</translation>
     </message>
@@ -978,7 +979,7 @@ Please re-open the file before saving it.</source>
         <translation>資料（8 位元）</translation>
     </message>
     <message>
-        <location filename="../../common/clause/buses/dali_clause_struct.cpp" line="+58"/>
+        <location filename="../../common/clause/buses/dali_clause_struct.cpp" line="+59"/>
         <source>Short Address</source>
         <translation>短位址</translation>
     </message>
@@ -1082,7 +1083,7 @@ Please re-open the file before saving it.</source>
 <context>
     <name>DP_AUX_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/dp_aux_trigger.cpp" line="+22"/>
+        <location filename="../../app/trigger/buses/dp_aux_trigger.cpp" line="+23"/>
         <source>Channel</source>
         <translation>通道</translation>
     </message>
@@ -1097,12 +1098,12 @@ Please re-open the file before saving it.</source>
         <translation>資料速率</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>kHz</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Simple Trigger</source>
         <translation>簡易觸發</translation>
     </message>
@@ -1182,7 +1183,7 @@ Please re-open the file before saving it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../common/clause/buses/dp_aux_clause_struct.cpp" line="+99"/>
+        <location filename="../../common/clause/buses/dp_aux_clause_struct.cpp" line="+98"/>
         <source>Any CMD</source>
         <translation>任意命令</translation>
     </message>
@@ -1365,7 +1366,7 @@ Please re-open the file before saving it.</source>
 <context>
     <name>DigitalPage</name>
     <message>
-        <location filename="../../app/dialogs/logic/digital_page.cpp" line="+35"/>
+        <location filename="../../app/dialogs/logic/digital_page.cpp" line="+36"/>
         <source>Signal</source>
         <translation>訊號</translation>
     </message>
@@ -1814,12 +1815,12 @@ Please re-open the file before saving it.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+34"/>
+        <location line="+28"/>
         <source> clocks</source>
         <translation> 個時脈</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-24"/>
         <source>EV Advanced Settings</source>
         <translation>驗證進階設定</translation>
     </message>
@@ -1829,7 +1830,7 @@ Please re-open the file before saving it.</source>
         <translation>自訂</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+23"/>
         <source>Clock Count / Bit Rate: </source>
         <translation>時脈數 / 位元率：</translation>
     </message>
@@ -1853,7 +1854,7 @@ Please re-open the file before saving it.</source>
 <context>
     <name>EVI2C_Decode</name>
     <message>
-        <location filename="../../app/validation/buses/i2c_pages.cpp" line="+130"/>
+        <location filename="../../app/validation/buses/i2c_pages.cpp" line="+133"/>
         <source>Address Mode</source>
         <translation>位址模式</translation>
     </message>
@@ -2043,7 +2044,7 @@ Please re-open the file before saving it.</source>
 <context>
     <name>EVI2S_Decode</name>
     <message>
-        <location filename="../../app/validation/buses/i2s_pages.cpp" line="+70"/>
+        <location filename="../../app/validation/buses/i2s_pages.cpp" line="+71"/>
         <source>MSB First</source>
         <translation>MSB 優先</translation>
     </message>
@@ -2212,7 +2213,7 @@ Please re-open the file before saving it.</source>
 <context>
     <name>EVI3C_Decode</name>
     <message>
-        <location filename="../../app/validation/buses/i3c_pages.cpp" line="+142"/>
+        <location filename="../../app/validation/buses/i3c_pages.cpp" line="+145"/>
         <source>Add</source>
         <translation>新增</translation>
     </message>
@@ -2503,7 +2504,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
 <context>
     <name>EVPDM_Decode</name>
     <message>
-        <location filename="../../app/validation/buses/pdm_pages.cpp" line="+78"/>
+        <location filename="../../app/validation/buses/pdm_pages.cpp" line="+80"/>
         <source>Audio Settings</source>
         <translation>音訊設定</translation>
     </message>
@@ -2607,7 +2608,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
 <context>
     <name>EVRFFE_General</name>
     <message>
-        <location filename="../../app/validation/buses/mipi_pages.cpp" line="+27"/>
+        <location filename="../../app/validation/buses/mipi_pages.cpp" line="+31"/>
         <source>SCLK:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2675,7 +2676,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
 <context>
     <name>EVSMBUS_Decode</name>
     <message>
-        <location filename="../../app/validation/buses/smbus_pages.cpp" line="+57"/>
+        <location filename="../../app/validation/buses/smbus_pages.cpp" line="+59"/>
         <source>Address Mode</source>
         <translation>位址模式</translation>
     </message>
@@ -2829,7 +2830,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
 <context>
     <name>EVSPI_Decode</name>
     <message>
-        <location filename="../../app/validation/buses/spi_pages.cpp" line="+174"/>
+        <location filename="../../app/validation/buses/spi_pages.cpp" line="+175"/>
         <source>4-wire SPI</source>
         <translation>4 線 SPI</translation>
     </message>
@@ -3183,7 +3184,7 @@ Do you want to replace it?</source>
 <context>
     <name>EVUART_Decode</name>
     <message>
-        <location filename="../../app/validation/buses/uart_pages.cpp" line="+149"/>
+        <location filename="../../app/validation/buses/uart_pages.cpp" line="+151"/>
         <source>Idle High</source>
         <translation>閒置為高</translation>
     </message>
@@ -3317,7 +3318,7 @@ Do you want to replace it?</source>
 <context>
     <name>EditValueChecker</name>
     <message>
-        <location filename="../../common/widgets/edit_value_checker.cpp" line="+31"/>
+        <location filename="../../common/widgets/edit_value_checker.cpp" line="+35"/>
         <source>This is no value of %1 bits.
 Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot; (%3), with X for bits of any value (%4), or as a decimal number from 0 to %5.</source>
         <translation>這不是 %1 位元的值。
@@ -3327,12 +3328,12 @@ Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot
 <context>
     <name>EnvSettingDlg</name>
     <message>
-        <location filename="../../app/shell/env_setting_dlg.cpp" line="+33"/>
+        <location filename="../../app/shell/env_setting_dlg.cpp" line="+34"/>
         <source>Options</source>
         <translation>選項</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>General</source>
         <translation>一般</translation>
     </message>
@@ -3342,7 +3343,7 @@ Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot
         <translation>快速鍵</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>Some settings could not be stored.</source>
         <translation>部分設定無法儲存。</translation>
     </message>
@@ -3401,7 +3402,7 @@ Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot
         <translation>按兩下項目以檢視詳細資料。</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+101"/>
         <source>Overview</source>
         <translation>總覽</translation>
     </message>
@@ -3421,7 +3422,7 @@ Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot
         <translation>詳細資料[已修改]</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+126"/>
         <source>Show Values...</source>
         <translation>顯示數值...</translation>
     </message>
@@ -4509,7 +4510,7 @@ Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot
         <translation>UART 鮑率</translation>
     </message>
     <message>
-        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+88"/>
+        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+82"/>
         <source>Unsupported: spike-filter suppression requires receiver-response evidence.</source>
         <translation>不支援：突波濾波器的抑制需要接收端回應的證據。</translation>
     </message>
@@ -4726,7 +4727,7 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location line="-5"/>
-        <location filename="../../report/html/html_report_writer.cpp" line="+15"/>
+        <location filename="../../report/html/html_report_writer.cpp" line="+16"/>
         <source>Pass</source>
         <translation>通過</translation>
     </message>
@@ -4769,7 +4770,7 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../../app/validation/reports/report_pages.cpp" line="+114"/>
+        <location filename="../../app/validation/reports/report_pages.cpp" line="+118"/>
         <source>Min</source>
         <translation>最小值</translation>
     </message>
@@ -4795,7 +4796,7 @@ Mend it, or leave with Cancel.</source>
         <translation>選擇顯示：</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>Index</source>
         <translation>索引</translation>
     </message>
@@ -5861,7 +5862,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow/main_window.cpp" line="+69"/>
+        <location filename="../../app/mainwindow/main_window.cpp" line="+70"/>
         <source>Preparing Environment</source>
         <translation>正在準備環境</translation>
     </message>
@@ -5886,12 +5887,12 @@ Mend it, or leave with Cancel.</source>
         <translation>結束程式</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow/menu_tools.cpp" line="+23"/>
+        <location filename="../../app/context/menu_tools.cpp" line="+23"/>
         <source>Customize</source>
         <translation>自訂</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow/standard_triggers.cpp" line="+16"/>
+        <location filename="../../app/controls/standard_triggers.cpp" line="+16"/>
         <source>Edge</source>
         <translation>邊緣</translation>
     </message>
@@ -5951,7 +5952,7 @@ Mend it, or leave with Cancel.</source>
         <translation>視窗</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow/acquire_panel.cpp" line="+55"/>
+        <location filename="../../app/controls/acquire_panel.cpp" line="+55"/>
         <location line="+24"/>
         <source>Sample</source>
         <translation>取樣</translation>
@@ -6011,17 +6012,17 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../app/mainwindow/cursor_display_panel.cpp" line="+128"/>
+        <location filename="../../app/controls/cursor_display_panel.cpp" line="+128"/>
         <location line="+43"/>
         <location line="+12"/>
         <location line="+33"/>
-        <location filename="../../app/mainwindow/standard_triggers.cpp" line="+136"/>
+        <location filename="../../app/controls/standard_triggers.cpp" line="+135"/>
         <source>OFF</source>
         <translation>關閉</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../app/mainwindow/cursor_display_panel.cpp" line="-87"/>
+        <location filename="../../app/controls/cursor_display_panel.cpp" line="-87"/>
         <location line="+54"/>
         <location line="+31"/>
         <location line="+1"/>
@@ -6029,7 +6030,7 @@ Mend it, or leave with Cancel.</source>
         <translation>開啟</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow/trigger_type_menu.cpp" line="+22"/>
+        <location filename="../../app/controls/trigger_type_menu.cpp" line="+22"/>
         <source>Source From OSQ</source>
         <translation>訊號源：OSQ</translation>
     </message>
@@ -6071,7 +6072,7 @@ Mend it, or leave with Cancel.</source>
         <translation>失敗</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow/cursor_display_panel.cpp" line="-156"/>
+        <location filename="../../app/controls/cursor_display_panel.cpp" line="-156"/>
         <source>Sample Rate</source>
         <translation>取樣率</translation>
     </message>
@@ -6119,13 +6120,13 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location line="-7"/>
-        <location filename="../../app/mainwindow/form/standard_panel_form.cpp" line="+71"/>
+        <location filename="../../app/controls/form/standard_panel_form.cpp" line="+71"/>
         <source>Vertical</source>
         <translation>垂直</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../app/mainwindow/form/standard_panel_form.cpp" line="+31"/>
+        <location filename="../../app/controls/form/standard_panel_form.cpp" line="+31"/>
         <source>Horizontal</source>
         <translation>水平</translation>
     </message>
@@ -6146,7 +6147,7 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../app/mainwindow/form/standard_panel_form.cpp" line="+98"/>
+        <location filename="../../app/controls/form/standard_panel_form.cpp" line="+98"/>
         <location line="+1"/>
         <source>Time</source>
         <translation>時間</translation>
@@ -6158,7 +6159,7 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../app/mainwindow/form/standard_panel_form.cpp" line="-134"/>
+        <location filename="../../app/controls/form/standard_panel_form.cpp" line="-134"/>
         <source>Default</source>
         <translation>預設</translation>
     </message>
@@ -6174,7 +6175,7 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/mainwindow/form/standard_panel_form.cpp" line="+83"/>
+        <location filename="../../app/controls/form/standard_panel_form.cpp" line="+83"/>
         <source>Line</source>
         <translation>線</translation>
     </message>
@@ -6216,7 +6217,7 @@ Mend it, or leave with Cancel.</source>
         <translation>設定已變更</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow/device_startup.cpp" line="+46"/>
+        <location filename="../../app/controls/device_startup.cpp" line="+46"/>
         <source>Initializing H/W</source>
         <translation>正在初始化硬體</translation>
     </message>
@@ -6272,7 +6273,7 @@ Mend it, or leave with Cancel.</source>
         <translation>校正資料已損毀，請將校正資料恢復為出廠設定；若問題仍然存在，請聯絡當地經銷商以取得進一步資訊</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow/form/ribbon_form.cpp" line="+90"/>
+        <location filename="../../app/controls/form/ribbon_form.cpp" line="+90"/>
         <source>File</source>
         <translation>檔案</translation>
     </message>
@@ -6348,8 +6349,8 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/mainwindow/form/standard_panel_form.cpp" line="-82"/>
-        <location filename="../../app/mainwindow/form/validation_panel_form.cpp" line="+72"/>
+        <location filename="../../app/controls/form/standard_panel_form.cpp" line="-82"/>
+        <location filename="../../app/controls/form/validation_panel_form.cpp" line="+72"/>
         <source>Clear</source>
         <translation>清除</translation>
     </message>
@@ -6437,19 +6438,19 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../app/mainwindow/form/standard_panel_form.cpp" line="+29"/>
+        <location filename="../../app/controls/form/standard_panel_form.cpp" line="+29"/>
         <source>Math</source>
         <translation>數學運算</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/mainwindow/form/standard_panel_form.cpp" line="+1"/>
+        <location filename="../../app/controls/form/standard_panel_form.cpp" line="+1"/>
         <source>FFT</source>
         <translation>FFT</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/mainwindow/form/standard_panel_form.cpp" line="-2"/>
+        <location filename="../../app/controls/form/standard_panel_form.cpp" line="-2"/>
         <source>Decode</source>
         <translation>解碼</translation>
     </message>
@@ -6494,7 +6495,7 @@ Mend it, or leave with Cancel.</source>
         <translation>示範訊號</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow/form/standard_panel_form.cpp" line="-33"/>
+        <location filename="../../app/controls/form/standard_panel_form.cpp" line="-33"/>
         <source>Run/Stop</source>
         <translation>執行/停止</translation>
     </message>
@@ -6505,7 +6506,7 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/mainwindow/form/validation_panel_form.cpp" line="-15"/>
+        <location filename="../../app/controls/form/validation_panel_form.cpp" line="-15"/>
         <source>Single</source>
         <translation>單次</translation>
     </message>
@@ -6538,7 +6539,7 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/mainwindow/run_controller.cpp" line="+166"/>
+        <location filename="../../app/controls/run_controller.cpp" line="+166"/>
         <source>Restore Default Settings</source>
         <translation>恢復預設設定</translation>
     </message>
@@ -6664,7 +6665,7 @@ Mend it, or leave with Cancel.</source>
         <translation>到</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow/form/validation_panel_form.cpp" line="-4"/>
+        <location filename="../../app/controls/form/validation_panel_form.cpp" line="-4"/>
         <source>Free Run</source>
         <translation>自由執行</translation>
     </message>
@@ -6776,7 +6777,7 @@ Mend it, or leave with Cancel.</source>
         <translation>結束</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow/horizontal_panel.cpp" line="+87"/>
+        <location filename="../../app/controls/horizontal_panel.cpp" line="+87"/>
         <source>Div</source>
         <translation>格</translation>
     </message>
@@ -6852,7 +6853,7 @@ Mend it, or leave with Cancel.</source>
         <translation>補償未完成，保留先前的校正。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow/last_environment.cpp" line="+51"/>
+        <location filename="../../app/controls/last_environment.cpp" line="+51"/>
         <source>Loading Last User Settings....</source>
         <translation>正在載入上次的使用者設定....</translation>
     </message>
@@ -6881,23 +6882,23 @@ Mend it, or leave with Cancel.</source>
         <translation>略過</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow/run_controller.cpp" line="+0"/>
+        <location filename="../../app/controls/run_controller.cpp" line="+0"/>
         <source>Return every setting of this tab to its default?</source>
         <translation>要將此分頁的所有設定恢復為預設值嗎？</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow/device_startup.cpp" line="+41"/>
-        <location filename="../../app/mainwindow/run_controller.cpp" line="+1"/>
+        <location filename="../../app/controls/device_startup.cpp" line="+41"/>
+        <location filename="../../app/controls/run_controller.cpp" line="+1"/>
         <source>OK</source>
         <translation>確定</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow/run_controller.cpp" line="+0"/>
+        <location filename="../../app/controls/run_controller.cpp" line="+0"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow/validation_page.cpp" line="+53"/>
+        <location filename="../../app/controls/validation_page.cpp" line="+53"/>
         <source>Waiting for the acquisition under way</source>
         <translation>正在等待進行中的擷取</translation>
     </message>
@@ -6996,7 +6997,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>MeasurementPage</name>
     <message>
-        <location filename="../../app/subwindow/measurement_page.cpp" line="+67"/>
+        <location filename="../../app/subwindow/measurement_page.cpp" line="+77"/>
         <source>Edit</source>
         <translation>編輯</translation>
     </message>
@@ -7312,7 +7313,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>OvEVHtmlReport_Adv</name>
     <message>
-        <location filename="../../app/validation/reports/report_items_dialog.cpp" line="+135"/>
+        <location filename="../../app/validation/reports/report_items_dialog.cpp" line="+140"/>
         <source>User-Defined Name</source>
         <translation>使用者自訂名稱</translation>
     </message>
@@ -7569,7 +7570,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>OvInputDialog</name>
     <message>
-        <location filename="../../common/widgets/ov_input_dialog.cpp" line="+113"/>
+        <location filename="../../common/widgets/ov_input_dialog.cpp" line="+126"/>
         <source>This becomes %1, the nearest value that the instrument offers.</source>
         <translation>此值將設為 %1，即儀器可提供的最接近值。</translation>
     </message>
@@ -7915,6 +7916,29 @@ Mend it, or leave with Cancel.</source>
     </message>
 </context>
 <context>
+    <name>OvMeasurement</name>
+    <message>
+        <location filename="../../analysis/measure/ov_measurement.cpp" line="+23"/>
+        <source>Clipped: in at least one frame of these statistics the signal reached the edge of the input&apos;s range, so they include values of a signal that was cut off.</source>
+        <translation>削波：在這些統計的至少一幀中，訊號達到了輸入範圍的邊緣，因此統計中包含被截斷訊號的值。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Clipped: the signal reached both the top and the bottom of the input&apos;s range, so it was cut off there and this value is not the signal&apos;s own.</source>
+        <translation>削波：訊號同時達到了輸入範圍的頂部和底部，因此在那裡被截斷，此值並非訊號本身的值。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Clipped: the signal reached the top of the input&apos;s range, so it was cut off there and this value is not the signal&apos;s own.</source>
+        <translation>削波：訊號達到了輸入範圍的頂部，因此在那裡被截斷，此值並非訊號本身的值。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clipped: the signal reached the bottom of the input&apos;s range, so it was cut off there and this value is not the signal&apos;s own.</source>
+        <translation>削波：訊號達到了輸入範圍的底部，因此在那裡被截斷，此值並非訊號本身的值。</translation>
+    </message>
+</context>
+<context>
     <name>OvMessageBox</name>
     <message>
         <location filename="../../common/widgets/ov_message_box.cpp" line="+47"/>
@@ -8019,7 +8043,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>OvVISA</name>
     <message>
-        <location filename="../../app/remote/server/ov_visa.cpp" line="+19"/>
+        <location filename="../../app/remote/server/ov_visa.cpp" line="+24"/>
         <source>Error Code: %1</source>
         <translation>錯誤代碼：%1</translation>
     </message>
@@ -8050,7 +8074,7 @@ Mend it, or leave with Cancel.</source>
         <translation>輸入</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+214"/>
         <source>JSON configuration: %1</source>
         <translation>JSON 設定：%1</translation>
     </message>
@@ -8063,7 +8087,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>OvVISAMonitorDlg</name>
     <message>
-        <location filename="../../app/remote/ov_visa_monitor_dlg.cpp" line="+106"/>
+        <location filename="../../app/remote/ov_visa_monitor_dlg.cpp" line="+107"/>
         <source>OvVISA Manager</source>
         <translation>OvVISA 管理員</translation>
     </message>
@@ -8093,7 +8117,7 @@ Mend it, or leave with Cancel.</source>
         <translation>主機</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Query</source>
         <translation>查詢</translation>
     </message>
@@ -8124,7 +8148,7 @@ Mend it, or leave with Cancel.</source>
         <translation>任何能連到 %1 的人都能控制儀器並讀取、寫入與刪除其檔案：遠端控制沒有登入機制。除非必須由其他電腦連線，否則請選擇 127.0.0.1。</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
@@ -8700,7 +8724,7 @@ Mend it, or leave with Cancel.</source>
         <translation>未知的錯誤！</translation>
     </message>
     <message>
-        <location filename="../../apicore/analysers/uart/uart_ev.cpp" line="+154"/>
+        <location filename="../../apicore/analysers/uart/uart_ev.cpp" line="+152"/>
         <source>TimeStamp</source>
         <translation>時間戳記</translation>
     </message>
@@ -8786,7 +8810,8 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>RefusingSpin</name>
     <message>
-        <location filename="../../common/widgets/refusing_spin_box.h" line="+36"/>
+        <location filename="../../common/widgets/ov_spin_box.cpp" line="+47"/>
+        <location filename="../../common/widgets/refusing_spin_box.h" line="+40"/>
         <source>The value is out of range (%1 to %2%3).</source>
         <translation>數值超出範圍（%1 至 %2%3）。</translation>
     </message>
@@ -8868,7 +8893,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>ReportItemsDialog</name>
     <message>
-        <location filename="../../app/validation/reports/report_items_dialog.cpp" line="-122"/>
+        <location filename="../../app/validation/reports/report_items_dialog.cpp" line="-126"/>
         <source>Select:</source>
         <translation>選擇：</translation>
     </message>
@@ -8896,7 +8921,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>ReportTexts</name>
     <message>
-        <location filename="../../apicore/analysers/common/reports.cpp" line="+21"/>
+        <location filename="../../apicore/analysers/common/reports.cpp" line="+28"/>
         <source>Name</source>
         <translation>名稱</translation>
     </message>
@@ -9622,7 +9647,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>SPI_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/spi_trigger.cpp" line="+17"/>
+        <location filename="../../app/trigger/buses/spi_trigger.cpp" line="+19"/>
         <source>Channel</source>
         <translation>通道</translation>
     </message>
@@ -9652,7 +9677,7 @@ Mend it, or leave with Cancel.</source>
         <translation>訊框保護時間</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+32"/>
         <source>Option</source>
         <translation>選項</translation>
     </message>
@@ -10095,7 +10120,7 @@ Mend it, or leave with Cancel.</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location filename="../../app/trigger/buses/svi3_trigger.cpp" line="+30"/>
+        <location filename="../../app/trigger/buses/svi3_trigger.cpp" line="+31"/>
         <source>ACK wait CLK cycles</source>
         <translation>ACK 等待 CLK 週期數</translation>
     </message>
@@ -10105,7 +10130,7 @@ Mend it, or leave with Cancel.</source>
         <translation>啟動時從屬端數量</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+12"/>
         <source>It will check the number of clock cycles 
 between SVD END and ACK is equal to
 2 x Slave Count if checked.</source>
@@ -10951,7 +10976,7 @@ N SVC_INIT 時脈週期數是否小於 8。</translation>
 <context>
     <name>StatusLine</name>
     <message>
-        <location filename="../../common/widgets/status_line.cpp" line="+76"/>
+        <location filename="../../common/widgets/status_line.cpp" line="+96"/>
         <source>Saved to %1</source>
         <translation>已儲存至 %1</translation>
     </message>
@@ -11049,7 +11074,8 @@ N SVC_INIT 時脈週期數是否小於 8。</translation>
 <context>
     <name>TestRun</name>
     <message>
-        <location filename="../../app/validation/run/test_run.cpp" line="+96"/>
+        <location filename="../../app/validation/run/test_run.cpp" line="+118"/>
+        <location filename="../../app/validation/run/validation.cpp" line="+121"/>
         <source>The instrument cannot run a test with these settings.</source>
         <translation>儀器無法以這些設定執行測試。</translation>
     </message>
@@ -11074,25 +11100,16 @@ N SVC_INIT 時脈週期數是否小於 8。</translation>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+86"/>
+        <location line="+7"/>
         <source>Exit Electrical Validation</source>
         <translation>結束電氣驗證</translation>
-    </message>
-    <message>
-        <location line="+70"/>
-        <source>Stopped: the waveform could not be stored in the working directory.</source>
-        <translation>已停止：無法將波形儲存至工作資料夾。</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Stopped: the results of acquisition %1 could not be written to the working directory. They are kept until the results are cleared.</source>
-        <translation>已停止：第 %1 次擷取的結果無法寫入工作資料夾。在清除結果之前，它們會保留在記憶體中。</translation>
     </message>
 </context>
 <context>
     <name>TestSession</name>
     <message>
-        <location filename="../../app/validation/run/test_session.cpp" line="+22"/>
+        <location filename="../../app/validation/run/test_session.cpp" line="+46"/>
         <source>Device Required</source>
         <translation>需要裝置</translation>
     </message>
@@ -11106,11 +11123,47 @@ Saved EV files can still be opened for viewing.</source>
 已儲存的驗證檔仍可開啟檢視。</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+53"/>
+        <source>Results Not Kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The results of the previous tab could not be kept while another tab uses the instrument: they are too large, or their files in the working directory are gone.
+Its tables stay, but it can no longer show its values in the waveforms or in histograms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>Acquisition Count: %1
 Fail Count: %2</source>
         <translation>擷取次數：%1
 失敗次數：%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stopped: the waveform could not be stored in the working directory.</source>
+        <translation type="unfinished">已停止：無法將波形儲存至工作資料夾。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Stopped: the results of acquisition %1 could not be written to the working directory. They are kept until the results are cleared.</source>
+        <translation type="unfinished">已停止：第 %1 次擷取的結果無法寫入工作資料夾。在清除結果之前，它們會保留在記憶體中。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stopped: the results of acquisitions %1 could not be written to the working directory. They are kept until the results are cleared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Lost: the results of acquisition %1 have gone from the working directory. The overview still counts them, but their marks and histograms can no longer be shown or saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lost: the results of acquisitions %1 have gone from the working directory. The overview still counts them, but their marks and histograms can no longer be shown or saved.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11251,7 +11304,7 @@ Fail Count: %2</source>
 <context>
     <name>TrigAdvSetting_Delay</name>
     <message>
-        <location filename="../../app/dialogs/trigger/trig_adv_setting_delay.cpp" line="+20"/>
+        <location filename="../../app/dialogs/trigger/trig_adv_setting_delay.cpp" line="+21"/>
         <source>Event Count</source>
         <translation>事件次數</translation>
     </message>
@@ -11274,7 +11327,7 @@ Fail Count: %2</source>
 <context>
     <name>TrigAdvSetting_Width</name>
     <message>
-        <location filename="../../app/dialogs/trigger/trig_adv_setting_width.cpp" line="+45"/>
+        <location filename="../../app/dialogs/trigger/trig_adv_setting_width.cpp" line="+46"/>
         <source>Time &lt;= %1</source>
         <translation>時間 &lt;= %1</translation>
     </message>
@@ -11438,7 +11491,7 @@ Fail Count: %2</source>
 <context>
     <name>TriggerPanel</name>
     <message>
-        <location filename="../../app/mainwindow/trigger_panel.cpp" line="+244"/>
+        <location filename="../../app/controls/trigger_panel.cpp" line="+243"/>
         <source>Source</source>
         <translation>訊號源</translation>
     </message>
@@ -11523,7 +11576,7 @@ Fail Count: %2</source>
         <translation>偶數圖場</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+71"/>
         <source>And</source>
         <translation>AND</translation>
     </message>
@@ -11920,7 +11973,7 @@ Fail Count: %2</source>
 <context>
     <name>Validation</name>
     <message>
-        <location filename="../../app/validation/run/validation.cpp" line="+60"/>
+        <location filename="../../app/validation/run/validation.cpp" line="-60"/>
         <source>Select EV File</source>
         <translation>選擇驗證檔</translation>
     </message>
@@ -11932,13 +11985,14 @@ Fail Count: %2</source>
     <message>
         <location line="+10"/>
         <location line="+8"/>
-        <location line="+32"/>
-        <location line="+55"/>
+        <location line="+49"/>
+        <location line="+9"/>
+        <location line="+61"/>
         <source>Error</source>
         <translation>錯誤</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-127"/>
         <source>File format Error!</source>
         <translation>檔案格式錯誤！</translation>
     </message>
@@ -11983,12 +12037,37 @@ Fail Count: %2</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+10"/>
+        <source>No analyser judges the bus that they name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing can be measured with their bus rate, voltages, word size or mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The working voltage must lie between 10 mV and 1000 V.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Each line of the bus needs an input of the instrument, and only the lines that may share one do.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The instrument cannot be set up to acquire the bus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>The settings name a channel that this instrument does not have.</source>
         <translation>設定中指定了此儀器沒有的通道。</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+39"/>
         <source>Select EV Capture Log</source>
         <translation>選擇驗證擷取記錄</translation>
     </message>
@@ -12196,7 +12275,7 @@ Fail Count: %2</source>
 <context>
     <name>WaveTabs</name>
     <message>
-        <location filename="../../app/mainwindow/wave_tabs.cpp" line="+72"/>
+        <location filename="../../app/controls/wave_tabs.cpp" line="+72"/>
         <source>untitled</source>
         <translation>未命名</translation>
     </message>
@@ -12513,7 +12592,7 @@ Fail Count: %2</source>
 <context>
     <name>WindowChrome</name>
     <message>
-        <location filename="../../app/mainwindow/window_chrome.cpp" line="+30"/>
+        <location filename="../../app/controls/window_chrome.cpp" line="+31"/>
         <source>OSQ User Manual</source>
         <translation>OSQ 使用手冊</translation>
     </message>
@@ -12589,7 +12668,7 @@ Fail Count: %2</source>
         <translation>確定</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+24"/>
         <source>Are you sure you want to exit the program? All unsaved changes will be lost.</source>
         <translation>確定要結束程式嗎？所有未儲存的變更都將遺失。</translation>
     </message>
@@ -12599,7 +12678,7 @@ Fail Count: %2</source>
         <translation>確定要結束程式嗎？</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Save</source>
         <translation>儲存</translation>
     </message>
@@ -12947,7 +13026,7 @@ Fail Count: %2</source>
 <context>
     <name>ev::I2S_EV</name>
     <message>
-        <location filename="../../apicore/analysers/i2s/i2s_ev.cpp" line="+142"/>
+        <location filename="../../apicore/analysers/i2s/i2s_ev.cpp" line="+148"/>
         <source>TimeStamp</source>
         <translation>時間戳記</translation>
     </message>
@@ -12965,7 +13044,7 @@ Fail Count: %2</source>
 <context>
     <name>ev::I3C_EV</name>
     <message>
-        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+194"/>
+        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+196"/>
         <source>TimeStamp</source>
         <translation>時間戳記</translation>
     </message>
@@ -12993,7 +13072,7 @@ Fail Count: %2</source>
 <context>
     <name>ev::PDM_EV</name>
     <message>
-        <location filename="../../apicore/analysers/pdm/pdm_ev.cpp" line="+173"/>
+        <location filename="../../apicore/analysers/pdm/pdm_ev.cpp" line="+179"/>
         <source>TimeStamp</source>
         <translation>時間戳記</translation>
     </message>
@@ -13001,7 +13080,7 @@ Fail Count: %2</source>
 <context>
     <name>ev::SPI_EV</name>
     <message>
-        <location filename="../../apicore/analysers/spi/spi_ev.cpp" line="+198"/>
+        <location filename="../../apicore/analysers/spi/spi_ev.cpp" line="+168"/>
         <source>TimeStamp</source>
         <translation>時間戳記</translation>
     </message>
@@ -13014,7 +13093,7 @@ Fail Count: %2</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/main.cpp" line="+30"/>
+        <location filename="../../app/main.cpp" line="+31"/>
         <source>Orvek Digital Storage Oscilloscope</source>
         <translation>Orvek 數位儲存示波器</translation>
     </message>
@@ -13085,7 +13164,7 @@ Fail Count: %2</source>
 <context>
     <name>tbaEnvSlider</name>
     <message>
-        <location filename="../../app/shell/option_editors.cpp" line="+46"/>
+        <location filename="../../app/shell/option_editors.cpp" line="+47"/>
         <source>Default</source>
         <translation>預設</translation>
     </message>
