@@ -251,10 +251,15 @@ void WindowChrome::AnnounceStartupProblems() {
     });
 }
 
-bool WindowChrome::ConfirmExit(const QString& title, bool unsavedChanges) {
+WindowChrome::LeaveQuestion WindowChrome::ProgramExit(const QString& title) {
+    return {title, tr("Are you sure you want to exit the program?"),
+            tr("Are you sure you want to exit the program? All unsaved changes will be lost.")};
+}
+
+bool WindowChrome::ConfirmExit(const LeaveQuestion& question, bool unsavedChanges) {
     bool confirmed = true;
     QEventLoop answered;
-    AskToExit(title, unsavedChanges, [&](bool exit) {
+    AskToExit(question, unsavedChanges, [&](bool exit) {
         confirmed = exit;
         answered.quit();
     });
@@ -264,16 +269,14 @@ bool WindowChrome::ConfirmExit(const QString& title, bool unsavedChanges) {
     return confirmed;
 }
 
-void WindowChrome::AskToExit(const QString& title, bool unsavedChanges, std::function<void(bool)> then) {
+void WindowChrome::AskToExit(const LeaveQuestion& question, bool unsavedChanges, std::function<void(bool)> then) {
     if (GetEnvSetting(kEnvDisableExitHint).toBool()) {
         then(true);
         return;
     }
-    auto* box = new QMessageBox(QMessageBox::Question, title,
-                                unsavedChanges
-                                    ? tr("Are you sure you want to exit the program? All unsaved changes will be lost.")
-                                    : tr("Are you sure you want to exit the program?"),
-                                QMessageBox::NoButton, m_context.Window());
+    auto* box =
+        new QMessageBox(QMessageBox::Question, question.title, unsavedChanges ? question.unsavedText : question.text,
+                        QMessageBox::NoButton, m_context.Window());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     const QPushButton* save = unsavedChanges ? box->addButton(tr("Save"), QMessageBox::ActionRole) : nullptr;

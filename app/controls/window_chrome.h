@@ -29,10 +29,20 @@ public:
     const QString& Language() const { return m_code; }
     /// Tells, once the window shows, of what start-up could not use: settings files that are no regular files.
     void AnnounceStartupProblems();
-    /// True when the program, or validation mode, may be left.
-    bool ConfirmExit(const QString& title, bool unsavedChanges);
+    /// What is asked before something is left: the program, or a mode of it.
+    struct LeaveQuestion {
+        QString title;
+        QString text;
+        /// Asked in place of `text` while results are unsaved.
+        QString unsavedText;
+    };
+    /// The question before the program ends.
+    static LeaveQuestion ProgramExit(const QString& title);
+
+    /// True when what the question names may be left.
+    bool ConfirmExit(const LeaveQuestion& question, bool unsavedChanges);
     /// Asks the same without waiting for the answer, which `then` is handed; the event loop goes on meanwhile.
-    void AskToExit(const QString& title, bool unsavedChanges, std::function<void(bool)> then);
+    void AskToExit(const LeaveQuestion& question, bool unsavedChanges, std::function<void(bool)> then);
 
 signals:
     void aboutRequested();

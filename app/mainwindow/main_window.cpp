@@ -146,9 +146,9 @@ void MainWindow::QuitWithoutConfirm() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    const bool confirmed =
-        !m_parts || m_quitWithoutConfirm || m_context->HasStateFlag(ScopeState::kClosing) ||
-        m_parts->chrome.ConfirmExit(tr("Exit Software"), m_context->HasStateFlag(ScopeState::kUnsavedResult));
+    const bool confirmed = !m_parts || m_quitWithoutConfirm || m_context->HasStateFlag(ScopeState::kClosing) ||
+                           m_parts->chrome.ConfirmExit(WindowChrome::ProgramExit(tr("Exit Software")),
+                                                       m_context->HasStateFlag(ScopeState::kUnsavedResult));
     event->setAccepted(confirmed);
     if (confirmed) {
         m_context->ShutDown();

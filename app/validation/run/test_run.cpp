@@ -220,15 +220,25 @@ void TestRun::on_bnEVClear_clicked() {
     m_session.Refresh();
 }
 
+WindowChrome::LeaveQuestion TestRun::LeaveQuestion() const {
+    // Leaving ends only the mode; the program and its capture log stay.
+    if (m_context.CurrentCtrlPanelParam().IsPowerSequenceMode()) {
+        return {tr("Exit Power Sequence"), tr("Are you sure you want to leave Power Sequence?"),
+                tr("Are you sure you want to leave Power Sequence? Its unsaved results will be lost.")};
+    }
+    return {tr("Exit Electrical Validation"), tr("Are you sure you want to leave Electrical Validation?"),
+            tr("Are you sure you want to leave Electrical Validation? Its unsaved results will be lost.")};
+}
+
 void TestRun::on_bnExitEV_clicked() {
-    if (m_chrome.ConfirmExit(tr("Exit Electrical Validation"), m_context.HasStateFlag(ScopeState::kUnsavedResult))) {
+    if (m_chrome.ConfirmExit(LeaveQuestion(), m_context.HasStateFlag(ScopeState::kUnsavedResult))) {
         LeaveTestMode();
     }
 }
 
 void TestRun::AskToExit(std::function<void()> answered) {
     const bool unsaved = m_context.HasStateFlag(ScopeState::kUnsavedResult);
-    m_chrome.AskToExit(tr("Exit Electrical Validation"), unsaved, [this, answered = std::move(answered)](bool exit) {
+    m_chrome.AskToExit(LeaveQuestion(), unsaved, [this, answered = std::move(answered)](bool exit) {
         // Requests of other clients ran while the question was open, and may have left the mode already.
         if (exit && m_context.CurrentCtrlPanelParam().IsApiMode()) {
             LeaveTestMode();

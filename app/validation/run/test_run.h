@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/controls/window_chrome.h"
 #include "app/validation/run/result_browser.h"
 
 /// Enters and leaves the test modes, starts and stops their runs, and takes each cycle's frame and results into the
@@ -39,6 +40,8 @@ signals:
     void stopped();
 
 private:
+    /// Names the mode that is open, which is all that leaving ends.
+    WindowChrome::LeaveQuestion LeaveQuestion() const;
     bool CheckDevice() const;
     void Run(bool freely);
     void TakeCycle();

@@ -156,13 +156,13 @@ TEST_F(Session, LeavingWithUnsavedResultsNeedsASaveThatSucceeds) {
     WindowChrome chrome(context, form, controls, tabs, language);
     context.SetStateFlag(ScopeState::kUnsavedResult, true);
     AnswerNextBox("Save");
-    EXPECT_FALSE(chrome.ConfirmExit("Exit", true));
+    EXPECT_FALSE(chrome.ConfirmExit(WindowChrome::ProgramExit("Exit"), true));
     QObject::connect(&chrome, &WindowChrome::saveAsRequested,
                      [this] { context.SetStateFlag(ScopeState::kUnsavedResult, false); });
     AnswerNextBox("Save");
-    EXPECT_TRUE(chrome.ConfirmExit("Exit", true));
+    EXPECT_TRUE(chrome.ConfirmExit(WindowChrome::ProgramExit("Exit"), true));
     AnswerNextBox("Cancel");
-    EXPECT_FALSE(chrome.ConfirmExit("Exit", false));
+    EXPECT_FALSE(chrome.ConfirmExit(WindowChrome::ProgramExit("Exit"), false));
 }
 
 TEST_F(Session, FontSettingsLeaveTheWindowFreeAndOpenOnce) {

@@ -45,8 +45,10 @@ TEST_F(TestRunTest, AFreeRunShowsFramesAndCountsNone) {
     EXPECT_EQ(page.lbEVInfo->text(), "Acquisition Count: 0\nFail Count: 0");
     EXPECT_EQ(validation.Session().FrameCount(), 0);
 
+    messages.Take();
     messages.button = "Exit";
     page.bnExitEV->click();
+    EXPECT_EQ(messages.Take(), "Exit Electrical Validation\nAre you sure you want to leave Electrical Validation?");
     EXPECT_FALSE(Panel().IsApiMode());
     EXPECT_TRUE(WaitUntil([this] { return Tab().GetFrame().sampleRate == Panel().sampleRate; }));
 }
@@ -337,6 +339,14 @@ TEST_F(TestRunTest, TheExamplePowerSequenceFailsOnlyItsOvershoot) {
     emit checks.clicked(checks.Cells().index(0, 0));
     EXPECT_EQ(Panel().timeDiv, 2'000'000'000);
     EXPECT_NEAR(-Panel().horzPosition, 5.75e9, 0.2e9);
+
+    // Leaving ends the mode, not the program, and the question says so.
+    messages.Take();
+    messages.button = "Exit";
+    page.bnExitEV->click();
+    EXPECT_EQ(messages.Take(),
+              "Exit Power Sequence\nAre you sure you want to leave Power Sequence? Its unsaved results will be lost.");
+    EXPECT_FALSE(Panel().IsApiMode());
 }
 
 class DemoValidation : public ValidationFixture {
