@@ -1,5 +1,7 @@
 #include "common/widgets/ov_save_load_wait_dlg.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -67,6 +69,8 @@ void OvSaveLoadWaitDlg::onTimer() {
     }
     const int done = m_progress->done;
     const double percent = m_progress->percent;
-    m_pbProgress->setFormat(QString::number(percent) + QStringLiteral("% - %1 / %2").arg(done).arg(total));
+    // Whole percents, and never a hundred before the item is done.
+    const auto wholePercent = static_cast<int>(std::clamp(percent, 0.0, 100.0));
+    m_pbProgress->setFormat(QStringLiteral("%1% - %2 / %3").arg(wholePercent).arg(done).arg(total));
     m_pbProgress->setValue(static_cast<int>((percent + 100.0 * done) / total));
 }

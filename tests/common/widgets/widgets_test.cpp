@@ -367,12 +367,16 @@ TEST(OvHorTabWidget, OnlyTabsWithAPageCanBeChosen) {
 }
 
 TEST(OvSaveLoadWaitDlg, ShowsProgressOverAllItemsAndOutlastsEscape) {
-    const _FILE_SAVE_PROGRESS progress{4, 1, 50};
+    _FILE_SAVE_PROGRESS progress{4, 1, 50};
     std::atomic_bool cancel = false;
     OvSaveLoadWaitDlg dialog("a.LYV", true, &progress, &cancel);
     dialog.show();
     EXPECT_EQ(dialog.findChild<QProgressBar*>()->value(), 37);
     EXPECT_EQ(dialog.findChild<QProgressBar*>()->text(), "50% - 1 / 4");
+    for (const auto& [percent, shown] : {std::pair(42.6086, "42% - 1 / 4"), {99.9, "99% - 1 / 4"}}) {
+        progress.percent = percent;
+        EXPECT_TRUE(WaitUntil([&] { return dialog.findChild<QProgressBar*>()->text() == shown; })) << shown;
+    }
     QTest::keyClick(&dialog, Qt::Key_Escape);
     dialog.findChild<QPushButton*>("bnCancel")->click();
     EXPECT_TRUE(cancel && dialog.isVisible());
