@@ -1,10 +1,10 @@
 #include "common/widgets/status_line.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QEvent>
 #include <QLabel>
@@ -14,31 +14,39 @@ namespace {
 
 constexpr char kLineName[] = "statusLine";
 constexpr int kShownMs = 10'000;
+constexpr int kPointerPollMs = 100;
 
-/// Keeps the line at the bottom of its window as the window changes size, and hides it after a while. While it is
-/// shown, the window's layout leaves it a strip of its own, so that it covers nothing, such as the last row of a table.
+/// Lies over the bottom left of its window, as wide as its text, and hides after a while. It takes no room of the
+/// window's layout, so that neither showing nor hiding it moves what is under the pointer, and it gives way as soon as
+/// the pointer moves over it, so that nothing beneath it, such as the last row of a table, stays out of reach.
 class StatusLine : public QLabel {
 public:
-    explicit StatusLine(QWidget* window) : QLabel(window), m_timer(this) {
+    explicit StatusLine(QWidget* window) : QLabel(window), m_timer(this), m_pointerTimer(this) {
         setObjectName(kLineName);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setStyleSheet("QLabel { background-color: rgb(32, 36, 44); color: white; padding: 5px 14px; }");
         m_timer.setSingleShot(true);
         m_timer.setInterval(kShownMs);
-        QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
-            hide();
-            GiveBackRoom();
+        QObject::connect(&m_timer, &QTimer::timeout, this, &StatusLine::GiveWay);
+        // Clicks go through the line, so it learns of the pointer by looking where it is.
+        m_pointerTimer.setInterval(kPointerPollMs);
+        QObject::connect(&m_pointerTimer, &QTimer::timeout, this, [this] {
+            const QPoint pointer = QCursor::pos();
+            if (pointer != std::exchange(m_pointer, pointer) && rect().contains(mapFromGlobal(pointer))) {
+                GiveWay();
+            }
         });
         window->installEventFilter(this);
     }
 
     void Show(const QString& text) {
         setText(text);
-        TakeRoom();
         Place();
         show();
         raise();
+        m_pointer = QCursor::pos();
         m_timer.start();
+        m_pointerTimer.start();
     }
 
 protected:
@@ -50,29 +58,21 @@ protected:
     }
 
 private:
-    /// The strip runs along the window's whole width, as a status bar does.
     void Place() {
         const QWidget* window = parentWidget();
-        setGeometry(0, window->height() - StripHeight(), window->width(), StripHeight());
+        const QSize size(std::min(sizeHint().width(), window->width()), sizeHint().height());
+        setGeometry(QRect(QPoint(0, window->height() - size.height()), size));
     }
 
-    int StripHeight() const { return sizeHint().height(); }
-
-    void TakeRoom() {
-        QWidget* window = parentWidget();
-        const QMargins own = m_windowMargins.value_or(window->contentsMargins());
-        m_windowMargins = own;
-        window->setContentsMargins(own + QMargins(0, 0, 0, StripHeight()));
-    }
-
-    void GiveBackRoom() {
-        if (m_windowMargins) {
-            parentWidget()->setContentsMargins(*std::exchange(m_windowMargins, std::nullopt));
-        }
+    void GiveWay() {
+        hide();
+        m_timer.stop();
+        m_pointerTimer.stop();
     }
 
     QTimer m_timer;
-    std::optional<QMargins> m_windowMargins;  ///< the window's own, while the line keeps its strip
+    QTimer m_pointerTimer;
+    QPoint m_pointer;  ///< in screen coordinates, where it was last seen
 };
 
 }  // namespace

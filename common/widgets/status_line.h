@@ -4,8 +4,8 @@
 
 class QWidget;
 
-/// Says in one line at the bottom of `window` what has just happened, such as where a file went, for a while. While the
-/// line is shown, the window's layout gives up a strip at its bottom for it; a new message replaces the old one.
+/// Says in one line at the bottom of `window` what has just happened, such as where a file went, for a while, or until
+/// the pointer moves over it. It lies over the window and moves nothing; a new message replaces the old one.
 void ShowStatusLine(QWidget* window, const QString& text);
 
 /// The line's text while it is shown, else empty.

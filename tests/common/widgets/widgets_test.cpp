@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -398,7 +399,7 @@ TEST(cInputEdit, CompletesTheSuffixOfAFullField) {
     EXPECT_EQ(full.size(), 1);
 }
 
-TEST(StatusLine, CoversNothingOfTheWindowWhileShownAndGivesItsRoomBack) {
+TEST(StatusLine, MovesNothingAndGivesWayToThePointer) {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -406,8 +407,9 @@ TEST(StatusLine, CoversNothingOfTheWindowWhileShownAndGivesItsRoomBack) {
     layout->addWidget(content);
     window.resize(400, 300);
     window.show();
+    QCursor::setPos(window.mapToGlobal(QPoint(200, 20)));
     QApplication::processEvents();
-    ASSERT_EQ(content->geometry().bottom(), window.height() - 1);
+    const QRect before = content->geometry();
 
     ShowStatusLine(&window, "Saved to a");
     ShowStatusLine(&window, "Saved to b");
@@ -415,14 +417,23 @@ TEST(StatusLine, CoversNothingOfTheWindowWhileShownAndGivesItsRoomBack) {
     ASSERT_NE(line, nullptr);
     QApplication::processEvents();
     EXPECT_EQ(StatusLineText(&window), "Saved to b");
-    EXPECT_LT(content->geometry().bottom(), line->geometry().top());
-    EXPECT_EQ(content->height(), window.height() - line->height());
+    EXPECT_EQ(content->geometry(), before) << "what lay under the pointer has stayed";
+    EXPECT_EQ(line->geometry().bottom(), window.height() - 1);
+    EXPECT_EQ(line->x(), 0);
+    EXPECT_LT(line->width(), window.width()) << "as wide as its text";
 
-    line->findChild<QTimer*>()->start(0);
+    // Where a click went before the line came, it still goes; over the line, the line makes way.
+    EXPECT_EQ(window.childAt(200, 20), content);
+    QCursor::setPos(line->mapToGlobal(line->rect().center()));
     EXPECT_TRUE(WaitUntil([&] { return line->isHidden(); }));
-    QApplication::processEvents();
-    EXPECT_EQ(content->geometry().bottom(), window.height() - 1);
-    EXPECT_EQ(window.contentsMargins(), QMargins());
+    EXPECT_EQ(content->geometry(), before);
+
+    ShowStatusLine(&window, "Saved to c");
+    EXPECT_FALSE(line->isHidden()) << "a pointer that stays where it was does not put it away";
+    QTest::qWait(300);
+    EXPECT_EQ(StatusLineText(&window), "Saved to c");
+    line->findChildren<QTimer*>().first()->start(0);
+    EXPECT_TRUE(WaitUntil([&] { return line->isHidden(); }));
 }
 
 TEST(FontSettingDlg, DefaultIsStoredOnlyByOk) {
