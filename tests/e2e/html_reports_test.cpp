@@ -102,12 +102,25 @@ TEST_F(HtmlReports, APowerSequenceGetsAPageForEachChosenAcquisition) {
     osq.Type("edRange", "2");
     osq.Answer("Save Power Sequence", "OK");
 
-    const auto pages = [&] { return QDir(folder.filePath("WFM_2")).entryInfoList({"PowerSeq_*.html"}); };
-    ASSERT_TRUE(WaitUntil([&] { return !pages().isEmpty(); }));
+    const auto pages = [&](int acquisition) {
+        return QDir(folder.filePath(QString("WFM_%1").arg(acquisition))).entryInfoList({"PowerSeq_*.html"});
+    };
+    ASSERT_TRUE(WaitUntil([&] { return !pages(2).isEmpty(); }));
     EXPECT_FALSE(folder.exists("WFM_1"));
-    const QByteArray page = FileBytes(pages().first().filePath());
+    const QByteArray page = FileBytes(pages(2).first().filePath());
     EXPECT_TRUE(page.contains("<td>power-sequence.csv</td>"));
     EXPECT_EQ(page.count("</table><p> <img src = \"data:image/png"), 5);
+    EXPECT_TRUE(osq.Shows("statusLine", "Saved to " + pages(2).first().filePath()));
+
+    // Every acquisition: as many pages, each in its folder, and the line names the first.
+    const int acquisitions = osq.Property("spEVBrowse", "maximum").toInt();
+    osq.Click("btnSaveHtml");
+    osq.Answer("Save Power Sequence", "OK");
+    ASSERT_TRUE(WaitUntil([&] { return !pages(1).isEmpty(); }));
+    EXPECT_TRUE(osq.Shows("statusLine", QString("Saved %1 pages, one for each acquisition; the first is %2")
+                                            .arg(acquisitions)
+                                            .arg(pages(1).first().filePath())));
+    EXPECT_EQ(QDir(folder).entryList({"WFM_*"}, QDir::Dirs).size(), acquisitions);
 }
 
 }  // namespace

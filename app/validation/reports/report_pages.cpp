@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include <QFileInfo>
+
 #include "app/validation/results/result_cells.h"
 #include "common/text/value_format.h"
 #include "common/validation/limit_margin.h"
@@ -177,10 +179,15 @@ bool WriteEvHtmlReport(const EV_REPORT_DATA& data, const HtmlPageOptions& option
     return writer.WriteEvPage();
 }
 
+QString PsPagePath(const QString& reportFolder, int acquisition, const QDateTime& time) {
+    return reportFolder + "/WFM_" + QString::number(acquisition + 1) + "/PowerSeq_" +
+           time.toString("yyyy_MM_dd_hh_mm_ss") + ".html";
+}
+
 bool WritePsHtmlReport(const PsReportSource& source, const ReportOrigin& origin, HtmlPageOptions options) {
     const QString number = QString::number(source.acquisition + 1);
-    options.reportFolder += "/WFM_" + number;
-    options.pagePath = options.reportFolder + "/PowerSeq_" + source.time.toString("yyyy_MM_dd_hh_mm_ss") + ".html";
+    options.pagePath = PsPagePath(options.reportFolder, source.acquisition, source.time);
+    options.reportFolder = QFileInfo(options.pagePath).path();
     HtmlReportWriter writer(options);
     writer.AddConfigTable(Configuration(origin, source.time.toString("yyyy-MM-dd hh:mm:ss.zzz")) +
                           ConfigFields{{HtmlReportWriter::tr("Reference File Name"), source.referenceFile},

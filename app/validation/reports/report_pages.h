@@ -47,5 +47,7 @@ struct PsReportSource {
     std::function<QImage(int check)> drawCheck;
 };
 
+/// Where the page of an acquisition goes: a folder of its own below `reportFolder`.
+QString PsPagePath(const QString& reportFolder, int acquisition, const QDateTime& time);
 /// Writes the page into a folder of its own below `options.reportFolder`.
 [[nodiscard]] bool WritePsHtmlReport(const PsReportSource& source, const ReportOrigin& origin, HtmlPageOptions options);

@@ -1,6 +1,7 @@
 #include "app/validation/reports/validation_reports.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QProgressDialog>
 #include <QSpinBox>
 
@@ -165,10 +166,12 @@ void ValidationReports::SavePowerSeqHtmlReport() {
         return;
     }
     const QList<int> selection = dialog.GetSelection();
+    const auto timeOf = [&](int acquisition) {
+        return QDateTime::fromMSecsSinceEpoch(overview->index(acquisition, 0).data(Qt::UserRole).toLongLong());
+    };
     const auto writePage = [&](int acquisition) {
         const auto checks = osq_api::GetReportModel(osq_api::Report::Detail, acquisition);
-        const auto time =
-            QDateTime::fromMSecsSinceEpoch(overview->index(acquisition, 0).data(Qt::UserRole).toLongLong());
+        const QDateTime time = timeOf(acquisition);
         const auto draw = [&](int check) {
             return DrawCheck(acquisition, *checks, check, dialog.GetItemList().value(check).magnification);
         };
@@ -189,7 +192,14 @@ void ValidationReports::SavePowerSeqHtmlReport() {
     if (!written) {
         WarnOfFailure();
     } else if (!selection.isEmpty()) {
-        ShowStatusLine(m_session.context.Window(), SavedToText(dialog.GetOptions().reportFolder));
+        // Each acquisition has a page in a folder of its own, whichever form the pages take.
+        const QString first =
+            PsPagePath(dialog.GetOptions().reportFolder, selection.first(), timeOf(selection.first()));
+        ShowStatusLine(m_session.context.Window(), selection.size() == 1
+                                                       ? SavedToText(first)
+                                                       : tr("Saved %1 pages, one for each acquisition; the first is %2")
+                                                             .arg(selection.size())
+                                                             .arg(QDir::toNativeSeparators(first)));
     }
 }
 
