@@ -48,9 +48,24 @@ AreaRects LayOutInfoStrip(const CtrlPanelParam& panel, QSize size, const Metrics
     };
     const int end = size.width() - 11;
     const int eighth = (size.width() - 20) / 8;
-    const int triggerWidth =
-        std::min(metrics.Width("Transfering... 500 MS/s") * 3 / 2 + metrics.boxLead, eighth * 5 / 2);
-    const int horizontalWidth = std::min(metrics.Width("500.0 ms") * 3 / 2 + metrics.boxLead, eighth * 9 / 2);
+    const int triggerText = metrics.Width("Transfering... 500 MS/s");
+    const int horizontalText = metrics.Width("500.0 ms");
+    int triggerWidth = std::min(triggerText * 3 / 2 + metrics.boxLead, eighth * 5 / 2);
+    int horizontalWidth = std::min(horizontalText * 3 / 2 + metrics.boxLead, eighth * 9 / 2);
+
+    // When room is short the math box goes first; then the trigger and horizontal boxes give up what they have beside
+    // their texts, and then the channel boxes narrow, as their texts shrink to fit, so that every channel keeps its
+    // box; only boxes too narrow for any text go, those of the last channels first.
+    const int leastWidth = std::max(metrics.boxLead + metrics.Width("500 mV"), 1);
+    const int narrowestWidth = std::max(metrics.boxLead + metrics.Width("5 V"), 1);
+    const int channels = ChannelCount(panel);
+    const int roomForChannels = end - triggerWidth - horizontalWidth - kStripLeft;
+    if (const int missing = leastWidth * channels - roomForChannels; missing > 0) {
+        const int triggerGives = std::min(missing, std::max(triggerWidth - triggerText - metrics.boxLead, 0));
+        triggerWidth -= triggerGives;
+        horizontalWidth -=
+            std::min(missing - triggerGives, std::max(horizontalWidth - horizontalText - metrics.boxLead, 0));
+    }
     const int horizontalLeft = end - triggerWidth - horizontalWidth;
 
     AreaRects rects(Element::kCount);
@@ -59,12 +74,9 @@ AreaRects LayOutInfoStrip(const CtrlPanelParam& panel, QSize size, const Metrics
     rects[Element::kTriggerBox] = box(end - triggerWidth, triggerWidth);
     rects[Element::kHorizontalBox] = box(horizontalLeft, horizontalWidth);
 
-    // When room is short the math box goes first, then the boxes of the last channels.
     const int room = horizontalLeft - kStripLeft;
-    const int leastWidth = std::max(metrics.boxLead + metrics.Width("500 mV"), 1);
-    const int channels = ChannelCount(panel);
     const bool withMath = IsMathShown(panel) && leastWidth * (channels + 1) < room;
-    const int width = std::max(room / std::max(channels + withMath, 1), leastWidth);
+    const int width = std::max(room / std::max(channels + withMath, 1), narrowestWidth);
     for (int place = 0; place < std::min({channels, room / width, Element::kChannelBoxes.count}); ++place) {
         rects[Element::kChannelBoxes[place]] = box(kStripLeft + place * width, width);
     }

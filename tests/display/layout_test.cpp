@@ -40,6 +40,23 @@ TEST_F(Layout, TheMathBoxIsDroppedBeforeAnyChannelBox) {
     EXPECT_TRUE(Areas()[0][Element::kMathBoxes[0]].isValid());
 }
 
+TEST_F(Layout, EveryChannelOfAStackOfTwoUnitsHasItsBox) {
+    // Two units of four channels, in the waveform tab of a window 1280 pixels wide, and narrower.
+    panel.channelCount = 8;
+    for (const int width : {906, 800}) {
+        const AreaRects rects = Areas(width)[0];
+        const QRect horizontal = rects[Element::kHorizontalBox];
+        for (int place = 0; place < 8; ++place) {
+            const QRect box = rects[Element::kChannelBoxes[place]];
+            ASSERT_TRUE(box.isValid()) << width << " " << place;
+            EXPECT_FALSE(box.intersects(horizontal)) << width << " " << place;
+            EXPECT_GE(box.width(), QFontMetrics(screen.setting.font).horizontalAdvance("m") * 5 / 2) << width;
+        }
+        EXPECT_FALSE(horizontal.intersects(rects[Element::kTriggerBox]));
+        EXPECT_TRUE(rects[Element::kInfoStrip].contains(rects[Element::kTriggerBox]));
+    }
+}
+
 TEST_F(Layout, MarkersFollowTheirSettingsAndGroundsStopAtTheEdge) {
     panel.vertOffset[0] = -1;
     panel.vertOffset[1] = 5;
