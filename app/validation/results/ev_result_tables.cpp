@@ -11,6 +11,7 @@
 #include <QTextDocument>
 
 #include "app/subwindow/report_tabs.h"
+#include "app/validation/results/column_fit.h"
 #include "common/io/compressed_data_stream.h"
 #include "common/text/markup_text.h"
 
@@ -22,7 +23,6 @@ constexpr int kDescriptionColumn = 1;
 constexpr int kFirstValueColumn = 2;
 constexpr int kMeasuredRows = 60;
 constexpr int kColumnPadding = 4;
-constexpr int kMaxColumnChars = 32;
 constexpr int kMinDetailBytes = 8;
 constexpr char kFailedTitleColor[] = "#ff8f8f";
 
@@ -37,66 +37,6 @@ QPixmap PartialMarker() {
     painter.drawPolygon(QPolygon({{kSize / 2, 1}, {kSize - 1, kSize - 2}, {1, kSize - 2}}));
     return marker;
 }
-
-/// Fits the columns to their header and first rows, so that the verdict in the last is in view on most screens.
-void FitColumns(QTableView& table) {
-    const int widest = table.fontMetrics().averageCharWidth() * kMaxColumnChars;
-    table.resizeColumnsToContents();
-    for (int column = 0; column < table.model()->columnCount() - 1; ++column) {
-        table.setColumnWidth(column, std::min(table.columnWidth(column) + kColumnPadding, widest));
-    }
-}
-
-/// A header whose titles wrap onto more lines in a narrow column, rather than make it as wide as their one line.
-class WrappingHeader : public QHeaderView {
-public:
-    explicit WrappingHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
-
-    /// As wide as the longest word of the title.
-    int NarrowestWidth(int section) const {
-        int widest = 0;
-        for (const QString& word : TitleOf(section).split(' ', Qt::SkipEmptyParts)) {
-            widest = std::max(widest, fontMetrics().horizontalAdvance(word));
-        }
-        return widest + 2 * Padding();
-    }
-
-protected:
-    void paintSection(QPainter* painter, const QRect& rect, int section) const override {
-        // The style draws the lines as the style sheet colours a title.
-        QStyleOptionHeader option;
-        initStyleOption(&option);
-        option.rect = rect;
-        option.section = section;
-        option.text = WrappedTitle(section, rect.width()).join('\n');
-        option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-        style()->drawControl(QStyle::CE_Header, &option, painter, this);
-    }
-
-    QSize sectionSizeFromContents(int section) const override {
-        const QSize oneLine = QHeaderView::sectionSizeFromContents(section);
-        const auto lines = static_cast<int>(WrappedTitle(section, sectionSize(section)).size());
-        return {oneLine.width(), oneLine.height() + (std::max(lines, 1) - 1) * fontMetrics().lineSpacing()};
-    }
-
-private:
-    QString TitleOf(int section) const { return model()->headerData(section, orientation()).toString(); }
-    int Padding() const { return style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this); }
-
-    /// The title in lines that fit `width`, word by word.
-    QStringList WrappedTitle(int section, int width) const {
-        const int room = width - 2 * Padding();
-        QStringList lines;
-        for (const QString& word : TitleOf(section).split(' ', Qt::SkipEmptyParts)) {
-            if (!lines.isEmpty() && fontMetrics().horizontalAdvance(lines.last() + ' ' + word) <= room) {
-                lines.last() += ' ' + word;
-            } else {
-                lines.append(word);
-            }
-        }
-        return lines;
-    }
-};
 
 /// The overview on the screen: its figures take what they need, and the description the rest, so that the verdict in
 /// the last column stays in view. Titles and descriptions wrap rather than end in dots.
@@ -275,7 +215,7 @@ void EvResultTables::Add(const EvReportCells& cells) {
     OvRichTextTable::CopyRowsOfTables(copies);
     for (const OvRichTextTable::RowsFrom& copy : copies) {
         if (copy.fresh) {
-            FitColumns(*copy.table);
+            FitColumnsToView(*copy.table);
         }
     }
     ShowReports();
@@ -285,7 +225,9 @@ void EvResultTables::CopyFrom(const EvResultTables& original) {
     Clear();
     CopyTable(original.Overview(), *m_overview);
     for (int item = 0; item < original.DetailCount(); ++item) {
-        CopyTable(*original.Detail(item), AddDetailTable(original.DetailTitle(item)));
+        OvRichTextTable& copy = AddDetailTable(original.DetailTitle(item));
+        CopyTable(*original.Detail(item), copy);
+        FitColumnsToView(copy);
     }
     ShowReports();
 }

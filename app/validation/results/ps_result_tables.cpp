@@ -3,6 +3,7 @@
 #include <QIdentityProxyModel>
 
 #include "app/subwindow/report_tabs.h"
+#include "app/validation/results/column_fit.h"
 #include "app/validation/results/ev_result_tables.h"
 
 namespace {
@@ -13,6 +14,7 @@ struct ReportLook {
     const char* objectName;
     const char* title;
     int resultColumn;
+    /// Empty: the columns share the width of the view, and their texts wrap, so that every column is in view whole.
     std::vector<int> widths;
 };
 
@@ -22,10 +24,7 @@ const ReportLook kLooks[PsResultTables::kReportCount] = {
      QT_TRANSLATE_NOOP("PsResultTables", "Spec. Overview"),
      OvRichTextTable::kNoColumn,
      {100, 100, 100}},
-    {"PSTestDetail",
-     QT_TRANSLATE_NOOP("PsResultTables", "Test Detail"),
-     8,
-     {100, 150, 120, 120, 190, 90, 90, 100, 80, 100, 100, 100, 100, 80}},
+    {"PSTestDetail", QT_TRANSLATE_NOOP("PsResultTables", "Test Detail"), 8, {}},
 };
 
 /// The library's user data are channel numbers and times, which a result table would take for flags.
@@ -68,6 +67,10 @@ void PsResultTables::Show(Report report, const QAbstractItemModel& source) {
         if (report == kTestOverview) {
             table.scrollToBottom();
         }
+    }
+    if (look.widths.empty()) {
+        // Each acquisition brings its own values.
+        FitColumnsToView(table);
     }
     m_tabs.ShowReport(&table, tr(look.title), &table);
 }

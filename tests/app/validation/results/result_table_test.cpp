@@ -1,15 +1,19 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include "app/subwindow/report_tabs.h"
 #include "app/theme/theme.h"
 #include "app/validation/results/ev_result_tables.h"
 #include "app/validation/results/ov_rich_text_table.h"
+#include "app/validation/results/ps_result_tables.h"
 #include "common/text/markup_text.h"
 #include "tests/app/validation/results/text_model.h"
 #include "tests/support/test_files.h"
@@ -336,5 +340,139 @@ TEST(DetailTabs, ShowTheirSymbolsWhole) {
                               QFont("Noto Sans CJK SC", 10)}) {
         const ApplicationFont applied(font);
         DetailTabBar(symbols).ExpectWholeSymbols();
+    }
+}
+
+namespace {
+
+/// Whether a cell shows the whole of its text, as the style lays a text out in the cell's rectangle: every line within
+/// the width and every line within the height.
+bool ShowsWhole(const QTableView& table, const QModelIndex& cell) {
+    QStyleOptionViewItem option;
+    option.initFrom(table.viewport());
+    option.rect = table.visualRect(cell);
+    option.font = table.font();
+    option.text = cell.data().toString();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.features.setFlag(QStyleOptionViewItem::WrapText, table.wordWrap());
+    const QRect text = table.style()->subElementRect(QStyle::SE_ItemViewItemText, &option, &table);
+    const int margin = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+    const int width = text.width() - 2 * margin;
+    QTextLayout layout(option.text, option.font);
+    QTextOption wrapping;
+    wrapping.setWrapMode(table.wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(wrapping);
+    qreal height = 0;
+    bool within = true;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        height += line.height();
+        within = within && line.naturalTextWidth() <= width;
+    }
+    layout.endLayout();
+    return within && height <= text.height();
+}
+
+/// One line for each column that lies beyond the view, whose title is cut or whose shown cells are.
+QStringList CutColumns(const QTableView& table) {
+    QStringList cut;
+    const QHeaderView& header = *table.horizontalHeader();
+    const QFontMetrics titleFont(header.font());
+    for (int column = 0; column < table.model()->columnCount(); ++column) {
+        const QString title = table.model()->headerData(column, Qt::Horizontal).toString();
+        if (header.sectionViewportPosition(column) + header.sectionSize(column) > table.viewport()->width()) {
+            cut.append(QString("%1 lies beyond the view, at %2 of %3 pixels")
+                           .arg(title)
+                           .arg(header.sectionViewportPosition(column) + header.sectionSize(column))
+                           .arg(table.viewport()->width()));
+        }
+        for (const QString& word : title.split(' ')) {
+            if (titleFont.horizontalAdvance(word) > header.sectionSize(column) - 6) {
+                cut.append(title + " cuts its title");
+            }
+        }
+        for (int row = table.rowAt(0); row >= 0 && table.rowViewportPosition(row) < table.viewport()->height(); ++row) {
+            if (row >= table.model()->rowCount()) {
+                break;
+            }
+            if (!ShowsWhole(table, table.model()->index(row, column))) {
+                cut.append(title + " cuts " + table.model()->index(row, column).data().toString());
+            }
+        }
+    }
+    return cut;
+}
+
+/// The report tabs below a window 1280 pixels wide, with the program's look.
+struct ReportArea {
+    explicit ReportArea(const QFont& font) {
+        window.setStyleSheet(InstrumentStyleSheet());
+        tabs.SetReportFont(font);
+        window.resize(905, 330);
+        tabs.resize(window.size());
+        window.show();
+    }
+
+    QWidget window;
+    ReportTabs tabs{&window};
+};
+
+/// The program's font, and a larger one; Chinese titles take their glyphs from a Chinese font.
+const QFont kReportFonts[] = {QFont("Arial", 10), QFont("Arial", 11), QFont("DejaVu Sans", 10)};
+
+}  // namespace
+
+TEST(DetailTables, ShowEveryColumnWholeInTheWidthOfTheScreen) {
+    // The widest detail table, that of I3C: its packets, limits, values and verdicts, in English and in Chinese.
+    const QString headers[] = {
+        "Waveform No.|TimeStamp|Status|Address|Command|D0-D7|Limit Min|Limit Max|Min|Mean|Max|Count|Result",
+        "波形编号|时间戳|状态|地址|命令|D0-D7|下限|上限|最小值|平均值|最大值|次数|结果"};
+    for (const QFont& font : kReportFonts) {
+        for (const QString& header : headers) {
+            SCOPED_TRACE(qPrintable(font.family() + ' ' + header));
+            ReportArea area(font);
+            EvResultTables tables{area.tabs, EvResultTables::Edition::Original};
+            EvReportCells cells{TextModel({"Name|Count|Result", "t<sub>LOW_OD</sub>|3|Pass"})};
+            cells.details.push_back(
+                {"t<sub>LOW_OD</sub>", TextModel({header,
+                                                  "1|24.000 us|I3C START|7E|20|A4 34 78 8C|200.000 ns|---|278.278 "
+                                                  "ns|278.303 ns|278.308 ns|7|Pass",
+                                                  "1|42.240 us|RESTART|7E||01 23 45 67 89 AB CD EF A4|200.000 "
+                                                  "ns|---|278.278 ns|278.303 ns|278.308 ns|7|Pass",
+                                                  "2|88.340 us|RESTART|7E|01|0B|200.000 ns|---|---|---|---|---|---"})});
+            tables.Add(cells);
+            tables.ShowDetail(0);
+            QCoreApplication::processEvents();
+            EXPECT_THAT(CutColumns(*tables.Detail(0)), testing::IsEmpty());
+        }
+    }
+}
+
+TEST(PowerSequenceTables, ShowEveryColumnOfTheTestDetailWholeInTheWidthOfTheScreen) {
+    const QString headers[] = {
+        "Timing Spec.|Description|Label Name A|Label Name B|Type|Min. Limit|Max. Limit|Value|Pass/Fail|Label A "
+        "Rule|Label B Rule|Label A Pass Count|Label B Pass Count|Waveform Index",
+        "时序规格|说明|标签名称 A|标签名称 B|类型|下限|上限|值|通过/失败|标签 A 规则|标签 B 规则|标签 A "
+        "通过次数|标签 B 通过次数|波形索引"};
+    const QStringList rows[] = {
+        {"T1|1V8 follows 3V3|3V3|1V8|CH A Rise to CH B Rise|5 ms|20 ms|11.464 ms|Pass|50.0% (1.651 V)|50.0% (910 "
+         "mV)|---|---|18",
+         "T3|Reset is released last|VCORE|RESET_N|CH A Rise to CH B Rise|20 ms|50 ms|34.534 ms|Pass|90.0% (904 "
+         "mV)|50.0% (1.663 V)|---|---|18",
+         "V1|VCORE peak|VCORE||CH A V Max|950 mV|1.05 V|1.161 V|Fail|---|---|---|---|18"},
+        {"T1|1V8 follows 3V3|3V3|1V8|CH A 上升至 CH B 上升|5 ms|20 ms|11.464 ms|通过|50.0% (1.651 V)|50.0% (910 "
+         "mV)|---|---|18",
+         "V1|VCORE peak|VCORE||CH A 最大电压|950 mV|1.05 V|1.161 V|失败|---|---|18 次|---|18"}};
+    for (const QFont& font : kReportFonts) {
+        for (int language = 0; language < 2; ++language) {
+            SCOPED_TRACE(qPrintable(font.family() + ' ' + headers[language]));
+            ReportArea area(font);
+            PsResultTables tables{area.tabs};
+            const auto checks = TextModel(QStringList{headers[language]} + rows[language]);
+            tables.Show(PsResultTables::kTestDetail, *checks);
+            QCoreApplication::processEvents();
+            EXPECT_THAT(CutColumns(tables.Table(PsResultTables::kTestDetail)), testing::IsEmpty());
+        }
     }
 }
