@@ -3,8 +3,10 @@
 #include <QDialog>
 #include <QListView>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStandardItemModel>
+#include <QTimer>
 
 #include "app/validation/buses/bus_descriptor.h"
 #include "app/validation/pages/form_rows.h"
@@ -34,6 +36,26 @@ void UseLargeFont(QWidget* widget) {
 QString StepCaption(const char* picture, const QString& name) {
     return QStringLiteral(R"(<html><head/><body><p><img src=":/Pic/res/%1.png"/>%2</p></body></html>)")
         .arg(picture, name);
+}
+
+/// Makes the dialog taller by what the shown page lacks, as far as the screen allows: a script with taller lines, as
+/// Chinese has, needs more than the dialog was given, and a row that lies below the fold is easily missed.
+void GrowToShow(QScrollArea& area) {
+    QWidget& dialog = *area.window();
+    const int missing = area.widget()->minimumSizeHint().height() - area.viewport()->height();
+    if (missing <= 0 || !dialog.isVisible() || !dialog.screen()) {
+        return;
+    }
+    const QRect screen = dialog.screen()->availableGeometry();
+    const int frame = dialog.frameGeometry().height() - dialog.height();
+    const int height = std::min(dialog.height() + missing, screen.height() - frame);
+    if (height <= dialog.height()) {
+        return;
+    }
+    dialog.resize(dialog.width(), height);
+    if (dialog.frameGeometry().bottom() > screen.bottom()) {
+        dialog.move(dialog.x(), std::max(screen.top(), screen.bottom() + 1 - dialog.frameGeometry().height()));
+    }
 }
 
 }  // namespace
@@ -105,7 +127,10 @@ void EvWizardForm::ShowStep(EvPage step) {
         passed = passed || current;
     }
     // Only now, or the dialog would grow to hold two pages.
-    std::ranges::find(m_steps, step, &StepWidgets::step)->area->show();
+    QScrollArea* area = std::ranges::find(m_steps, step, &StepWidgets::step)->area;
+    area->show();
+    // Once the page has been laid out in it.
+    QTimer::singleShot(0, area, [area] { GrowToShow(*area); });
 }
 
 void EvWizardForm::FillProtocolList() {
