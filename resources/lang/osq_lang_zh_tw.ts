@@ -86,7 +86,7 @@
         <translation>依時間間隔</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <location line="+86"/>
         <source>Interval:</source>
         <translation>間隔：</translation>
@@ -1401,7 +1401,7 @@ Please re-open the file before saving it.</source>
         <translation>臨界準位</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Enable Schmitt Circuit</source>
         <translation>啟用史密特電路</translation>
     </message>
@@ -2044,7 +2044,7 @@ Please re-open the file before saving it.</source>
 <context>
     <name>EVI2S_Decode</name>
     <message>
-        <location filename="../../app/validation/buses/i2s_pages.cpp" line="+71"/>
+        <location filename="../../app/validation/buses/i2s_pages.cpp" line="+72"/>
         <source>MSB First</source>
         <translation>MSB 優先</translation>
     </message>
@@ -2077,7 +2077,7 @@ Please re-open the file before saving it.</source>
 <context>
     <name>EVI2S_General</name>
     <message>
-        <location line="-29"/>
+        <location line="-30"/>
         <source>SCK:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2117,7 +2117,7 @@ Please re-open the file before saving it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Mode:</source>
         <translation>模式：</translation>
     </message>
@@ -2830,7 +2830,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
 <context>
     <name>EVSPI_Decode</name>
     <message>
-        <location filename="../../app/validation/buses/spi_pages.cpp" line="+175"/>
+        <location filename="../../app/validation/buses/spi_pages.cpp" line="+176"/>
         <source>4-wire SPI</source>
         <translation>4 線 SPI</translation>
     </message>
@@ -2863,7 +2863,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
 <context>
     <name>EVSPI_General</name>
     <message>
-        <location line="-114"/>
+        <location line="-115"/>
         <source>SCLK:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2874,12 +2874,12 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>SDI:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-25"/>
         <source>SDO:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2904,7 +2904,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Clock Speed:</source>
         <translation>時脈速度：</translation>
     </message>
@@ -2917,12 +2917,12 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
 <context>
     <name>EVSPI_Trigger</name>
     <message>
-        <location line="+120"/>
+        <location line="+121"/>
         <source>Trigger on</source>
         <translation>觸發條件</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-22"/>
         <source> ns</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2942,7 +2942,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
         <translation>位元組</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Data %1</source>
         <translation>資料 %1</translation>
     </message>
@@ -3064,7 +3064,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../app/validation/wizard/ev_wizard_form.cpp" line="+48"/>
+        <location filename="../../app/validation/wizard/ev_wizard_form.cpp" line="+70"/>
         <source>Next</source>
         <translation>下一步</translation>
     </message>
@@ -3161,7 +3161,7 @@ Do you want to replace it?</source>
         <translation>設定</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+66"/>
         <source>General</source>
         <translation>一般</translation>
     </message>
@@ -3184,7 +3184,7 @@ Do you want to replace it?</source>
 <context>
     <name>EVUART_Decode</name>
     <message>
-        <location filename="../../app/validation/buses/uart_pages.cpp" line="+151"/>
+        <location filename="../../app/validation/buses/uart_pages.cpp" line="+152"/>
         <source>Idle High</source>
         <translation>閒置為高</translation>
     </message>
@@ -3384,12 +3384,12 @@ Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot
 <context>
     <name>EvLimit</name>
     <message>
-        <location filename="../../common/validation/limits/limit_text.cpp" line="+130"/>
+        <location filename="../../common/validation/limits/limit_text.cpp" line="+135"/>
         <source>Type a number with its unit (%1), or %2 for no limit.</source>
         <translation>請輸入數字及其單位（%1），或輸入 %2 表示不設限。</translation>
     </message>
     <message>
-        <location filename="../../common/validation/limits/limit_text.cpp" line="+3"/>
+        <location line="+4"/>
         <source>&quot;%1&quot; is not a number.</source>
         <translation>「%1」不是數字。</translation>
     </message>
@@ -3397,12 +3397,12 @@ Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot
 <context>
     <name>EvResultTables</name>
     <message>
-        <location filename="../../app/validation/results/ev_result_tables.cpp" line="+207"/>
+        <location filename="../../app/validation/results/ev_result_tables.cpp" line="+149"/>
         <source>Double-click an item for its details.</source>
         <translation>按兩下項目以檢視詳細資料。</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+107"/>
         <source>Overview</source>
         <translation>總覽</translation>
     </message>
@@ -4770,7 +4770,7 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../../app/validation/reports/report_pages.cpp" line="+118"/>
+        <location filename="../../app/validation/reports/report_pages.cpp" line="+120"/>
         <source>Min</source>
         <translation>最小值</translation>
     </message>
@@ -4903,7 +4903,7 @@ Mend it, or leave with Cancel.</source>
         <translation>協定</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+44"/>
         <source>Reference File Name</source>
         <translation>參考檔案名稱</translation>
     </message>
@@ -5882,7 +5882,7 @@ Mend it, or leave with Cancel.</source>
         <translation>正在初始化環境元件</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+55"/>
         <source>Exit Software</source>
         <translation>結束程式</translation>
     </message>
@@ -7325,7 +7325,7 @@ Mend it, or leave with Cancel.</source>
     <message>
         <location line="+1"/>
         <source>Mag. Min</source>
-        <translation>最小放大</translation>
+        <translation>最小值放大倍率</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -7335,7 +7335,7 @@ Mend it, or leave with Cancel.</source>
     <message>
         <location line="+1"/>
         <source>Mag. Max</source>
-        <translation>最大放大</translation>
+        <translation>最大值放大倍率</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -7570,7 +7570,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>OvInputDialog</name>
     <message>
-        <location filename="../../common/widgets/ov_input_dialog.cpp" line="+126"/>
+        <location filename="../../common/widgets/ov_input_dialog.cpp" line="+140"/>
         <source>This becomes %1, the nearest value that the instrument offers.</source>
         <translation>此值將設為 %1，即儀器可提供的最接近值。</translation>
     </message>
@@ -7698,7 +7698,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>OvMeasAdjustThresUI</name>
     <message>
-        <location filename="../../analysis/dialogs/ov_meas_adjust_thres_ui.cpp" line="+37"/>
+        <location filename="../../analysis/dialogs/ov_meas_adjust_thres_ui.cpp" line="+43"/>
         <source>Threshold Settings</source>
         <translation>臨界值設定</translation>
     </message>
@@ -8025,7 +8025,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>OvSaveLoadWaitDlg</name>
     <message>
-        <location filename="../../common/widgets/ov_save_load_wait_dlg.cpp" line="+23"/>
+        <location filename="../../common/widgets/ov_save_load_wait_dlg.cpp" line="+25"/>
         <source>Processing...</source>
         <translation>處理中...</translation>
     </message>
@@ -8383,7 +8383,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>PsResultTables</name>
     <message>
-        <location filename="../../app/validation/results/ps_result_tables.cpp" line="+20"/>
+        <location filename="../../app/validation/results/ps_result_tables.cpp" line="+22"/>
         <source>Test Overview</source>
         <translation>測試總覽</translation>
     </message>
@@ -8393,7 +8393,7 @@ Mend it, or leave with Cancel.</source>
         <translation>規格總覽</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Test Detail</source>
         <translation>測試詳細資料</translation>
     </message>
@@ -8810,13 +8810,12 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>RefusingSpin</name>
     <message>
-        <location filename="../../common/widgets/ov_spin_box.cpp" line="+47"/>
-        <location filename="../../common/widgets/refusing_spin_box.h" line="+40"/>
+        <location filename="../../common/text/value_parse.cpp" line="+164"/>
         <source>The value is out of range (%1 to %2%3).</source>
         <translation>數值超出範圍（%1 至 %2%3）。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../../common/widgets/refusing_spin_box.h" line="+62"/>
         <source>This box takes no finer steps than %1%2.</source>
         <translation>此框的最小步長為 %1%2，不能更細。</translation>
     </message>
@@ -10695,11 +10694,12 @@ N SVC_INIT 時脈週期數是否小於 8。</translation>
     <name>ScaleMenus</name>
     <message>
         <location filename="../../common/widgets/scale_menus.cpp" line="+23"/>
+        <location line="+17"/>
         <source>Div</source>
         <translation>格</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+16"/>
         <source>Customize</source>
         <translation>自訂</translation>
     </message>
@@ -10853,7 +10853,7 @@ N SVC_INIT 時脈週期數是否小於 8。</translation>
         <translation>速度模式</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Standard Mode ( Max: 100Kbit/s )</source>
         <translation>標準模式（最高：100Kbit/s）</translation>
     </message>
@@ -10886,7 +10886,7 @@ N SVC_INIT 時脈週期數是否小於 8。</translation>
 <context>
     <name>SpiDecodeForm</name>
     <message>
-        <location filename="../../app/validation/buses/spi_pages.cpp" line="-137"/>
+        <location filename="../../app/validation/buses/spi_pages.cpp" line="-138"/>
         <source>SDI Edge</source>
         <translation>SDI 邊緣</translation>
     </message>
@@ -11100,10 +11100,34 @@ N SVC_INIT 時脈週期數是否小於 8。</translation>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+86"/>
-        <location line="+7"/>
+        <location line="+88"/>
+        <source>Exit Power Sequence</source>
+        <translation>結束電源時序</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Are you sure you want to leave Power Sequence?</source>
+        <translation>確定要結束電源時序嗎？</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Are you sure you want to leave Power Sequence? Its unsaved results will be lost.</source>
+        <translation>確定要結束電源時序嗎？未儲存的結果將會遺失。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Exit Electrical Validation</source>
         <translation>結束電氣驗證</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Are you sure you want to leave Electrical Validation?</source>
+        <translation>確定要結束電氣驗證嗎？</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Are you sure you want to leave Electrical Validation? Its unsaved results will be lost.</source>
+        <translation>確定要結束電氣驗證嗎？未儲存的結果將會遺失。</translation>
     </message>
 </context>
 <context>
@@ -11327,7 +11351,7 @@ Fail Count: %2</source>
 <context>
     <name>TrigAdvSetting_Width</name>
     <message>
-        <location filename="../../app/dialogs/trigger/trig_adv_setting_width.cpp" line="+46"/>
+        <location filename="../../app/dialogs/trigger/trig_adv_setting_width.cpp" line="+52"/>
         <source>Time &lt;= %1</source>
         <translation>時間 &lt;= %1</translation>
     </message>
@@ -11629,7 +11653,7 @@ Fail Count: %2</source>
 <context>
     <name>TypedValue</name>
     <message>
-        <location filename="../../common/text/value_parse.cpp" line="+122"/>
+        <location filename="../../common/text/value_parse.cpp" line="-42"/>
         <source>This is not a number.</source>
         <translation>這不是數字。</translation>
     </message>
@@ -12090,23 +12114,28 @@ Fail Count: %2</source>
 <context>
     <name>ValidationReports</name>
     <message>
-        <location filename="../../app/validation/reports/validation_reports.cpp" line="+63"/>
+        <location filename="../../app/validation/reports/validation_reports.cpp" line="+64"/>
         <source>Save as Html Report Process</source>
         <translation>另存為 HTML 報告處理中</translation>
     </message>
     <message>
         <location line="+89"/>
-        <location line="+124"/>
+        <location line="+133"/>
         <source>Save EV Report</source>
         <translation>儲存驗證報告</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-133"/>
         <source>No EV report data to export.</source>
         <translation>沒有可匯出的驗證報告資料。</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+47"/>
+        <source>Saved %1 pages, one for each acquisition; the first is %2</source>
+        <translation>已儲存 %1 個頁面，每次擷取一個；第一個為 %2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>[Modified - not original]</source>
         <translation>[已修改 - 非原始資料]</translation>
     </message>
@@ -12134,7 +12163,7 @@ Fail Count: %2</source>
         <translation>顯示位置</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>Voltage Offset</source>
         <translation>電壓偏移</translation>
     </message>
@@ -12160,7 +12189,7 @@ Fail Count: %2</source>
 <context>
     <name>VirtualGeneralSettings_EV</name>
     <message>
-        <location filename="../../app/validation/buses/uart_pages.cpp" line="-144"/>
+        <location filename="../../app/validation/buses/uart_pages.cpp" line="-145"/>
         <location filename="../../app/validation/pages/general_page.cpp" line="+128"/>
         <source> V</source>
         <translation type="unfinished"></translation>
@@ -12201,7 +12230,7 @@ Fail Count: %2</source>
         <translation>探棒設定：</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Working Voltage(V&lt;sub&gt;DD&lt;/sub&gt;):</source>
         <translation>工作電壓(V&lt;sub&gt;DD&lt;/sub&gt;)：</translation>
     </message>
@@ -12668,17 +12697,17 @@ Fail Count: %2</source>
         <translation>確定</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+6"/>
         <source>Are you sure you want to exit the program? All unsaved changes will be lost.</source>
         <translation>確定要結束程式嗎？所有未儲存的變更都將遺失。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-1"/>
         <source>Are you sure you want to exit the program?</source>
         <translation>確定要結束程式嗎？</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+27"/>
         <source>Save</source>
         <translation>儲存</translation>
     </message>

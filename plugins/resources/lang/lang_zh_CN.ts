@@ -40,7 +40,7 @@
     </message>
     <message>
         <location filename="../../i2c/i2c_plugin.cpp" line="+38"/>
-        <location filename="../../i3c/i3c_plugin.cpp" line="+29"/>
+        <location filename="../../i3c/i3c_plugin.cpp" line="+26"/>
         <source>Address</source>
         <translation>地址</translation>
     </message>
@@ -207,12 +207,12 @@
         <translation>片选</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>CS Active Low</source>
         <translation>CS 低电平有效</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>SDO</source>
         <translation type="unfinished"></translation>
     </message>
