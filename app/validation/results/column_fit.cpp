@@ -86,6 +86,10 @@ public:
         int widest = 0;
         for (const QString& text : m_texts) {
             int fits = std::max(OneLine(text), 1);
+            if (lines == 1) {
+                widest = std::max(widest, fits);
+                continue;
+            }
             int tooNarrow = 0;
             while (fits - tooNarrow > 1) {
                 const int middle = std::midpoint(tooNarrow, fits);
