@@ -1,6 +1,7 @@
 #include "apicore/powerseq/power_seq_detail_report.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFontMetrics>
 
 #include "apicore/base/value_texts.h"
@@ -39,15 +40,17 @@ QString RuleText(const PsItemSide& side, bool measured) {
 }
 
 QString PassCountText(const PsItemSide& side) {
-    return side.passCount == 0 ? kNoValueText
-                               : QString::number(side.passCount) + ' ' + PowerSeqDetailReport::tr("time(s)");
+    return side.passCount == 0
+               ? kNoValueText
+               : QString::number(side.passCount) + ' ' + QCoreApplication::translate("PowerSeqDetailReport", "time(s)");
 }
 
 QVariant VerdictText(const PS_TIMING_ITEM& item) {
     if (!item.IsJudged()) {
         return item.valid ? kNoValueText : QVariant();
     }
-    return item.failed ? PowerSeqDetailReport::tr("Fail") : PowerSeqDetailReport::tr("Pass");
+    return item.failed ? QCoreApplication::translate("PowerSeqDetailReport", "Fail")
+                       : QCoreApplication::translate("PowerSeqDetailReport", "Pass");
 }
 
 bool IsGreyed(const PS_TIMING_ITEM& item, int column) {

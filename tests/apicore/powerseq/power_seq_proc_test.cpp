@@ -4,7 +4,9 @@
 
 #include <QColor>
 
+#include "apicore/powerseq/power_seq_detail_report.h"
 #include "common/powerseq/ps_definition_reader.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/frames/frame_builder.h"
 #include "tests/support/panel_builder.h"
 #include "tests/support/test_files.h"
@@ -79,6 +81,15 @@ TEST_F(PowerSequence, DetailShowsValuesRulesAndMarks) {
     EXPECT_FALSE(processor.GetItemAcqRecords(2, 0, marks) || processor.GetItemAcqRecords(0, 5, marks));
     EXPECT_EQ(std::tuple(marks[0].endChannel, marks[0].startSample, marks[0].endSample), std::tuple(2, 5005, 7005));
     EXPECT_EQ(std::tuple(marks[1].markFlag, marks[1].startSample, marks[1].endSample), std::tuple(false, 2500, 7500));
+}
+
+// The model is no QObject of its own, so its words must be looked up under its own name and not its base's.
+TEST_F(PowerSequence, DetailSpeaksTheLanguageOfTheCatalogue) {
+    const InstalledCatalogue catalogue("zh_cn");
+    const auto detail = processor.GetDetailReport(-1);
+    EXPECT_EQ(detail->index(0, PowerSeqDetailReport::kVerdict).data().toString(), QString::fromUtf8("通过"));
+    EXPECT_EQ(detail->index(1, PowerSeqDetailReport::kVerdict).data().toString(), QString::fromUtf8("失败"));
+    EXPECT_EQ(detail->index(3, PowerSeqDetailReport::kPassCountA).data().toString(), QString::fromUtf8("3 次"));
 }
 
 TEST_F(PowerSequence, StateIsRestoredWholeOrNotAtAll) {
