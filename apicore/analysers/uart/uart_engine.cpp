@@ -161,13 +161,65 @@ void UartEngine::Finish() {
     }
 }
 
+std::optional<UartEngine::TimedBits> UartEngine::TimeFrame(const Frame& frame, double middleMv) const {
+    const LineEdges& edges = m_tracker.EdgesOf(m_line);
+    const LineSamples& line = m_tracker.Samples(m_line);
+    const double bitSamples = static_cast<double>(BitsPs(1)) / static_cast<double>(m_input.items.psPerSample);
+    if (!(bitSamples >= 1)) {
+        return std::nullopt;
+    }
+    // The start bit's fall completes at or after the place where the decoder puts it.
+    const auto startEdge =
+        static_cast<size_t>(std::ranges::lower_bound(edges.samples, frame.start) - edges.samples.begin());
+    if (startEdge >= edges.samples.size() || edges.DirectionOf(startEdge) != Edge::Falling) {
+        return std::nullopt;
+    }
+    // The last rise of the frame: into the STOP bit when the bit before it is 0, else into the last run of ones. The
+    // STOP bit's rise, if any, completes up to half a bit after its start.
+    const double lastSample = static_cast<double>(frame.start) + (m_format.bitsBeforeStop + 0.5) * bitSamples;
+    std::optional<size_t> lastRise;
+    for (size_t edge = startEdge + 1;
+         edge < edges.samples.size() && static_cast<double>(edges.samples[edge]) <= lastSample; ++edge) {
+        if (edges.DirectionOf(edge) == Edge::Rising) {
+            lastRise = edge;
+        }
+    }
+    if (!lastRise) {
+        return std::nullopt;
+    }
+    const auto crossingBefore = [&](size_t edge) {
+        const int64_t from = edge > 0 ? edges.samples[edge - 1] : 0;
+        return line.LastCrossing(middleMv, from, edges.samples[edge]);
+    };
+    const std::optional<double> start = crossingBefore(startEdge);
+    const std::optional<double> end = crossingBefore(*lastRise);
+    if (!start || !end || *end <= *start) {
+        return std::nullopt;
+    }
+    const auto bits = static_cast<int>(std::lround((*end - *start) / bitSamples));
+    return TimedBits{.bits = std::clamp(bits, 1, m_format.bitsBeforeStop),
+                     .durationPs = std::llround((*end - *start) * static_cast<double>(m_input.items.psPerSample))};
+}
+
 void UartEngine::MeasureFrame(const Frame& frame) {
-    const int64_t durationPs = (frame.stop - frame.start) * m_input.items.psPerSample;
-    const int64_t bits = m_format.bitsBeforeStop;
-    const bool timed = bits > 0 && durationPs > 0;
-    const int64_t baud = timed ? bits * kPsPerSecond / durationPs : 0;
+    const auto firstFrameItem = std::ranges::find_if(
+        m_input.definitions, [](const EVTestItem& definition) { return IsFrameItem(definition.ref); });
+    if (firstFrameItem == m_input.definitions.end()) {
+        return;
+    }
+    // From the frame's own start edge to its last rise, by the bits between them. The decoder puts a STOP that starts
+    // without an edge where its fit of the frame's edges, in whole samples, says; timed from there a line just within
+    // the limit of its rate could read just outside it.
+    const TimedBits timed =
+        TimeFrame(frame, firstFrameItem->start.levelMv)
+            .value_or(TimedBits{.bits = m_format.bitsBeforeStop,
+                                .durationPs = (frame.stop - frame.start) * m_input.items.psPerSample});
+    const int64_t durationPs = timed.durationPs;
+    const int64_t bits = timed.bits;
+    const bool known = bits > 0 && durationPs > 0;
+    const int64_t baud = known ? bits * kPsPerSecond / durationPs : 0;
     const double tolerance = m_format.baudRate <= 0 ? 0
-                             : timed                ? RateDeviation(bits, durationPs, m_format.baudRate)
+                             : known                ? RateDeviation(bits, durationPs, m_format.baudRate)
                                                     : -kTenthsOfPercent;
     for (const EVTestItem& definition : m_input.definitions) {
         if (!IsFrameItem(definition.ref)) {

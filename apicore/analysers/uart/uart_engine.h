@@ -19,13 +19,13 @@ struct UartFrameFormat {
     int64_t baudRate = 9600;
 };
 
-/// Measures one frame of a UART line. The rate, its tolerance and the bit time follow from where the decoder puts START
-/// and STOP. A capture that begins at rest for longer than a character can stay at rest before it falls has them from
-/// its first start bit on. One that may have cut into a character can put the decoder out of step with the line for
-/// several frames: it has them from the frames after the line has rested for a whole frame, and a capture in which
-/// the line never rests has only frames of unknown step, and all of them are measured. Edges and levels are measured on
-/// the edges of each field. The first decoded item is entered only when it is a start bit: any other may lie in a field
-/// that the capture cut into.
+/// Measures one frame of a UART line. The rate, its tolerance and the bit time follow from the whole bits between the
+/// frame's start edge and its last rise, each timed where it crosses the middle level. A capture that begins at rest
+/// for longer than a character can stay at rest before it falls has them from its first start bit on. One that may have
+/// cut into a character can put the decoder out of step with the line for several frames: it has them from the frames
+/// after the line has rested for a whole frame, and a capture in which the line never rests has only frames of unknown
+/// step, and all of them are measured. Edges and levels are measured on the edges of each field. The first decoded item
+/// is entered only when it is a start bit: any other may lie in a field that the capture cut into.
 class UartEngine final : public BusEngine {
 public:
     UartEngine(const EngineInput& input, const UartFrameFormat& format);
@@ -42,7 +42,15 @@ private:
         int32_t number = -1;
     };
 
+    /// Whole bits of a frame and the time that they take.
+    struct TimedBits {
+        int bits = 0;
+        int64_t durationPs = 0;
+    };
+
     bool IsDue(const EVTestItem& definition) const;
+    /// From where the frame's start edge crosses `middleMv` to where its last rise does; none without such a rise.
+    std::optional<TimedBits> TimeFrame(const Frame& frame, double middleMv) const;
     /// The time of `bits` bits at the nominal rate, in ps.
     int64_t BitsPs(int bits) const;
     /// Whether the line rested for at least a frame before the start bit at `start`.

@@ -361,3 +361,82 @@ TEST_F(UartAnalyser, JudgesTheFramesBeforeARestWhenTheCaptureBeganAtRestForLonge
         EXPECT_EQ(leadBench.PacketsOf(kBaud), packets);
     }
 }
+
+TEST_F(UartAnalyser, JudgesTheRateAtItsLimitWhetherOrNotTheStopBitStartsOnAnEdge) {
+    // Frames of 8N1 laid out bit by bit in time at the line's own rate, with edges that take 300 ns to swing from -5 V
+    // to 5 V and cross 0 V at the bit's boundary, then sampled. In FF 80 C0 FF each STOP bit follows a 1 and starts
+    // without an edge; in 55 4F 53 51 each follows a 0. The default limit of the rate is +-0.5 %.
+    constexpr double kEdgeSeconds = 300e-9;
+    constexpr double kGapBits = 2.37;  // between frames: no whole number of bits
+    const auto lineOf = [&](const std::vector<uint8_t>& bytes, double baud) {
+        std::vector<std::pair<double, bool>> levels;  // from this time on, in bits, the line's level
+        double bit = 2 * 10;                          // rests two frames first
+        for (int round = 0; round < 2; ++round) {
+            for (const uint8_t byte : bytes) {
+                levels.emplace_back(bit++, false);
+                for (int data = 0; data < 8; ++data) {
+                    levels.emplace_back(bit++, (byte >> data & 1) != 0);
+                }
+                levels.emplace_back(bit, true);
+                bit += 1 + kGapBits;
+            }
+        }
+        return std::pair(levels, (bit + 20) / baud);
+    };
+    struct Case {
+        std::vector<uint8_t> bytes;
+        int64_t sampleRate;
+        double deviationPercent;
+        const char* result;
+    };
+    std::vector<Case> cases;
+    for (const std::vector<uint8_t>& bytes : {std::vector<uint8_t>{0xFF, 0x80, 0xC0, 0xFF}, {0x55, 0x4F, 0x53, 0x51}}) {
+        for (const int64_t sampleRate : {125'000'000, 250'000'000}) {
+            for (const double sign : {1.0, -1.0}) {
+                cases.push_back({bytes, sampleRate, sign * 0.495, "Pass"});
+                cases.push_back({bytes, sampleRate, sign * 0.505, "Fail"});
+            }
+        }
+    }
+    int caseNumber = 0;
+    for (const auto& [bytes, sampleRate, deviationPercent, result] : cases) {
+        const QString name = QString("%1 %2 %3").arg(bytes[0], 2, 16).arg(sampleRate).arg(deviationPercent);
+        SCOPED_TRACE(name.toStdString());
+        const double baud = 9600 * (1 + deviationPercent / 100);
+        const auto [levels, seconds] = lineOf(bytes, baud);
+        const auto count = static_cast<int64_t>(seconds * static_cast<double>(sampleRate));
+        // Each case puts the edges elsewhere among the samples.
+        const double offset = 0.13 * ++caseNumber / static_cast<double>(sampleRate);
+        const auto volts = [&, &levels = levels](double fromTrigger) {
+            const double time = fromTrigger + static_cast<double>(count / 2) / static_cast<double>(sampleRate) - offset;
+            double level = 5;
+            for (size_t change = 0; change < levels.size(); ++change) {
+                const double at = levels[change].first / baud;
+                const double before = change > 0 ? (levels[change - 1].second ? 5 : -5) : 5;
+                const double after = levels[change].second ? 5 : -5;
+                if (time < at - kEdgeSeconds / 2) {
+                    break;
+                }
+                level = time >= at + kEdgeSeconds / 2
+                            ? after
+                            : before + (after - before) * (time - at + kEdgeSeconds / 2) / kEdgeSeconds;
+            }
+            return level;
+        };
+        BusBench caseBench(EvProtocolId::Uart, ScratchPath(QString::number(caseNumber)));
+        auto general = ReadArea<EVUART_GeneralBlock>(caseBench.settings.generalArea);
+        general.sampleRate = sampleRate;
+        ASSERT_TRUE(caseBench.SetGeneral(general));
+        ASSERT_TRUE(caseBench.Judge(FrameBuilder(count, sampleRate).Analog(0, volts, 1.28).Build()));
+        ev::FrameRecords records = caseBench->Results().RecordsOf(1);
+        ASSERT_EQ(records[kTolerance].size(), 2 * bytes.size());
+        for (const ev::EVAcqRecord& record : records[kTolerance]) {
+            // Tenths of a percent; the edges are timed to a small part of a sample.
+            EXPECT_NEAR(record.value, deviationPercent * 10, 0.02);
+        }
+        const auto overview = caseBench->GetOverviewReport();
+        const auto& rows = caseBench->Results().overviewRows;
+        const auto row = static_cast<int>(std::ranges::find(rows, kTolerance) - rows.begin());
+        EXPECT_EQ(Cell(*overview, row, OverviewColumn::Result), QString(result));
+    }
+}
