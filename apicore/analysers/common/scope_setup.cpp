@@ -120,7 +120,9 @@ bool ScopeSetup::Apply(CtrlPanelParam& panel, const std::vector<int>& channels, 
     if (!panel.sampleRateTable.contains(rate)) {
         return false;
     }
-    ApplyTimeBase(panel, common, rate, traits);
+    EvCommonSettings captured = common;
+    captured.clockCount = std::max(captured.clockCount, plan.fewestClocks);
+    ApplyTimeBase(panel, captured, rate, traits);
     ApplyTrigger(panel, channels, plan, traits);
     panel.decodeList = plan.decodeEntries;
     return true;

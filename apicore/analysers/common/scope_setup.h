@@ -42,6 +42,8 @@ struct CapturePlan {
     std::optional<VerticalPlacement> vertical;
     /// A bus that the instrument cannot follow triggers on an edge of its first line at this level.
     std::optional<int64_t> edgeTriggerUv;
+    /// The clocks that the items need to be measured at all, captured however few the settings ask for.
+    int32_t fewestClocks = 0;
 };
 
 /// The attenuation of a line's probe: the x10 probe, or a cable straight into the input.

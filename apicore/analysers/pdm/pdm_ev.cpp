@@ -104,10 +104,30 @@ constexpr int kDecimationShift = 24;
 constexpr int kAudioKhzShift = 16;
 constexpr uint32_t kRateWord = 0x0000'12C0;
 
+/// The engine measures from the second decoded sample on, and the first starts up to a clock into the capture: three
+/// samples' clocks hold a whole one that it measures.
+constexpr int32_t kPdmSamplesMeasured = 3;
+/// The bounds of the clocks of a sample that the decoder takes from the audio rate.
+constexpr int kFewestClocksASample = 16;
+constexpr int kMostClocksASample = 2048;
+
 constexpr int64_t kShortTimePs = 2499;
 constexpr int64_t kShortDelayPs = 3999;
 
 }  // namespace
+
+int32_t PdmClocksPerSample(const EVPDM_GeneralBlock& general) {
+    if (general.useAudioFrequency == 0) {
+        return general.decimationIndex < std::size(kPdmDecimationRates) ? kPdmDecimationRates[general.decimationIndex]
+                                                                        : kPdmDecimationRates[4];
+    }
+    const double audioHz = general.audioKhz * 1000.0;
+    if (audioHz <= 0 || general.clockSpeed <= 0) {
+        return kFewestClocksASample;
+    }
+    return static_cast<int32_t>(std::clamp<int64_t>(std::llround(static_cast<double>(general.clockSpeed) / audioHz),
+                                                    int64_t{kFewestClocksASample}, int64_t{kMostClocksASample}));
+}
 
 bool InPdmTimeWindow(ItemRef item, int64_t value) {
     const bool delayOrSetup = item.index >= RiseDriven;
@@ -157,7 +177,10 @@ CapturePlan PDM_EV::Plan() const {
     entry.SetDecoderName("PDM");
     entry.SetReportName("PDM");
     entry.SetAllThresholds(static_cast<int32_t>(general.workingVoltage / 2 / 1000));
-    return {.workingUv = general.workingVoltage, .decodeEntries = {entry}, .edgeTriggerUv = general.workingVoltage / 2};
+    return {.workingUv = general.workingVoltage,
+            .decodeEntries = {entry},
+            .edgeTriggerUv = general.workingVoltage / 2,
+            .fewestClocks = kPdmSamplesMeasured * PdmClocksPerSample(general)};
 }
 
 std::unique_ptr<BusEngine> PDM_EV::MakeEngine(const EngineInput& input) const {

@@ -35,4 +35,7 @@ private:
 /// hold times.
 bool InPdmTimeWindow(ItemRef item, int64_t value);
 
+/// The clocks of one decoded sample: the decimation, or the clock over the audio rate as the decoder takes it.
+int32_t PdmClocksPerSample(const EVPDM_GeneralBlock& general);
+
 }  // namespace ev

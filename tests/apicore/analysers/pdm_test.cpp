@@ -185,3 +185,25 @@ TEST(PdmAnalyser, StatesRoundTripAndDamagedOnesChangeNothing) {
     EXPECT_FALSE(other->LoadState(state.left(state.size() - 3)));
     EXPECT_EQ(other->SaveState(), state);
 }
+
+TEST(PdmAnalyser, CapturesTheClocksThatItsDecimationNeedsToJudgeEveryItem) {
+    // At 3.072 MHz a clock lasts 325,520 whole ps, 162.76 samples at 500 MS/s: 500 clocks are 81,380 samples. At a
+    // decimation of 2048 one decoded sample spans 2048 clocks; the engine measures from the second on, so three of
+    // them, 6144 clocks or 999,997 samples, are captured.
+    BusBench bench(EvProtocolId::Pdm, ScratchPath());
+    CtrlPanelParam usual = MakePanel(1);
+    ASSERT_TRUE(bench->ApplyToCtrlPanelParam(usual));
+    EXPECT_EQ(usual.recordLength, 81'380);
+    EVPDM_GeneralBlock general = Bus();
+    general.decimationIndex = 12;
+    ASSERT_TRUE(bench.SetGeneral(general));
+    CtrlPanelParam panel = MakePanel(1);
+    ASSERT_TRUE(bench->ApplyToCtrlPanelParam(panel));
+    EXPECT_EQ(panel.recordLength, 999'997);
+
+    const BusCapture capture{.seconds = 2e-3, .sampleRate = 500'000'000};
+    const auto overview = bench.OverviewOf(PdmSimFrame({}, capture));
+    EXPECT_EQ(overview->rowCount(), 17);
+    EXPECT_EQ(ItemsWith(*overview, "---"), "");
+    EXPECT_EQ(ItemsWith(*overview, "Fail"), "");
+}
