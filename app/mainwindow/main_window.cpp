@@ -119,6 +119,7 @@ void MainWindow::CreateCollaborators() {
     remoteHost.quit = [this] { QuitWithoutConfirm(); };
     remoteHost.leaveTestMode = [this] { m_parts->validation.Run().LeaveTestMode(); };
     remoteHost.adoptValidationSettings = std::bind_front(&Validation::AdoptRemoteSettings, &m_parts->validation);
+    remoteHost.tellValidationRefusal = std::bind_front(&Validation::TellRemoteRefusal, &m_parts->validation);
     m_parts->remote.Commands().Add(ValidationCommands(remoteHost, m_parts->validation, [this](const QString& page) {
         return m_parts->reports.SaveEvReport(page) == ValidationReports::Outcome::Written;
     }));

@@ -8,4 +8,7 @@ enum class EvSettingsRefusal {
     WorkingVoltage,  ///< outside what a probe can be set up for
     Lines,           ///< a line without an input, beyond the inputs, or sharing one with another line
     Acquisition,     ///< the instrument cannot be set up to acquire the bus
+    NothingToJudge,  ///< no item is enabled, so that a run would judge nothing
+    ClockSpeed,      ///< a bus clock faster than the instrument can sample
+    CaptureLength,   ///< a capture of less than one clock of the bus
 };

@@ -118,6 +118,10 @@ BusAnalyser::BusAnalyser(const BusTraits& traits, const QString& workingDirector
 }
 
 bool BusAnalyser::SetSettings(const EV_SETTINGS& settings) {
+    if (settings.common.clockCount < 1) {
+        m_refusal = EvSettingsRefusal::CaptureLength;
+        return false;
+    }
     EV_SETTINGS own = settings;
     const std::optional<BusParameters> bus = Accept(own);
     if (!bus) {

@@ -57,8 +57,13 @@ RemoteReply RemoteExecutor::ApplyEvSettingsJson(const QByteArray& json) {
         return RemoteError::ValidationRunning;
     }
     EV_SETTINGS settings = tab->GetEVConfig();
-    const bool adopted = evSettingsFromJson(json, settings) && m_host.adoptValidationSettings(settings);
-    return adopted ? RemoteReply::Done() : RemoteError::BadValidationSettings;
+    if (EvJsonError error = EvJsonError::None; !evSettingsFromJson(json, settings, &error)) {
+        if (m_host.tellValidationRefusal) {
+            m_host.tellValidationRefusal(EvJsonErrorText(error));
+        }
+        return RemoteError::BadValidationSettings;
+    }
+    return m_host.adoptValidationSettings(settings) ? RemoteReply::Done() : RemoteError::BadValidationSettings;
 }
 
 RemoteReply RemoteExecutor::CurrentEvSettingsJson(qint64 capacity) const {

@@ -21,6 +21,8 @@ struct RemoteHost {
     /// Stores uploaded settings in the current tab and lets it run free in validation mode. False, with nothing
     /// changed, when they do not fit the instrument.
     std::function<bool(const EV_SETTINGS&)> adoptValidationSettings = {};
+    /// Tells the user why uploaded settings could not be read.
+    std::function<void(const QString&)> tellValidationRefusal = {};
 
     /// Ends the current tab's validation or power-sequence mode without asking.
     std::function<void()> leaveTestMode = {};

@@ -308,7 +308,11 @@ RemoteReply Family::Import(Arguments arguments) const {
         loaded = !path.isEmpty() && reader.ImportOev(path);
         settings = reader.Settings();
     } else if (IsWord(format, "JSON")) {
-        loaded = readEvSettingsJsonFile(path, settings);
+        EvJsonError error = EvJsonError::None;
+        loaded = readEvSettingsJsonFile(path, settings, nullptr, &error);
+        if (!loaded) {
+            m_validation.TellRemoteRefusal(EvJsonErrorText(error));
+        }
     } else {
         return RemoteError::NotSupported;
     }
@@ -331,8 +335,7 @@ RemoteReply Family::Export(Arguments arguments) const {
 }
 
 RemoteReply Family::Analyse() const {
-    m_validation.RunOrReanalyzeEV(false, false);
-    return RemoteReply::Done();
+    return m_validation.RunOrReanalyzeEV(false, false) ? RemoteReply::Done() : RemoteError::BadValidationSettings;
 }
 
 RemoteReply Family::Browse(Arguments arguments) const {

@@ -33,13 +33,19 @@ Validation::Validation(ScopeContext& context, Ui_MainWindow& form, ControlPanel&
     connect(&m_run, &TestRun::saveAsRequested, &chrome, &WindowChrome::saveAsRequested);
 }
 
-void Validation::RunOrReanalyzeEV(bool reanalysis, bool prompt) {
+bool Validation::RunOrReanalyzeEV(bool reanalysis, bool prompt) {
+    const bool starts = !reanalysis && m_context.CurrentCtrlPanelParam().IsValidationMode();
+    if (const std::optional<QString> refusal = starts ? RefusalOf(m_session.Tab().GetEVConfig()) : std::nullopt) {
+        prompt ? m_session.Warn(tr("Error"), *refusal) : TellRemoteRefusal(*refusal);
+        return false;
+    }
     if (reanalysis || m_context.CurrentCtrlPanelParam().IsApiSingle() ||
         !m_session.Results().exclusions.marks.isEmpty()) {
         m_replay.Reanalyze(reanalysis);
     } else {
         m_run.Start(prompt);
     }
+    return true;
 }
 
 void Validation::on_btnEV_clicked() {
@@ -49,6 +55,7 @@ void Validation::on_btnEV_clicked() {
     EVSettings_UI wizard(m_context.CurrentCtrlPanelParam().channelCount, 0, m_context.Window());
     wizard.SetSettings(m_session.Tab().GetEVConfig());
     wizard.reportModified = m_session.Results().exclusions.reportModified;
+    wizard.refusalOf = [this](const EV_SETTINGS& settings) { return RefusalOf(settings); };
     if (wizard.exec() == QDialog::Accepted) {
         ApplySettings(wizard.Settings());
     }
@@ -76,8 +83,8 @@ void Validation::on_bnOpenOEVFile_clicked() {
 void Validation::OpenJsonSettings(const QString& path) {
     EV_SETTINGS settings = m_session.Tab().GetEVConfig();
     bool reportModified = false;
-    if (!readEvSettingsJsonFile(path, settings, &reportModified)) {
-        m_session.Warn(tr("Error"), tr("Unable to load the selected file!"));
+    if (EvJsonError error = EvJsonError::None; !readEvSettingsJsonFile(path, settings, &reportModified, &error)) {
+        m_session.Warn(tr("Error"), tr("Unable to load the selected file!") + '\n' + EvJsonErrorText(error));
         return;
     }
     settings.isDefault = 0;
@@ -117,6 +124,13 @@ std::optional<QString> Validation::RefusalOf(const EV_SETTINGS& settings) const 
         reason = tr("Each line of the bus needs an input of the instrument, and only the lines that may share one do.");
         break;
     case EvSettingsRefusal::Acquisition: reason = tr("The instrument cannot be set up to acquire the bus."); break;
+    case EvSettingsRefusal::NothingToJudge:
+        reason = tr("They enable no item of the specification, so that a test would judge nothing.");
+        break;
+    case EvSettingsRefusal::ClockSpeed: reason = tr("Their bus clock is faster than the instrument can sample."); break;
+    case EvSettingsRefusal::CaptureLength:
+        reason = tr("A capture of %1 clocks holds not one clock of the bus.").arg(settings.common.clockCount);
+        break;
     }
     return QCoreApplication::translate("TestRun", "The instrument cannot run a test with these settings.") + ' ' +
            reason;
@@ -158,8 +172,7 @@ bool Validation::ApplySettings(const EV_SETTINGS& settings) {
 bool Validation::AdoptRemoteSettings(const EV_SETTINGS& settings) {
     // Nobody is asked during a remote command, so the reason goes to the status line and the log.
     if (const std::optional<QString> refusal = RefusalOf(settings)) {
-        m_session.Tab().SetStatusText(*refusal);
-        qWarning("%s", qUtf8Printable(*refusal));
+        TellRemoteRefusal(*refusal);
         return false;
     }
     const bool stored = m_session.Tab().SetEVConfig(settings);
@@ -167,6 +180,11 @@ bool Validation::AdoptRemoteSettings(const EV_SETTINGS& settings) {
         m_run.Enter(ApiMode::Validation);
     }
     return stored;
+}
+
+void Validation::TellRemoteRefusal(const QString& reason) {
+    m_session.Tab().SetStatusText(reason);
+    qWarning("%s", qUtf8Printable(reason));
 }
 
 void Validation::on_btnReplayEVCaptureLog_clicked() {

@@ -20,14 +20,17 @@ public:
     ExclusionController& Exclusions() { return m_exclusions; }
 
     /// Starts a run; or, with `reanalysis`, with marks, or for results that were not taken just now, re-analyses.
-    /// Without `prompt` nobody is asked about unsaved results.
-    void RunOrReanalyzeEV(bool reanalysis, bool prompt = true);
+    /// Without `prompt` nobody is asked about unsaved results. False, with the reason told, when no test can be run
+    /// with the tab's settings.
+    bool RunOrReanalyzeEV(bool reanalysis, bool prompt = true);
     /// Takes settings that the user has confirmed. Results of the same bus stay, to be judged again by them.
     /// False when it was not applied.
     bool ApplySettings(const EV_SETTINGS& settings);
     /// Runs freely with these settings, without a question. False, with nothing changed, when the instrument cannot
     /// run a test with them or they name a channel that it lacks.
     bool AdoptRemoteSettings(const EV_SETTINGS& settings);
+    /// Tells why remote settings were refused, where the user sees it without being asked.
+    void TellRemoteRefusal(const QString& reason);
     /// Takes the settings of a JSON file, as "Select EV File" does, and with them whether results count as modified.
     void OpenJsonSettings(const QString& path);
     /// Enters the power-sequence test, or says what is wrong with the definition file.

@@ -30,10 +30,14 @@ std::optional<EV_SETTINGS> EvSettingsFiles::Import(QWidget* parent, EV_SETTINGS 
     if (path.isEmpty()) {
         return std::nullopt;
     }
-    const bool read = HasEnding(path, kOevEnding) ? LoadOevFile(path, base)
-                                                  : HasEnding(path, kJsonEnding) && readEvSettingsJsonFile(path, base);
+    EvJsonError error = EvJsonError::None;
+    const bool read = HasEnding(path, kOevEnding)
+                          ? LoadOevFile(path, base)
+                          : HasEnding(path, kJsonEnding) && readEvSettingsJsonFile(path, base, nullptr, &error);
     if (!read || !IsEditable(base)) {
-        ShowMessage(tr("Load File Error"), tr("File format Error!"), OvMessageBox::Critical, parent);
+        const QString reason = EvJsonErrorText(error);
+        ShowMessage(tr("Load File Error"), tr("File format Error!") + (reason.isEmpty() ? QString() : '\n' + reason),
+                    OvMessageBox::Critical, parent);
         return std::nullopt;
     }
     base.isDefault = 0;

@@ -9,6 +9,7 @@
 #include "app/validation/wizard/ev_wizard_form.h"
 #include "common/validation/models/ev_models.h"
 #include "common/validation/oev_file.h"
+#include "common/widgets/ov_message_box.h"
 
 namespace {
 
@@ -67,7 +68,13 @@ bool EVSettings_UI::ExportOev(const QString& path, const EV_SETTINGS* settings) 
 
 void EVSettings_UI::on_btnNext_clicked() {
     if (m_session->IsAtLastStep()) {
-        m_session->Confirm(m_result);
+        EV_SETTINGS confirmed = m_result;
+        m_session->Confirm(confirmed);
+        if (const std::optional<QString> refusal = refusalOf ? refusalOf(confirmed) : std::nullopt) {
+            ShowMessage(tr("Error"), *refusal, OvMessageBox::Warning, this);
+            return;
+        }
+        m_result = confirmed;
         accept();
     } else {
         m_session->Advance();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include <QDialog>
 
@@ -38,6 +40,8 @@ public:
     [[nodiscard]] static bool ExportOev(const QString& path, const EV_SETTINGS* settings);
 
     bool reportModified = false;  ///< only written into exported JSON files
+    /// Why no test can be run with the settings, if it cannot; Apply is then refused with that reason.
+    std::function<std::optional<QString>(const EV_SETTINGS&)> refusalOf;
 
 signals:
     void sig_Default_General();

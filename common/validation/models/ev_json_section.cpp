@@ -99,6 +99,10 @@ void EvJsonReader::ReadJsonLimitItem(JsonValue item, const JsonLimitGroup& group
     };
     const JsonValue minimum = item["minimum"];
     const JsonValue maximum = item["maximum"];
+    // A limit that the document does not give as a number is no limit of 0.
+    if ((minimum.IsPresent() && !minimum.IsNumber()) || (maximum.IsPresent() && !maximum.IsNumber())) {
+        return Fail(EvJsonError::LimitValue);
+    }
     m_model.Limits().Set(
         group.group, *row,
         {item["enable"].IsTrue(), minimum.IsPresent(), maximum.IsPresent(), read(minimum), read(maximum)});
@@ -131,6 +135,10 @@ void EvJsonReader::ReadCapture() {
     m_model.InitCommon();
     m_model.SetCapture(m_model.ClockHz());
     if (const JsonValue count = m_root["validation"]["advanced"]["clockCount"]; count.IsPresent()) {
+        // A count beyond 32 bits would wrap to another; one that is no integer reads as 0, which no analyser takes.
+        if (count.Integer() < INT32_MIN || count.Integer() > INT32_MAX) {
+            return Fail(EvJsonError::Value);
+        }
         m_model.common.autoCaptureLength = 0;
         m_model.common.clockCount = static_cast<int32_t>(count.Integer());
     }

@@ -70,9 +70,13 @@ EvJsonError JsonEVSettings::parseDocument(const QByteArray& text, EvJsonError if
     return error;
 }
 
-bool readEvSettingsJsonFile(const QString& path, EV_SETTINGS& settings, bool* reportModified) {
+bool readEvSettingsJsonFile(const QString& path, EV_SETTINGS& settings, bool* reportModified, EvJsonError* error) {
     JsonEVSettings json(settings);
-    if (!json.ReadPath(path)) {
+    const bool read = json.ReadPath(path);
+    if (error != nullptr) {
+        *error = json.lastError;
+    }
+    if (!read) {
         return false;
     }
     settings = json.settings;
@@ -88,10 +92,13 @@ bool writeEvSettingsJsonFile(const QString& path, const EV_SETTINGS& settings, b
     return json.WritePath(path);
 }
 
-bool evSettingsFromJson(const QByteArray& text, EV_SETTINGS& settings) {
+bool evSettingsFromJson(const QByteArray& text, EV_SETTINGS& settings, EvJsonError* error) {
     JsonEVSettings json(settings);
     const bool read = json.ReadText(text);
     settings = json.settings;
+    if (error != nullptr) {
+        *error = json.lastError;
+    }
     return read;
 }
 

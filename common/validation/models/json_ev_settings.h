@@ -27,8 +27,9 @@ private:
 
 // The same for callers that need no error code.
 
-[[nodiscard]] bool readEvSettingsJsonFile(const QString& path, EV_SETTINGS& settings, bool* reportModified = nullptr);
+[[nodiscard]] bool readEvSettingsJsonFile(const QString& path, EV_SETTINGS& settings, bool* reportModified = nullptr,
+                                          EvJsonError* error = nullptr);
 [[nodiscard]] bool writeEvSettingsJsonFile(const QString& path, const EV_SETTINGS& settings, bool reportModified);
-[[nodiscard]] bool evSettingsFromJson(const QByteArray& text, EV_SETTINGS& settings);
+[[nodiscard]] bool evSettingsFromJson(const QByteArray& text, EV_SETTINGS& settings, EvJsonError* error = nullptr);
 /// Empty when the document cannot be built or has more than `capacity` bytes.
 QByteArray evSettingsToJson(const EV_SETTINGS& settings, qint64 capacity);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int64_t kPsPerSecond = 1'000'000'000'000;
@@ -14,6 +16,30 @@ void SetProbe(EvPatternEntry& line, EvProbeType probe) {
 }
 
 }  // namespace
+
+QString EvJsonErrorText(EvJsonError error) {
+    static constexpr std::pair<EvJsonError, const char*> kTexts[] = {
+        {EvJsonError::Unwritable, QT_TRANSLATE_NOOP("EvJsonError", "The settings have no form of a document.")},
+        {EvJsonError::File, QT_TRANSLATE_NOOP("EvJsonError", "The file cannot be read, or is no JSON document.")},
+        {EvJsonError::NotJson, QT_TRANSLATE_NOOP("EvJsonError", "The text is no JSON document.")},
+        {EvJsonError::Protocol, QT_TRANSLATE_NOOP("EvJsonError", "The document names no bus that can be validated.")},
+        {EvJsonError::ChannelLabel,
+         QT_TRANSLATE_NOOP("EvJsonError", "A channel names no line of the bus, or has no probe.")},
+        {EvJsonError::Probe,
+         QT_TRANSLATE_NOOP("EvJsonError", "A channel's probe is neither \"x10\" nor \"direct-in\".")},
+        {EvJsonError::Source, QT_TRANSLATE_NOOP("EvJsonError", "A channel's source is no input of the instrument.")},
+        {EvJsonError::LimitName, QT_TRANSLATE_NOOP("EvJsonError", "A limit names no item of the bus.")},
+        {EvJsonError::Value, QT_TRANSLATE_NOOP("EvJsonError", "A setting is of the wrong type or out of its range.")},
+        {EvJsonError::LimitValue, QT_TRANSLATE_NOOP("EvJsonError", "A limit's minimum or maximum is not a number.")},
+    };
+    if (error == EvJsonError::None) {
+        return {};
+    }
+    const auto found = std::ranges::find(kTexts, error, &std::pair<EvJsonError, const char*>::first);
+    return QCoreApplication::translate(
+        "EvJsonError",
+        found != std::end(kTexts) ? found->second : QT_TRANSLATE_NOOP("EvJsonError", "The document cannot be read."));
+}
 
 VirtualEVStruct::VirtualEVStruct(EvProtocolId protocol, const LimitLayout& layout, QList<EvPage> pages)
     : m_protocol(*FindEvProtocol(protocol)), m_layout(layout), m_pages(std::move(pages)) {

@@ -20,8 +20,12 @@ enum class EvJsonError {
     Probe = 7,
     Source = 8,
     LimitName = 9,
-    Value = 10,  ///< of the wrong type, out of range, or without a word in JSON
+    Value = 10,       ///< of the wrong type, out of range, or without a word in JSON
+    LimitValue = 11,  ///< a limit's minimum or maximum that is not a number
 };
+
+/// Why a document could not be read, as the user is told.
+QString EvJsonErrorText(EvJsonError error);
 
 /// The steps of the validation wizard.
 enum class EvPage { General, Decode, Validation, Trigger };

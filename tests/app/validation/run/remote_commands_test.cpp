@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QJsonArray>
+
 #include "app/validation/remote/validation_commands.h"
 #include "common/validation/models/json_ev_settings.h"
 #include "tests/app/validation/run/validation_fixture.h"
@@ -71,10 +73,10 @@ QString DocumentWith(EvProtocolId bus, const QStringList& path, const QJsonValue
         return object;
     };
     constexpr qint64 kRoom = 1 << 20;
+    static int documents = 0;
     const QJsonObject root = QJsonDocument::fromJson(evSettingsToJson(DefaultEvSettings(bus), kRoom)).object();
-    return PutFile(
-        ScratchPath(QStringLiteral("%1-%2-%3.json").arg(int(bus)).arg(path.last(), value.toVariant().toString())),
-        QJsonDocument(replaced(replaced, root, 0)).toJson());
+    return PutFile(ScratchPath(QStringLiteral("%1-%2-%3.json").arg(int(bus)).arg(path.last()).arg(++documents)),
+                   QJsonDocument(replaced(replaced, root, 0)).toJson());
 }
 
 // The reader takes a value of the wrong type for 0; no test could run with such settings, so none is set up, and the
@@ -83,18 +85,33 @@ TEST_F(RemoteValidation, RefusesSettingsThatNoTestCanRunWithAndStaysImportable) 
     const QStringList voltage{"validation", "general", "workingVoltage"};
     const QString sound = ScratchPath("sound.json");
     ASSERT_TRUE(writeEvSettingsJsonFile(sound, ShortCapture(), false));
-    const std::pair<EvProtocolId, QString> hostile[] = {
-        {EvProtocolId::I2c, DocumentWith(EvProtocolId::I2c, voltage, "abc")},
-        {EvProtocolId::I2c, DocumentWith(EvProtocolId::I2c, voltage, QJsonValue::Null)},
-        {EvProtocolId::Spi, DocumentWith(EvProtocolId::Spi, voltage, -1)},
-        {EvProtocolId::I3c, DocumentWith(EvProtocolId::I3c, voltage, 0)},
-        {EvProtocolId::Uart, DocumentWith(EvProtocolId::Uart, {"validation", "general", "voltageHigh"}, -6000)},
-        {EvProtocolId::Spi, DocumentWith(EvProtocolId::Spi, {"decode", "wordSize"}, 0)},
+    const QStringList clockCount{"validation", "advanced", "clockCount"};
+    const QJsonObject holdStart{{"name", "t_HD_STA"}, {"enable", true}, {"minimum", "abc"}};
+    // Each with the words that the status line then holds.
+    const std::tuple<EvProtocolId, QString, QString> hostile[] = {
+        {EvProtocolId::I2c, DocumentWith(EvProtocolId::I2c, voltage, "abc"), "working voltage"},
+        {EvProtocolId::I2c, DocumentWith(EvProtocolId::I2c, voltage, QJsonValue::Null), "working voltage"},
+        {EvProtocolId::Spi, DocumentWith(EvProtocolId::Spi, voltage, -1), "working voltage"},
+        {EvProtocolId::I3c, DocumentWith(EvProtocolId::I3c, voltage, 0), "working voltage"},
+        {EvProtocolId::Uart, DocumentWith(EvProtocolId::Uart, {"validation", "general", "voltageHigh"}, -6000),
+         "voltages"},
+        {EvProtocolId::Spi, DocumentWith(EvProtocolId::Spi, {"decode", "wordSize"}, 0), "word size"},
+        {EvProtocolId::I2c,
+         DocumentWith(EvProtocolId::I2c, {"validation", "specification", "time"}, QJsonArray{holdStart}),
+         "is not a number"},
+        {EvProtocolId::Spi, DocumentWith(EvProtocolId::Spi, {"validation", "specification"}, QJsonObject()),
+         "judge nothing"},
+        {EvProtocolId::Spi, DocumentWith(EvProtocolId::Spi, {"validation"}, QJsonObject()), "judge nothing"},
+        {EvProtocolId::Spi, DocumentWith(EvProtocolId::Spi, {"validation", "general", "clockSpeed"}, 0x1p64),
+         "faster than the instrument can sample"},
+        {EvProtocolId::I2c, DocumentWith(EvProtocolId::I2c, clockCount, 0), "0 clocks"},
+        {EvProtocolId::Uart, DocumentWith(EvProtocolId::Uart, clockCount, -5), "-5 clocks"},
     };
     for (const bool inTest : {false, true}) {
         const EV_SETTINGS before = Tab().GetEVConfig();
-        for (const auto& [bus, file] : hostile) {
+        for (const auto& [bus, file, reason] : hostile) {
             EXPECT_EQ(Ask("IMPORT json " + file), "E1016") << qPrintable(file);
+            EXPECT_THAT(Tab().StatusText().toStdString(), testing::HasSubstr(reason.toStdString()));
         }
         EXPECT_EQ(Panel().IsValidationMode(), inTest);
         EXPECT_EQ(Tab().GetEVConfig().generalArea, before.generalArea);
@@ -103,6 +120,24 @@ TEST_F(RemoteValidation, RefusesSettingsThatNoTestCanRunWithAndStaysImportable) 
         Expect({{"IMPORT json " + sound, "ok"}, {"OVERVIEWREPORT:PASSFAIL?", "---"}});
         EXPECT_TRUE(Panel().IsApiFreeRun());
     }
+}
+
+// Settings that reached the tab by another way than an import, with every item disabled, start no test.
+TEST_F(RemoteValidation, AnalysisRefusesSettingsThatJudgeNothing) {
+    const QString sound = ScratchPath("sound.json");
+    ASSERT_TRUE(writeEvSettingsJsonFile(sound, DefaultEvSettings(EvProtocolId::Spi), false));
+    Expect({{"IMPORT json " + sound, "ok"}});
+    EV_SETTINGS settings = Tab().GetEVConfig();
+    QJsonObject root = QJsonDocument::fromJson(evSettingsToJson(settings, 1 << 20)).object();
+    QJsonObject validation = root["validation"].toObject();
+    validation["specification"] = QJsonObject();
+    root["validation"] = validation;
+    ASSERT_TRUE(evSettingsFromJson(QJsonDocument(root).toJson(), settings));
+    ASSERT_TRUE(Tab().SetEVConfig(settings));
+    Expect({{"ANALYSIS", "E1016"}});
+    EXPECT_THAT(Tab().StatusText().toStdString(), testing::HasSubstr("judge nothing"));
+    EXPECT_TRUE(Panel().IsApiFreeRun());
+    EXPECT_EQ(messages.Take(), "");
 }
 
 // Before the first acquisition the overview has no rows, and its file is its header alone.

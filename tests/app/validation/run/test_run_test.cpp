@@ -380,7 +380,8 @@ TEST_F(TestRunTest, SelectingAJsonFileTakesItsSettingsAndItsModifiedMarkOrSaysWh
 
     PutFile(path, "{not json");
     validation.OpenJsonSettings(path);
-    EXPECT_EQ(messages.Take().simplified(), "Error Unable to load the selected file!");
+    EXPECT_EQ(messages.Take().simplified(),
+              "Error Unable to load the selected file! The file cannot be read, or is no JSON document.");
     EXPECT_EQ(Tab().GetEVConfig().channelItems[1].sourceIndex, 2);
 
     // The reader takes text for 0 V, which no test can run with.
@@ -397,5 +398,18 @@ TEST_F(TestRunTest, SelectingAJsonFileTakesItsSettingsAndItsModifiedMarkOrSaysWh
     EXPECT_EQ(messages.Take().simplified(),
               "Error The instrument cannot run a test with these settings. The working "
               "voltage must lie between 10 mV and 1000 V.");
+    EXPECT_EQ(Tab().GetEVConfig().channelItems[1].sourceIndex, 2);
+
+    // Nor is text a limit of 0.
+    general["workingVoltage"] = 3300;
+    test["general"] = general;
+    QJsonObject specification = test["specification"].toObject();
+    specification["time"] = QJsonArray{QJsonObject{{"name", "t_HD_STA"}, {"enable", true}, {"minimum", "abc"}}};
+    test["specification"] = specification;
+    root["validation"] = test;
+    PutFile(path, QJsonDocument(root).toJson());
+    validation.OpenJsonSettings(path);
+    EXPECT_EQ(messages.Take().simplified(),
+              "Error Unable to load the selected file! A limit's minimum or maximum is not a number.");
     EXPECT_EQ(Tab().GetEVConfig().channelItems[1].sourceIndex, 2);
 }

@@ -116,6 +116,19 @@ TEST_F(WizardFiles, AnI3cExportReadsBackIntoTheSameBytes) {
     EXPECT_EQ(FileBytes(ScratchPath("again.OEV")), FileBytes(ScratchPath("mixed.OEV")));
 }
 
+// The caller, who knows the instrument, says why no test can be run with the settings; the wizard stays open with them.
+TEST_F(WizardFiles, ApplyIsRefusedWithTheReasonThatNoTestCanRun) {
+    wizard->refusalOf = [](const EV_SETTINGS& settings) {
+        return settings.protocolId == EvProtocolId::I2c ? std::optional<QString>("No item is enabled.") : std::nullopt;
+    };
+    GoToLimits();
+    EXPECT_EQ(UseFile("btnNext", {}), "No item is enabled.");
+    EXPECT_NE(wizard->result(), QDialog::Accepted);
+    EXPECT_EQ(wizard->Settings(), EV_SETTINGS());
+    wizard->refusalOf = {};
+    EXPECT_EQ(Apply().protocolId, EvProtocolId::I2c);
+}
+
 TEST_F(WizardFiles, FilesThatThePagesCannotShowChangeNothing) {
     const auto saved = [](const char* name, EvProtocolId id, uint8_t speedMode) {
         EV_SETTINGS settings = DefaultEvSettings(id);
@@ -128,7 +141,10 @@ TEST_F(WizardFiles, FilesThatThePagesCannotShowChangeNothing) {
     for (const QString& path : {PutFile(ScratchPath("empty.OEV"), ""), PutFile(ScratchPath("cut.json"), "{"),
                                 saved("bus.OEV", EvProtocolId(9), 0), saved("i2c.OEV", EvProtocolId::I2c, 6),
                                 saved("smbus.OEV", EvProtocolId::Smbus, 5)}) {
-        EXPECT_EQ(UseFile("btnImport", path), "File format Error!");
+        // A document that cannot be read says why.
+        EXPECT_EQ(UseFile("btnImport", path),
+                  path.endsWith(".json") ? "File format Error!\nThe file cannot be read, or is no JSON document."
+                                         : "File format Error!");
         EXPECT_FALSE(wizard->ImportOev(path));
     }
     EXPECT_EQ(UseFile("btnImport", saved("good.bin", EvProtocolId::Smbus, 4)), "File format Error!");

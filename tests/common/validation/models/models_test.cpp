@@ -95,13 +95,27 @@ TEST(SettingsJson, ADamagedDocumentGivesItsCodeAndChangesNothing) {
         {i2c(R"("trigger": {"address": "junk"})"), 10},
         {R"({"protocol": "SMBUS", "validation": {"general": {"speedMode": "Customized Speed", "customSpeedBps": 99999}}})",
          10},
+        {i2c(R"("validation": {"advanced": {"clockCount": 4294967797}})"), 10},
     };
-    for (const auto& [text, code] : cases) {
+    std::vector<std::pair<QByteArray, int>> all(std::begin(cases), std::end(cases));
+    // A limit that is no number is no limit of 0.
+    for (const char* value : {R"("abc")", R"("1e9")", "{}", "[]", "null", "true", R"("a\u0000b")"}) {
+        for (const char* end : {"minimum", "maximum"}) {
+            all.emplace_back(i2c(QByteArray(R"("validation": {"specification": {"time": [{"name": "t_HD_STA", )") +
+                                 R"("enable": true, ")" + end + R"(": )" + value + "}]}}"),
+                             11);
+        }
+    }
+    for (const auto& [text, code] : all) {
         JsonEVSettings json((EV_SETTINGS()));
         EXPECT_FALSE(json.ReadText(text));
         EXPECT_EQ(static_cast<int>(json.lastError), code) << text.left(100).constData();
         EXPECT_TRUE(json.settings == EV_SETTINGS());
     }
+    // As a number, the same limit is one.
+    const EV_SETTINGS read = FromJson(
+        i2c(R"("validation": {"specification": {"time": [{"name": "t_HD_STA", "enable": true, "minimum": 1e9}]}})"));
+    EXPECT_EQ(I2cLimit(read, EvGroup::Timing, 0), (EvLimit{true, true, false, 1'000'000'000'000, 0}));
 }
 
 TEST(SettingsJson, ARefusedExportLeavesTheOldFile) {
