@@ -550,7 +550,9 @@ void I3cEngine::MeasureTiming(const Indexed& each) {
         return;
     }
     const int32_t state = definition.states[0];
-    if (record->value <= 0 ||
+    // A legacy device's data hold is 0 or less where SDA leaves its level before SCL has fallen through 30 %: no
+    // pairing of the wrong edges, but a hold that is broken, and judged as such.
+    if ((record->value <= 0 && row != HoldData) ||
         (definition.stateCount == 1 && (state == I3cState::Idle || state == I3cState::Stop) && !acrossLines) ||
         !OwnRuleHolds(row, *record)) {
         return;

@@ -754,3 +754,32 @@ TEST(I3cAnalyser, AFrameAfterNewSettingsIsMeasuredAsByAnAnalyserMadeWithThem) {
     EXPECT_GT(compared, 0);
     EXPECT_TRUE(anyMoved);
 }
+
+// A legacy write with edges of 30 samples, 60 ns, as a controller slows them for a legacy device. SCL passes 30 % on
+// its way down 21 samples after it starts to fall. SDA that starts to move 10 samples after SCL does leaves its level,
+// 70 % on the way down or 30 % on the way up, 9 samples later: 2 samples, 4 ns, before SCL is through. Starting 40
+// samples after SCL, it leaves 28 samples, 56 ns, after.
+TEST(I3cAnalyser, ALegacyDevicesDataHoldIsJudgedWhenSdaMovesBeforeSclHasFallen) {
+    for (const auto& [delay, holdPs, result] : {std::tuple(10, -4'000.0, "Fail"), {40, 56'000.0, "Pass"}}) {
+        SCOPED_TRACE(delay);
+        BusBench bench(EvProtocolId::I3c, ScratchPath(QString::number(delay)));
+        SetModel(bench, [](EVI3C_Struct& model) {
+            model.SetOption(I3cBusOptions::kMixedBus, true);
+            model.SetLegacyDeviceAddresses({0x50});
+        });
+        bench.SetLimit(T(I3cTiming::HoldData), {.enabled = true, .hasMin = true, .min = 0});
+        I3cLines lines;
+        lines.sclRamp = lines.sdaRamp = 30;
+        lines.dataDelay = delay;
+        constexpr int kHalf = 600;
+        lines.Start().Header(0x50, false, kHalf).Bits(0xA5, 8, kHalf).Bits(0, 1, kHalf).Stop();
+        ASSERT_TRUE(bench.Judge(lines.Frame()));
+        const std::vector<double> holds = Values(bench, T(I3cTiming::HoldData));
+        ASSERT_GE(holds.size(), 5u);
+        for (const double hold : holds) {
+            EXPECT_NEAR(hold, holdPs, 100);
+        }
+        const auto overview = bench->GetOverviewReport();
+        EXPECT_EQ(ItemCell(*overview, "tHD_DAT", OverviewColumn::Result), result);
+    }
+}
