@@ -199,7 +199,9 @@ private:
         const double high = drive == Drive::PushPull    ? period / 2
                             : drive == Drive::OpenDrain ? openDrainHigh
                                                         : m_shape.legacyHigh;
-        Line(I3cLine::Data, data, m_now + m_shape.dataDelay, drive);
+        // A controller that slows SCL's fall for a legacy device holds SDA until SCL is low.
+        const double hold = m_shape.dataDelay + (drive == Drive::Legacy ? m_shape.legacyEdge : 0);
+        Line(I3cLine::Data, data, m_now + hold, drive);
         const Drive clock = drive == Drive::Legacy ? Drive::Legacy : Drive::PushPull;
         Line(I3cLine::Clock, true, m_now + period - high, clock);
         Line(I3cLine::Clock, false, m_now + period, clock);

@@ -9,15 +9,15 @@
 namespace sim {
 
 /// The traffic on an I3C bus, and the shape of its edges. Times are seconds. An SDR bit is SCL low and then high; the
-/// controller moves SDA `dataDelay` after SCL falls. Headers after a START, within ENTDAA and after a legacy device's
-/// transfer are in open drain, other headers after a repeated START and data in push-pull, and the bytes of legacy I2C
-/// devices, with the START or repeated START before them, in Fast Mode; acknowledges are open drain. In
-/// HDR a bit or a ternary symbol takes half the push-pull period: an HDR-DDR or HDR-BT bit moves SDA `dataDelay` after
-/// one SCL edge and is read at the next. The defaults are a sound pure bus at 1.8 V and 12.5 MHz with ENTDAA, a
-/// broadcast command, a private write and an HDR-DDR write. On a mixed bus SCL's open-drain highs must stay short
-/// enough for the legacy devices' spike filters, all but those of the broadcast address after a START, which the
-/// legacy devices must see: give such a bus a short `openDrainHigh` and `restartHold`, and a single START with a 7E/W
-/// header a round.
+/// controller moves SDA `dataDelay` after SCL falls, and in a legacy device's transfer after SCL has fallen, so that
+/// the slow fall of Fast Mode does not eat up its hold time. Headers after a START, within ENTDAA and after a legacy
+/// device's transfer are in open drain, other headers after a repeated START and data in push-pull, and the bytes of
+/// legacy I2C devices, with the START or repeated START before them, in Fast Mode; acknowledges are open drain. In HDR
+/// a bit or a ternary symbol takes half the push-pull period: an HDR-DDR or HDR-BT bit moves SDA `dataDelay` after one
+/// SCL edge and is read at the next. The defaults are a sound pure bus at 1.8 V and 12.5 MHz with ENTDAA, a broadcast
+/// command, a private write and an HDR-DDR write. On a mixed bus SCL's open-drain highs must stay short enough for the
+/// legacy devices' spike filters, all but those of the broadcast address after a START, which the legacy devices must
+/// see: give such a bus a short `openDrainHigh` and `restartHold`, and a single START with a 7E/W header a round.
 struct I3cShape {
     /// Words between blanks: "S" a START, "R" a repeated START, "P" a STOP; "W" or "r" and two hexadecimal digits a
     /// header that writes to or reads from that address and is acknowledged, "N" and two digits a read header that is

@@ -170,13 +170,17 @@ TEST_F(Validation, MipiScenariosPassOrFailOnTheirItems) {
 
 TEST_F(Validation, I3cScenariosPassOrFailOnTheirItems) {
     const EV_SETTINGS pure = DefaultEvSettings(EvProtocolId::I3c);
-    const EV_SETTINGS mixed = MixedI3cSettings();
+    EV_SETTINGS mixed = MixedI3cSettings();
+    // The data hold of Fast Mode, which the standard gives as at least 0.
+    LimitBlock(mixed.limitArea, I3cLimitLayout())
+        .Set(EvGroup::Timing, I3cTiming::HoldData, {.enabled = true, .hasMin = true, .min = 0});
     const struct {
         const char* scenario;
         const EV_SETTINGS& settings;
         const char* failing;
         int rows;
-        const char* legacyRise;  ///< the result of the legacy device's SCL rise time, which only a mixed bus has
+        /// The result of the legacy device's SCL rise time and data hold, which only a mixed bus has.
+        const char* legacyRise;
     } kCases[] = {{"i3c", pure, "", 29, ""},
                   {"i3c-faulty", pure, "tfDA_OD tCR_PP tCF_PP tHD_PP_Controller", 29, ""},
                   {"i3c-mixed", mixed, "", 45, "Pass"},
@@ -190,6 +194,8 @@ TEST_F(Validation, I3cScenariosPassOrFailOnTheirItems) {
         ASSERT_NO_FATAL_FAILURE(JudgeScenario(each.scenario, "MIPI I3C", each.settings, each.failing));
         EXPECT_EQ(Overview()->rowCount(), each.rows);
         EXPECT_EQ(ItemCell(*Overview(), "trCL", OverviewColumn::Result), each.legacyRise);
+        // The controller holds SDA until SCL has fallen, as Fast Mode's slow fall needs.
+        EXPECT_EQ(ItemCell(*Overview(), "tHD_DAT", OverviewColumn::Result), each.legacyRise);
         EXPECT_GT(GetReportModel(Report::Detail, 0)->rowCount(), 1);
         const QList<LaDecodeHandler*> handlers = osq_api::GetResultList();
         EXPECT_EQ(handlers.size(), 2);
