@@ -3053,7 +3053,12 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
 <context>
     <name>EVSettings_UI</name>
     <message>
-        <location filename="../../app/validation/wizard/ev_settings_ui.cpp" line="+86"/>
+        <location filename="../../app/validation/wizard/ev_settings_ui.cpp" line="+74"/>
+        <source>Error</source>
+        <translation type="unfinished">错误</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>A red value on this page is refused; its tool tip says why.</source>
         <translation>此页上红色的数值不被接受，其提示说明原因。</translation>
     </message>
@@ -3074,7 +3079,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
         <translation>导入验证设置</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Load File Error</source>
         <translation>加载文件错误</translation>
     </message>
@@ -3084,7 +3089,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
         <translation>文件格式错误！</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Save File Error</source>
         <translation>保存文件错误</translation>
     </message>
@@ -3379,6 +3384,64 @@ Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot
         <location line="+12"/>
         <source>Byte %1</source>
         <translation>字节 %1</translation>
+    </message>
+</context>
+<context>
+    <name>EvJsonError</name>
+    <message>
+        <location filename="../../common/validation/models/virtual_ev_struct.cpp" line="+22"/>
+        <source>The settings have no form of a document.</source>
+        <translation>这些设置没有文档形式。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file cannot be read, or is no JSON document.</source>
+        <translation>无法读取该文件，或它不是 JSON 文档。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The text is no JSON document.</source>
+        <translation>该文本不是 JSON 文档。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The document names no bus that can be validated.</source>
+        <translation>该文档未指定可验证的总线。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A channel names no line of the bus, or has no probe.</source>
+        <translation>某个通道未指定总线的信号线，或没有探头。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A channel&apos;s probe is neither &quot;x10&quot; nor &quot;direct-in&quot;.</source>
+        <translation>某个通道的探头既不是“x10”也不是“direct-in”。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A channel&apos;s source is no input of the instrument.</source>
+        <translation>某个通道的信号源不是仪器的输入。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A limit names no item of the bus.</source>
+        <translation>某个限值未指定总线的项目。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A setting is of the wrong type or out of its range.</source>
+        <translation>某个设置的类型错误或超出其范围。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A limit&apos;s minimum or maximum is not a number.</source>
+        <translation>某个限值的最小值或最大值不是数字。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The document cannot be read.</source>
+        <translation>无法读取该文档。</translation>
     </message>
 </context>
 <context>
@@ -5882,7 +5945,7 @@ Mend it, or leave with Cancel.</source>
         <translation>正在初始化环境组件</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>Exit Software</source>
         <translation>退出软件</translation>
     </message>
@@ -8199,7 +8262,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>PowerSeqDetailReport</name>
     <message>
-        <location filename="../../apicore/powerseq/power_seq_detail_report.cpp" line="+43"/>
+        <location filename="../../apicore/powerseq/power_seq_detail_report.cpp" line="+45"/>
         <source>time(s)</source>
         <translation>次</translation>
     </message>
@@ -8209,7 +8272,7 @@ Mend it, or leave with Cancel.</source>
         <translation>失败</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Pass</source>
         <translation>通过</translation>
     </message>
@@ -8566,7 +8629,7 @@ Mend it, or leave with Cancel.</source>
         <translation>CH A 下降到最远的 CH B 下降</translation>
     </message>
     <message>
-        <location filename="../../apicore/powerseq/power_seq_detail_report.cpp" line="-35"/>
+        <location filename="../../apicore/powerseq/power_seq_detail_report.cpp" line="-37"/>
         <source>Timing Spec.</source>
         <translation>时序规格</translation>
     </message>
@@ -11075,7 +11138,7 @@ N SVC_INIT 时钟周期数是否小于 8。</translation>
     <name>TestRun</name>
     <message>
         <location filename="../../app/validation/run/test_run.cpp" line="+118"/>
-        <location filename="../../app/validation/run/validation.cpp" line="+121"/>
+        <location filename="../../app/validation/run/validation.cpp" line="+135"/>
         <source>The instrument cannot run a test with these settings.</source>
         <translation>仪器无法以这些设置运行测试。</translation>
     </message>
@@ -11997,7 +12060,7 @@ Fail Count: %2</source>
 <context>
     <name>Validation</name>
     <message>
-        <location filename="../../app/validation/run/validation.cpp" line="-60"/>
+        <location filename="../../app/validation/run/validation.cpp" line="-67"/>
         <source>Select EV File</source>
         <translation>选择验证文件</translation>
     </message>
@@ -12007,16 +12070,17 @@ Fail Count: %2</source>
         <translation>验证设置 (*.OEV *.oev *.json)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-30"/>
+        <location line="+40"/>
         <location line="+8"/>
-        <location line="+49"/>
+        <location line="+56"/>
         <location line="+9"/>
-        <location line="+61"/>
+        <location line="+65"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="-127"/>
+        <location line="-138"/>
         <source>File format Error!</source>
         <translation>文件格式错误！</translation>
     </message>
@@ -12063,35 +12127,50 @@ Fail Count: %2</source>
     <message>
         <location line="+10"/>
         <source>No analyser judges the bus that they name.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有分析器能判定它们指定的总线。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing can be measured with their bus rate, voltages, word size or mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>以其总线速率、电压、字长或模式无法测量任何项目。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The working voltage must lie between 10 mV and 1000 V.</source>
-        <translation type="unfinished"></translation>
+        <translation>工作电压必须介于 10 mV 与 1000 V 之间。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Each line of the bus needs an input of the instrument, and only the lines that may share one do.</source>
-        <translation type="unfinished"></translation>
+        <translation>总线的每条信号线都需要仪器的一个输入，只有允许共用的信号线才能共用一个输入。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The instrument cannot be set up to acquire the bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法设置仪器以采集该总线。</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+2"/>
+        <source>They enable no item of the specification, so that a test would judge nothing.</source>
+        <translation>它们未启用规格中的任何项目，测试将无从判定。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Their bus clock is faster than the instrument can sample.</source>
+        <translation>其总线时钟快于仪器所能采样的速率。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A capture of %1 clocks holds not one clock of the bus.</source>
+        <translation>%1 个时钟的采集不含总线的任何一个时钟。</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>The settings name a channel that this instrument does not have.</source>
         <translation>设置中指定了此仪器没有的通道。</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+43"/>
         <source>Select EV Capture Log</source>
         <translation>选择验证采集日志</translation>
     </message>
@@ -13101,7 +13180,7 @@ Fail Count: %2</source>
 <context>
     <name>ev::PDM_EV</name>
     <message>
-        <location filename="../../apicore/analysers/pdm/pdm_ev.cpp" line="+179"/>
+        <location filename="../../apicore/analysers/pdm/pdm_ev.cpp" line="+202"/>
         <source>TimeStamp</source>
         <translation>时间戳</translation>
     </message>

@@ -3053,7 +3053,12 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
 <context>
     <name>EVSettings_UI</name>
     <message>
-        <location filename="../../app/validation/wizard/ev_settings_ui.cpp" line="+86"/>
+        <location filename="../../app/validation/wizard/ev_settings_ui.cpp" line="+74"/>
+        <source>Error</source>
+        <translation type="unfinished">錯誤</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>A red value on this page is refused; its tool tip says why.</source>
         <translation>此頁上紅色的數值不被接受，其提示說明原因。</translation>
     </message>
@@ -3074,7 +3079,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
         <translation>匯入驗證設定</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Load File Error</source>
         <translation>載入檔案錯誤</translation>
     </message>
@@ -3084,7 +3089,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
         <translation>檔案格式錯誤！</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Save File Error</source>
         <translation>儲存檔案錯誤</translation>
     </message>
@@ -3379,6 +3384,64 @@ Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot
         <location line="+12"/>
         <source>Byte %1</source>
         <translation>位元組 %1</translation>
+    </message>
+</context>
+<context>
+    <name>EvJsonError</name>
+    <message>
+        <location filename="../../common/validation/models/virtual_ev_struct.cpp" line="+22"/>
+        <source>The settings have no form of a document.</source>
+        <translation>這些設定沒有文件形式。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file cannot be read, or is no JSON document.</source>
+        <translation>無法讀取該檔案，或它不是 JSON 文件。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The text is no JSON document.</source>
+        <translation>該文字不是 JSON 文件。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The document names no bus that can be validated.</source>
+        <translation>該文件未指定可驗證的匯流排。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A channel names no line of the bus, or has no probe.</source>
+        <translation>某個通道未指定匯流排的訊號線，或沒有探棒。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A channel&apos;s probe is neither &quot;x10&quot; nor &quot;direct-in&quot;.</source>
+        <translation>某個通道的探棒既不是「x10」也不是「direct-in」。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A channel&apos;s source is no input of the instrument.</source>
+        <translation>某個通道的訊號源不是儀器的輸入。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A limit names no item of the bus.</source>
+        <translation>某個限值未指定匯流排的項目。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A setting is of the wrong type or out of its range.</source>
+        <translation>某個設定的類型錯誤或超出其範圍。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A limit&apos;s minimum or maximum is not a number.</source>
+        <translation>某個限值的最小值或最大值不是數字。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The document cannot be read.</source>
+        <translation>無法讀取該文件。</translation>
     </message>
 </context>
 <context>
@@ -5882,7 +5945,7 @@ Mend it, or leave with Cancel.</source>
         <translation>正在初始化環境元件</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>Exit Software</source>
         <translation>結束程式</translation>
     </message>
@@ -8199,7 +8262,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>PowerSeqDetailReport</name>
     <message>
-        <location filename="../../apicore/powerseq/power_seq_detail_report.cpp" line="+43"/>
+        <location filename="../../apicore/powerseq/power_seq_detail_report.cpp" line="+45"/>
         <source>time(s)</source>
         <translation>次</translation>
     </message>
@@ -8209,7 +8272,7 @@ Mend it, or leave with Cancel.</source>
         <translation>失敗</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Pass</source>
         <translation>通過</translation>
     </message>
@@ -8566,7 +8629,7 @@ Mend it, or leave with Cancel.</source>
         <translation>CH A 下降至最遠的 CH B 下降</translation>
     </message>
     <message>
-        <location filename="../../apicore/powerseq/power_seq_detail_report.cpp" line="-35"/>
+        <location filename="../../apicore/powerseq/power_seq_detail_report.cpp" line="-37"/>
         <source>Timing Spec.</source>
         <translation>時序規格</translation>
     </message>
@@ -11075,7 +11138,7 @@ N SVC_INIT 時脈週期數是否小於 8。</translation>
     <name>TestRun</name>
     <message>
         <location filename="../../app/validation/run/test_run.cpp" line="+118"/>
-        <location filename="../../app/validation/run/validation.cpp" line="+121"/>
+        <location filename="../../app/validation/run/validation.cpp" line="+135"/>
         <source>The instrument cannot run a test with these settings.</source>
         <translation>儀器無法以這些設定執行測試。</translation>
     </message>
@@ -11997,7 +12060,7 @@ Fail Count: %2</source>
 <context>
     <name>Validation</name>
     <message>
-        <location filename="../../app/validation/run/validation.cpp" line="-60"/>
+        <location filename="../../app/validation/run/validation.cpp" line="-67"/>
         <source>Select EV File</source>
         <translation>選擇驗證檔</translation>
     </message>
@@ -12007,16 +12070,17 @@ Fail Count: %2</source>
         <translation>驗證設定 (*.OEV *.oev *.json)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-30"/>
+        <location line="+40"/>
         <location line="+8"/>
-        <location line="+49"/>
+        <location line="+56"/>
         <location line="+9"/>
-        <location line="+61"/>
+        <location line="+65"/>
         <source>Error</source>
         <translation>錯誤</translation>
     </message>
     <message>
-        <location line="-127"/>
+        <location line="-138"/>
         <source>File format Error!</source>
         <translation>檔案格式錯誤！</translation>
     </message>
@@ -12063,35 +12127,50 @@ Fail Count: %2</source>
     <message>
         <location line="+10"/>
         <source>No analyser judges the bus that they name.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有分析器能判定它們指定的匯流排。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing can be measured with their bus rate, voltages, word size or mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>以其匯流排速率、電壓、字長或模式無法量測任何項目。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The working voltage must lie between 10 mV and 1000 V.</source>
-        <translation type="unfinished"></translation>
+        <translation>工作電壓必須介於 10 mV 與 1000 V 之間。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Each line of the bus needs an input of the instrument, and only the lines that may share one do.</source>
-        <translation type="unfinished"></translation>
+        <translation>匯流排的每條訊號線都需要儀器的一個輸入，只有允許共用的訊號線才能共用一個輸入。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The instrument cannot be set up to acquire the bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法設定儀器以擷取該匯流排。</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+2"/>
+        <source>They enable no item of the specification, so that a test would judge nothing.</source>
+        <translation>它們未啟用規格中的任何項目，測試將無從判定。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Their bus clock is faster than the instrument can sample.</source>
+        <translation>其匯流排時脈快於儀器所能取樣的速率。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A capture of %1 clocks holds not one clock of the bus.</source>
+        <translation>%1 個時脈的擷取不含匯流排的任何一個時脈。</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>The settings name a channel that this instrument does not have.</source>
         <translation>設定中指定了此儀器沒有的通道。</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+43"/>
         <source>Select EV Capture Log</source>
         <translation>選擇驗證擷取記錄</translation>
     </message>
@@ -13101,7 +13180,7 @@ Fail Count: %2</source>
 <context>
     <name>ev::PDM_EV</name>
     <message>
-        <location filename="../../apicore/analysers/pdm/pdm_ev.cpp" line="+179"/>
+        <location filename="../../apicore/analysers/pdm/pdm_ev.cpp" line="+202"/>
         <source>TimeStamp</source>
         <translation>時間戳記</translation>
     </message>
