@@ -44,6 +44,8 @@ void SPI_Trigger::AddGuardTime() {
     line.Label("bnFrameTime", [this] { return Settings().guardShownInNs ? "ns" : "us"; });
     FormBinder& binder = line.Binder();
     binder.Bind(time, [=, this] {
+        // "2us" beside "ns" is 2000 ns, not 2 in the unit that stands beside the box.
+        time->SetUnit(QStringLiteral("s"), Settings().guardShownInNs ? kNano : kMicro);
         // A time typed beyond the range stays as typed until the user mends it.
         if (time->Refusal().isEmpty()) {
             time->setValue(Settings().guardTimeNs / unitNs());

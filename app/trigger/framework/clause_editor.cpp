@@ -256,6 +256,8 @@ void ClauseEditor::BuildTimerEditor(BoundForm& form, double& microseconds) {
     auto* box = new RefusingDoubleSpinBox;
     box->setDecimals(3);
     box->setRange(0, kLongestTimerUs);
+    // "2ms" is 2000 us, not 2 in the unit that stands beside the box.
+    box->SetUnit(QStringLiteral("s"), kMicro);
     form.Add("spTimer", tr("Time"), box, QStringLiteral("us"));
     m_binder.Bind(box, [box, &microseconds] {
         if (box->Refusal().isEmpty()) {

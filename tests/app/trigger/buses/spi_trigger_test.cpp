@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDoubleSpinBox>
+#include <QTest>
+
 #include "tests/app/trigger/trigger_user.h"
 
 namespace {
@@ -41,6 +44,30 @@ TEST(SpiTrigger, KeepsGuardTimeAndOffsetWithinTheirFields) {
         EXPECT_EQ(user.Text("spFrameTime") + user.Text("bnFrameTime"), "500.00ns");
         EXPECT_EQ(user.Text("spOffset"), "510");
     });
+}
+
+/// Types as a user would, over the whole text.
+void TypeInto(const User& user, const QString& name, const QString& text) {
+    auto& box = user.Find<QDoubleSpinBox>(name);
+    box.selectAll();
+    QTest::keyClicks(&box, text);
+}
+
+// "500ns" beside "us", and "2ms" in the timer of microseconds, were taken as 500 us and 2 us.
+TEST(SpiTrigger, TheGuardTimeAndATimerReadTheUnitTyped) {
+    TrigParam_Protocol trigger(TrigType::Spi);
+    Edit(trigger, [](const User& user) {
+        user.Click("ckUseCS");
+        EXPECT_EQ(user.Text("bnFrameTime"), "us");
+        TypeInto(user, "spFrameTime", "5 mV");
+        EXPECT_EQ(user.Find<QWidget>("spFrameTime").toolTip(), "\"mV\" is no unit of this value, which is in s.");
+        TypeInto(user, "spFrameTime", "500ns");
+        EXPECT_TRUE(user.Find<QWidget>("spFrameTime").toolTip().isEmpty());
+        user.Click("bnAddTimer");
+        TypeInto(user, "spTimer", "2ms");
+        EXPECT_DOUBLE_EQ(user.Find<QDoubleSpinBox>("spTimer").value(), 2000);
+    });
+    Edit(trigger, [](const User& user) { EXPECT_EQ(user.Text("spFrameTime") + user.Text("bnFrameTime"), "500.00ns"); });
 }
 
 }  // namespace
