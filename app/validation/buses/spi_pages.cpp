@@ -1,6 +1,7 @@
 #include "app/validation/buses/spi_pages.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include <QCheckBox>
@@ -55,6 +56,12 @@ QWidget* RowWidget(const QString& objectName, std::initializer_list<QWidget*> wi
 QString GuardTimeText(int64_t picoseconds) {
     QString text = FormatTime(static_cast<double>(picoseconds), 3, false);
     return text.replace(".000 ", " ");
+}
+
+/// The time typed into the guard time's editor, in picoseconds. Nothing for a text that is no time, or one below 0.
+std::optional<int64_t> TypedGuardTime(const QString& text) {
+    const std::optional<double> ps = ReadTypedValue(text, QStringLiteral("s"), kPico, kPico).value;
+    return ps && *ps >= 0 ? std::optional(RoundToInt64(*ps)) : std::nullopt;
 }
 
 ModelNumber Flag(uint8_t flag) {
@@ -163,9 +170,12 @@ EVSPI_Decode::EVSPI_Decode(VirtualEVStruct* model, QWidget* parent)
     connect(m_guardTime, &QPushButton::clicked, this, [this] {
         auto* editor = new OvClickLineEditor(m_guardTime->text(), 0, m_guardTime);
         editor->setGeometry(m_guardTime->rect());
+        // A text that is no time, as "abc" or "5 mV", is a slip: the time stays as it was, not 0 or 5 ms.
         connect(editor, &OvClickLineEditor::sig_TextEditFinished, this, [this](int, const QString& text) {
-            m_guardTime->setText(GuardTimeText(ParsePicoValue(text)));
-            emit m_fields.sig_Edited();
+            if (const std::optional<int64_t> ps = TypedGuardTime(text)) {
+                m_guardTime->setText(GuardTimeText(*ps));
+                emit m_fields.sig_Edited();
+            }
         });
         editor->show();
     });

@@ -163,3 +163,32 @@ TEST_F(SpiPages, TheDecodeAndTriggerStepsFollowTheWiringAndTheWordSize) {
     EXPECT_EQ(std::tuple(trigger.DataPin(), trigger.HasFixedOffset(), trigger.Offset()),
               std::tuple(SpiDataPin::In, true, 3));
 }
+
+// "5 mV" was taken as 5 ms, and "abc" as 0 s.
+TEST_F(SpiPages, TheFrameGuardTimeReadsTheUnitTypedAndKeepsItsTimeForAText) {
+    // Only a bus without a select has a guard time; the wizard offers none, but stored settings may hold one.
+    EV_SETTINGS stored = DefaultEvSettings(EvProtocolId::Spi);
+    General general = ReadArea<General>(stored.generalArea);
+    general.spiType = SpiType::TwoWireNoCs;
+    general.frameGuardTime = 10'000;
+    WriteArea(stored.generalArea, general);
+    stored.isDefault = 0;
+    for (const auto& [typed, shown] : {std::pair("20us", "20 μs"),
+                                       {"1.5 µs", "1.500 μs"},
+                                       {"2 μs", "2 μs"},
+                                       {"0,25 ms", "250 μs"},
+                                       {"7n", "7 ns"},
+                                       {"5 mV", "10 ns"},
+                                       {"abc", "10 ns"},
+                                       {"-3 ns", "10 ns"}}) {
+        Open(stored);
+        Press("btnNext");
+        auto& button = Find<QPushButton>("btnFrameGuardTime");
+        button.click();
+        auto* edit = button.findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        edit->setText(typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(button.text(), shown) << typed;
+    }
+}
