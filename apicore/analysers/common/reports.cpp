@@ -178,8 +178,8 @@ public:
         set(firstColumn + 4, values, statistics.max);
     }
 
-    QString Value(int64_t value) const {
-        const QString text = FormatValueByKind(Kind(), static_cast<double>(value));
+    QString Value(double value) const {
+        const QString text = FormatValueByKind(Kind(), value);
         return m_bitRates && Kind() == ValueKind::Hertz ? InBitRateUnits(text) : text;
     }
 

@@ -78,14 +78,20 @@ ItemStatistics ValueSums::Statistics(bool rounded) const {
                                                               : dividend / count;
     };
     const Wide mean = rounded ? static_cast<Wide>(std::llround(m_sum / m_count)) : divided(sum);
-    // The sum of (value - mean)², multiplied out; it is exact in integers.
+    // The sum of (value - mean)², multiplied out; it is exact in integers. The deviation is around the values' own
+    // mean, a remainder over the count away from the whole one: around that it would be too large, and made whole it
+    // would read 0 for a rate that wavers by a hertz.
     const Wide squaredDeviations = m_truncatedSquares - 2 * mean * m_truncatedSum + mean * mean * m_count;
+    const auto remainder = static_cast<long double>(m_truncatedSum - mean * m_count);
+    const long double ownSquaredDeviations =
+        static_cast<long double>(squaredDeviations) - remainder * remainder / static_cast<long double>(m_count);
     return {.min = rounded ? static_cast<int64_t>(std::llround(m_lowest)) : m_min,
             .max = rounded ? static_cast<int64_t>(std::llround(m_highest)) : m_max,
             .sum = static_cast<int64_t>(std::clamp<Wide>(sum, INT64_MIN, INT64_MAX)),
             .mean = static_cast<int64_t>(mean),
             .count = m_count,
-            .deviation = static_cast<int64_t>(std::sqrt(static_cast<long double>(divided(squaredDeviations)))),
+            .deviation = static_cast<double>(
+                std::sqrt(std::max(0.0L, ownSquaredDeviations) / static_cast<long double>(m_count))),
             .lowest = m_lowest,
             .highest = m_highest};
 }

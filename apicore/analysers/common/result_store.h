@@ -33,7 +33,7 @@ struct ItemStatistics {
     int64_t sum = 0;
     int64_t mean = 0;
     int64_t count = 0;
-    int64_t deviation = 0;  ///< of the population, around `mean`
+    double deviation = 0;  ///< of the population of the whole values, around their own mean, not `mean`
     /// The extremes as the records hold them, before they are made whole.
     double lowest = static_cast<double>(kUnreached);
     double highest = -static_cast<double>(kUnreached);

@@ -210,11 +210,11 @@ std::vector<WAVE_DATA> I2cFrames() {
 }  // namespace
 
 TEST(JudgedOutput, OfI2cIsUnchanged) {
-    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I2c, I2cFrames()), "75612c98ade6a0ef");
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I2c, I2cFrames()), "7da1fe7457b58d0d");
 }
 
 TEST(JudgedOutput, OfSmbusIsUnchanged) {
-    EXPECT_EQ(JudgeAndDigest(EvProtocolId::Smbus, I2cFrames()), "753767c4423816dc");
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::Smbus, I2cFrames()), "ac42f8ee9b27713c");
 }
 
 TEST(JudgedOutput, OfSpiIsUnchanged) {
@@ -228,7 +228,7 @@ TEST(JudgedOutput, OfSpiIsUnchanged) {
                             .pause = 400e-9};
         frames.push_back(Noisy(SpiFrame(shape, {0, 200e-6, 250'000'000}), seed));
     }
-    EXPECT_EQ(JudgeAndDigest(EvProtocolId::Spi, frames), "d1fa8e1d3ed7442b");
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::Spi, frames), "441cfab3f975daf7");
 }
 
 TEST(JudgedOutput, OfI2sIsUnchanged) {
@@ -238,7 +238,7 @@ TEST(JudgedOutput, OfI2sIsUnchanged) {
         frames.push_back(
             Noisy(I2sSimFrame(shape, {.startSeconds = 3.3e-6, .seconds = 2e-3, .sampleRate = 250'000'000}), seed));
     }
-    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I2s, frames), "4deeb48455cdb6c2");
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I2s, frames), "0adb10e5bd7f9c03");
 }
 
 TEST(JudgedOutput, OfWideI2sWordsIsTheSameWhereverTheFrameIsCut) {
@@ -273,7 +273,7 @@ TEST(JudgedOutput, OfPdmIsUnchanged) {
         general.workingVoltage = 1'800'000;
         ASSERT_TRUE(bench.SetGeneral(general));
     };
-    EXPECT_EQ(JudgeAndDigest(EvProtocolId::Pdm, frames, atOnePointEight), "ca79d79ea02122f1");
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::Pdm, frames, atOnePointEight), "99adc4032c87a71a");
 }
 
 TEST(JudgedOutput, OfLongPdmIsTheSameWhereverTheFrameIsCut) {
@@ -320,7 +320,7 @@ TEST(JudgedOutput, OfI3cIsUnchanged) {
         frames.push_back(
             Noisy(I3cFrame(shape, {.startSeconds = 7e-6 * seed, .seconds = 150e-6, .sampleRate = 500'000'000}), seed));
     }
-    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I3c, frames), "e6c9b8acbf7ee9a6");
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I3c, frames), "b4386905f3cd1fe1");
 }
 
 TEST(JudgedOutput, OfMipiBusesIsUnchanged) {
@@ -328,8 +328,8 @@ TEST(JudgedOutput, OfMipiBusesIsUnchanged) {
         EvProtocolId bus;
         sim::MipiShape shape;
         const char* digest;
-    } kBuses[] = {{EvProtocolId::Rffe, sim::MipiShape(), "3a10b96c53a64c71"},
-                  {EvProtocolId::Spmi, sim::SpmiShape(), "3dbebf1adbffde15"}};
+    } kBuses[] = {{EvProtocolId::Rffe, sim::MipiShape(), "0fa5edcfe5c277d5"},
+                  {EvProtocolId::Spmi, sim::SpmiShape(), "91655cc32a54af6d"}};
     for (const auto& [bus, defaults, digest] : kBuses) {
         std::vector<WAVE_DATA> frames;
         for (uint32_t seed = 1; seed <= kAcquisitions; ++seed) {
@@ -355,7 +355,7 @@ TEST(JudgedOutput, OfI3cFromAnIdleBusIsUnchanged) {
             .startSeconds = round - 1.9e-6 + 0.6e-6 * seed, .seconds = 150e-6, .sampleRate = 500'000'000};
         frames.push_back(Noisy(I3cFrame(shape, capture), seed));
     }
-    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I3c, frames), "6ca2b923c4fa52cf");
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I3c, frames), "ba9f230325e12e7c");
 }
 
 TEST(JudgedOutput, AFrameOtherThanTheDigitisedOneIsMeasuredOnItsOwnEdges) {

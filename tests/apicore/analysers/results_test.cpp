@@ -108,7 +108,9 @@ QByteArray OldState(qint64 version, int groups) {
 TEST(Statistics, AreIntegersAndDoNotOverflow) {
     const auto of = [](const ev::Records& records) { return StoreOf(records).Slot(kLowTime).statistics; };
     const auto small = of({{.value = 1}, {.value = 2}, {.value = 2.9}});
-    EXPECT_THAT((std::array{small.min, small.mean, small.max, small.deviation}), ElementsAre(1, 1, 2, 0));
+    EXPECT_THAT((std::array{small.min, small.mean, small.max}), ElementsAre(1, 1, 2));
+    // The deviation is of the whole values 1, 2 and 2 around their own mean, not around the whole mean, nor whole.
+    EXPECT_DOUBLE_EQ(small.deviation, std::sqrt(2.0) / 3);
     EXPECT_EQ(of({{.value = 1e9}, {.value = 21e9}}).deviation, 10'000'000'000);
     // A sum past 64 bits.
     ev::Records many(200'000);
@@ -116,8 +118,8 @@ TEST(Statistics, AreIntegersAndDoNotOverflow) {
         many[each].value = 1e14;
     }
     const auto large = of(many);
-    EXPECT_THAT((std::array{large.mean, large.sum, large.deviation}),
-                ElementsAre(50'000'000'000'000, INT64_MAX, 50'000'000'000'000));
+    EXPECT_THAT((std::array{large.mean, large.sum}), ElementsAre(50'000'000'000'000, INT64_MAX));
+    EXPECT_EQ(large.deviation, 50'000'000'000'000);
 }
 
 // A long frame's packets are summed on the pool in runs of whole packets. The report, and the extremes that it finds,
@@ -736,10 +738,30 @@ TEST(ResultStore, ALevelsStatisticsAreNumpysOnItsValuesNotOnTheSamplesBesideThem
     ASSERT_EQ(numpy.size(), 4U);
     EXPECT_EQ(statistics.min, numpy[0]);
     EXPECT_EQ(statistics.max, numpy[1]);
-    // Whole microvolts, truncated, around the mean truncated.
-    EXPECT_NEAR(statistics.deviation, numpy[2], 1);
+    EXPECT_NEAR(statistics.deviation, numpy[2], numpy[2] * 1e-9);
+    // Whole microvolts, truncated.
     EXPECT_NEAR(statistics.mean, numpy[3], 1);
     EXPECT_EQ(statistics.count, 100);
+}
+
+TEST(ResultStore, TheDeviationOfValuesThatDifferByAUnitIsNumpys) {
+    // A bit rate of 9599 or 9600 bps, a ratio of tenths of a percent, and times of many picoseconds past 64 bits'
+    // squares; in two acquisitions, whose sums are added.
+    const std::vector<std::vector<double>> kCases = {{9599, 9599, 9600, 9599, 9600, 9599, 9599, 9600, 9599},
+                                                     {21, 21, 22, 21, 23, 21, 21, 21, 22, 21, 21, 21, 21, 21, 21, 21},
+                                                     {4e12 + 1, 4e12 + 3, 4e12, 4e12 + 7, 4e12 + 2},
+                                                     {-5'004'312, -5'004'311, -5'004'313}};
+    for (const std::vector<double>& values : kCases) {
+        ev::ResultStore store(3, {});
+        store.Register({{.ref = kLowTime}});
+        for (size_t each = 0; each < values.size(); ++each) {
+            store.Append(kLowTime, 1 + static_cast<int>(each % 2), {{.value = values[each]}});
+        }
+        store.RefreshStatistics();
+        const std::vector<double> numpy = Numpy("np.std(x)", values);
+        ASSERT_EQ(numpy.size(), 1U);
+        EXPECT_NEAR(store.Slot(kLowTime).statistics.deviation, numpy[0], numpy[0] * 1e-9) << values.front();
+    }
 }
 
 TEST(ResultStore, AFrameOfManyListsIsAddedUpAsEachListAlone) {
