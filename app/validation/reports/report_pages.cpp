@@ -8,6 +8,7 @@
 #include "app/validation/results/result_cells.h"
 #include "common/text/value_format.h"
 #include "common/validation/limit_margin.h"
+#include "common/validation/limits/limit_text.h"
 #include "report/html/html_report_writer.h"
 
 namespace {
@@ -26,11 +27,10 @@ constexpr int kMostBinDecimals = 9;
 
 /// A histogram's values are in the analysers' units, of the kind that the limits are shown in.
 Formatter FormatterFor(const QStringList& limits) {
-    const Formatter hertz = [](double value, int decimals) { return FormatFrequency(value, decimals, 1); };
-    // A bit rate ends in "s" as a time does, but its values are hertz.
-    const std::pair<const char*, Formatter> kUnits[] = {
-        {"bps", hertz},
-        {"Hz", hertz},
+    // A bit rate ends in "s" as a time does, but its values are hertz, which its bins read in the rate's units.
+    static constexpr std::pair<const char*, Formatter> kUnits[] = {
+        {"bps", [](double value, int decimals) { return InBitRateUnits(FormatFrequency(value, decimals, 1)); }},
+        {"Hz", [](double value, int decimals) { return FormatFrequency(value, decimals, 1); }},
         {"s", [](double value, int decimals) { return FormatTime(value, decimals, false); }},
         {"V",
          [](double value, int decimals) {

@@ -113,7 +113,10 @@ TEST_F(ReportPages, HistogramBinsOfANarrowSpreadCanBeToldApart) {
     const TextModel clocks{
         {kEvOverview[0], "f|Clock|4.9 MHz|5.1 MHz|4.999 MHz|5 MHz|5.0011 MHz|1 kHz|70|Pass",
          "V|Level|-1 V|1 V|-0.5 V|0 V|0.5 V|0.1 V|4|Pass",
-         "f<sub>Baud</sub>|Rate|0.000 bps|3.686 Mbps|9.599 Kbps|9.600 Kbps|9.601 Kbps|1 bps|4|Pass"}};
+         "f<sub>Baud</sub>|Rate|0.000 bps|3.686 Mbps|9.599 Kbps|9.600 Kbps|9.601 Kbps|1 bps|4|Pass",
+         "T<sub>Bit</sub>|Bit time|271.000 ns|---|104.166 us|104.167 us|104.168 us|655.218 ps|2|Pass",
+         "f<sub>UART</sub>|Tolerance|---|0.5 %|2.1 %|2.1 %|2.3 %|0.1 %|2|Fail",
+         "f<sub>SCL</sub>|Clock|---|---|99.5 kHz|99.8 kHz|100.1 kHz|0.1 kHz|3|Pass"}};
     const EvReportSource source{clocks,
                                 false,
                                 {},
@@ -121,10 +124,16 @@ TEST_F(ReportPages, HistogramBinsOfANarrowSpreadCanBeToldApart) {
                                     return ExtremePicture{Picture(), 0, 1};
                                 },
                                 [](int item, const HistogramTexts&, HistogramInfo& info) {
+                                    // Hertz, microvolts, picoseconds and tenths of a percent, as the analysers
+                                    // measure them.
+                                    static const HistogramInfo kOthers[] = {{{1, 1, 1, 1}, "", "", 0.5e6, -0.5e6},
+                                                                            {{1, 1, 1, 1}, "", "", 9601, 9599},
+                                                                            {{1, 1}, "", "", 104'168'000, 104'166'000},
+                                                                            {{1, 1}, "", "", 23, 21},
+                                                                            {{1, 1, 1}, "", "", 100'100, 99'500}};
                                     info = item == 0
                                                ? HistogramInfo{{10, 10, 10, 10, 10, 10, 10}, "", "", 5.0011e6, 4.999e6}
-                                           : item == 1 ? HistogramInfo{{1, 1, 1, 1}, "", "", 0.5e6, -0.5e6}
-                                                       : HistogramInfo{{1, 1, 1, 1}, "", "", 9601, 9599};
+                                               : kOthers[item - 1];
                                     return Picture(600);
                                 }};
     const EV_REPORT_DATA data = BuildEvReportData(source, {"M", "S", "1.0"}, "I2C");
@@ -140,9 +149,13 @@ TEST_F(ReportPages, HistogramBinsOfANarrowSpreadCanBeToldApart) {
                                        "5.0008 MHz ~ 5.0011 MHz"));
     // Edges that three decimals tell apart keep them.
     EXPECT_THAT(ranges(1), ElementsAre("-500 mV ~ -250 mV", "-250 mV ~ 0 V", "0 V ~ 250 mV", "250 mV ~ 500 mV"));
-    // A bit rate's values are hertz, whatever its limits' "bps" has in common with seconds.
-    EXPECT_THAT(ranges(2), ElementsAre("9.599 kHz ~ 9.5995 kHz", "9.5995 kHz ~ 9.6 kHz", "9.6 kHz ~ 9.6005 kHz",
-                                       "9.6005 kHz ~ 9.601 kHz"));
+    // A bit rate's values are hertz, whatever its limits' "bps" has in common with seconds, read as its cells are.
+    EXPECT_THAT(ranges(2), ElementsAre("9.599 Kbps ~ 9.5995 Kbps", "9.5995 Kbps ~ 9.6 Kbps", "9.6 Kbps ~ 9.6005 Kbps",
+                                       "9.6005 Kbps ~ 9.601 Kbps"));
+    // Times read in seconds, ratios in percent, a clock without limits in hertz from its values' cells.
+    EXPECT_THAT(ranges(3), ElementsAre("104.166 μs ~ 104.167 μs", "104.167 μs ~ 104.168 μs"));
+    EXPECT_THAT(ranges(4), ElementsAre("2.1% ~ 2.2%", "2.2% ~ 2.3%"));
+    EXPECT_THAT(ranges(5), ElementsAre("99.5 kHz ~ 99.7 kHz", "99.7 kHz ~ 99.9 kHz", "99.9 kHz ~ 100.1 kHz"));
 }
 
 TEST_F(ReportPages, ACombinedPageIsOneFileAndLeavesOthersAlone) {
