@@ -28,9 +28,7 @@ bool LoadStatistics(const std::vector<_OneMeasureData*>& items, const QByteArray
     }
     for (size_t i = 0; i < items.size(); ++i) {
         MeasureStaticData& statistics = items[i]->statistics = (*saved)[i];
-        // The block keeps no running sums of its own: the frames that follow carry on from what it shows.
-        statistics.plainMean = statistics.average;
-        statistics.squaredDeviations = statistics.deviation * statistics.deviation * std::max(0, statistics.frameCount);
+        ResumeStatistics(statistics);
         statistics.unit = MeasUnitOf(items[i]->settings.type);
     }
     return true;

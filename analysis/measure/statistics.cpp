@@ -1,5 +1,6 @@
 #include "analysis/measure/statistics.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -40,6 +41,25 @@ void CalStaticValue(MeasureStaticData& statistics, const Measurement& measuremen
     statistics.plainMean += (value - before) / n;
     statistics.squaredDeviations += (value - before) * (value - statistics.plainMean);
     statistics.deviation = std::sqrt(std::max(0.0, statistics.squaredDeviations) / n);
+}
+
+void ResumeStatistics(MeasureStaticData& statistics) {
+    const double n = std::max(0, statistics.frameCount);
+    statistics.plainMean = statistics.average;
+    statistics.squaredDeviations = statistics.deviation * statistics.deviation * n;
+    if (n == 0) {
+        return;
+    }
+    // A nudged average lies a little above the values' own mean, which the sum of squares and the deviation give as
+    // well: where the mean outweighs the spread that is exact enough, and the frames that follow carry on from it.
+    const double meanSquare = statistics.sumOfSquares / n;
+    const double squaredMean = meanSquare - statistics.deviation * statistics.deviation;
+    const double own = std::copysign(std::sqrt(std::max(0.0, squaredMean)), statistics.average);
+    const bool nudged = statistics.average - std::floor(statistics.average) < kNudge;
+    if (nudged && squaredMean >= meanSquare / 2 && statistics.average - own >= 0 &&
+        statistics.average - own <= 3 * kNudge) {
+        statistics.plainMean = own;
+    }
 }
 
 void ClearStatistics(MeasureStaticData& statistics) {

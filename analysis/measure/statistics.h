@@ -8,3 +8,6 @@ void CalStaticValue(MeasureStaticData& statistics, const Measurement& measuremen
 
 /// Forgets all frames. The current value stays.
 void ClearStatistics(MeasureStaticData& statistics);
+
+/// Takes up the running sums of statistics restored from a result block, which holds only what they show.
+void ResumeStatistics(MeasureStaticData& statistics);

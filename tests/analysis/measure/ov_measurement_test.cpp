@@ -319,6 +319,40 @@ TEST(Statistics, NudgeTheAverageAndRestartAtTwoBillion) {
     EXPECT_EQ(steady.deviation, 0);
 }
 
+TEST(Statistics, ARestoredItemCarriesOnWithNumpysDeviation) {
+    // Duties a hair below 50 %, whose shown average is nudged, and values far from a whole number, which are not.
+    for (const double centre : {49.999'995, 1.234'5}) {
+        std::vector<double> values;
+        uint32_t seed = 777;
+        for (int frame = 0; frame < 40; ++frame) {
+            seed = seed * 1'103'515'245 + 12'345;
+            values.push_back(centre + (static_cast<int>((seed >> 8) % 1001) - 500) * 1.3e-4);
+        }
+        // The average of the frames before the file was saved lies at the centre.
+        const double saved = std::accumulate(values.begin(), values.begin() + 20, 0.0) / 20;
+        for (double& value : values) {
+            value += centre - saved;
+        }
+        MeasureStaticData statistics;
+        const auto take = [&](double value) {
+            Measurement measurement;
+            measurement.AddInstance(value);
+            CalStaticValue(statistics, measurement);
+        };
+        std::for_each(values.begin(), values.begin() + 20, take);
+        // As a file holds them: its block keeps no running sums but the sum of squares.
+        const std::optional<std::vector<MeasureStaticData>> block =
+            DecodeMeasResultBlock(EncodeMeasResultBlock({statistics}));
+        ASSERT_TRUE(block && block->size() == 1);
+        statistics = block->front();
+        ResumeStatistics(statistics);
+        std::for_each(values.begin() + 20, values.end(), take);
+        const std::vector<double> numpy = Numpy("np.std(x)", values);
+        ASSERT_EQ(numpy.size(), 1U);
+        EXPECT_NEAR(statistics.deviation, numpy[0], numpy[0] * 1e-9) << centre;
+    }
+}
+
 TEST(Statistics, DeviationIsNumpysWhereTheAverageIsNudged) {
     // A negative duty a hair below 50 %, as an RC square gives it, whose running average the nudge lifts to 50.
     for (const int frames : {20, 100}) {
