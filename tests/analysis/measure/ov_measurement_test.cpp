@@ -9,6 +9,7 @@
 
 #include "analysis/measure/meas_texts.h"
 #include "analysis/measure/statistics.h"
+#include "analysis/worker/channel_trace.h"
 #include "tests/analysis/analysis_frames.h"
 #include "tests/support/numpy_oracle.h"
 
@@ -146,6 +147,73 @@ TEST_F(Engine, MarksTheAmplitudeValuesOfAnInputThatWasCutOff) {
     Pass();
     EXPECT_EQ(marked(1), "-----");
     EXPECT_EQ(marked(3), "CCCC-") << "the statistics still hold the cut-off frame";
+}
+
+TEST_F(Engine, MarksEveryAmplitudeTypeAndNoOtherAtEitherEndOfEveryResolution) {
+    // A 1.2 V sine in ten divisions of 0.2 V around -0.3 V is cut off at the top, around 0.3 V at the bottom; one of
+    // 0.5 V is whole. Every type is measured: the amplitude types are marked and no other.
+    constexpr int kTypes = 29;
+    for (int type = 0; type < kTypes; ++type) {
+        settings.Append(Item(static_cast<MeasType>(type)));
+    }
+    const struct {
+        double volts;
+        double centreVolts;
+        const char* side;
+    } kCases[] = {{1.2, -0.3, "top"}, {1.2, 0.3, "bottom"}, {0.5, -0.3, nullptr}};
+    int frameNumber = 0;
+    for (const int bits : {8, 12}) {
+        for (const auto& [volts, centre, side] : kCases) {
+            SCOPED_TRACE(testing::Message() << bits << " bits, " << volts << " V around " << centre << " V");
+            frame = FrameBuilder(10'000, 10'000'000)
+                        .Bits(bits)
+                        .Analog(0, sig::Sine(10e3, volts), 0.2, centre)
+                        .Analog(1, sig::Sine(10e3, 0.1), 0.2, 0)
+                        .Build();
+            frame.frameNumber = ++frameNumber;
+            panel = PanelFor(frame);
+            reset = true;
+            Pass();
+            const auto model = engine.GetModel();
+            ASSERT_EQ(model->rowCount(), kTypes);
+            for (int row = 0; row < kTypes; ++row) {
+                const QStandardItem* cell = model->item(row, 1);
+                const bool amplitude = MeasUnitOf(static_cast<MeasType>(row)) == MeasUnit::Level;
+                EXPECT_EQ(cell->data(kClippedRole).toBool(), side != nullptr && amplitude)
+                    << row << " " << cell->text().toStdString();
+                if (side != nullptr && amplitude) {
+                    EXPECT_TRUE(cell->toolTip().contains(QString(side) + " of the input's range")) << row;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Engine, MarksAValueByTheRangeThatItMeasures) {
+    // A sine cut off at its top, measured from its lowest point over a tenth of its period, which stays below it.
+    settings.Append(Item(VMax));
+    _OneMeasureSettings gated = Item(VMax);
+    gated.rangeOn = true;
+    settings.Append(gated);
+    frame = FrameBuilder(10'000, 10'000'000).Analog(0, sig::Sine(10e3, 1.2), 0.2, -0.3).Build();
+    panel = PanelFor(frame);
+    Pass();
+    const auto model = engine.GetModel();
+    ASSERT_TRUE(model->item(0, 1)->data(kClippedRole).toBool());
+    // The lowest sample, found from the codes, and a tenth of a period around it.
+    const ChannelTrace trace = ChannelTrace::OfScreen(panel, frame, 0).value();
+    std::vector<int32_t> codes(static_cast<size_t>(trace.Count()));
+    trace.Read(0, codes);
+    const auto lowest = std::ranges::min_element(codes) - codes.begin();
+    gated.rangeStart = std::max<int64_t>(lowest - 50, 0);
+    gated.rangeEnd = gated.rangeStart + 100;
+    settings.items[1] = gated;
+    settings.itemState[1] = MeasItemState::ResetStatistics;
+    frame.frameNumber = 2;
+    Pass();
+    const auto narrowed = engine.GetModel();
+    EXPECT_TRUE(narrowed->item(0, 1)->data(kClippedRole).toBool());
+    EXPECT_FALSE(narrowed->item(1, 1)->data(kClippedRole).toBool()) << narrowed->item(1, 1)->text().toStdString();
 }
 
 TEST_F(Engine, WhatRestartsTheStatistics) {
