@@ -97,10 +97,13 @@ RemoteReply QueryTimeCursor(const CtrlPanelParam& panel, int which) {
 }
 
 EditOutcome SetTimeCursor(CtrlPanelParam& panel, int which, const QString& value) {
-    std::optional<double> ps = RemoteParseSiValue(value, kPico);
-    if (value.endsWith(QLatin1String("Hz"), Qt::CaseInsensitive)) {
-        const std::optional<double> hertz = RemoteParseSiValue(value, kNoPrefix);
+    const QLatin1String hz("Hz");
+    std::optional<double> ps;
+    if (value.endsWith(hz, Qt::CaseInsensitive)) {
+        const std::optional<double> hertz = RemoteParseSiValue(value, kNoPrefix, hz);
         ps = hertz > 0 ? std::optional(kPsPerSecond / *hertz) : std::nullopt;
+    } else {
+        ps = RemoteParseSiValue(value, kPico, QLatin1String("s"));
     }
     if (!ps || std::abs(*ps) > double(kMaxTimePs)) {
         return RemoteError::BadArgument;

@@ -120,17 +120,20 @@ EditOutcome SetTriggerPosition(CtrlPanelParam& panel, const RemoteRequest& reque
         return RemoteError::CannotExecute;
     }
     if (text.endsWith('%')) {
-        const std::optional<double> percent = RemoteParseSiValue(text, kNoPrefix);
+        const std::optional<double> percent = RemoteParseReal(text.chopped(1));
         return percent ? MoveTo(panel, PositionOfPercent(panel, *percent)) : RemoteError::BadArgument;
     }
-    if (text.endsWith('s', Qt::CaseInsensitive)) {
-        const std::optional<double> ps = RemoteParseSiValue(text, kPico);
+    const QLatin1String seconds("s");
+    if (text.endsWith(seconds, Qt::CaseInsensitive)) {
+        const std::optional<double> ps = RemoteParseSiValue(text, kPico, seconds);
         return ps ? MoveTo(panel, RoundToInt64(*ps)) : RemoteError::BadArgument;
     }
-    if (text.endsWith(QLatin1String("point"), Qt::CaseInsensitive)) {
+    const QLatin1String points("point");
+    if (text.endsWith(points, Qt::CaseInsensitive)) {
         const qint64 intervalPs = kPsPerSecond / panel.sampleRate;
-        const std::optional<qint64> points = LeadingInteger(text);
-        return points ? MoveTo(panel, RoundToInt64(double(*points) * double(intervalPs))) : RemoteError::BadArgument;
+        bool whole = false;
+        const qint64 count = text.chopped(points.size()).toLongLong(&whole);
+        return whole ? MoveTo(panel, RoundToInt64(double(count) * double(intervalPs))) : RemoteError::BadArgument;
     }
     // Without one of the three units the argument says no position, and taking it as done would hide that.
     return RemoteError::BadArgument;

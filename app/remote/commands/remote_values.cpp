@@ -6,8 +6,8 @@
 
 #include <QRegularExpression>
 
+#include "common/text/si_prefix.h"
 #include "common/text/unit_scale.h"
-#include "common/text/value_parse.h"
 
 namespace {
 
@@ -15,6 +15,17 @@ namespace {
 constexpr UnitScale kRateUnits[] = {{"GHz", 1e9},  {"MHz", 1e6},  {"KHz", 1e3},  {"Hz", 1},
                                     {"GS/s", 1e9}, {"MS/s", 1e6}, {"KS/s", 1e3}, {"HS/s", 1}};
 constexpr UnitScale kVoltageUnits[] = {{"uV", 1}, {"mV", 1e3}, {"kV", 1e9}, {"V", 1e6}};
+
+/// The first prefix from `lowest` upwards whose letter this is in either case, "u" standing for micro.
+std::optional<int> PrefixOfLetter(QChar letter, int lowest) {
+    for (int prefix = std::max<int>(lowest, kPico); prefix <= kTera; ++prefix) {
+        const bool micro = prefix == kMicro && letter.toLower() == 'u';
+        if (prefix != kNoPrefix && (micro || SiPrefixText(prefix).compare(QString(letter), Qt::CaseInsensitive) == 0)) {
+            return prefix;
+        }
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -64,9 +75,19 @@ std::optional<double> RemoteParseVoltage(const QString& text) {
     return ParseScaled(text, kVoltageUnits);
 }
 
-std::optional<double> RemoteParseSiValue(const QString& text, int prefix) {
-    const double value = ParseSiValue(text, prefix);
-    return StartsWithNumber(text) && std::isfinite(value) ? std::optional(value) : std::nullopt;
+std::optional<double> RemoteParseSiValue(const QString& text, int prefix, QLatin1String unit) {
+    QString number = text.trimmed();
+    if (number.endsWith(unit, Qt::CaseInsensitive)) {
+        number = number.chopped(unit.size()).trimmed();
+    }
+    int typed = std::max<int>(prefix, kNoPrefix);
+    if (const std::optional<int> letter = number.isEmpty() ? std::nullopt : PrefixOfLetter(number.back(), prefix)) {
+        typed = *letter;
+        number.chop(1);
+    }
+    const std::optional<double> value = RemoteParseReal(number);
+    const double scaled = value.value_or(0) * std::pow(1000.0, typed - prefix);
+    return value && std::isfinite(scaled) ? std::optional(scaled) : std::nullopt;
 }
 
 std::optional<double> RemoteParsePercent(const QString& text) {

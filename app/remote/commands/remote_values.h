@@ -23,9 +23,11 @@ std::optional<qint64> LeadingInteger(const QString& text);
 std::optional<double> RemoteParseTime(const QString& text);
 std::optional<double> RemoteParseRate(const QString& text);
 std::optional<double> RemoteParseVoltage(const QString& text);
-/// A number with an SI prefix in the unit of `prefix`, as ParseSiValue reads it: "1.5m" gives 1500 in kMicro. Nothing
-/// for a text that does not begin with a number, or whose value is not finite.
-std::optional<double> RemoteParseSiValue(const QString& text, int prefix);
+/// A number, then at most one SI prefix and the `unit`, both optional: "1.5m" and "1.5mV" give 1500 in kMicro. The
+/// prefix is read as ParseSiValue reads one, ignoring case from `prefix` upwards, so "1MV" is millivolts there too. A
+/// bare number is in the plain unit (volts, seconds), or in `prefix` when that is larger. Nothing for any other text,
+/// or for a value that is not finite.
+std::optional<double> RemoteParseSiValue(const QString& text, int prefix, QLatin1String unit);
 /// 0.25 for "25%" and for "0.25"; nothing for what is no finite number.
 std::optional<double> RemoteParsePercent(const QString& text);
 /// 3 for "CH3" and for "3".

@@ -33,7 +33,7 @@ EditOutcome SetThresholds(CtrlPanelParam& panel, const RemoteRequest& request) {
     const TrigParam& trigger = *panel.CurrentTrigParam();
     std::vector<qint64> levelsUv;
     for (int i = 0; i < std::min(trigger.SourceCount(), request.arguments.size()); ++i) {
-        const std::optional<double> levelUv = RemoteParseSiValue(request.arguments[i], kMicro);
+        const std::optional<double> levelUv = RemoteParseSiValue(request.arguments[i], kMicro, QLatin1String("V"));
         const double limitUv = double(TrigLevelLimit(panel, trigger.GetSource(i)));
         if (!levelUv || std::abs(*levelUv) > limitUv) {
             return RemoteError::BadArgument;
@@ -84,7 +84,8 @@ RemoteReply QuerySource(const CtrlPanelParam& panel) {
 EditOutcome SetPosition(CtrlPanelParam& panel, const RemoteRequest& request) {
     const QString& text = request.arguments[0];
     const bool percent = text.endsWith('%');
-    const std::optional<double> value = percent ? RemoteParseReal(text.chopped(1)) : RemoteParseSiValue(text, kPico);
+    const std::optional<double> value =
+        percent ? RemoteParseReal(text.chopped(1)) : RemoteParseSiValue(text, kPico, QLatin1String("s"));
     if (!value) {
         return RemoteError::BadArgument;
     }

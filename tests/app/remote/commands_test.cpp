@@ -280,6 +280,101 @@ TEST_F(Commands, Trigger) {
     EXPECT_EQ(announced, Change::kNone);
 }
 
+// Each setting that reads a number, with `%1` where the number goes, the units that it takes and the error that it
+// answers for what is no number. ACQUIRE:RESOLUTION and the record lengths read the leading digits, so that "12bits" is
+// 12: none of the texts below leaves them a count that they allow. A video trigger's line, which reads its leading
+// digits too and allows any count, is not here.
+struct NumberSetting {
+    const char* command;
+    std::vector<const char*> units;
+    const char* refusal = "E1015";
+};
+
+const NumberSetting kNumberSettings[] = {
+    {"ACQUIRE:AVERAGE %1", {}},
+    {"ACQUIRE:HIRES %1", {}},
+    {"ACQUIRE:RESOLUTION %1", {"bits"}},
+    {"CH1:PROBE %1", {}, "E13"},
+    {"CH1:PROBEC %1", {}, "E13"},
+    {"CH1:POS %1", {}, "E13"},
+    {"CH1:VOLTS %1", {"V", "mV"}, "E13"},
+    {"CH1:DISPLAYPOS %1", {}, "E1014"},
+    {"CURS:HBA:POSITION1 %1", {"V", "mV"}},
+    {"CURS:VBA:POSITION1 %1", {"s", "us", "m", "Hz", "kHz"}},
+    {"DIS:PERS %1", {"s", "ms"}},
+    {"DIS:PANELSIZE %1 600", {}},
+    {"DIS:PANELSIZE 800 %1", {}},
+    {"HOR:REC %1", {}},
+    {"HOR:SCA %1", {"s", "us"}},
+    {"HOR:SAMPLERATE %1", {"MS/s", "Hz"}},
+    {"HOR:ADJUST -SAMPLERATE %1", {"MS/s"}},
+    {"HOR:ADJUST -SCALE %1", {"ms"}},
+    {"HOR:ADJUST -RECORDLENGTH %1", {}},
+    {"HOR:POSITION %1", {"s", "ns", "%"}},
+    {"HOR:TRIG:POS %1", {"s", "ns", "%", "point"}},
+    {"TRIG:A:THRES %1", {"V", "mV", "m"}},
+    {"TRIG:A:POS %1", {"s", "ns", "%"}},
+    {"TRIG:A:MET WIDTH HIGH L %1", {}},
+    {"TRIG:A:MET TIMEOUT LOW %1", {}},
+    {"MEAS:MEAS1:TYPE VPP -ThresA1 %1", {"%", "V"}},
+    {"MEAS:MEAS1:TYPE VPP -SrcA %1", {}},
+    {"MEAS:MEAS1:TYPE VPP -EdgePassCount %1", {}},
+};
+
+TEST_F(Commands, SettingsRefuseWhatIsNoNumberAndChangeNothing) {
+    Expect(R"(
+        TRIG:A:THRES 1.5V
+        TRIG:A:THRES? -> 1.5 V
+        TRIG:A:THRES 250m
+        TRIG:A:THRES? -> 250 mV
+        CURS:VBA:POSITION1 1.5us
+        CURS:VBA:POSITION1? -> 1.5 μs
+        CURS:VBA:POSITION1 2m
+        CURS:VBA:POSITION1? -> 2 ms
+        CURS:VBA:POSITION1 "1 MHz"
+        CURS:VBA:POSITION1? -> 1 μs
+        TRIG:A:POS 2us
+        HOR:POSITION? -> 2.000 us
+        TRIG:A:POS -3ms
+        HOR:POSITION? -> -3.000 ms
+        HOR:TRIG:POS 2.5us
+        HOR:POSITION? -> 2.500 us
+        HOR:TRIG:POS 40%
+        HOR:TRIG:POS? -> 40.00%
+        MEAS:MEAS1:TYPE VPP -SrcA CH2)");
+    const QStringList queries = {
+        "ACQUIRE:AVERAGE?", "ACQUIRE:HIRES?",  "ACQUIRE:RESOLUTION?", "CH1:PROBE?",          "CH1:POS?",
+        "CH1:VOLTS?",       "CH1:DISPLAYPOS?", "CURS:HBA:POSITION1?", "CURS:VBA:POSITION1?", "DIS:PERS?",
+        "HOR:REC?",         "HOR:SCA?",        "HOR:SAMPLERATE?",     "HOR:POSITION?",       "TRIG:A:THRES?",
+        "TRIG:A:SOURCE?",   "TRIG:A:MET?",     "MEAS:MEAS1:TYPE?"};
+    const auto answers = [&] {
+        QStringList replies;
+        for (const QString& query : queries) {
+            replies.append(client.Ask(query));
+        }
+        return replies;
+    };
+    const QStringList before = answers();
+    const QSize windowSize = window.size();
+    int announced = 0;
+    QObject receiver;
+    QObject::connect(&context, &ScopeContext::sig_UpdateCtrlPanel, &receiver, [&] { ++announced; });
+
+    for (const NumberSetting& setting : kNumberSettings) {
+        for (const char* junk : {"NaN", "inf", "-inf", "abc", "1e999", "0x", "1abc", "1.5.2", "1e", ""}) {
+            for (const QString& unit : QStringList{""} + QStringList(setting.units.begin(), setting.units.end())) {
+                const QString argument = junk + unit;
+                const QString command =
+                    QString(setting.command).arg(argument.isEmpty() ? QStringLiteral("\"\"") : argument);
+                EXPECT_EQ(client.Ask(command), setting.refusal) << command.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(announced, 0);
+    EXPECT_EQ(answers(), before);
+    EXPECT_EQ(window.size(), windowSize);
+}
+
 TEST_F(Commands, WaveformsAndMeasurementsAgreeWithTheGenerator) {
     Expect("RUNSTOP");
     ASSERT_TRUE(WaitUntil([&] { return AcqStatus::IsIdle(context.Engine().GetStatus()); }));
