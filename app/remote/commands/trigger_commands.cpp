@@ -64,14 +64,21 @@ ChangeMask SetSweep(CtrlPanelParam& panel, TrigSweep sweep) {
     return Change::kAll;
 }
 
+/// "EXT", or a channel as "CH3" or "3".
 EditOutcome SetSource(CtrlPanelParam& panel, const RemoteRequest& request) {
-    const std::optional<int> source = IsWord(request.arguments[0], "EXT")
-                                          ? kTrigSourceExternal
-                                          : IndexOfNumberedKeyword(request.arguments, panel.channelCount);
-    if (!source) {
-        return RemoteError::NumberOutOfRange;
+    const QString& text = request.arguments[0];
+    qint32 source = kTrigSourceExternal;
+    if (!IsWord(text, "EXT")) {
+        const std::optional<int> channel = RemoteParseChannel(text);
+        if (!channel) {
+            return RemoteError::BadArgument;
+        }
+        if (*channel < 1 || *channel > panel.channelCount) {
+            return RemoteError::NumberOutOfRange;
+        }
+        source = *channel - 1;
     }
-    panel.CurrentTrigParam()->SetSource(0, *source);
+    panel.CurrentTrigParam()->SetSource(0, source);
     // An instrument that waits for the old source would never hear of the new one.
     return panel.WithReacquire(Change::kTrigParams);
 }

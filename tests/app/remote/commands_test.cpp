@@ -313,6 +313,7 @@ const NumberSetting kNumberSettings[] = {
     {"HOR:POSITION %1", {"s", "ns", "%"}},
     {"HOR:TRIG:POS %1", {"s", "ns", "%", "point"}},
     {"TRIG:A:THRES %1", {"V", "mV", "m"}},
+    {"TRIG:A:SOURCE %1", {}},
     {"TRIG:A:POS %1", {"s", "ns", "%"}},
     {"TRIG:A:MET WIDTH HIGH L %1", {}},
     {"TRIG:A:MET TIMEOUT LOW %1", {}},
@@ -323,6 +324,10 @@ const NumberSetting kNumberSettings[] = {
 
 TEST_F(Commands, SettingsRefuseWhatIsNoNumberAndChangeNothing) {
     Expect(R"(
+        TRIG:A:SOURCE 3
+        TRIG:A:SOURCE? -> CH3
+        TRIG:A:SOURCE ch2
+        TRIG:A:SOURCE? -> CH2
         TRIG:A:THRES 1.5V
         TRIG:A:THRES? -> 1.5 V
         TRIG:A:THRES 250m
