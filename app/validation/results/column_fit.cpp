@@ -17,6 +17,8 @@ namespace {
 
 /// As many rows as the header measures for its own fits.
 constexpr int kMeasuredRows = 60;
+/// Of each column, as many texts as are remembered to fit.
+constexpr int kRememberedTexts = 4 * kMeasuredRows;
 constexpr char kFitName[] = "columnFit";
 
 QStringList WordsOf(const QString& text) {
@@ -64,19 +66,35 @@ Layout LayOut(const QString& text, const QFont& font, int width) {
     return laid;
 }
 
+int OneLineWidth(const QString& text, const QFont& font) {
+    constexpr int kUnbounded = 1 << 20;
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(kUnbounded);
+    const int width = qCeil(line.naturalTextWidth());
+    layout.endLayout();
+    return width;
+}
+
 /// What the texts of one column need, measured once for each distinct text.
 class ColumnTexts {
 public:
-    ColumnTexts(const QAbstractItemModel& model, int column, const QFont& font) : m_font(font) {
+    /// The first rows' texts, and `later` ones of rows below them.
+    ColumnTexts(const QAbstractItemModel& model, int column, const QFont& font, const QStringList& later)
+        : m_font(font) {
         QSet<QString> seen;
-        for (int row = 0; row < std::min(model.rowCount(), kMeasuredRows); ++row) {
-            const QString text = model.index(row, column).data().toString();
+        const auto take = [&](const QString& text) {
             if (!text.isEmpty() && !seen.contains(text)) {
                 seen.insert(text);
                 m_texts.append(text);
             }
+        };
+        for (int row = 0; row < std::min(model.rowCount(), kMeasuredRows); ++row) {
+            take(model.index(row, column).data().toString());
             m_picture = m_picture || model.index(row, column).data(Qt::DecorationRole).isValid();
         }
+        std::ranges::for_each(later, take);
     }
 
     bool HasPicture() const { return m_picture; }
@@ -111,17 +129,7 @@ public:
     }
 
 private:
-    static constexpr int kUnbounded = 1 << 20;
-
-    int OneLine(const QString& text) const {
-        QTextLayout layout(text, m_font);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        line.setLineWidth(kUnbounded);
-        const int width = qCeil(line.naturalTextWidth());
-        layout.endLayout();
-        return width;
-    }
+    int OneLine(const QString& text) const { return OneLineWidth(text, m_font); }
 
     QFont m_font;
     QStringList m_texts;
@@ -130,11 +138,14 @@ private:
 
 struct Fitted {
     std::vector<int> widths;
+    /// What each column leaves beside its text: margins, and a picture.
+    std::vector<int> beside;
     /// Of the tallest text, in pixels.
     int textHeight = 0;
 };
 
-Fitted FitInto(const QTableView& table, const WrappingHeader& header) {
+/// `later` holds, by column, texts of rows below the first ones that the fit must make room for too.
+Fitted FitInto(const QTableView& table, const WrappingHeader& header, const std::vector<QStringList>& later) {
     const QAbstractItemModel& model = *table.model();
     const int room = table.viewport()->width();
     // As the style lays out a cell's text: inside a margin on either side, after a picture, if any.
@@ -142,7 +153,7 @@ Fitted FitInto(const QTableView& table, const WrappingHeader& header) {
     std::vector<ColumnTexts> columns;
     std::vector<int> beside;
     for (int column = 0; column < model.columnCount(); ++column) {
-        columns.emplace_back(model, column, table.font());
+        columns.emplace_back(model, column, table.font(), column < std::ssize(later) ? later[column] : QStringList());
         beside.push_back(margin + kSlackPx + (columns.back().HasPicture() ? table.iconSize().width() + margin : 0));
     }
     const auto widthsIn = [&](int lines) {
@@ -165,7 +176,7 @@ Fitted FitInto(const QTableView& table, const WrappingHeader& header) {
             break;
         }
     }
-    Fitted fitted{SharedWidths(whole, widths, room)};
+    Fitted fitted{SharedWidths(whole, widths, room), beside};
     for (int column = 0; column < model.columnCount(); ++column) {
         fitted.textHeight =
             std::max(fitted.textHeight, columns[column].HeightIn(fitted.widths[column] - beside[column] + kSlackPx));
@@ -188,7 +199,9 @@ public:
         if (!m_table.model() || m_table.model()->columnCount() == 0) {
             return;
         }
-        const Fitted fitted = FitInto(m_table, *header);
+        const Fitted fitted = FitInto(m_table, *header, m_later);
+        m_fitted = fitted;
+        m_fitting.clear();
         for (int column = 0; column < std::ssize(fitted.widths); ++column) {
             m_table.setColumnWidth(column, fitted.widths[column]);
         }
@@ -204,6 +217,49 @@ public:
         // The titles may now take more lines, or fewer.
         header->headerDataChanged(Qt::Horizontal, 0, header->count() - 1);
         m_table.doItemsLayout();
+    }
+
+    /// Forgets the texts of rows that the table no longer holds.
+    void Restart() { m_later.clear(); }
+
+    /// Fits again if the texts of the rows from `firstRow` on, among as many as a fit measures, do not fit as they are.
+    void TakeRows(int firstRow) {
+        const QAbstractItemModel* model = m_table.model();
+        if (!model || m_fitted.widths.size() != static_cast<size_t>(model->columnCount())) {
+            return;
+        }
+        m_later.resize(m_fitted.widths.size());
+        m_fitting.resize(m_fitted.widths.size());
+        bool cut = false;
+        const QFontMetrics metrics(m_table.font());
+        const int lastRow = std::min(model->rowCount(), firstRow + kMeasuredRows);
+        for (int column = 0; column < std::ssize(m_fitted.widths); ++column) {
+            const int room = m_fitted.widths[column] - m_fitted.beside[column];
+            for (int row = std::max(firstRow, 0); row < lastRow; ++row) {
+                const QString text = model->index(row, column).data().toString();
+                if (text.isEmpty() || m_fitting[column].contains(text)) {
+                    continue;
+                }
+                // Most texts are on one line, which is quickly measured; a pixel more allows for the rounding.
+                const bool fits = metrics.horizontalAdvance(text) + 1 <= room || [&] {
+                    const Layout laid = LayOut(text, m_table.font(), room);
+                    return !laid.overflows && laid.height <= m_fitted.textHeight;
+                }();
+                if (fits) {
+                    // Values are mostly new at each acquisition: a long run would otherwise keep them all.
+                    if (m_fitting[column].size() >= kRememberedTexts) {
+                        m_fitting[column].clear();
+                    }
+                    m_fitting[column].insert(text);
+                } else if (!m_later[column].contains(text)) {
+                    m_later[column].append(text);
+                    cut = true;
+                }
+            }
+        }
+        if (cut) {
+            Refit();
+        }
     }
 
 protected:
@@ -223,6 +279,11 @@ private:
     int m_width = -1;
     int m_oneLineHeight = 0;
     int m_rowHeight = -1;
+    Fitted m_fitted;
+    /// By column: texts of later rows that the first ones do not show to be as wide.
+    std::vector<QStringList> m_later;
+    /// By column: texts seen to fit as the columns are now.
+    std::vector<QSet<QString>> m_fitting;
 };
 
 }  // namespace
@@ -290,7 +351,15 @@ void FitColumnsToView(QTableView& table) {
     }
     table.setWordWrap(true);
     auto* fit = table.findChild<ColumnFit*>(kFitName, Qt::FindDirectChildrenOnly);
-    (fit ? fit : new ColumnFit(table))->Refit();
+    fit = fit ? fit : new ColumnFit(table);
+    fit->Restart();
+    fit->Refit();
+}
+
+void FitColumnsToRows(QTableView& table, int firstRow) {
+    if (auto* fit = table.findChild<ColumnFit*>(kFitName, Qt::FindDirectChildrenOnly)) {
+        fit->TakeRows(firstRow);
+    }
 }
 
 std::vector<int> SharedWidths(const std::vector<int>& whole, const std::vector<int>& narrowest, int room) {

@@ -29,6 +29,9 @@ private:
 /// table keeps its columns fitted as its view changes width or font; call this again once it holds other rows.
 /// `table` gets a `WrappingHeader`.
 void FitColumnsToView(QTableView& table);
+/// Makes room in the columns of `table`, fitted by `FitColumnsToView`, for rows added from `firstRow` on, such as those
+/// of a later acquisition, where their texts would be cut; as many of their rows are measured as of the first ones.
+void FitColumnsToRows(QTableView& table, int firstRow);
 
 /// The widths, from the left, that fit columns that would be `whole` wide and can narrow to `narrowest` into `room`:
 /// the widest narrow first, down to a width that they all share, and no column below its narrowest.

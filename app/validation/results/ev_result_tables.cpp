@@ -212,10 +212,17 @@ void EvResultTables::Add(const EvReportCells& cells) {
             copies.push_back({.table = &table, .source = rows.get(), .fresh = table.Cells().rowCount() == 0});
         }
     }
-    OvRichTextTable::CopyRowsOfTables(copies);
+    std::vector<int> firstRows;
     for (const OvRichTextTable::RowsFrom& copy : copies) {
-        if (copy.fresh) {
-            FitColumnsToView(*copy.table);
+        firstRows.push_back(copy.table->Cells().rowCount());
+    }
+    OvRichTextTable::CopyRowsOfTables(copies);
+    for (size_t copy = 0; copy < copies.size(); ++copy) {
+        if (copies[copy].fresh) {
+            FitColumnsToView(*copies[copy].table);
+        } else {
+            // A later acquisition may bring wider texts than the first one showed.
+            FitColumnsToRows(*copies[copy].table, firstRows[copy]);
         }
     }
     ShowReports();

@@ -449,6 +449,26 @@ TEST(DetailTables, ShowEveryColumnWholeInTheWidthOfTheScreen) {
     }
 }
 
+TEST(DetailTables, MakeRoomForTheWiderTextsOfLaterAcquisitions) {
+    // The first acquisition measured nothing in this item; the next brings values and a longer packet.
+    const QString header =
+        "Waveform No.|TimeStamp|Status|Address|Command|D0-D7|Limit Min|Limit Max|Min|Mean|Max|Count|Result";
+    ReportArea area(QFont("Arial", 10));
+    EvResultTables tables{area.tabs, EvResultTables::Edition::Original};
+    const auto add = [&](const QString& row) {
+        EvReportCells cells{TextModel({"Name|Count|Result", "t<sub>LOW_OD</sub>|3|Pass"})};
+        cells.details.push_back({"t<sub>LOW_OD</sub>", TextModel({header, row})});
+        tables.Add(cells);
+    };
+    add("1|88.340 us|RESTART|7E|01|0B|200.000 ns|---|---|---|---|---|---");
+    tables.ShowDetail(0);
+    QCoreApplication::processEvents();
+    add("2|142.240 ms|I3C START|7E|20|01 23 45 67 89 AB CD EF A4 01 23 45 67 89 AB CD EF A4|200.000 ns|---|278.278 "
+        "ns|278.303 ns|278.308 ns|1207|Pass");
+    QCoreApplication::processEvents();
+    EXPECT_THAT(CutColumns(*tables.Detail(0)), testing::IsEmpty());
+}
+
 TEST(PowerSequenceTables, ShowEveryColumnOfTheTestDetailWholeInTheWidthOfTheScreen) {
     const QString headers[] = {
         "Timing Spec.|Description|Label Name A|Label Name B|Type|Min. Limit|Max. Limit|Value|Pass/Fail|Label A "
