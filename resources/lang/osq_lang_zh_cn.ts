@@ -11212,13 +11212,14 @@ Saved EV files can still be opened for viewing.</source>
     <message>
         <location line="+53"/>
         <source>Results Not Kept</source>
-        <translation type="unfinished"></translation>
+        <translation>结果未保留</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The results of the previous tab could not be kept while another tab uses the instrument: they are too large, or their files in the working directory are gone.
 Its tables stay, but it can no longer show its values in the waveforms or in histograms.</source>
-        <translation type="unfinished"></translation>
+        <translation>另一个标签页使用仪器期间，无法保留上一个标签页的结果：结果过大，或其在工作目录中的文件已不存在。
+其表格仍保留，但已无法在波形或直方图中显示其数值。</translation>
     </message>
     <message>
         <location line="+76"/>
@@ -11230,27 +11231,27 @@ Fail Count: %2</source>
     <message>
         <location line="+3"/>
         <source>Stopped: the waveform could not be stored in the working directory.</source>
-        <translation type="unfinished">已停止：无法将波形保存到工作目录。</translation>
+        <translation>已停止：无法将波形保存到工作目录。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Stopped: the results of acquisition %1 could not be written to the working directory. They are kept until the results are cleared.</source>
-        <translation type="unfinished">已停止：第 %1 次采集的结果无法写入工作目录。在清除结果之前，它们会保留在内存中。</translation>
+        <translation>已停止：第 %1 次采集的结果无法写入工作目录。在清除结果之前，它们会保留在内存中。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stopped: the results of acquisitions %1 could not be written to the working directory. They are kept until the results are cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>已停止：无法将第 %1 次采集的结果写入工作目录。这些结果会保留到清除结果为止。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Lost: the results of acquisition %1 have gone from the working directory. The overview still counts them, but their marks and histograms can no longer be shown or saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>已丢失：第 %1 次采集的结果已从工作目录中消失。概览仍计入这些结果，但已无法显示或保存其标记和直方图。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lost: the results of acquisitions %1 have gone from the working directory. The overview still counts them, but their marks and histograms can no longer be shown or saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>已丢失：第 %1 次采集的结果已从工作目录中消失。概览仍计入这些结果，但已无法显示或保存其标记和直方图。</translation>
     </message>
 </context>
 <context>

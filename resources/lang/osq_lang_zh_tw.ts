@@ -11212,13 +11212,14 @@ Saved EV files can still be opened for viewing.</source>
     <message>
         <location line="+53"/>
         <source>Results Not Kept</source>
-        <translation type="unfinished"></translation>
+        <translation>結果未保留</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The results of the previous tab could not be kept while another tab uses the instrument: they are too large, or their files in the working directory are gone.
 Its tables stay, but it can no longer show its values in the waveforms or in histograms.</source>
-        <translation type="unfinished"></translation>
+        <translation>另一個分頁使用儀器期間，無法保留上一個分頁的結果：結果過大，或其在工作資料夾中的檔案已不存在。
+其表格仍保留，但已無法在波形或直方圖中顯示其數值。</translation>
     </message>
     <message>
         <location line="+76"/>
@@ -11230,27 +11231,27 @@ Fail Count: %2</source>
     <message>
         <location line="+3"/>
         <source>Stopped: the waveform could not be stored in the working directory.</source>
-        <translation type="unfinished">已停止：無法將波形儲存至工作資料夾。</translation>
+        <translation>已停止：無法將波形儲存至工作資料夾。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Stopped: the results of acquisition %1 could not be written to the working directory. They are kept until the results are cleared.</source>
-        <translation type="unfinished">已停止：第 %1 次擷取的結果無法寫入工作資料夾。在清除結果之前，它們會保留在記憶體中。</translation>
+        <translation>已停止：第 %1 次擷取的結果無法寫入工作資料夾。在清除結果之前，它們會保留在記憶體中。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stopped: the results of acquisitions %1 could not be written to the working directory. They are kept until the results are cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>已停止：無法將第 %1 次擷取的結果寫入工作資料夾。這些結果會保留到清除結果為止。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Lost: the results of acquisition %1 have gone from the working directory. The overview still counts them, but their marks and histograms can no longer be shown or saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>已遺失：第 %1 次擷取的結果已從工作資料夾中消失。總覽仍計入這些結果，但已無法顯示或儲存其標記與直方圖。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lost: the results of acquisitions %1 have gone from the working directory. The overview still counts them, but their marks and histograms can no longer be shown or saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>已遺失：第 %1 次擷取的結果已從工作資料夾中消失。總覽仍計入這些結果，但已無法顯示或儲存其標記與直方圖。</translation>
     </message>
 </context>
 <context>
