@@ -168,19 +168,22 @@ std::optional<UartEngine::TimedBits> UartEngine::TimeFrame(const Frame& frame, d
     if (!(bitSamples >= 1)) {
         return std::nullopt;
     }
-    // The start bit's fall completes at or after the place where the decoder puts it.
+    // The start bit's edge completes at or after the place where the decoder puts it.
     const auto startEdge =
         static_cast<size_t>(std::ranges::lower_bound(edges.samples, frame.start) - edges.samples.begin());
-    if (startEdge >= edges.samples.size() || edges.DirectionOf(startEdge) != Edge::Falling) {
+    // A line that rests low starts a frame on a rise, and returns to rest on a fall.
+    const Edge intoSpace = m_format.restsLow ? Edge::Rising : Edge::Falling;
+    const Edge intoMark = m_format.restsLow ? Edge::Falling : Edge::Rising;
+    if (startEdge >= edges.samples.size() || edges.DirectionOf(startEdge) != intoSpace) {
         return std::nullopt;
     }
-    // The last rise of the frame: into the STOP bit when the bit before it is 0, else into the last run of ones. The
-    // STOP bit's rise, if any, completes up to half a bit after its start.
+    // The last return to mark of the frame: into the STOP bit when the bit before it is 0, else into the last run of
+    // ones. The STOP bit's rise, if any, completes up to half a bit after its start.
     const double lastSample = static_cast<double>(frame.start) + (m_format.bitsBeforeStop + 0.5) * bitSamples;
     std::optional<size_t> lastRise;
     for (size_t edge = startEdge + 1;
          edge < edges.samples.size() && static_cast<double>(edges.samples[edge]) <= lastSample; ++edge) {
-        if (edges.DirectionOf(edge) == Edge::Rising) {
+        if (edges.DirectionOf(edge) == intoMark) {
             lastRise = edge;
         }
     }
@@ -207,9 +210,9 @@ void UartEngine::MeasureFrame(const Frame& frame) {
     if (firstFrameItem == m_input.definitions.end()) {
         return;
     }
-    // From the frame's own start edge to its last rise, by the bits between them. The decoder puts a STOP that starts
-    // without an edge where its fit of the frame's edges, in whole samples, says; timed from there a line just within
-    // the limit of its rate could read just outside it.
+    // From the frame's own start edge to its last return to mark, by the bits between them. The decoder puts a STOP
+    // that starts without an edge where its fit of the frame's edges, in whole samples, says; timed from there a line
+    // just within the limit of its rate could read just outside it.
     const TimedBits timed =
         TimeFrame(frame, firstFrameItem->start.levelMv)
             .value_or(TimedBits{.bits = m_format.bitsBeforeStop,

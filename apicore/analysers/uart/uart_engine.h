@@ -17,15 +17,16 @@ int32_t UartFieldOf(uint32_t code);
 struct UartFrameFormat {
     int bitsBeforeStop = 9;  ///< from the start of the START bit to the start of the STOP field
     int64_t baudRate = 9600;
+    bool restsLow = false;  ///< the line rests at its low level, and a start bit is high
 };
 
 /// Measures one frame of a UART line. The rate, its tolerance and the bit time follow from the whole bits between the
-/// frame's start edge and its last rise, each timed where it crosses the middle level. A capture that begins at rest
-/// for longer than a character can stay at rest before it falls has them from its first start bit on. One that may have
-/// cut into a character can put the decoder out of step with the line for several frames: it has them from the frames
-/// after the line has rested for a whole frame, and a capture in which the line never rests has only frames of unknown
-/// step, and all of them are measured. Edges and levels are measured on the edges of each field. The first decoded item
-/// is entered only when it is a start bit: any other may lie in a field that the capture cut into.
+/// frame's start edge and its last return to mark, each timed where it crosses the middle level. A capture that begins
+/// at rest for longer than a character can stay at rest before it falls has them from its first start bit on. One that
+/// may have cut into a character can put the decoder out of step with the line for several frames: it has them from the
+/// frames after the line has rested for a whole frame, and a capture in which the line never rests has only frames of
+/// unknown step, and all of them are measured. Edges and levels are measured on the edges of each field. The first
+/// decoded item is entered only when it is a start bit: any other may lie in a field that the capture cut into.
 class UartEngine final : public BusEngine {
 public:
     UartEngine(const EngineInput& input, const UartFrameFormat& format);
@@ -49,7 +50,7 @@ private:
     };
 
     bool IsDue(const EVTestItem& definition) const;
-    /// From where the frame's start edge crosses `middleMv` to where its last rise does; none without such a rise.
+    /// From where the frame's start edge crosses `middleMv` to where its last return to mark does; none without one.
     std::optional<TimedBits> TimeFrame(const Frame& frame, double middleMv) const;
     /// The time of `bits` bits at the nominal rate, in ps.
     int64_t BitsPs(int bits) const;

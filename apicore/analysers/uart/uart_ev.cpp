@@ -141,7 +141,8 @@ CapturePlan UART_EV::Plan() const {
 
 std::unique_ptr<BusEngine> UART_EV::MakeEngine(const EngineInput& input) const {
     const EVUART_GeneralBlock general = General();
-    return std::make_unique<UartEngine>(input, UartFrameFormat{general.BitsBeforeStop(), general.baudRate});
+    return std::make_unique<UartEngine>(
+        input, UartFrameFormat{general.BitsBeforeStop(), general.baudRate, general.polarity == UartPolarity::IdleLow});
 }
 
 EvSpecRows UART_EV::SpecRows() const {

@@ -49,6 +49,25 @@ struct UartLine {
     std::vector<double> volts;
 };
 
+/// Volts at `time` of a line whose level is at mark (`markVolts`) or space (the opposite) from each time in bits on,
+/// starting at mark, with edges that take 300 ns and cross 0 V at the bit's boundary.
+double RampedLine(const std::vector<std::pair<double, bool>>& levels, double baud, double time, double markVolts) {
+    constexpr double kEdgeSeconds = 300e-9;
+    double level = markVolts;
+    for (size_t change = 0; change < levels.size(); ++change) {
+        const double at = levels[change].first / baud;
+        const double before = change > 0 && !levels[change - 1].second ? -markVolts : markVolts;
+        const double after = levels[change].second ? markVolts : -markVolts;
+        if (time < at - kEdgeSeconds / 2) {
+            break;
+        }
+        level = time >= at + kEdgeSeconds / 2
+                    ? after
+                    : before + (after - before) * (time - at + kEdgeSeconds / 2) / kEdgeSeconds;
+    }
+    return level;
+}
+
 class UartAnalyser : public testing::Test {
 protected:
     void SetGeneral(const std::function<void(EVUART_GeneralBlock&)>& change) {
@@ -366,7 +385,6 @@ TEST_F(UartAnalyser, JudgesTheRateAtItsLimitWhetherOrNotTheStopBitStartsOnAnEdge
     // Frames of 8N1 laid out bit by bit in time at the line's own rate, with edges that take 300 ns to swing from -5 V
     // to 5 V and cross 0 V at the bit's boundary, then sampled. In FF 80 C0 FF each STOP bit follows a 1 and starts
     // without an edge; in 55 4F 53 51 each follows a 0. The default limit of the rate is +-0.5 %.
-    constexpr double kEdgeSeconds = 300e-9;
     constexpr double kGapBits = 2.37;  // between frames: no whole number of bits
     const auto lineOf = [&](const std::vector<uint8_t>& bytes, double baud) {
         std::vector<std::pair<double, bool>> levels;  // from this time on, in bits, the line's level
@@ -409,19 +427,7 @@ TEST_F(UartAnalyser, JudgesTheRateAtItsLimitWhetherOrNotTheStopBitStartsOnAnEdge
         const double offset = 0.13 * ++caseNumber / static_cast<double>(sampleRate);
         const auto volts = [&, &levels = levels](double fromTrigger) {
             const double time = fromTrigger + static_cast<double>(count / 2) / static_cast<double>(sampleRate) - offset;
-            double level = 5;
-            for (size_t change = 0; change < levels.size(); ++change) {
-                const double at = levels[change].first / baud;
-                const double before = change > 0 ? (levels[change - 1].second ? 5 : -5) : 5;
-                const double after = levels[change].second ? 5 : -5;
-                if (time < at - kEdgeSeconds / 2) {
-                    break;
-                }
-                level = time >= at + kEdgeSeconds / 2
-                            ? after
-                            : before + (after - before) * (time - at + kEdgeSeconds / 2) / kEdgeSeconds;
-            }
-            return level;
+            return RampedLine(levels, baud, time, 5);
         };
         BusBench caseBench(EvProtocolId::Uart, ScratchPath(QString::number(caseNumber)));
         auto general = ReadArea<EVUART_GeneralBlock>(caseBench.settings.generalArea);
@@ -438,5 +444,81 @@ TEST_F(UartAnalyser, JudgesTheRateAtItsLimitWhetherOrNotTheStopBitStartsOnAnEdge
         const auto& rows = caseBench->Results().overviewRows;
         const auto row = static_cast<int>(std::ranges::find(rows, kTolerance) - rows.begin());
         EXPECT_EQ(Cell(*overview, row, OverviewColumn::Result), QString(result));
+    }
+}
+
+TEST_F(UartAnalyser, JudgesTheRateAtItsLimitInEveryFrameShape) {
+    // As above, on frames of other shapes and rates laid out bit by bit: parity, 7 and 9 data bits, two stop bits and a
+    // line that rests low, at 0.495 % and 0.505 % off either way. At 115200 baud a bit is 1085 samples, and a frame is
+    // timed over the bits up to its last return to mark: none of these returns within its start bit alone.
+    constexpr double kGapBits = 2.37;
+    constexpr int64_t kRate = 125'000'000;
+    struct Shape {
+        const char* name;
+        int dataBits;
+        UartParity parity;
+        int stopBits;
+        bool idleLow;
+        int64_t baud;
+    };
+    const Shape shapes[] = {
+        {"8N1 resting low", 8, UartParity::None, 1, true, 9600},
+        {"8E1 resting low", 8, UartParity::Even, 1, true, 9600},
+        {"8E1", 8, UartParity::Even, 1, false, 9600},
+        {"7O2", 7, UartParity::Odd, 2, false, 9600},
+        {"9N1", 9, UartParity::None, 1, false, 9600},
+        {"8N1 at 115200", 8, UartParity::None, 1, false, 115200},
+    };
+    int caseNumber = 0;
+    for (const Shape& shape : shapes) {
+        const std::vector<uint16_t> words = shape.baud > 9600
+                                                ? std::vector<uint16_t>{0x80, 0xC0, 0x55, 0x4F, 0x53, 0x00}
+                                                : std::vector<uint16_t>{0x1FF, 0x180, 0xC0, 0xFF, 0x55, 0x14F};
+        for (const double deviationPercent : {0.495, -0.495, 0.505, -0.505}) {
+            SCOPED_TRACE(QString("%1 %2").arg(shape.name).arg(deviationPercent).toStdString());
+            const double baud = static_cast<double>(shape.baud) * (1 + deviationPercent / 100);
+            std::vector<std::pair<double, bool>> levels;  // from this time on, in bits, whether the line is at mark
+            double bit = 2 * 13;
+            for (const uint16_t word : words) {
+                levels.emplace_back(bit++, false);
+                int ones = 0;
+                for (int data = 0; data < shape.dataBits; ++data) {
+                    const bool one = (word >> data & 1) != 0;
+                    ones += one ? 1 : 0;
+                    levels.emplace_back(bit++, one);
+                }
+                if (shape.parity != UartParity::None) {
+                    levels.emplace_back(bit++, (ones % 2 == 1) == (shape.parity == UartParity::Even));
+                }
+                levels.emplace_back(bit, true);
+                bit += shape.stopBits + kGapBits;
+            }
+            const auto count = static_cast<int64_t>((bit + 20) / baud * static_cast<double>(kRate));
+            const double offset = 0.17 * ++caseNumber / static_cast<double>(kRate);
+            const double mark = shape.idleLow ? -5 : 5;
+            const auto volts = [&](double fromTrigger) {
+                const double time = fromTrigger + static_cast<double>(count / 2) / static_cast<double>(kRate) - offset;
+                return RampedLine(levels, baud, time, mark);
+            };
+            BusBench caseBench(EvProtocolId::Uart, ScratchPath("shape" + QString::number(caseNumber)));
+            auto general = ReadArea<EVUART_GeneralBlock>(caseBench.settings.generalArea);
+            general.sampleRate = kRate;
+            general.baudRate = shape.baud;
+            general.dataBitsCode = static_cast<uint8_t>(shape.dataBits - EVUART_GeneralBlock::kDataBitsOffset);
+            general.parity = shape.parity;
+            general.stopBits = static_cast<uint8_t>(2 * (shape.stopBits - 1));
+            general.polarity = shape.idleLow ? UartPolarity::IdleLow : UartPolarity::IdleHigh;
+            ASSERT_TRUE(caseBench.SetGeneral(general));
+            ASSERT_TRUE(caseBench.Judge(FrameBuilder(count, kRate).Analog(0, volts, 1.28).Build()));
+            ev::FrameRecords records = caseBench->Results().RecordsOf(1);
+            ASSERT_EQ(records[kTolerance].size(), words.size());
+            for (const ev::EVAcqRecord& record : records[kTolerance]) {
+                EXPECT_NEAR(record.value, deviationPercent * 10, 0.02);
+            }
+            const auto& rows = caseBench->Results().overviewRows;
+            const auto row = static_cast<int>(std::ranges::find(rows, kTolerance) - rows.begin());
+            EXPECT_EQ(Cell(*caseBench->GetOverviewReport(), row, OverviewColumn::Result),
+                      QString(std::abs(deviationPercent) < 0.5 ? "Pass" : "Fail"));
+        }
     }
 }
