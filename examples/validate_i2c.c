@@ -89,6 +89,11 @@ int main(int argc, char** argv) {
     settings.generalArea[28] = 8;    /* target address */
     settings.generalArea[31] = 0x08; /* High Speed controller code and its mask */
     settings.generalArea[32] = 0xF8;
+    /* The limit block: the clock frequency is judged, at most 400 kHz and without a minimum. Settings that enable no
+       item judge nothing, and the library refuses them. */
+    WriteInt64(settings.limitArea + 16, 400000); /* its maximum, in Hz, after its minimum */
+    settings.limitArea[24] = 0x01;               /* no minimum */
+    settings.limitArea[26] = 0x01;               /* enabled */
     if (!EV_SetSettings("I2C", &settings) || !EV_StartAnalysis()) {
         return Fail("Setting up");
     }
