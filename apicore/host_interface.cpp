@@ -5,7 +5,6 @@
 #include "apicore/analysers/create_ev.h"
 #include "apicore/core/histogram_picture.h"
 #include "apicore/core/osq_api_core.h"
-#include "common/decode/wfm_list.h"
 
 namespace osq_api {
 namespace {
@@ -122,18 +121,8 @@ EvSettingsRefusal RefusalOfEvSettings(const QString& protocolName, const EV_SETT
     if (!trial->SetSettings(settings)) {
         return trial->LastRefusal();
     }
-    if (trial->GetOverviewReport()->rowCount() == 0) {
-        return EvSettingsRefusal::NothingToJudge;
-    }
     panel.apiModeSelector = ApiMode::Validation;
-    if (!trial->ApplyToCtrlPanelParam(panel)) {
-        return EvSettingsRefusal::Acquisition;
-    }
-    // A clock needs a sample in each of its halves at the least.
-    constexpr int64_t kFewestSamplesAClock = 2;
-    const int64_t psPerSample = panel.sampleRate > 0 ? PicosecondsPerSample(panel.sampleRate) : 0;
-    return settings.common.clockPeriod < kFewestSamplesAClock * psPerSample ? EvSettingsRefusal::ClockSpeed
-                                                                            : EvSettingsRefusal::None;
+    return trial->ApplyToCtrlPanelParam(panel) ? RefusalOfRun(*trial, panel) : EvSettingsRefusal::Acquisition;
 }
 
 bool SelectAnalyser(EvAnalyserType type) {

@@ -69,3 +69,14 @@ bool VirtualEV::IsDerivedRecord(int item, const ValueLocation& location) const {
 std::optional<ValueLocation> VirtualEV::FindDerivedAggregate(int item, Extreme extreme) const {
     return m_aggregates.value(item)[extreme == Extreme::Maximum ? 0 : 1];
 }
+
+EvSettingsRefusal RefusalOfRun(VirtualEV& analyser, const CtrlPanelParam& panel) {
+    if (analyser.GetOverviewReport()->rowCount() == 0) {
+        return EvSettingsRefusal::NothingToJudge;
+    }
+    // A clock needs a sample in each of its halves at the least.
+    constexpr int64_t kFewestSamplesAClock = 2;
+    const int64_t psPerSample = panel.sampleRate > 0 ? PicosecondsPerSample(panel.sampleRate) : 0;
+    return analyser.Settings().common.clockPeriod < kFewestSamplesAClock * psPerSample ? EvSettingsRefusal::ClockSpeed
+                                                                                       : EvSettingsRefusal::None;
+}

@@ -139,3 +139,7 @@ private:
     QList<DerivedItem> m_derivedItems;
     QMap<int, ItemAggregate> m_aggregates;
 };
+
+/// Why `analyser`, which has taken its settings and set `panel` up for them, can run no test: its settings enable no
+/// item, so that a run would judge nothing, or their bus clock has not two samples a period. None when it can.
+EvSettingsRefusal RefusalOfRun(VirtualEV& analyser, const CtrlPanelParam& panel);

@@ -115,7 +115,7 @@ OsqApiError OsqAPICore::SetValidation(const QString& protocolName, const EV_SETT
     const bool accepted = m_devices.Hardware().DeviceCount() > 0 && m_judges.WithAnalyser([&](VirtualEV& analyser) {
         return analyser.SetSettings(settings) && m_settings.Edit([&](CtrlPanelParam& panel) {
             panel.apiModeSelector = ApiMode::Validation;
-            return analyser.ApplyToCtrlPanelParam(panel);
+            return analyser.ApplyToCtrlPanelParam(panel) && RefusalOfRun(analyser, panel) == EvSettingsRefusal::None;
         });
     });
     return accepted ? OSQ_ERROR_NONE : OSQ_ERROR_SETTINGS_REJECTED;
@@ -146,7 +146,11 @@ bool OsqAPICore::PrepareSettings(int mode, bool freeAcquisition) {
     const auto letJudgeApply = [&](auto& judge) {
         return m_settings.Edit([&](CtrlPanelParam& panel) {
             panel.apiModeSelector = mode == OSQ_MODE_VALIDATION ? ApiMode::Validation : ApiMode::PowerSequence;
-            const bool applied = judge.ApplyToCtrlPanelParam(panel);
+            bool applied = judge.ApplyToCtrlPanelParam(panel);
+            // A test that would judge nothing is not run, however its settings came.
+            if constexpr (std::is_base_of_v<VirtualEV, std::remove_cvref_t<decltype(judge)>>) {
+                applied = applied && (freeAcquisition || RefusalOfRun(judge, panel) == EvSettingsRefusal::None);
+            }
             panel.trigSweep = freeAcquisition ? TrigSweep::Auto : TrigSweep::Normal;
             return applied;
         });

@@ -310,6 +310,36 @@ TEST_F(Validation, RefusedSettingsGiveTheirCodes) {
     EXPECT_EQ(GetErrorCode(), OSQ_ERROR_SETTINGS_REJECTED);
 }
 
+TEST_F(Validation, SettingsThatJudgeNothingStartNoTest) {
+    OpenUnit();
+    UseScenario("i2c");
+    const EV_SETTINGS sound = ShortCapture(EvProtocolId::I2c);
+    EV_SETTINGS nothing = sound;
+    LimitBlock limits(nothing.limitArea, I2cLimitLayout());
+    for (const int group : {EvGroup::Frequency, EvGroup::Timing, EvGroup::Voltage}) {
+        for (int row = 0; row < limits.RowCount(group); ++row) {
+            EvLimit limit = limits.Get(group, row);
+            limit.enabled = false;
+            limits.Set(group, row, limit);
+        }
+    }
+    EV_SETTINGS unsampled = sound;
+    unsampled.common.clockPeriod = 0;  // the period of a clock of 2^64 Hz
+    EV_SETTINGS noClock = sound;
+    noClock.common.clockCount = 0;
+    for (const auto& [name, settings] :
+         {std::pair("nothing enabled", &nothing), {"clock of 0 ps", &unsampled}, {"no clock captured", &noClock}}) {
+        SCOPED_TRACE(name);
+        EV_ClearResult();
+        EXPECT_FALSE(EV_SetSettings("I2C", settings));
+        EXPECT_EQ(GetErrorCode(), OSQ_ERROR_SETTINGS_REJECTED);
+        // Nor does the analyser, which has no other settings, run a test by what it was refused.
+        EXPECT_EQ(Acquire(), OSQ_STATUS_FAILED);
+        EXPECT_EQ(GetErrorCode(), OSQ_ERROR_SETTINGS_REJECTED);
+        EXPECT_EQ(Counts(), std::pair(0, 0));
+    }
+}
+
 TEST_F(Validation, WithoutItsDecoderAFrameIsNoTest) {
     OpenUnit();
     for (const auto& [scenario, bus] : {std::pair{"i2c", EvProtocolId::I2c}, {"i3c", EvProtocolId::I3c}}) {
