@@ -123,6 +123,14 @@ bool ScopeSetup::Apply(CtrlPanelParam& panel, const std::vector<int>& channels, 
     EvCommonSettings captured = common;
     captured.clockCount = std::max(captured.clockCount, plan.fewestClocks);
     ApplyTimeBase(panel, captured, rate, traits);
+    // The longest record may hold fewer clocks than the items need to be measured at all; such a capture would show
+    // them as missing from the traffic.
+    const auto neededPoints = static_cast<long double>(plan.fewestClocks) *
+                              static_cast<long double>(common.clockPeriod) /
+                              static_cast<long double>(PicosecondsPerSample(rate));
+    if (static_cast<long double>(panel.recordLength) < std::floor(neededPoints)) {
+        return false;
+    }
     ApplyTrigger(panel, channels, plan, traits);
     panel.decodeList = plan.decodeEntries;
     return true;

@@ -207,3 +207,23 @@ TEST(PdmAnalyser, CapturesTheClocksThatItsDecimationNeedsToJudgeEveryItem) {
     EXPECT_EQ(ItemsWith(*overview, "---"), "");
     EXPECT_EQ(ItemsWith(*overview, "Fail"), "");
 }
+
+TEST(PdmAnalyser, RefusesACaptureThatItsLongestRecordCannotMakeLongEnoughForItsDecimation) {
+    // The longest record of one unit with two inputs on is 256,000,000 samples, 0.512 s at 500 MS/s. At a decimation
+    // of 2048 three decoded samples take 6144 clocks: 0.3072 s of a 20 kHz clock, which fits, and 0.6144 s of a 10 kHz
+    // one, which does not, and whose capture would show every row as not present in the traffic.
+    BusBench bench(EvProtocolId::Pdm, ScratchPath());
+    EVPDM_GeneralBlock general = Bus();
+    general.decimationIndex = 12;
+    for (const auto& [clockHz, fits] : {std::pair<int64_t, bool>{20'000, true}, {10'000, false}}) {
+        SCOPED_TRACE(clockHz);
+        general.clockSpeed = clockHz;
+        bench.settings.common.clockPeriod = 1'000'000'000'000 / clockHz;
+        ASSERT_TRUE(bench.SetGeneral(general));
+        CtrlPanelParam panel = MakePanel(1);
+        EXPECT_EQ(bench->ApplyToCtrlPanelParam(panel), fits);
+        if (fits) {
+            EXPECT_EQ(panel.recordLength, 153'600'000);  // 6144 clocks of 25,000 samples
+        }
+    }
+}
