@@ -77,6 +77,8 @@ EvSettingsRefusal RefusalOfRun(VirtualEV& analyser, const CtrlPanelParam& panel)
     // A clock needs a sample in each of its halves at the least.
     constexpr int64_t kFewestSamplesAClock = 2;
     const int64_t psPerSample = panel.sampleRate > 0 ? PicosecondsPerSample(panel.sampleRate) : 0;
-    return analyser.Settings().common.clockPeriod < kFewestSamplesAClock * psPerSample ? EvSettingsRefusal::ClockSpeed
-                                                                                       : EvSettingsRefusal::None;
+    if (analyser.Settings().common.clockPeriod < kFewestSamplesAClock * psPerSample) {
+        return EvSettingsRefusal::ClockSpeed;
+    }
+    return analyser.CaptureHoldsItsItems(panel) ? EvSettingsRefusal::None : EvSettingsRefusal::CaptureTooShort;
 }

@@ -54,6 +54,8 @@ public:
     EvSettingsRefusal LastRefusal() const { return m_refusal; }
     /// Sets up channels, time base, trigger and decode entry. The trigger object stays the analyser's.
     virtual bool ApplyToCtrlPanelParam(CtrlPanelParam& panel) = 0;
+    /// Whether a capture on `panel`, as `ApplyToCtrlPanelParam` set it up, is long enough for the items to be measured.
+    virtual bool CaptureHoldsItsItems(const CtrlPanelParam& /*panel*/) { return true; }
     /// Digitises the bus lines; null when the frame cannot be used.
     virtual std::unique_ptr<WFM_LIST> PrepareWaves(const WAVE_DATA& frame, const CtrlPanelParam& panel) = 0;
     virtual bool DecodeBus(const WFM_LIST& waves, const CtrlPanelParam& panel, const StopFlag& stop) = 0;
@@ -141,5 +143,6 @@ private:
 };
 
 /// Why `analyser`, which has taken its settings and set `panel` up for them, can run no test: its settings enable no
-/// item, so that a run would judge nothing, or their bus clock has not two samples a period. None when it can.
+/// item, so that a run would judge nothing, their bus clock has not two samples a period, or the longest capture is
+/// too short for the items to be measured. None when it can.
 EvSettingsRefusal RefusalOfRun(VirtualEV& analyser, const CtrlPanelParam& panel);

@@ -181,6 +181,11 @@ bool BusAnalyser::ApplyToCtrlPanelParam(CtrlPanelParam& panel) {
            m_scope.Apply(panel, m_channels, m_lines, m_settings.common, CurrentPlan(), m_traits.scope);
 }
 
+bool BusAnalyser::CaptureHoldsItsItems(const CtrlPanelParam& panel) {
+    // Else every item would read as missing from the traffic.
+    return HoldsClocks(panel, m_settings.common.clockPeriod, CurrentPlan().fewestClocks);
+}
+
 std::vector<LineSamples> BusAnalyser::LinesOf(const WAVE_DATA& frame) const {
     std::vector<LineSamples> lines;
     for (const int channel : m_channels) {

@@ -98,6 +98,7 @@ public:
     /// keeps the earlier settings.
     bool SetSettings(const EV_SETTINGS& settings) final;
     bool ApplyToCtrlPanelParam(CtrlPanelParam& panel) final;
+    bool CaptureHoldsItsItems(const CtrlPanelParam& panel) final;
     std::unique_ptr<WFM_LIST> PrepareWaves(const WAVE_DATA& frame, const CtrlPanelParam& panel) final;
     /// False without the decoder plug-in; a frame without traffic is a success.
     bool DecodeBus(const WFM_LIST& waves, const CtrlPanelParam& panel, const StopFlag& stop) final;

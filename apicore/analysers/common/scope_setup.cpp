@@ -77,6 +77,16 @@ void ApplyTimeBase(CtrlPanelParam& panel, const EvCommonSettings& common, int64_
 
 }  // namespace
 
+bool HoldsClocks(const CtrlPanelParam& panel, int64_t clockPeriodPs, int32_t clocks) {
+    if (panel.sampleRate <= 0) {
+        return clocks <= 0;
+    }
+    // As the time base cuts the length to whole samples.
+    const long double points = static_cast<long double>(clocks) * static_cast<long double>(clockPeriodPs) /
+                               static_cast<long double>(PicosecondsPerSample(panel.sampleRate));
+    return static_cast<long double>(panel.recordLength) >= std::floor(points);
+}
+
 double ProbeRatioOf(const EvPatternEntry& line) {
     return line.probeType == EvProbeType::Direct ? kDirectRatio : kTimes10Ratio;
 }
@@ -123,14 +133,6 @@ bool ScopeSetup::Apply(CtrlPanelParam& panel, const std::vector<int>& channels, 
     EvCommonSettings captured = common;
     captured.clockCount = std::max(captured.clockCount, plan.fewestClocks);
     ApplyTimeBase(panel, captured, rate, traits);
-    // The longest record may hold fewer clocks than the items need to be measured at all; such a capture would show
-    // them as missing from the traffic.
-    const auto neededPoints = static_cast<long double>(plan.fewestClocks) *
-                              static_cast<long double>(common.clockPeriod) /
-                              static_cast<long double>(PicosecondsPerSample(rate));
-    if (static_cast<long double>(panel.recordLength) < std::floor(neededPoints)) {
-        return false;
-    }
     ApplyTrigger(panel, channels, plan, traits);
     panel.decodeList = plan.decodeEntries;
     return true;

@@ -46,6 +46,9 @@ struct CapturePlan {
     int32_t fewestClocks = 0;
 };
 
+/// Whether the record that `panel` is set up for holds `clocks` clocks of `clockPeriodPs`.
+bool HoldsClocks(const CtrlPanelParam& panel, int64_t clockPeriodPs, int32_t clocks);
+
 /// The attenuation of a line's probe: the x10 probe, or a cable straight into the input.
 double ProbeRatioOf(const EvPatternEntry& line);
 

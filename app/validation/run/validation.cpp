@@ -131,6 +131,9 @@ std::optional<QString> Validation::RefusalOf(const EV_SETTINGS& settings) const 
     case EvSettingsRefusal::CaptureLength:
         reason = tr("A capture of %1 clocks holds not one clock of the bus.").arg(settings.common.clockCount);
         break;
+    case EvSettingsRefusal::CaptureTooShort:
+        reason = tr("Its longest capture holds fewer clocks of the bus than the items need to be measured.");
+        break;
     }
     return QCoreApplication::translate("TestRun", "The instrument cannot run a test with these settings.") + ' ' +
            reason;

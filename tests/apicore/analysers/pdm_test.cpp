@@ -221,7 +221,9 @@ TEST(PdmAnalyser, RefusesACaptureThatItsLongestRecordCannotMakeLongEnoughForItsD
         bench.settings.common.clockPeriod = 1'000'000'000'000 / clockHz;
         ASSERT_TRUE(bench.SetGeneral(general));
         CtrlPanelParam panel = MakePanel(1);
-        EXPECT_EQ(bench->ApplyToCtrlPanelParam(panel), fits);
+        ASSERT_TRUE(bench->ApplyToCtrlPanelParam(panel));
+        EXPECT_EQ(RefusalOfRun(*bench.analyser, panel),
+                  fits ? EvSettingsRefusal::None : EvSettingsRefusal::CaptureTooShort);
         if (fits) {
             EXPECT_EQ(panel.recordLength, 153'600'000);  // 6144 clocks of 25,000 samples
         }
