@@ -825,7 +825,7 @@ Please re-open the file before saving it.</source>
         <translation>次</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Time</source>
         <translation>时间</translation>
     </message>
@@ -2830,7 +2830,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
 <context>
     <name>EVSPI_Decode</name>
     <message>
-        <location filename="../../app/validation/buses/spi_pages.cpp" line="+176"/>
+        <location filename="../../app/validation/buses/spi_pages.cpp" line="+186"/>
         <source>4-wire SPI</source>
         <translation>4 线 SPI</translation>
     </message>
@@ -2863,7 +2863,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
 <context>
     <name>EVSPI_General</name>
     <message>
-        <location line="-115"/>
+        <location line="-118"/>
         <source>SCLK:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2917,7 +2917,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
 <context>
     <name>EVSPI_Trigger</name>
     <message>
-        <location line="+121"/>
+        <location line="+124"/>
         <source>Trigger on</source>
         <translation>触发条件</translation>
     </message>
@@ -8787,7 +8787,7 @@ Mend it, or leave with Cancel.</source>
         <translation>未知错误！</translation>
     </message>
     <message>
-        <location filename="../../apicore/analysers/uart/uart_ev.cpp" line="+152"/>
+        <location filename="../../apicore/analysers/uart/uart_ev.cpp" line="+153"/>
         <source>TimeStamp</source>
         <translation>时间戳</translation>
     </message>
@@ -9739,7 +9739,7 @@ Mend it, or leave with Cancel.</source>
         <translation>帧保护时间</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>Option</source>
         <translation>选项</translation>
     </message>
@@ -10949,7 +10949,7 @@ N SVC_INIT 时钟周期数是否小于 8。</translation>
 <context>
     <name>SpiDecodeForm</name>
     <message>
-        <location filename="../../app/validation/buses/spi_pages.cpp" line="-138"/>
+        <location filename="../../app/validation/buses/spi_pages.cpp" line="-141"/>
         <source>SDI Edge</source>
         <translation>SDI 边沿</translation>
     </message>
@@ -11138,7 +11138,7 @@ N SVC_INIT 时钟周期数是否小于 8。</translation>
     <name>TestRun</name>
     <message>
         <location filename="../../app/validation/run/test_run.cpp" line="+118"/>
-        <location filename="../../app/validation/run/validation.cpp" line="+135"/>
+        <location filename="../../app/validation/run/validation.cpp" line="+138"/>
         <source>The instrument cannot run a test with these settings.</source>
         <translation>仪器无法以这些设置运行测试。</translation>
     </message>
@@ -12061,7 +12061,7 @@ Fail Count: %2</source>
 <context>
     <name>Validation</name>
     <message>
-        <location filename="../../app/validation/run/validation.cpp" line="-67"/>
+        <location filename="../../app/validation/run/validation.cpp" line="-70"/>
         <source>Select EV File</source>
         <translation>选择验证文件</translation>
     </message>
@@ -12074,14 +12074,14 @@ Fail Count: %2</source>
         <location line="-30"/>
         <location line="+40"/>
         <location line="+8"/>
-        <location line="+56"/>
+        <location line="+59"/>
         <location line="+9"/>
         <location line="+65"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-141"/>
         <source>File format Error!</source>
         <translation>文件格式错误！</translation>
     </message>
@@ -12164,6 +12164,11 @@ Fail Count: %2</source>
         <location line="+2"/>
         <source>A capture of %1 clocks holds not one clock of the bus.</source>
         <translation>%1 个时钟的采集不含总线的任何一个时钟。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Its longest capture holds fewer clocks of the bus than the items need to be measured.</source>
+        <translation>其最长的采集所含的总线时钟少于测量这些项目所需的时钟。</translation>
     </message>
     <message>
         <location line="+20"/>
