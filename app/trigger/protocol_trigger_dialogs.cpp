@@ -1,34 +1,21 @@
 #include "app/trigger/protocol_trigger_dialogs.h"
 
-#include "app/trigger/buses/bissc_trigger.h"
-#include "app/trigger/buses/can_trigger.h"
-#include "app/trigger/buses/dali_trigger.h"
-#include "app/trigger/buses/dp_aux_trigger.h"
-#include "app/trigger/buses/espi_trigger.h"
-#include "app/trigger/buses/lin_trigger.h"
-#include "app/trigger/buses/lpc_trigger.h"
-#include "app/trigger/buses/mdio_trigger.h"
-#include "app/trigger/buses/mii_trigger.h"
-#include "app/trigger/buses/miniled_trigger.h"
-#include "app/trigger/buses/profibus_trigger.h"
-#include "app/trigger/buses/sd_trigger.h"
-#include "app/trigger/buses/sent_trigger.h"
-#include "app/trigger/buses/sflash_trigger.h"
-#include "app/trigger/buses/spi_trigger.h"
-#include "app/trigger/buses/spmi_trigger.h"
-#include "app/trigger/buses/svi2_trigger.h"
-#include "app/trigger/buses/svi3_trigger.h"
-#include "app/trigger/buses/svid_trigger.h"
-#include "app/trigger/buses/uart_trigger.h"
-#include "app/trigger/buses/usb11_trigger.h"
-#include "app/trigger/buses/usbpd_trigger.h"
-#include "app/trigger/buses/xbaset1s_trigger.h"
+#include <optional>
+#include <type_traits>
+
 #include "app/trigger/logic/la_pattern.h"
-#include "app/trigger/logic/la_trig_single.h"
 #include "common/clause/buses/clause_buses.h"
 #include "common/clause/trigger_clock.h"
 #include "common/color/color_table.h"
+#include "common/trigger/trigger_bus_rows.h"
 #include "common/widgets/ov_spin_box.h"
+
+// The classes of each bus's dialog and codec, as the rows name them; NoDialog and NoCodec are the columns of a bus
+// that has none.
+#define TRIG_BUS(bus, code, name, imageWord, engine, sources, remoteName, codec, dialog) \
+    class dialog;                                                                        \
+    struct codec;
+#include "common/trigger/trigger_buses.def"
 
 namespace {
 
@@ -37,49 +24,28 @@ struct DialogType {
     std::unique_ptr<QDialog> (*create)(ProtocolTrigBlock* block, int channelCount, QWidget* parent);
 };
 
-template <typename Dialog>
-std::unique_ptr<QDialog> Create(ProtocolTrigBlock* block, int channelCount, QWidget* parent) {
-    return std::make_unique<Dialog>(block, channelCount, parent);
+/// The dialog of a bus; a codec needs a dialog to say what it makes of a block that nobody edited.
+template <typename Codec, typename Dialog>
+constexpr std::optional<DialogType> DialogOf(qint32 code) {
+    if constexpr (std::is_same_v<Dialog, NoDialog>) {
+        static_assert(std::is_same_v<Codec, NoCodec>, "a bus with a codec has a dialog");
+        return std::nullopt;
+    } else {
+        return DialogType{code, &TriggerDialogFactory<Dialog>::Create};
+    }
 }
 
-/// A bus whose dialog edits a clause program; the rest of its way is its codec's.
-template <typename Dialog>
-constexpr DialogType ClauseBus(qint32 code) {
-    return {code, Create<Dialog>};
-}
-
-constexpr DialogType kDialogTypes[] = {
-    ClauseBus<CAN_Trigger>(TrigType::Can),
-    ClauseBus<DALI_Trigger>(TrigType::Dali),
-    ClauseBus<DP_AUX_Trigger>(TrigType::DpAux),
-    ClauseBus<ESPI_Trigger>(TrigType::Espi),
-    ClauseBus<LIN_Trigger>(TrigType::Lin),
-    ClauseBus<LPC_Trigger>(TrigType::Lpc),
-    ClauseBus<SFlash_Trigger>(TrigType::SerialFlash),
-    ClauseBus<SENT_Trigger>(TrigType::Sent),
-    ClauseBus<BissC_Trigger>(TrigType::BissC),
-    ClauseBus<ProfiBus_Trigger>(TrigType::Profibus),
-    ClauseBus<MDIO_Trigger>(TrigType::Mdio),
-    ClauseBus<MII_Trigger>(TrigType::Mii),
-    ClauseBus<XBaseT1S_Trigger>(TrigType::TenBaseT1s),
-    ClauseBus<ModBus_Trigger>(TrigType::Modbus),
-    ClauseBus<SPI_Trigger>(TrigType::Spi),
-    ClauseBus<SPMI_Trigger>(TrigType::Spmi),
-    ClauseBus<SVI2_Trigger>(TrigType::Svi2),
-    ClauseBus<SVI3_Trigger>(TrigType::Svi3),
-    ClauseBus<SVID_Trigger>(TrigType::Svid),
-    ClauseBus<UART_Trigger>(TrigType::Uart),
-    ClauseBus<USBPD_Trigger>(TrigType::UsbPd),
-    ClauseBus<USB11_Trigger>(TrigType::Usb11),
-    ClauseBus<MINILED_Trigger>(TrigType::MiniLed),
-    ClauseBus<SD_Trigger>(TrigType::Sd),
-    ClauseBus<SD_Trigger>(TrigType::Emmc),
-    {TrigType::LaEdge, Create<LaTrigSingle>},
+constexpr std::optional<DialogType> kRows[] = {
+#define TRIG_BUS(bus, code, name, imageWord, engine, sources, remoteName, codec, dialog) \
+    DialogOf<codec, dialog>(TrigType::bus),
+#include "common/trigger/trigger_buses.def"
 };
+
+constexpr auto kDialogTypes = PartsOfRows<kRows>();
 
 const DialogType* FindDialogType(qint32 protocolCode) {
     const auto found = std::ranges::find(kDialogTypes, TrigTypeOf(protocolCode), &DialogType::code);
-    return found != std::end(kDialogTypes) ? found : nullptr;
+    return found != kDialogTypes.end() ? &*found : nullptr;
 }
 
 /// A block that no dialog needs to bring up to date has only its buffer made.

@@ -6,6 +6,14 @@
 
 #include "common/trigger/protocol_trigger.h"
 
+/// Makes the dialog `Dialog` of a bus. Each dialog's own source defines it, with
+/// `template struct TriggerDialogFactory<...>;` after including trigger_dialog_factory.h; the table of the buses, which
+/// names the dialog of each bus, takes it from there, so that a bus whose dialog's source lacks it does not link.
+template <typename Dialog>
+struct TriggerDialogFactory {
+    static std::unique_ptr<QDialog> Create(ProtocolTrigBlock* block, int channelCount, QWidget* parent);
+};
+
 /// The dialog of a protocol code, which writes `block` on OK; null for a bus that has none.
 std::unique_ptr<QDialog> createProtocolTriggerDialog(qint32 protocolCode, ProtocolTrigBlock* block, int channelCount,
                                                      QWidget* parent);

@@ -17,17 +17,8 @@ constexpr RemoteWord<qint32> kTypes[] = {
     {"TRANSITION", TrigType::Transition}, {"SETUP/HOLD", TrigType::SetupHold}, {"B-TRIGGER", TrigType::BTrig},
     {"B-EVENT", TrigType::BEvent}, {"WINDOW", TrigType::Window},
 
-    {"BISS-C", TrigType::BissC}, {"CAN 2.0B/CAN FD", TrigType::Can}, {"DALI", TrigType::Dali},
-    {"DP AUX", TrigType::DpAux}, {"EMMC 4.5", TrigType::Emmc}, {"ESPI", TrigType::Espi},
-    {"HID OVER I2C", TrigType::HidOverI2c}, {"I2C", TrigType::I2c}, {"I2S", TrigType::I2s}, {"I3C", TrigType::I3c},
-    {"LIN2.2", TrigType::Lin}, {"LPC", TrigType::Lpc}, {"MDIO", TrigType::Mdio}, {"MII / RGMII / RMII", TrigType::Mii},
-    {"MINI/MICRO LED", TrigType::MiniLed}, {"MODBUS", TrigType::Modbus}, {"PMBUS", TrigType::PmBus},
-    {"PROFIBUS", TrigType::Profibus}, {"MIPI RFFE 2.1", TrigType::Rffe}, {"SD 3.0 (SDIO 2.0)", TrigType::Sd},
-    {"SENT", TrigType::Sent}, {"SERIAL FLASH (SPI NAND)", TrigType::SerialFlash}, {"SMBUS", TrigType::SmBus},
-    {"SOUNDWIRE", TrigType::SoundWire}, {"SPI", TrigType::Spi}, {"MIPI SPMI 2.0", TrigType::Spmi},
-    {"SVI2", TrigType::Svi2}, {"SVI3", TrigType::Svi3}, {"SVID", TrigType::Svid}, {"UART (RS232)", TrigType::Uart},
-    {"USB PD 3.1", TrigType::UsbPd}, {"USB 1.1", TrigType::Usb11}, {"LA EDGE", TrigType::LaEdge},
-    {"10BASE-T1S", TrigType::TenBaseT1s},
+#define TRIG_BUS(bus, code, name, imageWord, engine, sources, remoteName, ...) {remoteName, TrigType::bus},
+#include "common/trigger/trigger_buses.def"
 };
 // clang-format on
 

@@ -2,6 +2,8 @@
 
 #include <QGroupBox>
 
+#include "app/trigger/trigger_dialog_factory.h"
+
 namespace {
 
 QStringList CodeItems(int last) {
@@ -75,3 +77,5 @@ void BissC_Trigger::BuildEditor(BoundForm& form, Codec::Condition& condition) {
     }
     form.AddStretch();
 }
+
+template struct TriggerDialogFactory<BissC_Trigger>;

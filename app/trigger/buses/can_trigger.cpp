@@ -1,6 +1,7 @@
 #include "app/trigger/buses/can_trigger.h"
 
 #include "app/trigger/buses/rate_row.h"
+#include "app/trigger/trigger_dialog_factory.h"
 
 CAN_Trigger::CAN_Trigger(ProtocolTrigBlock* block, int channelCount, QWidget* parent)
     : ClauseBusDialog("CAN_Trigger", block, channelCount, parent) {
@@ -67,3 +68,5 @@ void CAN_Trigger::BuildEditor(BoundForm& form, Codec::Condition& condition) {
                      condition.data[byte], [] { return 8; });
     }
 }
+
+template struct TriggerDialogFactory<CAN_Trigger>;

@@ -5,6 +5,7 @@
 
 #include "app/trigger/buses/hex_byte_edit.h"
 #include "app/trigger/buses/rate_row.h"
+#include "app/trigger/trigger_dialog_factory.h"
 
 namespace {
 
@@ -154,3 +155,5 @@ void DALI_Trigger::BuildEditor(BoundForm& form, Codec::Condition& condition) {
     AddCustomByte(bytes, "editOpcode", tr("Opcode byte"), condition, &DaliBytes::opcode).VisibleIf(hasOpcode);
     form.AddStretch();
 }
+
+template struct TriggerDialogFactory<DALI_Trigger>;

@@ -5,6 +5,7 @@
 
 #include "app/trigger/buses/hex_byte_edit.h"
 #include "app/trigger/buses/rate_row.h"
+#include "app/trigger/trigger_dialog_factory.h"
 #include "common/clause/buses/dpcd_registers.h"
 
 namespace {
@@ -106,3 +107,5 @@ void DP_AUX_Trigger::BuildEditor(BoundForm& form, Codec::Condition& condition) {
     }
     form.AddStretch();
 }
+
+template struct TriggerDialogFactory<DP_AUX_Trigger>;

@@ -3,6 +3,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "app/trigger/trigger_dialog_factory.h"
+
 namespace {
 
 constexpr int kResetRow = 32;
@@ -185,3 +187,5 @@ std::vector<ByteGridBox> ESPI_Trigger::Boxes(Codec::Condition& condition, bool r
     }
     return boxes;
 }
+
+template struct TriggerDialogFactory<ESPI_Trigger>;

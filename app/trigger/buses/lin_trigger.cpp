@@ -4,6 +4,7 @@
 #include <QSpinBox>
 
 #include "app/trigger/buses/rate_row.h"
+#include "app/trigger/trigger_dialog_factory.h"
 
 LIN_Trigger::LIN_Trigger(ProtocolTrigBlock* block, int channelCount, QWidget* parent)
     : ClauseBusDialog("LIN_Trigger", block, channelCount, parent) {
@@ -57,3 +58,5 @@ void LIN_Trigger::BuildEditor(BoundForm& form, Codec::Condition& condition) {
             .EnabledIf([this, &condition, byte] { return !Settings().Lin22() || byte < condition.dataLength; });
     }
 }
+
+template struct TriggerDialogFactory<LIN_Trigger>;

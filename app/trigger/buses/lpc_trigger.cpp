@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "app/trigger/buses/comparison_icons.h"
+#include "app/trigger/trigger_dialog_factory.h"
 
 namespace {
 
@@ -163,3 +164,5 @@ void LPC_Trigger::BuildEditor(BoundForm& form, Codec::Condition& condition) {
                  [&condition] { return QString::number(condition.dataOffset) + (condition.fixedOffset ? "" : "+"); });
     form.AddStretch();
 }
+
+template struct TriggerDialogFactory<LPC_Trigger>;

@@ -3,6 +3,7 @@
 #include <QSpinBox>
 
 #include "app/trigger/buses/address_rows.h"
+#include "app/trigger/trigger_dialog_factory.h"
 
 namespace {
 
@@ -51,3 +52,5 @@ void MDIO_Trigger::BuildEditor(BoundForm& form, Codec::Condition& condition) {
     form.Pattern("edData_Value1", tr("DATA"), condition.data, [] { return Codec::kDataBits; });
     form.AddStretch();
 }
+
+template struct TriggerDialogFactory<MDIO_Trigger>;

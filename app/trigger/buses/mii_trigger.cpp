@@ -4,6 +4,7 @@
 
 #include "app/trigger/buses/ethernet_rows.h"
 #include "app/trigger/framework/side_dialog.h"
+#include "app/trigger/trigger_dialog_factory.h"
 
 namespace {
 
@@ -143,3 +144,5 @@ void MII_Trigger::BuildEditor(BoundForm& form, Codec::Condition& condition) {
     AddOffsetRow(form, condition.frame);
     AddDataRows(form, condition.frame, condition.frame.data);
 }
+
+template struct TriggerDialogFactory<MII_Trigger>;

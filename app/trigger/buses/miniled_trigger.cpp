@@ -7,6 +7,7 @@
 
 #include "app/trigger/buses/hex_byte_edit.h"
 #include "app/trigger/buses/rate_row.h"
+#include "app/trigger/trigger_dialog_factory.h"
 #include "common/text/value_parse.h"
 
 namespace {
@@ -129,3 +130,5 @@ void MINILED_Trigger::BuildEditor(BoundForm& form, Codec::Condition& condition) 
     }
     form.AddStretch();
 }
+
+template struct TriggerDialogFactory<MINILED_Trigger>;

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "app/trigger/buses/rate_row.h"
+#include "app/trigger/trigger_dialog_factory.h"
 
 namespace {
 
@@ -92,3 +93,5 @@ void ProfiBus_Trigger::BuildEditor(BoundForm& form, Codec::Condition& condition)
     offset.Spin("spOffset", {}, condition.offset, [] { return Codec::kLastOffset; }).VisibleIf(hasData);
     form.AddStretch();
 }
+
+template struct TriggerDialogFactory<ProfiBus_Trigger>;

@@ -9,6 +9,7 @@
 
 #include "app/trigger/buses/sd_error_setting_dialog.h"
 #include "app/trigger/buses/sd_user_command_dialog.h"
+#include "app/trigger/trigger_dialog_factory.h"
 #include "common/pattern/bit_pattern_text.h"
 #include "common/text/value_format.h"
 
@@ -367,3 +368,5 @@ void SD_Trigger::EditUserCommands() {
     }
     Refresh();
 }
+
+template struct TriggerDialogFactory<SD_Trigger>;

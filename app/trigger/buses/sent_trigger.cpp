@@ -1,6 +1,7 @@
 #include "app/trigger/buses/sent_trigger.h"
 
 #include "app/trigger/buses/comparison_icons.h"
+#include "app/trigger/trigger_dialog_factory.h"
 
 SENT_Trigger::SENT_Trigger(ProtocolTrigBlock* block, int channelCount, QWidget* parent)
     : ClauseBusDialog("SENT_Trigger", block, channelCount, parent) {
@@ -62,3 +63,5 @@ void SENT_Trigger::BuildEditor(BoundForm& form, Codec::Condition& condition) {
                         [this] { return Codec::SlowDataBits(Settings().format); });
     form.AddStretch();
 }
+
+template struct TriggerDialogFactory<SENT_Trigger>;

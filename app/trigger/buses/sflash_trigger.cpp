@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "app/trigger/buses/comparison_icons.h"
+#include "app/trigger/trigger_dialog_factory.h"
 #include "common/clause/trigger_clock.h"
 #include "common/text/value_format.h"
 
@@ -239,3 +240,5 @@ void SFlash_Trigger::BuildEditor(BoundForm& form, Codec::Condition& c) {
     dataSide.AddStretch();
     form.AddStretch();
 }
+
+template struct TriggerDialogFactory<SFlash_Trigger>;

@@ -5,6 +5,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 
+#include "app/trigger/trigger_dialog_factory.h"
 #include "common/widgets/refusing_spin_box.h"
 
 SPI_Trigger::SPI_Trigger(ProtocolTrigBlock* block, int channelCount, QWidget* parent)
@@ -97,3 +98,5 @@ void SPI_Trigger::BuildEditor(BoundForm& form, Codec::Condition& condition) {
             .EnabledIf([this, word] { return word < Settings().WordLimit(); });
     }
 }
+
+template struct TriggerDialogFactory<SPI_Trigger>;

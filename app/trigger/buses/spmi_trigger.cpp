@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "app/trigger/trigger_dialog_factory.h"
 #include "common/text/value_format.h"
 
 namespace {
@@ -56,3 +57,5 @@ void SPMI_Trigger::BuildEditor(BoundForm& form, Codec::Condition& condition) {
         data.Pattern(qPrintable(QStringLiteral("edData%1").arg(byte + 1)), {}, condition.data[byte], [] { return 8; });
     }
 }
+
+template struct TriggerDialogFactory<SPMI_Trigger>;

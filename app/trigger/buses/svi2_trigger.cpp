@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "app/trigger/buses/comparison_icons.h"
+#include "app/trigger/trigger_dialog_factory.h"
 #include "common/clause/buses/svi2_lists.h"
 
 SVI2_Trigger::SVI2_Trigger(ProtocolTrigBlock* block, int channelCount, QWidget* parent)
@@ -80,3 +81,5 @@ void SVI2_Trigger::AddSvtPacket(BoundForm& packet, Codec::Condition& condition) 
         condition.vddnbCode);
     second.Cycle("bnOperVDDNB", condition.vddnbComparison, kComparisonIcons);
 }
+
+template struct TriggerDialogFactory<SVI2_Trigger>;

@@ -7,6 +7,7 @@
 #include <QSpinBox>
 
 #include "app/trigger/framework/side_dialog.h"
+#include "app/trigger/trigger_dialog_factory.h"
 #include "common/widgets/refusing_spin_box.h"
 
 namespace {
@@ -201,3 +202,5 @@ bool SVI3_Trigger::CheckRegOffset(Codec::Packet& packet, int line, QWidget* pare
     packet.fields[field] = {};
     return false;
 }
+
+template struct TriggerDialogFactory<SVI3_Trigger>;

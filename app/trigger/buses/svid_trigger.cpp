@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "app/trigger/buses/comparison_icons.h"
+#include "app/trigger/trigger_dialog_factory.h"
 
 namespace {
 
@@ -78,3 +79,5 @@ void SVID_Trigger::BuildEditor(BoundForm& form, Codec::Condition& condition) {
                 condition.ack);
     form.Pattern("edSlavePayload", tr("Slave Payload"), condition.slavePayload, [] { return 8; });
 }
+
+template struct TriggerDialogFactory<SVID_Trigger>;

@@ -1,6 +1,7 @@
 #include "app/trigger/buses/uart_trigger.h"
 
 #include "app/trigger/buses/rate_row.h"
+#include "app/trigger/trigger_dialog_factory.h"
 
 namespace {
 
@@ -117,3 +118,6 @@ ModBus_Trigger::ModBus_Trigger(ProtocolTrigBlock* block, int channelCount, QWidg
         AddData(form, condition, [this] { return Settings().mode == Codec::kAscii; });
     });
 }
+
+template struct TriggerDialogFactory<UART_Trigger>;
+template struct TriggerDialogFactory<ModBus_Trigger>;

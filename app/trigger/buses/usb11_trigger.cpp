@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "app/trigger/buses/address_rows.h"
+#include "app/trigger/trigger_dialog_factory.h"
 
 namespace {
 
@@ -73,3 +74,5 @@ void USB11_Trigger::BuildEditor(BoundForm& form, Codec::Condition& condition) {
         .EnabledIf(fixed);
     form.AddStretch();
 }
+
+template struct TriggerDialogFactory<USB11_Trigger>;

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "app/trigger/buses/rate_row.h"
+#include "app/trigger/trigger_dialog_factory.h"
 
 namespace {
 
@@ -73,3 +74,5 @@ void USBPD_Trigger::BuildEditor(BoundForm& form, Codec::Condition& condition) {
     }
     form.AddStretch();
 }
+
+template struct TriggerDialogFactory<USBPD_Trigger>;

@@ -3,6 +3,7 @@
 #include <QSpinBox>
 
 #include "app/trigger/buses/ethernet_rows.h"
+#include "app/trigger/trigger_dialog_factory.h"
 
 namespace {
 
@@ -78,3 +79,5 @@ void XBaseT1S_Trigger::BuildEditor(BoundForm& form, Codec::Condition& condition)
                      [] { return 8; });
     }
 }
+
+template struct TriggerDialogFactory<XBaseT1S_Trigger>;

@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "app/trigger/logic/la_channel_trigger.h"
+#include "app/trigger/trigger_dialog_factory.h"
 #include "common/widgets/dialog_look.h"
 
 LaTrigSingle::LaTrigSingle(ProtocolTrigBlock* block, int channelCount, QWidget* parent) : QDialog(parent) {
@@ -23,3 +24,5 @@ LaTrigSingle::LaTrigSingle(ProtocolTrigBlock* block, int channelCount, QWidget* 
         accept();
     });
 }
+
+template struct TriggerDialogFactory<LaTrigSingle>;

@@ -1,5 +1,7 @@
 #include "common/clause/buses/bissc_clause_struct.h"
 
+#include "common/clause/buses/clause_codec.h"
+
 namespace {
 
 using Bissc = BissC_ClauseStruct;
@@ -100,3 +102,5 @@ void BissC_ClauseStruct::TransferCondition(BlockCodec& io, const Settings& setti
                         {9 + kDataBytes + byte});
     }
 }
+
+template struct ClauseCodec<BissC_ClauseStruct>;

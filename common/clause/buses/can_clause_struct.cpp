@@ -1,6 +1,7 @@
 #include "common/clause/buses/can_clause_struct.h"
 
 #include "common/clause/buses/bit_rate.h"
+#include "common/clause/buses/clause_codec.h"
 #include "common/clause/trigger_clock.h"
 #include "common/text/value_format.h"
 
@@ -100,3 +101,5 @@ void CAN_ClauseStruct::TransferCondition(BlockCodec& io, const Settings&, Condit
         TransferPattern(record, condition.data[byte], {kDataValues + byte}, {kDataMasks + byte});
     }
 }
+
+template struct ClauseCodec<CAN_ClauseStruct>;

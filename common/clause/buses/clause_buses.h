@@ -15,6 +15,16 @@ struct ClauseBusCodec {
     void (*buildBuffer)(TrigParam_Protocol& trigger);
 };
 
+/// The two steps of the codec of the bus whose structs are `Bus`. Each bus's own source defines them, with
+/// `template struct ClauseCodec<..._ClauseStruct>;` after including clause_codec.h; the table of the buses, which
+/// names the structs of each bus, takes them from there, so that a bus whose source lacks them does not link.
+template <typename Bus>
+struct ClauseCodec {
+    static void ApplyUnedited(ProtocolTrigBlock& block, int channelCount);
+    static void BuildBuffer(TrigParam_Protocol& trigger);
+};
+
+/// One a row of trigger_buses.def that names a codec, in the order of the rows.
 std::span<const ClauseBusCodec> ClauseBusCodecs();
 /// Null for a code whose bus has no clause trigger; the logic-pod bit is ignored.
 const ClauseBusCodec* FindClauseBusCodec(qint32 protocolCode);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "common/clause/buses/clause_codec.h"
 #include "common/clause/buses/dali_commands.h"
 #include "common/text/value_parse.h"
 
@@ -253,3 +254,5 @@ void DALI_ClauseStruct::TransferCondition(BlockCodec& io, const Settings&, Condi
     entry(choice.opcode, 152, choice.Opcodes(), bytes.opcodeMask);
     io.Field(condition.custom, {160 + index});
 }
+
+template struct ClauseCodec<DALI_ClauseStruct>;

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include "common/clause/buses/clause_codec.h"
 #include "common/clause/buses/dpcd_registers.h"
 #include "common/text/value_parse.h"
 
@@ -252,3 +253,5 @@ void DP_AUX_ClauseStruct::TransferCondition(BlockCodec& io, const Settings&, Con
         condition = FromRecord(record);
     }
 }
+
+template struct ClauseCodec<DP_AUX_ClauseStruct>;

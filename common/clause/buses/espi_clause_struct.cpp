@@ -1,5 +1,6 @@
 #include "common/clause/buses/espi_clause_struct.h"
 
+#include "common/clause/buses/clause_codec.h"
 #include "common/clause/trigger_clock.h"
 
 namespace {
@@ -170,3 +171,5 @@ void ESPI_ClauseStruct::TransferCondition(BlockCodec& io, const Settings& /*sett
         condition.anyOffset = !fixedOffset;
     }
 }
+
+template struct ClauseCodec<ESPI_ClauseStruct>;

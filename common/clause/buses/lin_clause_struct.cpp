@@ -1,6 +1,7 @@
 #include "common/clause/buses/lin_clause_struct.h"
 
 #include "common/clause/buses/bit_rate.h"
+#include "common/clause/buses/clause_codec.h"
 #include "common/clause/trigger_clock.h"
 
 namespace {
@@ -52,3 +53,5 @@ void LIN_ClauseStruct::TransferCondition(BlockCodec& io, const Settings&, Condit
         record.Put({0, 1, 1}, comparesData);
     }
 }
+
+template struct ClauseCodec<LIN_ClauseStruct>;

@@ -1,5 +1,6 @@
 #include "common/clause/buses/lpc_clause_struct.h"
 
+#include "common/clause/buses/clause_codec.h"
 #include "common/pattern/bit_pattern_text.h"
 
 namespace {
@@ -197,3 +198,5 @@ void LPC_ClauseStruct::TransferCondition(BlockCodec& io, const Settings& setting
     }
     record.Bounded(condition.dataOffset, {13, 0, 8}, 0, kLongestDataOffset);
 }
+
+template struct ClauseCodec<LPC_ClauseStruct>;

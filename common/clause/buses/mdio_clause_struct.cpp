@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include "common/clause/buses/clause_codec.h"
+
 namespace {
 
 constexpr int kRecords = 339;
@@ -54,3 +56,5 @@ void MDIO_ClauseStruct::TransferCondition(BlockCodec& io, const Settings&, Condi
     TransferAddress(io, record, condition.reg, 112 + index, 3, kAddressBits);
     TransferPattern(record, condition.data, BigEndian(5, 2), BigEndian(7, 2));
 }
+
+template struct ClauseCodec<MDIO_ClauseStruct>;

@@ -1,5 +1,7 @@
 #include "common/clause/buses/mii_clause_struct.h"
 
+#include "common/clause/buses/clause_codec.h"
+
 namespace {
 
 using Mii = MII_ClauseStruct;
@@ -57,3 +59,5 @@ void MII_ClauseStruct::TransferCondition(BlockCodec& io, const Settings&, Condit
     record.Flag(condition.rx, 0, 0);
     TransferEthernetFrame(record, condition.frame);
 }
+
+template struct ClauseCodec<MII_ClauseStruct>;

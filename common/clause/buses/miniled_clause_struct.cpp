@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include "common/clause/buses/clause_codec.h"
 #include "common/clause/trigger_clock.h"
 #include "common/clause/typed_pattern.h"
 #include "common/text/value_parse.h"
@@ -230,3 +231,5 @@ void MINILED_ClauseStruct::TransferCondition(BlockCodec& io, const Settings&, Co
     Reverse(pattern, bytes);
     ShowWords(pattern, condition);
 }
+
+template struct ClauseCodec<MINILED_ClauseStruct>;

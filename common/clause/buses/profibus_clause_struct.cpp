@@ -1,6 +1,7 @@
 #include "common/clause/buses/profibus_clause_struct.h"
 
 #include "common/clause/buses/bit_rate.h"
+#include "common/clause/buses/clause_codec.h"
 #include "common/clause/trigger_clock.h"
 
 namespace {
@@ -70,3 +71,5 @@ void ProfiBus_ClauseStruct::TransferCondition(BlockCodec& io, const Settings&, C
         record.Put({15, 0, 4}, delimiter.HasData() ? length : 0);
     }
 }
+
+template struct ClauseCodec<ProfiBus_ClauseStruct>;

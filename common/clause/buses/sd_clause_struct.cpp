@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include "common/clause/buses/clause_codec.h"
 #include "common/clause/buses/sd_user_commands.h"
 #include "common/clause/trigger_clock.h"
 #include "common/pattern/bit_pattern_text.h"
@@ -346,3 +347,5 @@ void SD_ClauseStruct::TransferCondition(BlockCodec& io, const Settings& settings
         record.Field(condition.mask[i], {kRecordMask + i});
     }
 }
+
+template struct ClauseCodec<SD_ClauseStruct>;

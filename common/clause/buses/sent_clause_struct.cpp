@@ -1,5 +1,7 @@
 #include "common/clause/buses/sent_clause_struct.h"
 
+#include "common/clause/buses/clause_codec.h"
+
 namespace {
 
 using Sent = SENT_ClauseStruct;
@@ -114,3 +116,5 @@ void SENT_ClauseStruct::TransferCondition(BlockCodec& io, const Settings& settin
         TransferGroup(record, condition, group);
     }
 }
+
+template struct ClauseCodec<SENT_ClauseStruct>;

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 
+#include "common/clause/buses/clause_codec.h"
 #include "common/clause/trigger_clock.h"
 
 namespace {
@@ -248,3 +249,5 @@ void SFlash_ClauseStruct::TransferCondition(BlockCodec& io, const Settings&, Con
         }
     }
 }
+
+template struct ClauseCodec<SFlash_ClauseStruct>;

@@ -1,5 +1,7 @@
 #include "common/clause/buses/spi_clause_struct.h"
 
+#include "common/clause/buses/clause_codec.h"
+
 namespace {
 
 constexpr int kPatternBits = 128;
@@ -78,3 +80,5 @@ void SPI_ClauseStruct::TransferCondition(BlockCodec& io, const Settings& setting
         condition.offset = std::max(static_cast<int>(record.Get(kLastBitField) + 1) / size - count, 0);
     }
 }
+
+template struct ClauseCodec<SPI_ClauseStruct>;

@@ -1,5 +1,7 @@
 #include "common/clause/buses/spmi_clause_struct.h"
 
+#include "common/clause/buses/clause_codec.h"
+
 namespace {
 
 constexpr int kEvents = 341;
@@ -41,3 +43,5 @@ void SPMI_ClauseStruct::TransferCondition(BlockCodec& io, const Settings& /*sett
 BlockCodec SPMI_ClauseStruct::Record(const BlockCodec& io, int index) {
     return io.From(kRecords + kRecordBytes * index);
 }
+
+template struct ClauseCodec<SPMI_ClauseStruct>;

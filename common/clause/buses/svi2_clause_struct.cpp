@@ -1,5 +1,6 @@
 #include "common/clause/buses/svi2_clause_struct.h"
 
+#include "common/clause/buses/clause_codec.h"
 #include "common/clause/buses/svi2_lists.h"
 
 namespace {
@@ -109,3 +110,5 @@ void SVI2_ClauseStruct::TransferAfterConditions(BlockCodec& io, Settings& settin
     }
     io.Put({kOptions, kNothingCompared, 1}, comparesNothing);
 }
+
+template struct ClauseCodec<SVI2_ClauseStruct>;

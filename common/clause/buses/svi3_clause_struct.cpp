@@ -1,5 +1,7 @@
 #include "common/clause/buses/svi3_clause_struct.h"
 
+#include "common/clause/buses/clause_codec.h"
+
 namespace {
 
 using Svi3 = SVI3_ClauseStruct;
@@ -243,3 +245,5 @@ void SVI3_ClauseStruct::TransferAfterConditions(BlockCodec& io, Settings& settin
     io.Put({kEdges, kEndBit, 1}, end);
     io.Put({kStartup, kSvtEdgeBit, 1}, svtEdge);
 }
+
+template struct ClauseCodec<SVI3_ClauseStruct>;

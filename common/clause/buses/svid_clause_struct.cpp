@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "common/clause/buses/clause_codec.h"
+
 namespace {
 
 constexpr int kOptions = 345;
@@ -52,3 +54,5 @@ void SVID_ClauseStruct::WriteFixedProgram(ProtocolTrigBlock& block) {
     std::memset(block.protocolArea.data(), 0, kProgramBytes);
     std::memcpy(block.protocolArea.data() + (243 - 240), kProgram, sizeof kProgram);
 }
+
+template struct ClauseCodec<SVID_ClauseStruct>;

@@ -1,6 +1,7 @@
 #include "common/clause/buses/uart_clause_struct.h"
 
 #include "common/clause/buses/bit_rate.h"
+#include "common/clause/buses/clause_codec.h"
 #include "common/clause/trigger_clock.h"
 
 namespace {
@@ -97,3 +98,6 @@ void ModBus_ClauseStruct::TransferCondition(BlockCodec& io, const Settings& sett
     condition.ascii = settings.mode == kAscii;
     TransferData(io, condition, index, settings.DataBits(), 0x7F);
 }
+
+template struct ClauseCodec<UART_ClauseStruct>;
+template struct ClauseCodec<ModBus_ClauseStruct>;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "common/clause/buses/clause_codec.h"
 #include "common/clause/trigger_clock.h"
 
 namespace {
@@ -102,3 +103,5 @@ void USB11_ClauseStruct::TransferAfterConditions(BlockCodec& io, Settings&) {
         }
     }
 }
+
+template struct ClauseCodec<USB11_ClauseStruct>;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "common/clause/buses/clause_codec.h"
 #include "common/clause/trigger_clock.h"
 #include "common/text/value_parse.h"
 
@@ -135,3 +136,5 @@ void USBPD_ClauseStruct::TransferAfterConditions(BlockCodec& io, Settings&) {
         return;
     }
 }
+
+template struct ClauseCodec<USBPD_ClauseStruct>;

@@ -1,5 +1,7 @@
 #include "common/clause/buses/xbaset1s_clause_struct.h"
 
+#include "common/clause/buses/clause_codec.h"
+
 namespace {
 
 using T1s = XBaseT1S_ClauseStruct;
@@ -78,3 +80,5 @@ void XBaseT1S_ClauseStruct::TransferCondition(BlockCodec& io, const Settings&, C
         TransferEthernetFrame(record, frame);
     }
 }
+
+template struct ClauseCodec<XBaseT1S_ClauseStruct>;
