@@ -1,5 +1,6 @@
 #include "bench/validate/default_acquisitions.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "common/validation/models/ev_pdm_struct.h"
@@ -11,8 +12,99 @@ namespace {
 
 constexpr int64_t kMipiRate = 500'000'000;
 
+/// The frame of each bus, of the length and rate that its scope set-up asks for; a bus without one does not link.
+template <EvProtocolId bus>
+WAVE_DATA DefaultFrame();
+
+/// Its settings beyond the defaults; false when they are refused.
+template <EvProtocolId bus>
+bool PrepareRun(BusBench& /*run*/) {
+    return true;
+}
+
+/// 6,000,000 samples a line of a busy 94 kHz bus.
+WAVE_DATA I2cBusFrame() {
+    return BusFrame({.pause = 20e-6}, {.seconds = 12e-3, .sampleRate = 500'000'000});
+}
+
+template <>
+WAVE_DATA DefaultFrame<EvProtocolId::I2c>() {
+    return I2cBusFrame();
+}
+
+template <>
+WAVE_DATA DefaultFrame<EvProtocolId::Smbus>() {
+    return I2cBusFrame();
+}
+
+/// With every item.
+template <>
+bool PrepareRun<EvProtocolId::I2c>(BusBench& run) {
+    run.EnableAllItems();
+    return true;
+}
+
+/// 500 clocks of the 10 MHz default, 12,500 samples a line at 250 MS/s, of a busy 4-wire bus.
+template <>
+WAVE_DATA DefaultFrame<EvProtocolId::Spi>() {
+    sim::SpiShape shape;
+    shape.clockPeriod = 100e-9;
+    shape.csSetup = 52e-9;
+    shape.csHold = 100e-9;
+    shape.deselect = 200e-9;
+    shape.pause = 400e-9;
+    shape.traffic = "A5/3C 12/34 56/78 9A/BC; DE/F0 0F/1E";
+    return SpiFrame(shape, {0, 12'500.0 / 250e6, 250'000'000});
+}
+
+/// With every item, as I2C's rows.
+template <>
+bool PrepareRun<EvProtocolId::Spi>(BusBench& run) {
+    return PrepareRun<EvProtocolId::I2c>(run);
+}
+
+/// 1500 clocks of 80 ns, with the simulator's traffic and its HDR-DDR write.
+template <>
+WAVE_DATA DefaultFrame<EvProtocolId::I3c>() {
+    constexpr int64_t kSamples = 1500 * 80'000 / 2'000;
+    return I3cFrame({}, {.seconds = static_cast<double>(kSamples) / kMipiRate, .sampleRate = kMipiRate});
+}
+
+// SPMI's set-up asks for at least 1000 clocks of its slowest clock, and RFFE's frame is as long.
+constexpr BusCapture kMipiCapture{.seconds = 15'625'000.0 / kMipiRate, .sampleRate = kMipiRate};
+
+template <>
+WAVE_DATA DefaultFrame<EvProtocolId::Rffe>() {
+    return MipiFrame(sim::MipiShape(), kMipiCapture);
+}
+
+template <>
+WAVE_DATA DefaultFrame<EvProtocolId::Spmi>() {
+    return MipiFrame(sim::SpmiShape(), kMipiCapture);
+}
+
+/// 16-bit words at 2.5 MHz, 6,000,000 samples a line at 250 MS/s.
+template <>
+WAVE_DATA DefaultFrame<EvProtocolId::I2s>() {
+    return I2sBusFrame({.words = {0x1234, 0xABCD, 0x0F0F, 0xF0F0, 0x5A5A, 0xA5A5, 0x7FFF, 0x8000}, .rounds = 468});
+}
+
+/// Stereo at 3.125 MHz, 6,000,000 samples a line at 500 MS/s.
+template <>
+WAVE_DATA DefaultFrame<EvProtocolId::Pdm>() {
+    return PdmBusFrame({.clocks = 37'500});
+}
+
+template <>
+bool PrepareRun<EvProtocolId::Pdm>(BusBench& run) {
+    EVPDM_GeneralBlock general;
+    general.workingVoltage = 1'800'000;
+    return run.SetGeneral(general);
+}
+
 /// 4,000,000 samples at 50 MS/s of a busy 9600 baud line, 8N1.
-WAVE_DATA UartFrame() {
+template <>
+WAVE_DATA DefaultFrame<EvProtocolId::Uart>() {
     constexpr int64_t kSampleRate = 50'000'000;
     constexpr int64_t kSamples = 4'000'000;
     const sim::Waveform line = sim::MakeUartWaveform({.traffic = "55 4F 53 51 0D 0A 00 FF", .pause = 1e-3}).value();
@@ -24,58 +116,29 @@ WAVE_DATA UartFrame() {
     return FrameBuilder(kSamples, kSampleRate).Analog(0, at, 1.28).Build();
 }
 
-/// 500 clocks of the 10 MHz default, 12,500 samples a line at 250 MS/s, of a busy 4-wire bus.
-WAVE_DATA SpiDefaultFrame() {
-    sim::SpiShape shape;
-    shape.clockPeriod = 100e-9;
-    shape.csSetup = 52e-9;
-    shape.csHold = 100e-9;
-    shape.deselect = 200e-9;
-    shape.pause = 400e-9;
-    shape.traffic = "A5/3C 12/34 56/78 9A/BC; DE/F0 0F/1E";
-    return SpiFrame(shape, {0, 12'500.0 / 250e6, 250'000'000});
+struct BusDefaults {
+    EvProtocolId bus;
+    WAVE_DATA (*frame)();
+    bool (*prepare)(BusBench& run);
+};
+
+constexpr BusDefaults kBusDefaults[] = {
+#define EV_BUS(bus, ...) {EvProtocolId::bus, DefaultFrame<EvProtocolId::bus>, PrepareRun<EvProtocolId::bus>},
+#include "common/validation/buses.def"
+};
+
+const BusDefaults& DefaultsOf(EvProtocolId bus) {
+    return *std::ranges::find(kBusDefaults, bus, &BusDefaults::bus);
 }
 
 }  // namespace
 
-std::optional<DefaultAcquisition> MakeDefaultAcquisition(std::string_view bus) {
-    if (bus == "i2c" || bus == "smbus") {
-        // 6,000,000 samples a line of a busy 94 kHz bus.
-        return DefaultAcquisition{bus == "i2c" ? EvProtocolId::I2c : EvProtocolId::Smbus,
-                                  BusFrame({.pause = 20e-6}, {.seconds = 12e-3, .sampleRate = 500'000'000}), 2};
+std::optional<DefaultAcquisition> MakeDefaultAcquisition(std::string_view name) {
+    const EvProtocol* bus = FindBusOfRowName(name);
+    if (bus == nullptr) {
+        return std::nullopt;
     }
-    if (bus == "spi") {
-        return DefaultAcquisition{EvProtocolId::Spi, SpiDefaultFrame(), 4};
-    }
-    if (bus == "i3c") {
-        // 1500 clocks of 80 ns, with the simulator's traffic and its HDR-DDR write.
-        constexpr int64_t kSamples = 1500 * 80'000 / 2'000;
-        return DefaultAcquisition{
-            EvProtocolId::I3c,
-            I3cFrame({}, {.seconds = static_cast<double>(kSamples) / kMipiRate, .sampleRate = kMipiRate}), 2};
-    }
-    if (bus == "rffe" || bus == "spmi") {
-        // SPMI's set-up asks for at least 1000 clocks of its slowest clock, and RFFE's frame is as long.
-        const bool spmi = bus == "spmi";
-        return DefaultAcquisition{spmi ? EvProtocolId::Spmi : EvProtocolId::Rffe,
-                                  MipiFrame(spmi ? sim::SpmiShape() : sim::MipiShape(),
-                                            {.seconds = 15'625'000.0 / kMipiRate, .sampleRate = kMipiRate}),
-                                  2};
-    }
-    if (bus == "i2s") {
-        // 16-bit words at 2.5 MHz, 6,000,000 samples a line at 250 MS/s.
-        return DefaultAcquisition{
-            EvProtocolId::I2s,
-            I2sBusFrame({.words = {0x1234, 0xABCD, 0x0F0F, 0xF0F0, 0x5A5A, 0xA5A5, 0x7FFF, 0x8000}, .rounds = 468}), 3};
-    }
-    if (bus == "pdm") {
-        // Stereo at 3.125 MHz, 6,000,000 samples a line at 500 MS/s.
-        return DefaultAcquisition{EvProtocolId::Pdm, PdmBusFrame({.clocks = 37'500}), 2};
-    }
-    if (bus == "uart") {
-        return DefaultAcquisition{EvProtocolId::Uart, UartFrame(), 1};
-    }
-    return std::nullopt;
+    return DefaultAcquisition{bus->id, DefaultsOf(bus->id).frame(), static_cast<int>(bus->lineCount)};
 }
 
 std::optional<DefaultAcquisition> AcquisitionOfRow(std::string_view row, std::string_view prefix) {
@@ -90,14 +153,7 @@ std::optional<DefaultAcquisition> AcquisitionOfRow(std::string_view row, std::st
 }
 
 bool PrepareDefaultRun(EvProtocolId bus, BusBench& run) {
-    bool accepted = true;
-    if (bus == EvProtocolId::I2c || bus == EvProtocolId::Spi) {
-        run.EnableAllItems();
-    } else if (bus == EvProtocolId::Pdm) {
-        EVPDM_GeneralBlock general;
-        general.workingVoltage = 1'800'000;
-        accepted = run.SetGeneral(general);
-    }
+    const bool accepted = DefaultsOf(bus).prepare(run);
     if (!accepted) {
         std::fputs("the settings were refused\n", stderr);
     }

@@ -14,12 +14,12 @@ namespace bench {
 struct DefaultAcquisition {
     EvProtocolId bus;
     WAVE_DATA frame;
-    int lines;  ///< on inputs 0 and on
+    int lines;  ///< on inputs 0 and on, as many as the bus has
 };
 
-/// For a bus named as in the row names ("i2c", "smbus", "spi", "i3c", "rffe", "spmi", "i2s", "pdm", "uart"); nothing
-/// for another name.
-std::optional<DefaultAcquisition> MakeDefaultAcquisition(std::string_view bus);
+/// For a bus named as the rows name it, by its name in buses.def in lower case ("i2c", "smbus"); nothing for another
+/// name.
+std::optional<DefaultAcquisition> MakeDefaultAcquisition(std::string_view name);
 
 /// The acquisition of the bus that a row's name gives after `prefix`, with "-floor" or nothing after the bus; says so
 /// on the error output when there is none.

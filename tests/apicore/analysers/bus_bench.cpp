@@ -1,19 +1,30 @@
 #include "tests/apicore/analysers/bus_bench.h"
 
+#include <algorithm>
+
 #include "apicore/analysers/create_ev.h"
-#include "common/validation/limits/i2c_limits.h"
-#include "common/validation/limits/i2s_limits.h"
-#include "common/validation/limits/i3c_limits.h"
-#include "common/validation/limits/pdm_limits.h"
-#include "common/validation/limits/rffe_limits.h"
-#include "common/validation/limits/smbus_limits.h"
-#include "common/validation/limits/spi_limits.h"
-#include "common/validation/limits/spmi_limits.h"
-#include "common/validation/limits/uart_limits.h"
+#include "common/validation/limits/limit_block.h"
 #include "common/validation/models/ev_models.h"
 #include "tests/support/frames/frame_builder.h"
 
+#define EV_BUS(bus, ...) const LimitLayout& bus##LimitLayout();
+#include "common/validation/buses.def"
+
 namespace {
+
+struct BusRow {
+    EvProtocolId id;
+    const LimitLayout& (*limits)();
+};
+
+constexpr BusRow kBusRows[] = {
+#define EV_BUS(bus, ...) {EvProtocolId::bus, bus##LimitLayout},
+#include "common/validation/buses.def"
+};
+
+const BusRow& RowOf(EvProtocolId bus) {
+    return *std::ranges::find(kBusRows, bus, &BusRow::id);
+}
 
 /// Samples the lines, one a channel, into an 8-bit frame.
 WAVE_DATA TwoLineFrame(std::span<const sim::Waveform> lines, const BusCapture& capture, double voltsPerDiv,
@@ -146,17 +157,7 @@ BusBench::BusBench(EvProtocolId bus, const QString& workFolder)
 }
 
 LimitBlock BusBench::Limits() {
-    switch (settings.protocolId) {
-    case EvProtocolId::I2c: return {settings.limitArea, I2cLimitLayout()};
-    case EvProtocolId::I2s: return {settings.limitArea, I2sLimitLayout()};
-    case EvProtocolId::I3c: return {settings.limitArea, I3cLimitLayout()};
-    case EvProtocolId::Rffe: return {settings.limitArea, RffeLimitLayout()};
-    case EvProtocolId::Spmi: return {settings.limitArea, SpmiLimitLayout()};
-    case EvProtocolId::Uart: return {settings.limitArea, UartLimitLayout()};
-    case EvProtocolId::Spi: return {settings.limitArea, SpiLimitLayout()};
-    case EvProtocolId::Pdm: return {settings.limitArea, PdmLimitLayout()};
-    default: return {settings.limitArea, SmbusLimitLayout()};
-    }
+    return {settings.limitArea, RowOf(settings.protocolId).limits()};
 }
 
 void BusBench::EnableAllItems() {

@@ -10,6 +10,7 @@
 #include "sim/mipi_signal.h"
 #include "sim/pdm_signal.h"
 #include "sim/spi_signal.h"
+#include "tests/apicore/analysers/bus_row_names.h"
 
 /// What of a bus's endless traffic a frame holds.
 struct BusCapture {

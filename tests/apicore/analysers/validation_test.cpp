@@ -18,6 +18,7 @@
 #include "common/validation/models/ev_i3c_struct.h"
 #include "common/validation/models/ev_models.h"
 #include "common/validation/models/ev_pdm_struct.h"
+#include "tests/apicore/analysers/bus_row_names.h"
 #include "tests/apicore/analysers/report_cells.h"
 #include "tests/support/sim/sim_bench.h"
 #include "tests/support/test_files.h"
@@ -54,6 +55,20 @@ protected:
     static std::pair<int, int> Counts() { return {EV_GetTestCount(), EV_GetTestFailCount()}; }
 
     static auto Overview() { return GetReportModel(Report::Overview, 0); }
+
+    /// The bus that the scenario's name begins with, as buses.def names it ("spi" of "spi-faulty").
+    static const EvProtocol& BusOf(const QString& scenario) {
+        const EvProtocol* bus = FindBusOfRowName(scenario.section('-', 0, 0).toStdString());
+        EXPECT_NE(bus, nullptr) << scenario.toStdString();
+        return bus != nullptr ? *bus : EvProtocols().front();
+    }
+
+    /// One acquisition of the scenario's bus at its short capture, whose items named in `failing` fail and the others
+    /// pass.
+    void JudgeScenario(const QString& scenario, const char* failing) {
+        const EvProtocol& bus = BusOf(scenario);
+        JudgeScenario(scenario, bus.name, ShortCapture(bus.id), failing);
+    }
 
     /// One acquisition of the scenario's bus, whose items named in `failing` fail and the others pass.
     void JudgeScenario(const QString& scenario, const char* bus, const EV_SETTINGS& settings, const char* failing) {
@@ -152,17 +167,15 @@ TEST_F(Validation, ReferenceSignalGivesItsKnownTimesAndFailsATightenedLimit) {
 TEST_F(Validation, MipiScenariosPassOrFailOnTheirItems) {
     const struct {
         const char* scenario;
-        EvProtocolId bus;
         const char* failing;
-    } kCases[] = {{"rffe", EvProtocolId::Rffe, ""},
-                  {"rffe-faulty", EvProtocolId::Rffe, "tSCLKOH tSKEW_M tSDATAOTR_M tSCLKOH_HSDR"},
-                  {"spmi", EvProtocolId::Spmi, ""},
-                  {"spmi-faulty", EvProtocolId::Spmi, "tSDATAOTR tD tS VOH"}};
+    } kCases[] = {{"rffe", ""},
+                  {"rffe-faulty", "tSCLKOH tSKEW_M tSDATAOTR_M tSCLKOH_HSDR"},
+                  {"spmi", ""},
+                  {"spmi-faulty", "tSDATAOTR tD tS VOH"}};
     OpenUnit();
     for (const auto& each : kCases) {
         SCOPED_TRACE(each.scenario);
-        ASSERT_NO_FATAL_FAILURE(
-            JudgeScenario(each.scenario, FindEvProtocol(each.bus)->name, ShortCapture(each.bus), each.failing));
+        ASSERT_NO_FATAL_FAILURE(JudgeScenario(each.scenario, each.failing));
         EXPECT_GT(GetReportModel(Report::Detail, 0)->rowCount(), 3);
         qDeleteAll(osq_api::GetResultList());
     }
@@ -225,21 +238,19 @@ TEST_F(Validation, TernaryScenarioPassesTheLimitsOfItsMode) {
 TEST_F(Validation, ScenariosPassOrFailOnTheirItems) {
     const struct {
         const char* scenario;
-        EvProtocolId bus;
         const char* failing;
         int decoders;
-    } kCases[] = {{"i2c", EvProtocolId::I2c, "", 1},
-                  {"i2c-faulty", EvProtocolId::I2c, "tLOW trDA", 1},
-                  {"smbus", EvProtocolId::Smbus, "", 2},
-                  {"spi", EvProtocolId::Spi, "", 1},
-                  {"spi-faulty", EvProtocolId::Spi, "tDUTY tSU,CS tCLKr", 1},
-                  {"uart", EvProtocolId::Uart, "", 1},
-                  {"uart-faulty", EvProtocolId::Uart, "fUART VLow", 1}};
+    } kCases[] = {{"i2c", "", 1},
+                  {"i2c-faulty", "tLOW trDA", 1},
+                  {"smbus", "", 2},
+                  {"spi", "", 1},
+                  {"spi-faulty", "tDUTY tSU,CS tCLKr", 1},
+                  {"uart", "", 1},
+                  {"uart-faulty", "fUART VLow", 1}};
     OpenUnit();
     for (const auto& each : kCases) {
         SCOPED_TRACE(each.scenario);
-        ASSERT_NO_FATAL_FAILURE(
-            JudgeScenario(each.scenario, FindEvProtocol(each.bus)->name, ShortCapture(each.bus), each.failing));
+        ASSERT_NO_FATAL_FAILURE(JudgeScenario(each.scenario, each.failing));
         EXPECT_EQ(ItemsWith(*Overview(), "---"), "");
 
         const QList<LaDecodeHandler*> handlers = osq_api::GetResultList();
@@ -342,12 +353,13 @@ TEST_F(Validation, SettingsThatJudgeNothingStartNoTest) {
 
 TEST_F(Validation, WithoutItsDecoderAFrameIsNoTest) {
     OpenUnit();
-    for (const auto& [scenario, bus] : {std::pair{"i2c", EvProtocolId::I2c}, {"i3c", EvProtocolId::I3c}}) {
+    for (const char* scenario : {"i2c", "i3c"}) {
         SCOPED_TRACE(scenario);
         UseScenario(scenario);
         EV_ClearResult();
-        const EV_SETTINGS settings = ShortCapture(bus);
-        ASSERT_TRUE(EV_SetSettings(FindEvProtocol(bus)->name, &settings));
+        const EvProtocol& bus = BusOf(scenario);
+        const EV_SETTINGS settings = ShortCapture(bus.id);
+        ASSERT_TRUE(EV_SetSettings(bus.name, &settings));
         // A plug-in folder in the current one comes first.
         const QString current = QDir::currentPath();
         ASSERT_TRUE(QDir().mkpath(work + "plugin/x64") && QDir::setCurrent(work));
