@@ -4,7 +4,6 @@
 #include <QStandardItemModel>
 
 #include "app/validation/buses/bus_descriptor.h"
-#include "app/validation/buses/uart_pages.h"
 #include "app/validation/pages/form_rows.h"
 #include "app/validation/pages/threshold_box.h"
 #include "common/validation/models/ev_pdm_struct.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/validation/buses/notice_trigger_page.h"
 #include "app/validation/pages/general_page.h"
 #include "app/validation/pages/limit_page.h"
 
@@ -35,4 +36,12 @@ public:
 
 private:
     EvSpecRows defaultRows(const VirtualEVStruct& model) const override;
+};
+
+class EVPDM_Trigger : public NoticeTriggerPage {
+    Q_OBJECT
+
+public:
+    explicit EVPDM_Trigger(VirtualEVStruct* model, QWidget* parent = nullptr)
+        : NoticeTriggerPage(model, "EVPDM_Trigger", parent) {}
 };

@@ -25,7 +25,6 @@ constexpr int kSampleRateWidth = 200;
 constexpr int kShownSampleRate = 2;  ///< for a rate that is not on offer
 constexpr QSize kGeneralFormSize(730, 340);
 constexpr QSize kDecodeFormSize(643, 262);
-constexpr QSize kTriggerFormSize(643, 200);
 
 struct SampleRate {
     const char* text;
@@ -188,21 +187,6 @@ void EVUART_Decode::loadFromModel(VirtualEVStruct* model) {
     for (QComboBox* box : std::as_const(m_format)) {
         box->setEnabled(!detected);
     }
-}
-
-NoticeTriggerPage::NoticeTriggerPage(VirtualEVStruct* model, const QString& objectName, QWidget* parent)
-    : VirtualTriggerSettings_EV(model, parent),
-      m_notice(Named<QLabel>("lbTriggerOff", tr("Packet Trigger is only for CH1~CH4(Main Device)"))) {
-    setObjectName(objectName);
-    resize(kTriggerFormSize);
-    m_notice->setStyleSheet(kInvalidTextStyle);
-    m_column->addWidget(m_notice);
-}
-
-void NoticeTriggerPage::loadFromModel(VirtualEVStruct* model) {
-    const bool triggerable = AllSourcesTriggerable(model->lines);
-    m_notice->setVisible(!triggerable);
-    setEnabled(triggerable);
 }
 
 template <>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/validation/buses/notice_trigger_page.h"
 #include "app/validation/pages/general_page.h"
-#include "app/validation/pages/trigger_page.h"
 
 class QCheckBox;
 class QDoubleSpinBox;
@@ -43,35 +43,10 @@ private:
     QList<QComboBox*> m_format;
 };
 
-/// Neither UART nor PDM has a Trigger step, so the wizard never shows these pages. They hold nothing but the notice
-/// that the packet trigger sees only the main unit's four inputs, and are off while a line is beyond them.
-class NoticeTriggerPage : public VirtualTriggerSettings_EV {
-    Q_OBJECT
-
-public:
-    void loadFromModel(VirtualEVStruct* model) override;
-    void saveToModel(VirtualEVStruct* /*model*/) override {}
-    void setPageDefaults() override {}
-
-protected:
-    NoticeTriggerPage(VirtualEVStruct* model, const QString& objectName, QWidget* parent);
-
-private:
-    QLabel* const m_notice;
-};
-
 class EVUART_Trigger : public NoticeTriggerPage {
     Q_OBJECT
 
 public:
     explicit EVUART_Trigger(VirtualEVStruct* model, QWidget* parent = nullptr)
         : NoticeTriggerPage(model, "EVUART_Trigger", parent) {}
-};
-
-class EVPDM_Trigger : public NoticeTriggerPage {
-    Q_OBJECT
-
-public:
-    explicit EVPDM_Trigger(VirtualEVStruct* model, QWidget* parent = nullptr)
-        : NoticeTriggerPage(model, "EVPDM_Trigger", parent) {}
 };

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 
+#include "app/validation/buses/pdm_pages.h"
 #include "common/validation/models/ev_uart_struct.h"
 #include "tests/app/validation/wizard/wizard_fixture.h"
 
