@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include "apicore/analysers/common/record_files.h"
+#include "apicore/analysers/common/record_images.h"
 #include "apicore/analysers/common/record_pieces.h"
 #include "apicore/analysers/common/records.h"
 #include "apicore/analysers/common/spill_codec.h"

@@ -12,7 +12,7 @@
 #include "apicore/analysers/common/definition_shards.h"
 #include "apicore/analysers/common/digitiser.h"
 #include "apicore/analysers/common/histogram.h"
-#include "apicore/analysers/common/spill_codec.h"
+#include "apicore/analysers/common/record_images.h"
 #include "apicore/base/spill_files.h"
 
 namespace ev {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "apicore/analysers/common/record_images.h"
 #include "apicore/analysers/common/spill_codec.h"
 #include "apicore/analysers/common/spin_wait.h"
 #include "apicore/analysers/common/work_pool.h"

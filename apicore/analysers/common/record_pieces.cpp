@@ -134,4 +134,14 @@ void HeldRecords::DropLast(size_t count) {
     }
 }
 
+SlotRecords SlotsOf(const FrameRecords& records, int groupCount) {
+    SlotRecords bySlot(static_cast<size_t>(groupCount * kGroupRows));
+    for (const auto& [item, list] : records) {
+        if (item.Slot() < static_cast<int>(bySlot.SlotCount())) {
+            bySlot.Add(static_cast<size_t>(item.Slot()), list);
+        }
+    }
+    return bySlot;
+}
+
 }  // namespace ev

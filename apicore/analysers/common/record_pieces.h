@@ -115,4 +115,7 @@ private:
     std::vector<Records> m_further;
 };
 
+/// The lists of the slots of `groupCount` groups, each in one piece.
+SlotRecords SlotsOf(const FrameRecords& records, int groupCount);
+
 }  // namespace ev

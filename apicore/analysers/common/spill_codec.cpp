@@ -13,53 +13,13 @@
 
 #include <QtEndian>
 
+#include "apicore/analysers/common/record_images.h"
 #include "apicore/analysers/common/work_pool.h"
 
 namespace ev {
 namespace {
 
-constexpr int kWordBytes = sizeof(qint32);
 constexpr int kRecordBytes = sizeof(EVAcqRecord);
-constexpr int kBlockBytes = kWordBytes + kRecordBytes;
-/// Readers take a file as one array.
-constexpr int64_t kLargestArray = 2'000'000'000;
-
-// ---- The images ----
-
-/// Where each slot's records start in the file, and after the last slot its end; nothing for a damaged file.
-std::optional<std::vector<int64_t>> SlotOffsets(const QByteArray& bytes, int groupCount) {
-    const int slotCount = groupCount * kGroupRows;
-    std::vector<int64_t> offsets{int64_t{slotCount} * kWordBytes};
-    if (bytes.size() < offsets.front()) {
-        return std::nullopt;
-    }
-    for (int slot = 0; slot < slotCount; ++slot) {
-        offsets.push_back(offsets.back() +
-                          int64_t{qFromBigEndian<quint32>(bytes.constData() + slot * kWordBytes)} * kBlockBytes);
-    }
-    if (offsets.back() != bytes.size()) {
-        return std::nullopt;
-    }
-    return offsets;
-}
-
-/// Appends the records of that acquisition from [start, end); false for a damaged block.
-bool DecodeImages(const QByteArray& bytes, int64_t start, int64_t end, int acquisition, Records& records) {
-    records.reserve(records.size() + static_cast<size_t>((end - start) / kBlockBytes));
-    for (int64_t offset = start; offset < end; offset += kBlockBytes) {
-        if (qFromBigEndian<qint32>(bytes.constData() + offset) != kRecordBytes) {
-            return false;
-        }
-        EVAcqRecord record;
-        std::memcpy(static_cast<void*>(&record), bytes.constData() + offset + kWordBytes, kRecordBytes);
-        if (record.acqNumber == acquisition) {
-            records.push_back(record);
-        }
-    }
-    return true;
-}
-
-// ---- The compact form ----
 
 constexpr char kTag[8] = {'O', 'S', 'Q', 's', 'p', 'i', 'l', '1'};
 /// Of a file whose lists are packed together, after the list count.
@@ -960,7 +920,7 @@ bool CodeStretch(ListCoders& coders, size_t stretch) {
             coder.Take(std::span(room[column]).first(count), block, positions, differ[column] != 0);
             codedBytes += coder.CodedBytes();
         }
-        if (std::cmp_greater(codedBytes, kLargestArray)) {
+        if (std::cmp_greater(codedBytes, kLargestSpillBytes)) {
             return false;
         }
     }
@@ -1000,7 +960,7 @@ void FinishList(ListCoders& coders, CodedList& coded, bool pack) {
         join(kPacketColumn, true);
         coded.rawBytes = rawBytes();
     }
-    if (std::cmp_greater(coded.rawBytes, kLargestArray)) {
+    if (std::cmp_greater(coded.rawBytes, kLargestSpillBytes)) {
         coded.tooLarge = true;
         return;
     }
@@ -1088,7 +1048,7 @@ bool GetColumn(Source& in, int column, std::array<std::vector<uint64_t>, kColumn
 
 /// Unpacks a frame of the packer into exactly `rawBytes`; false for a damaged one.
 bool Unpack(std::span<const char> packed, uint64_t rawBytes, std::vector<char>& unpacked) {
-    if (std::cmp_greater(rawBytes, kLargestArray) ||
+    if (std::cmp_greater(rawBytes, kLargestSpillBytes) ||
         ZSTD_getFrameContentSize(packed.data(), packed.size()) != rawBytes) {
         return false;
     }
@@ -1128,7 +1088,7 @@ std::optional<FrameRecords> DecodeCompact(const QByteArray& bytes, int groupCoun
         // Each record takes at least a byte of its list.
         if (!in.Ok() || slot >= slotCount || slot <= previousSlot || count == 0 || count > rawBytes ||
             (compressor != kStored && compressor != kZstd) || (compressor == kStored && rawBytes != stored.Left()) ||
-            std::cmp_greater(rawBytes, kLargestArray)) {
+            std::cmp_greater(rawBytes, kLargestSpillBytes)) {
             return std::nullopt;
         }
         previousSlot = slot;
@@ -1176,17 +1136,6 @@ std::optional<FrameRecords> DecodeCompact(const QByteArray& bytes, int groupCoun
         return std::nullopt;
     }
     return records;
-}
-
-/// The lists of the slots of `groupCount` groups, each in one piece.
-SlotRecords SlotsOf(const FrameRecords& records, int groupCount) {
-    SlotRecords bySlot(static_cast<size_t>(groupCount * kGroupRows));
-    for (const auto& [item, list] : records) {
-        if (item.Slot() < static_cast<int>(bySlot.SlotCount())) {
-            bySlot.Add(static_cast<size_t>(item.Slot()), list);
-        }
-    }
-    return bySlot;
 }
 
 }  // namespace
@@ -1369,43 +1318,12 @@ bool WriteSpill(const SlotRecords& bySlot, const SpillPieceWriter& write) {
         const CodedList& each = coded[list];
         putListHead(list);
         fileBytes += static_cast<int64_t>(header.Size() + each.StoredBytes());
-        if (each.tooLarge || fileBytes > kLargestArray || !write(header.Bytes()) || !writeStored(each)) {
+        if (each.tooLarge || fileBytes > kLargestSpillBytes || !write(header.Bytes()) || !writeStored(each)) {
             return false;
         }
         header.Truncate(0);
     }
     return header.Size() == 0 || write(header.Bytes());
-}
-
-QByteArray EncodeSpill(const SlotRecords& bySlot) {
-    const auto slotCount = static_cast<int64_t>(bySlot.SlotCount());
-    int64_t size = slotCount * kWordBytes;
-    for (size_t slot = 0; slot < bySlot.SlotCount(); ++slot) {
-        size += static_cast<int64_t>(bySlot.Of(slot).size()) * kBlockBytes;
-    }
-    if (size > kLargestArray) {
-        return {};
-    }
-    QByteArray bytes(static_cast<int>(size), Qt::Uninitialized);
-    char* counts = bytes.data();
-    char* block = counts + slotCount * kWordBytes;
-    std::memset(counts, 0, static_cast<size_t>(slotCount) * kWordBytes);
-    for (size_t slot = 0; slot < bySlot.SlotCount(); ++slot) {
-        const RecordRun list = bySlot.Of(slot);
-        qToBigEndian(static_cast<qint32>(list.size()), counts + slot * kWordBytes);
-        list.ForEachPiece([&](std::span<const EVAcqRecord> piece) {
-            for (const EVAcqRecord& record : piece) {
-                qToBigEndian<qint32>(kRecordBytes, block);
-                std::memcpy(block + kWordBytes, &record, kRecordBytes);
-                block += kBlockBytes;
-            }
-        });
-    }
-    return bytes;
-}
-
-QByteArray EncodeSpill(const FrameRecords& records, int groupCount) {
-    return EncodeSpill(SlotsOf(records, groupCount));
 }
 
 QByteArray EncodeCompactSpill(const FrameRecords& records, int groupCount) {
@@ -1432,35 +1350,14 @@ std::optional<Records> DecodeSpill(const QByteArray& bytes, int groupCount, Item
         }
         return inRange ? std::move((*decoded)[item]) : Records();
     }
-    const auto offsets = SlotOffsets(bytes, groupCount);
-    if (!offsets || !inRange) {
-        return offsets ? std::optional(Records()) : std::nullopt;
-    }
-    const auto slot = static_cast<size_t>(item.Slot());
-    Records records;
-    if (!DecodeImages(bytes, (*offsets)[slot], (*offsets)[slot + 1], acquisition, records)) {
-        return std::nullopt;
-    }
-    return records;
+    return DecodeRecordImages(bytes, groupCount, item, acquisition);
 }
 
 std::optional<FrameRecords> DecodeSpillFrame(const QByteArray& bytes, int groupCount, int acquisition) {
     if (IsCompactSpill(bytes)) {
         return DecodeCompact(bytes, groupCount, std::nullopt, acquisition);
     }
-    const auto offsets = SlotOffsets(bytes, groupCount);
-    if (!offsets) {
-        return std::nullopt;
-    }
-    FrameRecords records;
-    for (size_t slot = 0; slot + 1 < offsets->size(); ++slot) {
-        if ((*offsets)[slot] < (*offsets)[slot + 1] &&
-            !DecodeImages(bytes, (*offsets)[slot], (*offsets)[slot + 1], acquisition,
-                          records[ItemRef::OfSlot(static_cast<int>(slot))])) {
-            return std::nullopt;
-        }
-    }
-    return records;
+    return DecodeRecordImagesFrame(bytes, groupCount, acquisition);
 }
 
 }  // namespace ev

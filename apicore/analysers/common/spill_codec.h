@@ -8,17 +8,12 @@
 
 #include "apicore/analysers/common/record_pieces.h"
 
-// Two forms of the records of one acquisition.
-//
-// The images, which saved states hold: a big-endian record count for every slot of every group, then the records in
-// that order, each as its big-endian length and its memory image.
-//
-// The compact form of the spill files, little-endian: the tag "OSQspil1", the number of slots and the number of lists,
-// then a list for every slot that has records, in the order of the slots: its slot, its record count, its packer (0
-// none, 1 zstd with a checksum), its bytes before and after packing, and those bytes. Unpacked, a list is a column for
-// each of the 13 eight-byte words of the record image, those of the start and end sample first, each in one of the
-// forms of `ColumnCoding`, and it takes at least a byte a record. Every column gives back exactly the words that it
-// was made of, so that the records read back are the records written, bit for bit.
+// The compact form of the records of one acquisition, which the spill files hold, little-endian: the tag "OSQspil1",
+// the number of slots and the number of lists, then a list for every slot that has records, in the order of the slots:
+// its slot, its record count, its packer (0 none, 1 zstd with a checksum), its bytes before and after packing, and
+// those bytes. Unpacked, a list is a column for each of the 13 eight-byte words of the record image, those of the start
+// and end sample first, each in one of the forms of `ColumnCoding`, and it takes at least a byte a record. Every column
+// gives back exactly the words that it was made of, so that the records read back are the records written, bit for bit.
 //
 // A small file has the tag "OSQspil2" instead, the number of slots and of lists, the bytes of its lists before packing,
 // and then its lists, each stored as it is, packed together in one zstd frame with a checksum.
@@ -33,17 +28,14 @@ using SpillPieceWriter = std::function<bool(std::span<const char> piece)>;
 /// The bytes do not depend on where the pieces of a slot's records end.
 bool WriteSpill(const SlotRecords& bySlot, const SpillPieceWriter& write);
 
-/// The images of the records, as saved states hold them; empty when they would not fit a byte array.
-QByteArray EncodeSpill(const SlotRecords& bySlot);
-QByteArray EncodeSpill(const FrameRecords& records, int groupCount);
 /// The compact form, as `WriteSpill` writes it.
 QByteArray EncodeCompactSpill(const FrameRecords& records, int groupCount);
 
 /// Whether the bytes are of the compact form.
 bool IsCompactSpill(const QByteArray& bytes);
 
-/// The item's records of that acquisition, from either form; files of the images may repeat those of earlier
-/// acquisitions. Nothing for a damaged file.
+/// The item's records of that acquisition, from the compact form or from the images (record_images.h). Nothing for a
+/// damaged file.
 std::optional<Records> DecodeSpill(const QByteArray& bytes, int groupCount, ItemRef item, int acquisition);
 /// The same for every slot.
 std::optional<FrameRecords> DecodeSpillFrame(const QByteArray& bytes, int groupCount, int acquisition);

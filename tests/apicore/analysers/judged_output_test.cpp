@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "apicore/analysers/common/record_images.h"
 #include "apicore/analysers/common/spill_codec.h"
 #include "apicore/analysers/pdm/pdm_engine.h"
 #include "common/validation/models/ev_i2s_struct.h"

@@ -25,6 +25,7 @@
 #include "analysis/decode/la_decode_handler.h"
 #include "apicore/analysers/common/record_files.h"
 #include "apicore/analysers/common/reports.h"
+#include "apicore/analysers/common/record_images.h"
 #include "apicore/analysers/common/spill_codec.h"
 #include "apicore/analysers/common/work_pool.h"
 #include "apicore/analysers/i2c/i2c_items.h"

@@ -6,7 +6,7 @@
 #include <numeric>
 #include <random>
 
-#include "apicore/analysers/common/spill_codec.h"
+#include "apicore/analysers/common/record_images.h"
 #include "apicore/analysers/spi/spi_ev.h"
 #include "apicore/analysers/spi/spi_items.h"
 #include "common/clause/buses/spi_clause_struct.h"
