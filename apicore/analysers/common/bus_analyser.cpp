@@ -4,15 +4,11 @@
 #include <cstring>
 #include <mutex>
 #include <numeric>
-#include <set>
 
 #include <QElapsedTimer>
-#include <QFile>
 
 #include "apicore/analysers/common/definition_shards.h"
 #include "apicore/analysers/common/digitiser.h"
-#include "apicore/analysers/common/histogram.h"
-#include "apicore/analysers/common/record_images.h"
 #include "apicore/base/spill_files.h"
 
 namespace ev {
@@ -311,9 +307,13 @@ void BusAnalyser::MeasureBesideDecode(const std::function<void()>& decode) {
         }
     }
     const std::function<void()> walk = [&] {
-        measured.further =
-            Measure(lines, std::move(digitised.edges), std::move(digitised.crossings), digitised.levelsMv,
-                    PicosecondsPerSample(digitised.frame.sampleRate), measured.records, digitised.crossingsBeforeEdges);
+        measured.further = Measure({.lines = lines,
+                                    .edges = std::move(digitised.edges),
+                                    .crossings = std::move(digitised.crossings),
+                                    .crossingLevelsMv = digitised.levelsMv,
+                                    .psPerSample = PicosecondsPerSample(digitised.frame.sampleRate),
+                                    .crossingsBeforeEdges = digitised.crossingsBeforeEdges},
+                                   measured.records);
         m_windowLevels.Stop();
     };
     // The plug-in calls the host on the thread that runs its decode, and the walk's data stay in this one's caches.
@@ -442,12 +442,19 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
     } else if (beside) {
         further = beside->further;
     } else if (digitised) {
-        further = Measure(lines, std::move(digitised->edges), std::move(digitised->crossings), digitised->levelsMv,
-                          PicosecondsPerSample(frame.sampleRate), measured, digitised->crossingsBeforeEdges,
-                          inShares ? &share : nullptr);
+        further = Measure({.lines = lines,
+                           .edges = std::move(digitised->edges),
+                           .crossings = std::move(digitised->crossings),
+                           .crossingLevelsMv = digitised->levelsMv,
+                           .psPerSample = PicosecondsPerSample(frame.sampleRate),
+                           .crossingsBeforeEdges = digitised->crossingsBeforeEdges,
+                           .share = inShares ? &share : nullptr},
+                          measured);
     } else {
-        further = Measure(lines, {}, {}, {}, PicosecondsPerSample(frame.sampleRate), measured, false,
-                          inShares ? &share : nullptr);
+        further = Measure({.lines = lines,
+                           .psPerSample = PicosecondsPerSample(frame.sampleRate),
+                           .share = inShares ? &share : nullptr},
+                          measured);
     }
     const auto count = [&counts](const FrameRecords& lists) {
         for (auto&& [item, records] : lists) {
@@ -523,18 +530,64 @@ const BusAnalyser::MeasuredSet& BusAnalyser::MeasuredOfFrame() const {
     return *m_measuredOfFrame;
 }
 
-std::span<FrameRecords> BusAnalyser::Measure(std::span<const LineSamples> lines, std::vector<LineEdges> edges,
-                                             std::vector<std::vector<LevelCrossing>> crossings,
-                                             std::span<const int32_t> crossingLevelsMv, int64_t psPerSample,
-                                             FrameRecords& records, bool crossingsBeforeEdges,
-                                             const std::function<void(ItemRef, Records&)>* share) const {
+/// What every engine of a frame walks over: the edges and crossings found once, without the crossings before the edges,
+/// which each way of walking takes where it finds them.
+struct BusAnalyser::FrameWalk {
+    const MeasureInput& input;
+    FoundEdges found;
+    std::span<const EVTestItem> definitions;
+    const std::vector<int32_t>& levelsMv;
+    bool everyCrossing;
+    std::span<uint32_t> companionWords;
+    /// Found beside the decode, with the crossings before the edges.
+    const StretchLevels* stretchLevels;
+    FrameRecords& records;
+};
+
+std::span<FrameRecords> BusAnalyser::Measure(MeasureInput input, FrameRecords& records) const {
     // An engine that reads nothing of the items is told of none while it measures beside the decode.
     if (m_items.codes.empty() && ItemsOfATransfer() == 0) {
         return {};
     }
-    // Nor is it told of a companion decode's words, which the decode is making meanwhile.
-    const std::span<uint32_t> companionWords =
-        ItemsOfATransfer() == 0 ? m_decoders.CompanionWords() : std::span<uint32_t>();
+    MakeRoom(records);
+    const MeasuredSet& measured = MeasuredOfFrame();
+    FindEdgesOnce(input, measured.levelsMv);
+    const bool beforeEdgesHaveStretches =
+        input.crossingsBeforeEdges && (m_traits.levelsOfWholeStretches || m_traits.levelsOfEndedPhases);
+    const FrameWalk walk{
+        .input = input,
+        .found = {.edges = input.edges, .crossings = input.crossings, .crossingLevelsMv = measured.levelsMv},
+        .definitions = measured.definitions,
+        .levelsMv = measured.levelsMv,
+        .everyCrossing = m_traits.latch == CrossingLatch::EveryCrossing,
+        // Nor is it told of a companion decode's words, which the decode is making meanwhile.
+        .companionWords = ItemsOfATransfer() == 0 ? m_decoders.CompanionWords() : std::span<uint32_t>(),
+        .stretchLevels = beforeEdgesHaveStretches ? &m_stretchLevels : nullptr,
+        .records = records};
+
+    std::span<FrameRecords> further;
+    if (const std::vector<EdgeTracker::Leg> legs = Legs(input.edges, input.lines.front().Count()); !legs.empty()) {
+        FoundEdges withBefore = walk.found;
+        if (input.crossingsBeforeEdges) {
+            withBefore.beforeEdges = m_trackerRoom.beforeEdges;
+        }
+        MeasureLegs(input.lines, withBefore, walk.definitions, legs, input.psPerSample, records, walk.stretchLevels,
+                    input.share);
+        further = std::span(m_legRoom).first(legs.size() - 1);
+    } else if (const std::vector<std::vector<size_t>> shards = Shards(walk.definitions, input.edges);
+               shards.size() <= 1) {
+        m_levelRoom.resize(1);
+        WalkWhole(walk);
+    } else {
+        m_levelRoom.resize(shards.size());
+        WalkShards(walk, shards);
+    }
+    m_trackerRoom.edges = std::move(input.edges);
+    m_trackerRoom.crossings = std::move(input.crossings);
+    return further;
+}
+
+void BusAnalyser::MakeRoom(FrameRecords& records) const {
     // Frames of one run are much alike: room for as many records as the last one had spares the copies of growing.
     size_t expected = 0;
     for (size_t slot = 0; slot < m_recordCounts.size(); ++slot) {
@@ -550,142 +603,128 @@ std::span<FrameRecords> BusAnalyser::Measure(std::span<const LineSamples> lines,
     if (expected * sizeof(EVAcqRecord) <= kRoomTakenBackBytes) {
         TakeRoomBack(records, m_recordCounts, *m_pool);
     }
-    const MeasuredSet& measured = MeasuredOfFrame();
-    const std::span<const EVTestItem> definitions = measured.definitions;
-    const std::vector<int32_t>& levelsMv = measured.levelsMv;
-    // Crossings found for other levels are of no use.
-    if (!std::ranges::equal(levelsMv, crossingLevelsMv)) {
-        crossings.clear();
-    }
+}
 
+void BusAnalyser::FindEdgesOnce(MeasureInput& input, std::span<const int32_t> levelsMv) const {
+    // Crossings found for other levels are of no use.
+    if (!std::ranges::equal(levelsMv, input.crossingLevelsMv)) {
+        input.crossings.clear();
+    }
     // Every engine walks the same edges and crossings, found once.
     const bool everyCrossing = m_traits.latch == CrossingLatch::EveryCrossing;
-    if (edges.empty()) {
+    const std::span<const LineSamples> lines = input.lines;
+    if (input.edges.empty()) {
         const Hysteresis band = Levels().engine;
-        edges = std::move(m_trackerRoom.edges);
-        edges.resize(lines.size());
+        input.edges = std::move(m_trackerRoom.edges);
+        input.edges.resize(lines.size());
         if (everyCrossing) {
-            crossings = std::move(m_trackerRoom.crossings);
-            crossings.resize(lines.size());
+            input.crossings = std::move(m_trackerRoom.crossings);
+            input.crossings.resize(lines.size());
         }
         for (size_t line = 0; line < lines.size(); ++line) {
             if (everyCrossing) {
-                lines[line].FindEdgesAndCrossings(band, levelsMv, edges[line], crossings[line]);
+                lines[line].FindEdgesAndCrossings(band, levelsMv, input.edges[line], input.crossings[line]);
             } else {
-                edges[line] = lines[line].FindEdges(band);
+                input.edges[line] = lines[line].FindEdges(band);
             }
         }
-    } else if (everyCrossing && crossings.size() != lines.size()) {
-        crossings = std::move(m_trackerRoom.crossings);
-        crossings.resize(lines.size());
+    } else if (everyCrossing && input.crossings.size() != lines.size()) {
+        input.crossings = std::move(m_trackerRoom.crossings);
+        input.crossings.resize(lines.size());
         for (size_t line = 0; line < lines.size(); ++line) {
-            lines[line].FindCrossings(levelsMv, crossings[line]);
+            lines[line].FindCrossings(levelsMv, input.crossings[line]);
         }
     }
-    const FoundEdges found{.edges = edges, .crossings = crossings, .crossingLevelsMv = levelsMv};
+}
 
-    // Found beside the decode, with the crossings before the edges.
-    const StretchLevels* const stretchLevels =
-        crossingsBeforeEdges && (m_traits.levelsOfWholeStretches || m_traits.levelsOfEndedPhases) ? &m_stretchLevels
-                                                                                                  : nullptr;
-    if (const std::vector<EdgeTracker::Leg> legs = Legs(edges, lines.front().Count()); !legs.empty()) {
-        FoundEdges withBefore = found;
-        if (crossingsBeforeEdges) {
-            withBefore.beforeEdges = m_trackerRoom.beforeEdges;
-        }
-        MeasureLegs(lines, withBefore, definitions, legs, psPerSample, records, stretchLevels, share);
-        m_trackerRoom.edges = std::move(edges);
-        m_trackerRoom.crossings = std::move(crossings);
-        return std::span(m_legRoom).first(legs.size() - 1);
+void BusAnalyser::WalkWhole(const FrameWalk& walk) const {
+    FoundEdges single = walk.found;
+    if (walk.input.crossingsBeforeEdges) {
+        single.beforeEdges = m_trackerRoom.beforeEdges;
     }
-    const std::vector<std::vector<size_t>> shards = Shards(definitions, edges);
-    m_levelRoom.resize(std::max<size_t>(shards.size(), 1));
-    if (shards.size() <= 1) {
-        FoundEdges single = found;
-        if (crossingsBeforeEdges) {
-            single.beforeEdges = m_trackerRoom.beforeEdges;
-        }
-        EdgeTracker tracker(lines, single, levelsMv, psPerSample, everyCrossing);
-        m_levelRoom[0].Reset(records);
-        // An engine may hold on to its input.
-        const WindowLevels* const windows = m_windowLevels.HasWork() ? &m_windowLevels : nullptr;
-        const StretchLevels* const beforeRamps =
-            crossingsBeforeEdges && m_traits.levelsBeforeRamps ? &m_stretchLevels : nullptr;
-        const EngineInput input{definitions,    m_channels,     m_items, tracker,    records,
-                                m_levelRoom[0], companionWords, windows, beforeRamps};
-        const std::unique_ptr<BusEngine> engine = MakeEngine(input);
-        if (const size_t pieces = engine->PiecesBeside(); pieces > 0) {
-            m_pool->ForEach(
-                pieces, [&](size_t piece) { engine->RunPieceBeside(piece); },
-                [&] { tracker.Walk(m_items.positions, *engine); });
-        } else {
-            tracker.Walk(m_items.positions, *engine);
-        }
-        PendingLevels::Settle(std::span(m_levelRoom).first(1), lines, *m_pool, edges, stretchLevels);
+    EdgeTracker tracker(walk.input.lines, single, walk.levelsMv, walk.input.psPerSample, walk.everyCrossing);
+    m_levelRoom[0].Reset(walk.records);
+    // An engine may hold on to its input.
+    const WindowLevels* const windows = m_windowLevels.HasWork() ? &m_windowLevels : nullptr;
+    const StretchLevels* const beforeRamps =
+        walk.input.crossingsBeforeEdges && m_traits.levelsBeforeRamps ? &m_stretchLevels : nullptr;
+    const EngineInput input{walk.definitions, m_channels,          m_items, tracker,    walk.records,
+                            m_levelRoom[0],   walk.companionWords, windows, beforeRamps};
+    const std::unique_ptr<BusEngine> engine = MakeEngine(input);
+    if (const size_t pieces = engine->PiecesBeside(); pieces > 0) {
+        m_pool->ForEach(
+            pieces, [&](size_t piece) { engine->RunPieceBeside(piece); },
+            [&] { tracker.Walk(m_items.positions, *engine); });
     } else {
-        // Each engine measures its own definitions into its own lists, which are the frame's lists of its items.
-        struct Shard {
-            std::vector<EVTestItem> definitions;
-            FrameRecords records;
-        };
-        std::vector<Shard> own(shards.size());
-        for (size_t shard = 0; shard < shards.size(); ++shard) {
-            own[shard].records.SetAcquisition(records.Acquisition());
-            for (const size_t definition : shards[shard]) {
-                const EVTestItem& each = own[shard].definitions.emplace_back(definitions[definition]);
-                // Once an item, with the room that the frame's list has.
-                if (Records& list = own[shard].records[each.ref]; list.capacity() == 0) {
-                    list.swap(records[each.ref]);
-                }
-            }
-        }
-        FoundEdges shared = found;
-        if (!everyCrossing) {
-            if (!crossingsBeforeEdges) {
-                FindSharedCrossings(lines, edges, definitions, m_trackerRoom.beforeEdges);
-            }
-            shared.beforeEdges = m_trackerRoom.beforeEdges;
-        }
-        m_pool->ForEach(shards.size(), [&](size_t shard) {
-            // A line's samples are read by one thread.
-            const std::vector<LineSamples> ownLines(lines.begin(), lines.end());
-            EdgeTracker tracker(ownLines, shared, LevelsOf(own[shard].definitions), psPerSample, everyCrossing,
-                                own[shard].definitions);
-            if (FollowsOnlyItsLines()) {
-                tracker.FollowOnlyLinesOf(own[shard].definitions);
-            }
-            // Marked once.
-            const std::span<uint32_t> words = shard == 0 ? companionWords : std::span<uint32_t>();
-            m_levelRoom[shard].Reset(own[shard].records);
-            const EngineInput input{own[shard].definitions, m_channels,         m_items, tracker,
-                                    own[shard].records,     m_levelRoom[shard], words};
-            tracker.Walk(m_items.positions, *MakeEngine(input));
-            // As soon as the engine has walked, on its thread and on those that engines which have finished leave free.
-            PendingLevels::Settle(std::span(m_levelRoom).subspan(shard, 1), lines, *m_pool, edges, stretchLevels);
-            if (share != nullptr) {
-                for (auto&& [item, records] : own[shard].records) {
-                    (*share)(item, records);
-                }
-            }
-        });
-        for (Shard& shard : own) {
-            const std::span<Records> lists = shard.records.Lists();
-            for (size_t slot = 0; slot < lists.size(); ++slot) {
-                if (lists[slot].capacity() == 0) {
-                    continue;
-                }
-                Records& list = records[ItemRef::OfSlot(static_cast<int>(slot))];
-                if (list.empty()) {
-                    list.swap(lists[slot]);
-                } else {
-                    list.insert(list.end(), lists[slot].begin(), lists[slot].end());
-                }
+        tracker.Walk(m_items.positions, *engine);
+    }
+    PendingLevels::Settle(std::span(m_levelRoom).first(1), walk.input.lines, *m_pool, walk.input.edges,
+                          walk.stretchLevels);
+}
+
+void BusAnalyser::WalkShards(const FrameWalk& walk, const std::vector<std::vector<size_t>>& shards) const {
+    const std::span<const LineSamples> lines = walk.input.lines;
+    FrameRecords& records = walk.records;
+    // Each engine measures its own definitions into its own lists, which are the frame's lists of its items.
+    struct Shard {
+        std::vector<EVTestItem> definitions;
+        FrameRecords records;
+    };
+    std::vector<Shard> own(shards.size());
+    for (size_t shard = 0; shard < shards.size(); ++shard) {
+        own[shard].records.SetAcquisition(records.Acquisition());
+        for (const size_t definition : shards[shard]) {
+            const EVTestItem& each = own[shard].definitions.emplace_back(walk.definitions[definition]);
+            // Once an item, with the room that the frame's list has.
+            if (Records& list = own[shard].records[each.ref]; list.capacity() == 0) {
+                list.swap(records[each.ref]);
             }
         }
     }
-    m_trackerRoom.edges = std::move(edges);
-    m_trackerRoom.crossings = std::move(crossings);
-    return {};
+    FoundEdges shared = walk.found;
+    if (!walk.everyCrossing) {
+        if (!walk.input.crossingsBeforeEdges) {
+            FindSharedCrossings(lines, walk.input.edges, walk.definitions, m_trackerRoom.beforeEdges);
+        }
+        shared.beforeEdges = m_trackerRoom.beforeEdges;
+    }
+    m_pool->ForEach(shards.size(), [&](size_t shard) {
+        // A line's samples are read by one thread.
+        const std::vector<LineSamples> ownLines(lines.begin(), lines.end());
+        EdgeTracker tracker(ownLines, shared, LevelsOf(own[shard].definitions), walk.input.psPerSample,
+                            walk.everyCrossing, own[shard].definitions);
+        if (FollowsOnlyItsLines()) {
+            tracker.FollowOnlyLinesOf(own[shard].definitions);
+        }
+        // Marked once.
+        const std::span<uint32_t> words = shard == 0 ? walk.companionWords : std::span<uint32_t>();
+        m_levelRoom[shard].Reset(own[shard].records);
+        const EngineInput input{own[shard].definitions, m_channels,         m_items, tracker,
+                                own[shard].records,     m_levelRoom[shard], words};
+        tracker.Walk(m_items.positions, *MakeEngine(input));
+        // As soon as the engine has walked, on its thread and on those that engines which have finished leave free.
+        PendingLevels::Settle(std::span(m_levelRoom).subspan(shard, 1), lines, *m_pool, walk.input.edges,
+                              walk.stretchLevels);
+        if (walk.input.share != nullptr) {
+            for (auto&& [item, records] : own[shard].records) {
+                (*walk.input.share)(item, records);
+            }
+        }
+    });
+    for (Shard& shard : own) {
+        const std::span<Records> lists = shard.records.Lists();
+        for (size_t slot = 0; slot < lists.size(); ++slot) {
+            if (lists[slot].capacity() == 0) {
+                continue;
+            }
+            Records& list = records[ItemRef::OfSlot(static_cast<int>(slot))];
+            if (list.empty()) {
+                list.swap(lists[slot]);
+            } else {
+                list.insert(list.end(), lists[slot].begin(), lists[slot].end());
+            }
+        }
+    }
 }
 
 void BusAnalyser::FindSharedCrossings(std::span<const LineSamples> lines, std::span<const LineEdges> edges,
@@ -917,17 +956,6 @@ std::vector<std::vector<size_t>> BusAnalyser::Shards(std::span<const EVTestItem>
     return SplitDefinitions(definitions, keys, m_recordCounts, mostShards);
 }
 
-std::unique_ptr<QAbstractItemModel> BusAnalyser::GetOverviewReport() {
-    return BuildOverview(m_store, SpecRows(), m_traits.reports);
-}
-
-std::unique_ptr<QAbstractItemModel> BusAnalyser::GetDetailReport(int item) {
-    if (!m_packets) {
-        m_packets = DescribePackets(m_items);
-    }
-    return BuildDetail(m_store, SpecRows(), item, AcquisitionText(m_freeRun), *m_packets, m_traits.reports, m_pool);
-}
-
 void BusAnalyser::SetItems(BusItems items) {
     m_items = std::move(items);
     m_packets.reset();
@@ -935,184 +963,6 @@ void BusAnalyser::SetItems(BusItems items) {
 
 std::optional<ItemRef> BusAnalyser::FindItem(int item) const {
     return item >= 0 && item < std::ssize(m_store.items) ? std::optional(m_store.items[item]) : std::nullopt;
-}
-
-bool BusAnalyser::GetItemAcqRecords(int acquisition, int item, int packet, QList<EVAcqMark>& marks) {
-    const auto ref = FindItem(item);
-    // The file of a trimmed acquisition, or of an earlier run, may still be there.
-    const bool hasRecords = ref && m_store.Slot(*ref).acquisitions.contains(acquisition);
-    const auto records = hasRecords ? ReadSpillFile(acquisition, *ref) : std::nullopt;
-    marks.clear();
-    for (const EVAcqRecord& record : records.value_or(Records())) {
-        if (packet == -1 || record.packetIndex == packet) {
-            marks.append(record.ToMark());
-            marks.last().markKind = ref->group == EvGroup::Frequency ? m_traits.frequencyMarkKind : 0;
-        }
-    }
-    return !marks.isEmpty();
-}
-
-std::optional<ValueLocation> BusAnalyser::GetItemStatistics(Extreme extreme, int item) {
-    const auto ref = FindItem(item);
-    const ValueLocation location = ref ? m_store.Slot(*ref).extremes[static_cast<size_t>(extreme)] : ValueLocation();
-    return location.acquisition >= 0 && location.packet >= 0 ? std::optional(location) : std::nullopt;
-}
-
-std::optional<ItemHistogram> BusAnalyser::GetItemHistogram(int item, int bins) {
-    const auto ref = FindItem(item);
-    if (!ref || bins < 1) {
-        return std::nullopt;
-    }
-    const ItemSlot& slot = m_store.Slot(*ref);
-    const bool hasExclusions = IsDerivedItem(item);
-    ItemHistogram histogram{.maximum = static_cast<double>(slot.statistics.max),
-                            .minimum = static_cast<double>(slot.statistics.min)};
-    // Without exclusions the range is the statistics', and each acquisition's values are counted as they are read: a
-    // long run has more of them than memory holds. Exclusions move the range, so those values are kept until it is
-    // known.
-    BinCounts counts(histogram.minimum, histogram.maximum, bins);
-    std::vector<LocatedValue> values;
-    for (const auto& [acquisition, held] : slot.acquisitions) {
-        auto records = acquisition <= m_store.acqCount ? ReadSpillFile(acquisition, *ref) : Records();
-        if (!records) {
-            return std::nullopt;
-        }
-        std::erase_if(*records, [this](const EVAcqRecord& record) { return !m_store.Rules().Counts(record); });
-        if (!hasExclusions) {
-            for (const EVAcqRecord& record : *records) {
-                counts.Add(record.value);
-            }
-            continue;
-        }
-        std::ranges::copy_if(Locate(*records), std::back_inserter(values),
-                             [&](const LocatedValue& each) { return !IsDerivedRecord(item, each.location); });
-    }
-
-    if (hasExclusions) {
-        const LocatedValue* highest = FindExtreme(values, Extreme::Maximum);
-        const LocatedValue* lowest = FindExtreme(values, Extreme::Minimum);
-        histogram.maximum = highest != nullptr ? highest->value : 0;
-        histogram.minimum = lowest != nullptr ? lowest->value : 0;
-        StoreAggregate(item, values.empty() ? ItemAggregate() : ItemAggregate{highest->location, lowest->location});
-        counts = BinCounts(histogram.minimum, histogram.maximum, bins);
-        for (const LocatedValue& each : values) {
-            counts.Add(each.value);
-        }
-    }
-    histogram.counts = counts.Counts();
-    if (const EVTestItem* limits = slot.Limits(); limits != nullptr && counts.Added() > 0) {
-        histogram.drawable = true;
-        histogram.upperLimit = limits->hasMax ? std::optional<double>(limits->maxLimit) : std::nullopt;
-        histogram.lowerLimit = limits->hasMin ? std::optional<double>(limits->minLimit) : std::nullopt;
-    }
-    return histogram;
-}
-
-std::optional<Records> BusAnalyser::ReadSpillFile(int acquisition, ItemRef item) {
-    // A held acquisition's records are those of its file, and those of one whose file could not be written.
-    if (m_store.IsHeld(acquisition)) {
-        Records unused;
-        const auto held = m_store.RecordsOf(item, acquisition, unused);
-        return held ? Records(held->begin(), held->end()) : Records();
-    }
-    return m_files.ReadItem(acquisition, item, m_store.GroupCount());
-}
-
-QByteArray BusAnalyser::SaveState() {
-    m_files.WaitAll();
-    // Listed once: a counter far beyond the acquisitions would otherwise be a look-up for every number.
-    std::set<int> filed = SpillFileAcquisitions();
-    for (const int unwritten : m_files.Unwritten()) {
-        filed.insert(unwritten);
-    }
-    const int groups = m_store.GroupCount();
-    // The state holds each file as the images of its records, whatever form the file has.
-    return EncodeState(m_store, m_traits.state, filed, [&](int acquisition) {
-        return m_store.IsHeld(acquisition) ? EncodeSpill(m_store.SlotRecordsOf(acquisition))
-                                           : m_files.ReadImages(acquisition, groups);
-    });
-}
-
-std::vector<int> BusAnalyser::UnfiledAcquisitions() {
-    return m_files.Unwritten();
-}
-
-std::vector<int> BusAnalyser::LostAcquisitions() {
-    // A file being written is not lost yet. An acquisition without records has nothing to lose.
-    m_files.WaitAll();
-    const std::set<int> filed = SpillFileAcquisitions();
-    std::set<int> lost;
-    for (const ItemSlot& slot : m_store.Slots()) {
-        for (const auto& entry : slot.acquisitions) {
-            if (!filed.contains(entry.first) && !m_store.IsHeld(entry.first)) {
-                lost.insert(entry.first);
-            }
-        }
-    }
-    return {lost.begin(), lost.end()};
-}
-
-bool BusAnalyser::LoadState(const QByteArray& state) {
-    std::optional<DecodedState> decoded = DecodeState(state, m_traits.state, m_store);
-    if (!decoded) {
-        return false;
-    }
-    // A file for each one that the state holds a file of or that has records; not one for each number, which a counter
-    // beyond the records would make millions of.
-    std::set<int> acquisitions = std::move(decoded->filed);
-    for (const ItemSlot& slot : decoded->store.Slots()) {
-        for (const auto& [acquisition, values] : slot.acquisitions) {
-            acquisitions.insert(acquisition);
-        }
-    }
-    // The earlier store's writes are done before its files are written over, and what failed of them goes with it.
-    m_files.WaitAll();
-    m_files.Forget(0);
-    ResultStore& loaded = decoded->store;
-    loaded.AttachFiles(&m_files);
-    for (const int acquisition : acquisitions) {
-        loaded.File(acquisition);
-    }
-    m_files.WaitAll();
-    // Once a file is written over, the earlier results no longer match their files: the loaded ones take their place
-    // even when some of their files could not be written, and those stay in memory and are reported as unwritten.
-    const bool whole = std::ranges::all_of(acquisitions, [&](int each) { return m_files.Wait(each); });
-    // Files of an earlier run would stand for acquisitions of which the state holds none.
-    for (const int stale : SpillFileAcquisitions()) {
-        if (stale >= 1 && stale <= decoded->store.acqCount && !acquisitions.contains(stale)) {
-            QFile::remove(SpillFilePath(stale));
-        }
-    }
-    m_store = std::move(loaded);
-    m_store.Release();
-    SetItems({});
-    m_digitised.reset();
-    m_measuredOfFrame.reset();
-    ClearAggregates();
-    return whole;
-}
-
-bool BusAnalyser::ClearResult() {
-    m_store.Clear();
-    m_measuredOfFrame.reset();
-    m_files.Forget(0);
-    ClearAggregates();
-    RemoveTempFolder();
-    return false;
-}
-
-bool BusAnalyser::TrimAcquisitions(int count) {
-    ClearAggregates();
-    if (!m_store.Trim(count)) {
-        return false;
-    }
-    m_files.Forget(count + 1);
-    return true;
-}
-
-void BusAnalyser::TrimRecords(ItemRef item, size_t count) {
-    ClearAggregates();
-    m_store.TrimRecords(item, count);
 }
 
 }  // namespace ev

@@ -227,18 +227,36 @@ private:
     };
     /// Worked out once a frame, from its digitising to its evaluation, while the store keeps its definitions.
     const MeasuredSet& MeasuredOfFrame() const;
-    /// Finds the edges of the lines unless they are given, and the crossings of a bus that latches every crossing
-    /// unless they are given for the levels of the definitions. Adds to `records`, whose lists are emptied, and gives
-    /// the lists of the frame's further legs, whose records follow those of `records` item by item, until the next
-    /// frame. The engines take the crossings before the edges from the tracker room's when `crossingsBeforeEdges` says
-    /// that they are found there. Engines that are split by their definitions, or that walk legs of the frame, hand
-    /// their lists to `share`, if given, on their threads as soon as they are done (an item's lists of the legs in the
-    /// frame's order), instead of adding to `records` or to the lists given.
-    std::span<FrameRecords> Measure(std::span<const LineSamples> lines, std::vector<LineEdges> edges,
-                                    std::vector<std::vector<LevelCrossing>> crossings,
-                                    std::span<const int32_t> crossingLevelsMv, int64_t psPerSample,
-                                    FrameRecords& records, bool crossingsBeforeEdges = false,
-                                    const std::function<void(ItemRef, Records&)>* share = nullptr) const;
+    /// What a frame is measured from: its lines, and what was found of them before.
+    struct MeasureInput {
+        std::span<const LineSamples> lines;
+        /// By line; found by `Measure` when there are none.
+        std::vector<LineEdges> edges;
+        /// By line, at `crossingLevelsMv`; a bus that latches every crossing has them found again unless they are at
+        /// the levels of the definitions.
+        std::vector<std::vector<LevelCrossing>> crossings;
+        std::span<const int32_t> crossingLevelsMv;
+        int64_t psPerSample = 0;
+        /// The crossings before the edges are in the tracker room, found there beside the decode.
+        bool crossingsBeforeEdges = false;
+        /// Given, engines that are split by their definitions, or that walk legs of the frame, hand it their lists on
+        /// their threads as soon as they are done (an item's lists of the legs in the frame's order), instead of adding
+        /// to the frame's records or to the lists of its legs.
+        const std::function<void(ItemRef, Records&)>* share = nullptr;
+    };
+    /// Adds to `records`, whose lists are emptied, and gives the lists of the frame's further legs, whose records
+    /// follow those of `records` item by item, until the next frame.
+    std::span<FrameRecords> Measure(MeasureInput input, FrameRecords& records) const;
+    /// The phases of `Measure`, in their order. Room in `records` for as many records as the last frame had.
+    void MakeRoom(FrameRecords& records) const;
+    /// The edges of the lines, and the crossings of a bus that latches every crossing, where the input lacks them.
+    void FindEdgesOnce(MeasureInput& input, std::span<const int32_t> levelsMv) const;
+    /// What the engines of one frame walk over.
+    struct FrameWalk;
+    /// One engine walks the whole frame for every definition.
+    void WalkWhole(const FrameWalk& walk) const;
+    /// An engine for each shard of the definitions walks the whole frame, on the pool's threads.
+    void WalkShards(const FrameWalk& walk, const std::vector<std::vector<size_t>>& shards) const;
     /// The definitions of each engine that measures the frame, as places in `definitions`; one list or none for a
     /// single engine.
     std::vector<std::vector<size_t>> Shards(std::span<const EVTestItem> definitions,
