@@ -1,0 +1,180 @@
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <numeric>
+#include <thread>
+
+#include <QDir>
+
+#include "apicore/analysers/common/record_images.h"
+#include "apicore/analysers/i2c/i2c_items.h"
+#include "tests/apicore/analysers/bus_bench.h"
+#include "tests/apicore/analysers/report_cells.h"
+#include "tests/apicore/analysers/results_fixture.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+using namespace OverviewColumn;
+
+}  // namespace
+
+// Frames of three clock shapes over and over, so that neighbouring acquisitions differ in their values and counts.
+TEST(FiledRecords, ALongRunHoldsOnlyTheNewestFramesAndReadsTheOthersBackAsTheyWere) {
+    constexpr int kAcquisitions = 300;
+    BusBench bench(EvProtocolId::I2c, ScratchPath());
+    bench.EnableAllItems();
+    const std::array frames = {BusFrame({.clockLow = 5.4e-6}), BusFrame({.clockLow = 4.4e-6, .clockHigh = 5e-6}),
+                               BusFrame({.clockLow = 6.4e-6}, {.startSeconds = 21e-6})};
+    const int groups = bench->Results().GroupCount();
+    std::vector<QByteArray> asJudged;
+    // Of each acquisition
+    std::vector<size_t> counts;
+    size_t total = 0;
+    for (int acquisition = 1; acquisition <= kAcquisitions; ++acquisition) {
+        ASSERT_TRUE(bench.Judge(frames[acquisition % frames.size()]));
+        size_t newest = 0;
+        for (const ev::ItemSlot& slot : bench->Results().Slots()) {
+            const auto found = slot.acquisitions.find(acquisition);
+            newest += found == slot.acquisitions.end() ? 0 : found->second.count;
+        }
+        ASSERT_GT(newest, 0u);
+        counts.push_back(newest);
+        // The newest, and the two before it while their files may still be being written.
+        const size_t newestThree =
+            std::accumulate(counts.end() - std::min<std::ptrdiff_t>(3, std::ssize(counts)), counts.end(), size_t{0});
+        ASSERT_GE(bench->Results().HeldRecordCount(), newest) << acquisition;
+        ASSERT_LE(bench->Results().HeldRecordCount(), newestThree) << acquisition;
+        total += newest;
+        asJudged.push_back(ev::EncodeSpill(bench->Results().RecordsOf(acquisition), groups));
+    }
+    size_t counted = 0;
+    for (const ev::ItemSlot& slot : bench->Results().Slots()) {
+        counted += slot.RecordCount();
+    }
+    EXPECT_EQ(counted, total);
+    for (int acquisition = 1; acquisition <= kAcquisitions; ++acquisition) {
+        ASSERT_TRUE(ev::EncodeSpill(bench->Results().RecordsOf(acquisition), groups) == asJudged[acquisition - 1])
+            << acquisition;
+    }
+
+    // A state holds every record, read back from the files, and a trim before the newest frame still keeps it whole.
+    ASSERT_TRUE(bench->TrimAcquisitions(kAcquisitions - 2));
+    const QByteArray state = bench->SaveState();
+    BusBench other(EvProtocolId::I2c, ScratchPath("other"));
+    ASSERT_TRUE(other->LoadState(state));
+    EXPECT_TRUE(other->Results().IsHeld(kAcquisitions - 2) && !other->Results().IsHeld(kAcquisitions - 3));
+    EXPECT_TRUE(ev::EncodeSpill(other->Results().RecordsOf(7), groups) == asJudged[6]);
+    EXPECT_TRUE(other->SaveState() == state);
+}
+
+// In the way of the file: a folder of its name, a full disk, and the spill folder removed during the run.
+TEST(FiledRecords, OnesWhoseFilesCannotBeWrittenAreReportedAndKeptInMemory) {
+    const struct {
+        const char* way;
+        std::vector<int> unwritten;
+    } kWays[] = {{"folder", {5}}, {"full", {5}}, {"removed", {5, 6}}};
+    for (const auto& [way, unwritten] : kWays) {
+        const QString work = ScratchPath(way);
+        BusBench bench(EvProtocolId::I2c, work);
+        const QString spill = work + "/Temp/EV";
+        for (int acquisition = 1; acquisition <= 6; ++acquisition) {
+            if (acquisition == 5) {
+                bench->FlushFiles();
+                const QString path = spill + "/EV_5.tmp";
+                ASSERT_TRUE(way == std::string("folder") ? QDir().mkpath(path)
+                            : way == std::string("full") ? QFile::link("/dev/full", path)
+                                                         : QDir(spill).removeRecursively());
+            }
+            ASSERT_TRUE(bench.Judge(BusFrame({.clockLow = acquisition == 5 ? 4.4e-6 : 5.4e-6, .clockHigh = 6e-6})));
+        }
+        bench->FlushFiles();
+        EXPECT_EQ(bench->UnfiledAcquisitions(), unwritten) << way;
+        EXPECT_TRUE(bench->Results().IsHeld(5) && !bench->Results().IsHeld(4)) << way;
+        const int lowTime = RowOf(*bench->GetOverviewReport(), "tLOW");
+        const ev::FrameRecords kept = bench->Results().RecordsOf(5);
+        ASSERT_GT(kept.Of(kLowTime).size(), 0u) << way;
+        EXPECT_EQ(kept.Of(kLowTime).size(), bench->Results().Slot(kLowTime).acquisitions.at(5).count);
+        QList<EVAcqMark> marks;
+        EXPECT_TRUE(bench->GetItemAcqRecords(5, lowTime, -1, marks)) << way;
+        EXPECT_EQ(static_cast<size_t>(marks.size()), kept.Of(kLowTime).size());
+        // The earlier files went with their folder, and their records with them.
+        const bool removed = way == std::string("removed");
+        EXPECT_EQ(bench->LostAcquisitions(), (removed ? std::vector<int>{1, 2, 3, 4} : std::vector<int>())) << way;
+        if (removed) {
+            continue;
+        }
+        const auto histogram = bench->GetItemHistogram(lowTime, 4);
+        ASSERT_TRUE(histogram) << way;
+        EXPECT_EQ(std::accumulate(histogram->counts.begin(), histogram->counts.end(), 0),
+                  Cell(*bench->GetOverviewReport(), lowTime, Count).toInt())
+            << way;
+
+        // A saved state holds them, and once loaded they are written.
+        BusBench other(EvProtocolId::I2c, ScratchPath(QString(way) + "-other"));
+        ASSERT_TRUE(other->LoadState(bench->SaveState())) << way;
+        const int groups = bench->Results().GroupCount();
+        EXPECT_TRUE(ev::EncodeSpill(other->Results().RecordsOf(5), groups) == ev::EncodeSpill(kept, groups));
+        EXPECT_TRUE(other->UnfiledAcquisitions().empty() && other->LostAcquisitions().empty());
+        EXPECT_FALSE(other->Results().IsHeld(5));
+        EXPECT_TRUE(other->GetItemAcqRecords(5, lowTime, -1, marks));
+
+        // Dropping the results forgets them.
+        bench->ClearResult();
+        EXPECT_TRUE(bench->UnfiledAcquisitions().empty()) << way;
+    }
+}
+
+// A file whose write cannot go on until someone reads it: a pipe of its name.
+TEST(FiledRecords, JudgingGoesOnWhileAnEarlierFileIsStillBeingWritten) {
+    const QString work = ScratchPath();
+    BusBench bench(EvProtocolId::I2c, work);
+    const auto frame = [](int acquisition) { return BusFrame({.clockLow = acquisition == 4 ? 4.4e-6 : 5.4e-6}); };
+    for (int acquisition = 1; acquisition <= 3; ++acquisition) {
+        ASSERT_TRUE(bench.Judge(frame(acquisition)));
+    }
+    bench->FlushFiles();
+    const QByteArray pipe = QFile::encodeName(work + "/Temp/EV/EV_4.tmp");
+    ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+
+    // Two more frames are judged while the fourth one's file waits; were the judging to wait for it, the pipe is
+    // opened after a while so that the test ends.
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool judged = false;
+    std::thread judging([&] {
+        for (int acquisition = 4; acquisition <= 6; ++acquisition) {
+            bench.Judge(frame(acquisition));
+        }
+        const std::lock_guard lock(mutex);
+        judged = true;
+        changed.notify_all();
+    });
+    bool judgedFirst = false;
+    {
+        std::unique_lock lock(mutex);
+        judgedFirst = changed.wait_for(lock, std::chrono::seconds(60), [&] { return judged; });
+    }
+    EXPECT_TRUE(judgedFirst);
+    EXPECT_EQ(bench->Results().acqCount, judgedFirst ? 6 : bench->Results().acqCount);
+    EXPECT_TRUE(!judgedFirst || (bench->Results().IsHeld(4) && bench->Results().IsHeld(5)));
+    // A reader that takes nothing: the file cannot be written whole.
+    const int reader = open(pipe.constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    judging.join();
+    bench->FlushFiles();
+    close(reader);
+
+    EXPECT_EQ(bench->UnfiledAcquisitions(), std::vector<int>{4});
+    EXPECT_TRUE(bench->Results().IsHeld(4));
+    const int lowTime = RowOf(*bench->GetOverviewReport(), "tLOW");
+    QList<EVAcqMark> marks;
+    EXPECT_TRUE(bench->GetItemAcqRecords(4, lowTime, -1, marks));
+    EXPECT_EQ(static_cast<size_t>(marks.size()), bench->Results().Slot(kLowTime).acquisitions.at(4).count);
+    // The later files are whole, and their records let go once the next frame is judged.
+    ASSERT_TRUE(bench.Judge(frame(7)));
+    EXPECT_FALSE(bench->Results().IsHeld(5));
+    EXPECT_TRUE(bench->GetItemAcqRecords(5, lowTime, -1, marks));
+}
