@@ -1,0 +1,227 @@
+#include "apicore/analysers/common/edge_tracker.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "apicore/analysers/common/line_samples.h"
+#include "apicore/analysers/i2c/i2c_items.h"
+#include "tests/support/frames/frame_builder.h"
+
+namespace {
+
+using namespace ev::i2c_terms;
+
+/// Writes down what the tracker tells an engine at each item and at each edge, of the lines and of some points on them.
+class TrackerLog final : public ev::BusEngine {
+public:
+    TrackerLog(const ev::EdgeTracker& tracker, std::span<const ev::CrossingPoint> points)
+        : m_tracker(tracker), m_points(points) {}
+
+    void OnItem(size_t index) override {
+        std::vector<double>& row = items.emplace_back();
+        row.insert(row.end(), {static_cast<double>(index), Sample()});
+        AddLatches(row);
+    }
+    void OnEdges() override {
+        std::vector<double>& row = edges.emplace_back();
+        row.push_back(Sample());
+        for (int channel = 0; channel < 2; ++channel) {
+            const ev::Stretch ended = m_tracker.EndedStretch(channel);
+            row.insert(row.end(), {static_cast<double>(m_tracker.IsHigh(channel)),
+                                   static_cast<double>(m_tracker.SawWholeStretch(channel)),
+                                   static_cast<double>(ended.first), static_cast<double>(ended.end)});
+        }
+        AddLatches(row);
+    }
+
+    std::vector<std::vector<double>> items;
+    std::vector<std::vector<double>> edges;
+
+private:
+    double Sample() const { return static_cast<double>(m_tracker.Sample()); }
+    void AddLatches(std::vector<double>& row) const {
+        // None reads as -1, which no sample is.
+        for (const ev::CrossingPoint& point : m_points) {
+            row.push_back(m_tracker.LatestCrossing(point).value_or(-1));
+            row.push_back(m_tracker.PreviousCrossing(point).value_or(-1));
+        }
+    }
+
+    const ev::EdgeTracker& m_tracker;
+    std::span<const ev::CrossingPoint> m_points;
+};
+
+}  // namespace
+
+TEST(EdgeTracker, ALegOfAWalkSeesWhatTheWholeWalkSeesThere) {
+    // Two lines of pulses whose heights vary, so that some edges do not cross the outer levels. Some pulses ramp over
+    // a few samples, so that a line crosses an outer level after its edge.
+    constexpr int kSamples = 6'000;
+    std::mt19937 random(7);
+    FrameBuilder builder(kSamples, 1'000'000);
+    for (int channel = 0; channel < 2; ++channel) {
+        std::vector<int> codes;
+        for (bool high = false; std::ssize(codes) < kSamples; high = !high) {
+            const int code = high ? 150 + static_cast<int>(random() % 70) : static_cast<int>(random() % 60);
+            const int from = codes.empty() ? code : codes.back();
+            const int ramp = static_cast<int>(random() % 4);
+            for (int step = 1; step <= ramp; ++step) {
+                codes.push_back(from + (code - from) * step / (ramp + 1));
+            }
+            codes.insert(codes.end(), 6 + channel * 5 + random() % 9, code);
+        }
+        codes.resize(kSamples);
+        // A code of 0 and of 200 where the levels are read.
+        codes[0] = 0;
+        codes[1] = 200;
+        builder.Codes(channel, codes);
+    }
+    const WAVE_DATA frame = builder.Build();
+    const std::vector<ev::LineSamples> lines = {ev::LineSamples(frame, 0), ev::LineSamples(frame, 1)};
+    const double zeroMv = lines[0].MillivoltsAt(0);
+    const auto mv = [&](int code) { return zeroMv + (lines[0].MillivoltsAt(1) - zeroMv) * code / 200; };
+    const ev::Hysteresis band{mv(70), mv(100), mv(130)};
+    std::vector<ev::EVTestItem> definitions;
+    std::vector<ev::CrossingPoint> points;
+    for (const int channel : {0, 1}) {
+        for (const int code : {30, 100, 190}) {
+            for (const ev::Edge edge : {ev::Edge::Rising, ev::Edge::Falling}) {
+                const ev::CrossingPoint point{channel, edge, static_cast<int32_t>(mv(code))};
+                definitions.push_back(
+                    {.ref = {EvGroup::Timing, static_cast<int32_t>(definitions.size())}, .start = point, .end = point});
+                points.push_back(point);
+            }
+        }
+    }
+    std::vector<ev::LineEdges> edges;
+    for (const ev::LineSamples& line : lines) {
+        edges.push_back(line.FindEdges(band));
+    }
+    // Items at random places, some of them shared.
+    std::vector<int64_t> positions;
+    for (int item = 0; item < 40; ++item) {
+        positions.push_back(random() % kSamples);
+    }
+    std::ranges::sort(positions);
+    positions[7] = positions[8] = positions[9];
+
+    // The crossings found before the edges, or by the tracker as it takes them, or every crossing found beforehand.
+    std::vector<ev::FoundEdges::BeforeEdges> before(lines.size());
+    std::vector<std::vector<ev::LevelCrossing>> crossings(lines.size());
+    const std::vector<int32_t> levelsMv = ev::LevelsOf(definitions);
+    for (size_t line = 0; line < lines.size(); ++line) {
+        before[line].levelsMv = ev::LevelsOnLine(definitions, lines[line].Channel());
+        before[line].crossings.resize(edges[line].samples.size() * before[line].levelsMv.size());
+        ev::FindCrossingsBeforeEdges(lines[line], edges[line], 0, edges[line].samples.size(), before[line]);
+        ev::LineEdges same;
+        lines[line].FindEdgesAndCrossings(band, levelsMv, same, crossings[line]);
+        ASSERT_EQ(same.samples, edges[line].samples);
+    }
+    enum class Latching { AtEdges, FoundBefore, EveryCrossing };
+    for (const Latching latching : {Latching::AtEdges, Latching::FoundBefore, Latching::EveryCrossing}) {
+        SCOPED_TRACE(static_cast<int>(latching));
+        const bool everyCrossing = latching == Latching::EveryCrossing;
+        ev::FoundEdges found{.edges = edges};
+        if (latching == Latching::FoundBefore) {
+            found.beforeEdges = before;
+        }
+        if (everyCrossing) {
+            found.crossings = crossings;
+            found.crossingLevelsMv = levelsMv;
+        }
+        const auto walk = [&](const ev::EdgeTracker::Leg& leg) {
+            ev::EdgeTracker tracker(lines, found, levelsMv, 1'000'000, everyCrossing, definitions);
+            TrackerLog log(tracker, points);
+            tracker.Walk(positions, log, leg);
+            return log;
+        };
+        const TrackerLog whole = walk({});
+        ASSERT_EQ(whole.items.size(), positions.size());
+        ASSERT_GT(whole.edges.size(), 600U);
+        // Each leg from an item, or from an edge of a line, to the third item after it, or to the frame's end.
+        const auto check = [&](const ev::EdgeTracker::Leg& from, size_t endItem) {
+            const double firstSample =
+                from.firstSample ? static_cast<double>(*from.firstSample) : whole.items[from.firstItem][1];
+            const double endSample = endItem < positions.size() ? whole.items[endItem][1] : kSamples;
+            ev::EdgeTracker::Leg leg = from;
+            leg.endSample = static_cast<int64_t>(endSample);
+            const TrackerLog walked = walk(leg);
+            // The items before the leg are told without their edges, so only where they are.
+            ASSERT_EQ(walked.items.size(), endItem);
+            for (size_t item = 0; item < endItem; ++item) {
+                const auto told = [&](const std::vector<double>& row) {
+                    return std::vector(row.begin(), item < from.firstItem ? row.begin() + 2 : row.end());
+                };
+                EXPECT_EQ(told(walked.items[item]), told(whole.items[item])) << item;
+            }
+            std::vector<std::vector<double>> expected;
+            std::ranges::copy_if(whole.edges, std::back_inserter(expected), [&](const std::vector<double>& row) {
+                return row[0] >= firstSample && row[0] < endSample;
+            });
+            EXPECT_EQ(walked.edges, expected);
+        };
+        for (size_t first = 1; first < positions.size(); ++first) {
+            SCOPED_TRACE(first);
+            check({.firstItem = first}, std::min(first + 3, positions.size()));
+        }
+        for (size_t edge = 1; edge < edges[1].samples.size(); edge += 37) {
+            const int64_t sample = edges[1].samples[edge];
+            SCOPED_TRACE(sample);
+            const auto firstItem = static_cast<size_t>(
+                std::ranges::find_if(whole.items, [&](const std::vector<double>& item) { return item[1] >= sample; }) -
+                whole.items.begin());
+            check({.firstItem = firstItem, .firstSample = sample}, std::min(firstItem + 3, positions.size()));
+        }
+    }
+}
+
+TEST(EdgeTracker, AChannelThatIsNoneOfItsLinesHasNoEdgesAndNoCrossings) {
+    // Channel 0 toggles; the tracker follows only it, and is asked of channels it has no line for.
+    constexpr int kSamples = 256;
+    std::vector<int> codes;
+    for (int sample = 0; sample < kSamples; ++sample) {
+        codes.push_back((sample / 16) % 2 == 0 ? 0 : 200);
+    }
+    const WAVE_DATA frame = FrameBuilder(kSamples, 1'000'000).Codes(0, codes).Codes(1, codes).Build();
+    const std::vector<ev::LineSamples> lines = {ev::LineSamples(frame, 0)};
+    const double middleMv = (lines[0].MillivoltsAt(0) + lines[0].MillivoltsAt(16)) / 2;
+    const auto levelMv = static_cast<int32_t>(middleMv);
+    const ev::EVTestItem definition{
+        .ref = {EvGroup::Timing, 0}, .start = {0, ev::Edge::Rising, levelMv}, .end = {1, ev::Edge::Falling, levelMv}};
+    ev::EdgeTracker tracker(lines, {middleMv - 10, middleMv, middleMv + 10}, ev::LevelsOf({&definition, 1}), 1'000'000);
+
+    struct Asker final : ev::BusEngine {
+        Asker(const ev::EdgeTracker& tracker, const ev::EVTestItem& definition)
+            : tracker(tracker), definition(definition) {}
+        void OnItem(size_t /*index*/) override {}
+        void OnEdges() override {
+            ++edges;
+            for (const int channel : {1, 7, -1, WFM_LIST::kChannelBits + 3}) {
+                SCOPED_TRACE(channel);
+                EXPECT_FALSE(tracker.LineOf(channel));
+                EXPECT_FALSE(tracker.EdgeOf(channel));
+                EXPECT_FALSE(tracker.IsHigh(channel));
+                EXPECT_FALSE(tracker.SawWholeStretch(channel));
+                EXPECT_EQ(tracker.EndedStretch(channel), ev::Stretch());
+                EXPECT_TRUE(tracker.EdgesOf(channel).samples.empty());
+                EXPECT_EQ(tracker.Samples(channel).Count(), 0);
+                EXPECT_EQ(tracker.FoundBeforeEdges(channel), nullptr);
+                EXPECT_FALSE(tracker.LatestCrossing({channel, ev::Edge::Rising, definition.start.levelMv}));
+            }
+            EXPECT_FALSE(tracker.Interval(definition));
+            EXPECT_FALSE(tracker.Level(definition));
+        }
+        const ev::EdgeTracker& tracker;
+        const ev::EVTestItem& definition;
+        int edges = 0;
+    } asker(tracker, definition);
+    tracker.Walk({}, asker);
+    EXPECT_EQ(asker.edges, kSamples / 16 - 1);
+
+    // Nor does a tracker without lines read any.
+    ev::EdgeTracker none({}, {middleMv - 10, middleMv, middleMv + 10}, {}, 1'000'000);
+    none.Walk({}, asker);
+    EXPECT_EQ(asker.edges, kSamples / 16 - 1);
+    EXPECT_FALSE(none.EdgeOf(0));
+}
