@@ -147,18 +147,18 @@
     <message>
         <location filename="../../app/files/auto_saver.cpp" line="+102"/>
         <source>Auto save could not write into %1: the disk is full. It goes on when there is room.</source>
-        <translation type="unfinished"></translation>
+        <translation>自動儲存無法寫入 %1：磁碟已滿。有空間後會繼續。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto save could not write into %1. It goes on trying.</source>
-        <translation type="unfinished"></translation>
+        <translation>自動儲存無法寫入 %1。它會繼續嘗試。</translation>
     </message>
 </context>
 <context>
     <name>BissC_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/bissc_trigger.cpp" line="+19"/>
+        <location filename="../../app/trigger/buses/bissc_trigger.cpp" line="+21"/>
         <source>Channel</source>
         <translation>通道</translation>
     </message>
@@ -306,7 +306,7 @@
 <context>
     <name>CAN_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/can_trigger.cpp" line="+7"/>
+        <location filename="../../app/trigger/buses/can_trigger.cpp" line="+8"/>
         <source>Channel</source>
         <translation>通道</translation>
     </message>
@@ -911,7 +911,7 @@ Please re-open the file before saving it.</source>
 <context>
     <name>DALI_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/dali_trigger.cpp" line="+54"/>
+        <location filename="../../app/trigger/buses/dali_trigger.cpp" line="+55"/>
         <source>Channel</source>
         <translation>通道</translation>
     </message>
@@ -979,7 +979,7 @@ Please re-open the file before saving it.</source>
         <translation>資料（8 位元）</translation>
     </message>
     <message>
-        <location filename="../../common/clause/buses/dali_clause_struct.cpp" line="+59"/>
+        <location filename="../../common/clause/buses/dali_clause_struct.cpp" line="+60"/>
         <source>Short Address</source>
         <translation>短位址</translation>
     </message>
@@ -1083,7 +1083,7 @@ Please re-open the file before saving it.</source>
 <context>
     <name>DP_AUX_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/dp_aux_trigger.cpp" line="+23"/>
+        <location filename="../../app/trigger/buses/dp_aux_trigger.cpp" line="+24"/>
         <source>Channel</source>
         <translation>通道</translation>
     </message>
@@ -1183,7 +1183,7 @@ Please re-open the file before saving it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../common/clause/buses/dp_aux_clause_struct.cpp" line="+98"/>
+        <location filename="../../common/clause/buses/dp_aux_clause_struct.cpp" line="+99"/>
         <source>Any CMD</source>
         <translation>任意命令</translation>
     </message>
@@ -1657,7 +1657,7 @@ Please re-open the file before saving it.</source>
 <context>
     <name>ESPI_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/espi_trigger.cpp" line="+47"/>
+        <location filename="../../app/trigger/buses/espi_trigger.cpp" line="+49"/>
         <source>Channel</source>
         <translation>通道</translation>
     </message>
@@ -2504,7 +2504,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
 <context>
     <name>EVPDM_Decode</name>
     <message>
-        <location filename="../../app/validation/buses/pdm_pages.cpp" line="+80"/>
+        <location filename="../../app/validation/buses/pdm_pages.cpp" line="+79"/>
         <source>Audio Settings</source>
         <translation>音訊設定</translation>
     </message>
@@ -3189,7 +3189,7 @@ Do you want to replace it?</source>
 <context>
     <name>EVUART_Decode</name>
     <message>
-        <location filename="../../app/validation/buses/uart_pages.cpp" line="+152"/>
+        <location filename="../../app/validation/buses/uart_pages.cpp" line="+151"/>
         <source>Idle High</source>
         <translation>閒置為高</translation>
     </message>
@@ -3465,7 +3465,7 @@ Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot
         <translation>按兩下項目以檢視詳細資料。</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+114"/>
         <source>Overview</source>
         <translation>總覽</translation>
     </message>
@@ -4979,7 +4979,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>LIN_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/lin_trigger.cpp" line="+10"/>
+        <location filename="../../app/trigger/buses/lin_trigger.cpp" line="+11"/>
         <source>Channel</source>
         <translation>通道</translation>
     </message>
@@ -5200,7 +5200,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>LPC_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/lpc_trigger.cpp" line="+58"/>
+        <location filename="../../app/trigger/buses/lpc_trigger.cpp" line="+59"/>
         <source>Channel</source>
         <translation>通道</translation>
     </message>
@@ -5525,7 +5525,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>MDIO_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/mdio_trigger.cpp" line="+25"/>
+        <location filename="../../app/trigger/buses/mdio_trigger.cpp" line="+26"/>
         <source>Channel</source>
         <translation>通道</translation>
     </message>
@@ -5590,7 +5590,7 @@ Mend it, or leave with Cancel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../common/clause/buses/mdio_clause_struct.cpp" line="+19"/>
+        <location filename="../../common/clause/buses/mdio_clause_struct.cpp" line="+21"/>
         <location line="+5"/>
         <location line="+3"/>
         <location filename="../../app/trigger/buses/mdio_trigger.cpp" line="+0"/>
@@ -5657,7 +5657,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>MII_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/mii_trigger.cpp" line="+27"/>
+        <location filename="../../app/trigger/buses/mii_trigger.cpp" line="+28"/>
         <source>Standard Settings</source>
         <translation>標準設定</translation>
     </message>
@@ -5816,7 +5816,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>MINILED_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/miniled_trigger.cpp" line="+32"/>
+        <location filename="../../app/trigger/buses/miniled_trigger.cpp" line="+33"/>
         <source>This is no word of %1 bits: type its hexadecimal digits, X for any.</source>
         <translation>這不是 %1 位元的字組：請輸入其十六進位數字，X 代表任意值。</translation>
     </message>
@@ -7093,7 +7093,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>ModBus_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/uart_trigger.cpp" line="+107"/>
+        <location filename="../../app/trigger/buses/uart_trigger.cpp" line="+108"/>
         <source>Option</source>
         <translation>選項</translation>
     </message>
@@ -7141,7 +7141,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>NoticeTriggerPage</name>
     <message>
-        <location filename="../../app/validation/buses/uart_pages.cpp" line="+114"/>
+        <location filename="../../app/validation/buses/notice_trigger_page.cpp" line="+16"/>
         <source>Packet Trigger is only for CH1~CH4(Main Device)</source>
         <translation>封包觸發僅適用於 CH1~CH4（主裝置）</translation>
     </message>
@@ -8338,7 +8338,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>ProfiBus_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/profibus_trigger.cpp" line="+54"/>
+        <location filename="../../app/trigger/buses/profibus_trigger.cpp" line="+55"/>
         <source>Channel</source>
         <translation>通道</translation>
     </message>
@@ -9162,7 +9162,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>SD_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/sd_trigger.cpp" line="+113"/>
+        <location filename="../../app/trigger/buses/sd_trigger.cpp" line="+114"/>
         <source>Protocol Setting</source>
         <translation>協定設定</translation>
     </message>
@@ -9365,7 +9365,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>SENT_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/sent_trigger.cpp" line="+7"/>
+        <location filename="../../app/trigger/buses/sent_trigger.cpp" line="+8"/>
         <source>Channel</source>
         <translation>通道</translation>
     </message>
@@ -9533,7 +9533,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>SFlash_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/sflash_trigger.cpp" line="+78"/>
+        <location filename="../../app/trigger/buses/sflash_trigger.cpp" line="+79"/>
         <source>Channel</source>
         <translation>通道</translation>
     </message>
@@ -9653,7 +9653,7 @@ Mend it, or leave with Cancel.</source>
         <translation>位元組</translation>
     </message>
     <message>
-        <location filename="../../common/clause/buses/sflash_clause_struct.cpp" line="+51"/>
+        <location filename="../../common/clause/buses/sflash_clause_struct.cpp" line="+52"/>
         <source>Single Mode</source>
         <translation>單線模式</translation>
     </message>
@@ -9709,7 +9709,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>SPI_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/spi_trigger.cpp" line="+19"/>
+        <location filename="../../app/trigger/buses/spi_trigger.cpp" line="+20"/>
         <source>Channel</source>
         <translation>通道</translation>
     </message>
@@ -9842,7 +9842,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>SPMI_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/spmi_trigger.cpp" line="+17"/>
+        <location filename="../../app/trigger/buses/spmi_trigger.cpp" line="+18"/>
         <source>Channel</source>
         <translation>通道</translation>
     </message>
@@ -9956,7 +9956,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>SVI2_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/svi2_trigger.cpp" line="+21"/>
+        <location filename="../../app/trigger/buses/svi2_trigger.cpp" line="+22"/>
         <source>Channel</source>
         <translation>通道</translation>
     </message>
@@ -10059,7 +10059,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>SVI3_Trigger</name>
     <message>
-        <location filename="../../common/clause/buses/svi3_clause_struct.cpp" line="+27"/>
+        <location filename="../../common/clause/buses/svi3_clause_struct.cpp" line="+29"/>
         <location line="+12"/>
         <source>Address</source>
         <translation>位址</translation>
@@ -10182,7 +10182,7 @@ Mend it, or leave with Cancel.</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location filename="../../app/trigger/buses/svi3_trigger.cpp" line="+31"/>
+        <location filename="../../app/trigger/buses/svi3_trigger.cpp" line="+32"/>
         <source>ACK wait CLK cycles</source>
         <translation>ACK 等待 CLK 週期數</translation>
     </message>
@@ -10380,7 +10380,7 @@ N SVC_INIT 時脈週期數是否小於 8。</translation>
 <context>
     <name>SVID_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/svid_trigger.cpp" line="+15"/>
+        <location filename="../../app/trigger/buses/svid_trigger.cpp" line="+16"/>
         <location line="+10"/>
         <source>XXh Don&apos;t care</source>
         <translation>XXh 無關</translation>
@@ -11814,7 +11814,7 @@ Fail Count: %2</source>
 <context>
     <name>USB11_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/usb11_trigger.cpp" line="+20"/>
+        <location filename="../../app/trigger/buses/usb11_trigger.cpp" line="+21"/>
         <source>Channel</source>
         <translation>通道</translation>
     </message>
@@ -11944,7 +11944,7 @@ Fail Count: %2</source>
         <translation>位元組</translation>
     </message>
     <message>
-        <location filename="../../common/clause/buses/usb11_clause_struct.cpp" line="+20"/>
+        <location filename="../../common/clause/buses/usb11_clause_struct.cpp" line="+21"/>
         <source>Any</source>
         <translation>任意</translation>
     </message>
@@ -11952,7 +11952,7 @@ Fail Count: %2</source>
 <context>
     <name>USBPD_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/usbpd_trigger.cpp" line="+16"/>
+        <location filename="../../app/trigger/buses/usbpd_trigger.cpp" line="+17"/>
         <source>Channel</source>
         <translation>通道</translation>
     </message>
@@ -12053,7 +12053,7 @@ Fail Count: %2</source>
         <translation>位元組</translation>
     </message>
     <message>
-        <location filename="../../common/clause/buses/usbpd_clause_struct.cpp" line="+28"/>
+        <location filename="../../common/clause/buses/usbpd_clause_struct.cpp" line="+29"/>
         <source>Any</source>
         <translation>任意</translation>
     </message>
@@ -12274,7 +12274,7 @@ Fail Count: %2</source>
 <context>
     <name>VirtualGeneralSettings_EV</name>
     <message>
-        <location filename="../../app/validation/buses/uart_pages.cpp" line="-145"/>
+        <location filename="../../app/validation/buses/uart_pages.cpp" line="-31"/>
         <location filename="../../app/validation/pages/general_page.cpp" line="+128"/>
         <source> V</source>
         <translation type="unfinished"></translation>
@@ -12873,7 +12873,7 @@ Fail Count: %2</source>
 <context>
     <name>XBaseT1S_Trigger</name>
     <message>
-        <location filename="../../app/trigger/buses/xbaset1s_trigger.cpp" line="+21"/>
+        <location filename="../../app/trigger/buses/xbaset1s_trigger.cpp" line="+22"/>
         <source>Channel</source>
         <translation>通道</translation>
     </message>
