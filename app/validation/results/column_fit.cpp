@@ -187,10 +187,10 @@ Fitted FitInto(const QTableView& table, const WrappingHeader& header, const std:
 /// Fits the table's columns again when its view changes width or the table its font.
 class ColumnFit : public QObject {
 public:
-    explicit ColumnFit(QTableView& table) : QObject(&table), m_table(table) {
+    explicit ColumnFit(QTableView& table) : QObject(&table), m_table(table), m_viewport(*table.viewport()) {
         setObjectName(kFitName);
         table.installEventFilter(this);
-        table.viewport()->installEventFilter(this);
+        m_viewport.installEventFilter(this);
     }
 
     void Refit() {
@@ -264,8 +264,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_table.viewport() && event->type() == QEvent::Resize &&
-            m_table.viewport()->width() != m_width) {
+        // The table's own events go on while its destructor runs, when it may no longer be asked for its viewport.
+        if (watched == &m_viewport && event->type() == QEvent::Resize && m_viewport.width() != m_width) {
             Refit();
         } else if (watched == &m_table && event->type() == QEvent::FontChange) {
             // Once the row height of the new font has been set too.
@@ -276,6 +276,7 @@ protected:
 
 private:
     QTableView& m_table;
+    QWidget& m_viewport;
     int m_width = -1;
     int m_oneLineHeight = 0;
     int m_rowHeight = -1;
