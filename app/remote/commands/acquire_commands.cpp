@@ -41,7 +41,7 @@ EditOutcome SetMode(CtrlPanelParam& panel, const RemoteRequest& request) {
 }
 
 EditOutcome SetResolution(CtrlPanelParam& panel, const RemoteRequest& request) {
-    const std::optional<qint64> bits = LeadingInteger(request.arguments[0]);
+    const std::optional<qint64> bits = RemoteParseCount(request.arguments[0], "bits");
     return bits && IsOneOf(*bits, {8, 12, 14, 15, 16}) ? EditOutcome(panel.SetAdcBits(int(*bits)))
                                                        : RemoteError::BadArgument;
 }

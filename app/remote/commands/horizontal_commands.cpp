@@ -19,7 +19,7 @@ ChangeMask SetScaleWithinTable(CtrlPanelParam& panel, qint64 ps) {
 }
 
 std::optional<qint64> ParseRecordLength(const CtrlPanelParam& panel, const QString& text) {
-    const std::optional<qint64> points = LeadingInteger(text);
+    const std::optional<qint64> points = RemoteParseCount(text);
     return points && panel.RecordLengthTable().contains(*points) ? points : std::nullopt;
 }
 

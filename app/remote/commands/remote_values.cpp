@@ -56,10 +56,14 @@ std::optional<double> RemoteParseReal(const QString& text) {
     return ParseScaled(text, {});
 }
 
-std::optional<qint64> LeadingInteger(const QString& text) {
-    static const QRegularExpression kLeading(QStringLiteral("^\\s*[+-]?\\d+"));
+std::optional<qint64> RemoteParseCount(const QString& text, const char* unit) {
+    QString digits = text.trimmed();
+    if (unit && digits.endsWith(QLatin1String(unit), Qt::CaseInsensitive)) {
+        digits.chop(int(qstrlen(unit)));
+    }
+    static const QRegularExpression kWhole(QStringLiteral("^[+-]?\\d+$"));
     bool ok = false;
-    const qint64 value = kLeading.match(text).captured().toLongLong(&ok);
+    const qint64 value = kWhole.match(digits).hasMatch() ? digits.toLongLong(&ok) : 0;
     return ok ? std::optional(value) : std::nullopt;
 }
 

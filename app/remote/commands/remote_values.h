@@ -15,9 +15,9 @@ std::optional<int> IndexOfNumberedKeyword(const QStringList& numbered, int count
 /// These take the whole text, and only a finite number.
 std::optional<int> RemoteParseInteger(const QString& text);
 std::optional<double> RemoteParseReal(const QString& text);
-/// The whole number that the text begins with: 12 for "12bits". Nothing when it begins with no digits, or with more
-/// than 64 bits hold.
-std::optional<qint64> LeadingInteger(const QString& text);
+/// A whole number, alone or followed by `unit` in any case: 12 for "12" and for "12bits". Nothing for any other text,
+/// or for more than 64 bits hold.
+std::optional<qint64> RemoteParseCount(const QString& text, const char* unit = nullptr);
 
 /// "5ms" in picoseconds, "1GS/s" or "1GHz" per second, "100mV" in microvolts. A bare number is in that unit already.
 std::optional<double> RemoteParseTime(const QString& text);

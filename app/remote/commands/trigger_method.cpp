@@ -58,7 +58,7 @@ public:
 
     void Count(qint32& field) {
         Take(field, [](const QString& text) {
-            const std::optional<qint64> count = LeadingInteger(text);
+            const std::optional<qint64> count = RemoteParseCount(text);
             return count >= 0 && *count <= std::numeric_limits<qint32>::max() ? std::optional(qint32(*count))
                                                                               : std::nullopt;
         });

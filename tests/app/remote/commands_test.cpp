@@ -281,9 +281,7 @@ TEST_F(Commands, Trigger) {
 }
 
 // Each setting that reads a number, with `%1` where the number goes, the units that it takes and the error that it
-// answers for what is no number. ACQUIRE:RESOLUTION and the record lengths read the leading digits, so that "12bits" is
-// 12: none of the texts below leaves them a count that they allow. A video trigger's line, which reads its leading
-// digits too and allows any count, is not here.
+// answers for what is no number.
 struct NumberSetting {
     const char* command;
     std::vector<const char*> units;
@@ -346,7 +344,10 @@ TEST_F(Commands, SettingsRefuseWhatIsNoNumberAndChangeNothing) {
         HOR:POSITION? -> 2.500 us
         HOR:TRIG:POS 40%
         HOR:TRIG:POS? -> 40.00%
-        MEAS:MEAS1:TYPE VPP -SrcA CH2)");
+        MEAS:MEAS1:TYPE VPP -SrcA CH2
+        ACQUIRE:RESOLUTION 8BITS
+        ACQUIRE:RESOLUTION? -> 8bits
+        ACQUIRE:RESOLUTION 8)");
     const QStringList queries = {
         "ACQUIRE:AVERAGE?", "ACQUIRE:HIRES?",  "ACQUIRE:RESOLUTION?", "CH1:PROBE?",          "CH1:POS?",
         "CH1:VOLTS?",       "CH1:DISPLAYPOS?", "CURS:HBA:POSITION1?", "CURS:VBA:POSITION1?", "DIS:PERS?",
@@ -374,6 +375,13 @@ TEST_F(Commands, SettingsRefuseWhatIsNoNumberAndChangeNothing) {
                 EXPECT_EQ(client.Ask(command), setting.refusal) << command.toStdString();
             }
         }
+    }
+    // A count is a whole number: what follows its digits is not dropped.
+    for (const char* command :
+         {"ACQUIRE:RESOLUTION 12abc", "ACQUIRE:RESOLUTION 12.5", "ACQUIRE:RESOLUTION 12bitsx", "HOR:REC 50000abc",
+          "HOR:REC 50000.5", "HOR:ADJUST -RECORDLENGTH 50000pts", "TRIG:A:MET VIDEO SCANLINE 17abc",
+          "TRIG:A:MET VIDEO SCANLINE 1e999", "TRIG:A:MET VIDEO SCANLINE 0x"}) {
+        EXPECT_EQ(client.Ask(command), "E1015") << command;
     }
     EXPECT_EQ(announced, 0);
     EXPECT_EQ(answers(), before);
