@@ -1,13 +1,15 @@
 #include "app/validation/buses/uart_pages.h"
 
+#include <cmath>
+
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 
 #include "app/validation/buses/bus_descriptor.h"
 #include "app/validation/buses/uart_limits.h"
 #include "app/validation/pages/form_rows.h"
+#include "common/text/value_parse.h"
 #include "common/validation/models/ev_uart_struct.h"
 #include "common/widgets/dialog_look.h"
 #include "common/widgets/refusing_spin_box.h"
@@ -72,8 +74,6 @@ EVUART_General::EVUART_General(VirtualEVStruct* model, int channelCount, QWidget
     m_auto->hide();
     m_column->addLayout(MakeRow({m_auto}));
     m_baudRate->setEditable(true);
-    m_baudRate->setInputMethodHints(Qt::ImhDigitsOnly);
-    m_baudRate->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,10}"), m_baudRate));
     QHBoxLayout* baudRow = MakeRow({m_baudRate, Named<QLabel>("label", tr("bps"))});
     baudRow->setStretch(0, 1);
     baudRow->setStretch(baudRow->count() - 1, 5);
@@ -91,8 +91,13 @@ EVUART_General::EVUART_General(VirtualEVStruct* model, int channelCount, QWidget
                            },
                            [this] { return m_sampleRate->currentData().toLongLong(); }},
                           GeneralField(&General::sampleRate));
-    // Any positive number is a rate; anything else keeps Next and Apply off.
-    const auto typedRate = [this] { return m_baudRate->currentText().toLongLong(); };
+    // Any positive whole number of bps is a rate, "115.2k" too; anything else keeps Next and Apply off.
+    const auto typedRate = [this] {
+        const TypedValue typed = ReadTypedValue(m_baudRate->currentText(), QStringLiteral("bps"), kNoPrefix, kNoPrefix);
+        const bool whole = typed.value && *typed.value == std::round(*typed.value) && *typed.value < 1e12;
+        m_baudRate->setToolTip(typed.value && !whole ? tr("A baud rate is a whole number of bps.") : typed.refusal);
+        return whole ? int64_t(*typed.value) : int64_t(0);
+    };
     m_fields.Add<int64_t>({[this](int64_t rate) { m_baudRate->setEditText(QString::number(rate)); }, typedRate,
                            [typedRate] { return typedRate() <= 0; }},
                           GeneralField(&General::baudRate), {.affectsLimits = true});

@@ -58,6 +58,19 @@ TEST_F(UartPages, AnyPositiveRateIsTakenAndItsWindowIsTruncated) {
               std::tuple(2'010'000, 2'010'000, 1'005'000));
     EXPECT_EQ(applied.common.clockPeriod, 8'680'555);
 
+    // A rate is read in the unit typed, and a text that is no whole rate is refused.
+    for (const auto& [typed, rate] : std::vector<std::pair<QString, int64_t>>{
+             {"115.2k", 115'200}, {"115.2 kbps", 115'200}, {"1M", 1'000'000}, {"9600 bps", 9600}}) {
+        Open(applied);
+        TypeBaudRate(typed);
+        EXPECT_EQ(General(Apply()).baudRate, rate) << typed.toStdString();
+    }
+    Open(applied);
+    for (const char* typed : {"115k2", "9600.5", "abc", "96 00", "5 mV"}) {
+        TypeBaudRate(typed);
+        EXPECT_FALSE(IsEnabled("btnNext")) << typed;
+        EXPECT_FALSE(Find<QComboBox>("cbBaudRate").toolTip().isEmpty()) << typed;
+    }
     Open(applied);
     TypeBaudRate("31250");
     const EV_SETTINGS odd = Apply();
