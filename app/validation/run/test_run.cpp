@@ -222,12 +222,10 @@ void TestRun::on_bnEVClear_clicked() {
 
 WindowChrome::LeaveQuestion TestRun::LeaveQuestion() const {
     // Leaving ends only the mode; the program and its capture log stay.
-    if (m_context.CurrentCtrlPanelParam().IsPowerSequenceMode()) {
-        return {tr("Exit Power Sequence"), tr("Are you sure you want to leave Power Sequence?"),
-                tr("Are you sure you want to leave Power Sequence? Its unsaved results will be lost.")};
-    }
-    return {tr("Exit Electrical Validation"), tr("Are you sure you want to leave Electrical Validation?"),
-            tr("Are you sure you want to leave Electrical Validation? Its unsaved results will be lost.")};
+    const QString mode =
+        m_context.CurrentCtrlPanelParam().IsPowerSequenceMode() ? tr("Power Sequence") : tr("Electrical Validation");
+    return {tr("Exit %1").arg(mode), tr("Are you sure you want to leave %1?").arg(mode),
+            tr("Are you sure you want to leave %1? Its unsaved results will be lost.").arg(mode)};
 }
 
 void TestRun::on_bnExitEV_clicked() {
