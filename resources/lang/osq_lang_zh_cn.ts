@@ -3189,7 +3189,7 @@ Do you want to replace it?</source>
 <context>
     <name>EVUART_Decode</name>
     <message>
-        <location filename="../../app/validation/buses/uart_pages.cpp" line="+151"/>
+        <location filename="../../app/validation/buses/uart_pages.cpp" line="+156"/>
         <source>Idle High</source>
         <translation>空闲为高</translation>
     </message>
@@ -3285,7 +3285,7 @@ Do you want to replace it?</source>
 <context>
     <name>EVUART_General</name>
     <message>
-        <location filename="../../app/validation/buses/uart_pages.cpp" line="-115"/>
+        <location filename="../../app/validation/buses/uart_pages.cpp" line="-118"/>
         <source>Data:</source>
         <translation>数据：</translation>
     </message>
@@ -3310,7 +3310,7 @@ Do you want to replace it?</source>
         <translation>采样率：</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>bps</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3318,6 +3318,11 @@ Do you want to replace it?</source>
         <location line="+3"/>
         <source>Baud Rate</source>
         <translation>波特率</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>A baud rate is a whole number of bps.</source>
+        <translation>波特率须为整数 bps。</translation>
     </message>
 </context>
 <context>
@@ -11164,33 +11169,28 @@ N SVC_INIT 时钟周期数是否小于 8。</translation>
     </message>
     <message>
         <location line="+88"/>
-        <source>Exit Power Sequence</source>
-        <translation>退出上电时序</translation>
+        <source>Power Sequence</source>
+        <translation type="unfinished">上电时序</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Are you sure you want to leave Power Sequence?</source>
-        <translation>确定要退出上电时序吗？</translation>
+        <source>Electrical Validation</source>
+        <translation type="unfinished">电气验证</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Are you sure you want to leave Power Sequence? Its unsaved results will be lost.</source>
-        <translation>确定要退出上电时序吗？未保存的结果将会丢失。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Exit Electrical Validation</source>
-        <translation>退出电气验证</translation>
+        <source>Exit %1</source>
+        <translation>退出%1</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Are you sure you want to leave Electrical Validation?</source>
-        <translation>确定要退出电气验证吗？</translation>
+        <source>Are you sure you want to leave %1?</source>
+        <translation>确定要退出%1吗？</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Are you sure you want to leave Electrical Validation? Its unsaved results will be lost.</source>
-        <translation>确定要退出电气验证吗？未保存的结果将会丢失。</translation>
+        <source>Are you sure you want to leave %1? Its unsaved results will be lost.</source>
+        <translation>确定要退出%1吗？未保存的结果将会丢失。</translation>
     </message>
 </context>
 <context>
@@ -12274,7 +12274,7 @@ Fail Count: %2</source>
 <context>
     <name>VirtualGeneralSettings_EV</name>
     <message>
-        <location filename="../../app/validation/buses/uart_pages.cpp" line="-31"/>
+        <location filename="../../app/validation/buses/uart_pages.cpp" line="-47"/>
         <location filename="../../app/validation/pages/general_page.cpp" line="+128"/>
         <source> V</source>
         <translation type="unfinished"></translation>

@@ -3189,7 +3189,7 @@ Do you want to replace it?</source>
 <context>
     <name>EVUART_Decode</name>
     <message>
-        <location filename="../../app/validation/buses/uart_pages.cpp" line="+151"/>
+        <location filename="../../app/validation/buses/uart_pages.cpp" line="+156"/>
         <source>Idle High</source>
         <translation>閒置為高</translation>
     </message>
@@ -3285,7 +3285,7 @@ Do you want to replace it?</source>
 <context>
     <name>EVUART_General</name>
     <message>
-        <location filename="../../app/validation/buses/uart_pages.cpp" line="-115"/>
+        <location filename="../../app/validation/buses/uart_pages.cpp" line="-118"/>
         <source>Data:</source>
         <translation>資料：</translation>
     </message>
@@ -3310,7 +3310,7 @@ Do you want to replace it?</source>
         <translation>取樣率：</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>bps</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3318,6 +3318,11 @@ Do you want to replace it?</source>
         <location line="+3"/>
         <source>Baud Rate</source>
         <translation>鮑率</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>A baud rate is a whole number of bps.</source>
+        <translation>鮑率須為整數 bps。</translation>
     </message>
 </context>
 <context>
@@ -11164,33 +11169,28 @@ N SVC_INIT 時脈週期數是否小於 8。</translation>
     </message>
     <message>
         <location line="+88"/>
-        <source>Exit Power Sequence</source>
-        <translation>結束電源時序</translation>
+        <source>Power Sequence</source>
+        <translation type="unfinished">電源時序</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Are you sure you want to leave Power Sequence?</source>
-        <translation>確定要結束電源時序嗎？</translation>
+        <source>Electrical Validation</source>
+        <translation type="unfinished">電氣驗證</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Are you sure you want to leave Power Sequence? Its unsaved results will be lost.</source>
-        <translation>確定要結束電源時序嗎？未儲存的結果將會遺失。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Exit Electrical Validation</source>
-        <translation>結束電氣驗證</translation>
+        <source>Exit %1</source>
+        <translation>結束%1</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Are you sure you want to leave Electrical Validation?</source>
-        <translation>確定要結束電氣驗證嗎？</translation>
+        <source>Are you sure you want to leave %1?</source>
+        <translation>確定要結束%1嗎？</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Are you sure you want to leave Electrical Validation? Its unsaved results will be lost.</source>
-        <translation>確定要結束電氣驗證嗎？未儲存的結果將會遺失。</translation>
+        <source>Are you sure you want to leave %1? Its unsaved results will be lost.</source>
+        <translation>確定要結束%1嗎？未儲存的結果將會遺失。</translation>
     </message>
 </context>
 <context>
@@ -12274,7 +12274,7 @@ Fail Count: %2</source>
 <context>
     <name>VirtualGeneralSettings_EV</name>
     <message>
-        <location filename="../../app/validation/buses/uart_pages.cpp" line="-31"/>
+        <location filename="../../app/validation/buses/uart_pages.cpp" line="-47"/>
         <location filename="../../app/validation/pages/general_page.cpp" line="+128"/>
         <source> V</source>
         <translation type="unfinished"></translation>
