@@ -180,6 +180,10 @@ QByteArray OsqAnalysis::GetMeasResultArray() const {
     return d->savedBlock.Get().value_or(d->measurement.GetResultData());
 }
 
+void OsqAnalysis::MeasResultsShown(const WAVE_DATA& frame) {
+    d->measurement.ResultsShown(frame);
+}
+
 QString OsqAnalysis::VISA_GetMeasData(int item, int column, bool plain) const {
     return d->measurement.GetVISAData(item, column, plain);
 }

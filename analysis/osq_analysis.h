@@ -40,6 +40,9 @@ public:
     /// The statistics of all measurements; see meas_result_block.h.
     QByteArray GetMeasResultArray() const;
     QByteArray UpdateMeasResult() const { return GetMeasResultArray(); }
+    /// The host shows the measurement results beside this frame. Until it does, the statistics hold the frame's values
+    /// only for as long as no other frame is measured.
+    void MeasResultsShown(const WAVE_DATA& frame);
     /// One value of a measurement: `column` is a MeasColumn, and `plain` asks for a bare number. "---" for none.
     QString VISA_GetMeasData(int item, int column, bool plain) const;
     /// One record for each item of the settings, also for those that are off.

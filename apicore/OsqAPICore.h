@@ -117,9 +117,12 @@ OSQ_API bool STD_SaveWaveformPicture(const char* path, int width, int height);
 
 /* ---- Electrical validation. Functions without a comment are as their STD_ namesakes. ---- */
 
-/* protocolName: "I2C" or "SMBus". The record is declared in common/validation/ev_settings.h. */
+/* protocolName: the name of a bus that can be validated, as common/validation/buses.def gives it: "I2C", "I2S",
+   "MIPI RFFE", "MIPI I3C", "MIPI SPMI", "PDM", "UART(RS232)", "SPI" or "SMBus". The record is declared in
+   common/validation/ev_settings.h. */
 OSQ_API bool EV_SetSettings(const char* protocolName, const struct EV_SETTINGS* settings);
-/* Acquires one frame, judges it and counts it as a test. */
+/* Acquires one frame, judges it and counts it as a test. False, with OSQ_ERROR_SETTINGS_REJECTED, when the last
+   EV_SetSettings was refused or none was made. */
 OSQ_API bool EV_StartAnalysis(void);
 /* Acquires one frame, triggered or not, without judging it. */
 OSQ_API bool EV_StartFreeAcquisition(void);

@@ -5,6 +5,7 @@
 #include "apicore/analysers/create_ev.h"
 #include "apicore/core/histogram_picture.h"
 #include "apicore/core/osq_api_core.h"
+#include "apicore/powerseq/ps_results.h"
 
 namespace osq_api {
 namespace {
@@ -110,7 +111,23 @@ bool LoadAnalyserState(const QByteArray& state) {
     return WithJudge(load, load);
 }
 
-EvSettingsRefusal RefusalOfEvSettings(const QString& protocolName, const EV_SETTINGS& settings, CtrlPanelParam panel) {
+std::optional<int64_t> PowerSequenceStateEnd(const QByteArray& head, int64_t total) {
+    return PsResults::End(head, total);
+}
+
+StateEndOf AnalyserStateEnd(EvProtocolId protocol) {
+    const EvProtocol* found = FindEvProtocol(protocol);
+    auto folder = std::make_shared<QTemporaryDir>();
+    std::shared_ptr<VirtualEV> analyser =
+        found != nullptr && folder->isValid() ? CreateEV(found->name, folder->path() + '/') : nullptr;
+    if (!analyser) {
+        return nullptr;
+    }
+    return [analyser, folder](const QByteArray& head, int64_t total) { return analyser->StateEnd(head, total); };
+}
+
+EvSettingsRefusal RefusalOfEvSettings(const QString& protocolName, const EV_SETTINGS& settings, CtrlPanelParam panel,
+                                      int64_t* memoryBytes) {
     // A folder of its own, so that the trial touches no spill file of the core's analyser.
     const QTemporaryDir folder;
     const std::unique_ptr<VirtualEV> trial =
@@ -122,7 +139,13 @@ EvSettingsRefusal RefusalOfEvSettings(const QString& protocolName, const EV_SETT
         return trial->LastRefusal();
     }
     panel.apiModeSelector = ApiMode::Validation;
-    return trial->ApplyToCtrlPanelParam(panel) ? RefusalOfRun(*trial, panel) : EvSettingsRefusal::Acquisition;
+    if (!trial->ApplyToCtrlPanelParam(panel)) {
+        return EvSettingsRefusal::Acquisition;
+    }
+    if (memoryBytes != nullptr) {
+        *memoryBytes = trial->MemoryOfCapture(panel);
+    }
+    return RefusalOfRun(*trial, panel);
 }
 
 bool SelectAnalyser(EvAnalyserType type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -65,10 +66,17 @@ OSQ_EXPORT void SetDerivedItemList(const QList<DerivedItem>& items);
 /// `ApiMode::Off` stands for the current kind.
 OSQ_EXPORT QByteArray SaveAnalyserState(ApiMode kind = ApiMode::Off);
 OSQ_EXPORT bool LoadAnalyserState(const QByteArray& state);
+/// Where a state of the bus's analyser ends, as its own counts give it: see `VirtualEV::StateEnd`. Null for a bus that
+/// has no analyser. The analyser that it asks is one of its own, so the core's stays as it is.
+using StateEndOf = std::function<std::optional<int64_t>(const QByteArray& head, int64_t total)>;
+OSQ_EXPORT StateEndOf AnalyserStateEnd(EvProtocolId protocol);
+/// The same of a power sequence test's state.
+OSQ_EXPORT std::optional<int64_t> PowerSequenceStateEnd(const QByteArray& head, int64_t total);
 /// Whether a validation test can be run with these settings on `panel`: judged by an analyser of their own, so that the
-/// core, its settings and its results stay as they are.
+/// core, its settings and its results stay as they are. `memoryBytes`, when given, receives what judging their
+/// capture takes of memory, once the instrument could be set up for it.
 OSQ_EXPORT EvSettingsRefusal RefusalOfEvSettings(const QString& protocolName, const EV_SETTINGS& settings,
-                                                 CtrlPanelParam panel);
+                                                 CtrlPanelParam panel, int64_t* memoryBytes = nullptr);
 /// Replaces the analyser by a new one without settings, unless it is of that type.
 OSQ_EXPORT bool SelectAnalyser(EvAnalyserType type);
 

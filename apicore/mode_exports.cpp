@@ -13,10 +13,15 @@ constexpr OsqApiMode kPs = OSQ_MODE_POWER_SEQUENCE;
 
 bool Start(OsqApiMode mode, bool freeAcquisition) {
     OsqAPICore* core = CoreInMode(mode);
-    if (core != nullptr) {
-        core->Worker().StartCycle(freeAcquisition);
+    if (core == nullptr) {
+        return false;
     }
-    return core != nullptr;
+    // A test by settings that were refused, or by none, would only fail once it had begun.
+    if (mode == OSQ_MODE_VALIDATION && !freeAcquisition && !core->HasValidationSettings()) {
+        return core->SetError(OSQ_ERROR_SETTINGS_REJECTED);
+    }
+    core->Worker().StartCycle(freeAcquisition);
+    return true;
 }
 
 int Status(OsqApiMode mode) {

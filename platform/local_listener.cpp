@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -109,6 +110,11 @@ bool PeerHasClosed(int descriptor) {
     // The end of the peer's stream is seen here even behind bytes that it sent before and nobody has read.
     pollfd peer{.fd = descriptor, .events = POLLRDHUP, .revents = 0};
     return poll(&peer, 1, 0) == 1 && (peer.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
+bool HasUnreadBytes(int descriptor) {
+    int unread = 0;
+    return descriptor >= 0 && ioctl(descriptor, FIONREAD, &unread) == 0 && unread > 0;
 }
 
 }  // namespace platform

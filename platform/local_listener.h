@@ -25,4 +25,7 @@ int ListenTcp(const QString& address, quint16 port);
 /// unread: the system knows this before the socket's owner has read the end.
 bool PeerHasClosed(int descriptor);
 
+/// Whether bytes have come on a connected stream socket that its owner has not yet read from the system.
+bool HasUnreadBytes(int descriptor);
+
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include <limits>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryFile>
@@ -56,6 +57,24 @@ QString UserName() {
     std::array<char, 4096> texts{};
     getpwuid_r(geteuid(), &entry, texts.data(), texts.size(), &found);
     return found != nullptr ? QString::fromLocal8Bit(found->pw_name) : qEnvironmentVariable("USER");
+}
+
+qint64 AvailableMemoryBytes() {
+    QFile info("/proc/meminfo");
+    if (info.open(QIODevice::ReadOnly)) {
+        // "MemAvailable:   22890812 kB"
+        for (QByteArray line = info.readLine(); !line.isEmpty(); line = info.readLine()) {
+            if (line.startsWith("MemAvailable:")) {
+                const QList<QByteArray> fields = line.simplified().split(' ');
+                bool read = false;
+                const qint64 kilobytes = fields.size() >= 2 ? fields[1].toLongLong(&read) : 0;
+                if (read) {
+                    return kilobytes * 1024;
+                }
+            }
+        }
+    }
+    return static_cast<qint64>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGE_SIZE);
 }
 
 void StartWriteback(int descriptor, qint64 offset, qint64 bytes) {

@@ -23,6 +23,10 @@ QString UserName();
 
 bool IsProcessAlive(qint64 processId);
 
+/// The bytes of memory that a process can take now without the system swapping or ending a process: the memory that
+/// it reports as available, or the whole memory where it reports none.
+qint64 AvailableMemoryBytes();
+
 /// Starts writing the data of `bytes` bytes from `offset` of an open file to the disk, and returns without waiting.
 void StartWriteback(int descriptor, qint64 offset, qint64 bytes);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include "common/text/value_parse.h"
@@ -26,18 +27,40 @@ QStringList LevelUnits(FftScale scale) {
     return FftLevelUnits(scale).mid(0, scale == FftScale::DegreePhase ? 1 : -1);
 }
 
-std::optional<TypedLevel> Parse(QString text, const QStringList& units) {
-    static const QRegularExpression kNumberAndUnit(R"(^(-?(?:[0-9]+\.?[0-9]*|\.[0-9]+))(.+)$)");
-    const QRegularExpressionMatch match = kNumberAndUnit.match(text.remove(' '));
-    for (const Qt::CaseSensitivity sensitivity : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
-        for (int power = 0; power < units.size(); ++power) {
-            if (units[power].compare(match.captured(2), sensitivity) == 0) {
-                const double size = std::pow(1000.0, power);
-                return TypedLevel{RoundToInt64(match.captured(1).toDouble() * size), RoundToInt64(size)};
-            }
-        }
+/// The unit after a level's prefix, as `ReadTypedValue` reads it.
+QString LevelUnit(FftScale scale) {
+    switch (scale) {
+    case FftScale::LinearRms: return QStringLiteral("V");
+    case FftScale::DbvRms: return QStringLiteral("dBV");
+    case FftScale::DbmRms: return QStringLiteral("dBm");
+    case FftScale::DegreePhase: return QStringLiteral("°");
     }
-    return std::nullopt;
+    return {};
+}
+
+/// "dBmV" has its prefix inside the unit; it is read as "mdBV".
+QString PrefixFirst(QString text, FftScale scale) {
+    static const QRegularExpression kInside(R"(dB(\S)V\s*$)", QRegularExpression::CaseInsensitiveOption);
+    return scale == FftScale::DbvRms ? text.replace(kInside, R"(\1dBV)") : text;
+}
+
+/// What follows the number: its unit, if any.
+QString AfterNumber(const QString& text) {
+    static const QRegularExpression kNumber(R"(^\s*[+-]?(?:[0-9]+[.,]?[0-9]*|[.,][0-9]+)(?:[eE][+-]?[0-9]+)?)");
+    return text.mid(kNumber.match(text).capturedLength());
+}
+
+/// `prefix` is that of the result's unit, `smallest` the least prefix that may be typed.
+FftTyped Parse(const QString& text, const QString& unit, int prefix, int smallest, int64_t shownUnit) {
+    if (const TypedValue bare = ReadTypedValue(text); bare.value) {
+        return {TypedLevel{RoundToInt64(*bare.value * double(shownUnit)), shownUnit}, {}};
+    }
+    const TypedValue typed = ReadTypedValue(text, unit, prefix, smallest);
+    if (!typed.value) {
+        return {std::nullopt, typed.refusal};
+    }
+    const std::optional<double> one = ReadTypedValue("1" + AfterNumber(text), unit, prefix, smallest).value;
+    return {TypedLevel{RoundToInt64(*typed.value), std::max<int64_t>(1, RoundToInt64(one.value_or(1)))}, {}};
 }
 
 QString Format(int64_t value, const QStringList& units, int powerOfZero) {
@@ -60,13 +83,15 @@ int64_t Bounded(int64_t level) {
 
 }  // namespace
 
-std::optional<int64_t> ParseFreq(const QString& text) {
-    const std::optional<TypedLevel> typed = Parse(text, FrequencyUnits());
-    return typed && !text.contains('-') ? std::optional(typed->value) : std::nullopt;
+FftTyped ParseFreq(const QString& text, int64_t shownUnit) {
+    return Parse(text, QStringLiteral("Hz"), kNoPrefix, kNoPrefix, shownUnit);
 }
 
-std::optional<TypedLevel> ParseLevel(const QString& text, FftScale scale) {
-    return Parse(text, LevelUnits(scale));
+FftTyped ParseLevel(const QString& text, FftScale scale, int64_t shownUnit) {
+    // Levels are millionths of their unit; degrees are whole and take no prefix.
+    const bool degrees = scale == FftScale::DegreePhase;
+    return Parse(PrefixFirst(text, scale), LevelUnit(scale), degrees ? kNoPrefix : kMicro, degrees ? kTera + 1 : kMicro,
+                 shownUnit);
 }
 
 QString FormatFreq(int64_t hertz) {
@@ -87,6 +112,37 @@ QString FormatLevelStep(int64_t level, FftScale scale) {
 
 bool IsValidFrequencyRange(int64_t startHertz, int64_t endHertz) {
     return startHertz >= 0 && startHertz < endHertz && endHertz <= kMaxHertz;
+}
+
+QString StartRefusal(int64_t startHertz, int64_t endHertz) {
+    if (startHertz < 0 || startHertz > kMaxHertz) {
+        return OutOfRangeReason(FormatFreqStep(0), FormatFreqStep(kMaxHertz));
+    }
+    return startHertz < endHertz
+               ? QString()
+               : QCoreApplication::translate("OvFFTSettings", "The start has to lie below the end, %1.")
+                     .arg(FormatFreqStep(endHertz));
+}
+
+QString EndRefusal(int64_t startHertz, int64_t endHertz) {
+    if (endHertz < 0 || endHertz > kMaxHertz) {
+        return OutOfRangeReason(FormatFreqStep(0), FormatFreqStep(kMaxHertz));
+    }
+    return startHertz < endHertz
+               ? QString()
+               : QCoreApplication::translate("OvFFTSettings", "The end has to lie above the start, %1.")
+                     .arg(FormatFreqStep(startHertz));
+}
+
+QString RefLevelRefusal(int64_t level, FftScale scale) {
+    return IsValidRefLevel(level)
+               ? QString()
+               : OutOfRangeReason(FormatLevelStep(-kMaxLevel, scale), FormatLevelStep(kMaxLevel, scale));
+}
+
+QString ScalePerDivRefusal(int64_t level, FftScale scale) {
+    return IsValidScalePerDiv(level) ? QString()
+                                     : OutOfRangeReason(FormatLevelStep(1, scale), FormatLevelStep(kMaxLevel, scale));
 }
 
 bool IsValidRefLevel(int64_t level) {

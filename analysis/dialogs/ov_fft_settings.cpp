@@ -115,14 +115,12 @@ QGroupBox* OvFFTSettings::MakePeakGroup() {
 }
 
 QGroupBox* OvFFTSettings::MakeVerticalGroup() {
-    QHBoxLayout* scaleRow =
-        MakeStepRow(m_edScale, {"bnScaleUp", "SineL.png"}, {"bnScaleDown", "SineS.png"}, [this](int direction) {
-            SetLevel(m_edScale, StepScalePerDiv(Item(), ParseLevel(m_edScale->text(), Item().scale), direction));
-        });
-    QHBoxLayout* levelRow =
-        MakeStepRow(m_edRefLevel, {"btnRefLevel_L", kLeftArrow}, {"btnRefLevel_R", kRightArrow}, [this](int direction) {
-            SetLevel(m_edRefLevel, StepRefLevel(Item(), ParseLevel(m_edRefLevel->text(), Item().scale), direction));
-        });
+    QHBoxLayout* scaleRow = MakeStepRow(
+        m_edScale, {"bnScaleUp", "SineL.png"}, {"bnScaleDown", "SineS.png"},
+        [this](int direction) { SetLevel(m_edScale, StepScalePerDiv(Item(), Read(m_edScale).typed, direction)); });
+    QHBoxLayout* levelRow = MakeStepRow(
+        m_edRefLevel, {"btnRefLevel_L", kLeftArrow}, {"btnRefLevel_R", kRightArrow},
+        [this](int direction) { SetLevel(m_edRefLevel, StepRefLevel(Item(), Read(m_edRefLevel).typed, direction)); });
     QToolButton* zero = MakeStepButton("btnRefLevel_Zero", "Zero.png");
     connect(zero, &QToolButton::clicked, this, [this] { SetLevel(m_edRefLevel, 0); });
     levelRow->insertWidget(levelRow->count() - 1, zero);
@@ -167,8 +165,8 @@ void OvFFTSettings::LoadItem() {
     m_gbPeak->setChecked(item.peakOn);
     m_spPeak->setValue(item.peakCount);
     SelectOrFirst(m_cbPeakUnit, item.peakUnit);
-    m_edStart->setText(FormatFreq(item.startFreq / kMillihertzPerHertz));
-    m_edEnd->setText(FormatFreq(item.endFreq / kMillihertzPerHertz));
+    Show(m_edStart, FormatFreq(item.startFreq / kMillihertzPerHertz));
+    Show(m_edEnd, FormatFreq(item.endFreq / kMillihertzPerHertz));
     m_cbScaleUnit->setCurrentIndex(item.ScaleIndex());
     ShowScaleType();
 }
@@ -176,8 +174,8 @@ void OvFFTSettings::LoadItem() {
 void OvFFTSettings::ShowScaleType() {
     _OneFFTSettings& item = Item();
     item.scale = static_cast<FftScale>(m_cbScaleUnit->currentIndex());
-    m_edScale->setText(FormatLevel(item.scalePerDiv[item.ScaleIndex()], item.scale));
-    m_edRefLevel->setText(FormatLevel(item.refLevel[item.ScaleIndex()], item.scale));
+    Show(m_edScale, FormatLevel(item.scalePerDiv[item.ScaleIndex()], item.scale));
+    Show(m_edRefLevel, FormatLevel(item.refLevel[item.ScaleIndex()], item.scale));
 
     const QStringList units = FftLevelUnits(item.scale);
     for (int i = 0; i < units.size(); ++i) {
@@ -194,31 +192,37 @@ bool OvFFTSettings::ReadEdits(const QLineEdit* edit) {
     _OneFFTSettings& item = Item();
     bool editIsValid = false;
     // A refused text keeps the value in force and says why in its tool tip.
-    const auto judge = [&](QLineEdit* judged, bool parsed, bool valid) {
-        const bool taken = ShowValueVerdict(judged, parsed, valid);
+    // A text that is taken sets the unit in which the edit reads a bare number next.
+    const auto judge = [&](QLineEdit* judged, const FftTyped& read, const QString& refusal) {
+        const QString reason = read.typed ? refusal : read.refusal;
+        ShowValueRefusal(judged, reason);
+        const bool taken = reason.isEmpty();
+        if (taken) {
+            m_shownUnit[judged] = read.typed->unitSize;
+        }
         editIsValid |= taken && judged == edit;
         return taken;
     };
+    const auto value = [](const FftTyped& read) { return read.typed ? read.typed->value : 0; };
 
-    const std::optional<TypedLevel> perDiv = ParseLevel(m_edScale->text(), item.scale);
-    if (judge(m_edScale, perDiv.has_value(), perDiv && IsValidScalePerDiv(perDiv->value))) {
-        item.scalePerDiv[item.ScaleIndex()] = perDiv->value;
+    const FftTyped perDiv = Read(m_edScale);
+    if (judge(m_edScale, perDiv, ScalePerDivRefusal(value(perDiv), item.scale))) {
+        item.scalePerDiv[item.ScaleIndex()] = value(perDiv);
     }
-    const std::optional<TypedLevel> refLevel = ParseLevel(m_edRefLevel->text(), item.scale);
-    if (judge(m_edRefLevel, refLevel.has_value(), refLevel && IsValidRefLevel(refLevel->value))) {
-        item.refLevel[item.ScaleIndex()] = refLevel->value;
+    const FftTyped refLevel = Read(m_edRefLevel);
+    if (judge(m_edRefLevel, refLevel, RefLevelRefusal(value(refLevel), item.scale))) {
+        item.refLevel[item.ScaleIndex()] = value(refLevel);
     }
 
-    const std::optional<int64_t> start = ParseFreq(m_edStart->text());
-    const std::optional<int64_t> end = ParseFreq(m_edEnd->text());
-    const bool bothFit = start && end && IsValidFrequencyRange(*start, *end);
-    if (judge(m_edEnd, end.has_value(),
-              bothFit || (end && IsValidFrequencyRange(item.startFreq / kMillihertzPerHertz, *end)))) {
-        item.endFreq = *end * kMillihertzPerHertz;
+    const FftTyped start = Read(m_edStart);
+    const FftTyped end = Read(m_edEnd);
+    // Both may be taken together, as when a start and an end typed in turn pass each other's old value.
+    const bool bothFit = start.typed && end.typed && IsValidFrequencyRange(value(start), value(end));
+    if (judge(m_edEnd, end, bothFit ? QString() : EndRefusal(item.startFreq / kMillihertzPerHertz, value(end)))) {
+        item.endFreq = value(end) * kMillihertzPerHertz;
     }
-    if (judge(m_edStart, start.has_value(),
-              start && IsValidFrequencyRange(*start, item.endFreq / kMillihertzPerHertz))) {
-        item.startFreq = *start * kMillihertzPerHertz;
+    if (judge(m_edStart, start, StartRefusal(value(start), item.endFreq / kMillihertzPerHertz))) {
+        item.startFreq = value(start) * kMillihertzPerHertz;
     }
     return editIsValid;
 }
@@ -244,22 +248,37 @@ void OvFFTSettings::ApplyItem() {
 }
 
 void OvFFTSettings::StepFrequency(QLineEdit* edit, int direction) {
-    const std::optional<int64_t> typed = ParseFreq(edit->text());
+    const std::optional<TypedLevel> typed = Read(edit).typed;
     if (!typed) {
         return;
     }
-    const int64_t next = direction > 0 ? 2 * std::clamp<int64_t>(*typed, 1, INT64_MAX / 2) : *typed / 2;
+    const int64_t next = direction > 0 ? 2 * std::clamp<int64_t>(typed->value, 1, INT64_MAX / 2) : typed->value / 2;
     if (edit == m_edStart ? IsValidFrequencyRange(next, Item().endFreq / kMillihertzPerHertz)
                           : IsValidFrequencyRange(Item().startFreq / kMillihertzPerHertz, next)) {
-        edit->setText(FormatFreqStep(next));
+        Show(edit, FormatFreqStep(next));
         ApplyItem();
     }
 }
 
 void OvFFTSettings::SetLevel(QLineEdit* edit, std::optional<int64_t> level) {
     if (level) {
-        edit->setText(FormatLevelStep(*level, Item().scale));
+        Show(edit, FormatLevelStep(*level, Item().scale));
         ApplyItem();
+    }
+}
+
+FftTyped OvFFTSettings::Read(const QLineEdit* edit) const {
+    const auto shown = m_shownUnit.find(edit);
+    const int64_t unit = shown == m_shownUnit.end() ? 1 : shown->second;
+    const _OneFFTSettings& item = m_settings.items.first();
+    return edit == m_edStart || edit == m_edEnd ? ParseFreq(edit->text(), unit)
+                                                : ParseLevel(edit->text(), item.scale, unit);
+}
+
+void OvFFTSettings::Show(QLineEdit* edit, const QString& text) {
+    edit->setText(text);
+    if (const std::optional<TypedLevel> read = Read(edit).typed) {
+        m_shownUnit[edit] = read->unitSize;
     }
 }
 

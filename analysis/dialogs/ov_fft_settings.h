@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include "analysis/dialogs/fft_value_texts.h"
 #include "common/analysis/fft_settings.h"
 
 class ChannelCombo;
@@ -56,11 +57,16 @@ private:
     void ApplyItem();
     void StepFrequency(QLineEdit* edit, int direction);
     void SetLevel(QLineEdit* edit, std::optional<int64_t> level);
+    /// The text of one of the four value edits, read in the unit that it shows.
+    FftTyped Read(const QLineEdit* edit) const;
+    /// Writes a text of the dialog's own into a value edit, whose bare numbers are then read in its unit.
+    void Show(QLineEdit* edit, const QString& text);
 
     _FFT_SETTINGS m_settings;
     std::function<void(const _FFT_SETTINGS&)> m_store;
     std::function<void()> m_recompute;
     std::map<const QObject*, Step> m_wheelSteps;
+    std::map<const QLineEdit*, int64_t> m_shownUnit;  ///< the value of 1 in the unit that an edit shows
 
     QCheckBox* m_ckOnOff;
     QLineEdit* m_edDisplayName;

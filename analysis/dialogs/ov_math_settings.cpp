@@ -183,10 +183,13 @@ void OvMathSettings::StepPosition(int direction) {
 
 void OvMathSettings::ChoosePosition(const QAction* action) {
     bool chosen = action->data().isValid();
-    const double divisions = chosen ? action->data().toInt()
-                                    : OvInputDialog::GetVoltage(this, tr("Voltage Offset") + " " + tr("Settings"),
-                                                                tr("Input voltage offset value"), {}, Item().offset,
-                                                                -kMaxTypedPosition, kMaxTypedPosition, 1, &chosen);
+    const double divisions =
+        chosen ? action->data().toInt()
+               : OvInputDialog::GetVoltage(this, tr("Voltage Offset") + " " + tr("Settings"),
+                                           tr("Input voltage offset value, in divisions (%1 to %2):")
+                                               .arg(-kMaxTypedPosition)
+                                               .arg(kMaxTypedPosition),
+                                           {}, Item().offset, -kMaxTypedPosition, kMaxTypedPosition, 1, &chosen);
     if (chosen) {
         Item().offset = divisions;
         ApplyItem();

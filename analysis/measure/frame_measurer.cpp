@@ -68,11 +68,60 @@ const MeasureLevelData& FrameMeasurer::Levels(const ChannelTrace& trace, PointRa
 }
 
 ClipSides FrameMeasurer::Clipping(const _OneMeasureSettings& item) {
-    if (MeasUnitOf(item.type) != MeasUnit::Level) {
-        return {};
+    using enum MeasType;
+    switch (item.type) {
+    // A cut moves every crossing of a cycle alike, so the time from one to the next stays.
+    case Frequency:
+    case Period: return {};
+    default: break;
     }
     const std::optional<MeasSource> source = Source(item, item.source1, item.level1, item.levelUnit1);
-    return source ? source->levels.clipped : ClipSides();
+    ClipSides sides = source ? CutThatMoves(item.type, *source, item.levelUnit1) : ClipSides();
+    if (HasTwoSources(item.type)) {
+        if (const std::optional<MeasSource> second = SecondSource(item)) {
+            sides |= CutThatMoves(item.type, *second, item.levelUnit2);
+        }
+    }
+    return sides;
+}
+
+ClipSides FrameMeasurer::CutThatMoves(MeasType type, const MeasSource& source,
+                                      const std::array<MeasLevelUnit, 3>& units) {
+    using enum MeasType;
+    const ClipSides cut = source.levels.clipped;
+    switch (type) {
+    case VMax: return {.highest = cut.highest};
+    case VMin: return {.lowest = cut.lowest};
+    case HighDuty:
+    case LowDuty:
+    case HighPeriod:
+    case LowPeriod:
+    case RiseTime:
+    case FallTime:
+    case SlewRate:
+    case Delay:
+    case Phase:
+    // Where the middle level moves, a part of a cycle at either end of the range can come to count, or cease to.
+    case EdgeCount:
+    case HighPulseCount:
+    case LowPulseCount: break;
+    // The other amplitudes, and the overshoots and preshoots, which are shares of the amplitude, follow the top and
+    // the base, and those move with a cut at either end.
+    default: return cut;
+    }
+    // Times and counts are taken where the signal crosses the item's levels. A share of the amplitude moves with the
+    // top and the base; a level in volts moves only when it lies where the signal was cut, at the last code that it
+    // reached.
+    ClipSides moved;
+    for (const MeasLevel level : {kHighLevel, kLowLevel, kMiddleLevel}) {
+        if (units[level] == MeasLevelUnit::Fraction) {
+            return cut;
+        }
+        const double code = source.referenceCodes[level];
+        moved.highest |= cut.highest && code >= source.levels.maximum;
+        moved.lowest |= cut.lowest && code <= source.levels.minimum;
+    }
+    return moved;
 }
 
 const MeasureCycleData& FrameMeasurer::Cycle(const MeasSource& source, int64_t position, MeasEdge kind) {

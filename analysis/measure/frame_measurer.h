@@ -40,7 +40,7 @@ public:
     Measurement Measure(const _OneMeasureSettings& item);
 
     const MeasureLevelData& Levels(const ChannelTrace& trace, PointRange range);
-    /// Of an amplitude item, whose value is wrong where its source was cut off; nothing for any other.
+    /// The ends of the input's range at which a source of the item was cut off in a way that moves its value.
     ClipSides Clipping(const _OneMeasureSettings& item);
     /// Empty for a flat source.
     const MeasureCycleData& Cycle(const MeasSource& source, int64_t position, MeasEdge kind);
@@ -50,6 +50,7 @@ public:
     std::optional<MeasSource> SecondSource(const _OneMeasureSettings& item);
 
 private:
+    static ClipSides CutThatMoves(MeasType type, const MeasSource& source, const std::array<MeasLevelUnit, 3>& units);
     std::optional<MeasSource> Source(const _OneMeasureSettings& item, int channel, const std::array<double, 3>& levels,
                                      const std::array<MeasLevelUnit, 3>& units);
 

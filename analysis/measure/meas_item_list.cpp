@@ -11,13 +11,48 @@ namespace {
 
 void Restart(_OneMeasureData& item) {
     ClearStatistics(item.statistics);
-    item.clippedStatistics = {};
+    item.shownStatistics = item.statistics;
+    item.shownClipped = item.clipped;
+    item.clippedStatistics = item.shownClippedStatistics = {};
+    item.countedFrames.clear();
+    item.holdsUnshownFrame = false;
     item.pending = true;
 }
 
+/// Takes the statistics as they stand to be those of frames that were shown.
+void KeepAsShown(_OneMeasureData& item) {
+    item.shownStatistics = item.statistics;
+    item.shownClipped = item.clipped;
+    item.shownClippedStatistics = item.clippedStatistics;
+    item.holdsUnshownFrame = false;
+}
+
+void RememberCounted(_OneMeasureData& item, const MeasFrameId& frame) {
+    if (std::ranges::find(item.countedFrames, frame) != item.countedFrames.end()) {
+        return;
+    }
+    if (item.countedFrames.size() >= MeasItemList::kRememberedFrames) {
+        item.countedFrames.erase(item.countedFrames.begin());
+    }
+    item.countedFrames.push_back(frame);
+}
+
+bool WasCounted(const _OneMeasureData& item, const MeasFrameId& frame) {
+    return std::ranges::find(item.countedFrames, frame) != item.countedFrames.end();
+}
+
+/// Drops the value of a frame that was measured but never shown.
+void ForgetUnshown(_OneMeasureData& item) {
+    if (item.holdsUnshownFrame) {
+        item.statistics = item.shownStatistics;
+        item.clippedStatistics = item.shownClippedStatistics;
+        item.holdsUnshownFrame = false;
+    }
+}
+
 void Invalidate(_OneMeasureData& item) {
-    item.statistics.valid = false;
-    item.clipped = {};
+    item.statistics.valid = item.shownStatistics.valid = false;
+    item.clipped = item.shownClipped = {};
     item.marks.clear();
 }
 
@@ -30,6 +65,8 @@ bool LoadStatistics(const std::vector<_OneMeasureData*>& items, const QByteArray
         MeasureStaticData& statistics = items[i]->statistics = (*saved)[i];
         ResumeStatistics(statistics);
         statistics.unit = MeasUnitOf(items[i]->settings.type);
+        items[i]->countedFrames.clear();
+        KeepAsShown(*items[i]);
     }
     return true;
 }
@@ -89,30 +126,82 @@ void MeasItemList::BeginFrame(const CtrlPanelParam& panel, const WAVE_DATA& fram
 }
 
 void MeasItemList::AdoptFrame(const WAVE_DATA& frame) {
-    m_measuredFrame = {frame.frameNumber, frame.timeStamp};
+    const MeasFrameId id = MeasFrameId::Of(frame);
+    m_measuredFrame = id;
+    m_unshownFrame.reset();
+    // Restored statistics already hold the frame that they were saved with.
+    for (_OneMeasureData& item : m_items) {
+        if (!item.pending) {
+            RememberCounted(item, id);
+        }
+    }
 }
 
+// A frame can be measured again in any order: a pass on the frame that a tab holds may come after one on a frame
+// that has not been shown yet. Each item therefore remembers which frames its statistics hold, and holds the current
+// frame apart from them until the host has shown it.
 void MeasItemList::StartCal(const CtrlPanelParam& panel, const WAVE_DATA& frame) {
-    const bool isRepeat = m_measuredFrame == FrameId{frame.frameNumber, frame.timeStamp};
+    const MeasFrameId id = MeasFrameId::Of(frame);
+    const bool isRepeat = m_measuredFrame == id;
+    const bool isUnshown = m_unshownFrame == id;
     FrameMeasurer measurer(panel, frame, m_levelFinder);
+    bool holdsUnshown = false;
     for (_OneMeasureData& item : m_items) {
-        MeasureStaticData& statistics = item.statistics;
-        statistics.flags |= MeasureStaticData::kAccumulate;
-        if (isRepeat && statistics.valid && !item.pending) {
+        item.statistics.flags |= MeasureStaticData::kAccumulate;
+        item.shownStatistics.flags |= MeasureStaticData::kAccumulate;
+        if (!isUnshown) {
+            ForgetUnshown(item);
+        }
+        if (isRepeat && item.statistics.valid && !item.pending) {
+            holdsUnshown |= item.holdsUnshownFrame;
             continue;
         }
         const Measurement measurement = measurer.Measure(item.settings);
-        statistics.valid = measurement.IsValid();
-        statistics.current = measurement.IsValid() ? measurement.Value() : 0;
         item.clipped = measurement.IsValid() ? measurer.Clipping(item.settings) : ClipSides();
-        if (!isRepeat || !statistics.counted) {
+        // A pending item measured again on the unshown frame replaces that frame's value.
+        ForgetUnshown(item);
+        MeasureStaticData& statistics = item.statistics;
+        if (!WasCounted(item, id)) {
             CalStaticValue(statistics, measurement);
             item.clippedStatistics |= item.clipped;
+            item.holdsUnshownFrame = true;
         }
+        statistics.counted = true;
+        statistics.valid = measurement.IsValid();
+        statistics.current = measurement.IsValid() ? measurement.Value() : 0;
+        holdsUnshown |= item.holdsUnshownFrame;
         item.marks = measurement.Marks();
         item.pending = false;
     }
-    AdoptFrame(frame);
+    m_measuredFrame = id;
+    m_unshownFrame = holdsUnshown ? std::optional(id) : std::nullopt;
+}
+
+void MeasItemList::FrameShown(const MeasFrameId& frame) {
+    if (m_unshownFrame != frame) {
+        return;
+    }
+    for (_OneMeasureData& item : m_items) {
+        if (item.holdsUnshownFrame) {
+            KeepAsShown(item);
+            RememberCounted(item, frame);
+        }
+    }
+    m_unshownFrame.reset();
+}
+
+std::vector<_OneMeasureData> MeasItemList::ShownItems() const {
+    std::vector<_OneMeasureData> items = m_items;
+    for (_OneMeasureData& item : items) {
+        if (item.holdsUnshownFrame) {
+            item.statistics = item.shownStatistics;
+            item.clipped = item.shownClipped;
+            item.clippedStatistics = item.shownClippedStatistics;
+            item.marks.clear();
+            item.holdsUnshownFrame = false;
+        }
+    }
+    return items;
 }
 
 void MeasItemList::InvalidateCurrentValues() {
@@ -142,5 +231,9 @@ bool MeasItemList::LoadResultData(const QByteArray& block) {
     for (_OneMeasureData& item : m_items) {
         items.push_back(&item);
     }
-    return LoadStatistics(items, block);
+    if (!LoadStatistics(items, block)) {
+        return false;
+    }
+    m_unshownFrame.reset();
+    return true;
 }

@@ -52,7 +52,8 @@ std::optional<double> ValueOf(const MeasureStaticData& statistics, MeasColumn co
 QString TextWithUnit(const _OneMeasureData& item, double value) {
     switch (item.statistics.unit) {
     case MeasUnit::Level: return VoltUnitConv(value, item.sourceInAmperes);
-    case MeasUnit::Frequency: return HzUnitConv(value);
+    // No frequency is 0 Hz, but a deviation of equal ones is.
+    case MeasUnit::Frequency: return value == 0 ? DigitToKMG(0.0) + "Hz" : HzUnitConv(value);
     case MeasUnit::Time: return TimeUnitConv(value);
     case MeasUnit::Percent: return Fixed(value, 2) + '%';
     case MeasUnit::Degrees: return Fixed(value, 2) + QStringLiteral("°");
@@ -85,6 +86,11 @@ QString PlainText(MeasUnit unit, double value) {
 
 bool HasTexts(const _OneMeasureData& item) {
     return item.sourceExists && FindMeasType(item.settings.type);
+}
+
+/// A count is whole, but the mean and the deviation of counts are not.
+bool IsFractionalCount(const MeasureStaticData& statistics, MeasColumn column) {
+    return statistics.unit == MeasUnit::Count && (column == MeasColumn::Average || column == MeasColumn::Deviation);
 }
 
 }  // namespace
@@ -143,9 +149,7 @@ QString MeasTableText(const _OneMeasureData& item, MeasColumn column) {
     if (!value) {
         return kNoValueText;
     }
-    const bool isFractionalCount =
-        statistics.unit == MeasUnit::Count && (column == MeasColumn::Average || column == MeasColumn::Deviation);
-    return isFractionalCount ? QString::number(*value, 'g', 6) : TextWithUnit(item, *value);
+    return IsFractionalCount(statistics, column) ? QString::number(*value, 'g', 6) : TextWithUnit(item, *value);
 }
 
 QString MeasQueryText(const _OneMeasureData& item, MeasColumn column, bool plain) {
@@ -159,6 +163,9 @@ QString MeasQueryText(const _OneMeasureData& item, MeasColumn column, bool plain
     const std::optional<double> value = ValueOf(statistics, column);
     if (!value) {
         return kNoValueText;
+    }
+    if (IsFractionalCount(statistics, column)) {
+        return plain ? PlainDecimal(*value) : QString::number(*value, 'g', 6);
     }
     return plain ? PlainText(statistics.unit, *value) : TextWithUnit(item, *value);
 }

@@ -67,6 +67,7 @@ void OvMeasurement::EditList(Edit edit) {
     edit(m_list);
     const std::lock_guard resultLock(m_resultMutex);
     m_results = m_list.Items();
+    m_shownResults = m_list.ShownItems();
     m_resultBlock = m_list.SaveResultData();
 }
 
@@ -147,6 +148,10 @@ QByteArray OvMeasurement::SavedBlock() const {
     return m_services.resultBlock ? m_services.resultBlock() : QByteArray();
 }
 
+void OvMeasurement::ResultsShown(const WAVE_DATA& frame) {
+    EditList([id = MeasFrameId::Of(frame)](MeasItemList& list) { list.FrameShown(id); });
+}
+
 std::unique_ptr<QStandardItemModel> OvMeasurement::GetModel() const {
     const std::lock_guard lock(m_resultMutex);
     if (m_results.empty()) {
@@ -173,10 +178,10 @@ std::unique_ptr<QStandardItemModel> OvMeasurement::GetModel() const {
 
 QString OvMeasurement::GetVISAData(int item, int column, bool plain) const {
     const std::lock_guard lock(m_resultMutex);
-    if (item < 0 || item >= std::ssize(m_results)) {
+    if (item < 0 || item >= std::ssize(m_shownResults)) {
         return kNoValueText;
     }
-    return MeasQueryText(m_results[item], static_cast<MeasColumn>(column), plain);
+    return MeasQueryText(m_shownResults[item], static_cast<MeasColumn>(column), plain);
 }
 
 bool OvMeasurement::GetResultData(int source, MeasType type, QString* text) const {

@@ -49,6 +49,9 @@ public:
 
     // ---- Results ----
 
+    /// The host shows the results of this frame, whose values therefore stay in the statistics.
+    void ResultsShown(const WAVE_DATA& frame);
+
     /// A new table, which lives in the application's thread; null when there are no measurements.
     std::unique_ptr<QStandardItemModel> GetModel() const;
     /// `column` is a MeasColumn, and `plain` asks for a bare number. "---" when there is no such value.
@@ -103,5 +106,7 @@ private:
 
     mutable std::mutex m_resultMutex;
     std::vector<_OneMeasureData> m_results;
+    /// As the last frame that was shown left them: what remote reads are given.
+    std::vector<_OneMeasureData> m_shownResults;
     QByteArray m_resultBlock;
 };

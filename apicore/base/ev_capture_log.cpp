@@ -2,12 +2,16 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include "apicore/base/virtual_ev.h"
 #include "common/frame/wave_data_stream.h"
+#include "common/io/block_inflater.h"
+#include "common/validation/ev_protocol.h"
 
 const quint32 EVCaptureLog::MAGIC = 0x43525645;
 const quint32 EVCaptureLog::FORMAT_VERSION = 3;
@@ -17,12 +21,17 @@ const quint32 EVCaptureLog::RECORD_HEADER_BYTES = 48;
 namespace {
 
 constexpr quint32 kVersionWithoutSettings = 2;
-constexpr quint32 kInvalidAnalyserType = 9;
+constexpr quint32 kInvalidAnalyserType = kAnalyserTypeRefusedByLog;
 constexpr quint32 kMaxHeaderBlobBytes = 64 << 20;
 constexpr quint32 kMaxRecordBlobBytes = 256 << 20;
 constexpr int kHeaderReservedBytes = 16;
 constexpr int kRecordReservedBytes = 12;
 constexpr qint64 kNsPerMs = 1'000'000;
+/// A record's reserved word tells how its frame is kept: as it stands, or compressed into the block that `qCompress`
+/// makes, at zlib's fastest level, which the core's worker writes while the unit waits.
+constexpr qint32 kFrameAsItStands = 0;
+constexpr qint32 kFrameCompressed = 1;
+constexpr int kLogLevel = 1;
 
 struct LogState {
     std::mutex mutex;
@@ -50,15 +59,16 @@ void WriteHeader(CompressedDataStream& stream, qint32 type, const QByteArray& st
     }
 }
 
-/// A record whose frame takes `frameBytes`, which `writeFrame` writes after the record's header.
+/// A record whose frame takes `frameBytes`, which `writeFrame` writes after the record's header. `packing` is the
+/// record's reserved word: how its frame is kept.
 bool WriteRecord(CompressedDataStream& stream, qint64 timeNs, qint32 type, const QByteArray& settings,
-                 qint64 frameBytes, const std::function<bool()>& writeFrame) {
+                 qint64 frameBytes, const std::function<bool()>& writeFrame, qint32 packing = kFrameAsItStands) {
     // The reader would stop at a larger frame and lose all later ones with it.
     if (frameBytes <= 0 || frameBytes > qint64{kMaxRecordBlobBytes}) {
         return false;
     }
     stream.WriteInt64(qint64{EVCaptureLog::RECORD_HEADER_BYTES} + settings.size() + frameBytes);
-    stream.WriteInt64(timeNs).WriteInt32(type).WriteInt32(0);
+    stream.WriteInt64(timeNs).WriteInt32(type).WriteInt32(packing);
     stream.WriteInt32(0).WriteInt32(settings.size()).WriteInt32(static_cast<qint32>(frameBytes));
     WriteBytes(stream, QByteArray(kRecordReservedBytes, '\0') + settings);
     return writeFrame() && stream.Ok();
@@ -72,23 +82,39 @@ bool WriteRecord(CompressedDataStream& stream, qint64 timeNs, qint32 type, const
     });
 }
 
-/// The frame as `WriteWaveData` stores it, its samples written from its own buffers: a copy of a deep frame would cost
-/// the core's worker more than the write itself.
+/// The frame as `WriteWaveData` stores it, compressed as a project keeps it: a run logs every frame, and a long one
+/// would otherwise fill the disk with samples that repeat a few codes for long stretches. The samples are compressed
+/// from the frame's own buffers: a copy of a deep frame would cost the core's worker more than the write itself.
 bool WriteRecord(CompressedDataStream& stream, qint64 timeNs, qint32 type, const QByteArray& settings,
                  const WAVE_DATA& frame) {
-    QByteArray head;
-    CompressedDataStream headStream(&head, QIODevice::WriteOnly);
-    if (!WriteWaveData(frame, headStream, nullptr, nullptr, true, false)) {
+    const QByteArray block = CompressWaveData(frame, kLogLevel);
+    // The reader refuses a frame that inflates beyond the bound of a record's blocks, and all later ones with it.
+    if (block.size() < 4 || qFromBigEndian<quint32>(block.constData()) > kMaxRecordBlobBytes) {
         return false;
     }
-    qint64 frameBytes = head.size();
-    for (int unit = 0; unit < frame.sampleBuffers.size(); ++unit) {
-        frameBytes += std::ssize(frame.UnitBytes(unit));
+    return WriteRecord(
+        stream, timeNs, type, settings, block.size(),
+        [&] {
+            WriteBytes(stream, block);
+            return true;
+        },
+        kFrameCompressed);
+}
+
+/// A record's frame as `ReadWaveData` reads it, or nothing when its block is damaged, claims too much or is kept in a
+/// way that this reader does not know.
+std::optional<QByteArray> Unpacked(QByteArray frame, qint32 packing) {
+    if (packing == kFrameAsItStands) {
+        return frame;
     }
-    return WriteRecord(stream, timeNs, type, settings, frameBytes, [&] {
-        WriteBytes(stream, head);
-        return WriteWaveData(frame, stream, nullptr, nullptr, false, true);
-    });
+    BlockInflater inflater(frame);
+    QByteArray bytes;
+    if (packing != kFrameCompressed || inflater.DeclaredSize() <= 0 ||
+        inflater.DeclaredSize() > qint64{kMaxRecordBlobBytes} || !inflater.Inflate(bytes, inflater.DeclaredSize()) ||
+        !inflater.Finished()) {
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 quint32 ReadLength(BoundedReader& reader, quint32 limit) {
@@ -218,6 +244,10 @@ bool EVCaptureLog::ReadNextRecord(QIODevice* device, LoadedRecord* record, bool 
     if (!reader.Ok() || (checkTotal && totalBytes < RECORD_HEADER_BYTES + extraBytes + settingsBytes + frameBytes)) {
         return false;
     }
+    // The reader gives the frame as it was logged, whichever way the record keeps it. A frame that does not inflate
+    // is given empty, as damage that its reader refuses, and the records after it are read as ever.
+    loaded.frame = Unpacked(std::move(loaded.frame), loaded.reserved).value_or(QByteArray());
+    loaded.reserved = kFrameAsItStands;
     *record = loaded;
     return true;
 }

@@ -20,7 +20,7 @@ public:
     static const quint32 FORMAT_VERSION;
     static const quint32 FILE_HEADER_BASE_BYTES;
     static const quint32 RECORD_HEADER_BYTES;
-    static constexpr qint32 kNoAnalyser = -1;
+    static constexpr qint32 kNoAnalyser = -1;  // kNoAnalyserType of common/validation/ev_protocol.h
 
     struct LoadedRecord {
         qint64 timeNs = 0;  ///< since the epoch

@@ -5,8 +5,12 @@
 /// The unit of a validation item's values.
 enum class ValueKind : int { Hertz = 0, Picoseconds = 1, Microvolts = 2, TenthsOfPercent = 4 };
 
-/// "1.500 us", "45.0 %", zero in the unit itself ("0.000 V"); "<N/A>" for an unknown kind.
-QString FormatValueByKind(ValueKind kind, double value);
+/// "1.500 us", "45.0 %", zero in the unit itself ("0.000 V"); "<N/A>" for an unknown kind. `extraDecimals` more
+/// than those three decimals, or the one of a percentage.
+QString FormatValueByKind(ValueKind kind, double value, int extraDecimals = 0);
+
+/// The value that the text of `FormatValueByKind` stands for, in the unit of the kind.
+double ShownValueByKind(ValueKind kind, double value, int extraDecimals = 0);
 
 /// `value` counts steps of the last decimal: 1234 with one decimal gives "123.4 %".
 QString FormatScaledPercent(double value, int decimals);

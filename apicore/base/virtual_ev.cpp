@@ -70,9 +70,12 @@ std::optional<ValueLocation> VirtualEV::FindDerivedAggregate(int item, Extreme e
     return m_aggregates.value(item)[extreme == Extreme::Maximum ? 0 : 1];
 }
 
-EvSettingsRefusal RefusalOfRun(VirtualEV& analyser, const CtrlPanelParam& panel) {
+EvSettingsRefusal RefusalOfRun(VirtualEV& analyser, const CtrlPanelParam& panel, int64_t memoryBytes) {
     if (analyser.GetOverviewReport()->rowCount() == 0) {
         return EvSettingsRefusal::NothingToJudge;
+    }
+    if (const EvSettingsRefusal items = analyser.RefusalOfItems(); items != EvSettingsRefusal::None) {
+        return items;
     }
     // A clock needs a sample in each of its halves at the least.
     constexpr int64_t kFewestSamplesAClock = 2;
@@ -80,5 +83,9 @@ EvSettingsRefusal RefusalOfRun(VirtualEV& analyser, const CtrlPanelParam& panel)
     if (analyser.Settings().common.clockPeriod < kFewestSamplesAClock * psPerSample) {
         return EvSettingsRefusal::ClockSpeed;
     }
-    return analyser.CaptureHoldsItsItems(panel) ? EvSettingsRefusal::None : EvSettingsRefusal::CaptureTooShort;
+    if (!analyser.CaptureHoldsItsItems(panel)) {
+        return EvSettingsRefusal::CaptureTooShort;
+    }
+    // Else the run grows until the system ends the program.
+    return analyser.MemoryOfCapture(panel) > memoryBytes ? EvSettingsRefusal::CaptureMemory : EvSettingsRefusal::None;
 }

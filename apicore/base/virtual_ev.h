@@ -16,6 +16,7 @@
 #include "common/validation/ev_results.h"
 #include "common/validation/ev_settings.h"
 #include "common/validation/ev_settings_refusal.h"
+#include "platform/system.h"
 
 class LaDecodeHandler;
 
@@ -56,6 +57,11 @@ public:
     virtual bool ApplyToCtrlPanelParam(CtrlPanelParam& panel) = 0;
     /// Whether a capture on `panel`, as `ApplyToCtrlPanelParam` set it up, is long enough for the items to be measured.
     virtual bool CaptureHoldsItsItems(const CtrlPanelParam& /*panel*/) { return true; }
+    /// Why the enabled items, though there are some, may judge nothing: none has a limit, or each is measured only on
+    /// traffic that the bus need not carry. None when one of them judges every capture of the bus's transfers.
+    virtual EvSettingsRefusal RefusalOfItems() const { return EvSettingsRefusal::None; }
+    /// The bytes of memory that judging a capture on `panel`, as `ApplyToCtrlPanelParam` set it up, takes at its peak.
+    virtual int64_t MemoryOfCapture(const CtrlPanelParam& /*panel*/) { return 0; }
     /// Digitises the bus lines; null when the frame cannot be used.
     virtual std::unique_ptr<WFM_LIST> PrepareWaves(const WAVE_DATA& frame, const CtrlPanelParam& panel) = 0;
     virtual bool DecodeBus(const WFM_LIST& waves, const CtrlPanelParam& panel, const StopFlag& stop) = 0;
@@ -99,6 +105,9 @@ public:
     /// False, with nothing changed, for a foreign or damaged state. False too when a spill file could not be written
     /// back: the state's results are then those of the analyser all the same, and those files' records stay in memory.
     virtual bool LoadState(const QByteArray& state) = 0;
+    /// Where a state of this analyser that begins with `head` and claims `total` bytes ends: nothing while `head` is
+    /// too short to tell, -1 when its counts ask for more than `total`, `total` when the analyser cannot tell.
+    virtual std::optional<int64_t> StateEnd(const QByteArray& /*head*/, int64_t total) const { return total; }
     /// Drops all results and spill files. Callers know that it answers false.
     virtual bool ClearResult() = 0;
     virtual void SetAcquisitionIdx(int acquisition) = 0;
@@ -144,5 +153,7 @@ private:
 
 /// Why `analyser`, which has taken its settings and set `panel` up for them, can run no test: its settings enable no
 /// item, so that a run would judge nothing, their bus clock has not two samples a period, or the longest capture is
-/// too short for the items to be measured. None when it can.
-EvSettingsRefusal RefusalOfRun(VirtualEV& analyser, const CtrlPanelParam& panel);
+/// too short for the items to be measured, or too long to be judged in the memory. None when it can.
+/// `memoryBytes` is what the computer has for the run.
+EvSettingsRefusal RefusalOfRun(VirtualEV& analyser, const CtrlPanelParam& panel,
+                               int64_t memoryBytes = platform::AvailableMemoryBytes());

@@ -105,11 +105,13 @@ bool OsqAPICore::SelectAnalyser(const QString& protocolName) {
         m_worker.ForceStop();
     }
     m_judges.ReplaceAnalyser(std::move(analyser));
+    m_validationSettings = false;
     return true;
 }
 
 OsqApiError OsqAPICore::SetValidation(const QString& protocolName, const EV_SETTINGS& settings) {
     if (!SelectAnalyser(protocolName)) {
+        m_validationSettings = false;
         return OSQ_ERROR_NO_ANALYSER;
     }
     const bool accepted = m_devices.Hardware().DeviceCount() > 0 && m_judges.WithAnalyser([&](VirtualEV& analyser) {
@@ -118,6 +120,7 @@ OsqApiError OsqAPICore::SetValidation(const QString& protocolName, const EV_SETT
             return analyser.ApplyToCtrlPanelParam(panel) && RefusalOfRun(analyser, panel) == EvSettingsRefusal::None;
         });
     });
+    m_validationSettings = accepted;
     return accepted ? OSQ_ERROR_NONE : OSQ_ERROR_SETTINGS_REJECTED;
 }
 

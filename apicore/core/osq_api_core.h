@@ -47,6 +47,8 @@ public:
     /// analyser.
     bool SelectAnalyser(const QString& protocolName);
     OsqApiError SetValidation(const QString& protocolName, const EV_SETTINGS& settings);
+    /// Whether the last validation settings were taken, by the analyser that is there now.
+    bool HasValidationSettings() const { return m_validationSettings; }
     bool SetPowerSequence(const PsSectionList& sections);
 
     /// Not `complete` while a cycle is acquiring or when it got no frame.
@@ -74,6 +76,7 @@ private:
 
     std::atomic<OsqApiError> m_error = OSQ_ERROR_NONE;
     std::atomic<int> m_mode = OSQ_MODE_STANDARD;
+    std::atomic<bool> m_validationSettings = false;
     std::atomic<TrigSweep> m_standardSweep = TrigSweep::Normal;
 
     mutable std::mutex m_mutex;

@@ -108,5 +108,20 @@ std::optional<PsResults> PsResults::Load(const QByteArray& form) {
     }
     PsResults results;
     Read(reader, results);
-    return reader.Ok() ? std::optional(results) : std::nullopt;
+    // Bytes after the results are damage, as a stream of zeros inflates.
+    return reader.Ok() && reader.AtEnd() ? std::optional(results) : std::nullopt;
+}
+
+std::optional<int64_t> PsResults::End(const QByteArray& head, int64_t total) {
+    BoundedReader reader(head);
+    const bool foreign = reader.Read<qint32>() != kMagic || reader.Read<qint64>() != kFormatVersion;
+    if (reader.Ok() && foreign) {
+        return 0;
+    }
+    PsResults results;
+    Read(reader, results);
+    if (!reader.Ok()) {
+        return head.size() >= total ? std::optional<int64_t>(-1) : std::nullopt;
+    }
+    return head.size() - reader.BytesLeft();
 }

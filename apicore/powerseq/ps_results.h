@@ -69,6 +69,9 @@ struct PsResults {
     QByteArray Save() const;
     /// Nothing for a foreign or damaged form.
     static std::optional<PsResults> Load(const QByteArray& form);
+    /// Where a form that begins with `head` and claims `total` bytes ends: nothing while `head` is too short to tell,
+    /// -1 when the whole of it is no form. A foreign form ends at once, at 0.
+    static std::optional<int64_t> End(const QByteArray& head, int64_t total);
 
     QList<PS_ACQ_RESULT> acquisitions;
     QList<PS_SPEC_SUMMARY> summary;

@@ -31,9 +31,9 @@ void Reanalysis::Cancel() {
     m_decodesWanted = false;
 }
 
-void Reanalysis::NoteFrame(bool lastFrame) {
-    if (m_passRunning) {
-        // The library drops a frame that arrives during a pass.
+void Reanalysis::NoteFrame(bool analysed, bool lastFrame) {
+    if (m_passRunning || !analysed) {
+        // The library drops a frame that arrives during a pass, and one of ours may have ended just before it came.
         Request(Depth::WithDecodes);
     } else if (!lastFrame) {
         Cancel();

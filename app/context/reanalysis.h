@@ -34,8 +34,8 @@ public:
 
     void Request(Depth depth = Depth::View);
     void Cancel();
-    /// A frame has come with its own analysis; `lastFrame` when no other follows.
-    void NoteFrame(bool lastFrame);
+    /// A frame has come; `analysed` when the library measured it, `lastFrame` when no other follows.
+    void NoteFrame(bool analysed, bool lastFrame);
     /// True waits for a running pass and holds further ones back until the matching false.
     void Suspend(bool on);
 

@@ -102,7 +102,11 @@ void RunController::onAcquisitionNotifyFinished() {
         m_context.SetStateFlag(ScopeState::kFramePresent, true);
         TakeResults(true);
         handOver.unlock();
-        m_context.HeldFrameAnalysis().NoteFrame(lastFrame);
+        // The library skips a frame that comes while it is busy with one of ours; a validation cycle judges its own.
+        const WAVE_DATA analysed = m_context.Analysis().GetWaveDataSettings();
+        const bool measured = m_context.CurrentCtrlPanelParam().IsApiMode() ||
+                              (analysed.frameNumber == frame->frameNumber && analysed.timeStamp == frame->timeStamp);
+        m_context.HeldFrameAnalysis().NoteFrame(measured, lastFrame);
         emit m_context.sig_FrameTaken(tab);
         if (lastFrame) {
             m_controls.UpdateRunState();
@@ -124,6 +128,7 @@ void RunController::onMeasurementUpdate() {
     if (WfmSubWnd* tab = m_context.CurrentWfmSubWnd()) {
         tab->SetMeasTable(m_context.Analysis().GetMeasResultModel().get());
         tab->SetMeasSettingsBlob(m_context.Analysis().GetMeasResultArray());
+        m_context.Analysis().MeasResultsShown(tab->GetFrame());
         m_context.RequestRedraw();
     }
 }

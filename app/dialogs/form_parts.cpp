@@ -36,14 +36,21 @@ QPushButton* WithWheelIcon(QPushButton* button) {
     return button;
 }
 
-void EditInPlace(QPushButton* button, std::function<void(const QString&)> entered) {
-    QObject::connect(button, &QPushButton::clicked, button, [button, entered = std::move(entered)] {
-        auto* editor = new OvClickLineEditor(button->text(), 0, button);
-        editor->setGeometry(button->rect());
-        QObject::connect(editor, &OvClickLineEditor::sig_TextEditFinished, button,
-                         [entered](int, const QString& text) { entered(text); });
-        editor->show();
-    });
+void EditInPlace(QPushButton* button, std::function<TypedValue(const QString&)> read,
+                 std::function<void(double)> entered) {
+    QObject::connect(button, &QPushButton::clicked, button,
+                     [button, read = std::move(read), entered = std::move(entered)] {
+                         auto* editor = new OvClickLineEditor(button->text(), 0, button);
+                         editor->setGeometry(button->rect());
+                         editor->SetCheck([read](const QString& text) { return read(text).refusal; });
+                         QObject::connect(editor, &OvClickLineEditor::sig_TextEditFinished, button,
+                                          [read, entered](int, const QString& text) {
+                                              if (const std::optional<double> value = read(text).value) {
+                                                  entered(*value);
+                                              }
+                                          });
+                         editor->show();
+                     });
 }
 
 QHBoxLayout* MakeOkCancelRow(QDialog* dialog, QWidget* leading) {

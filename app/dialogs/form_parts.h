@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include "common/text/value_parse.h"
+
 class QDialog;
 
 // The pieces that these dialogs are put together from. They have no parent until they are in a layout.
@@ -25,8 +27,10 @@ QPushButton* MakeMenuButton(const QString& objectName);
 /// Adds the sign that the wheel steps the value.
 QPushButton* WithWheelIcon(QPushButton* button);
 
-/// A click lays an editor over the button, holding its text; Return hands what was typed to `entered`.
-void EditInPlace(QPushButton* button, std::function<void(const QString&)> entered);
+/// A click lays an editor over the button, holding its text. Return hands the value that `read` makes of what was typed
+/// to `entered`; a text that `read` refuses stays in the editor, red, with the reason.
+void EditInPlace(QPushButton* button, std::function<TypedValue(const QString&)> read,
+                 std::function<void(double)> entered);
 
 /// "OK" and "Cancel" at the right, which accept and reject the dialog. `leading` stands at the left.
 QHBoxLayout* MakeOkCancelRow(QDialog* dialog, QWidget* leading = nullptr);

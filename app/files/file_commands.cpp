@@ -73,7 +73,15 @@ bool FileCommands::OpenFile(const QString& path, Target target) {
     return error == WaveFileError::None;
 }
 
+QString FileCommands::UnreadText(const std::vector<UnreadBytes>& unread) {
+    QStringList parts;
+    for (const UnreadBytes& part : unread)
+        parts << tr("bytes %1 to %2").arg(part.offset).arg(part.offset + part.size - 1);
+    return tr("Some settings of the file could not be read and were left as they were: %1.").arg(parts.join(", "));
+}
+
 WaveFileError FileCommands::Load(const QString& path, Target target) {
+    leftOut.clear();
     // Before anything opens it: opening a pipe waits for a writer that may never come.
     if (!IsRegularFile(path))
         return QFileInfo::exists(path) ? WaveFileError::NotAFile : WaveFileError::Unreadable;
@@ -105,6 +113,10 @@ WaveFileError FileCommands::Load(const QString& path, Target target) {
     file.panel.flags &= ~PanelFlag::kApiMode;
     m_tabs.SetTabFile(tab, QFileInfo(path).absoluteFilePath());
     Show(file, *tab);
+    if (!file.unread.empty()) {
+        leftOut = UnreadText(file.unread);
+        ShowStatusLine(m_context.Window(), leftOut);
+    }
     return WaveFileError::None;
 }
 
@@ -178,6 +190,7 @@ void FileCommands::on_bnSaveAs_clicked() {
 }
 
 FileOutcome FileCommands::Write(const SAVEAS_SETTING& setting, const REMOTE_EXPORT_OPTIONS& remote) {
+    leftOut.clear();
     if (setting.nFileSel == FileType::Waveform && saveProject && m_context.CurrentCtrlPanelParam().IsApiMode())
         return saveProject(setting.strFilePath);
     const ScopeContext::SuspendGuard suspended(m_context);
@@ -192,7 +205,8 @@ bool FileCommands::Save(const SAVEAS_SETTING& setting, const REMOTE_EXPORT_OPTIO
                      OvMessageBox::Warning, tr("OK"), {}, m_context.Window())
             .exec();
     } else if (outcome == FileOutcome::Done) {
-        ShowStatusLine(m_context.Window(), SavedToText(setting.strFilePath));
+        ShowStatusLine(m_context.Window(), leftOut.isEmpty() ? SavedToText(setting.strFilePath)
+                                                             : SavedToText(setting.strFilePath) + " " + leftOut);
     }
     return outcome == FileOutcome::Done;
 }

@@ -42,6 +42,11 @@ public:
     /// Always into a new tab. Neither this nor `saveProject` shows a message.
     std::function<WaveFileError(const QString& path)> openProject;
     std::function<FileOutcome(const QString& path)> saveProject;
+    /// What the last `Write` saved without, or the last `Load` could not read, in words for the user; empty when
+    /// nothing was left out.
+    QString leftOut;
+    /// The words for parts of a file that were not read.
+    static QString UnreadText(const std::vector<UnreadBytes>& unread);
     /// Empty when the user cancels.
     std::function<QString()> askProjectPath;
 

@@ -74,14 +74,26 @@ WaveFileError ReadWaveFileHeader(BoundedReader& reader, qint64 fileSize, WaveFil
     return reader.Ok() ? WaveFileError::None : WaveFileError::Damaged;
 }
 
-bool ReadSettingsBlock(BoundedReader& reader, WaveFile& file) {
+bool ReadSettingsBlock(BoundedReader& reader, qint64 fileSize, WaveFile& file) {
+    const auto position = [&] { return fileSize - reader.BytesLeft(); };
     reader.Read<qint32>();  // The number of blocks: there has never been more than one.
+    const qint64 panelAt = position() + qint64{sizeof(qint32)};
     const QByteArray panel = reader.ReadByteArray();
     reader.ReadByteArray();  // Reserved.
-    for (int left = reader.ReadCount(kMinTriggerBytes); left > 0 && reader.Ok(); --left)
-        file.triggers.append({reader.Read<qint32>(), reader.ReadByteArray()});
     TrigParamSet trial;
-    return reader.Ok() && file.panel.Load(panel) && file.panel.channelCount > 0 && LoadTriggers(file.triggers, trial);
+    for (int left = reader.ReadCount(kMinTriggerBytes); left > 0 && reader.Ok(); --left) {
+        const qint64 at = position();
+        file.triggers.append({reader.Read<qint32>(), reader.ReadByteArray()});
+        if (reader.Ok() && !trial.Codes().contains(file.triggers.back().code))
+            file.unread.push_back({at, position() - at});
+    }
+    std::vector<UnreadBytes> unreadOfPanel;
+    const bool whole = reader.Ok() && file.panel.Load(panel, &unreadOfPanel) && file.panel.channelCount > 0 &&
+                       LoadTriggers(file.triggers, trial);
+    for (UnreadBytes& part : unreadOfPanel)
+        part.offset += panelAt;
+    file.unread.insert(file.unread.begin(), unreadOfPanel.begin(), unreadOfPanel.end());
+    return whole;
 }
 
 /// Whether every channel that is on has a scale and a buffer, and that buffer could hold the record.
@@ -206,9 +218,9 @@ WaveFileError LoadWaveformFile(const QString& path, WaveFile& file, TaskControl&
         return error;
 
     const bool whole =
-        upTo == WaveFilePart::Header ||
-        (ReadSettingsBlock(reader, read) && ReadFrame(stream, read, control, upTo >= WaveFilePart::Frame) &&
-         (upTo < WaveFilePart::Everything || ReadResultsAndLayout(reader, read)));
+        upTo == WaveFilePart::Header || (ReadSettingsBlock(reader, device.size(), read) &&
+                                         ReadFrame(stream, read, control, upTo >= WaveFilePart::Frame) &&
+                                         (upTo < WaveFilePart::Everything || ReadResultsAndLayout(reader, read)));
     if (control.cancel)
         return WaveFileError::Cancelled;
     if (!whole)

@@ -54,6 +54,9 @@ struct WaveFile {
     std::optional<LAYOUT_BACKUP> layout;
     std::optional<QByteArray> displayState;
     qint64 testCount = 0;
+    /// Where in the file settings lie that were not read: records that no setting or trigger of this program takes,
+    /// and what follows a record that is none. The format has no check of its bytes, so damage can look like either.
+    std::vector<UnreadBytes> unread;
 };
 
 QList<StoredTrigger> SaveTriggers(const TrigParamSet& set);

@@ -35,12 +35,22 @@ RemoteControl::~RemoteControl() {
 }
 
 void RemoteControl::UseFiles(FileCommands& files) {
-    Host().exportFile = [&files](const RemoteExportRequest& request) {
-        return files.Write(SaveSettingFor(request, files.LastSaveAs()), request.picture) == FileOutcome::Done;
+    Host().exportFile = [&files, &context = Host().context](const RemoteExportRequest& request) -> RemoteReply {
+        if (files.Write(SaveSettingFor(request, files.LastSaveAs()), request.picture) != FileOutcome::Done) {
+            return RemoteError::FileFailed;
+        }
+        if (files.leftOut.isEmpty()) {
+            return RemoteReply::Done();
+        }
+        // Saved, but without something that the client should know of.
+        ShowStatusLine(context.Window(), files.leftOut);
+        return RemoteReply::Text(files.leftOut);
     };
     Host().openFile = [&files, &context = Host().context](const QString& path) -> RemoteReply {
         switch (files.Load(path, FileCommands::Target::CurrentTab)) {
-        case WaveFileError::None: return RemoteReply::Done();
+        // Opened, but the client should know what was not read.
+        case WaveFileError::None:
+            return files.leftOut.isEmpty() ? RemoteReply::Done() : RemoteReply::Text(files.leftOut);
         case WaveFileError::TooManyTabs:
             // Nobody is asked during a remote command, and only the user closes tabs.
             ShowStatusLine(context.Window(), FileCommands::ErrorText(WaveFileError::TooManyTabs));

@@ -7,23 +7,40 @@
 #include <QStorageInfo>
 
 #include "common/frame/wave_data_stream.h"
+#include "common/io/block_deflater.h"
+#include "common/io/block_inflater.h"
 #include "common/io/compressed_data_stream.h"
 #include "common/io/safe_file.h"
 #include "common/settings/env_settings.h"
 
+namespace {
+
+/// zlib's fastest level: a run waits for each frame's file before its next cycle. Samples, which repeat a few codes for
+/// long stretches, shrink at it to a fraction of their bytes, if to about twice what the project's own level gives.
+constexpr int kSpoolLevel = 1;
+
+}  // namespace
+
 bool FrameSpool::Append(const WAVE_DATA& frame) {
-    SafeFileWriter file(AddEntry());
-    CompressedDataStream stream(file.Device());
-    return file.Ok() && WriteWaveData(frame, stream) && file.Commit();
+    const QByteArray block = CompressWaveData(frame, kSpoolLevel);
+    if (block.isEmpty()) {
+        AddEntry();
+        return false;
+    }
+    return AppendCompressed(block);
 }
 
 bool FrameSpool::WriteTempWaveFile(const QByteArray& bytes) {
-    return WriteFileSafely(AddEntry(), bytes);
+    const QByteArray block = DeflateBlock(bytes, kSpoolLevel);
+    if (block.isEmpty()) {
+        AddEntry();
+        return false;
+    }
+    return AppendCompressed(block);
 }
 
-bool FrameSpool::WriteTempWaveFile(const std::function<bool(SafeFileWriter&)>& fill) {
-    SafeFileWriter file(AddEntry());
-    return file.Ok() && fill(file) && file.Commit();
+bool FrameSpool::AppendCompressed(const QByteArray& block) {
+    return WriteFileSafely(AddEntry(), block);
 }
 
 qint64 FrameSpool::BytesAvailable() {
@@ -31,15 +48,25 @@ qint64 FrameSpool::BytesAvailable() {
 }
 
 std::optional<WAVE_DATA> FrameSpool::Load(int index) const {
-    QFile file(Files().value(index));
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    const QByteArray bytes = ReadTempWaveFile(index);
+    if (bytes.isEmpty())
         return std::nullopt;
-    CompressedDataStream stream(&file);
+    CompressedDataStream stream(bytes);
     WAVE_DATA frame;
     return ReadWaveData(frame, stream) ? std::optional(frame) : std::nullopt;
 }
 
 QByteArray FrameSpool::ReadTempWaveFile(int index) const {
+    const QByteArray block = ReadCompressed(index);
+    BlockInflater inflater(block);
+    QByteArray bytes;
+    // The block claims its size; a file that the disk or another program damaged gives nothing rather than a part.
+    const bool whole =
+        inflater.DeclaredSize() > 0 && inflater.Inflate(bytes, inflater.DeclaredSize()) && inflater.Finished();
+    return whole ? bytes : QByteArray();
+}
+
+QByteArray FrameSpool::ReadCompressed(int index) const {
     return ReadWholeFile(Files().value(index)).value_or(QByteArray());
 }
 

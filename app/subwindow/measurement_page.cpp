@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QBoxLayout>
 #include <QBrush>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "app/subwindow/report_tabs.h"
 #include "common/analysis/wfm_ref_point.h"
@@ -29,6 +33,8 @@ MeasurementPage::MeasurementPage(QWidget* parent) : QWidget(parent), m_table(new
     m_table->setModel(&m_cells);
     m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // A value too wide for its column keeps its digits at both ends, and shows whole in the tip.
+    m_table->setTextElideMode(Qt::ElideMiddle);
     m_table->viewport()->installEventFilter(this);
 
     m_edit = AddCommand("bnMeasEdit", ":/Pic/res/Edit_Btn.png", &MeasurementPage::EditRow);
@@ -127,7 +133,37 @@ QList<RefPointPair> MeasurementPage::SelectedMarks() const {
     return marks;
 }
 
+bool MeasurementPage::CellFits(const QModelIndex& cell) const {
+    QStyleOptionViewItem option;
+    option.initFrom(m_table->viewport());
+    option.font = m_table->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    const int icon = m_table->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_table);
+    option.decorationSize = m_table->iconSize().isValid() ? m_table->iconSize() : QSize(icon, icon);
+    return m_table->itemDelegate()->sizeHint(option, cell).width() <= m_table->visualRect(cell).width();
+}
+
+QString MeasurementPage::CellTip(const QModelIndex& cell) const {
+    const QString reason = cell.data(Qt::ToolTipRole).toString();
+    if (!cell.isValid() || CellFits(cell)) {
+        return reason;
+    }
+    const QString text = cell.data(Qt::DisplayRole).toString();
+    return reason.isEmpty() ? text : text + "\n\n" + reason;
+}
+
 bool MeasurementPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip && watched == m_table->viewport()) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex cell = m_table->indexAt(help->pos());
+        const QString tip = CellTip(cell);
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+        } else {
+            QToolTip::showText(help->globalPos(), tip, m_table->viewport(), m_table->visualRect(cell));
+        }
+        return true;
+    }
     // A click below the rows lets go of the selection, and so of its marks on the traces.
     if (event->type() == QEvent::MouseButtonPress &&
         !m_table->indexAt(static_cast<QMouseEvent*>(event)->pos()).isValid())

@@ -20,6 +20,8 @@ public:
     void SetCells(const QAbstractItemModel* source);
     /// Where on the traces the selected measurements were taken.
     QList<RefPointPair> SelectedMarks() const;
+    /// The tip of a cell: its whole text when the column cuts it, and why the value stands out.
+    QString CellTip(const QModelIndex& cell) const;
     void Retranslate();
 
 signals:
@@ -33,6 +35,7 @@ protected:
 
 private:
     QAction* AddCommand(const char* name, const QString& icon, void (MeasurementPage::*command)());
+    bool CellFits(const QModelIndex& cell) const;
     QList<int> SelectedRows() const;
     /// The selected rows; without a selection the only row, if there is just one.
     QList<int> TargetRows() const;

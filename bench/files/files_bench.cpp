@@ -1,8 +1,8 @@
 // Waveform files and the CSV export against the plainest code that moves the same bytes to the same place: for save,
 // the frame's bytes written and synced, for load read into a page-aligned buffer. The ratio to reach for save and load
-// is 1.0. A validation project against reading its frames from their spool files and compressing them and its other
-// records at the format's level, all at once on the global pool's threads, then writing the blocks and syncing the
-// file: within 1.2.
+// is 1.0. A validation project against reading its frames' blocks from their spool files, which keep them compressed,
+// and compressing its other records at the format's level, all at once on the global pool's threads, then writing the
+// blocks and syncing the file: within 1.2.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -141,16 +141,17 @@ void SaveProject(const QTemporaryDir& folder) {
             Require(SaveProjectFile(ours, project, frames, progress, cancel) == ProjectError::None, "saving");
         },
         [&] {
-            // Every block on a thread of the pool, each read from its file where it is one, then all written in order.
+            // Every block on a thread of the pool, each frame's read from its spool file, which keeps it compressed,
+            // and the other records compressed, then all written in order.
             QList<std::function<QByteArray()>> blocks;
             for (const QString& path : frames.Files()) {
                 blocks.append([path] { return *ReadWholeFile(path); });
             }
             for (const QByteArray& record : {project.panel, project.report, project.analyserState}) {
-                blocks.append([record] { return record; });
+                blocks.append([record] { return qCompress(record); });
             }
             const QList<QByteArray> compressed = QtConcurrent::blockingMapped(
-                blocks, std::function([](const std::function<QByteArray()>& bytes) { return qCompress(bytes()); }));
+                blocks, std::function([](const std::function<QByteArray()>& block) { return block(); }));
             const int target = open(plain.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             for (const QByteArray& block : compressed) {
                 Require(write(target, block.constData(), block.size()) == block.size(), "write");

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "common/frame/raw_list.h"
+#include "common/io/block_deflater.h"
 
 namespace {
 
@@ -206,6 +208,21 @@ bool WriteWaveData(const WAVE_DATA& frame, CompressedDataStream& stream, std::at
         }
     }
     return stream.Ok();
+}
+
+QByteArray CompressWaveData(const WAVE_DATA& frame, int level) {
+    QByteArray head;
+    CompressedDataStream stream(&head, QIODevice::WriteOnly);
+    if (!WriteWaveData(frame, stream, nullptr, nullptr, true, false)) {
+        return {};
+    }
+    // The samples follow the header part as they lie in the frame, unit after unit.
+    std::vector<std::span<const uint8_t>> parts{
+        {reinterpret_cast<const uint8_t*>(head.constData()), static_cast<size_t>(head.size())}};
+    for (int unit = 0; unit < frame.sampleBuffers.size(); ++unit) {
+        parts.push_back(frame.UnitBytes(unit));
+    }
+    return DeflateBlock(parts, level);
 }
 
 bool ReadWaveData(WAVE_DATA& frame, CompressedDataStream& stream, std::atomic<double>* progress,

@@ -14,6 +14,10 @@
 bool WriteWaveData(const WAVE_DATA& frame, CompressedDataStream& stream, std::atomic<double>* progress = nullptr,
                    const std::atomic<bool>* cancel = nullptr, bool writeHeader = true, bool writeSamples = true);
 
+/// The stream form of the frame compressed into the block that a project file keeps of it, at zlib's `level`, made on
+/// several threads from the frame's own buffers; empty when it cannot be made.
+QByteArray CompressWaveData(const WAVE_DATA& frame, int level);
+
 /// Reads a header part and its samples, and replaces rates and a time scale that cannot be by usable ones.
 /// A short, damaged or cancelled read returns false and clears `complete`; the buffers read whole until then stay.
 bool ReadWaveData(WAVE_DATA& frame, CompressedDataStream& stream, std::atomic<double>* progress = nullptr,

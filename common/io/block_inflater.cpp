@@ -12,6 +12,8 @@ namespace {
 constexpr int kSizeWordBytes = 4;
 /// zlib counts in 32 bits.
 constexpr qint64 kMaxStep = std::numeric_limits<uInt>::max();
+/// A byte array's size is an int, and its header takes some of that room.
+constexpr qint64 kMostArrayBytes = std::numeric_limits<int>::max() - 64;
 
 }  // namespace
 
@@ -42,7 +44,13 @@ bool BlockInflater::Inflate(QByteArray& out, qint64 maxBytes) {
         return m_ok;
     }
     const qsizetype start = out.size();
-    out.resize(start + wanted);
+    // A block that claims more than an array holds is refused as it reaches that, not met with an array that cannot
+    // grow.
+    if (start + wanted > kMostArrayBytes) {
+        m_ok = false;
+        return false;
+    }
+    out.resize(static_cast<int>(start + wanted));
     z_stream& zlib = m_stream->zlib;
     zlib.next_out = reinterpret_cast<Bytef*>(out.data() + start);
     zlib.avail_out = static_cast<uInt>(wanted);

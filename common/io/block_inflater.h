@@ -18,7 +18,8 @@ public:
     qint64 DeclaredSize() const { return m_declared; }
     qint64 Produced() const { return m_produced; }
 
-    /// Appends up to `maxBytes` further bytes to `out`. False once the stream is damaged or ends short of its size.
+    /// Appends up to `maxBytes` further bytes to `out`. False once the stream is damaged or ends short of its size, and
+    /// when `out` would grow past what a byte array holds.
     bool Inflate(QByteArray& out, qint64 maxBytes);
     /// True when the declared size came out whole and the stream ended there, with nothing more in it.
     bool Finished();

@@ -23,6 +23,14 @@
 /// A setter limits its value by the device tables, keeps rate, time/div and record length in step
 /// and returns what it changed; it answers a value that it cannot take with Change::kNone. Setters
 /// take kCurrentChannel for a channel; the one-line getters need an index below kMaxChannels.
+/// Of stored bytes that a reader passed over: where they begin, and how many there are.
+struct UnreadBytes {
+    qint64 offset = 0;
+    qint64 size = 0;
+
+    bool operator==(const UnreadBytes&) const = default;
+};
+
 class CtrlPanelParam {
 public:
     CtrlPanelParam();
@@ -35,8 +43,9 @@ public:
     /// The tagged form that files store. It does not hold the trigger objects.
     QByteArray Save() const;
     /// Keeps the device tables. After a failure the record is consistent but partly overwritten.
-    /// `trigTypeList` is replaced, so adopt the trigger objects again afterwards.
-    bool Load(const QByteArray& bytes);
+    /// `trigTypeList` is replaced, so adopt the trigger objects again afterwards. Parts that no setting takes, which
+    /// keep their defaults, are appended to `unread`, from the start of `bytes`.
+    bool Load(const QByteArray& bytes, std::vector<UnreadBytes>* unread = nullptr);
 
     /// Whether a picture drawn with `other` would differ in scale, layout or lanes.
     bool IsChanged(const CtrlPanelParam& other) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <set>
 
 #include "common/io/bounded_reader.h"
 #include "common/io/tagged_records.h"
@@ -210,15 +211,53 @@ Outcome ReadRecord(const TaggedRecord& record, CtrlPanelParam& p, RepeatedRecord
     return reader.outcome;
 }
 
-bool ReadRecords(const QByteArray& bytes, CtrlPanelParam& p, RepeatedRecords& repeated) {
+/// Gathers the tags of the list.
+struct TagLister {
+    void Field(const TaggedField& field) { tags.insert(field.tag); }
+    void Flag(qint32 tag, bool& /*flag*/) { tags.insert(tag); }
+    template <typename T>
+    void List(qint32 tag, const QList<T>& /*list*/) {
+        tags.insert(tag);
+    }
+    template <typename T>
+    void DeviceTable(qint32 tag, const QList<T>& /*table*/) {
+        tags.insert(tag);
+    }
+    void Repeated(qint32 tag, const QList<QByteArray>& /*values*/, bool /*countsAsContent*/ = false) {
+        tags.insert(tag);
+    }
+
+    std::set<qint32> tags{kCombinedFlagsTag};
+};
+
+/// Of the panel's range, but listed for no setting.
+bool IsTakenByNone(qint32 tag) {
+    static const std::set<qint32> kListed = [] {
+        CtrlPanelParam probe;
+        RepeatedRecords repeated;
+        TagLister lister;
+        ListRecords(probe, repeated, lister);
+        return lister.tags;
+    }();
+    return !kListed.contains(tag);
+}
+
+bool ReadRecords(const QByteArray& bytes, CtrlPanelParam& p, RepeatedRecords& repeated,
+                 std::vector<UnreadBytes>& unread) {
     BoundedReader stream(bytes);
     bool valid = false;
     while (!stream.AtEnd()) {
+        const qint64 offset = bytes.size() - stream.BytesLeft();
         TaggedRecord record{stream.Read<qint32>()};
+        // Where the tags end, the records end: what follows is not read, and is named as such.
         if (stream.Ok() && (record.tag < kFirstTag || record.tag > kLastTag)) {
+            unread.push_back({offset, bytes.size() - offset});
             break;
         }
         record.value = stream.ReadBytes(stream.ReadCount(1));
+        if (stream.Ok() && IsTakenByNone(record.tag)) {
+            unread.push_back({offset, bytes.size() - stream.BytesLeft() - offset});
+        }
         const Outcome outcome = stream.Ok() ? ReadRecord(record, p, repeated) : Outcome::Refused;
         valid = outcome == Outcome::Taken || (valid && outcome == Outcome::Passed);
         if (!valid) {
@@ -318,10 +357,14 @@ QByteArray CtrlPanelParam::Save() const {
     return writer.bytes;
 }
 
-bool CtrlPanelParam::Load(const QByteArray& bytes) {
+bool CtrlPanelParam::Load(const QByteArray& bytes, std::vector<UnreadBytes>* unread) {
     cursorLayout = kNoCursorGroup;
     RepeatedRecords repeated;
-    const bool valid = ReadRecords(bytes, *this, repeated);
+    std::vector<UnreadBytes> passed;
+    const bool valid = ReadRecords(bytes, *this, repeated, passed);
+    if (unread) {
+        unread->insert(unread->end(), passed.begin(), passed.end());
+    }
 
     AdoptRepeated(repeated, *this);
     if (cursorLayout == kNoCursorGroup) {

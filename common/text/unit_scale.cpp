@@ -113,7 +113,7 @@ QString FixedText(double value, int decimals, std::string_view suffix) {
     return LatinText(std::string_view(digits, static_cast<size_t>(written.ptr - digits)), suffix);
 }
 
-QString FormatScaled(double value, std::span<const UnitScale> units) {
+UnitScale ScaleOf(double value, std::span<const UnitScale> units) {
     UnitScale chosen = units.front();
     for (const UnitScale& scale : units) {
         if (std::abs(value) < scale.factor) {
@@ -121,20 +121,33 @@ QString FormatScaled(double value, std::span<const UnitScale> units) {
         }
         chosen = scale;
     }
+    return chosen;
+}
+
+QString FormatScaled(double value, std::span<const UnitScale> units, int decimals) {
+    const UnitScale chosen = ScaleOf(value, units);
     char suffix[8] = {' '};
     const size_t unitLength = std::min(std::strlen(chosen.unit), sizeof suffix - 1);
     std::memcpy(suffix + 1, chosen.unit, unitLength);
-    return FixedText(value / chosen.factor, 3, std::string_view(suffix, unitLength + 1));
+    return FixedText(value / chosen.factor, decimals, std::string_view(suffix, unitLength + 1));
 }
 
-QString FormatFrequencyValue(double hertz) {
-    return FormatScaled(hertz, kFrequencyUnits);
+QString FormatFrequencyValue(double hertz, int decimals) {
+    return FormatScaled(hertz, kFrequencyUnits, decimals);
 }
 
-QString FormatTimeValue(double picoseconds) {
-    return FormatScaled(picoseconds, kTimeUnits);
+QString FormatTimeValue(double picoseconds, int decimals) {
+    return FormatScaled(picoseconds, kTimeUnits, decimals);
 }
 
-QString FormatVoltageValue(double microvolts) {
-    return FormatScaled(microvolts, kVoltageUnits);
+QString FormatVoltageValue(double microvolts, int decimals) {
+    return FormatScaled(microvolts, kVoltageUnits, decimals);
+}
+
+std::span<const UnitScale> FrequencyUnits() {
+    return kFrequencyUnits;
+}
+
+std::span<const UnitScale> VoltageUnits() {
+    return kVoltageUnits;
 }

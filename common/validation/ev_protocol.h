@@ -53,3 +53,41 @@ const EvProtocol* FindEvProtocol(const QString& name);
 
 /// That of I2C for an unknown id.
 QString EvProtocolName(EvProtocolId id);
+
+/// Analyser types that no bus may take: the capture log's reader refuses a file of type 9, and its writer marks a log
+/// of frames judged by no analyser with -1.
+inline constexpr int32_t kAnalyserTypeRefusedByLog = 9;
+inline constexpr int32_t kNoAnalyserType = -1;
+
+namespace EvBusRows {
+
+struct Numbers {
+    uint32_t id;
+    int32_t type;
+};
+
+inline constexpr Numbers kNumbers[] = {
+#define EV_BUS(bus, id, type, ...) {id, type},
+#include "common/validation/buses.def"
+};
+
+constexpr int Holders(uint32_t id, int32_t type, bool byId) {
+    int count = 0;
+    for (const Numbers& row : kNumbers) {
+        count += byId ? row.id == id : row.type == type;
+    }
+    return count;
+}
+
+}  // namespace EvBusRows
+
+// Both numbers are stored, so a taken or reserved number would read back as another bus, or not at all. The build
+// names the row.
+#define EV_BUS(bus, id, type, ...)                                                                                \
+    static_assert(type >= 0 && type != kAnalyserTypeRefusedByLog,                                                 \
+                  "buses.def: the row of " #bus " takes an analyser type that the capture log reserves (9, -1)"); \
+    static_assert(EvBusRows::Holders(id, type, true) == 1,                                                        \
+                  "buses.def: the row of " #bus " takes the protocol id of another row");                         \
+    static_assert(EvBusRows::Holders(id, type, false) == 1,                                                       \
+                  "buses.def: the row of " #bus " takes the analyser type of another row");
+#include "common/validation/buses.def"

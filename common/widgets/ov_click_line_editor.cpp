@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QToolTip>
 
 #include "common/settings/user_fonts.h"
 
@@ -18,11 +20,43 @@ OvClickLineEditor::OvClickLineEditor(const QString& text, int id, QWidget* paren
     m_edit->setSelection(0, QRegularExpression(R"(^-?[\p{Nd}.]*)").match(text).capturedLength());
     m_edit->setFocus();
     connect(m_edit, &QLineEdit::returnPressed, this, &OvClickLineEditor::onEditFinished);
-    connect(m_edit, &QLineEdit::editingFinished, this, &OvClickLineEditor::onEditCanceled);
+    // Only the loss of focus drops the text: Return ends the editing too, where a refused text stays to be mended.
+    m_edit->installEventFilter(this);
+    connect(m_edit, &QLineEdit::textEdited, this, [this] { ShowRefusal({}); });
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(m_edit);
+}
+
+void OvClickLineEditor::SetCheck(Check check) {
+    m_check = std::move(check);
+}
+
+bool OvClickLineEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_edit && event->type() == QEvent::FocusOut && !m_ended) {
+        onEditCanceled();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void OvClickLineEditor::ShowRefusal(const QString& reason) {
+    QPalette palette;
+    if (!reason.isEmpty()) {
+        palette = m_edit->palette();
+        palette.setColor(QPalette::Text, Qt::red);
+    }
+    m_edit->setPalette(palette);
+    // A style sheet over the editor would put its own colour back when it polishes the editor anew.
+    if (m_edit->style()->inherits("QStyleSheetStyle")) {
+        m_edit->setStyleSheet(reason.isEmpty() ? QString() : QStringLiteral("color: red;"));
+    }
+    m_edit->setToolTip(reason);
+    if (reason.isEmpty()) {
+        QToolTip::hideText();
+    } else {
+        QToolTip::showText(m_edit->mapToGlobal(QPoint(0, m_edit->height())), reason, m_edit);
+    }
 }
 
 void OvClickLineEditor::showEvent(QShowEvent*) {
@@ -49,6 +83,12 @@ void OvClickLineEditor::onEditFinished() {
     // Return arrives twice: as the edit's signal, then as the key that the edit passes on.
     if (m_ended)
         return;
+    if (m_check) {
+        if (const QString reason = m_check(m_edit->text()); !reason.isEmpty()) {
+            ShowRefusal(reason);
+            return;
+        }
+    }
     m_ended = true;
     releaseMouse();
     emit sig_TextEditFinished(m_id, m_edit->text());
@@ -58,6 +98,9 @@ void OvClickLineEditor::onEditFinished() {
 void OvClickLineEditor::onEditCanceled() {
     m_ended = true;
     releaseMouse();
+    if (!m_edit->toolTip().isEmpty()) {
+        QToolTip::hideText();
+    }
     hide();
     deleteLater();
 }

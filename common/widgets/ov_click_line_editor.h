@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QWidget>
 
 class QLineEdit;
@@ -10,8 +12,15 @@ class OvClickLineEditor : public QWidget {
     Q_OBJECT
 
 public:
+    /// Why a text is no value of what is edited; empty when it is one.
+    using Check = std::function<QString(const QString&)>;
+
     /// The leading number of `text` starts selected. `id` comes back with the result.
     OvClickLineEditor(const QString& text, int id, QWidget* parent = nullptr);
+
+    /// Return on a text that `check` refuses reports nothing: the editor stays, its text red and the reason shown
+    /// at once and as its tip, until the text is edited.
+    void SetCheck(Check check);
 
 signals:
     void sig_TextEditFinished(int id, QString text);
@@ -24,7 +33,10 @@ protected:
 private:
     void onEditFinished();
     void onEditCanceled();
+    void ShowRefusal(const QString& reason);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
+    Check m_check;
     int m_id;
     QLineEdit* m_edit;
     bool m_ended = false;

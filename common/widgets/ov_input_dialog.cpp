@@ -205,7 +205,8 @@ double OvInputDialog::GetDivisions(QWidget* parent, const QString& title, const 
         }
         const TypedValue level = ReadTypedValue(text, unit, kMicro, kPico);
         if (!level.value || perDivision <= 0) {
-            return {std::nullopt, level.refusal};
+            // The box is in divisions, which is what a unit that is no level is refused for.
+            return {std::nullopt, divisions(text).refusal};
         }
         return {*level.value / perDivision, {}};
     };

@@ -37,6 +37,8 @@ public:
     explicit RefusingSpin(QWidget* parent = nullptr) : Spin(parent) {
         // The spin box itself tells only of texts that it takes.
         QObject::connect(this->lineEdit(), &QLineEdit::textChanged, this, [this] { ShowRefusal(); });
+        QObject::connect(this->lineEdit(), &QLineEdit::textEdited, this,
+                         [this](const QString& text) { m_emptied = Number(text).isEmpty(); });
     }
 
     /// The box's values are in `unit` with `prefix` ("Hz" and kKilo for a box of kilohertz). The suffix, which may
@@ -51,8 +53,14 @@ public:
         const QString text = this->text();
         const TypedValue typed = Typed(text);
         if (!typed.value) {
-            // Without a unit the box drops the keys of what is no number, and a sign alone is a number begun.
-            return m_unit.isEmpty() || IsBegun(text) ? QString() : typed.refusal;
+            // Emptied by the user, a box would keep the value before, or the last one that a backspace left, unseen.
+            // One that has not been shown or given a value yet has no text either.
+            if (Number(text).isEmpty()) {
+                return m_emptied ? QCoreApplication::translate("RefusingSpin", "The box is empty: type a value.")
+                                 : QString();
+            }
+            // Without a unit the box drops the keys of what is no number; a sign alone is one.
+            return m_unit.isEmpty() && !IsBegun(text) ? QString() : typed.refusal;
         }
         if (*typed.value < this->minimum() || *typed.value > this->maximum()) {
             return OutOfRangeReason(this->textFromValue(this->minimum()), this->textFromValue(this->maximum()),
@@ -103,7 +111,19 @@ protected:
         QWidget::focusOutEvent(event);
     }
 
+    void focusInEvent(QFocusEvent* event) override {
+        Spin::focusInEvent(event);
+        // The spin box selects its text when the focus comes by the tab key.
+        if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+            SelectWholeText();
+        }
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::SelectAll) && SelectWholeText()) {
+            event->accept();
+            return;
+        }
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         if (enter && !Refusal().isEmpty()) {
             event->ignore();
@@ -147,6 +167,19 @@ private:
         const std::optional<double> typed = Typed(text).value;
         const bool taken = typed && *typed >= this->minimum() && *typed <= this->maximum() && IsOnStep(*typed);
         return taken ? QValidator::Acceptable : QValidator::Intermediate;
+    }
+
+    /// The spin box selects all but its suffix, which a text typed with a unit no longer ends with: there it would
+    /// leave the last letters of the text out, and glue the next value to them. Says whether it selected.
+    bool SelectWholeText() {
+        const QString text = this->lineEdit()->text();
+        const QString suffix = this->suffix();
+        const bool ownSuffix = suffix.isEmpty() || (text.endsWith(suffix) && ReadTypedValue(Number(text)).value);
+        if (ownSuffix) {
+            return false;
+        }
+        this->lineEdit()->selectAll();
+        return true;
     }
 
     bool IsBegun(const QString& text) const {
@@ -209,6 +242,7 @@ private:
     QString m_unit;  ///< empty: the box takes bare numbers only
     int m_prefix = kNoPrefix;
     int m_ownMinimumWidth = -1;  ///< while a text is refused, the least width that the box had before
+    bool m_emptied = false;      ///< the user's last edit left no number
 };
 
 /// Calls `changed` whenever the text of `spin` changes, also to one that it refuses.

@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTimer>
 
@@ -15,6 +16,28 @@ namespace {
 constexpr char kLineName[] = "statusLine";
 constexpr int kShownMs = 10'000;
 constexpr int kPointerPollMs = 100;
+
+/// The text in lines no wider than `width`: each ends after the last blank or path separator that fits, or, in a part
+/// that is wider on its own, after the last character that fits.
+QString WrappedText(const QString& text, const QFontMetrics& metrics, int width) {
+    QStringList lines;
+    QString rest = text;
+    while (rest.size() > 1 && metrics.horizontalAdvance(rest) > width) {
+        int fits = 1;
+        while (fits < rest.size() && metrics.horizontalAdvance(rest.left(fits + 1)) <= width) {
+            ++fits;
+        }
+        int end = fits;
+        while (end > 0 && rest[end - 1] != ' ' && rest[end - 1] != '/' && rest[end - 1] != '\\') {
+            --end;
+        }
+        end = end > 0 ? end : fits;
+        lines.append(rest.left(end).trimmed());
+        rest = rest.mid(end);
+    }
+    lines.append(rest);
+    return lines.join('\n');
+}
 
 /// Lies over the bottom left of its window, as wide as its text, and hides after a while. It takes no room of the
 /// window's layout, so that neither showing nor hiding it moves what is under the pointer, and it gives way as soon as
@@ -40,7 +63,7 @@ public:
     }
 
     void Show(const QString& text) {
-        setText(text);
+        m_text = text;
         Place();
         show();
         raise();
@@ -57,9 +80,16 @@ protected:
         return false;
     }
 
+public:
+    const QString& WholeText() const { return m_text; }
+
 private:
+    /// A text wider than the window, such as a long path, wraps onto more lines rather than run past its edge.
     void Place() {
         const QWidget* window = parentWidget();
+        setText(m_text);
+        const int beside = sizeHint().width() - fontMetrics().horizontalAdvance(m_text);
+        setText(WrappedText(m_text, fontMetrics(), window->width() - beside));
         const QSize size(std::min(sizeHint().width(), window->width()), sizeHint().height());
         setGeometry(QRect(QPoint(0, window->height() - size.height()), size));
     }
@@ -73,6 +103,7 @@ private:
     QTimer m_timer;
     QTimer m_pointerTimer;
     QPoint m_pointer;  ///< in screen coordinates, where it was last seen
+    QString m_text;    ///< as given, on one line
 };
 
 }  // namespace
@@ -89,7 +120,7 @@ void ShowStatusLine(QWidget* window, const QString& text) {
 
 QString StatusLineText(const QWidget* window) {
     const auto* line = window ? window->window()->findChild<QLabel*>(kLineName, Qt::FindDirectChildrenOnly) : nullptr;
-    return line && !line->isHidden() ? line->text() : QString();
+    return line && !line->isHidden() ? static_cast<const StatusLine*>(line)->WholeText() : QString();
 }
 
 QString SavedToText(const QString& path) {

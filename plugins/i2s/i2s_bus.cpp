@@ -1,6 +1,8 @@
 #include "plugins/i2s/i2s_bus.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "plugins/kit/change_reader.h"
 
@@ -60,26 +62,56 @@ public:
             return;
         }
         m_open = false;
-        if (!m_synchronised) {
+        if (!m_synchronised && !m_holding) {
             m_items.Append(m_syncPosition, kIdle);
             m_synchronised = true;
         }
         const uint32_t channel = (m_right ? kRightChannel : 0) | m_slot;
         if (m_format.dataBits <= kNarrowBits) {
-            m_items.Append(m_start, kWord | channel | (m_value & kNarrowValueMask));
+            Put(m_start, kWord | channel | (m_value & kNarrowValueMask));
         } else {
-            m_items.Append(m_start, kWideWord | channel);
-            m_items.Append(m_start, kWord | channel);
-            m_items.Append(m_start, m_value);
+            Put(m_start, kWideWord | channel);
+            Put(m_start, kWord | channel);
+            Put(m_start, m_value);
         }
         m_lastEnd = position;
     }
 
     /// Drops a word that the capture cuts, and ends the last one with an idle item.
     void Finish() {
+        if (m_holding) {
+            Settle(false);
+        }
         if (m_synchronised) {
             m_items.Append(m_lastEnd, kIdle);
         }
+    }
+
+    /// Holds the words from here on until `Settle`: the word or frame that begins here is only taken to begin.
+    void Hold() { m_holding = true; }
+    bool Holding() const { return m_holding; }
+    /// Where the first held word or frame ends, at a move of WS that the capture holds, and the next begins.
+    void MarkNext(int64_t syncPosition) {
+        m_nextSyncPosition = syncPosition;
+        m_nextHeld = m_held.size();
+    }
+    /// Appends the held words, those of the first word or frame only when `keep`: otherwise the decode begins at the
+    /// move that `MarkNext` gave.
+    void Settle(bool keep) {
+        m_holding = false;
+        const size_t first = keep ? 0 : std::min(m_nextHeld, m_held.size());
+        if (!keep) {
+            m_syncPosition = m_nextSyncPosition;
+            m_syncSeen = m_nextHeld != kNoneHeld;
+        }
+        if (first < m_held.size() && !m_synchronised) {
+            m_items.Append(m_syncPosition, kIdle);
+            m_synchronised = true;
+        }
+        for (size_t each = first; each < m_held.size(); ++each) {
+            m_items.Append(m_held[each].position, m_held[each].code);
+        }
+        m_held.clear();
     }
 
     void NoteSync(int64_t position) {
@@ -90,8 +122,25 @@ public:
     }
 
 private:
+    struct Held {
+        int64_t position;
+        uint32_t code;
+    };
+    void Put(int64_t position, uint32_t code) {
+        if (m_holding) {
+            m_held.push_back({position, code});
+        } else {
+            m_items.Append(position, code);
+        }
+    }
+
     kit::ItemList& m_items;
     const Format m_format;
+    bool m_holding = false;
+    std::vector<Held> m_held;
+    static constexpr size_t kNoneHeld = SIZE_MAX;
+    size_t m_nextHeld = kNoneHeld;
+    int64_t m_nextSyncPosition = 0;
     bool m_synchronised = false;  ///< the first word has been appended
     bool m_syncSeen = false;
     int64_t m_syncPosition = 0;
@@ -121,11 +170,17 @@ bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output) {
     bool sck = reader.Level(kSck);
     // WS at the first sample is its level before the first clock: a change between them lies in the capture, and so
     // does the word or frame that it begins.
-    bool lastWs = reader.Level(kWs);  // WS at the clock before, or at the first sample
-    bool delayed = false;             // a word begins at the next clock
+    const bool firstWs = reader.Level(kWs);
+    bool lastWs = firstWs;  // WS at the clock before, or at the first sample
+    bool delayed = false;   // a word begins at the next clock
     bool delayedRight = false;
     bool beginNext = false;
     int slot = 0;
+    // WS may have moved just before the capture, so that its first clock is the one at which it moved: the word or
+    // frame that the first clock then begins is held, and kept when the clocks up to the next move are as many as
+    // those from there to the move after it, as they are when it began where it was taken to.
+    int64_t clocks = 0;
+    std::array<int64_t, 2> heldSyncs = {-1, -1};  // the clocks of the two moves after the first clock
     while (reader.Next()) {
         const bool clockMoved = reader.Level(kSck) != sck;
         sck = reader.Level(kSck);
@@ -135,7 +190,11 @@ bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output) {
         const int64_t position = reader.Position();
         const bool ws = reader.Level(kWs);
         const bool sd = reader.Level(kSd);
-        const bool wsMoved = ws != lastWs;
+        const bool atCaptureStart = clocks == 0 && ws == firstWs && (!framed || ws);
+        if (atCaptureStart) {
+            words.Hold();
+        }
+        const bool wsMoved = ws != lastWs || atCaptureStart;
         const bool frameStarts = framed ? wsMoved && ws : wsMoved;
         lastWs = ws;
         if (frameStarts) {
@@ -159,29 +218,38 @@ bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output) {
                 beginNext = true;
                 slot = 0;
             }
-            continue;
-        }
-
-        const bool right = (ws == format.leftIsLow);
-        if (format.mode == Mode::LeftJustified) {
-            if (wsMoved) {
-                words.End(position);
-                words.Begin(position, right);
+        } else {
+            const bool right = (ws == format.leftIsLow);
+            if (format.mode == Mode::LeftJustified) {
+                if (wsMoved) {
+                    words.End(position);
+                    words.Begin(position, right);
+                }
+                words.AddBit(sd);
+            } else {
+                // I2S: the clock at which WS moves carries the last bit of the word before.
+                if (delayed) {
+                    words.Begin(position, delayedRight);
+                    delayed = false;
+                }
+                words.AddBit(sd);
+                if (wsMoved) {
+                    words.End(position);
+                    delayed = true;
+                    delayedRight = right;
+                }
             }
-            words.AddBit(sd);
-            continue;
         }
-        // I2S: the clock at which WS moves carries the last bit of the word before.
-        if (delayed) {
-            words.Begin(position, delayedRight);
-            delayed = false;
+        if (frameStarts && !atCaptureStart && words.Holding()) {
+            if (heldSyncs[0] < 0) {
+                heldSyncs[0] = clocks;
+                words.MarkNext(position);
+            } else {
+                heldSyncs[1] = clocks;
+                words.Settle(heldSyncs[0] == heldSyncs[1] - heldSyncs[0]);
+            }
         }
-        words.AddBit(sd);
-        if (wsMoved) {
-            words.End(position);
-            delayed = true;
-            delayedRight = right;
-        }
+        ++clocks;
     }
     words.Finish();
     return !reader.Stopped();

@@ -10,7 +10,122 @@ constexpr int64_t kProgressSteps = 100;
 constexpr size_t kFewestAhead = 16;
 constexpr size_t kMostAhead = 1024;
 
+/// Seven bits a byte, the lowest first; the top bit of a byte tells that another follows.
+uint8_t* PutNumber(uint8_t* out, uint64_t number) {
+    while (number >= 0x80) {
+        *out++ = uint8_t(number | 0x80);
+        number >>= 7;
+    }
+    *out++ = uint8_t(number);
+    return out;
+}
+
+uint64_t GetNumber(const uint8_t*& in) {
+    uint64_t number = *in & 0x7F;
+    for (int shift = 7; *in++ & 0x80; shift += 7)
+        number |= uint64_t(*in & 0x7F) << shift;
+    return number;
+}
+
 }  // namespace
+
+void KeptWalk::Begin(const _PLUGINCFG& context, int inputCount, SampleRange range, Step first) {
+    whole = false;
+    m_context = &context;
+    m_inputCount = std::clamp(inputCount, 0, ChangeReader::kMostInputs);
+    m_range = range;
+    m_codeBits = std::bit_width(unsigned(m_inputCount + 1));
+    m_first = m_last = first;
+    m_held.clear();
+    // The host's count of entries bounds the steps.
+    m_held.reserve(size_t(std::clamp<int64_t>(context.itemCount + 1, 1, int64_t{kHeldSteps})));
+    m_chunks.clear();
+    m_count = 0;
+    Rewind();
+}
+
+void KeptWalk::Append(std::span<const Step> steps) {
+    m_count += std::ssize(steps);
+    if (!steps.empty() && m_held.size() < kHeldSteps) {
+        const size_t taken = std::min(steps.size(), kHeldSteps - m_held.size());
+        m_held.insert(m_held.end(), steps.begin(), steps.begin() + ptrdiff_t(taken));
+        m_last = m_held.back();
+        steps = steps.subspan(taken);
+    }
+    const auto levelsFollow = uint64_t(m_inputCount);
+    const uint64_t positionFollows = levelsFollow + 1;
+    for (const Step& step : steps) {
+        if (m_chunks.empty() || m_chunks.back().size + kMostStepBytes > m_chunks.back().capacity) {
+            // A short wave takes a small chunk.
+            const size_t capacity =
+                m_chunks.empty() ? kFirstChunkBytes : std::min(2 * m_chunks.back().capacity, kChunkBytes);
+            m_chunks.push_back({std::unique_ptr<uint8_t[]>(new uint8_t[capacity]), 0, capacity});
+        }
+        Chunk& chunk = m_chunks.back();
+        uint8_t* out = chunk.bytes.get() + chunk.size;
+        // A long step, or one back, which no walk makes, is kept in full.
+        const auto samples = uint64_t(step.position - m_last.position);
+        const uint32_t changed = step.levels ^ m_last.levels;
+        if (samples >> (63 - m_codeBits) != 0) {
+            out = PutNumber(out, positionFollows);
+            out = PutNumber(out, uint64_t(step.position));
+            out = PutNumber(out, step.levels);
+        } else if (std::has_single_bit(changed) && std::countr_zero(changed) < m_inputCount) {
+            out = PutNumber(out, samples << m_codeBits | uint64_t(std::countr_zero(changed)));
+        } else {
+            out = PutNumber(out, samples << m_codeBits | levelsFollow);
+            out = PutNumber(out, step.levels);
+        }
+        chunk.size = size_t(out - chunk.bytes.get());
+        m_last = step;
+    }
+}
+
+void KeptWalk::Rewind() {
+    m_readChunk = 0;
+    m_readByte = 0;
+    m_read = m_held.empty() ? m_first : m_held.back();
+}
+
+void KeptWalk::Next(std::vector<Step>& steps, size_t most) {
+    steps.clear();
+    const auto inputs = uint64_t(m_inputCount);
+    const uint64_t mask = (uint64_t{1} << m_codeBits) - 1;
+    Step read = m_read;
+    while (steps.size() < most && m_readChunk < m_chunks.size()) {
+        const Chunk& chunk = m_chunks[m_readChunk];
+        const uint8_t* in = chunk.bytes.get() + m_readByte;
+        const uint8_t* const end = chunk.bytes.get() + chunk.size;
+        for (; in < end && steps.size() < most;) {
+            const uint64_t number = GetNumber(in);
+            const uint64_t code = number & mask;
+            if (code < inputs) {
+                read.position += int64_t(number >> m_codeBits);
+                read.levels ^= 1u << code;
+            } else if (code == inputs) {
+                read.position += int64_t(number >> m_codeBits);
+                read.levels = uint32_t(GetNumber(in));
+            } else {
+                read.position = int64_t(GetNumber(in));
+                read.levels = uint32_t(GetNumber(in));
+            }
+            steps.push_back(read);
+        }
+        m_readByte = size_t(in - chunk.bytes.get());
+        if (in == end) {
+            ++m_readChunk;
+            m_readByte = 0;
+        }
+    }
+    m_read = read;
+}
+
+size_t KeptWalk::Bytes() const {
+    size_t bytes = m_held.capacity() * sizeof(Step);
+    for (const Chunk& chunk : m_chunks)
+        bytes += chunk.capacity;
+    return bytes;
+}
 
 ChangeReader::ChangeReader(_PLUGINCFG& context, int inputCount, SampleRange range, int progressShare, KeptWalk* kept)
     : m_context(context),
@@ -22,19 +137,12 @@ ChangeReader::ChangeReader(_PLUGINCFG& context, int inputCount, SampleRange rang
       m_readAhead(kFewestAhead) {
     if (kept && !m_live) {
         m_kept = kept;
-        m_follows = kept->whole && kept->context == &context && kept->inputCount == inputCount &&
-                    kept->range.start == m_range.start && kept->range.end == m_range.end && !kept->steps.empty();
+        m_follows = kept->Follows(context, inputCount, m_range);
         if (m_follows) {
-            m_levels = kept->steps.front().levels;
-            m_step = kept->steps.data() + 1;
-            m_stepsEnd = kept->steps.data() + kept->steps.size();
+            m_levels = kept->First().levels;
+            kept->Rewind();
             return;
         }
-        *kept = {.context = &context, .inputCount = inputCount, .range = m_range};
-        // The host's count of entries bounds the steps.
-        constexpr int64_t kMostReserved = int64_t{1} << 16;
-        const auto reserved = size_t(std::clamp<int64_t>(context.itemCount + 1, 1, kMostReserved));
-        kept->steps.reserve(reserved);
     }
     std::array<std::array<uint32_t, 8>, kOvSampleBytes> bitLevels{};  // by byte and bit of the record
     for (int input = 0; input < std::clamp(inputCount, 0, kMostInputs); ++input) {
@@ -55,21 +163,27 @@ ChangeReader::ChangeReader(_PLUGINCFG& context, int inputCount, SampleRange rang
         m_levels = Read(m_position);
     m_readPosition = m_position;
     m_readLevels = m_levels;
-    if (m_kept) {
-        m_kept->steps.push_back({m_position, m_levels});
-    }
+    if (m_kept)
+        m_kept->Begin(context, inputCount, m_range, {m_position, m_levels});
 }
 
 bool ChangeReader::ReadAhead() {
-    if (m_follows)
-        return false;
-    std::vector<Step>& steps = m_kept ? m_kept->steps : m_ahead;
-    if (!m_kept)
-        steps.clear();
-    const size_t given = steps.size();
+    if (m_follows) {
+        if (const std::span<const Step> held = m_kept->Held(); !m_followedHeld && !held.empty()) {
+            m_followedHeld = true;
+            m_step = held.data();
+            m_stepsEnd = held.data() + held.size();
+            return true;
+        }
+        m_kept->Next(m_ahead, kMostAhead);
+        m_step = m_ahead.data();
+        m_stepsEnd = m_ahead.data() + m_ahead.size();
+        return !m_ahead.empty();
+    }
+    m_ahead.clear();
     if (m_live) {
         ReadChanges(
-            steps, 1,
+            m_ahead, 1,
             [this](int64_t position, uint8_t* sample) {
                 return m_context.liveSampleAccess(m_context.liveUserData, position, sample);
             },
@@ -78,14 +192,14 @@ bool ChangeReader::ReadAhead() {
         // Decoders whose inputs all lie in one byte of the record, as most do.
         const size_t byte = m_bytes.front().byte;
         const uint32_t* const levels = m_bytes.front().levels.data();
-        ReadChanges(steps, m_readAhead, m_context.sampleAccess,
+        ReadChanges(m_ahead, m_readAhead, m_context.sampleAccess,
                     [byte, levels](const uint8_t* sample) { return levels[sample[byte]]; });
     } else {
-        ReadChanges(steps, m_readAhead, m_context.sampleAccess,
+        ReadChanges(m_ahead, m_readAhead, m_context.sampleAccess,
                     [this](const uint8_t* sample) { return LevelsOf(sample); });
     }
     m_readAhead = std::min(2 * m_readAhead, kMostAhead);
-    if (steps.size() == given) {
+    if (m_ahead.empty()) {
         m_position = m_readPosition;
         m_levels = m_readLevels;
         m_step = m_stepsEnd = nullptr;
@@ -93,8 +207,10 @@ bool ChangeReader::ReadAhead() {
             m_kept->whole = !Stopped();
         return false;
     }
-    m_step = steps.data() + given;
-    m_stepsEnd = steps.data() + steps.size();
+    if (m_kept)
+        m_kept->Append(m_ahead);
+    m_step = m_ahead.data();
+    m_stepsEnd = m_ahead.data() + m_ahead.size();
     return true;
 }
 

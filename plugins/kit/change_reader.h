@@ -2,6 +2,8 @@
 
 #include <array>
 #include <atomic>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "common/decode/plugin_interface.h"
@@ -23,18 +25,67 @@ struct SampleRange {
 int64_t ShowWalkProgress(_PLUGINCFG& context, SampleRange range, int64_t position, int share);
 
 /// The steps of a walk over a host's wave, kept so that a later walk of the same inputs over the same range follows
-/// them rather than asking the host for each change again.
-struct KeptWalk {
+/// them rather than asking the host for each change again. The first steps are held as they stand, which a short wave
+/// is followed through at no cost; each later one is kept in a byte or two: the samples since the step before and the
+/// input that changed, in one variable-length number, then the levels themselves only when several inputs changed at
+/// once.
+class KeptWalk {
+public:
     struct Step {
         int64_t position;
         uint32_t levels;
     };
-    std::vector<Step> steps;  ///< where the walk stood first, and each step
-    const _PLUGINCFG* context = nullptr;
-    int inputCount = 0;
-    SampleRange range;
+
+    /// Forgets the steps; `first` is where the walk stands before its first one.
+    void Begin(const _PLUGINCFG& context, int inputCount, SampleRange range, Step first);
+    void Append(std::span<const Step> steps);
+    /// From the step after the first, and where that of `Next` left off.
+    void Rewind();
+    /// The first steps after the first, as they stand.
+    std::span<const Step> Held() const { return m_held; }
+    /// Up to `most` of the steps after those held and those that it gave, into `steps`, which it clears first.
+    void Next(std::vector<Step>& steps, size_t most);
+
+    bool Follows(const _PLUGINCFG& context, int inputCount, SampleRange range) const {
+        return whole && m_context == &context && m_inputCount == inputCount && m_range.start == range.start &&
+               m_range.end == range.end;
+    }
+    Step First() const { return m_first; }
+    int64_t Count() const { return m_count; }
+    /// The bytes in which the steps are kept.
+    size_t Bytes() const;
+
     /// Whether the walk reached the end of its range: a walk that was stopped is not followed.
     bool whole = false;
+
+private:
+    /// A megabyte of them.
+    static constexpr size_t kHeldSteps = size_t{1} << 16;
+    static constexpr size_t kFirstChunkBytes = size_t{4} << 10;
+    static constexpr size_t kChunkBytes = size_t{1} << 20;
+    /// The longest step: a number of ten bytes and the levels of five.
+    static constexpr size_t kMostStepBytes = 15;
+
+    const _PLUGINCFG* m_context = nullptr;
+    int m_inputCount = 0;
+    SampleRange m_range;
+    Step m_first{};
+    /// The number of a step holds the input that changed in its low `m_codeBits`: below the number of inputs, the input
+    /// whose level alone changed; equal to it, the new levels follow; one above, the position follows in full too.
+    int m_codeBits = 1;
+    struct Chunk {
+        std::unique_ptr<uint8_t[]> bytes;
+        size_t size = 0;
+        size_t capacity = 0;
+    };
+    std::vector<Step> m_held;
+    std::vector<Chunk> m_chunks;
+    Step m_last{};
+    int64_t m_count = 0;
+    /// Where `Next` stands: its chunk, its byte in it, and the step before.
+    size_t m_readChunk = 0;
+    size_t m_readByte = 0;
+    Step m_read{};
 };
 
 /// Walks the host's wave from one change of a decoder's inputs to the next:
@@ -108,7 +159,7 @@ private:
     int64_t m_position = 0;
     uint32_t m_levels = 0;
     /// The changes read but not given yet: each call to the host then costs a few instructions of the reader rather
-    /// than the whole of a step. They lie in the kept walk's steps, or in `m_ahead`.
+    /// than the whole of a step. They lie in `m_ahead`, read from the host or from the kept walk.
     const Step* m_step = nullptr;
     const Step* m_stepsEnd = nullptr;
     std::vector<Step> m_ahead;
@@ -123,6 +174,7 @@ private:
     /// The walk that this one keeps, or follows.
     KeptWalk* m_kept = nullptr;
     bool m_follows = false;
+    bool m_followedHeld = false;  ///< the kept walk's held steps have been given
 };
 
 }  // namespace kit

@@ -15,6 +15,8 @@ namespace {
 /// Items that are labelled on a thread of their own at least, and the threads at most.
 constexpr int64_t kLeastItemsAPiece = 8192;
 constexpr int64_t kMostPieces = 8;
+/// And the most in a piece of a round.
+constexpr int64_t kMostItemsAPiece = 8192;
 
 /// The colour pairs of the default report's header.
 constexpr int kPairs = std::min(CColorPicker::kCount, ReportWriter::kMaxColourPairs);
@@ -37,13 +39,38 @@ void ForEachRow(const _PLUGINCFG& context, const DecoderDescriptor& decoder, con
 }
 
 void WriteOneByOne(const _PLUGINCFG& context, const DecoderDescriptor& decoder, const ItemList& items,
-                   ReportWriter& writer) {
-    ForEachRow(context, decoder, items, 0, items.Count(), [&](int64_t position, const ItemLabel& label) {
+                   ReportWriter& writer, int64_t first, int64_t end) {
+    ForEachRow(context, decoder, items, first, end, [&](int64_t position, const ItemLabel& label) {
         writer.BeginRow(position);
         writer.SetColumnColor(0, label.colour);
         writer.SetColumnName(0, label.text);
         writer.WriteRow();
     });
+}
+
+/// The first item at or after `index` that begins a position.
+int64_t GroupStart(const ItemList& items, int64_t index) {
+    const int64_t count = items.Count();
+    while (index > 0 && index < count && items.positions.At(index) == items.positions.At(index - 1))
+        ++index;
+    return index;
+}
+
+/// The rows of the items from `first` to `end`, made aside as `made`.
+void WriteRows(const _PLUGINCFG& context, const DecoderDescriptor& decoder, const ItemList& items, ReportWriter& writer,
+               std::span<const ReportRows> made, int64_t first, int64_t end) {
+    if (std::ranges::any_of(made, &ReportRows::unusual)) {
+        WriteOneByOne(context, decoder, items, writer, first, end);
+        return;
+    }
+    for (const ReportRows& piece : made) {
+        size_t begin = 0;
+        for (size_t row = 0; row < piece.positions.size(); ++row) {
+            writer.WriteLine(piece.positions[row],
+                             std::string_view(piece.lines).substr(begin, piece.ends[row] - begin));
+            begin = piece.ends[row];
+        }
+    }
 }
 
 }  // namespace
@@ -80,52 +107,44 @@ void WriteDefaultReport(const _PLUGINCFG& context, const DecoderDescriptor& deco
 
     // A decode has a row for most of its items, each labelled and made into its line aside, which costs less than
     // setting each row's cells; the rows are handed over in order. A long decode makes them on several threads, each
-    // from a piece of the items that begins where a position does, as a group does. Labels use nothing but their
-    // arguments, and a host's own item store is read on its thread.
+    // from a piece of the items that begins where a position does, as a group does, and a round of pieces at a time,
+    // so that the lines held wait for one round only. Labels use nothing but their arguments, and a host's own item
+    // store is read on its thread.
+    if (!made.empty()) {
+        // The pieces after one that a stop cut short would leave a gap; one piece is whole up to the stop.
+        if (made.size() == 1 || !StopRequested(context))
+            WriteRows(context, decoder, items, writer, made, 0, items.Count());
+        return;
+    }
     const int64_t count = items.Count();
     // Asking for the processors reads the system's files, which costs a short decode more than its rows: it is asked
     // only of a decode long enough to split.
     const int64_t pieces =
-        !made.empty() || items.codes.IsExternal() || items.positions.IsExternal() || count / kLeastItemsAPiece <= 1
+        items.codes.IsExternal() || items.positions.IsExternal() || count / kLeastItemsAPiece <= 1
             ? 1
             : std::clamp(std::min(int64_t(std::thread::hardware_concurrency()), count / kLeastItemsAPiece), int64_t{1},
                          kMostPieces);
-    std::vector<int64_t> starts = {0};
-    for (int64_t piece = 1; piece < pieces; ++piece) {
-        int64_t start = std::max(starts.back(), count * piece / pieces);
-        while (start > 0 && start < count && items.positions.At(start) == items.positions.At(start - 1))
-            ++start;
-        starts.push_back(start);
-    }
-    starts.push_back(count);
-    std::vector<ReportRows> rows(made.empty() ? size_t(pieces) : 0);
-    const auto make = [&](size_t piece) {
-        rows[piece] = DefaultRows(context, decoder, items, starts[piece], starts[piece + 1]);
-    };
-    if (made.empty()) {
+    const int64_t roundItems = pieces * kMostItemsAPiece;
+    for (int64_t first = 0; first < count && !StopRequested(context);) {
+        const int64_t end = GroupStart(items, std::min(count, first + roundItems));
+        std::vector<int64_t> starts = {first};
+        for (int64_t piece = 1; piece < pieces; ++piece)
+            starts.push_back(GroupStart(items, std::max(starts.back(), first + (end - first) * piece / pieces)));
+        starts.push_back(end);
+        std::vector<ReportRows> rows(static_cast<size_t>(pieces));
+        const auto make = [&](size_t piece) {
+            rows[piece] = DefaultRows(context, decoder, items, starts[piece], starts[piece + 1]);
+        };
         std::vector<std::thread> threads;
         for (size_t piece = 0; piece + 1 < size_t(pieces); ++piece)
             threads.emplace_back(make, piece);
         make(size_t(pieces) - 1);
         for (std::thread& thread : threads)
             thread.join();
-        made = rows;
-    }
-
-    // The pieces after one that a stop cut short would leave a gap; one piece is whole up to the stop.
-    if (made.size() > 1 && StopRequested(context))
-        return;
-    if (std::ranges::any_of(made, &ReportRows::unusual)) {
-        WriteOneByOne(context, decoder, items, writer);
-        return;
-    }
-    for (const ReportRows& piece : made) {
-        size_t begin = 0;
-        for (size_t row = 0; row < piece.positions.size(); ++row) {
-            writer.WriteLine(piece.positions[row],
-                             std::string_view(piece.lines).substr(begin, piece.ends[row] - begin));
-            begin = piece.ends[row];
-        }
+        if (rows.size() > 1 && StopRequested(context))
+            return;
+        WriteRows(context, decoder, items, writer, rows, first, end);
+        first = end;
     }
 }
 

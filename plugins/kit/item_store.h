@@ -15,7 +15,9 @@ namespace kit {
 template <typename T>
 class ItemStore {
 public:
-    static constexpr size_t kBlockItems = size_t{1} << 20;
+    /// Small enough that the two held blocks of a list take little beside a long decode, large enough that a spill is
+    /// one write of half a megabyte.
+    static constexpr size_t kBlockItems = size_t{1} << 16;
 
     ~ItemStore() {
         if (m_external)

@@ -41,28 +41,36 @@ bool Asserted(const kit::ChangeReader& reader, const Format& format, const Input
 
 /// The clock edge at which the bits are latched: the one that changes of the data do not follow. Only changes of SDI
 /// and SDO that lie between two clock edges of a frame of this chip select tell: the traffic of other devices on the
-/// bus lies outside its frames, and the change that comes with the select edge, or with the release at the end, lies
-/// before the first edge or after the last. A change in the sample of an edge follows it. The walk is kept in `walk`.
+/// bus lies outside its frames, and the change that comes with the select edge lies before the first edge. Nor do the
+/// changes after the frame's second last edge tell: where the bits are taken at the leading edge, that edge is the
+/// frame's last sampling one, and a line may go back to rest after it, before the trailing edge that ends the frame.
+/// A change in the sample of an edge follows it. The walk is kept in `walk`.
 LatchEdge FindLatchEdge(_PLUGINCFG& context, const Format& format, const Inputs& inputs, kit::KeptWalk& walk) {
     kit::ChangeReader reader(context, format.InputCount(), {}, kOvProgressDone / 4, &walk);
     const uint32_t dataLines = 1u << inputs.in | (inputs.out >= 0 ? 1u << inputs.out : 0);
     bool selected = Asserted(reader, format, inputs);
     bool clock = Level(reader, inputs.clock);
     uint32_t data = reader.Levels() & dataLines;
-    int lastEdge = -1;                      // of this frame: 0 a fall, 1 a rise, -1 none yet
+    // Of this frame: 0 a fall, 1 a rise, -1 none yet.
+    int lastEdge = -1;
+    int edgeBefore = -1;
     std::array<int64_t, 2> changesAfter{};  // a fall, a rise
-    int64_t sinceLastEdge = 0;              // changes, which count once another edge follows
+    // Changes after the last edge, and between the one before it and the last: they count once two more edges follow.
+    int64_t sinceLastEdge = 0;
+    int64_t beforeLastEdge = 0;
     while (reader.Next()) {
         const bool nowSelected = Asserted(reader, format, inputs);
         const uint32_t nowData = reader.Levels() & dataLines;
         const bool nowClock = Level(reader, inputs.clock);
         if (nowSelected && !selected) {
-            lastEdge = -1;
-            sinceLastEdge = 0;
+            lastEdge = edgeBefore = -1;
+            sinceLastEdge = beforeLastEdge = 0;
         }
         if (nowSelected && nowClock != clock) {
-            if (lastEdge >= 0)
-                changesAfter[size_t(lastEdge)] += sinceLastEdge;
+            if (edgeBefore >= 0)
+                changesAfter[size_t(edgeBefore)] += beforeLastEdge;
+            edgeBefore = lastEdge;
+            beforeLastEdge = sinceLastEdge;
             sinceLastEdge = 0;
             lastEdge = nowClock;
         }

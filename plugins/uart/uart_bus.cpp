@@ -13,46 +13,86 @@ namespace {
 /// A pulse this short is taken for a glitch by the rate detection.
 constexpr int64_t kShortestBitSamples = 3;
 
-/// The level of the line at any sample, read forwards.
+/// The level of the line at any sample, read forwards from its changes as they come, of which it holds only those
+/// from the frame at hand on.
 class Line {
 public:
-    explicit Line(std::span<const Change> changes) : m_changes(changes) {}
+    explicit Line(const ChangeFeed& feed) : m_feed(feed) { Load(); }
 
     bool MarkAt(int64_t sample) {
-        while (m_next < m_changes.size() && m_changes[m_next].position <= sample)
-            ++m_next;
+        for (;;) {
+            while (m_next < m_changes.size() && m_changes[m_next].position <= sample)
+                ++m_next;
+            if (m_next < m_changes.size() || !Load())
+                break;
+        }
         return m_next == 0 ? true : m_changes[m_next - 1].mark;
     }
 
+    /// The level at the first sample, before any change is let go of.
+    bool FirstMark() const { return m_changes.empty() || m_changes.front().mark; }
+
     /// The first change to space after `sample`. The level at the first sample is no change: a line that is at space
     /// there is inside a frame that began before the record.
-    std::optional<int64_t> NextFallAfter(int64_t sample) const {
-        if (m_changes.empty())
-            return std::nullopt;
-        const auto after =
-            std::max(std::ranges::upper_bound(m_changes, sample, {}, &Change::position), m_changes.begin() + 1);
-        const auto fall = std::find_if(after, m_changes.end(), [](const Change& change) { return !change.mark; });
-        return fall != m_changes.end() ? std::optional(fall->position) : std::nullopt;
-    }
+    std::optional<int64_t> NextFallAfter(int64_t sample) { return NextAfter(sample, false); }
 
     /// The first change to mark after `sample`.
-    std::optional<int64_t> NextRiseAfter(int64_t sample) const {
-        const auto after = std::ranges::upper_bound(m_changes, sample, {}, &Change::position);
-        const auto rise = std::find_if(after, m_changes.end(), [](const Change& change) { return change.mark; });
-        return rise != m_changes.end() ? std::optional(rise->position) : std::nullopt;
-    }
+    std::optional<int64_t> NextRiseAfter(int64_t sample) { return NextAfter(sample, true); }
 
-    /// Changes in (first, last).
-    std::span<const Change> Between(double first, double last) const {
+    /// Changes in (first, last), until the next call.
+    std::span<const Change> Between(double first, double last) {
+        while ((m_changes.empty() || double(m_changes.back().position) < last) && Load()) {
+        }
         const auto begin =
             std::ranges::upper_bound(m_changes, first, {}, [](const Change& c) { return double(c.position); });
         const auto end =
             std::ranges::lower_bound(m_changes, last, {}, [](const Change& c) { return double(c.position); });
-        return begin < end ? std::span(begin, end) : std::span<const Change>();
+        m_between.assign(begin, std::max(begin, end));
+        return m_between;
+    }
+
+    /// Lets go of the changes before the one in force at `sample`: nothing before it is asked for again.
+    void Forget(int64_t sample) {
+        const auto inForce =
+            size_t(std::ranges::upper_bound(m_changes, sample, {}, &Change::position) - m_changes.begin());
+        if (inForce <= kForgetAtOnce)
+            return;
+        const size_t dropped = inForce - 1;
+        m_changes.erase(m_changes.begin(), m_changes.begin() + ptrdiff_t(dropped));
+        m_dropped += dropped;
+        m_next -= std::min(m_next, dropped);
     }
 
 private:
-    std::span<const Change> m_changes;
+    /// Changes let go of together, so that the few held are moved seldom.
+    static constexpr size_t kForgetAtOnce = 4096;
+
+    bool Load() {
+        Change change;
+        if (!m_feed(change))
+            return false;
+        m_changes.push_back(change);
+        return true;
+    }
+
+    std::optional<int64_t> NextAfter(int64_t sample, bool mark) {
+        while ((m_changes.empty() || m_changes.back().position <= sample) && Load()) {
+        }
+        auto i = size_t(std::ranges::upper_bound(m_changes, sample, {}, &Change::position) - m_changes.begin());
+        // The first entry of the line is its level at the first sample.
+        i = std::max<size_t>(i, m_dropped == 0 ? 1 : 0);
+        for (;; ++i) {
+            if (i == m_changes.size() && !Load())
+                return std::nullopt;
+            if (i < m_changes.size() && m_changes[i].mark == mark)
+                return m_changes[i].position;
+        }
+    }
+
+    const ChangeFeed& m_feed;
+    std::vector<Change> m_changes;
+    std::vector<Change> m_between;
+    size_t m_dropped = 0;  ///< changes let go of before `m_changes`
     size_t m_next = 0;
 };
 
@@ -84,20 +124,20 @@ double FitBitSamples(std::span<const Change> edges, int64_t start, double nomina
 
 }  // namespace
 
-double ShortestPulse(std::span<const Change> changes) {
+void ShortestPulse::Add(const Change& change) {
     // The first entry is the level at the first sample, not a change.
-    int64_t shortest = INT64_MAX;
-    for (size_t i = 2; i < changes.size(); ++i) {
-        const int64_t length = changes[i].position - changes[i - 1].position;
-        if (length >= kShortestBitSamples)
-            shortest = std::min(shortest, length);
-    }
-    return shortest == INT64_MAX ? 0 : double(shortest);
+    if (m_changes++ >= 2 && change.position - m_last >= kShortestBitSamples)
+        m_shortest = std::min(m_shortest, change.position - m_last);
+    m_last = change.position;
 }
 
-void DecodeFrames(std::span<const Change> changes, int64_t endSample, double sampleRate, const Format& format,
-                  kit::ItemList& items) {
-    const double rate = format.baudRate > 0 ? format.baudRate : sampleRate / std::max(ShortestPulse(changes), 1.0);
+double ShortestPulse::Samples() const {
+    return m_shortest == INT64_MAX ? 0 : double(m_shortest);
+}
+
+void DecodeFrames(const ChangeFeed& changes, int64_t endSample, double sampleRate, const Format& format,
+                  double shortestPulse, kit::ItemList& items) {
+    const double rate = format.baudRate > 0 ? format.baudRate : sampleRate / std::max(shortestPulse, 1.0);
     const double nominal = sampleRate / rate;
     if (!(nominal >= 1) || format.dataBits < 1)
         return;
@@ -115,9 +155,10 @@ void DecodeFrames(std::span<const Change> changes, int64_t endSample, double sam
     // A line that has rested for a whole frame before the first start bit, or for a whole frame and the record, is idle
     // from the first sample on; otherwise the capture may have cut into a frame, whose remains would look like one.
     if (const int64_t restEnd = line.NextFallAfter(-1).value_or(endSample);
-        changes.front().mark && double(restEnd) >= (bitsBeforeStop + format.stopBits) * nominal)
+        line.FirstMark() && double(restEnd) >= (bitsBeforeStop + format.stopBits) * nominal)
         idleAt = 0;
     for (auto start = line.NextFallAfter(-1); start; start = line.NextFallAfter(*start)) {
+        line.Forget(*start);
         if (middleOf(*start, 0) >= endSample)
             break;
         if (idleAt && (*idleAt == 0 || *idleAt + nominal / 2 < double(*start)))

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <vector>
+#include <functional>
+#include <span>
 
 #include "plugins/kit/decoder_descriptor.h"
 
@@ -48,15 +49,31 @@ struct Change {
     bool mark;
 };
 
-/// Decodes frames from the changes of the line, which start with its level at sample 0. Each data bit is read in its
+/// Gives the line's next change, or false after the last.
+using ChangeFeed = std::function<bool(Change& change)>;
+
+/// The shortest time between two changes of the line, at which a bit is sampled when the rate is found from the line;
+/// pulses shorter than a few samples are taken for glitches.
+class ShortestPulse {
+public:
+    /// Each change in turn, the first entry included.
+    void Add(const Change& change);
+    /// 0 without two changes.
+    double Samples() const;
+
+private:
+    int64_t m_changes = 0;
+    int64_t m_last = 0;
+    int64_t m_shortest = INT64_MAX;
+};
+
+/// Decodes frames from the changes of the line, which start with its level at sample 0, holding only those of the
+/// frame at hand. Each data bit is read in its
 /// middle at the nominal rate, as a receiver does; the items are placed at the bit time fitted to the frame's own
 /// edges, so that where the decoder puts START and STOP tells the true rate. A break lasts until the line returns to
-/// idle, or to the end of the record.
-void DecodeFrames(std::span<const Change> changes, int64_t endSample, double sampleRate, const Format& format,
-                  kit::ItemList& items);
-
-/// Samples a bit at the shortest pulse of the line; 0 without two changes.
-double ShortestPulse(std::span<const Change> changes);
+/// idle, or to the end of the record. `shortestPulse` gives the rate when the format does not.
+void DecodeFrames(const ChangeFeed& changes, int64_t endSample, double sampleRate, const Format& format,
+                  double shortestPulse, kit::ItemList& items);
 
 bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output);
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include <QtGlobal>
 
@@ -123,20 +124,48 @@ constexpr kit::DecoderDescriptor kDecoder{
 
 bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output) {
     const Format format = FormatOf(context);
-    kit::ChangeReader reader(context, kInputCount);
-    std::vector<Change> changes{{0, reader.Level(kRx) != format.idleLow}};
+    // A rate found from the line, or a wave whose end the host leaves open, needs a walk before the frames: its steps
+    // are kept for the walk that reads them.
+    const bool walksFirst = format.baudRate <= 0 || context.lastSample == 0;
+    kit::KeptWalk walk;
+    ShortestPulse shortest;
     int64_t end = 0;
-    while (reader.Next()) {
-        const bool mark = reader.Level(kRx) != format.idleLow;
-        end = reader.Position();
-        if (mark != changes.back().mark)
-            changes.push_back({reader.Position(), mark});
+    if (walksFirst) {
+        kit::ChangeReader reader(context, kInputCount, {}, kOvProgressDone / 4, &walk);
+        bool mark = reader.Level(kRx) != format.idleLow;
+        shortest.Add({0, mark});
+        while (reader.Next()) {
+            end = reader.Position();
+            if (const bool now = reader.Level(kRx) != format.idleLow; now != mark) {
+                mark = now;
+                shortest.Add({reader.Position(), mark});
+            }
+        }
+        if (reader.Stopped())
+            return false;
     }
-    if (reader.Stopped())
+
+    kit::ChangeReader reader(context, kInputCount, {}, kOvProgressDone / 2, walksFirst ? &walk : nullptr);
+    std::optional<bool> mark;
+    const ChangeFeed feed = [&](Change& change) {
+        if (!mark) {
+            mark = reader.Level(kRx) != format.idleLow;
+            change = {0, *mark};
+            return true;
+        }
+        while (reader.Next()) {
+            if (const bool now = reader.Level(kRx) != format.idleLow; now != *mark) {
+                mark = now;
+                change = {reader.Position(), now};
+                return true;
+            }
+        }
         return false;
-    // The last change need not be the end of the wave.
-    DecodeFrames(changes, std::max(end, context.lastSample) + 1, double(context.sampleRate), format, output.lane);
-    return true;
+    };
+    // The last change need not be the end of the wave, which a host gives as its last sample.
+    DecodeFrames(feed, std::max(end, context.lastSample) + 1, double(context.sampleRate), format, shortest.Samples(),
+                 output.lane);
+    return !reader.Stopped();
 }
 
 }  // namespace uart

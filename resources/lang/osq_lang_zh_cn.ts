@@ -272,7 +272,7 @@
     <message>
         <location line="+0"/>
         <source>CMD</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">命令</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1155,7 +1155,7 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+0"/>
         <source>CMD</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">命令</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -2830,7 +2830,12 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
 <context>
     <name>EVSPI_Decode</name>
     <message>
-        <location filename="../../app/validation/buses/spi_pages.cpp" line="+186"/>
+        <location filename="../../app/validation/buses/spi_pages.cpp" line="+65"/>
+        <source>A guard time cannot be negative.</source>
+        <translation>保护时间不能为负值。</translation>
+    </message>
+    <message>
+        <location line="+126"/>
         <source>4-wire SPI</source>
         <translation>4 线 SPI</translation>
     </message>
@@ -2863,7 +2868,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
 <context>
     <name>EVSPI_General</name>
     <message>
-        <location line="-118"/>
+        <location line="-120"/>
         <source>SCLK:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2917,7 +2922,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
 <context>
     <name>EVSPI_Trigger</name>
     <message>
-        <location line="+124"/>
+        <location line="+126"/>
         <source>Trigger on</source>
         <translation>触发条件</translation>
     </message>
@@ -3053,17 +3058,27 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
 <context>
     <name>EVSettings_UI</name>
     <message>
-        <location filename="../../app/validation/wizard/ev_settings_ui.cpp" line="+74"/>
+        <location filename="../../app/validation/wizard/ev_settings_ui.cpp" line="+59"/>
+        <source>Discard Changes</source>
+        <translation>放弃更改</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Are you sure you want to close the wizard? Its changed settings will be lost.</source>
+        <translation>确定要关闭向导吗？更改过的设置将会丢失。</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Error</source>
         <translation type="unfinished">错误</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>A red value on this page is refused; its tool tip says why.</source>
         <translation>此页上红色的数值不被接受，其提示说明原因。</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
         <source>Apply</source>
         <translation>应用</translation>
     </message>
@@ -3079,7 +3094,13 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
         <translation>导入验证设置</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
+        <location filename="../../app/validation/wizard/ev_settings_ui.cpp" line="-94"/>
+        <source>The file names a bus or a speed mode that is not known.</source>
+        <translation>该文件指定了未知的总线或速度模式。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Load File Error</source>
         <translation>加载文件错误</translation>
     </message>
@@ -3122,11 +3143,13 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../app/validation/wizard/ev_settings_ui.cpp" line="-22"/>
         <source>Yes</source>
         <translation>是</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../app/validation/wizard/ev_settings_ui.cpp" line="+0"/>
         <source>No</source>
         <translation>否</translation>
     </message>
@@ -3189,7 +3212,7 @@ Do you want to replace it?</source>
 <context>
     <name>EVUART_Decode</name>
     <message>
-        <location filename="../../app/validation/buses/uart_pages.cpp" line="+156"/>
+        <location filename="../../app/validation/buses/uart_pages.cpp" line="+166"/>
         <source>Idle High</source>
         <translation>空闲为高</translation>
     </message>
@@ -3285,7 +3308,7 @@ Do you want to replace it?</source>
 <context>
     <name>EVUART_General</name>
     <message>
-        <location filename="../../app/validation/buses/uart_pages.cpp" line="-118"/>
+        <location filename="../../app/validation/buses/uart_pages.cpp" line="-126"/>
         <source>Data:</source>
         <translation>数据：</translation>
     </message>
@@ -3320,9 +3343,14 @@ Do you want to replace it?</source>
         <translation>波特率</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>A baud rate is a whole number of bps.</source>
         <translation>波特率须为整数 bps。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A baud rate is at least 1 bps.</source>
+        <translation>波特率至少为 1 bps。</translation>
     </message>
 </context>
 <context>
@@ -3444,7 +3472,17 @@ Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot
         <translation>某个限值的最小值或最大值不是数字。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
+        <source>The capture&apos;s clock count is no whole number of clocks.</source>
+        <translation>采集的时钟数不是整数。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The capture&apos;s clock count lies beyond the range of -2147483648 to 2147483647.</source>
+        <translation>采集的时钟数超出 -2147483648 到 2147483647 的范围。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The document cannot be read.</source>
         <translation>无法读取该文档。</translation>
     </message>
@@ -4578,7 +4616,7 @@ Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot
         <translation>UART 波特率</translation>
     </message>
     <message>
-        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+82"/>
+        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+84"/>
         <source>Unsupported: spike-filter suppression requires receiver-response evidence.</source>
         <translation>不支持：尖峰滤波器的抑制需要接收端响应的证据。</translation>
     </message>
@@ -4635,12 +4673,22 @@ Do you want to overwrite the settings to default?</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+120"/>
+        <location line="+133"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-126"/>
+        <source>bytes %1 to %2</source>
+        <translation>字节 %1 至 %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Some settings of the file could not be read and were left as they were: %1.</source>
+        <translation>文件中有些设置无法读取，已保持原样：%1。</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>File format invalid!</source>
         <translation>文件格式无效！</translation>
     </message>
@@ -4675,7 +4723,7 @@ Do you want to overwrite the settings to default?</source>
         <translation>未知错误！</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
@@ -4838,7 +4886,7 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../../app/validation/reports/report_pages.cpp" line="+120"/>
+        <location filename="../../app/validation/reports/report_pages.cpp" line="+126"/>
         <source>Min</source>
         <translation>最小值</translation>
     </message>
@@ -4904,9 +4952,14 @@ Mend it, or leave with Cancel.</source>
         <translation>概览结果：</translation>
     </message>
     <message>
-        <location filename="../../app/validation/reports/report_pages.cpp" line="-25"/>
+        <location filename="../../app/validation/reports/report_pages.cpp" line="-26"/>
         <source>Not present in the captured traffic, so no value was measured.</source>
         <translation>采集的信号中未出现此项目，因此未测量到数值。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No limit is set, so no value was judged.</source>
+        <translation>未设置限值，因此未判定任何数值。</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -4971,7 +5024,7 @@ Mend it, or leave with Cancel.</source>
         <translation>协议</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Reference File Name</source>
         <translation>参考文件名</translation>
     </message>
@@ -6607,7 +6660,7 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/controls/run_controller.cpp" line="+166"/>
+        <location filename="../../app/controls/run_controller.cpp" line="+171"/>
         <source>Restore Default Settings</source>
         <translation>恢复默认设置</translation>
     </message>
@@ -7006,6 +7059,11 @@ Mend it, or leave with Cancel.</source>
         <source>Save Project</source>
         <translation>保存项目</translation>
     </message>
+    <message>
+        <location line="+29"/>
+        <source>The waveforms of acquisitions %1 could not be read and are not in the file.</source>
+        <translation>第 %1 次采集的波形无法读取，未存入文件。</translation>
+    </message>
 </context>
 <context>
     <name>MeasSourceGroup</name>
@@ -7149,6 +7207,34 @@ Mend it, or leave with Cancel.</source>
         <location filename="../../app/validation/buses/notice_trigger_page.cpp" line="+16"/>
         <source>Packet Trigger is only for CH1~CH4(Main Device)</source>
         <translation>数据包触发仅适用于 CH1~CH4（主设备）</translation>
+    </message>
+</context>
+<context>
+    <name>OevFile</name>
+    <message>
+        <location filename="../../common/validation/oev_file.cpp" line="+30"/>
+        <source>The settings file cannot be read.</source>
+        <translation>无法读取设置文件。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The settings file is cut short: a record runs past its end.</source>
+        <translation>设置文件不完整：有记录超出了文件末尾。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file has no valid first record, so it is no validation settings file.</source>
+        <translation>该文件没有有效的首条记录，因此不是验证设置文件。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A setting in the file has a length that it cannot have.</source>
+        <translation>文件中某项设置的长度无效。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The settings file lacks records of the bus&apos;s channels.</source>
+        <translation>设置文件缺少总线通道的记录。</translation>
     </message>
 </context>
 <context>
@@ -7535,7 +7621,7 @@ Mend it, or leave with Cancel.</source>
         <translation>启用峰值标注</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Scale</source>
         <translation>刻度</translation>
     </message>
@@ -7634,6 +7720,16 @@ Mend it, or leave with Cancel.</source>
         <source>Degree Phase</source>
         <translation>相位（度）</translation>
     </message>
+    <message>
+        <location filename="../../analysis/dialogs/fft_value_texts.cpp" line="+123"/>
+        <source>The start has to lie below the end, %1.</source>
+        <translation>起始值须低于结束值 %1。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The end has to lie above the start, %1.</source>
+        <translation>结束值须高于起始值 %1。</translation>
+    </message>
 </context>
 <context>
     <name>OvInputDialog</name>
@@ -7678,12 +7774,12 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+108"/>
+        <location line="+109"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="-78"/>
         <source>SCALE</source>
         <translation>刻度</translation>
     </message>
@@ -7698,14 +7794,14 @@ Mend it, or leave with Cancel.</source>
         <translation> 拉伸</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>Voltage Offset</source>
         <translation>电压偏移</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Input voltage offset value</source>
-        <translation>输入电压偏移值</translation>
+        <source>Input voltage offset value, in divisions (%1 to %2):</source>
+        <translation>输入电压偏移值，单位为格（%1 至 %2）：</translation>
     </message>
     <message>
         <location filename="../../common/analysis/math_settings.cpp" line="+6"/>
@@ -8028,8 +8124,8 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location line="+6"/>
-        <source>Invalid Input Range: Out of Range</source>
-        <translation>输入范围无效：超出范围</translation>
+        <source>Invalid Input Range: Out of Range (1 to %1)</source>
+        <translation>输入范围无效：超出范围（1 至 %1）</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -8792,16 +8888,6 @@ Mend it, or leave with Cancel.</source>
         <translation>未知错误！</translation>
     </message>
     <message>
-        <location filename="../../apicore/analysers/uart/uart_ev.cpp" line="+153"/>
-        <source>TimeStamp</source>
-        <translation>时间戳</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Data</source>
-        <translation>数据</translation>
-    </message>
-    <message>
         <location filename="../../app/validation/pages/threshold_box.cpp" line="+14"/>
         <source> %</source>
         <translation type="unfinished"></translation>
@@ -8883,7 +8969,12 @@ Mend it, or leave with Cancel.</source>
         <translation>数值超出范围（%1 至 %2%3）。</translation>
     </message>
     <message>
-        <location filename="../../common/widgets/refusing_spin_box.h" line="+62"/>
+        <location filename="../../common/widgets/refusing_spin_box.h" line="+59"/>
+        <source>The box is empty: type a value.</source>
+        <translation>此框为空：请输入一个值。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>This box takes no finer steps than %1%2.</source>
         <translation>此框的最小步长为 %1%2，不能更细。</translation>
     </message>
@@ -9050,6 +9141,41 @@ Mend it, or leave with Cancel.</source>
         <translation>波形编号</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>TimeStamp</source>
+        <translation>时间戳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Command</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CMD</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data</source>
+        <translation>数据</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>D0-D7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>Pass</source>
         <translation>通过</translation>
@@ -9189,7 +9315,7 @@ Mend it, or leave with Cancel.</source>
     <message>
         <location line="+1"/>
         <source>CMD</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">命令</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10954,7 +11080,7 @@ N SVC_INIT 时钟周期数是否小于 8。</translation>
 <context>
     <name>SpiDecodeForm</name>
     <message>
-        <location filename="../../app/validation/buses/spi_pages.cpp" line="-141"/>
+        <location filename="../../app/validation/buses/spi_pages.cpp" line="-143"/>
         <source>SDI Edge</source>
         <translation>SDI 边沿</translation>
     </message>
@@ -11044,7 +11170,7 @@ N SVC_INIT 时钟周期数是否小于 8。</translation>
 <context>
     <name>StatusLine</name>
     <message>
-        <location filename="../../common/widgets/status_line.cpp" line="+96"/>
+        <location filename="../../common/widgets/status_line.cpp" line="+127"/>
         <source>Saved to %1</source>
         <translation>已保存至 %1</translation>
     </message>
@@ -11143,7 +11269,7 @@ N SVC_INIT 时钟周期数是否小于 8。</translation>
     <name>TestRun</name>
     <message>
         <location filename="../../app/validation/run/test_run.cpp" line="+118"/>
-        <location filename="../../app/validation/run/validation.cpp" line="+138"/>
+        <location filename="../../app/validation/run/validation.cpp" line="+167"/>
         <source>The instrument cannot run a test with these settings.</source>
         <translation>仪器无法以这些设置运行测试。</translation>
     </message>
@@ -11296,26 +11422,6 @@ Fail Count: %2</source>
     <name>TransferTexts</name>
     <message>
         <location filename="../../apicore/analysers/i2c/i2c_events.cpp" line="+55"/>
-        <source>TimeStamp</source>
-        <translation>时间戳</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Address</source>
-        <translation>地址</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>D0-D7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
         <source>RESTART</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11739,6 +11845,7 @@ Fail Count: %2</source>
     <message>
         <location line="+8"/>
         <location line="+4"/>
+        <location filename="../../app/validation/buses/uart_pages.cpp" line="+2"/>
         <source>This number is too large.</source>
         <translation>此数字过大。</translation>
     </message>
@@ -12061,7 +12168,7 @@ Fail Count: %2</source>
 <context>
     <name>Validation</name>
     <message>
-        <location filename="../../app/validation/run/validation.cpp" line="-70"/>
+        <location filename="../../app/validation/run/validation.cpp" line="-92"/>
         <source>Select EV File</source>
         <translation>选择验证文件</translation>
     </message>
@@ -12072,21 +12179,21 @@ Fail Count: %2</source>
     </message>
     <message>
         <location line="-30"/>
-        <location line="+40"/>
-        <location line="+8"/>
-        <location line="+59"/>
+        <location line="+41"/>
+        <location line="+10"/>
+        <location line="+78"/>
         <location line="+9"/>
         <location line="+65"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="-141"/>
+        <location line="-162"/>
         <source>File format Error!</source>
         <translation>文件格式错误！</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Unable to load the selected file!</source>
         <translation>无法加载所选文件！</translation>
     </message>
@@ -12126,7 +12233,7 @@ Fail Count: %2</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>No analyser judges the bus that they name.</source>
         <translation>没有分析器能判定它们指定的总线。</translation>
     </message>
@@ -12161,7 +12268,7 @@ Fail Count: %2</source>
         <translation>其总线时钟快于仪器所能采样的速率。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>A capture of %1 clocks holds not one clock of the bus.</source>
         <translation>%1 个时钟的采集不含总线的任何一个时钟。</translation>
     </message>
@@ -12171,7 +12278,27 @@ Fail Count: %2</source>
         <translation>其最长的采集所含的总线时钟少于测量这些项目所需的时钟。</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+3"/>
+        <source>The vertical position of the lines must be a number of divisions from -4 to 4.</source>
+        <translation>信号线的垂直位置必须是 -4 到 4 格之间的数值。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>None of the items that they enable has a limit, so that a test would judge nothing.</source>
+        <translation>所启用的项目均未设置限值，测试将无法判定任何内容。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Each item that they enable is measured only on traffic that the bus need not carry, such as a hot join, a hand-off or a target&apos;s reply, so that a test may judge nothing.</source>
+        <translation>所启用的每个项目只能在总线不一定出现的通信中测量，例如热加入、控制权移交或目标设备的应答，因此测试可能无法判定任何内容。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Judging a capture of that many clocks takes about %1 GB of memory, and this computer has %2 GB available.</source>
+        <translation>判定如此多时钟的采集约需 %1 GB 内存，而本计算机可用内存为 %2 GB。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>The settings name a channel that this instrument does not have.</source>
         <translation>设置中指定了此仪器没有的通道。</translation>
     </message>
@@ -12259,8 +12386,8 @@ Fail Count: %2</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Input voltage offset value</source>
-        <translation>输入电压偏移值</translation>
+        <source>Input voltage offset value, in divisions (%1 to %2):</source>
+        <translation>输入电压偏移值，单位为格（%1 至 %2）：</translation>
     </message>
 </context>
 <context>
@@ -12274,7 +12401,7 @@ Fail Count: %2</source>
 <context>
     <name>VirtualGeneralSettings_EV</name>
     <message>
-        <location filename="../../app/validation/buses/uart_pages.cpp" line="-47"/>
+        <location filename="../../app/validation/buses/uart_pages.cpp" line="-53"/>
         <location filename="../../app/validation/pages/general_page.cpp" line="+128"/>
         <source> V</source>
         <translation type="unfinished"></translation>
@@ -13140,68 +13267,9 @@ Fail Count: %2</source>
 <context>
     <name>ev::I2S_EV</name>
     <message>
-        <location filename="../../apicore/analysers/i2s/i2s_ev.cpp" line="+148"/>
-        <source>TimeStamp</source>
-        <translation>时间戳</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Data</source>
-        <translation>数据</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location filename="../../apicore/analysers/i2s/i2s_ev.cpp" line="+171"/>
         <source>Slot %1:</source>
         <translation>时隙 %1:</translation>
-    </message>
-</context>
-<context>
-    <name>ev::I3C_EV</name>
-    <message>
-        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+196"/>
-        <source>TimeStamp</source>
-        <translation>时间戳</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Address</source>
-        <translation>地址</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Command</source>
-        <translation>命令</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>D0-D7</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ev::PDM_EV</name>
-    <message>
-        <location filename="../../apicore/analysers/pdm/pdm_ev.cpp" line="+202"/>
-        <source>TimeStamp</source>
-        <translation>时间戳</translation>
-    </message>
-</context>
-<context>
-    <name>ev::SPI_EV</name>
-    <message>
-        <location filename="../../apicore/analysers/spi/spi_ev.cpp" line="+168"/>
-        <source>TimeStamp</source>
-        <translation>时间戳</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>D0-D7</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -272,7 +272,7 @@
     <message>
         <location line="+0"/>
         <source>CMD</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">命令</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1155,7 +1155,7 @@ Please re-open the file before saving it.</source>
     <message>
         <location line="+0"/>
         <source>CMD</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">命令</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -2830,7 +2830,12 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
 <context>
     <name>EVSPI_Decode</name>
     <message>
-        <location filename="../../app/validation/buses/spi_pages.cpp" line="+186"/>
+        <location filename="../../app/validation/buses/spi_pages.cpp" line="+65"/>
+        <source>A guard time cannot be negative.</source>
+        <translation>保護時間不能為負值。</translation>
+    </message>
+    <message>
+        <location line="+126"/>
         <source>4-wire SPI</source>
         <translation>4 線 SPI</translation>
     </message>
@@ -2863,7 +2868,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
 <context>
     <name>EVSPI_General</name>
     <message>
-        <location line="-118"/>
+        <location line="-120"/>
         <source>SCLK:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2917,7 +2922,7 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
 <context>
     <name>EVSPI_Trigger</name>
     <message>
-        <location line="+124"/>
+        <location line="+126"/>
         <source>Trigger on</source>
         <translation>觸發條件</translation>
     </message>
@@ -3053,17 +3058,27 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
 <context>
     <name>EVSettings_UI</name>
     <message>
-        <location filename="../../app/validation/wizard/ev_settings_ui.cpp" line="+74"/>
+        <location filename="../../app/validation/wizard/ev_settings_ui.cpp" line="+59"/>
+        <source>Discard Changes</source>
+        <translation>放棄變更</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Are you sure you want to close the wizard? Its changed settings will be lost.</source>
+        <translation>確定要關閉精靈嗎？變更過的設定將會遺失。</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Error</source>
         <translation type="unfinished">錯誤</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>A red value on this page is refused; its tool tip says why.</source>
         <translation>此頁上紅色的數值不被接受，其提示說明原因。</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
         <source>Apply</source>
         <translation>套用</translation>
     </message>
@@ -3079,7 +3094,13 @@ I3C Basic v1.2 4.3.2.2.2 / v1.1.1 5.1.2.2.2</translation>
         <translation>匯入驗證設定</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
+        <location filename="../../app/validation/wizard/ev_settings_ui.cpp" line="-94"/>
+        <source>The file names a bus or a speed mode that is not known.</source>
+        <translation>該檔案指定了未知的匯流排或速度模式。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Load File Error</source>
         <translation>載入檔案錯誤</translation>
     </message>
@@ -3122,11 +3143,13 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../app/validation/wizard/ev_settings_ui.cpp" line="-22"/>
         <source>Yes</source>
         <translation>是</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../app/validation/wizard/ev_settings_ui.cpp" line="+0"/>
         <source>No</source>
         <translation>否</translation>
     </message>
@@ -3189,7 +3212,7 @@ Do you want to replace it?</source>
 <context>
     <name>EVUART_Decode</name>
     <message>
-        <location filename="../../app/validation/buses/uart_pages.cpp" line="+156"/>
+        <location filename="../../app/validation/buses/uart_pages.cpp" line="+166"/>
         <source>Idle High</source>
         <translation>閒置為高</translation>
     </message>
@@ -3285,7 +3308,7 @@ Do you want to replace it?</source>
 <context>
     <name>EVUART_General</name>
     <message>
-        <location filename="../../app/validation/buses/uart_pages.cpp" line="-118"/>
+        <location filename="../../app/validation/buses/uart_pages.cpp" line="-126"/>
         <source>Data:</source>
         <translation>資料：</translation>
     </message>
@@ -3320,9 +3343,14 @@ Do you want to replace it?</source>
         <translation>鮑率</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>A baud rate is a whole number of bps.</source>
         <translation>鮑率須為整數 bps。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A baud rate is at least 1 bps.</source>
+        <translation>鮑率至少為 1 bps。</translation>
     </message>
 </context>
 <context>
@@ -3444,7 +3472,17 @@ Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot
         <translation>某個限值的最小值或最大值不是數字。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+2"/>
+        <source>The capture&apos;s clock count is no whole number of clocks.</source>
+        <translation>擷取的時脈數不是整數。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The capture&apos;s clock count lies beyond the range of -2147483648 to 2147483647.</source>
+        <translation>擷取的時脈數超出 -2147483648 到 2147483647 的範圍。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The document cannot be read.</source>
         <translation>無法讀取該文件。</translation>
     </message>
@@ -4578,7 +4616,7 @@ Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot
         <translation>UART 鮑率</translation>
     </message>
     <message>
-        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+82"/>
+        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+84"/>
         <source>Unsupported: spike-filter suppression requires receiver-response evidence.</source>
         <translation>不支援：突波濾波器的抑制需要接收端回應的證據。</translation>
     </message>
@@ -4635,12 +4673,22 @@ Do you want to overwrite the settings to default?</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+120"/>
+        <location line="+133"/>
         <source>OK</source>
         <translation>確定</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-126"/>
+        <source>bytes %1 to %2</source>
+        <translation>位元組 %1 至 %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Some settings of the file could not be read and were left as they were: %1.</source>
+        <translation>檔案中有些設定無法讀取，已保持原樣：%1。</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>File format invalid!</source>
         <translation>檔案格式無效！</translation>
     </message>
@@ -4675,7 +4723,7 @@ Do you want to overwrite the settings to default?</source>
         <translation>未知的錯誤！</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Error</source>
         <translation>錯誤</translation>
     </message>
@@ -4838,7 +4886,7 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location line="+26"/>
-        <location filename="../../app/validation/reports/report_pages.cpp" line="+120"/>
+        <location filename="../../app/validation/reports/report_pages.cpp" line="+126"/>
         <source>Min</source>
         <translation>最小值</translation>
     </message>
@@ -4904,9 +4952,14 @@ Mend it, or leave with Cancel.</source>
         <translation>總覽結果：</translation>
     </message>
     <message>
-        <location filename="../../app/validation/reports/report_pages.cpp" line="-25"/>
+        <location filename="../../app/validation/reports/report_pages.cpp" line="-26"/>
         <source>Not present in the captured traffic, so no value was measured.</source>
         <translation>擷取的訊號中未出現此項目，因此未量測到數值。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No limit is set, so no value was judged.</source>
+        <translation>未設定限值，因此未判定任何數值。</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -4971,7 +5024,7 @@ Mend it, or leave with Cancel.</source>
         <translation>協定</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Reference File Name</source>
         <translation>參考檔案名稱</translation>
     </message>
@@ -6607,7 +6660,7 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/controls/run_controller.cpp" line="+166"/>
+        <location filename="../../app/controls/run_controller.cpp" line="+171"/>
         <source>Restore Default Settings</source>
         <translation>恢復預設設定</translation>
     </message>
@@ -7006,6 +7059,11 @@ Mend it, or leave with Cancel.</source>
         <source>Save Project</source>
         <translation>儲存專案</translation>
     </message>
+    <message>
+        <location line="+29"/>
+        <source>The waveforms of acquisitions %1 could not be read and are not in the file.</source>
+        <translation>第 %1 次擷取的波形無法讀取，未存入檔案。</translation>
+    </message>
 </context>
 <context>
     <name>MeasSourceGroup</name>
@@ -7149,6 +7207,34 @@ Mend it, or leave with Cancel.</source>
         <location filename="../../app/validation/buses/notice_trigger_page.cpp" line="+16"/>
         <source>Packet Trigger is only for CH1~CH4(Main Device)</source>
         <translation>封包觸發僅適用於 CH1~CH4（主裝置）</translation>
+    </message>
+</context>
+<context>
+    <name>OevFile</name>
+    <message>
+        <location filename="../../common/validation/oev_file.cpp" line="+30"/>
+        <source>The settings file cannot be read.</source>
+        <translation>無法讀取設定檔。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The settings file is cut short: a record runs past its end.</source>
+        <translation>設定檔不完整：有記錄超出了檔案結尾。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file has no valid first record, so it is no validation settings file.</source>
+        <translation>該檔案沒有有效的首筆記錄，因此不是驗證設定檔。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A setting in the file has a length that it cannot have.</source>
+        <translation>檔案中某項設定的長度無效。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The settings file lacks records of the bus&apos;s channels.</source>
+        <translation>設定檔缺少匯流排通道的記錄。</translation>
     </message>
 </context>
 <context>
@@ -7535,7 +7621,7 @@ Mend it, or leave with Cancel.</source>
         <translation>啟用峰值標註</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Scale</source>
         <translation>刻度</translation>
     </message>
@@ -7634,6 +7720,16 @@ Mend it, or leave with Cancel.</source>
         <source>Degree Phase</source>
         <translation>相位（度）</translation>
     </message>
+    <message>
+        <location filename="../../analysis/dialogs/fft_value_texts.cpp" line="+123"/>
+        <source>The start has to lie below the end, %1.</source>
+        <translation>起始值須低於結束值 %1。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The end has to lie above the start, %1.</source>
+        <translation>結束值須高於起始值 %1。</translation>
+    </message>
 </context>
 <context>
     <name>OvInputDialog</name>
@@ -7678,12 +7774,12 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+108"/>
+        <location line="+109"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="-78"/>
         <source>SCALE</source>
         <translation>刻度</translation>
     </message>
@@ -7698,14 +7794,14 @@ Mend it, or leave with Cancel.</source>
         <translation> 延展</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+71"/>
         <source>Voltage Offset</source>
         <translation>電壓偏移</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Input voltage offset value</source>
-        <translation>輸入電壓偏移值</translation>
+        <source>Input voltage offset value, in divisions (%1 to %2):</source>
+        <translation>輸入電壓偏移值，單位為格（%1 至 %2）：</translation>
     </message>
     <message>
         <location filename="../../common/analysis/math_settings.cpp" line="+6"/>
@@ -8028,8 +8124,8 @@ Mend it, or leave with Cancel.</source>
     </message>
     <message>
         <location line="+6"/>
-        <source>Invalid Input Range: Out of Range</source>
-        <translation>輸入範圍無效：超出範圍</translation>
+        <source>Invalid Input Range: Out of Range (1 to %1)</source>
+        <translation>輸入範圍無效：超出範圍（1 至 %1）</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -8792,16 +8888,6 @@ Mend it, or leave with Cancel.</source>
         <translation>未知的錯誤！</translation>
     </message>
     <message>
-        <location filename="../../apicore/analysers/uart/uart_ev.cpp" line="+153"/>
-        <source>TimeStamp</source>
-        <translation>時間戳記</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Data</source>
-        <translation>資料</translation>
-    </message>
-    <message>
         <location filename="../../app/validation/pages/threshold_box.cpp" line="+14"/>
         <source> %</source>
         <translation type="unfinished"></translation>
@@ -8883,7 +8969,12 @@ Mend it, or leave with Cancel.</source>
         <translation>數值超出範圍（%1 至 %2%3）。</translation>
     </message>
     <message>
-        <location filename="../../common/widgets/refusing_spin_box.h" line="+62"/>
+        <location filename="../../common/widgets/refusing_spin_box.h" line="+59"/>
+        <source>The box is empty: type a value.</source>
+        <translation>此框為空：請輸入一個值。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>This box takes no finer steps than %1%2.</source>
         <translation>此框的最小步長為 %1%2，不能更細。</translation>
     </message>
@@ -9050,6 +9141,41 @@ Mend it, or leave with Cancel.</source>
         <translation>波形編號</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>TimeStamp</source>
+        <translation>時間戳記</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Address</source>
+        <translation>位址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Command</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CMD</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data</source>
+        <translation>資料</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>D0-D7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>Pass</source>
         <translation>通過</translation>
@@ -9189,7 +9315,7 @@ Mend it, or leave with Cancel.</source>
     <message>
         <location line="+1"/>
         <source>CMD</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">命令</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10954,7 +11080,7 @@ N SVC_INIT 時脈週期數是否小於 8。</translation>
 <context>
     <name>SpiDecodeForm</name>
     <message>
-        <location filename="../../app/validation/buses/spi_pages.cpp" line="-141"/>
+        <location filename="../../app/validation/buses/spi_pages.cpp" line="-143"/>
         <source>SDI Edge</source>
         <translation>SDI 邊緣</translation>
     </message>
@@ -11044,7 +11170,7 @@ N SVC_INIT 時脈週期數是否小於 8。</translation>
 <context>
     <name>StatusLine</name>
     <message>
-        <location filename="../../common/widgets/status_line.cpp" line="+96"/>
+        <location filename="../../common/widgets/status_line.cpp" line="+127"/>
         <source>Saved to %1</source>
         <translation>已儲存至 %1</translation>
     </message>
@@ -11143,7 +11269,7 @@ N SVC_INIT 時脈週期數是否小於 8。</translation>
     <name>TestRun</name>
     <message>
         <location filename="../../app/validation/run/test_run.cpp" line="+118"/>
-        <location filename="../../app/validation/run/validation.cpp" line="+138"/>
+        <location filename="../../app/validation/run/validation.cpp" line="+167"/>
         <source>The instrument cannot run a test with these settings.</source>
         <translation>儀器無法以這些設定執行測試。</translation>
     </message>
@@ -11296,26 +11422,6 @@ Fail Count: %2</source>
     <name>TransferTexts</name>
     <message>
         <location filename="../../apicore/analysers/i2c/i2c_events.cpp" line="+55"/>
-        <source>TimeStamp</source>
-        <translation>時間戳記</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Status</source>
-        <translation>狀態</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Address</source>
-        <translation>位址</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>D0-D7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
         <source>RESTART</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11739,6 +11845,7 @@ Fail Count: %2</source>
     <message>
         <location line="+8"/>
         <location line="+4"/>
+        <location filename="../../app/validation/buses/uart_pages.cpp" line="+2"/>
         <source>This number is too large.</source>
         <translation>此數字過大。</translation>
     </message>
@@ -12061,7 +12168,7 @@ Fail Count: %2</source>
 <context>
     <name>Validation</name>
     <message>
-        <location filename="../../app/validation/run/validation.cpp" line="-70"/>
+        <location filename="../../app/validation/run/validation.cpp" line="-92"/>
         <source>Select EV File</source>
         <translation>選擇驗證檔</translation>
     </message>
@@ -12072,21 +12179,21 @@ Fail Count: %2</source>
     </message>
     <message>
         <location line="-30"/>
-        <location line="+40"/>
-        <location line="+8"/>
-        <location line="+59"/>
+        <location line="+41"/>
+        <location line="+10"/>
+        <location line="+78"/>
         <location line="+9"/>
         <location line="+65"/>
         <source>Error</source>
         <translation>錯誤</translation>
     </message>
     <message>
-        <location line="-141"/>
+        <location line="-162"/>
         <source>File format Error!</source>
         <translation>檔案格式錯誤！</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Unable to load the selected file!</source>
         <translation>無法載入所選的檔案！</translation>
     </message>
@@ -12126,7 +12233,7 @@ Fail Count: %2</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>No analyser judges the bus that they name.</source>
         <translation>沒有分析器能判定它們指定的匯流排。</translation>
     </message>
@@ -12161,7 +12268,7 @@ Fail Count: %2</source>
         <translation>其匯流排時脈快於儀器所能取樣的速率。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>A capture of %1 clocks holds not one clock of the bus.</source>
         <translation>%1 個時脈的擷取不含匯流排的任何一個時脈。</translation>
     </message>
@@ -12171,7 +12278,27 @@ Fail Count: %2</source>
         <translation>其最長的擷取所含的匯流排時脈少於量測這些項目所需的時脈。</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+3"/>
+        <source>The vertical position of the lines must be a number of divisions from -4 to 4.</source>
+        <translation>訊號線的垂直位置必須是 -4 到 4 格之間的數值。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>None of the items that they enable has a limit, so that a test would judge nothing.</source>
+        <translation>所啟用的項目均未設定限值，測試將無法判定任何內容。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Each item that they enable is measured only on traffic that the bus need not carry, such as a hot join, a hand-off or a target&apos;s reply, so that a test may judge nothing.</source>
+        <translation>所啟用的每個項目只能在匯流排不一定出現的通訊中量測，例如熱加入、控制權移交或目標裝置的回應，因此測試可能無法判定任何內容。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Judging a capture of that many clocks takes about %1 GB of memory, and this computer has %2 GB available.</source>
+        <translation>判定如此多時脈的擷取約需 %1 GB 記憶體，而本電腦可用記憶體為 %2 GB。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>The settings name a channel that this instrument does not have.</source>
         <translation>設定中指定了此儀器沒有的通道。</translation>
     </message>
@@ -12259,8 +12386,8 @@ Fail Count: %2</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>Input voltage offset value</source>
-        <translation>輸入電壓偏移值</translation>
+        <source>Input voltage offset value, in divisions (%1 to %2):</source>
+        <translation>輸入電壓偏移值，單位為格（%1 至 %2）：</translation>
     </message>
 </context>
 <context>
@@ -12274,7 +12401,7 @@ Fail Count: %2</source>
 <context>
     <name>VirtualGeneralSettings_EV</name>
     <message>
-        <location filename="../../app/validation/buses/uart_pages.cpp" line="-47"/>
+        <location filename="../../app/validation/buses/uart_pages.cpp" line="-53"/>
         <location filename="../../app/validation/pages/general_page.cpp" line="+128"/>
         <source> V</source>
         <translation type="unfinished"></translation>
@@ -13140,68 +13267,9 @@ Fail Count: %2</source>
 <context>
     <name>ev::I2S_EV</name>
     <message>
-        <location filename="../../apicore/analysers/i2s/i2s_ev.cpp" line="+148"/>
-        <source>TimeStamp</source>
-        <translation>時間戳記</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Data</source>
-        <translation>資料</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location filename="../../apicore/analysers/i2s/i2s_ev.cpp" line="+171"/>
         <source>Slot %1:</source>
         <translation>時槽 %1:</translation>
-    </message>
-</context>
-<context>
-    <name>ev::I3C_EV</name>
-    <message>
-        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+196"/>
-        <source>TimeStamp</source>
-        <translation>時間戳記</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Status</source>
-        <translation>狀態</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Address</source>
-        <translation>位址</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Command</source>
-        <translation>命令</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>D0-D7</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ev::PDM_EV</name>
-    <message>
-        <location filename="../../apicore/analysers/pdm/pdm_ev.cpp" line="+202"/>
-        <source>TimeStamp</source>
-        <translation>時間戳記</translation>
-    </message>
-</context>
-<context>
-    <name>ev::SPI_EV</name>
-    <message>
-        <location filename="../../apicore/analysers/spi/spi_ev.cpp" line="+168"/>
-        <source>TimeStamp</source>
-        <translation>時間戳記</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>D0-D7</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

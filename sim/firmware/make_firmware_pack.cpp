@@ -20,10 +20,12 @@ constexpr int kEntryBytes = 88;
 constexpr qint64 kCheckSeed = 82;
 
 QStringList ImageNames() {
-    const QStringList variants{"Std",  "BISS",  "CANFD", "DALI",  "DPAUX", "MMC",    "eSpi",      "I2C",
-                               "I2S",  "LIN",   "LPC",   "MDIO",  "MII",   "UART",   "PROFI",     "MINILED",
-                               "RFFE", "SENT",  "SPI",   "SPMI",  "SVI2",  "SFLASH", "SoundWire", "SVI3",
-                               "SVID", "USBPD", "USB11", "Multi", "10BASE"};
+    // The standard image, then one for each image word of the trigger buses, as the driver asks for them.
+    QStringList variants{"Std"};
+#define TRIG_BUS(bus, code, name, imageWord, ...) \
+    if (!variants.contains(imageWord))            \
+        variants << imageWord;
+#include "common/trigger/trigger_buses.def"
     QStringList names{"PX7K8I_Std",      "PX7K8_HUR4", "LYR7K8R",      "LYR7K12R",
                       "LYR7K8_LaClkDbg", "PX7K_Dummy", "RV7K_ChkStack"};
     for (const char* family : {"PX7K8_", "PX7K12_", "LYR7K8_", "LYR7K12_"}) {

@@ -152,10 +152,10 @@ TEST_F(HtmlReports, AnI3cBusIsJudgedReportedAndReadRemotely) {
     EXPECT_THAT(report, testing::AllOf(HasSubstr("<td>MIPI I3C</td>"), HasSubstr("<td>t<sub>HIGH_INIT</sub></td>"),
                                        HasSubstr("<td><b>Total:</b></td><td><b>29</b></td>")));
     EXPECT_THAT(report, testing::Not(HasSubstr("src=\"Fail.png\">Fail")));
-    // The traffic has no private read, so the target never drives the data line.
-    EXPECT_THAT(report, testing::AllOf(HasSubstr("<td><b>Not judged:</b></td><td><b>4</b></td>"),
-                                       HasSubstr("<td>t<sub>SCO</sub>: Not present in the captured traffic, so no "
-                                                 "value was measured.</td>")));
+    // The traffic has no private read, so the target never drives the data line; no limit would judge it if it did.
+    EXPECT_THAT(report,
+                testing::AllOf(HasSubstr("<td><b>Not judged:</b></td><td><b>4</b></td>"),
+                               HasSubstr("<td>t<sub>SCO</sub>: No limit is set, so no value was judged.</td>")));
 
     RunningProgram& osq = Program();
     osq.Click("Overview");

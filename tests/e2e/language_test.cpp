@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QTranslator>
 
+#include "common/trigger/trig_types.h"
+#include "common/validation/ev_protocol.h"
 #include "common/validation/models/command_trigger.h"
 #include "tests/e2e/support/ribbon_pages.h"
 #include "tests/e2e/support/running_program.h"
@@ -84,12 +86,45 @@ QSet<QString> BusCommands() {
 
 /// A word of letters only: one with digits, such as a serial number or "CRC16", is a name or a value.
 const QRegularExpression kLatinWord(R"(\b[A-Za-z]{2,}\b)");
+
+/// The words of two capitals or more in the names of the trigger buses and the validated buses ("LIN", "eMMC",
+/// "SMBus"), which rightly stay as their rows give them.
+QSet<QString> BusNameWords() {
+    static const QRegularExpression kTwoCapitals(R"([A-Z].*[A-Z])");
+    QStringList names;
+    for (const ProtocolTrigger& row : kProtocolTriggers) {
+        names << row.name;
+    }
+    for (const EvProtocol& bus : EvProtocols()) {
+        names << bus.name;
+    }
+    // and the names of their settings documents, which the pages show as the buses' own ("SMBUS CLK")
+    static const char* const kDocuments[] = {
+#define EV_BUS(bus, id, type, name, lines, document, flavour, ...) document, flavour,
+#include "common/validation/buses.def"
+    };
+    for (const char* document : kDocuments) {
+        if (document != nullptr) {
+            names << document;
+        }
+    }
+    QSet<QString> words;
+    for (const QString& name : names) {
+        for (auto word = kLatinWord.globalMatch(name); word.hasNext();) {
+            if (const QString latin = word.next().captured(); kTwoCapitals.match(latin).hasMatch()) {
+                words.insert(latin);
+            }
+        }
+    }
+    return words;
+}
 const QRegularExpression kMarkup(R"(<[^>]*>)");
 
 /// The words of these texts that are neither Chinese nor on the list, with the text they stand in. `fieldNames` are
 /// whole texts that stay where these texts are shown.
 QStringList Untranslated(const QStringList& texts, const QSet<QString>& fieldNames = {}) {
     static const QSet<QString> kBusCommands = BusCommands();
+    static const QSet<QString> kBusNameWords = BusNameWords();
     QStringList found;
     for (const QString& shown : texts) {
         const QString text = QString(shown).remove(kMarkup);
@@ -103,7 +138,8 @@ QStringList Untranslated(const QStringList& texts, const QSet<QString>& fieldNam
             words.remove(phrase);
         }
         for (auto word = kLatinWord.globalMatch(words); word.hasNext();) {
-            if (const QString latin = word.next().captured(); !kRightlyStay.contains(latin)) {
+            if (const QString latin = word.next().captured();
+                !kRightlyStay.contains(latin) && !kBusNameWords.contains(latin)) {
                 found.append(QStringLiteral("\"%1\" in \"%2\"").arg(latin, text));
             }
         }
@@ -594,7 +630,7 @@ protected:
         for (const QStringList& row : osq->Cells("EVList")) {
             buses.append(row.value(0));
         }
-        ASSERT_EQ(buses.size(), 9);
+        ASSERT_EQ(buses.size(), std::ssize(EvProtocols()));
         const QString apply = Text(entry, "EVSettings_UI", "Apply");
         for (const QString& bus : buses.mid(0, atMost)) {
             osq->Click(bus);

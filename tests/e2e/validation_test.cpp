@@ -3,6 +3,7 @@
 #include <QDirIterator>
 #include <QRegularExpression>
 
+#include "apicore/base/ev_capture_log.h"
 #include "common/validation/models/ev_models.h"
 #include "common/validation/models/json_ev_settings.h"
 #include "common/validation/oev_file.h"
@@ -15,6 +16,7 @@ class ValidationInTheProgram : public testing::Test {
 protected:
     ValidationInTheProgram() {
         EV_SETTINGS settings = DefaultEvSettings(EvProtocolId::I2c);
+        settings.common.autoCaptureLength = 0;
         settings.common.clockCount = 150;
         EXPECT_TRUE(SaveOevFile(settingsFile, settings));
         osq.AwaitMainWindow();
@@ -65,6 +67,47 @@ TEST_F(ValidationInTheProgram, ARunIsSavedReplayedAndReopened) {
     osq.ChooseFile(project);
     ASSERT_TRUE(osq.Shows("lbEVInfo", counts));
     EXPECT_EQ(Overview(), overview);
+    EXPECT_EQ(osq.Quit(), 0);
+}
+
+// A run keeps each acquisition's frame twice, in its capture log and in the file that the browser shows, beside the
+// analyser's records; a long run must not fill the disk with them. All of it takes at most half the frames' bytes.
+TEST_F(ValidationInTheProgram, ADefaultRunWritesAtMostHalfTheBytesOfItsFrames) {
+    const QString defaults = ScratchPath("default.OEV");
+    ASSERT_TRUE(SaveOevFile(defaults, DefaultEvSettings(EvProtocolId::I2c)));
+    RemoteClient client;
+    for (const QString& command : QStringList{"EV:IMPORT OEV " + defaults, "EV:STOPCONDITION:ACQUIRECOUNT 3",
+                                              "EV:STOPCONDITION:ACQUIRECOUNT ENABLE", "EV:ANALYSIS"}) {
+        ASSERT_EQ(client.Ask(command), "ok") << command.toStdString();
+    }
+    ASSERT_TRUE(client.Awaits("EV:BROWSECOUNT?", "3"));
+    ASSERT_TRUE(client.Awaits("EV:ACQUISITIONCOUNT?", "3"));
+
+    // The capture log lies in the "Temp" folder of the working folder, with the rest.
+    QString logPath;
+    for (const QString& folder : {QDir::homePath(), QDir::tempPath()}) {
+        for (QDirIterator file(folder, {"EVWorkFile.bin"}, QDir::Files, QDirIterator::Subdirectories);
+             file.hasNext();) {
+            logPath = file.next();
+        }
+    }
+    ASSERT_FALSE(logPath.isEmpty());
+    const QString temp = QFileInfo(logPath).path();
+    QFile log(logPath);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(EVCaptureLog::ReadFileHeader(&log, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
+    qint64 frameBytes = 0;
+    int frames = 0;
+    for (EVCaptureLog::LoadedRecord record; EVCaptureLog::ReadNextRecord(&log, &record); ++frames) {
+        frameBytes += record.frame.size();
+    }
+    ASSERT_EQ(frames, 3);
+    qint64 written = 0;
+    for (QDirIterator file(temp, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+        written += QFileInfo(file.next()).size();
+    }
+    EXPECT_GT(frameBytes, 3'000'000);
+    EXPECT_LE(written, frameBytes / 2) << written << " bytes for frames of " << frameBytes;
     EXPECT_EQ(osq.Quit(), 0);
 }
 

@@ -5,6 +5,7 @@
 // The buses come from the program's own lists, so a bus that gains a settings model or an analyser gains its seeds.
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -209,6 +210,12 @@ void ProjectFiles() {
     const int count = frames.GetTempWaveFileCount();
     _FILE_SAVE_PROGRESS progress;
     const std::atomic_bool cancel = false;
+    // A report of an overview and no details, in the form whose lengths the reader follows.
+    QByteArray report;
+    {
+        QDataStream out(&report, QIODevice::WriteOnly);
+        out << QByteArray("report") << qint32{0};
+    }
     const auto save = [&](const QString& name, const ProjectData& project) {
         const QString path = SeedPath("project_file", name + ".LYV");
         Require(SaveProjectFile(path, project, frames, progress, cancel) == ProjectError::None, path);
@@ -220,7 +227,7 @@ void ProjectFiles() {
                                                     .waveFileHeader = WaveFileHeaderBytes({{"SIM0001", 504}}),
                                                     .panel = MakePanel().Save(),
                                                     .validation = DefaultEvSettings(type.id),
-                                                    .report = "report",
+                                                    .report = report,
                                                     .reportModified = true,
                                                     .marks = {{{1, 2, 3}, -1}},
                                                     .analyserState = "state"});

@@ -10,6 +10,7 @@
 #include "hwctrl/driver/demo_generator.h"
 #include "hwctrl/osq_hw_ctrl.h"
 #include "tests/support/panel_builder.h"
+#include "tests/support/trigger_rows.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST_F(DemoUnit, DescribesItself) {
 
     QByteArray features;
     EXPECT_TRUE(hw.GetData(0, HwData::kFeatureTable, &features));
-    EXPECT_EQ(ParseTrigFeatureTable(features).size(), 33);
+    EXPECT_EQ(ParseTrigFeatureTable(features).size(), TriggerRows::kInFeatureTable);
 
     EXPECT_TRUE(hw.GetHorzList(1).isEmpty());
     EXPECT_EQ(hw.GetLastError(), HwError::kBadUnitIndex);

@@ -12,6 +12,7 @@
 #include "hwctrl/driver/run_image.h"
 #include "hwctrl/hw_ids.h"
 #include "tests/support/test_files.h"
+#include "tests/support/trigger_rows.h"
 
 using testing::ElementsAre;
 
@@ -287,7 +288,7 @@ TEST(FpgaImageChoice, FollowsResolutionLogicProtocolAndMode) {
     const UnitSettings first;
     const UnitSettings follower{.stackPosition = 1};
     EXPECT_EQ(FpgaImageName({.interleaved = true}, first), "PX7K8I_Std.bin");
-    EXPECT_EQ(FpgaImageName({Bits8, false, 0x1023}, first), "PX7K8_Std.bin");
+    EXPECT_EQ(FpgaImageName({Bits8, false, TriggerRows::kPastLastCode}, first), "PX7K8_Std.bin");
     EXPECT_EQ(FpgaImageName({Bits14, true, 0x3019}, first), "LYR7K12_SPI.bin");
     EXPECT_EQ(FpgaImageName({Bits14, true, 0x1019}, follower), "LYR7K12_Std.bin");
     EXPECT_EQ(FpgaImageName({Bits8, false, 0x1019, true}, first), "LYR7K8R.bin");

@@ -9,6 +9,7 @@
 #include "platform/system.h"
 #include "tests/hwctrl/sim_unit_fixture.h"
 #include "tests/support/test_files.h"
+#include "tests/support/trigger_rows.h"
 
 using testing::ElementsAre;
 
@@ -61,7 +62,8 @@ TEST_F(Usb, EveryImageThatTheDriverCanAskForIsInThePackAndUnlikeTheOneBefore) {
             names.insert(FpgaImageName({Resolution(variant & 1), (variant & 2) != 0, code, (variant & 4) != 0}, {}));
         }
     }
-    EXPECT_EQ(names.size(), 123U);
+    // The five above, the two stacked ones, and an image of each word at each of the four resolutions and inputs.
+    EXPECT_EQ(names.size(), 7U + 4U * TriggerRows::ImageWords());
     for (const QString& name : names) {
         EXPECT_EQ(usb.LoadFpgaImage(0, name, false), ImageLoad::Downloaded) << qPrintable(name);
     }
@@ -86,7 +88,9 @@ TEST_F(Usb, ADamagedPackLosesImagesAndStartsNothing) {
     EXPECT_FALSE(firstOnly.Lookup("PX7K8I_Std.bin").isEmpty());
     EXPECT_TRUE(firstOnly.Lookup("LYR7K8R.bin").isEmpty());
 
-    const int firstImageAt = 124 * 88;
+    // The index has an entry of 88 bytes for each image (the seven fixed ones and four of each image word) and one of
+    // zeros that ends it.
+    const int firstImageAt = (7 + 4 * TriggerRows::ImageWords() + 1) * 88;
     for (const QByteArray& damaged :
          {QByteArray(), Pack().left(firstImageAt + 10), Pack().replace(firstImageAt, 4, Hex("7F FF FF FF"))}) {
         PutFile("./RV7KFwPack.bin", damaged);

@@ -1,6 +1,7 @@
 #include "apicore/analysers/common/bus_analyser.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <mutex>
 #include <numeric>
@@ -10,6 +11,7 @@
 #include "apicore/analysers/common/definition_shards.h"
 #include "apicore/analysers/common/digitiser.h"
 #include "apicore/base/spill_files.h"
+#include "common/panel/panel_types.h"
 
 namespace ev {
 namespace {
@@ -114,8 +116,13 @@ BusAnalyser::BusAnalyser(const BusTraits& traits, const QString& workingDirector
 }
 
 bool BusAnalyser::SetSettings(const EV_SETTINGS& settings) {
-    if (settings.common.clockCount < 1) {
+    if (settings.common.EffectiveClockCount() < 1) {
         m_refusal = EvSettingsRefusal::CaptureLength;
+        return false;
+    }
+    // Every line is placed at it; a position that is no number, or off the screen, shows and acquires no bus.
+    if (!(std::abs(settings.common.verticalPosition) <= kVertDivisions / 2.0)) {
+        m_refusal = EvSettingsRefusal::VerticalPosition;
         return false;
     }
     EV_SETTINGS own = settings;
@@ -180,6 +187,29 @@ bool BusAnalyser::ApplyToCtrlPanelParam(CtrlPanelParam& panel) {
 bool BusAnalyser::CaptureHoldsItsItems(const CtrlPanelParam& panel) {
     // Else every item would read as missing from the traffic.
     return HoldsClocks(panel, m_settings.common.clockPeriod, CurrentPlan().fewestClocks);
+}
+
+int64_t BusAnalyser::MemoryOfCapture(const CtrlPanelParam& panel) {
+    return int64_t{CurrentPlan().bytesAPoint} * std::max<int64_t>(panel.recordLength, 0);
+}
+
+EvSettingsRefusal BusAnalyser::RefusalOfItems() const {
+    EvLimitArea area = m_settings.limitArea;
+    const std::vector<ItemRef> unmeasured = UnmeasuredItems(LimitBlock(area, m_traits.limitLayout));
+    const std::vector<ItemRef> occasional = OccasionalItems();
+    bool anyLimited = false;
+    for (const ItemRef item : m_store.overviewRows) {
+        const auto* limits = m_store.Slot(item).Limits();
+        if (limits == nullptr || !(limits->hasMin || limits->hasMax) ||
+            std::ranges::find(unmeasured, item) != unmeasured.end()) {
+            continue;
+        }
+        anyLimited = true;
+        if (std::ranges::find(occasional, item) == occasional.end()) {
+            return EvSettingsRefusal::None;
+        }
+    }
+    return anyLimited ? EvSettingsRefusal::OccasionalItems : EvSettingsRefusal::NoLimits;
 }
 
 std::vector<LineSamples> BusAnalyser::LinesOf(const WAVE_DATA& frame) const {
@@ -285,7 +315,8 @@ void BusAnalyser::MeasureBesideDecode(const std::function<void()>& decode) {
         lines = LinesOf(digitised.frame);
     }
     const int acquisition = std::max(m_store.acqCount, 0) + 1;
-    Digitised::Measured measured{.acquisition = acquisition, .records = m_store.TakeBuffers()};
+    Digitised::Measured measured{.acquisition = acquisition, .records = m_store.TakeBuffers(true)};
+    m_store.TakeLegRoom(m_legRoom, true);
     measured.records.SetAcquisition(acquisition);
     // The engine is told of no items: none are known yet.
     BusItems decoded = std::move(m_items);
@@ -427,6 +458,9 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
         dropBeside();
     }
     FrameRecords measured = beside ? std::move(beside->records) : m_store.TakeBuffers();
+    if (!beside) {
+        m_store.TakeLegRoom(m_legRoom);
+    }
     measured.SetAcquisition(acquisition);
     // The records of each engine of a split frame, and of each leg, go to the store as soon as it is done, beside the
     // others' walks.
@@ -441,20 +475,8 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
         // Nothing to measure: the test counts, with no values.
     } else if (beside) {
         further = beside->further;
-    } else if (digitised) {
-        further = Measure({.lines = lines,
-                           .edges = std::move(digitised->edges),
-                           .crossings = std::move(digitised->crossings),
-                           .crossingLevelsMv = digitised->levelsMv,
-                           .psPerSample = PicosecondsPerSample(frame.sampleRate),
-                           .crossingsBeforeEdges = digitised->crossingsBeforeEdges,
-                           .share = inShares ? &share : nullptr},
-                          measured);
     } else {
-        further = Measure({.lines = lines,
-                           .psPerSample = PicosecondsPerSample(frame.sampleRate),
-                           .share = inShares ? &share : nullptr},
-                          measured);
+        further = MeasureFrame(frame, lines, digitised, inShares ? &share : nullptr, measured);
     }
     const auto count = [&counts](const FrameRecords& lists) {
         for (auto&& [item, records] : lists) {
@@ -466,6 +488,30 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
         count(lists);
     }
     m_recordCounts = std::move(counts);
+    StoreAcquisition(acquisition, measured, further, inShares);
+    Judged(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    return !withoutLines;
+}
+
+std::span<FrameRecords> BusAnalyser::MeasureFrame(const WAVE_DATA& frame, std::span<const LineSamples> lines,
+                                                  std::optional<Digitised>& digitised,
+                                                  const std::function<void(ItemRef, Records&)>* share,
+                                                  FrameRecords& measured) const {
+    if (digitised) {
+        return Measure({.lines = lines,
+                        .edges = std::move(digitised->edges),
+                        .crossings = std::move(digitised->crossings),
+                        .crossingLevelsMv = digitised->levelsMv,
+                        .psPerSample = PicosecondsPerSample(frame.sampleRate),
+                        .crossingsBeforeEdges = digitised->crossingsBeforeEdges,
+                        .share = share},
+                       measured);
+    }
+    return Measure({.lines = lines, .psPerSample = PicosecondsPerSample(frame.sampleRate), .share = share}, measured);
+}
+
+void BusAnalyser::StoreAcquisition(int acquisition, FrameRecords& measured, std::span<FrameRecords> further,
+                                   bool inShares) {
     // The derived limits below may move those of the definitions measured.
     m_measuredOfFrame.reset();
     if (inShares) {
@@ -488,8 +534,6 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
     // next frame is judged; the earlier acquisitions' records go back to that frame once their files are whole.
     m_store.File(acquisition);
     m_store.Release();
-    Judged(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    return !withoutLines;
 }
 
 std::optional<RampLevels> BusAnalyser::RampsOfLevels() const {
@@ -571,8 +615,14 @@ std::span<FrameRecords> BusAnalyser::Measure(MeasureInput input, FrameRecords& r
         if (input.crossingsBeforeEdges) {
             withBefore.beforeEdges = m_trackerRoom.beforeEdges;
         }
-        MeasureLegs(input.lines, withBefore, walk.definitions, legs, input.psPerSample, records, walk.stretchLevels,
-                    input.share);
+        MeasureLegs({.lines = input.lines,
+                     .found = withBefore,
+                     .definitions = walk.definitions,
+                     .legs = legs,
+                     .psPerSample = input.psPerSample,
+                     .records = records,
+                     .stretchLevels = walk.stretchLevels,
+                     .share = input.share});
         further = std::span(m_legRoom).first(legs.size() - 1);
     } else if (const std::vector<std::vector<size_t>> shards = Shards(walk.definitions, input.edges);
                shards.size() <= 1) {
@@ -775,15 +825,12 @@ void BusAnalyser::FindSharedCrossings(std::span<const LineSamples> lines, std::s
     }
 }
 
-void BusAnalyser::MeasureLegs(std::span<const LineSamples> lines, const FoundEdges& found,
-                              std::span<const EVTestItem> definitions, std::span<const EdgeTracker::Leg> legs,
-                              int64_t psPerSample, FrameRecords& records, const StretchLevels* stretchLevels,
-                              const std::function<void(ItemRef, Records&)>* share) const {
+void BusAnalyser::MeasureLegs(const LegsWalk& walk) const {
     // The first leg fills the frame's lists, and the others lists of their own; all of them the store takes, and gives
     // back the lists of acquisitions that it has let go, with their room.
-    m_legRoom.resize(legs.size() - 1);
-    const auto recordsOf = [&](size_t leg) -> FrameRecords& { return leg == 0 ? records : m_legRoom[leg - 1]; };
-    m_levelRoom.resize(legs.size());
+    m_legRoom.resize(walk.legs.size() - 1);
+    const auto recordsOf = [&](size_t leg) -> FrameRecords& { return leg == 0 ? walk.records : m_legRoom[leg - 1]; };
+    m_levelRoom.resize(walk.legs.size());
     // An item's records and sums follow the frame's order, so an item's list of a leg is shared once those of the
     // legs before it are, by whichever thread finds the leg walked: the items of the legs that are done are added up,
     // side by side, while the later legs still walk.
@@ -793,13 +840,13 @@ void BusAnalyser::MeasureLegs(std::span<const LineSamples> lines, const FoundEdg
         bool busy = false;
     };
     std::vector<Sharing> items;
-    for (const EVTestItem& definition : definitions) {
+    for (const EVTestItem& definition : walk.definitions) {
         if (std::ranges::find(items, definition.ref, &Sharing::item) == items.end()) {
             items.push_back({definition.ref});
         }
     }
     std::mutex sharing;
-    std::vector<bool> walked(legs.size(), false);
+    std::vector<bool> walked(walk.legs.size(), false);
     const auto shareWalked = [&](size_t leg) {
         std::unique_lock lock(sharing);
         walked[leg] = true;
@@ -807,7 +854,7 @@ void BusAnalyser::MeasureLegs(std::span<const LineSamples> lines, const FoundEdg
         // that the last legs leave idle add up the last lists side by side.
         std::vector<Sharing*> ready;
         for (Sharing& each : items) {
-            if (!each.busy && each.nextLeg < legs.size() && walked[each.nextLeg]) {
+            if (!each.busy && each.nextLeg < walk.legs.size() && walked[each.nextLeg]) {
                 each.busy = true;
                 ready.push_back(&each);
             }
@@ -816,12 +863,12 @@ void BusAnalyser::MeasureLegs(std::span<const LineSamples> lines, const FoundEdg
         m_pool->ForEach(ready.size(), [&](size_t index) {
             Sharing& each = *ready[index];
             std::unique_lock own(sharing);
-            while (each.nextLeg < legs.size() && walked[each.nextLeg]) {
+            while (each.nextLeg < walk.legs.size() && walked[each.nextLeg]) {
                 // Its lists are not grown while others share its other items.
                 const std::span<Records> lists = recordsOf(each.nextLeg++).Lists();
                 own.unlock();
                 if (const auto slot = static_cast<size_t>(each.item.Slot()); slot < lists.size()) {
-                    (*share)(each.item, lists[slot]);
+                    (*walk.share)(each.item, lists[slot]);
                 }
                 own.lock();
             }
@@ -829,8 +876,8 @@ void BusAnalyser::MeasureLegs(std::span<const LineSamples> lines, const FoundEdg
         });
     };
     // Read once here: the first leg's lists are the frame's, whose number that leg's thread sets beside the others.
-    const int64_t acquisition = records.Acquisition();
-    m_pool->ForEach(legs.size(), [&](size_t leg) {
+    const int64_t acquisition = walk.records.Acquisition();
+    m_pool->ForEach(walk.legs.size(), [&](size_t leg) {
         FrameRecords& own = recordsOf(leg);
         own.SetAcquisition(acquisition);
         if (leg > 0) {
@@ -839,18 +886,18 @@ void BusAnalyser::MeasureLegs(std::span<const LineSamples> lines, const FoundEdg
             }
         }
         // A line's samples are read by one thread.
-        const std::vector<LineSamples> ownLines(lines.begin(), lines.end());
-        EdgeTracker tracker(ownLines, found, LevelsOf(definitions), psPerSample,
-                            m_traits.latch == CrossingLatch::EveryCrossing, definitions);
+        const std::vector<LineSamples> ownLines(walk.lines.begin(), walk.lines.end());
+        EdgeTracker tracker(ownLines, walk.found, LevelsOf(walk.definitions), walk.psPerSample,
+                            m_traits.latch == CrossingLatch::EveryCrossing, walk.definitions);
         if (FollowsOnlyItsLines()) {
-            tracker.FollowOnlyLinesOf(definitions);
+            tracker.FollowOnlyLinesOf(walk.definitions);
         }
-        m_levelRoom[leg].Reset(own, ownLines, found.edges, stretchLevels);
-        const EngineInput input{definitions, m_channels, m_items, tracker, own, m_levelRoom[leg]};
-        tracker.Walk(m_items.positions, *MakeEngine(input), legs[leg]);
+        m_levelRoom[leg].Reset(own, ownLines, walk.found.edges, walk.stretchLevels);
+        const EngineInput input{walk.definitions, m_channels, m_items, tracker, own, m_levelRoom[leg]};
+        tracker.Walk(m_items.positions, *MakeEngine(input), walk.legs[leg]);
         // Its levels are summarised, and the lines go with the walk.
         m_levelRoom[leg].Reset(own);
-        if (share != nullptr) {
+        if (walk.share != nullptr) {
             shareWalked(leg);
         }
     });

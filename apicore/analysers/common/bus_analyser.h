@@ -99,6 +99,8 @@ public:
     bool SetSettings(const EV_SETTINGS& settings) final;
     bool ApplyToCtrlPanelParam(CtrlPanelParam& panel) final;
     bool CaptureHoldsItsItems(const CtrlPanelParam& panel) final;
+    EvSettingsRefusal RefusalOfItems() const final;
+    int64_t MemoryOfCapture(const CtrlPanelParam& panel) final;
     std::unique_ptr<WFM_LIST> PrepareWaves(const WAVE_DATA& frame, const CtrlPanelParam& panel) final;
     /// False without the decoder plug-in; a frame without traffic is a success.
     bool DecodeBus(const WFM_LIST& waves, const CtrlPanelParam& panel, const StopFlag& stop) final;
@@ -120,6 +122,9 @@ public:
 
     QByteArray SaveState() final;
     bool LoadState(const QByteArray& state) final;
+    std::optional<int64_t> StateEnd(const QByteArray& head, int64_t total) const final {
+        return ev::StateEnd(head, total, m_traits.state, m_store.GroupCount());
+    }
     bool ClearResult() final;
     void SetAcquisitionIdx(int acquisition) final { m_store.acqCount = acquisition; }
     void SetReplayAcqIdx(int acquisition) final { m_replayAcquisition = acquisition; }
@@ -189,6 +194,8 @@ protected:
     virtual bool Measures(const EVTestItem& /*definition*/) const { return true; }
     /// The items that `limits` enables but that are never measured.
     virtual std::vector<ItemRef> UnmeasuredItems(const LimitBlock& /*limits*/) const { return {}; }
+    /// The items that are measured only on traffic that the bus need not carry, such as a hand-off of the bus.
+    virtual std::vector<ItemRef> OccasionalItems() const { return {}; }
     /// Limits that follow from the accepted settings rather than from the limit area.
     virtual void DeriveLimits(std::span<EVTestItem> /*definitions*/) const {}
     /// Limits that follow from what has been measured. Called once the settings are accepted (`newAcquisition` 0) and
@@ -269,14 +276,24 @@ private:
     /// Those that begin at the edges of `BeginsAfreshAt`.
     std::vector<EdgeTracker::Leg> LegsAtEdges(const FreshEdge& fresh, std::span<const LineEdges> edges,
                                               int64_t sampleCount) const;
+    /// What the engines of a frame split into legs walk over.
+    struct LegsWalk {
+        std::span<const LineSamples> lines;
+        const FoundEdges& found;
+        std::span<const EVTestItem> definitions;
+        std::span<const EdgeTracker::Leg> legs;
+        int64_t psPerSample = 0;
+        FrameRecords& records;
+        /// The levels of stretches, where it has them.
+        const StretchLevels* stretchLevels = nullptr;
+        /// Where given, each item's lists go to it as soon as they are walked.
+        const std::function<void(ItemRef, Records&)>* share = nullptr;
+    };
     /// Each engine walks its leg of the frame for every definition, the first into `records` and the others into
     /// `m_legRoom`. With `share` an item's lists go to it as soon as the legs that they are of and those before them
     /// are walked, in the frame's order and one at a time; the lists of distinct items may go at once. The levels of
     /// stretches come from `stretchLevels` where it has them.
-    void MeasureLegs(std::span<const LineSamples> lines, const FoundEdges& found,
-                     std::span<const EVTestItem> definitions, std::span<const EdgeTracker::Leg> legs,
-                     int64_t psPerSample, FrameRecords& records, const StretchLevels* stretchLevels,
-                     const std::function<void(ItemRef, Records&)>* share = nullptr) const;
+    void MeasureLegs(const LegsWalk& walk) const;
     /// Where each line crossed the levels of the definitions' points on it before each of its edges, or all of
     /// `everyLine` where given, found once for all engines, on the pool's threads, into lists that keep their room.
     /// The caller runs `alongside` meanwhile, if given, and a thread of the pool `firstPiece`, if given, before any
@@ -335,6 +352,15 @@ private:
         std::optional<Measured> measured;
     };
     std::optional<Digitised> m_digitised;
+    /// The phases of `Evaluate` after the gate. Measures the frame into `measured`, from what digitised it where that
+    /// is `digitised`, and gives the lists of its further legs.
+    std::span<FrameRecords> MeasureFrame(const WAVE_DATA& frame, std::span<const LineSamples> lines,
+                                         std::optional<Digitised>& digitised,
+                                         const std::function<void(ItemRef, Records&)>* share,
+                                         FrameRecords& measured) const;
+    /// Hands the acquisition's records to the store, those of legs that it was given as they were walked excepted,
+    /// and has its file written.
+    void StoreAcquisition(int acquisition, FrameRecords& measured, std::span<FrameRecords> further, bool inShares);
     std::optional<CapturePlan> m_plan;  ///< of the accepted settings, once it is asked for
 
     // Of the last frame

@@ -25,8 +25,9 @@ bool BusAnalyser::GetItemAcqRecords(int acquisition, int item, int packet, QList
     const bool hasRecords = ref && m_store.Slot(*ref).acquisitions.contains(acquisition);
     const auto records = hasRecords ? ReadSpillFile(acquisition, *ref) : std::nullopt;
     marks.clear();
+    // The values of every packet are those that the reports count: a value outside them is marked nowhere.
     for (const EVAcqRecord& record : records.value_or(Records())) {
-        if (packet == -1 || record.packetIndex == packet) {
+        if (packet == -1 ? StatisticsRules::Counts(record) : record.packetIndex == packet) {
             marks.append(record.ToMark());
             marks.last().markKind = ref->group == EvGroup::Frequency ? m_traits.frequencyMarkKind : 0;
         }
@@ -59,7 +60,7 @@ std::optional<ItemHistogram> BusAnalyser::GetItemHistogram(int item, int bins) {
         if (!records) {
             return std::nullopt;
         }
-        std::erase_if(*records, [this](const EVAcqRecord& record) { return !m_store.Rules().Counts(record); });
+        std::erase_if(*records, [](const EVAcqRecord& record) { return !StatisticsRules::Counts(record); });
         if (!hasExclusions) {
             for (const EVAcqRecord& record : *records) {
                 counts.Add(record.value);

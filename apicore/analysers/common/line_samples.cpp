@@ -591,160 +591,191 @@ void LineSamples::FindEdgesAndCrossings(std::span<const Hysteresis> bands, std::
     Scan(bands, edges, levelsMv, crossings);
 }
 
-void LineSamples::Scan(std::span<const Hysteresis> bands, std::span<LineEdges* const> edges,
-                       std::span<const int32_t> levelsMv, std::vector<LevelCrossing>& crossings) const {
-    // A rise reaches `rise` from below it, a fall reaches `fall` from above it.
+struct LineSamples::Scanning {
+    /// A rise reaches `rise` from below it, a fall reaches `fall` from above it.
     struct Codes {
         int rise;
         int fall;
     };
-    std::vector<Codes> codes;
-    for (const int32_t level : levelsMv) {
-        codes.push_back({FirstCodeFrom(level), LastCodeUpTo(level)});
-    }
-    // Each band's side and edges, as FindEdges has them.
+    /// Each band's side and edges, as FindEdges has them.
     struct Follower {
         int lowCode;
         int highCode;
         bool high;
         LineEdges* edges;
     };
+    /// A byte's codes tell what a change passes from tables of each code's sides of the levels and the bands.
+    struct ByteSides {
+        std::array<uint64_t, 256> reached;     ///< bit k: at or above the rise of level k
+        std::array<uint64_t, 256> beyondFall;  ///< bit k: above the fall of level k
+        std::array<uint8_t, 256> bandSides;    ///< bit `SideBit(band, high)`: at or beyond that side of the band
+    };
+    static constexpr size_t SideBit(size_t band, bool high) { return 2 * band + (high ? 1 : 0); }
+    static constexpr size_t kMostTabledLevels = 64;
+
+    std::span<const int32_t> levelsMv;
+    std::vector<LevelCrossing>& crossings;
+    std::vector<Codes> codes;
     std::array<Follower, kMostBands> followers{};
-    const size_t bandCount = std::min({bands.size(), edges.size(), followers.size()});
+    size_t bandCount = 0;
+    std::optional<ByteSides> sides;
+    /// The last code of the pieces scanned.
+    int32_t before = 0;
+};
+
+void LineSamples::Scan(std::span<const Hysteresis> bands, std::span<LineEdges* const> edges,
+                       std::span<const int32_t> levelsMv, std::vector<LevelCrossing>& crossings) const {
+    Scanning scan{.levelsMv = levelsMv, .crossings = crossings};
+    scan.bandCount = std::min({bands.size(), edges.size(), scan.followers.size()});
     crossings.clear();
-    for (size_t band = 0; band < bandCount; ++band) {
+    for (size_t band = 0; band < scan.bandCount; ++band) {
         edges[band]->samples.clear();
     }
     if (Count() == 0) {
         return;
     }
+    StartScan(scan, bands, edges);
+    TableByteSides(scan);
+    ForEachCodeChunk({1, Count()}, [&](int64_t first, auto chunk) {
+        ScanChunk(scan, first, chunk);
+        return true;
+    });
+}
+
+void LineSamples::StartScan(Scanning& scan, std::span<const Hysteresis> bands,
+                            std::span<LineEdges* const> edges) const {
+    for (const int32_t level : scan.levelsMv) {
+        scan.codes.push_back({FirstCodeFrom(level), LastCodeUpTo(level)});
+    }
     // The first sample crosses nothing, but a band whose middle lies beyond one of its sides has it complete an edge.
-    int32_t before = 0;
-    m_samples.Read(0, std::span(&before, 1));
-    for (size_t band = 0; band < bandCount; ++band) {
-        Follower& follower = followers[band];
+    m_samples.Read(0, std::span(&scan.before, 1));
+    for (size_t band = 0; band < scan.bandCount; ++band) {
+        Scanning::Follower& follower = scan.followers[band];
         const int lowCode = LastCodeUpTo(bands[band].lowMv);
         follower = {lowCode, std::max(FirstCodeFrom(bands[band].highMv), lowCode + 1),
                     MillivoltsAt(0) >= bands[band].middleMv, edges[band]};
         follower.edges->startsHigh = follower.high;
-        if (follower.high ? before <= follower.lowCode : before >= follower.highCode) {
+        if (follower.high ? scan.before <= follower.lowCode : scan.before >= follower.highCode) {
             follower.high = !follower.high;
             follower.edges->samples.push_back(0);
         }
     }
-    // A byte's codes tell what a change passes from tables of each code's sides of the levels and the bands.
-    struct ByteSides {
-        std::array<uint64_t, 256> reached;     ///< bit k: at or above the rise of level k
-        std::array<uint64_t, 256> beyondFall;  ///< bit k: above the fall of level k
-        std::array<uint8_t, 256> bandSides;    ///< bit `sideBit(band, high)`: at or beyond that side of the band
+}
+
+void LineSamples::TableByteSides(Scanning& scan) const {
+    if (!m_byteCodes || scan.codes.size() > Scanning::kMostTabledLevels) {
+        return;
+    }
+    // Each table holds, for a code, the bits of the one below it and those whose bound is that code.
+    Scanning::ByteSides& sides = scan.sides.emplace();
+    const auto mark = [](std::array<uint64_t, 256>& table, int from, uint64_t bit) {
+        table[static_cast<size_t>(std::clamp(from, 0, 255))] |= from <= 255 ? bit : 0;
     };
-    const auto sideBit = [](size_t band, bool high) { return 2 * band + (high ? 1 : 0); };
-    constexpr size_t kMostTabledLevels = 64;
-    std::optional<ByteSides> sides;
-    if (m_byteCodes && codes.size() <= kMostTabledLevels) {
-        // Each table holds, for a code, the bits of the one below it and those whose bound is that code.
-        sides.emplace();
-        const auto mark = [](std::array<uint64_t, 256>& table, int from, uint64_t bit) {
-            table[static_cast<size_t>(std::clamp(from, 0, 255))] |= from <= 255 ? bit : 0;
-        };
-        for (size_t level = 0; level < codes.size(); ++level) {
-            mark(sides->reached, codes[level].rise, uint64_t{1} << level);
-            mark(sides->beyondFall, codes[level].fall + 1, uint64_t{1} << level);
-        }
-        for (size_t code = 1; code < 256; ++code) {
-            sides->reached[code] |= sides->reached[code - 1];
-            sides->beyondFall[code] |= sides->beyondFall[code - 1];
-        }
-        for (size_t band = 0; band < bandCount; ++band) {
-            for (int code = 0; code < 256; ++code) {
-                sides->bandSides[static_cast<size_t>(code)] |=
-                    static_cast<uint8_t>((code <= followers[band].lowCode ? 1 : 0) << sideBit(band, false) |
-                                         (code >= followers[band].highCode ? 1 : 0) << sideBit(band, true));
-            }
+    for (size_t level = 0; level < scan.codes.size(); ++level) {
+        mark(sides.reached, scan.codes[level].rise, uint64_t{1} << level);
+        mark(sides.beyondFall, scan.codes[level].fall + 1, uint64_t{1} << level);
+    }
+    for (size_t code = 1; code < 256; ++code) {
+        sides.reached[code] |= sides.reached[code - 1];
+        sides.beyondFall[code] |= sides.beyondFall[code - 1];
+    }
+    for (size_t band = 0; band < scan.bandCount; ++band) {
+        for (int code = 0; code < 256; ++code) {
+            sides.bandSides[static_cast<size_t>(code)] |=
+                static_cast<uint8_t>((code <= scan.followers[band].lowCode ? 1 : 0) << Scanning::SideBit(band, false) |
+                                     (code >= scan.followers[band].highCode ? 1 : 0) << Scanning::SideBit(band, true));
         }
     }
-    ForEachCodeChunk({1, Count()}, [&](int64_t first, auto chunk) {
-        int32_t previous = before;
-        for (size_t block = 0; block < chunk.size(); block += kBlockSamples) {
-            const size_t end = std::min(block + kBlockSamples, chunk.size());
-            const CodeRange range = RangeOf(chunk.subspan(block, end - block));
-            std::array<bool, kMostBands> completes{};
-            for (size_t band = 0; band < bandCount; ++band) {
-                const Follower& follower = followers[band];
-                completes[band] = follower.high ? range.min <= follower.lowCode : range.max >= follower.highCode;
-            }
-            const bool anyCompletes = std::ranges::any_of(completes, std::identity());
-            const int lowest = std::min(range.min, previous);
-            const int highest = std::max(range.max, previous);
-            const bool crosses = std::ranges::any_of(codes, [&](const Codes& level) {
-                return (lowest < level.rise && level.rise <= highest) || (lowest <= level.fall && level.fall < highest);
-            });
-            if (!anyCompletes && !crosses) {
-                previous = chunk[end - 1];
+}
+
+template <typename Chunk>
+void LineSamples::ScanChunk(Scanning& scan, int64_t first, Chunk chunk) const {
+    using Follower = Scanning::Follower;
+    const std::vector<Scanning::Codes>& codes = scan.codes;
+    const std::span<const int32_t> levelsMv = scan.levelsMv;
+    std::vector<LevelCrossing>& crossings = scan.crossings;
+    std::array<Follower, kMostBands>& followers = scan.followers;
+    const size_t bandCount = scan.bandCount;
+    const std::optional<Scanning::ByteSides>& sides = scan.sides;
+    const auto sideBit = Scanning::SideBit;
+    int32_t previous = scan.before;
+    for (size_t block = 0; block < chunk.size(); block += kBlockSamples) {
+        const size_t end = std::min(block + kBlockSamples, chunk.size());
+        const CodeRange range = RangeOf(chunk.subspan(block, end - block));
+        std::array<bool, kMostBands> completes{};
+        for (size_t band = 0; band < bandCount; ++band) {
+            const Follower& follower = followers[band];
+            completes[band] = follower.high ? range.min <= follower.lowCode : range.max >= follower.highCode;
+        }
+        const bool anyCompletes = std::ranges::any_of(completes, std::identity());
+        const int lowest = std::min(range.min, previous);
+        const int highest = std::max(range.max, previous);
+        const bool crosses = std::ranges::any_of(codes, [&](const Scanning::Codes& level) {
+            return (lowest < level.rise && level.rise <= highest) || (lowest <= level.fall && level.fall < highest);
+        });
+        if (!anyCompletes && !crosses) {
+            previous = chunk[end - 1];
+            continue;
+        }
+        // A sample like the one before crosses nothing, and it completes no edge: had the one before completed one,
+        // the line would now wait for the other side of the band. Of a whole block only the samples that change
+        // are looked at.
+        using Code = typename decltype(chunk)::value_type;
+        for (uint64_t looked = end - block == kBlockSamples ? ChangedBits(&chunk[block], static_cast<Code>(previous))
+                                                            : ~uint64_t{0} >> (kBlockSamples - (end - block));
+             looked != 0; looked &= looked - 1) {
+            const size_t i = block + static_cast<size_t>(std::countr_zero(looked));
+            const int32_t now = chunk[i];
+            if (now == previous) {
                 continue;
             }
-            // A sample like the one before crosses nothing, and it completes no edge: had the one before completed one,
-            // the line would now wait for the other side of the band. Of a whole block only the samples that change
-            // are looked at.
-            using Code = typename decltype(chunk)::value_type;
-            for (uint64_t looked = end - block == kBlockSamples
-                                       ? ChangedBits(&chunk[block], static_cast<Code>(previous))
-                                       : ~uint64_t{0} >> (kBlockSamples - (end - block));
-                 looked != 0; looked &= looked - 1) {
-                const size_t i = block + static_cast<size_t>(std::countr_zero(looked));
-                const int32_t now = chunk[i];
-                if (now == previous) {
+            const int64_t sample = first + static_cast<int64_t>(i);
+            const auto cross = [&, from = Millivolts(previous), to = Millivolts(now)](size_t level, bool rises) {
+                crossings.push_back({static_cast<double>(sample - 1) + (levelsMv[level] - from) / (to - from),
+                                     static_cast<int>(level), rises ? Edge::Rising : Edge::Falling});
+            };
+            const auto complete = [&](Follower& follower) {
+                follower.high = !follower.high;
+                follower.edges->samples.push_back(sample);
+            };
+            if constexpr (sizeof(Code) == 1) {
+                if (sides) {
+                    const auto at = static_cast<size_t>(now);
+                    const auto was = static_cast<size_t>(previous);
+                    // A level that lies on a code is both the rise's and the fall's bound: a fall that ends on
+                    // it is at its rise too, so a crossing is a rise only where the change reached the rise.
+                    const uint64_t rose = crosses ? sides->reached[at] & ~sides->reached[was] : 0;
+                    uint64_t passed = crosses ? rose | (sides->beyondFall[was] & ~sides->beyondFall[at]) : 0;
+                    for (; passed != 0; passed &= passed - 1) {
+                        const auto level = static_cast<size_t>(std::countr_zero(passed));
+                        cross(level, (rose >> level & 1) != 0);
+                    }
+                    for (size_t band = 0; band < bandCount; ++band) {
+                        Follower& follower = followers[band];
+                        if (completes[band] && (sides->bandSides[at] >> sideBit(band, !follower.high) & 1) != 0) {
+                            complete(follower);
+                        }
+                    }
+                    previous = now;
                     continue;
                 }
-                const int64_t sample = first + static_cast<int64_t>(i);
-                const auto cross = [&, from = Millivolts(previous), to = Millivolts(now)](size_t level, bool rises) {
-                    crossings.push_back({static_cast<double>(sample - 1) + (levelsMv[level] - from) / (to - from),
-                                         static_cast<int>(level), rises ? Edge::Rising : Edge::Falling});
-                };
-                const auto complete = [&](Follower& follower) {
-                    follower.high = !follower.high;
-                    follower.edges->samples.push_back(sample);
-                };
-                if constexpr (sizeof(Code) == 1) {
-                    if (sides) {
-                        const auto at = static_cast<size_t>(now);
-                        const auto was = static_cast<size_t>(previous);
-                        // A level that lies on a code is both the rise's and the fall's bound: a fall that ends on
-                        // it is at its rise too, so a crossing is a rise only where the change reached the rise.
-                        const uint64_t rose = crosses ? sides->reached[at] & ~sides->reached[was] : 0;
-                        uint64_t passed = crosses ? rose | (sides->beyondFall[was] & ~sides->beyondFall[at]) : 0;
-                        for (; passed != 0; passed &= passed - 1) {
-                            const auto level = static_cast<size_t>(std::countr_zero(passed));
-                            cross(level, (rose >> level & 1) != 0);
-                        }
-                        for (size_t band = 0; band < bandCount; ++band) {
-                            Follower& follower = followers[band];
-                            if (completes[band] && (sides->bandSides[at] >> sideBit(band, !follower.high) & 1) != 0) {
-                                complete(follower);
-                            }
-                        }
-                        previous = now;
-                        continue;
-                    }
-                }
-                for (size_t level = 0; crosses && level < codes.size(); ++level) {
-                    const bool rises = previous < codes[level].rise && codes[level].rise <= now;
-                    if (rises || (previous > codes[level].fall && codes[level].fall >= now)) {
-                        cross(level, rises);
-                    }
-                }
-                for (size_t band = 0; band < bandCount; ++band) {
-                    Follower& follower = followers[band];
-                    if (completes[band] && (follower.high ? now <= follower.lowCode : now >= follower.highCode)) {
-                        complete(follower);
-                    }
-                }
-                previous = now;
             }
+            for (size_t level = 0; crosses && level < codes.size(); ++level) {
+                const bool rises = previous < codes[level].rise && codes[level].rise <= now;
+                if (rises || (previous > codes[level].fall && codes[level].fall >= now)) {
+                    cross(level, rises);
+                }
+            }
+            for (size_t band = 0; band < bandCount; ++band) {
+                Follower& follower = followers[band];
+                if (completes[band] && (follower.high ? now <= follower.lowCode : now >= follower.highCode)) {
+                    complete(follower);
+                }
+            }
+            previous = now;
         }
-        before = previous;
-        return true;
-    });
+    }
+    scan.before = previous;
 }
 
 template <typename Level>

@@ -144,6 +144,16 @@ private:
     /// The crossings, and the edges of each band.
     void Scan(std::span<const Hysteresis> bands, std::span<LineEdges* const> edges, std::span<const int32_t> levelsMv,
               std::vector<LevelCrossing>& crossings) const;
+    /// What `Scan` follows from piece to piece.
+    struct Scanning;
+    /// The levels' codes, and each band's codes and its side at the first sample, whose edge that sample completes
+    /// where the band's middle lies beyond one of its sides.
+    void StartScan(Scanning& scan, std::span<const Hysteresis> bands, std::span<LineEdges* const> edges) const;
+    /// Of byte codes, the tables of each code's sides of the levels and the bands, where there are few enough levels.
+    void TableByteSides(Scanning& scan) const;
+    /// The crossings and edges of a piece of codes that starts at `first`.
+    template <typename Chunk>
+    void ScanChunk(Scanning& scan, int64_t first, Chunk chunk) const;
     /// `SummariseNearMean` of a stretch of at most `kShortStretch` samples.
     LevelSummary ShortNearMean(Stretch stretch) const;
     /// The same of its codes.

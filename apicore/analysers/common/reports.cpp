@@ -35,6 +35,19 @@ public:
                            tr("Max"),       tr("Count"),     tr("Result")};
     }
 
+    static QString PacketTitle(PacketColumn column) {
+        switch (column) {
+        case PacketColumn::TimeStamp: return tr("TimeStamp");
+        case PacketColumn::Status: return tr("Status");
+        case PacketColumn::Address: return tr("Address");
+        case PacketColumn::Command: return tr("Command");
+        case PacketColumn::CommandCode: return tr("CMD");
+        case PacketColumn::Data: return tr("Data");
+        case PacketColumn::DataBytes: return tr("D0-D7");
+        }
+        return {};
+    }
+
     static QString Verdict(bool pass) { return pass ? tr("Pass") : tr("Fail"); }
     static QString Unsupported() { return tr("Unsupported"); }
 };
@@ -100,8 +113,7 @@ public:
         : m_row(item.group < std::ssize(names) ? names[item.group].value(item.index) : EVSpecRow()),
           m_limits(store.Slot(item).Limits()),
           m_bitRates(rules.bitRates),
-          m_byMean(rules.judgesPacketsByMean != nullptr && rules.judgesPacketsByMean(item)),
-          m_exact(store.Rules().JudgesExactly(item)),
+          m_wholeUnits(store.Rules().JudgesInWholeUnits(item)),
           m_item(item),
           m_flag(rules.valueFlag),
           m_limitTexts{m_limits != nullptr && m_limits->hasMin ? Value(m_limits->minLimit) : kMissingText,
@@ -110,33 +122,67 @@ public:
     const QString& Symbol() const { return m_row.symbol; }
     QString Description() const { return ShownDescription(m_row.description); }
 
-    void Limits(RowCells& row) const { row << m_limitTexts; }
+    /// Shown with the digits of `Digits`.
+    void Limits(RowCells& row, int digits = 0) const {
+        if (digits == 0) {
+            row << m_limitTexts;
+        } else {
+            for (const QString& text : LimitTexts(digits)) {
+                row << text;
+            }
+        }
+    }
+    std::array<QString, 2> LimitTexts(int digits) const {
+        if (digits == 0) {
+            return {m_limitTexts[0], m_limitTexts[1]};
+        }
+        return {m_limits != nullptr && m_limits->hasMin ? Value(m_limits->minLimit, digits - 1) : kMissingText,
+                m_limits != nullptr && m_limits->hasMax ? Value(m_limits->maxLimit, digits - 1) : kMissingText};
+    }
 
-    void Range(RowCells& row, const ItemStatistics& statistics) const {
+    /// The extremes with the digits of `Digits`.
+    void Range(RowCells& row, const ItemStatistics& statistics, int digits = 0) const {
+        if (digits > 0) {
+            row << Value(Lowest(statistics), digits - 1) << Value(statistics.mean)
+                << Value(Highest(statistics), digits - 1);
+            return;
+        }
         // A packet of one value shows it three times: formatted once, and shared.
         const QString min = Value(statistics.min);
         const QString mean = statistics.mean == statistics.min ? min : Value(statistics.mean);
         row << min << mean << (statistics.max == statistics.mean ? mean : Value(statistics.max));
     }
 
-    QString Verdict(const ItemStatistics& statistics, bool byMean = false) const {
-        const std::optional<bool> passes = Passes(statistics, byMean);
+    QString Verdict(const ItemStatistics& statistics) const {
+        const std::optional<bool> passes = Passes(statistics);
         return passes ? ReportTexts::Verdict(*passes) : kMissingText;
     }
 
-    /// None without limits.
-    std::optional<bool> Passes(const ItemStatistics& statistics, bool byMean = false) const {
-        const auto lowest = byMean    ? static_cast<double>(statistics.mean)
-                            : m_exact ? statistics.lowest
-                                      : static_cast<double>(statistics.min);
-        const auto highest = byMean    ? static_cast<double>(statistics.mean)
-                             : m_exact ? statistics.highest
-                                       : static_cast<double>(statistics.max);
-        return m_limits == nullptr ? std::nullopt : std::optional(m_limits->Admits(lowest, highest));
+    /// By the extremes as the engine judged each value: as it is, or in whole units. None without limits: a row
+    /// that no limit judges has passed nothing.
+    std::optional<bool> Passes(const ItemStatistics& statistics) const {
+        if (m_limits == nullptr || !(m_limits->hasMin || m_limits->hasMax)) {
+            return std::nullopt;
+        }
+        return m_limits->Admits(Lowest(statistics), Highest(statistics));
     }
 
-    /// Of a packet's row; none without limits.
-    std::optional<bool> PacketPasses(const ItemStatistics& statistics) const { return Passes(statistics, m_byMean); }
+    /// How many digits the extremes and the limits need, so that each extreme shows on the side of its limit on
+    /// which it lies, or as equal to it: 0 for the whole values as they are shown in general, then the extremes as
+    /// they are judged with one more decimal each.
+    int Digits(const ItemStatistics& statistics) const {
+        if (m_limits == nullptr || statistics.count == 0) {
+            return 0;
+        }
+        int digits = 0;
+        if (m_limits->hasMin) {
+            digits = std::max(digits, DigitsAgainst(Lowest(statistics), statistics.min, m_limits->minLimit));
+        }
+        if (m_limits->hasMax) {
+            digits = std::max(digits, DigitsAgainst(Highest(statistics), statistics.max, m_limits->maxLimit));
+        }
+        return digits;
+    }
 
     /// Whether `Flag` marks any cell.
     bool Flags() const { return m_flag != nullptr; }
@@ -152,9 +198,10 @@ public:
 
         const QString& Verdict(std::optional<bool> passes) const { return passes ? (*passes ? pass : fail) : missing; }
     };
-    RowTexts OwnTexts(const QString& acquisitionText) const {
+    RowTexts OwnTexts(const QString& acquisitionText, int digits) const {
+        const std::array<QString, 2> limits = LimitTexts(digits);
         return {.acquisition = OwnCopy(acquisitionText),
-                .limits = {OwnCopy(m_limitTexts[0]), OwnCopy(m_limitTexts[1])},
+                .limits = {OwnCopy(limits[0]), OwnCopy(limits[1])},
                 .missing = OwnCopy(kMissingText),
                 .pass = OwnCopy(ReportTexts::Verdict(true)),
                 .fail = OwnCopy(ReportTexts::Verdict(false))};
@@ -178,12 +225,48 @@ public:
         set(firstColumn + 4, values, statistics.max);
     }
 
-    QString Value(double value) const {
-        const QString text = FormatValueByKind(Kind(), value);
+    QString Value(double value, int extraDecimals = 0) const {
+        const QString text = FormatValueByKind(Kind(), value, extraDecimals);
         return m_bitRates && Kind() == ValueKind::Hertz ? InBitRateUnits(text) : text;
     }
 
 private:
+    /// Past this many decimals more a double tells no more.
+    static constexpr int kMostExtraDecimals = 9;
+
+    double Lowest(const ItemStatistics& statistics) const {
+        return m_wholeUnits ? std::trunc(statistics.lowest) : statistics.lowest;
+    }
+    double Highest(const ItemStatistics& statistics) const {
+        return m_wholeUnits ? std::trunc(statistics.highest) : statistics.highest;
+    }
+
+    /// Of an extreme, judged as `judged` and shown in general as `whole`, against a limit.
+    int DigitsAgainst(double judged, int64_t whole, int64_t limit) const {
+        const auto side = [](double value, double of) { return (value > of) - (value < of); };
+        const auto limitValue = static_cast<double>(limit);
+        const int wanted = side(judged, limitValue);
+        // Most values lie further from their limit than the last shown digit of either: their texts are not needed.
+        const double step = std::max(Resolution(judged), Resolution(limitValue));
+        if (std::abs(judged - limitValue) > 2 * step + 1 &&
+            std::abs(static_cast<double>(whole) - limitValue) > 2 * step) {
+            return 0;
+        }
+        const ValueKind kind = Kind();
+        if (side(ShownValueByKind(kind, static_cast<double>(whole)), ShownValueByKind(kind, limitValue)) == wanted) {
+            return 0;
+        }
+        for (int extra = 0; extra < kMostExtraDecimals; ++extra) {
+            if (side(ShownValueByKind(kind, judged, extra), ShownValueByKind(kind, limitValue, extra)) == wanted) {
+                return extra + 1;
+            }
+        }
+        return kMostExtraDecimals;
+    }
+
+    /// At least what the last of the three decimals of a value stands for, or the one of a percentage, in its unit.
+    static double Resolution(double value) { return std::abs(value) * 1e-3 + 1; }
+
     ValueKind Kind() const {
         switch (m_row.valueKind) {
         case EVValueKind::Frequency: return ValueKind::Hertz;
@@ -196,8 +279,7 @@ private:
     EVSpecRow m_row;
     const EVTestItem* m_limits;
     bool m_bitRates;
-    bool m_byMean;
-    bool m_exact;
+    bool m_wholeUnits;
     ItemRef m_item;
     int (*m_flag)(ItemRef item, int64_t value);
     /// Formatted once: the same in every row of a detail report, whose cells then share them.
@@ -396,6 +478,14 @@ std::vector<ItemStatistics> SummarisePackets(ResultStore& store, ItemRef item, i
 
 }  // namespace
 
+QStringList PacketTitles(std::initializer_list<PacketColumn> columns) {
+    QStringList titles;
+    for (const PacketColumn column : columns) {
+        titles.append(ReportTexts::PacketTitle(column));
+    }
+    return titles;
+}
+
 QString VerdictText(bool pass) {
     return ReportTexts::Verdict(pass);
 }
@@ -422,12 +512,12 @@ std::unique_ptr<QAbstractItemModel> BuildOverview(ResultStore& store, const EvSp
             continue;
         }
         const QVariant count = static_cast<qint64>(statistics.count);
-        const bool byMean = store.Rules().judgedByMean != nullptr && store.Rules().judgedByMean(item);
         row << cells.Symbol() << cells.Description();
         if (statistics.count > 0) {
-            cells.Limits(row);
-            cells.Range(row, statistics);
-            row << cells.Value(statistics.deviation) << count << cells.Verdict(statistics, byMean);
+            const int digits = cells.Digits(statistics);
+            cells.Limits(row, digits);
+            cells.Range(row, statistics, digits);
+            row << cells.Value(statistics.deviation) << count << cells.Verdict(statistics);
         } else {
             row.Missing(6) << count << kMissingText;
         }
@@ -452,6 +542,11 @@ std::unique_ptr<QAbstractItemModel> BuildDetail(ResultStore& store, const EvSpec
     const auto packetOf = [&](int row) { return packets.packetOfRow.isEmpty() ? row : packets.packetOfRow[row]; };
     const int packetCount = packets.rows.isEmpty() ? 0 : packetOf(packets.rows.size() - 1) + 1;
     const std::vector<ItemStatistics> perPacket = SummarisePackets(store, item, packetCount, pool);
+    // One count of digits for every row, whose limits then read alike.
+    int digits = 0;
+    for (const ItemStatistics& statistics : perPacket) {
+        digits = std::max(digits, cells.Digits(statistics));
+    }
 
     const int rows = static_cast<int>(packets.rows.size());
     auto model = std::make_unique<ReportModel>(rows, titles);
@@ -460,14 +555,14 @@ std::unique_ptr<QAbstractItemModel> BuildDetail(ResultStore& store, const EvSpec
     }
     // Each row's cells are its own, so that runs of rows are written on several threads.
     const auto write = [&](int first, int end) {
-        const ItemCells::RowTexts texts = cells.OwnTexts(acquisitionText);
+        const ItemCells::RowTexts texts = cells.OwnTexts(acquisitionText, digits);
         for (int packet = first; packet < end; ++packet) {
             RowCells row(*model, packet);
             row << texts.acquisition << packets.rows[packet] << texts.limits[0] << texts.limits[1];
             const ItemStatistics& statistics = perPacket[packetOf(packet)];
             if (statistics.count > 0) {
-                cells.Range(row, statistics);
-                row << static_cast<int>(statistics.count) << texts.Verdict(cells.PacketPasses(statistics));
+                cells.Range(row, statistics, digits);
+                row << static_cast<int>(statistics.count) << texts.Verdict(cells.Passes(statistics));
             } else {
                 row.Missing(5, texts.missing);
             }

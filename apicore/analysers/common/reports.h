@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 
 #include <QAbstractItemModel>
@@ -18,6 +19,12 @@ inline const QString kMissingText = QStringLiteral("---");
 /// "Pass" or "Fail".
 QString VerdictText(bool pass);
 
+/// The bus's own columns of a detail report, each titled alike on every bus.
+enum class PacketColumn { TimeStamp, Status, Address, Command, CommandCode, Data, DataBytes };
+
+/// "TimeStamp", "Status", "Address", "Command", "CMD", "Data" and "D0-D7", translated.
+QStringList PacketTitles(std::initializer_list<PacketColumn> columns);
+
 /// The bus's own columns of a detail report. A null text leaves its cell empty.
 struct PacketTable {
     QStringList titles;
@@ -30,8 +37,6 @@ struct PacketTable {
 struct ReportRules {
     /// Frequencies are bit rates: "bps" in place of "Hz".
     bool bitRates = false;
-    /// Whether a packet's verdict goes by the item's mean there rather than by its extremes.
-    bool (*judgesPacketsByMean)(ItemRef item) = nullptr;
     /// A mark for the views under `Qt::UserRole` of each limit, lowest, mean and highest cell; 0 for a missing value.
     int (*valueFlag)(ItemRef item, int64_t value) = nullptr;
     /// Why an item that can be enabled is never measured; empty for the others. Such an item shows the note in its

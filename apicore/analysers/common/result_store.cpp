@@ -228,6 +228,37 @@ void ResultStore::ReturnLegRoom(std::span<FrameRecords> further) {
     }
 }
 
+void ResultStore::TakeLegRoom(std::span<FrameRecords> legRoom, bool ahead) {
+    size_t room = 0;
+    for (FrameRecords& lists : legRoom) {
+        for (const Records& list : lists.Lists()) {
+            room += list.capacity();
+        }
+    }
+    for (size_t piece = 1; piece < m_spare.size(); ++piece) {
+        for (const Records& list : m_spare[piece].Lists()) {
+            room += list.capacity();
+        }
+    }
+    // The legs of the acquisition before are in its further pieces.
+    ReuseOldestWriting(room, 1, ahead ? acqCount + 1 : acqCount);
+    for (size_t leg = 0; leg < legRoom.size() && leg + 1 < m_spare.size(); ++leg) {
+        const std::span<Records> spares = m_spare[leg + 1].Lists();
+        for (size_t slot = 0; slot < spares.size(); ++slot) {
+            Records& spare = spares[slot];
+            if (spare.capacity() == 0) {
+                continue;
+            }
+            Records& list = legRoom[leg][ItemRef::OfSlot(static_cast<int>(slot))];
+            if (list.capacity() < spare.capacity()) {
+                list.clear();
+                std::swap(list, spare);
+                list.clear();
+            }
+        }
+    }
+}
+
 void ResultStore::EndShares(int acquisition) {
     if (!HasRecords(acquisition)) {
         m_held.erase(acquisition);
@@ -248,7 +279,6 @@ void ResultStore::AddTo(ItemRef item, int acquisition, Records&& records, std::s
     gathered.highestValue = values.highestValue;
     gathered.failedRecords = values.failedRecords;
     gathered.failsTest = values.failsTest;
-    const bool countsAll = m_rules.countsRecordsWithoutPacket;
     const auto gather = [&](std::span<EVAcqRecord> added) {
         // Summed in locals: through the lambda's reference the copy might be among the records that it writes, and
         // would go to memory and back with every record.
@@ -268,7 +298,7 @@ void ResultStore::AddTo(ItemRef item, int acquisition, Records&& records, std::s
             highestValue = std::max(highestValue, record.value);
             failedRecords += record.pass != 0 ? 0 : 1;
             failsTest = failsTest || (record.packetIndex >= 0 && !record.pass);
-            if (countsAll || record.packetIndex >= 0) {
+            if (StatisticsRules::Counts(record)) {
                 sums.Add(record);
             }
         }
@@ -405,11 +435,15 @@ void ResultStore::File(int acquisition) {
 }
 
 void ResultStore::Release() {
+    Release(acqCount);
+}
+
+void ResultStore::Release(int newest) {
     // The files still being written, oldest first; those of the others are written.
     std::vector<int> writing;
     std::vector<int> written;
     for (const auto& [acquisition, holding] : m_held) {
-        if (acquisition != acqCount && holding.filed) {
+        if (acquisition != newest && holding.filed) {
             const std::optional<bool> whole = m_files != nullptr ? m_files->Written(acquisition) : true;
             if (!whole) {
                 writing.push_back(acquisition);
@@ -429,17 +463,19 @@ void ResultStore::Release() {
     }
 }
 
-void ResultStore::ReuseOldestWriting() {
+void ResultStore::ReuseOldestWriting(size_t spareRoom, size_t firstPiece, int newest) {
     const auto oldest =
-        std::ranges::find_if(m_held, [&](const auto& held) { return held.first != acqCount && held.second.filed; });
+        std::ranges::find_if(m_held, [&](const auto& held) { return held.first != newest && held.second.filed; });
     if (oldest == m_held.end() || m_files == nullptr || m_files->Written(oldest->first).has_value()) {
         return;
     }
     size_t records = 0;
     for (const HeldRecords& list : oldest->second.bySlot) {
-        records += list.size();
+        for (size_t piece = firstPiece; piece < list.PieceCount(); ++piece) {
+            records += list.Piece(piece).size();
+        }
     }
-    if (records >= kRecordsWorthWaitingFor && Settle(oldest->first)) {
+    if (records >= kRecordsWorthWaitingFor && spareRoom < records && Settle(oldest->first)) {
         LetGo(oldest->first);
     }
 }
@@ -454,14 +490,17 @@ size_t ResultStore::HeldRecordCount() const {
     return count;
 }
 
-FrameRecords ResultStore::TakeBuffers() {
-    // The files of the frames before may have been written since they were judged.
-    Release();
+FrameRecords ResultStore::TakeBuffers(bool ahead) {
+    // The files of the frames before may have been written since they were judged. Lists taken ahead of the frame's
+    // evaluation, while the newest acquisition is still the one before, may take that one's room too: its file holds
+    // its records as for any other.
+    const int newest = ahead ? acqCount + 1 : acqCount;
+    Release(newest);
     const bool spareRoom = !m_spare.empty() && std::ranges::any_of(m_spare.front().Lists(), [](const Records& list) {
         return list.capacity() > 0;
     });
     if (!spareRoom) {
-        ReuseOldestWriting();
+        ReuseOldestWriting(0, 0, newest);
     }
     if (m_spare.empty()) {
         return {};
@@ -497,9 +536,14 @@ bool ResultStore::Rejudge(ItemRef item, int acquisition, const EVTestItem& limit
     // A filed acquisition is read back only when a verdict may change: not when every value passed and passes, or
     // failed and fails.
     const AcquiredValues& known = found->second;
-    const bool allPass = limits.Admits(known.lowestValue, known.highestValue);
-    const bool allFail = (limits.hasMin && known.highestValue < static_cast<double>(limits.minLimit)) ||
-                         (limits.hasMax && known.lowestValue > static_cast<double>(limits.maxLimit));
+    // As the engine judged them.
+    const bool wholeUnits = m_rules.JudgesInWholeUnits(item);
+    const auto judged = [wholeUnits](double value) { return wholeUnits ? std::trunc(value) : value; };
+    const double lowest = judged(known.lowestValue);
+    const double highest = judged(known.highestValue);
+    const bool allPass = limits.Admits(lowest, highest);
+    const bool allFail = (limits.hasMin && highest < static_cast<double>(limits.minLimit)) ||
+                         (limits.hasMax && lowest > static_cast<double>(limits.maxLimit));
     const bool wasHeld = IsHeld(acquisition);
     if (!wasHeld && ((allPass && known.failedRecords == 0) || (allFail && known.failedRecords == known.count))) {
         return false;
@@ -518,7 +562,7 @@ bool ResultStore::Rejudge(ItemRef item, int acquisition, const EVTestItem& limit
     values.failedRecords = 0;
     values.failsTest = false;
     m_held.at(acquisition).bySlot[static_cast<size_t>(item.Slot())].ForEach([&](EVAcqRecord& record) {
-        const bool pass = limits.Admits(record.value, record.value);
+        const bool pass = limits.Admits(judged(record.value), judged(record.value));
         flipped = flipped || pass != (record.pass != 0);
         record.pass = pass;
         values.failedRecords += pass ? 0 : 1;

@@ -12,16 +12,19 @@ namespace ev {
 
 /// Where the statistics of buses differ.
 struct StatisticsRules {
-    bool Counts(const EVAcqRecord& record) const { return countsRecordsWithoutPacket || record.packetIndex >= 0; }
+    /// A value outside every packet, before the first or between two, counts in no statistic, verdict or histogram:
+    /// no row of the detail report holds it, and the frame does not show the state of the bus in which it was taken.
+    static bool Counts(const EVAcqRecord& record) { return record.packetIndex >= 0; }
 
-    bool countsRecordsWithoutPacket = false;
-    /// Whether the overview judges the item by its mean, not by its extremes; null for none.
-    bool (*judgedByMean)(ItemRef item) = nullptr;
-    /// Whether the item is judged by its values as they are and shows them rounded to whole units, where the others
-    /// are judged and shown truncated; null for none.
+    /// Whether the item's whole values are rounded, where the others are truncated; null for none. Either way the
+    /// reports judge the values as the engine judged them.
     bool (*judgedExactly)(ItemRef item) = nullptr;
+    /// Whether the engine judges the item's values truncated to whole units, where the others are judged as they are;
+    /// null for none.
+    bool (*judgedInWholeUnits)(ItemRef item) = nullptr;
 
     bool JudgesExactly(ItemRef item) const { return judgedExactly != nullptr && judgedExactly(item); }
+    bool JudgesInWholeUnits(ItemRef item) const { return judgedInWholeUnits != nullptr && judgedInWholeUnits(item); }
 };
 
 /// In whole Hz, ps or µV.
@@ -149,6 +152,11 @@ public:
     /// Gives the lists of a frame's legs beyond the first, once it has taken them in shares, the room of those legs of
     /// an acquisition that it has let go, emptied.
     void ReturnLegRoom(std::span<FrameRecords> further);
+    /// Before a frame's walk: gives the lists of its further legs, those without room, the released room of such
+    /// legs, waiting first for the oldest file still being written when only its legs' records would leave room
+    /// enough. Else a frame walked in legs takes new room for them while that file holds the room of as many.
+    /// `ahead`: as `TakeBuffers`.
+    void TakeLegRoom(std::span<FrameRecords> legRoom, bool ahead = false);
     /// Once the shares and any `Append` are in: an acquisition that got no records is left as if none had begun.
     void EndShares(int acquisition);
     /// Read back from its file unless it is held; empty when the file cannot be read.
@@ -176,7 +184,9 @@ public:
     /// Lists for the records of the next frame: those of released acquisitions, with their room, emptied. Lets go of
     /// those whose files have been written since first, and waits for the oldest one still being written when only
     /// its room is left for a large frame.
-    FrameRecords TakeBuffers();
+    /// `ahead`: for a frame measured before it is evaluated, while `acqCount` is still the acquisition before, whose
+    /// room may then be taken too once its file is whole.
+    FrameRecords TakeBuffers(bool ahead = false);
     /// Keeps the room of lists that nobody took.
     void ReturnBuffers(FrameRecords&& buffers);
 
@@ -238,9 +248,13 @@ private:
     void AddTo(ItemRef item, int acquisition, Records&& records, std::span<FrameRecords> more = {});
     /// Gives up the held records of an acquisition whose file holds them.
     void LetGo(int acquisition);
-    /// Where no released lists have room for the next frame, waits for the oldest file still being written when its
-    /// records are many, and takes their room.
-    void ReuseOldestWriting();
+    /// Where released lists have room for fewer than `spareRoom` records of those that the oldest file still being
+    /// written holds in its pieces from `firstPiece` on, waits for that file when they are many, and takes their room.
+    /// `newest` stays held.
+    void ReuseOldestWriting(size_t spareRoom, size_t firstPiece, int newest);
+    /// Lets go of the acquisitions but `newest` whose files are written, and waits for the oldest writes beyond the
+    /// last few.
+    void Release(int newest);
 
     /// What `ValueTotals` has added up of the acquisitions before `newest`; forgotten when one of them changes.
     struct TotalsBefore {

@@ -131,7 +131,7 @@ bool ScopeSetup::Apply(CtrlPanelParam& panel, const std::vector<int>& channels, 
         return false;
     }
     EvCommonSettings captured = common;
-    captured.clockCount = std::max(captured.clockCount, plan.fewestClocks);
+    captured.clockCount = std::max(common.EffectiveClockCount(), plan.fewestClocks);
     ApplyTimeBase(panel, captured, rate, traits);
     ApplyTrigger(panel, channels, plan, traits);
     panel.decodeList = plan.decodeEntries;

@@ -44,6 +44,9 @@ struct CapturePlan {
     std::optional<int64_t> edgeTriggerUv;
     /// The clocks that the items need to be measured at all, captured however few the settings ask for.
     int32_t fewestClocks = 0;
+    /// The memory that judging a capture takes for each point of its record, its samples included: the peak of the
+    /// program over the record's points, as measured on long records of the bus's busy traffic.
+    int32_t bytesAPoint = 0;
 };
 
 /// Whether the record that `panel` is set up for holds `clocks` clocks of `clockPeriodPs`.

@@ -36,10 +36,38 @@ constexpr int kEndSampleColumn = offsetof(EVAcqRecord, endSample) / 8;
 /// a reader bounds a record count.
 constexpr int kPacketColumn = offsetof(EVAcqRecord, packetIndex) / 8;
 /// The positions come first, so that the columns that are their multiples can follow them.
-constexpr int kColumnOrder[kColumns] = {kStartSampleColumn, kEndSampleColumn, 0, 1, 2, 3, 4, 7, 8, 9, 10, 11, 12};
-constexpr bool kIsDouble[kColumns] = {true, true, false, false, false, true, true, true, true, true, true, true, false};
-static_assert(offsetof(EVAcqRecord, acqNumber) == 16 && offsetof(EVAcqRecord, startChannel) == 28 &&
-              offsetof(EVAcqRecord, pass) == 96);
+#define OSQ_COLUMN(field) static_cast<int>(offsetof(EVAcqRecord, field) / 8)
+constexpr int kColumnOrder[kColumns] = {
+    kStartSampleColumn,    kEndSampleColumn,        OSQ_COLUMN(anchor),     OSQ_COLUMN(value),
+    OSQ_COLUMN(acqNumber), OSQ_COLUMN(packetIndex), OSQ_COLUMN(endChannel), OSQ_COLUMN(startLevel),
+    OSQ_COLUMN(endLevel),  OSQ_COLUMN(minValue),    OSQ_COLUMN(typValue),   OSQ_COLUMN(maxValue),
+    OSQ_COLUMN(pass),
+};
+/// Which columns hold a double; the others hold integers, two to a column where they are 32 bits wide.
+constexpr std::array<bool, kColumns> DoubleColumns() {
+    std::array<bool, kColumns> isDouble{};
+    for (const int column :
+         {OSQ_COLUMN(anchor), OSQ_COLUMN(value), OSQ_COLUMN(startSample), OSQ_COLUMN(endSample), OSQ_COLUMN(startLevel),
+          OSQ_COLUMN(endLevel), OSQ_COLUMN(minValue), OSQ_COLUMN(typValue), OSQ_COLUMN(maxValue)}) {
+        isDouble[column] = true;
+    }
+    return isDouble;
+}
+constexpr std::array<bool, kColumns> kIsDouble = DoubleColumns();
+#undef OSQ_COLUMN
+// Every column once, and the fields that share a column share it as the codings expect.
+static_assert(offsetof(EVAcqRecord, packetIndex) / 8 == offsetof(EVAcqRecord, startChannel) / 8 &&
+              offsetof(EVAcqRecord, endChannel) / 8 == offsetof(EVAcqRecord, padding36) / 8);
+constexpr bool EveryColumnOnce() {
+    std::array<int, kColumns> seen{};
+    for (const int column : kColumnOrder) {
+        if (column < 0 || column >= kColumns || seen[column]++ != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(EveryColumnOnce());
 constexpr uint32_t kStored = 0;
 constexpr uint32_t kZstd = 1;
 /// Its fastest level of the usual ones: the bodies are small numbers that repeat, and it still takes most of them.
@@ -1161,10 +1189,10 @@ struct FileRoom {
     Sink head;
 };
 
-bool WriteSpill(const SlotRecords& bySlot, const SpillPieceWriter& write) {
-    thread_local FileRoom kept;
-    // This thread's, in the pieces that run on others too.
-    FileRoom& room = kept;
+namespace {
+
+/// The slots that have records, into `room.filled`, and how many records they have.
+size_t FindFilledSlots(const SlotRecords& bySlot, FileRoom& room) {
     std::vector<uint32_t>& filled = room.filled;
     filled.clear();
     size_t records = 0;
@@ -1174,18 +1202,13 @@ bool WriteSpill(const SlotRecords& bySlot, const SpillPieceWriter& write) {
             records += count;
         }
     }
-    // The lists share nothing, and the stretches of a list little, so that they are coded side by side; the lists are
-    // then joined and packed side by side, and written in the order of their slots.
-    std::vector<std::unique_ptr<ListCoders>>& coders = room.coders;
-    while (coders.size() < filled.size()) {
-        coders.push_back(std::make_unique<ListCoders>());
-    }
-    std::vector<std::pair<size_t, size_t>>& stretches = room.stretches;
-    stretches.clear();
-    std::vector<CodedList>& coded = room.coded;
-    coded.resize(std::max(coded.size(), filled.size()));
-    // Items measured between the same crossings have the same records, word for word: such a list is coded once, and
-    // its copies are the same bytes.
+    return records;
+}
+
+/// Items measured between the same crossings have the same records, word for word: such a list is coded once, and
+/// its copies are the same bytes. Each list's first of the same records, into `room.sameAs`.
+void FindSameLists(const SlotRecords& bySlot, FileRoom& room) {
+    const std::vector<uint32_t>& filled = room.filled;
     std::vector<size_t>& sameAs = room.sameAs;
     sameAs.resize(filled.size());
     std::vector<std::pair<size_t, size_t>>& bySize = room.bySize;
@@ -1205,6 +1228,16 @@ bool WriteSpill(const SlotRecords& bySlot, const SpillPieceWriter& write) {
             }
         }
     }
+}
+
+/// Starts the coders of the lists that are not copies, and lists their stretches in the order that they are coded.
+void StartLists(const SlotRecords& bySlot, FileRoom& room) {
+    const std::vector<uint32_t>& filled = room.filled;
+    const std::vector<size_t>& sameAs = room.sameAs;
+    std::vector<std::unique_ptr<ListCoders>>& coders = room.coders;
+    std::vector<CodedList>& coded = room.coded;
+    std::vector<std::pair<size_t, size_t>>& stretches = room.stretches;
+    stretches.clear();
     for (size_t list = 0; list < filled.size(); ++list) {
         if (sameAs[list] != list) {
             continue;
@@ -1230,9 +1263,14 @@ bool WriteSpill(const SlotRecords& bySlot, const SpillPieceWriter& write) {
         room.left[list] = sameAs[list] == list ? coders[list]->StretchCount() : 0;
         room.refused[list] = false;
     }
-    // The lists of a small file are packed whole once they are coded; those of a larger one are each packed by the
-    // piece that codes its last stretch.
-    const bool packedWhole = records < kRecordsWorthThreads;
+}
+
+/// Codes the stretches, side by side when there are enough records; each list is finished, and packed unless
+/// `packedWhole`, by the piece that codes its last stretch. The copies then take their first's bytes.
+void CodeLists(FileRoom& room, size_t records, bool packedWhole) {
+    const std::vector<std::unique_ptr<ListCoders>>& coders = room.coders;
+    std::vector<CodedList>& coded = room.coded;
+    const std::vector<std::pair<size_t, size_t>>& stretches = room.stretches;
     const auto code = [&](size_t at) {
         const auto [list, stretch] = stretches[at];
         if (!CodeStretch(*coders[list], stretch)) {
@@ -1252,78 +1290,113 @@ bool WriteSpill(const SlotRecords& bySlot, const SpillPieceWriter& write) {
             code(at);
         }
     }
-    for (size_t list = 0; list < filled.size(); ++list) {
-        if (sameAs[list] != list) {
-            coded[list] = coded[sameAs[list]];
+    for (size_t list = 0; list < room.filled.size(); ++list) {
+        if (room.sameAs[list] != list) {
+            coded[list] = coded[room.sameAs[list]];
         }
     }
+}
+
+/// Tag, slot count, list count.
+void PutFileHead(Sink& into, const char (&tag)[sizeof kTag], const SlotRecords& bySlot, const FileRoom& room) {
+    for (const char each : tag) {
+        into.Put<char>(each);
+    }
+    into.Put<uint32_t>(static_cast<uint32_t>(bySlot.SlotCount()));
+    into.Put<uint32_t>(static_cast<uint32_t>(room.filled.size()));
+}
+
+/// A list's head, onto `room.header`.
+void PutListHead(const SlotRecords& bySlot, FileRoom& room, size_t list) {
+    const CodedList& each = room.coded[list];
     Sink& header = room.header;
-    header.Truncate(0);
-    const auto putHead = [&](Sink& into, const char(&tag)[sizeof kTag]) {
-        for (const char each : tag) {
-            into.Put<char>(each);
-        }
-        into.Put<uint32_t>(static_cast<uint32_t>(bySlot.SlotCount()));
-        into.Put<uint32_t>(static_cast<uint32_t>(filled.size()));
-    };
-    const auto putListHead = [&](size_t list) {
-        const CodedList& each = coded[list];
-        header.Put<uint32_t>(filled[list]);
-        header.Put<uint32_t>(static_cast<uint32_t>(bySlot.Of(filled[list]).size()));
-        header.Put<uint32_t>(each.packer);
-        header.Put<uint64_t>(each.rawBytes);
-        header.Put<uint64_t>(each.StoredBytes());
-    };
-    // The bytes stored of a list, after its head.
-    const auto writeStored = [&](const CodedList& each) {
-        return each.packer == kZstd ? write(each.Packed()) : std::ranges::all_of(each.pieces, write);
-    };
-    if (packedWhole) {
-        // The file's head and every list's, and then the lists as they follow their heads in the file.
-        putHead(header, kTag);
-        std::vector<size_t>& headEnds = room.headEnds;
-        headEnds.assign(1, header.Size());
-        for (size_t list = 0; list < filled.size(); ++list) {
-            if (coded[list].tooLarge) {
-                return false;
-            }
-            putListHead(list);
-            headEnds.push_back(header.Size());
-        }
-        std::vector<std::span<const char>>& pieces = room.pieces;
-        pieces.clear();
-        uint64_t listBytes = 0;
-        for (size_t list = 0; list < filled.size(); ++list) {
-            pieces.push_back(header.Bytes().subspan(headEnds[list], headEnds[list + 1] - headEnds[list]));
-            listBytes += pieces.back().size() + coded[list].rawBytes;
-            pieces.insert(pieces.end(), coded[list].pieces.begin(), coded[list].pieces.end());
-        }
-        Packer& packer = PackerOfThread();
-        if (size_t made = 0; PackJoined(packer.context.get(), pieces, listBytes, packer.packed, made)) {
-            Sink& head = room.head;
-            head.Truncate(0);
-            putHead(head, kPackedTag);
-            head.Put<uint64_t>(listBytes);
-            return write(head.Bytes()) && write(std::span(packer.packed).first(made));
-        }
-        // Packing would not make it smaller: the lists as they are, each with its head.
-        if (!write(header.Bytes().first(headEnds.front()))) {
+    header.Put<uint32_t>(room.filled[list]);
+    header.Put<uint32_t>(static_cast<uint32_t>(bySlot.Of(room.filled[list]).size()));
+    header.Put<uint32_t>(each.packer);
+    header.Put<uint64_t>(each.rawBytes);
+    header.Put<uint64_t>(each.StoredBytes());
+}
+
+/// A small file: the file's head and every list's, and then the lists as they follow their heads in the file, packed
+/// together.
+bool WritePackedWhole(const SlotRecords& bySlot, FileRoom& room, const SpillPieceWriter& write) {
+    const std::vector<CodedList>& coded = room.coded;
+    Sink& header = room.header;
+    PutFileHead(header, kTag, bySlot, room);
+    std::vector<size_t>& headEnds = room.headEnds;
+    headEnds.assign(1, header.Size());
+    for (size_t list = 0; list < room.filled.size(); ++list) {
+        if (coded[list].tooLarge) {
             return false;
         }
-        return std::ranges::all_of(pieces, write);
+        PutListHead(bySlot, room, list);
+        headEnds.push_back(header.Size());
     }
-    putHead(header, kTag);
+    std::vector<std::span<const char>>& pieces = room.pieces;
+    pieces.clear();
+    uint64_t listBytes = 0;
+    for (size_t list = 0; list < room.filled.size(); ++list) {
+        pieces.push_back(header.Bytes().subspan(headEnds[list], headEnds[list + 1] - headEnds[list]));
+        listBytes += pieces.back().size() + coded[list].rawBytes;
+        pieces.insert(pieces.end(), coded[list].pieces.begin(), coded[list].pieces.end());
+    }
+    Packer& packer = PackerOfThread();
+    if (size_t made = 0; PackJoined(packer.context.get(), pieces, listBytes, packer.packed, made)) {
+        Sink& head = room.head;
+        head.Truncate(0);
+        PutFileHead(head, kPackedTag, bySlot, room);
+        head.Put<uint64_t>(listBytes);
+        return write(head.Bytes()) && write(std::span(packer.packed).first(made));
+    }
+    // Packing would not make it smaller: the lists as they are, each with its head.
+    if (!write(header.Bytes().first(headEnds.front()))) {
+        return false;
+    }
+    return std::ranges::all_of(pieces, write);
+}
+
+/// A larger file: each list after its head, as each was packed.
+bool WriteEachList(const SlotRecords& bySlot, FileRoom& room, const SpillPieceWriter& write) {
+    Sink& header = room.header;
+    PutFileHead(header, kTag, bySlot, room);
     int64_t fileBytes = 0;
-    for (size_t list = 0; list < filled.size(); ++list) {
-        const CodedList& each = coded[list];
-        putListHead(list);
+    for (size_t list = 0; list < room.filled.size(); ++list) {
+        const CodedList& each = room.coded[list];
+        PutListHead(bySlot, room, list);
         fileBytes += static_cast<int64_t>(header.Size() + each.StoredBytes());
-        if (each.tooLarge || fileBytes > kLargestSpillBytes || !write(header.Bytes()) || !writeStored(each)) {
+        // The bytes stored of the list, after its head.
+        const auto writeStored = [&] {
+            return each.packer == kZstd ? write(each.Packed()) : std::ranges::all_of(each.pieces, write);
+        };
+        if (each.tooLarge || fileBytes > kLargestSpillBytes || !write(header.Bytes()) || !writeStored()) {
             return false;
         }
         header.Truncate(0);
     }
     return header.Size() == 0 || write(header.Bytes());
+}
+
+}  // namespace
+
+bool WriteSpill(const SlotRecords& bySlot, const SpillPieceWriter& write) {
+    thread_local FileRoom kept;
+    // This thread's, in the pieces that run on others too.
+    FileRoom& room = kept;
+    const size_t records = FindFilledSlots(bySlot, room);
+    // The lists share nothing, and the stretches of a list little, so that they are coded side by side; the lists are
+    // then joined and packed side by side, and written in the order of their slots.
+    while (room.coders.size() < room.filled.size()) {
+        room.coders.push_back(std::make_unique<ListCoders>());
+    }
+    room.coded.resize(std::max(room.coded.size(), room.filled.size()));
+    FindSameLists(bySlot, room);
+    StartLists(bySlot, room);
+    // The lists of a small file are packed whole once they are coded; those of a larger one are each packed by the
+    // piece that codes its last stretch.
+    const bool packedWhole = records < kRecordsWorthThreads;
+    CodeLists(room, records, packedWhole);
+    room.header.Truncate(0);
+    return packedWhole ? WritePackedWhole(bySlot, room, write) : WriteEachList(bySlot, room, write);
 }
 
 QByteArray EncodeCompactSpill(const FrameRecords& records, int groupCount) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QtEndian>
+
 #include "apicore/analysers/common/item_table.h"
 #include "common/io/bounded_reader.h"
 
@@ -9,6 +11,8 @@ namespace ev {
 namespace {
 
 constexpr qint32 kTag = 0x493243;
+/// A null array's length in a data stream.
+constexpr quint32 kNullArrayLength = 0xFFFFFFFF;
 /// It has five numbers in each section that nothing reads.
 constexpr int64_t kOldestVersion = 20230201;
 constexpr int64_t kFirstVersionWithExtremes = 20230320;
@@ -167,7 +171,100 @@ private:
     ResultStore& m_store;
 };
 
+/// Walks a state's counts and lengths without keeping what they count, as `StateReader` and `DecodeState` read them.
+class StateWalk {
+public:
+    StateWalk(const QByteArray& head, int64_t total) : m_head(head), m_total(total) {}
+
+    struct Short {};   ///< the head ends before the walk can go on
+    struct Beyond {};  ///< the state would end beyond its claim
+
+    template <typename T>
+    T Read() {
+        Need(sizeof(T));
+        T value = qFromBigEndian<T>(m_head.constData() + m_at);
+        m_at += sizeof(T);
+        return value;
+    }
+    void Skip(int64_t bytes) {
+        if (bytes < 0 || bytes > m_total - m_at) {
+            throw Beyond();
+        }
+        m_at += bytes;
+    }
+    void SkipList(int64_t elementBytes) {
+        const auto count = Read<qint32>();
+        if (count < 0) {
+            throw Beyond();
+        }
+        Skip(count * elementBytes);
+    }
+    int64_t At() const { return m_at; }
+    bool AtHeadEnd() const { return m_at >= m_head.size(); }
+
+private:
+    void Need(int64_t bytes) {
+        Skip(bytes);
+        m_at -= bytes;
+        if (m_at + bytes > m_head.size()) {
+            throw Short();
+        }
+    }
+
+    const QByteArray& m_head;
+    const int64_t m_total;
+    int64_t m_at = 0;
+};
+
 }  // namespace
+
+std::optional<int64_t> StateEnd(const QByteArray& head, int64_t total, const StateFormat& format, int groupCount) {
+    StateWalk walk(head, total);
+    try {
+        const auto tag = walk.Read<qint32>();
+        const auto version = walk.Read<qint64>();
+        if (tag != kTag || version < kOldestVersion || version > format.version) {
+            return 0;
+        }
+        const StateQuirks quirks = format.quirksOf != nullptr ? format.quirksOf(version) : StateQuirks{groupCount};
+        const bool oldest = version == kOldestVersion;
+        walk.Skip(2 * sizeof(qint32) + (format.modeCount > 0 || format.reservesModeWord ? sizeof(qint32) : 0));
+        const auto acqCount = walk.Read<qint32>();
+        walk.Skip(sizeof(qint32));
+        walk.SkipList(sizeof(int32_t));
+        walk.SkipList(sizeof(EVTestItem));
+        for (int list = 0; list < 3; ++list) {
+            walk.SkipList(sizeof(ItemRef));
+        }
+        for (int slot = 0; slot < quirks.groupCount * kGroupRows; ++slot) {
+            walk.Skip(std::size(kStatisticsFields) * sizeof(qint64) + (oldest ? 5 * sizeof(qint64) : 0) + 1 +
+                      (version >= kFirstVersionWithExtremes ? 2 * std::size(kLocationFields) * sizeof(qint32) : 0));
+            walk.SkipList(sizeof(EVTestItem));
+            walk.SkipList(sizeof(EVAcqRecord));
+            walk.SkipList(sizeof(EVAcqRecord));
+            walk.SkipList(sizeof(PacketSummary));
+        }
+        // Older states that count by their details have lengths up to their end, which only the whole can tell.
+        if (quirks.countsByDetails && acqCount == 0) {
+            while (!walk.AtHeadEnd()) {
+                if (const auto length = walk.Read<quint32>(); length != kNullArrayLength) {
+                    walk.Skip(length);
+                }
+            }
+            return walk.At() == total ? std::optional<int64_t>(total) : std::nullopt;
+        }
+        for (int file = 0; file < acqCount; ++file) {
+            if (const auto length = walk.Read<quint32>(); length != kNullArrayLength) {
+                walk.Skip(length);
+            }
+        }
+        return walk.At();
+    } catch (const StateWalk::Short&) {
+        return std::nullopt;
+    } catch (const StateWalk::Beyond&) {
+        return -1;
+    }
+}
 
 QByteArray EncodeState(const ResultStore& store, const StateFormat& format, const std::set<int>& filed,
                        const std::function<QByteArray(int)>& spillFile, int64_t roomBytes) {
@@ -249,17 +346,24 @@ std::optional<DecodedState> DecodeState(const QByteArray& state, const StateForm
     for (int slot = 0; slot < quirks.groupCount * kGroupRows; ++slot) {
         reader.ReadSlot(ItemRef::OfSlot(slot));
     }
-    // The files repeat the records, from which they are written anew in the present form.
+    // The files repeat the records, from which they are written anew in the present form. There is one length for
+    // each acquisition that the state counts, so the lengths end there and any bytes after them are damage. Older
+    // states that count by their details leave the number of lengths open. A file holds at least a record count for
+    // every slot, so a shorter one stands for none, and what is kept of the files is a number for each of those.
+    const bool countedByDetails = quirks.countsByDetails && store.acqCount == 0;
+    const qint64 leastFileBytes = qint64{quirks.groupCount} * kGroupRows * sizeof(qint32);
     std::set<int> filed;
     int fileCount = 0;
-    while (!in.AtEnd()) {
+    while (in.Ok() && !in.AtEnd() && (countedByDetails || fileCount < store.acqCount)) {
         ++fileCount;
-        if (!in.ReadByteArray().isNull()) {
-            filed.insert(fileCount);
+        if (const auto length = in.Read<quint32>(); length != kNullArrayLength) {
+            in.Skip(length);
+            if (length >= leastFileBytes) {
+                filed.insert(fileCount);
+            }
         }
     }
-    const bool countedByDetails = quirks.countsByDetails && store.acqCount == 0;
-    if (!in.Ok() || (fileCount != store.acqCount && !countedByDetails)) {
+    if (!in.Ok() || !in.AtEnd() || (fileCount != store.acqCount && !countedByDetails)) {
         return std::nullopt;
     }
     store.acqCount = countedByDetails ? store.detailCount : store.acqCount;

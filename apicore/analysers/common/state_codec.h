@@ -53,7 +53,13 @@ struct DecodedState {
     std::set<int> filed;
 };
 
-/// Gives a store with the groups and rules of `model`; nothing for a foreign, cut or damaged state.
+/// Gives a store with the groups and rules of `model`; nothing for a foreign, cut or damaged state. What it takes
+/// follows what the state holds: the list of files ends at the count that the state gives.
 std::optional<DecodedState> DecodeState(const QByteArray& state, const StateFormat& format, const ResultStore& model);
+
+/// Where a state that begins with `head` and claims `total` bytes ends, as its own counts and lengths give it, so that
+/// a reader can stop short of bytes that the state cannot hold: nothing while `head` is too short to tell, -1 when the
+/// counts ask for more than `total`. A foreign state ends at once, at 0. `groupCount` is the store's.
+std::optional<int64_t> StateEnd(const QByteArray& head, int64_t total, const StateFormat& format, int groupCount);
 
 }  // namespace ev

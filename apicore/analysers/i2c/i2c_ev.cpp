@@ -24,7 +24,6 @@ const BusTraits& Traits() {
                                    .limitLayout = I2cLimitLayout(),
                                    .itemTable = I2cItemTable(),
                                    .groupCount = kGroupCount,
-                                   .statistics = {.countsRecordsWithoutPacket = true},
                                    .state = {kStateVersion, kI2cSpeedModeCount, QuirksOf}};
     return kTraits;
 }
@@ -50,13 +49,26 @@ BusLevels I2C_EV::Levels() const {
     return {{low, high}, band, band};
 }
 
+namespace {
+
+// The clocks that the items need: two transfers of an address and two data bytes, each byte with its acknowledge,
+// between a start and a stop (2 x 29 clocks), after the tenth of the capture that lies before the trigger.
+constexpr int32_t kFewestClocks = 80;
+// The program's peak over the points of its record, in a run of three acquisitions of 30 M points of the bus's busy
+// default traffic.
+constexpr int32_t kBytesAPoint = 12;
+
+}  // namespace
+
 CapturePlan I2C_EV::Plan() const {
     const int64_t workingUv = General().workingVoltage;
     return {.workingUv = workingUv,
             .triggerType = TrigType::I2c,
             .triggerBytes = QByteArray(kI2cTriggerOptionBytes, '\0') +
                             EncodeI2cCondition(ReadArea<EVI2C_TriggerBlock>(m_settings.triggerArea)),
-            .decodeEntries = {MakeI2cDecodeEntry("I2C", Channels(), static_cast<int>(workingUv / 2 / 1000))}};
+            .decodeEntries = {MakeI2cDecodeEntry("I2C", Channels(), static_cast<int>(workingUv / 2 / 1000))},
+            .fewestClocks = kFewestClocks,
+            .bytesAPoint = kBytesAPoint};
 }
 
 std::optional<std::vector<LineEdges>> I2C_EV::RefinedEdges(std::span<const LineEdges> lines,

@@ -52,7 +52,6 @@ class TransferTexts {
     Q_DECLARE_TR_FUNCTIONS(TransferTexts)
 
 public:
-    static QStringList Titles() { return {tr("TimeStamp"), tr("Status"), tr("Address"), tr("D0-D7")}; }
     static QString Start(bool repeated) { return repeated ? tr("RESTART") : tr("START"); }
     static QString Direction(bool read) { return read ? tr("(Rd)") : tr("(Wr)"); }
 };
@@ -100,7 +99,8 @@ std::vector<I2cEvent> ReduceI2cItems(const BusItems& items, const EVI2C_GeneralB
 PacketTable DescribeI2cTransfers(const BusItems& items, AddressStyle style) {
     constexpr int kAddressColumn = 2;
     constexpr int kDataColumn = 3;
-    PacketTable table{.titles = TransferTexts::Titles()};
+    PacketTable table{.titles = PacketTitles({PacketColumn::TimeStamp, PacketColumn::Status, PacketColumn::Address,
+                                              PacketColumn::DataBytes})};
     QString address;
     bool tenBit = false;
     for (size_t index = 0; index < items.codes.size(); ++index) {

@@ -27,7 +27,10 @@ PhaseEngine::PhaseEngine(const EngineInput& input, std::vector<I2cEvent> events,
       m_packet(leadingPacket) {}
 
 void PhaseEngine::OnItem(size_t index) {
+    // The first item, the first START of the frame, is not entered as a phase; but what is measured from it on
+    // belongs to its transfer, whose detail row shows it.
     if (index == 0) {
+        m_packet = m_events.empty() ? m_packet : m_events.front().transfer;
         return;
     }
     m_event = index;

@@ -14,7 +14,8 @@ public:
     void OnItem(size_t index) override;
 
 protected:
-    /// `leadingPacket` is given to what is measured before the first phase is entered.
+    /// `leadingPacket` is given to what is measured before the first item, and the first item's transfer to what is
+    /// measured from it on until the next.
     PhaseEngine(const EngineInput& input, std::vector<I2cEvent> events, int leadingPacket);
 
     /// The event has become the current one.

@@ -98,10 +98,9 @@ void I2sEngine::MeasureTiming(const EVTestItem& definition) {
         return;
     }
     NewRecord record(m_input.records, definition);
+    // Between the lines, a time below zero is a setup or hold of data that moved on the wrong side of the clock's
+    // edge: broken, and judged as such.
     m_tracker.MeasureBetween(definition, *start, *end, *record);
-    if (acrossLines && record->value < 0) {
-        return;
-    }
     // A setup of WS counts once for each move of WS. Its start is a crossing of WS after the clock last fell, which
     // only a move since the setup at an earlier clock can give: so only a second setup at one clock is no new one.
     const int64_t sample = m_tracker.Sample();

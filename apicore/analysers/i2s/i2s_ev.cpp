@@ -108,6 +108,19 @@ QByteArray EncodeI2sTrigger(const EVI2S_TriggerBlock& trigger, int dataBits) {
     return section;
 }
 
+namespace {
+
+// The clocks that the items need: two frames of two slots of 32 bits (2 x 64 clocks), after the part of the capture
+// that lies before the trigger.
+constexpr int32_t kFewestClocks = 150;
+// The program's peak over the points of its record, in a run of three acquisitions of the longest record, 128 M
+// points, of the bus's busy default traffic; a little more than at 30 M points: 53 while each frame's legs took new
+// room beside the frame before, less the 1.43 GB that the longest-i2s row saves at that record since they take its
+// room back.
+constexpr int32_t kBytesAPoint = 42;
+
+}  // namespace
+
 CapturePlan I2S_EV::Plan() const {
     const EVI2S_GeneralBlock general = General();
     const int dataBits = general.DataBits();
@@ -127,7 +140,9 @@ CapturePlan I2S_EV::Plan() const {
             .triggerBytes = EncodeI2sTrigger(ReadArea<EVI2S_TriggerBlock>(m_settings.triggerArea), dataBits),
             .clauseSection = false,
             .busTriggerOnAnyUnit = true,
-            .decodeEntries = {entry}};
+            .decodeEntries = {entry},
+            .fewestClocks = kFewestClocks,
+            .bytesAPoint = kBytesAPoint};
 }
 
 bool I2S_EV::WideWords() const {
@@ -145,8 +160,7 @@ int I2S_EV::MeasuredTogether(const EVTestItem& definition) const {
 }
 
 PacketTable I2S_EV::DescribePackets(const BusItems& items) const {
-    PacketTable table{.titles = {QCoreApplication::translate("ev::I2S_EV", "TimeStamp"),
-                                 QCoreApplication::translate("ev::I2S_EV", "Data")}};
+    PacketTable table{.titles = PacketTitles({PacketColumn::TimeStamp, PacketColumn::Data})};
     const int digits = (General().DataBits() + 3) / 4;
     const std::vector<I2sEntry> entries = ReadI2sEntries(items, WideWords());
     const bool numbered = General().mode == I2sMode::Tdm;

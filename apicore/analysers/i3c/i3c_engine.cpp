@@ -131,6 +131,18 @@ I3cDefinitionIndex::I3cDefinitionIndex(std::span<const EVTestItem> definitions, 
         }
         return place;
     };
+    // The edges that must come in order are timed at the two thresholds, which bound each of their edges.
+    int32_t lowMv = INT32_MAX;
+    int32_t highMv = INT32_MIN;
+    for (const EVTestItem& definition : definitions) {
+        if (definition.strictEdgeOrder != 0) {
+            lowMv = std::min({lowMv, definition.start.levelMv, definition.end.levelMv});
+            highMv = std::max({highMv, definition.start.levelMv, definition.end.levelMv});
+        }
+    }
+    const auto atThreshold = [&](const CrossingPoint& point, bool first) {
+        return pointOf({point.channel, point.edge, (point.edge == Edge::Rising) == first ? lowMv : highMv});
+    };
     // The lists of all end edges lie in one array, in table order: counted first, then placed.
     constexpr size_t kSequences = kStates;
     std::vector<std::array<size_t, kSequences + 1>> counts;
@@ -185,6 +197,7 @@ I3cDefinitionIndex::I3cDefinitionIndex(std::span<const EVTestItem> definitions, 
             const int row = TimingRow(definition);
             const CrossingPoint& start = definition.start;
             const CrossingPoint& end = definition.end;
+            const bool ordered = definition.strictEdgeOrder != 0 && (row == SetupPushPull || row == HoldTarget);
             const bool condition =
                 definition.ref.group == EvGroup::Timing &&
                 (definition.states[0] == I3cState::Restart || definition.states[0] == I3cState::Stop);
@@ -201,7 +214,9 @@ I3cDefinitionIndex::I3cDefinitionIndex(std::span<const EVTestItem> definitions, 
                 .start = pointOf(start),
                 .end = pointOf(end),
                 .startBack = pointOf({start.channel, Opposite(start.edge), start.levelMv}),
-                .endBack = pointOf({end.channel, Opposite(end.edge), end.levelMv})};
+                .endBack = pointOf({end.channel, Opposite(end.edge), end.levelMv}),
+                .startBegun = ordered ? atThreshold(start, true) : uint16_t{0},
+                .endThrough = ordered ? atThreshold(end, false) : uint16_t{0}};
         }
     }
 }
@@ -523,11 +538,25 @@ void I3cEngine::MeasureTiming(const Indexed& each) {
             return;
         }
         if (definition.strictEdgeOrder != 0) {
-            // The end edge comes after the start edge, and the start line has not moved back since.
-            if (!(end > start && start > *m_latest[each.startBack])) {
+            // The end edge comes after the start edge, and the start line has not moved back since. A skew's other
+            // order is the row's other pairing. Data that cross their level while the clock's edge is under way have
+            // moved on the wrong side of it: before the clock is through, a setup's start, or after the clock has
+            // begun, a hold's end, give a time below zero that fails. Data that cross after the clock is through, or
+            // before it has begun, are the hold or setup of a bit of their own.
+            const std::optional<double>& through = *m_latest[each.endThrough];
+            const std::optional<double>& begun = *m_latest[each.startBegun];
+            const bool underWay = row == SetupPushPull ? start && through && *start <= *through
+                                  : row == HoldTarget  ? end && begun && *end >= *begun
+                                                       : false;
+            if (!((end > start || underWay) && start > *m_latest[each.startBack])) {
                 return;
             }
         } else if (row == SetupOpenDrain && start && IsPushPullOnly(SegmentOf(*start))) {
+            return;
+        } else if ((row == HoldController || row == HoldTarget || row == HoldData) &&
+                   !(start > *m_latest[each.startBack])) {
+            // A hold runs from the clock's fall to the data's change before the clock rises again: the change after a
+            // rise is one of that rise's bit.
             return;
         }
     }
@@ -550,9 +579,11 @@ void I3cEngine::MeasureTiming(const Indexed& each) {
         return;
     }
     const int32_t state = definition.states[0];
-    // A legacy device's data hold is 0 or less where SDA leaves its level before SCL has fallen through 30 %: no
-    // pairing of the wrong edges, but a hold that is broken, and judged as such.
-    if ((record->value <= 0 && row != HoldData) ||
+    // A time between the lines, whose crossings are of one cycle, is 0 or less where SDA moves on the wrong side of
+    // SCL's edge: a legacy device's data hold where SDA leaves its level before SCL has fallen through 30 %, a setup
+    // where SDA moves after SCL has risen through it. No pairing of the wrong edges, but a setup or hold that is
+    // broken, and judged as such.
+    if ((record->value <= 0 && !acrossLines) ||
         (definition.stateCount == 1 && (state == I3cState::Idle || state == I3cState::Stop) && !acrossLines) ||
         !OwnRuleHolds(row, *record)) {
         return;

@@ -39,6 +39,11 @@ public:
         uint16_t end;
         uint16_t startBack;
         uint16_t endBack;
+        /// Of a setup or hold whose edges must come in order: the crossing of the same edge of its start line at the
+        /// first of the two thresholds that it passes, and of its end line at the second, where the edge begins and
+        /// where it is through.
+        uint16_t startBegun;
+        uint16_t endThrough;
     };
     /// The definitions that end with an edge of a line in one direction, in table order: by their state, and those of
     /// a sequence of states. The lists lie in `indexed`.

@@ -28,6 +28,8 @@ const BusTraits& Traits() {
         .type = EvAnalyserType::I3c,
         .limitLayout = I3cLimitLayout(),
         .itemTable = I3cItemTable(),
+        // The engine judges whole units.
+        .statistics = {.judgedInWholeUnits = [](ItemRef) { return true; }},
         .state = {.modeCount = kI3cSpeedModeCount},
         .reports = {.unsupportedNote = [](ItemRef item) { return I3C_EV::UnsupportedNote(item.group, item.index); },
                     .unlisted =
@@ -184,6 +186,17 @@ BusLevels I3C_EV::Levels() const {
     return levels;
 }
 
+namespace {
+
+// The clocks that the items need: two transfers of the broadcast address, a command code and its data, ten bytes of
+// nine bits between a start and a stop (2 x 92 clocks), after the part of the capture that lies before the trigger.
+constexpr int32_t kFewestClocks = 250;
+// The program's peak over the points of its record, in a run of three acquisitions of the longest record, 256 M
+// points, of the bus's busy default traffic; more than at 30 M points.
+constexpr int32_t kBytesAPoint = 27;
+
+}  // namespace
+
 CapturePlan I3C_EV::Plan() const {
     const EVI3C_GeneralBlock general = General();
     const auto entry = [&](uint16_t mode, const char* label, uint8_t hostFlags) {
@@ -208,7 +221,9 @@ CapturePlan I3C_EV::Plan() const {
             .decodeEntries = {entry(i3c::kBusWords, "I3C", 0),
                               entry(i3c::kStateWords, "I3C_State", _BUS_DECODE_CFG::kReportHidden)},
             .engineEntry = 0,
-            .companionEntry = 1};
+            .companionEntry = 1,
+            .fewestClocks = kFewestClocks,
+            .bytesAPoint = kBytesAPoint};
 }
 
 std::unique_ptr<BusEngine> I3C_EV::MakeEngine(const EngineInput& input) const {
@@ -230,6 +245,15 @@ std::vector<ItemRef> I3C_EV::UnmeasuredItems(const LimitBlock& limits) const {
         }
     }
     return items;
+}
+
+std::vector<ItemRef> I3C_EV::OccasionalItems() const {
+    // The bus idles before a hot join, a new controller locks on after a hand-off, and a target drives the data only
+    // when it answers a read.
+    return {{EvGroup::Timing, I3cTiming::BusIdle},
+            {EvGroup::Timing, I3cTiming::NewControllerLock},
+            {EvGroup::Timing, I3cTiming::ClockToDataOut},
+            {EvGroup::Timing, I3cTiming::HoldTarget}};
 }
 
 bool I3C_EV::Measures(const EVTestItem& definition) const {
@@ -281,8 +305,8 @@ QString I3C_EV::AcquisitionText(bool freeRun) const {
 }
 
 PacketTable I3C_EV::DescribePackets(const BusItems& items) const {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("ev::I3C_EV", text); };
-    PacketTable table{.titles = {tr("TimeStamp"), tr("Status"), tr("Address"), tr("Command"), tr("D0-D7")}};
+    PacketTable table{.titles = PacketTitles({PacketColumn::TimeStamp, PacketColumn::Status, PacketColumn::Address,
+                                              PacketColumn::Command, PacketColumn::DataBytes})};
     enum Column { kStatus = 1, kAddress, kCommand, kData };
     const auto isData = [](uint32_t field) {
         return field == 14 || field == 15 || (field >= 18 && field <= 21) || (field >= 24 && field <= 31) ||

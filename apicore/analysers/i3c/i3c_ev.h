@@ -26,6 +26,7 @@ private:
     CapturePlan Plan() const override;
     std::unique_ptr<BusEngine> MakeEngine(const EngineInput& input) const override;
     std::vector<ItemRef> UnmeasuredItems(const LimitBlock& limits) const override;
+    std::vector<ItemRef> OccasionalItems() const override;
     bool Measures(const EVTestItem& definition) const override;
     void DeriveLimits(std::span<EVTestItem> definitions) const override;
     /// The rise and fall times and the controller's hold time follow the mean of the push-pull SCL frequencies that

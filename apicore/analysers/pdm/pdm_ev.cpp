@@ -1,7 +1,5 @@
 #include "apicore/analysers/pdm/pdm_ev.h"
 
-#include <QCoreApplication>
-
 #include "apicore/analysers/common/definition_shards.h"
 #include "apicore/analysers/create_ev.h"
 #include "apicore/analysers/pdm/pdm_engine.h"
@@ -164,6 +162,15 @@ std::vector<ItemRow> PDM_EV::ItemTable() const {
     return ItemRows(General().mode);
 }
 
+namespace {
+
+// The program's peak over the points of its record, in a run of three acquisitions of 30 M points of the bus's busy
+// default traffic: 35 while each frame's legs took new room beside the frame before, less the 0.34 GB that the
+// longest-pdm row saves at that record since they take its room back.
+constexpr int32_t kBytesAPoint = 24;
+
+}  // namespace
+
 CapturePlan PDM_EV::Plan() const {
     const EVPDM_GeneralBlock general = General();
     const uint32_t latch = general.mode == PdmMode::FallOnly ? kLatchOnFall : kLatchOnRise;
@@ -180,7 +187,8 @@ CapturePlan PDM_EV::Plan() const {
     return {.workingUv = general.workingVoltage,
             .decodeEntries = {entry},
             .edgeTriggerUv = general.workingVoltage / 2,
-            .fewestClocks = kPdmSamplesMeasured * PdmClocksPerSample(general)};
+            .fewestClocks = kPdmSamplesMeasured * PdmClocksPerSample(general),
+            .bytesAPoint = kBytesAPoint};
 }
 
 std::unique_ptr<BusEngine> PDM_EV::MakeEngine(const EngineInput& input) const {
@@ -199,7 +207,7 @@ EvSpecRows PDM_EV::SpecRows() const {
 PacketTable PDM_EV::DescribePackets(const BusItems& items) const {
     // One row for the whole acquisition, stamped with the start of the last sample that the decoder found, measured or
     // not.
-    PacketTable table{.titles = {QCoreApplication::translate("ev::PDM_EV", "TimeStamp")}};
+    PacketTable table{.titles = PacketTitles({PacketColumn::TimeStamp})};
     const QString stamp = items.positions.empty()
                               ? kMissingText
                               : FormatValueByKind(ValueKind::Picoseconds, static_cast<double>(items.positions.back()) *

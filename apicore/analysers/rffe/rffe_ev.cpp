@@ -113,13 +113,11 @@ std::span<const ItemRow> ItemTable() {
 }
 
 const BusTraits& Traits() {
-    static const BusTraits kTraits{
-        .type = EvAnalyserType::Rffe,
-        .limitLayout = RffeLimitLayout(),
-        .itemTable = ItemTable(),
-        .statistics = {.judgedByMean = [](ItemRef item) { return item.group == EvGroup::Voltage; }},
-        .state = {.modeCount = kRffeFrequencyRanges},
-        .linesMayShareInput = true};
+    static const BusTraits kTraits{.type = EvAnalyserType::Rffe,
+                                   .limitLayout = RffeLimitLayout(),
+                                   .itemTable = ItemTable(),
+                                   .state = {.modeCount = kRffeFrequencyRanges},
+                                   .linesMayShareInput = true};
     return kTraits;
 }
 
@@ -164,6 +162,18 @@ BusLevels RFFE_EV::Levels() const {
     return {.rolesMv = {low, middle, high}, .digitiser = band, .engine = band};
 }
 
+namespace {
+
+// The clocks that the items need: two register writes of a start, a command frame and two data frames with their parity
+// bits, and a bus park (2 x 34 clocks), after the part of the capture that lies before the trigger.
+constexpr int32_t kFewestClocks = 100;
+// The program's peak over the points of its record, in a run of three acquisitions of 30 M points of the bus's busy
+// default traffic: 84 while each frame's legs took new room beside the frame before, less the 0.80 GB that the
+// longest-rffe row saves at that record since they take its room back.
+constexpr int32_t kBytesAPoint = 58;
+
+}  // namespace
+
 CapturePlan RFFE_EV::Plan() const {
     const EVRFFE_GeneralBlock general = General();
     _BUS_DECODE_CFG entry{.optionFlags = general.IsSRead() ? kDecodeModeOfSRead : kDecodeMode,
@@ -177,7 +187,9 @@ CapturePlan RFFE_EV::Plan() const {
     return {.workingUv = general.workingVoltage,
             .triggerType = TrigType::Rffe,
             .triggerBytes = EncodeRffeTrigger(ReadArea<EVRFFE_TriggerBlock>(m_settings.triggerArea)),
-            .decodeEntries = {entry}};
+            .decodeEntries = {entry},
+            .fewestClocks = kFewestClocks,
+            .bytesAPoint = kBytesAPoint};
 }
 
 std::unique_ptr<BusEngine> RFFE_EV::MakeEngine(const EngineInput& input) const {
@@ -205,7 +217,7 @@ EvSpecRows RFFE_EV::SpecRows() const {
 }
 
 PacketTable RFFE_EV::DescribePackets(const BusItems& items) const {
-    PacketTable table{.titles = {QStringLiteral("TimeStamp"), QStringLiteral("CMD")}};
+    PacketTable table{.titles = PacketTitles({PacketColumn::TimeStamp, PacketColumn::CommandCode})};
     for (size_t item = 0; item < items.codes.size(); ++item) {
         const uint32_t word = items.codes[item];
         if ((word & RffeItem::kSequenceStart) != 0) {

@@ -67,6 +67,8 @@ struct Scenario {
 
 EV_SETTINGS MakeSettings(const EVSMBUS_GeneralBlock& general) {
     EV_SETTINGS settings{.protocolId = EvProtocolId::Smbus};
+    // A capture of this count, not of the automatic one.
+    settings.common.autoCaptureLength = 0;
     settings.common.clockCount = 1000;
     settings.common.clockPeriod = 10'000'000;
     for (const int line : {I2cLine::Scl, I2cLine::Sda}) {

@@ -69,6 +69,8 @@ EV_SETTINGS MakeSettings() {
     EV_SETTINGS settings{.protocolId = EvProtocolId::Spmi, .lineCount = 2};
     settings.common.sampleRate = SpmiReferenceCapture::kSampleRate;
     settings.common.clockPeriod = 100'000;
+    // A capture of this count, not of the automatic one.
+    settings.common.autoCaptureLength = 0;
     settings.common.clockCount = 1000;
     settings.channelItems = {};
     for (const int line : {MipiLine::Sclk, MipiLine::Sdata}) {
@@ -142,7 +144,9 @@ bool CountIs(const QString& html, const QString& text, int expected) {
 bool HoldsReport(const QString& html, const QAbstractItemModel& overview) {
     bool ok = true;
     for (const char* text : {"MIPI SPMI Analog EV Regression", "25.000 MHz", "SCLK Frequency",
-                             "SDATA Output Valid Time", "Total:</b></td><td><b>10", "Pass:</b></td><td><b>10"}) {
+                             "SDATA Output Valid Time", "Total:</b></td><td><b>10</b>",
+                             // Only the frequency has limits: the other items are measured, and judged by none.
+                             "Pass:</b></td><td><b>1</b>", "Fail:</b></td><td><b>0</b>"}) {
         ok = ok && html.contains(QString::fromLatin1(text));
     }
     ok = ok && html.count("<table") == html.count("</table>") && html.count("<tr") == html.count("</tr>") &&

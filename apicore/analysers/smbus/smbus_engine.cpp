@@ -16,8 +16,9 @@ Stretch StretchBefore(const LineEdges& edges, size_t edge) {
 
 }  // namespace
 
+// What the capture holds before its first START belongs to no transaction, as on I2C.
 SmbusEngine::SmbusEngine(const EngineInput& input, const Hysteresis& inputLevels)
-    : PhaseEngine(input, ReduceI2cItems(input.items), 0),
+    : PhaseEngine(input, ReduceI2cItems(input.items), -1),
       m_inputLevels(inputLevels),
       m_measuresLevels(std::ranges::any_of(input.definitions,
                                            [](const EVTestItem& each) { return each.ref.group == EvGroup::Voltage; })),

@@ -70,7 +70,6 @@ const BusTraits& Traits() {
     static const BusTraits kTraits{.type = EvAnalyserType::Smbus,
                                    .limitLayout = SmbusLimitLayout(),
                                    .itemTable = ItemTable(),
-                                   .statistics = {.countsRecordsWithoutPacket = true},
                                    .state = {.modeCount = static_cast<int>(SmbusSpeedMode::Customized) + 1}};
     return kTraits;
 }
@@ -104,6 +103,18 @@ BusLevels SMBUS_EV::Levels() const {
             .engine = {edgeLow, static_cast<double>(Results().workingMv / 2), static_cast<double>(edgeHigh)}};
 }
 
+namespace {
+
+// The clocks that the items need: two transfers of an address, a command, a data byte and the packet error code, each
+// byte with its acknowledge, between a start and a stop (2 x 38 clocks), after the part of the capture that lies before
+// the trigger.
+constexpr int32_t kFewestClocks = 100;
+// The program's peak over the points of its record, in a run of three acquisitions of 30 M points of the bus's busy
+// default traffic.
+constexpr int32_t kBytesAPoint = 12;
+
+}  // namespace
+
 CapturePlan SMBUS_EV::Plan() const {
     // An empty condition: any transfer triggers.
     QByteArray triggerBytes(kI2cTriggerOptionBytes + kI2cTriggerConditionBytes, '\0');
@@ -116,7 +127,9 @@ CapturePlan SMBUS_EV::Plan() const {
             .rateAcrossUnits = m_settings.common.sampleRate,
             .triggerType = TrigType::I2c,
             .triggerBytes = triggerBytes,
-            .decodeEntries = {MakeI2cDecodeEntry("SMBus", Channels(), thresholdMv), forEngine}};
+            .decodeEntries = {MakeI2cDecodeEntry("SMBus", Channels(), thresholdMv), forEngine},
+            .fewestClocks = kFewestClocks,
+            .bytesAPoint = kBytesAPoint};
 }
 
 std::unique_ptr<BusEngine> SMBUS_EV::MakeEngine(const EngineInput& input) const {

@@ -171,9 +171,12 @@ void SpiEngine::FollowFrames() {
     }
     m_inFrame = true;
     // Counted from the chip select's edges so far rather than kept, so that a walk may begin at any frame: edges
-    // alternate, and this is the asserting one.
+    // alternate, and this is the asserting one. A frame that the capture ends before its release is left out, as the
+    // one that it begins in is: its values belong to no packet.
     const std::vector<int64_t>& csEdges = m_tracker.EdgesOf(*m_lines.cs).samples;
-    m_frame = static_cast<int>((std::ranges::lower_bound(csEdges, m_tracker.Sample()) - csEdges.begin()) / 2);
+    const auto asserted = std::ranges::lower_bound(csEdges, m_tracker.Sample()) - csEdges.begin();
+    m_frame = static_cast<int>(asserted / 2);
+    m_frameCut = asserted + 1 >= std::ssize(csEdges);
     m_counts = {};
     m_edgesInFrame.fill(0);
     m_frameStart = m_tracker.LatestCrossing({*m_lines.cs, asserting, m_frameLevelMv})
@@ -209,7 +212,7 @@ void SpiEngine::MeasureFrequency(const Ending& ending) {
     }
     record->anchor = record->startSample;
     record->value = std::trunc(kPsPerSecond / record->value);
-    Keep(record, ending, m_frame, record->value, record->value);
+    Keep(record, ending, Packet(), record->value, record->value);
 }
 
 void SpiEngine::MeasureDuty(const Ending& ending) {
@@ -231,7 +234,7 @@ void SpiEngine::MeasureDuty(const Ending& ending) {
     record->endSample = *periodEnd;
     record->startLevel = rise.levelMv * 1000.0;
     record->endLevel = rise.levelMv * 1000.0;
-    Keep(record, ending, m_frame, record->value, record->value);
+    Keep(record, ending, Packet(), record->value, record->value);
 }
 
 // This and the next are the kinds that most edges end, and most of their calls measure nothing: inlined into the edge's
@@ -246,7 +249,8 @@ void SpiEngine::MeasureDuty(const Ending& ending) {
     }
     NewRecord record(*ending.list, ending.blank, m_acquisition, definition);
     m_tracker.MeasureSpan(*start, *end, *record);
-    Keep(record, ending, std::max(0, m_frame), record->value, record->value);
+    // Before the first frame, as the capture begins within one, the clock's values belong to no packet either.
+    Keep(record, ending, Packet(), record->value, record->value);
 }
 
 [[gnu::always_inline]] inline void SpiEngine::MeasureTwoLines(const Ending& ending) {
@@ -271,7 +275,7 @@ void SpiEngine::MeasureDuty(const Ending& ending) {
     }
     NewRecord record(*ending.list, ending.blank, m_acquisition, definition);
     m_tracker.MeasureSpan(*start, *end, *record);
-    Keep(record, ending, m_frame, record->value, record->value);
+    Keep(record, ending, Packet(), record->value, record->value);
 }
 
 void SpiEngine::MeasureLevel(const Ending& ending) {
@@ -299,7 +303,7 @@ void SpiEngine::MeasureLevel(const Ending& ending) {
     NewRecord record(*ending.list, ending.blank, m_acquisition, definition);
     m_tracker.MeasureSpan(*start, *end, *record);
     SetLevels(*record, levels);
-    Keep(record, ending, m_frame, record->value, record->value);
+    Keep(record, ending, Packet(), record->value, record->value);
 }
 
 }  // namespace ev

@@ -84,6 +84,8 @@ private:
     }
     /// Not before the frame began.
     bool InFrame(std::optional<double> crossing) const { return crossing && *crossing >= m_frameStart; }
+    /// Of what is measured now: none before the first frame, nor in a frame that the capture ends before its release.
+    int Packet() const { return m_frameCut ? -1 : m_frame; }
 
     const EngineInput& m_input;
     const EdgeTracker& m_tracker;
@@ -95,6 +97,7 @@ private:
     std::array<std::optional<size_t>, kMostLines> m_trackerLines{};
     bool m_inFrame;
     int m_frame;
+    bool m_frameCut = false;
     double m_frameStart = 0;  ///< fractional samples
     FrameCounts m_counts;
     std::array<int, WFM_LIST::kChannelBits> m_edgesInFrame{};  ///< by channel

@@ -1,7 +1,5 @@
 #include "apicore/analysers/spi/spi_ev.h"
 
-#include <QCoreApplication>
-
 #include "apicore/analysers/create_ev.h"
 #include "apicore/analysers/spi/spi_engine.h"
 #include "apicore/analysers/spi/spi_items.h"
@@ -113,6 +111,17 @@ QByteArray EncodeSpiTrigger(const EVSPI_GeneralBlock& general, const EVSPI_Trigg
     return TrigBufferBusBytes(block, SPI_ClauseStruct::kLayout);
 }
 
+namespace {
+
+// The clocks that the items need: two frames of the longest word, 32 clocks between the chip select's edges (2 x 34
+// clocks), after the part of the capture that lies before the trigger.
+constexpr int32_t kFewestClocks = 80;
+// The program's peak over the points of its record, in a run of three acquisitions of 30 M points of the bus's busy
+// default traffic.
+constexpr int32_t kBytesAPoint = 83;
+
+}  // namespace
+
 CapturePlan SPI_EV::Plan() const {
     const EVSPI_GeneralBlock general = General();
     const bool hasCs = HasChipSelect(general.spiType);
@@ -138,7 +147,9 @@ CapturePlan SPI_EV::Plan() const {
     return {.workingUv = general.workingVoltage,
             .triggerType = TrigType::Spi,
             .triggerBytes = EncodeSpiTrigger(general, ReadArea<EVSPI_TriggerBlock>(m_settings.triggerArea)),
-            .decodeEntries = {entry}};
+            .decodeEntries = {entry},
+            .fewestClocks = kFewestClocks,
+            .bytesAPoint = kBytesAPoint};
 }
 
 std::unique_ptr<BusEngine> SPI_EV::MakeEngine(const EngineInput& input) const {
@@ -165,10 +176,12 @@ EvSpecRows SPI_EV::SpecRows() const {
 PacketTable SPI_EV::DescribePackets(const BusItems& items) const {
     const EVSPI_GeneralBlock general = General();
     const bool bothLines = HasDataOut(general.spiType);
-    PacketTable table{.titles = {QCoreApplication::translate("ev::SPI_EV", "TimeStamp"),
-                                 QCoreApplication::translate("ev::SPI_EV", "D0-D7")}};
+    PacketTable table{.titles = PacketTitles({PacketColumn::TimeStamp, PacketColumn::DataBytes})};
     QString words;
     int count = 0;
+    // A frame that the capture ends before the chip select releases it is no packet: the decoder closes each other
+    // one with an idle item. Without a chip select the capture is one frame.
+    bool closed = true;
     const auto close = [&] {
         if (!table.rows.isEmpty() && table.rows.last().size() == 1) {
             table.rows.last().append(words.isEmpty() ? QString("") : words);
@@ -180,8 +193,10 @@ PacketTable SPI_EV::DescribePackets(const BusItems& items) const {
         const Decoded kind = KindOf(items.codes[index]);
         if (kind == Decoded::Idle) {
             close();
+            closed = true;
             continue;
         }
+        closed = false;
         if (table.rows.isEmpty() || table.rows.last().size() == 2) {
             const double timePs = static_cast<double>(items.positions[index]) * static_cast<double>(items.psPerSample);
             table.rows.append({FormatValueByKind(ValueKind::Picoseconds, timePs)});
@@ -205,6 +220,9 @@ PacketTable SPI_EV::DescribePackets(const BusItems& items) const {
         index += values;
     }
     close();
+    if (!closed && HasChipSelect(general.spiType) && !table.rows.isEmpty()) {
+        table.rows.removeLast();
+    }
     return table;
 }
 

@@ -21,7 +21,8 @@ SpmiEngine::SpmiEngine(const EngineInput& input, std::vector<bool> shown, Hyster
       m_byEnd(input.definitions, input.tracker),
       m_crossings(input.tracker.CrossingsOf(input.definitions)),
       m_shown(std::move(shown)),
-      m_levels(levels) {
+      m_levels(levels),
+      m_setupStarts(input.definitions.size()) {
     // Idle items behind the last of the traffic do not lengthen it. Looked for from the end: an engine is made for
     // each leg of a long frame, and the frame's items are many.
     const std::vector<int64_t>& positions = input.items.positions;
@@ -101,12 +102,16 @@ void SpmiEngine::MeasureTiming(const EVTestItem& definition) {
     }
     // Most clock falls follow no change of the data, so what rules a record out is asked before one is made.
     switch (definition.ref.index) {
-    case Setup:
-        // The data changed between the clock's fall before this one and this one.
-        if (!Since(*crossings.previousEnd) || !(**crossings.previousEnd < *start)) {
+    case Setup: {
+        // The data changed between the clock's fall before this one and this one, and, where they changed as the
+        // fall before began, did not set up that fall already.
+        std::optional<double>& taken = m_setupStarts[static_cast<size_t>(&definition - m_input.definitions.data())];
+        if (!Since(*crossings.previousEnd) || !(**crossings.previousEnd < *start) || taken == *start) {
             return;
         }
+        taken = *start;
         break;
+    }
     case DataValid:
     case Hold:
         // The start came after the end line's last edge the other way, so that both belong to one cycle.
@@ -118,10 +123,10 @@ void SpmiEngine::MeasureTiming(const EVTestItem& definition) {
     }
     NewRecord record(m_input.records, definition);
     m_tracker.MeasureBetween(definition, *start, *end, *record);
+    // A setup is 0 or less where the data move after the clock has begun to fall: broken, and judged as such.
     switch (definition.ref.index) {
     case ClockHigh:
     case ClockLow:
-    case Setup:
         if (record->value <= 0) {
             return;
         }

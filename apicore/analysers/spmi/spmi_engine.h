@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "apicore/analysers/common/bus_analyser.h"
 #include "apicore/analysers/common/edge_definitions.h"
 
@@ -40,6 +43,8 @@ private:
     double m_resetSample = 0;
     int m_clockFalls = 0;         ///< since the reset
     double m_acceptedPeriod = 0;  ///< samples; 0 for none
+    /// Of each definition, the data's crossing that its last setup began at: a change belongs to one fall of the clock.
+    std::vector<std::optional<double>> m_setupStarts;
 };
 
 }  // namespace ev

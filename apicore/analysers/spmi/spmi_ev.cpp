@@ -151,6 +151,18 @@ std::vector<bool> SPMI_EV::ShownItems() const {
     return ev::ShownItems(DecodedItems().codes, Filter());
 }
 
+namespace {
+
+// The clocks that the items need: two commands of a start, a command frame and a data frame with their parity bits, and
+// a bus park (2 x 26 clocks), after the part of the capture that lies before the trigger.
+constexpr int32_t kFewestClocks = 80;
+// The program's peak over the points of its record, in a run of three acquisitions of 30 M points of the bus's busy
+// default traffic: 105 while each frame's legs took new room beside the frame before, less the 1.02 GB that the
+// longest-spmi row saves at that record since they take its room back.
+constexpr int32_t kBytesAPoint = 72;
+
+}  // namespace
+
 CapturePlan SPMI_EV::Plan() const {
     const EVSPMI_GeneralBlock general = General();
     const auto workingUv = static_cast<int32_t>(general.workingVoltage);
@@ -167,7 +179,9 @@ CapturePlan SPMI_EV::Plan() const {
             .triggerType = TrigType::Spmi,
             .triggerBytes = EncodeSpmiTrigger(m_settings.triggerArea),
             .busTriggerOnAnyUnit = true,
-            .decodeEntries = {entry}};
+            .decodeEntries = {entry},
+            .fewestClocks = kFewestClocks,
+            .bytesAPoint = kBytesAPoint};
 }
 
 std::unique_ptr<BusEngine> SPMI_EV::MakeEngine(const EngineInput& input) const {
@@ -192,7 +206,7 @@ EvSpecRows SPMI_EV::SpecRows() const {
 }
 
 PacketTable SPMI_EV::DescribePackets(const BusItems& items) const {
-    PacketTable table{.titles = {QStringLiteral("TimeStamp"), QStringLiteral("CMD")}};
+    PacketTable table{.titles = PacketTitles({PacketColumn::TimeStamp, PacketColumn::CommandCode})};
     const std::vector<bool> shown = ev::ShownItems(items.codes, Filter());
     int sequence = -1;
     bool rowOpen = false;

@@ -59,8 +59,7 @@ const BusTraits& Traits() {
         .itemTable = ItemTable(),
         .groupCount = UartGroup::Count,
         .statistics = {.judgedExactly = [](ItemRef item) { return item.group == UartGroup::Tolerance; }},
-        .reports = {.bitRates = true,
-                    .judgesPacketsByMean = [](ItemRef item) { return item.group == UartGroup::Voltage; }}};
+        .reports = {.bitRates = true}};
     return kTraits;
 }
 
@@ -109,6 +108,17 @@ BusLevels UART_EV::Levels() const {
             .engine = band};
 }
 
+namespace {
+
+// The clocks that the items need: two frames of at most 12 bits, a start bit, nine data bits, a parity bit and two stop
+// bits (2 x 12 bit times), after the part of the capture that lies before the trigger.
+constexpr int32_t kFewestClocks = 30;
+// The program's peak over the points of its record, in a run of three acquisitions of 30 M points of the bus's busy
+// default traffic.
+constexpr int32_t kBytesAPoint = 7;
+
+}  // namespace
+
 CapturePlan UART_EV::Plan() const {
     const EVUART_GeneralBlock general = General();
     const int64_t swingUv = general.voltageHigh - general.voltageLow;
@@ -136,7 +146,9 @@ CapturePlan UART_EV::Plan() const {
             .takesSlowerRate = true,
             .decodeEntries = {entry},
             .vertical = VerticalPlacement{.spanUv = swingUv, .positionDivs = -offsetDivs},
-            .edgeTriggerUv = (general.voltageHigh + general.voltageLow) / 2};
+            .edgeTriggerUv = (general.voltageHigh + general.voltageLow) / 2,
+            .fewestClocks = kFewestClocks,
+            .bytesAPoint = kBytesAPoint};
 }
 
 std::unique_ptr<BusEngine> UART_EV::MakeEngine(const EngineInput& input) const {
@@ -150,7 +162,7 @@ EvSpecRows UART_EV::SpecRows() const {
 }
 
 PacketTable UART_EV::DescribePackets(const BusItems& items) const {
-    PacketTable table{.titles = {QObject::tr("TimeStamp"), QObject::tr("Data")}};
+    PacketTable table{.titles = PacketTitles({PacketColumn::TimeStamp, PacketColumn::Data})};
     for (size_t item = 0; item < items.codes.size(); ++item) {
         const uint32_t code = items.codes[item];
         if (UartFieldOf(code) == Start) {

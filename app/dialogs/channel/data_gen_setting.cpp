@@ -51,12 +51,11 @@ DataGenSetting::DataGenSetting(ParamSource currentParam, int channel, QWidget* p
 
 QPushButton* DataGenSetting::MakeValue(const QString& name, const QString& unit, int prefix, Setter set, Stepper step) {
     QPushButton* button = WithWheelIcon(MakeValueButton(name));
-    // A text that is not one value, as "abc" or "1.2.3", is a slip, not a request for 0 Hz or 0 V or for its front.
-    EditInPlace(button, [=, this](const QString& text) {
-        if (const std::optional<double> value = ReadTypedValue(text, unit, prefix, prefix).value) {
-            Edit([&](CtrlPanelParam& p) { return (p.*set)(RoundToInt64(*value), m_channel); });
-        }
-    });
+    // A text that is not one value, as "abc" or "1.2.3", is refused with its reason, not taken as 0 Hz or 0 V or as
+    // its front.
+    EditInPlace(
+        button, [=](const QString& text) { return ReadTypedValue(text, unit, prefix, prefix); },
+        [=, this](double value) { Edit([&](CtrlPanelParam& p) { return (p.*set)(RoundToInt64(value), m_channel); }); });
     OnWheelStep(button, this,
                 [=, this](int direction) { Edit([&](CtrlPanelParam& p) { return (p.*step)(direction, m_channel); }); });
     return button;

@@ -127,8 +127,11 @@ void VerticalControls::on_VoltOfsMenuTriggered(QAction* entry) {
     bool ok = false;
     const double divisions = m_popup->StayOpenFor([&] {
         return OvInputDialog::GetDivisions(m_popup, tr("Voltage Offset") + ' ' + tr("Settings"),
-                                           tr("Input voltage offset value"), {}, m_offset, -kMaxTypedOffsetDivisions,
-                                           kMaxTypedOffsetDivisions, 1, &ok, double(m_voltDivMillionths), m_amperes);
+                                           tr("Input voltage offset value, in divisions (%1 to %2):")
+                                               .arg(-kMaxTypedOffsetDivisions)
+                                               .arg(kMaxTypedOffsetDivisions),
+                                           {}, m_offset, -kMaxTypedOffsetDivisions, kMaxTypedOffsetDivisions, 1, &ok,
+                                           double(m_voltDivMillionths), m_amperes);
     });
     if (ok) {
         emit offsetChosen(divisions);

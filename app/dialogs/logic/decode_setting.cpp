@@ -76,12 +76,10 @@ DecodeSetting::DecodeSetting(CtrlPanelParam* param, const _BUS_DECODE_CFG& cfg, 
             &DecodeSetting::on_bnProtocolSetting_clicked);
     connect(settings, &QToolButton::clicked, this, &DecodeSetting::on_bnProtocolSetting_clicked);
     m_threshold->installEventFilter(this);
-    // A text that is not one voltage is a slip, not a request for 0 V or for its front.
-    EditInPlace(m_threshold, [this](const QString& text) {
-        if (const std::optional<double> microvolts = ReadTypedValue(text, "V", kMicro, kMicro).value) {
-            SetThreshold(std::round(*microvolts) / 1000);
-        }
-    });
+    // A text that is not one voltage is refused with its reason, not taken as 0 V or as its front.
+    EditInPlace(
+        m_threshold, [](const QString& text) { return ReadTypedValue(text, "V", kMicro, kMicro); },
+        [this](double microvolts) { SetThreshold(std::round(microvolts) / 1000); });
 }
 
 _BUS_DECODE_CFG DecodeSetting::GetDecodeCfg() const {

@@ -40,7 +40,10 @@ RemoteReply QueryCoupling(const CtrlPanelParam& panel, int channel) {
 
 EditOutcome SetDisplayRow(CtrlPanelParam& panel, int channel, const QString& number) {
     const std::optional<int> row = RemoteParseInteger(number);
-    if (!row || *row < 0 || *row >= kMaxDisplayRows) {
+    if (!row) {
+        return RemoteError::BadArgument;
+    }
+    if (*row < 0 || *row >= kMaxDisplayRows) {
         return RemoteError::NumberOutOfRange;
     }
     panel.channelVisible[channel] = 1 << *row;
@@ -141,9 +144,9 @@ void AddChannelCommands(CommandTable& table, RemoteHost& host) {
                          {"COUPLING?", "COUP?", 2504, query(QueryCoupling)},
                          {"DISPLAYPOSITION", "DISPLAYPOS", 2505, set(SetDisplayRow, Refresh::kEverything), 1},
                          {"DISPLAYPOSITION?", "DISPLAYPOS?", 2506, query(QueryDisplayRow)},
-                         {"NAME", "NAM", 2507, set(SetName), 1},
+                         {"NAME", "NAM", 2507, set(SetName), RemoteArity::Texts(1, 1)},
                          {"NAME?", "NAM?", 2508, query(QueryName)},
-                         {"OFFSET", "OFF", 2509, set(IgnoreOffset)},
+                         {"OFFSET", "OFF", 2509, set(IgnoreOffset), RemoteArity::Between(0, 1)},
                          {"OFFSET?", "OFF?", 2510, query(QueryChannelOffset)},
                          {"ON", nullptr, 2511, set(SetOn), 1},
                          {"ON?", nullptr, 2512, query(QueryChannelOn)},

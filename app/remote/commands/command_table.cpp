@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "app/remote/commands/remote_values.h"
+
 namespace {
 
 uint FirstId(const RemoteCommand& command) {
@@ -31,7 +33,7 @@ void CommandTable::Flatten(const RemoteCommand& command, int level, std::vector<
         gates.push_back(command.gate);
     }
     if (command.handler) {
-        m_entries[command.id] = {gates, command.requiredArguments, command.handler};
+        m_entries[command.id] = {gates, command.arguments, command.handler};
     }
     for (const RemoteCommand& child : command.children) {
         Flatten(child, level + 1, gates, nodes);
@@ -59,5 +61,13 @@ RemoteReply CommandTable::Run(uint id, const RemoteRequest& request) const {
             return *refusal;
         }
     }
-    return request.arguments.size() < entry.requiredArguments ? RemoteError::BadArgument : entry.handler(request);
+    RemoteRequest read = request;
+    if (!entry.arguments.texts) {
+        read.arguments = JoinUnits(request.arguments);
+    }
+    const qsizetype count = read.arguments.size();
+    if (count < entry.arguments.least || count > entry.arguments.most) {
+        return RemoteError::BadArgument;
+    }
+    return entry.handler(read);
 }

@@ -107,7 +107,7 @@ void AddDisplayCommands(CommandTable& table, RemoteHost& host) {
                           })},
                          {"PERSISTENCE", "PERS", 4004, persistence, 1},
                          {"PERSISTENCE?", "PERS?", 4005, panel.Query(QueryPersistence)},
-                         {"ZOOMWINDOW", nullptr, 4006, Always(RemoteError::NotSupported)},
+                         {"ZOOMWINDOW", nullptr, 4006, Always(RemoteError::NotSupported), RemoteArity::Any()},
                      }));
 
     const auto hider = std::make_shared<WindowHider>(context.Window());

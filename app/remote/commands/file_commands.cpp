@@ -88,8 +88,9 @@ std::variant<RemoteExportRequest, RemoteError> ParseExportArguments(const QStrin
     }
     RemoteExportRequest request{*format, arguments[1]};
     const QStringList options = arguments.mid(2);
-    bool valid = true;
-    if ((format == FileType::Csv || format == FileType::Matlab) && !options.isEmpty()) {
+    // The other formats take their options from the last Save As, and a word for them would be dropped.
+    bool valid = options.isEmpty();
+    if ((format == FileType::Csv || format == FileType::Matlab) && options.size() == 1) {
         const std::optional<int> channel = RemoteParseInteger(options[0]);
         request.channel = channel.value_or(RemoteExportRequest::kAllChannels);
         valid = channel >= RemoteExportRequest::kAllChannels && channel < channelCount;
@@ -124,7 +125,7 @@ RemoteReply RemoteExport(RemoteHost& host, const QStringList& arguments) {
     if (!IsRegularOrAbsent(request.path)) {
         return RemoteError::FileFailed;
     }
-    return host.exportFile ? Outcome(host.exportFile(request)) : RemoteError::NotAvailable;
+    return host.exportFile ? host.exportFile(request) : RemoteError::NotAvailable;
 }
 
 RemoteReply RemoteImport(RemoteHost& host, const QStringList& arguments) {
@@ -145,10 +146,14 @@ RemoteReply RemoteImport(RemoteHost& host, const QStringList& arguments) {
 }
 
 void AddFileCommands(CommandTable& table, RemoteHost& host) {
-    table.Add({"EXPORT", nullptr, 1010, [&](auto& request) { return RemoteExport(host, request.arguments); }});
+    // A path is a text, but the options of a picture are numbers.
+    table.Add({"EXPORT", nullptr, 1010, [&](auto& request) { return RemoteExport(host, request.arguments); },
+               RemoteArity::Texts(2, RemoteArity::kAny)});
     for (const char* keyword : {"IMPORT", "RECALL"}) {
-        table.Add({keyword, nullptr, 1011, [&](auto& request) { return RemoteImport(host, request.arguments); }});
+        table.Add({keyword, nullptr, 1011, [&](auto& request) { return RemoteImport(host, request.arguments); },
+                   RemoteArity::Texts(2, 2)});
     }
+    const RemoteArity path = RemoteArity::Texts(1, 1);
     table.Add(Branch("FILESYSTEM", "FILES",
-                     {{"READFILE", "READF", 5001, ReadFile, 1}, {"DELETE", "DELE", 5002, DeleteFile, 1}}));
+                     {{"READFILE", "READF", 5001, ReadFile, path}, {"DELETE", "DELE", 5002, DeleteFile, path}}));
 }

@@ -67,6 +67,8 @@ std::optional<Adjustment> ParseAdjustment(const CtrlPanelParam& panel, const QSt
             take(adjustment.timeDivPs, Whole(RemoteParseTime(arguments[i + 1])));
         } else if (IsWord(arguments[i], "-RECORDLENGTH")) {
             take(adjustment.points, ParseRecordLength(panel, arguments[i + 1]));
+        } else {
+            valid = false;
         }
     }
     return valid ? std::optional(adjustment) : std::nullopt;
@@ -161,7 +163,7 @@ void AddHorizontalCommands(CommandTable& table, RemoteHost& host) {
             {"SAMPLERATE", nullptr, 6005, panel.Setting(SetSampleRate), 1},
             {"SAMPLERATE?", nullptr, 6006,
              panel.Query([](auto& p) { return RemoteReply::Text(FormatFrequencyValue(double(p.sampleRate))); })},
-            {"ADJUST", nullptr, 6007, panel.Setting(Adjust), 2},
+            {"ADJUST", nullptr, 6007, panel.Setting(Adjust), RemoteArity::AtLeast(2)},
             {"POSITION", nullptr, 6008, panel.Setting(SetPosition), 1},
             {"POSITION?", nullptr, 6009, panel.Query([](auto& p) { return TimeReply(p.horzPosition); })},
             Branch("TRIGGER", "TRIG",

@@ -129,7 +129,17 @@ std::optional<_OneMeasureSettings> RemoteParseMeasOptions(MeasType type, const Q
               .source2 = defaultSource + 1 < channelCount ? defaultSource + 1 : 0};
     for (int i = 0; i < options.size(); i += 2) {
         const std::optional<ReadOption> read = RemoteCodeOfName(options[i], kOptions);
-        if (!read || i + 1 == options.size() || !(*read)(item, options[i + 1], channelCount)) {
+        if (!read || i + 1 == options.size()) {
+            return std::nullopt;
+        }
+        QString value = options[i + 1];
+        if (!IsWord(options[i], "-Name") && i + 2 < options.size()) {
+            if (const QStringList joined = JoinUnits({value, options[i + 2]}); joined.size() == 1) {
+                value = joined[0];
+                ++i;
+            }
+        }
+        if (!(*read)(item, value, channelCount)) {
             return std::nullopt;
         }
     }
@@ -138,11 +148,13 @@ std::optional<_OneMeasureSettings> RemoteParseMeasOptions(MeasType type, const Q
     return item;
 }
 
-StatisticsRequest ParseStatisticWords(const QStringList& words) {
+std::optional<StatisticsRequest> ParseStatisticWords(const QStringList& words) {
     StatisticsRequest request{.valueOnly = words.contains(QLatin1String("-VALUEONLY"), Qt::CaseInsensitive)};
     for (const QString& word : words) {
         if (const std::optional<MeasColumn> column = RemoteCodeOfName(word, kStatistics)) {
             request.columns.append(*column);
+        } else if (!IsWord(word, "-VALUEONLY") && !IsWord(word, "-ALL")) {
+            return std::nullopt;
         }
     }
     if (request.columns.isEmpty()) {

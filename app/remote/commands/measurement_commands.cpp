@@ -72,8 +72,7 @@ RemoteHandler ItemQuery(ScopeContext& context, Read read) {
     };
 }
 
-QString ReadValues(const OsqAnalysis& analysis, std::optional<int> slot, const QStringList& words) {
-    const StatisticsRequest wanted = ParseStatisticWords(words);
+QString ReadValues(const OsqAnalysis& analysis, std::optional<int> slot, const StatisticsRequest& wanted) {
     QStringList values;
     for (const MeasColumn column : wanted.columns) {
         values.append(slot ? analysis.VISA_GetMeasData(*slot, int(column), wanted.valueOnly) : kNoValue);
@@ -97,14 +96,18 @@ RemoteCommand NumberedCommands(RemoteHost& host) {
         return reply;
     };
     const auto typeName = [](auto&, MeasType type, auto) { return RemoteMeasTypeName(type); };
+    // The words are checked before the item is looked at.
     const auto values = [&context](const RemoteRequest& request, MeasType, std::optional<int> slot) {
-        return ReadValues(context.Analysis(), slot, request.arguments);
+        return ReadValues(context.Analysis(), slot, *ParseStatisticWords(request.arguments));
+    };
+    const auto checkedValues = [read = ItemQuery(context, values)](const RemoteRequest& request) {
+        return ParseStatisticWords(request.arguments) ? read(request) : RemoteReply(RemoteError::BadArgument);
     };
     return Branch("MEAS\\d+", nullptr,
                   {
-                      {"TYPE", nullptr, 7001, setType, 1},
+                      {"TYPE", nullptr, 7001, setType, RemoteArity::Texts(1, RemoteArity::kAny)},
                       {"TYPE?", nullptr, 7002, ItemQuery(context, typeName)},
-                      {"VALUE?", nullptr, 7003, ItemQuery(context, values)},
+                      {"VALUE?", nullptr, 7003, checkedValues, RemoteArity::Any()},
                   });
 }
 

@@ -34,7 +34,10 @@ void RemoteExecutor::Serve(OvVISA& server, const ImportSchemaRegistry& schemas) 
             });
     connect(&server, &OvVISA::receivedJSONFile, this, [this, &schemas, answerJson](uint job, const QByteArray& json) {
         QString schema;
-        const bool isValidation = schemas.SchemaOfJson(json, &schema) == ImportSchemaRegistry::kValidation;
+        // What names no other kind is read as validation settings, as the same file imported is, so that one that
+        // cannot be read is refused as such, and the status line says why.
+        const int type = schemas.SchemaOfJson(json, &schema);
+        const bool isValidation = type == ImportSchemaRegistry::kValidation || type == ImportSchemaRegistry::kUnknown;
         answerJson(job, schema, isValidation ? ApplyEvSettingsJson(json) : RemoteError::NotAvailable);
     });
     connect(&server, &OvVISA::requestJSONFile, this, [this, &schemas, answerJson](uint job, int type, qint64 capacity) {

@@ -15,8 +15,8 @@ struct RemoteHost {
 
     /// Ends the program without asking.
     std::function<void()> quit = {};
-    /// These two ask nothing and show no message. The one returns whether it succeeded, the other the reply.
-    std::function<bool(const RemoteExportRequest&)> exportFile = {};
+    /// These two ask nothing and show no message but on the status line. They return the reply.
+    std::function<RemoteReply(const RemoteExportRequest&)> exportFile = {};
     std::function<RemoteReply(const QString& path)> openFile = {};
     /// Stores uploaded settings in the current tab and lets it run free in validation mode. False, with nothing
     /// changed, when they do not fit the instrument.

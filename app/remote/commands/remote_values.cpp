@@ -46,6 +46,27 @@ std::optional<int> IndexOfNumberedKeyword(const QStringList& numbered, int count
     return number >= 1 && number <= count ? std::optional(number - 1) : std::nullopt;
 }
 
+bool IsUnitWord(const QString& word) {
+    // An SI prefix, or none, before seconds, volts, hertz or samples a second; the prefixes are those that the
+    // readers of these units know, and the readers decide what a joined text means.
+    static const QRegularExpression kUnit(QStringLiteral("^(%|bits|point|[pnu\\x{00B5}\\x{03BC}mkhgt]?(s|v|hz|s/s))$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return kUnit.match(word).hasMatch();
+}
+
+QStringList JoinUnits(const QStringList& words) {
+    QStringList joined;
+    for (int i = 0; i < words.size(); ++i) {
+        if (i + 1 < words.size() && IsUnitWord(words[i + 1]) && RemoteParseReal(words[i])) {
+            joined.append(words[i] + words[i + 1]);
+            ++i;
+        } else {
+            joined.append(words[i]);
+        }
+    }
+    return joined;
+}
+
 std::optional<int> RemoteParseInteger(const QString& text) {
     bool ok = false;
     const int value = text.toInt(&ok);

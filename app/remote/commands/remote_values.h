@@ -12,6 +12,11 @@ std::optional<int> FirstIntegerInText(const QString& text);
 /// The zero-based index that the first numbered keyword names, if it is below `count`.
 std::optional<int> IndexOfNumberedKeyword(const QStringList& numbered, int count);
 
+/// A unit that may follow a number as a word of its own: "ms", "MS/s", "mV", "kHz", "%", "bits", "point".
+bool IsUnitWord(const QString& word);
+/// Each number that is followed by a unit word joined to it: {"5", "ms", "junk"} gives {"5ms", "junk"}.
+QStringList JoinUnits(const QStringList& words);
+
 /// These take the whole text, and only a finite number.
 std::optional<int> RemoteParseInteger(const QString& text);
 std::optional<double> RemoteParseReal(const QString& text);

@@ -3,7 +3,7 @@
 namespace {
 
 RemoteCommand Reserved(const char* keyword, const char* shortForm, uint id) {
-    return {keyword, shortForm, id, Always(RemoteError::NotSupported)};
+    return {keyword, shortForm, id, Always(RemoteError::NotSupported), RemoteArity::Any()};
 }
 
 RemoteCommand Axis(const char* keyword, const char* shortForm, uint firstId) {

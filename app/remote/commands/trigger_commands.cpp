@@ -28,11 +28,14 @@ ChangeMask SetCoupling(CtrlPanelParam& panel, TrigCoupling coupling) {
     return Change::kAll;
 }
 
-/// Every level must be a number that the trigger can take, or none is set.
+/// Every level must be a number that the trigger can take, for one of its inputs, or none is set.
 EditOutcome SetThresholds(CtrlPanelParam& panel, const RemoteRequest& request) {
     const TrigParam& trigger = *panel.CurrentTrigParam();
+    if (request.arguments.size() > trigger.SourceCount()) {
+        return RemoteError::BadArgument;
+    }
     std::vector<qint64> levelsUv;
-    for (int i = 0; i < std::min(trigger.SourceCount(), request.arguments.size()); ++i) {
+    for (int i = 0; i < request.arguments.size(); ++i) {
         const std::optional<double> levelUv = RemoteParseSiValue(request.arguments[i], kMicro, QLatin1String("V"));
         const double limitUv = double(TrigLevelLimit(panel, trigger.GetSource(i)));
         if (!levelUv || std::abs(*levelUv) > limitUv) {
@@ -112,16 +115,17 @@ void AddTriggerCommands(CommandTable& table, RemoteHost& host) {
         {"COUPLING", "COUP", 7501, panel.WordSetting(kCouplings, RemoteError::UnknownValue, SetCoupling), 1},
         {"COUPLING?", "COUP?", 7502,
          panel.Query([](auto& p) { return RemoteReply::Text(RemoteNameOfCode(p.trigCoupling, kCouplings)); })},
-        {"THRESHOLD", "THRES", 7503, panel.Setting(SetThresholds), 1, hasTrigger},
+        {"THRESHOLD", "THRES", 7503, panel.Setting(SetThresholds), RemoteArity::AtLeast(1), hasTrigger},
         {"THRESHOLD?", "THRES?", 7504, panel.Query(QueryThresholds), 0, hasTrigger},
         {"MODE", nullptr, 7505, panel.WordSetting(kSweeps, RemoteError::UnknownValue, SetSweep), 1},
         {"MODE?", nullptr, 7506, panel.Query([](auto& p) { return RemoteReply::Integer(qint64(p.trigSweep)); })},
         {"SOURCE", nullptr, 7507, panel.Setting(SetSource), 1, hasTrigger},
         {"SOURCE?", nullptr, 7508, panel.Query(QuerySource), 0, hasTrigger},
         {"POSITION", "POS", 7509, panel.Setting(SetPosition, Refresh::kEverything), 1},
-        {"POSITION?", "POS?", 7510, Always(RemoteError::NotSupported)},
+        {"POSITION?", "POS?", 7510, Always(RemoteError::NotSupported), RemoteArity::Any()},
         {"METHOD", "MET", 7511,
-         panel.Setting([](auto& p, auto& request) { return SetTriggerMethod(p, request.arguments); }), 1},
+         panel.Setting([](auto& p, auto& request) { return SetTriggerMethod(p, request.arguments); }),
+         RemoteArity::AtLeast(1)},
         {"METHOD?", "MET?", 7512, panel.Query([](auto& p) { return RemoteReply::Text(DescribeTriggerMethod(p)); })},
     };
     table.Add(Branch("TRIGGER", "TRIG", {Branch("A", nullptr, std::move(commands))}));

@@ -37,7 +37,8 @@ constexpr RemoteWord<TrigCondition> kConditions[] = {{"L", TrigCondition::Less},
                                                      {"E", TrigCondition::Equal},
                                                      {"NE", TrigCondition::NotEqual}};
 
-/// Reads a type's options in turn, and writes them only when all were good. Those left out keep their values.
+/// Reads a type's options in turn, and writes them only when all were good and none is left over. Those left out keep
+/// their values.
 class OptionReader {
 public:
     explicit OptionReader(QStringList options) : m_options(std::move(options)) {}
@@ -65,10 +66,10 @@ public:
     }
 
     bool Commit() const {
-        if (m_valid) {
+        if (m_valid && m_options.isEmpty()) {
             std::ranges::for_each(m_writes, [](const auto& write) { write(); });
         }
-        return m_valid;
+        return m_valid && m_options.isEmpty();
     }
 
 private:

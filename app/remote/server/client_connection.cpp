@@ -76,6 +76,10 @@ bool ClientConnection::HasGone() const {
     return !m_connected || platform::PeerHasClosed(int(m_descriptor()));
 }
 
+bool ClientConnection::HasBytesToRead() const {
+    return m_budget.Admits(Held()) && (m_socket->bytesAvailable() > 0 || platform::HasUnreadBytes(int(m_descriptor())));
+}
+
 void ClientConnection::Close() {
     if (std::exchange(m_closing, true)) {
         return;

@@ -17,7 +17,8 @@ class QTcpSocket;
 /// What the clients of one host may take of the program, so that neither idle nor half-sent connections lock the
 /// others out or fill the memory.
 struct ClientLimits {
-    /// At this many, a newcomer takes the place of the connection that has been quiet longest with nothing to run.
+    /// At this many, a newcomer takes the place of the connection that has been quiet longest with nothing to run or
+    /// to read.
     int clients = 256;
     /// Unfinished frames and requests waiting to run, of all clients together.
     qint64 heldBytes = qint64{64} << 20;
@@ -63,6 +64,10 @@ public:
 
     /// Nothing of the client's is running, waiting or on its way back.
     bool IsIdle() const { return !m_awaitingReply && m_requests.empty() && m_output.empty(); }
+    /// Bytes have come that the connection will read once the event loop lets it, in the socket or still in the
+    /// system: a command may be among them while the loop is busy elsewhere, as with a burst of newcomers. Bytes that
+    /// the budget holds back do not count, as they would not be read however long the connection stayed.
+    bool HasBytesToRead() const;
     bool IsClosing() const { return m_closing; }
     /// The client has closed its end, whether or not what it sent before has been read. The socket learns of that only
     /// when the event loop lets it read.

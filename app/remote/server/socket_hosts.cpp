@@ -18,7 +18,8 @@ constexpr int kProbeTimeoutMs = 500;
 
 /// Makes room for a newcomer: first by closing the connections whose clients have gone, which count until their sockets
 /// have read the end, whatever they left unread, unfinished or waiting to run; then the one that has been quiet longest
-/// with nothing to run. False when every one is busy.
+/// with nothing to run and nothing to read: a live client whose command has come but not yet been read is busy. False
+/// when every one is busy.
 bool MakeRoom(const QObject& server, int maxClients) {
     const QList<ClientConnection*> clients =
         server.findChildren<ClientConnection*>(QString(), Qt::FindDirectChildrenOnly);
@@ -38,7 +39,8 @@ bool MakeRoom(const QObject& server, int maxClients) {
     }
     ClientConnection* quietest = nullptr;
     for (ClientConnection* client : clients) {
-        if (!client->IsClosing() && client->IsIdle() && (!quietest || client->QuietNs() > quietest->QuietNs())) {
+        if (!client->IsClosing() && client->IsIdle() && !client->HasBytesToRead() &&
+            (!quietest || client->QuietNs() > quietest->QuietNs())) {
             quietest = client;
         }
     }

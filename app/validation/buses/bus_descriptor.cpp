@@ -35,3 +35,7 @@ const BusDescriptor* FindBusDescriptor(EvProtocolId id) {
     const auto found = std::ranges::find(Buses(), id, &BusDescriptor::id);
     return found != Buses().end() ? &*found : nullptr;
 }
+
+const BusDescriptor& FallbackBusDescriptor() {
+    return *FindBusDescriptor(EvProtocolId::I2c);
+}

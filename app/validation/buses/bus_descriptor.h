@@ -53,3 +53,6 @@ bool HasModeUpTo(const EV_SETTINGS& record) {
 std::span<const BusDescriptor> BusDescriptors();
 /// Null for a bus that the wizard does not offer.
 const BusDescriptor* FindBusDescriptor(EvProtocolId id);
+
+/// I2C's, which a record of a bus that is not offered opens as, whatever the names of the others.
+const BusDescriptor& FallbackBusDescriptor();

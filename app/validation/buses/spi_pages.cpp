@@ -58,10 +58,13 @@ QString GuardTimeText(int64_t picoseconds) {
     return text.replace(".000 ", " ");
 }
 
-/// The time typed into the guard time's editor, in picoseconds. Nothing for a text that is no time, or one below 0.
-std::optional<int64_t> TypedGuardTime(const QString& text) {
-    const std::optional<double> ps = ReadTypedValue(text, QStringLiteral("s"), kPico, kPico).value;
-    return ps && *ps >= 0 ? std::optional(RoundToInt64(*ps)) : std::nullopt;
+/// The time typed into the guard time's editor, in picoseconds, or why the text is none: it is no time, or one below 0.
+TypedValue TypedGuardTime(const QString& text) {
+    TypedValue typed = ReadTypedValue(text, QStringLiteral("s"), kPico, kPico);
+    if (typed.value && *typed.value < 0) {
+        return {{}, QCoreApplication::translate("EVSPI_Decode", "A guard time cannot be negative.")};
+    }
+    return typed;
 }
 
 ModelNumber Flag(uint8_t flag) {
@@ -170,10 +173,12 @@ EVSPI_Decode::EVSPI_Decode(VirtualEVStruct* model, QWidget* parent)
     connect(m_guardTime, &QPushButton::clicked, this, [this] {
         auto* editor = new OvClickLineEditor(m_guardTime->text(), 0, m_guardTime);
         editor->setGeometry(m_guardTime->rect());
-        // A text that is no time, as "abc" or "5 mV", is a slip: the time stays as it was, not 0 or 5 ms.
+        // A text that is no time, as "abc" or "5 mV", is refused with its reason: the time stays as it was, not 0 or
+        // 5 ms.
+        editor->SetCheck([](const QString& text) { return TypedGuardTime(text).refusal; });
         connect(editor, &OvClickLineEditor::sig_TextEditFinished, this, [this](int, const QString& text) {
-            if (const std::optional<int64_t> ps = TypedGuardTime(text)) {
-                m_guardTime->setText(GuardTimeText(*ps));
+            if (const std::optional<double> ps = TypedGuardTime(text).value) {
+                m_guardTime->setText(GuardTimeText(RoundToInt64(*ps)));
                 emit m_fields.sig_Edited();
             }
         });

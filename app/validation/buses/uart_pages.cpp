@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 
@@ -23,6 +24,7 @@ constexpr int64_t kUvPerVolt = 1'000'000;
 constexpr double kHighestLevelVolts = 24;
 constexpr double kLevelGapVolts = 0.01;
 constexpr int kLevelWidth = 80;
+constexpr double kBaudRateLimit = 1e12;  ///< bps, far above any UART
 constexpr int kSampleRateWidth = 200;
 constexpr int kShownSampleRate = 2;  ///< for a rate that is not on offer
 constexpr QSize kGeneralFormSize(730, 340);
@@ -91,12 +93,20 @@ EVUART_General::EVUART_General(VirtualEVStruct* model, int channelCount, QWidget
                            },
                            [this] { return m_sampleRate->currentData().toLongLong(); }},
                           GeneralField(&General::sampleRate));
-    // Any positive whole number of bps is a rate, "115.2k" too; anything else keeps Next and Apply off.
+    // Any positive whole number of bps is a rate, "115.2k" too; anything else keeps Next and Apply off, red and with
+    // the reason.
     const auto typedRate = [this] {
         const TypedValue typed = ReadTypedValue(m_baudRate->currentText(), QStringLiteral("bps"), kNoPrefix, kNoPrefix);
-        const bool whole = typed.value && *typed.value == std::round(*typed.value) && *typed.value < 1e12;
-        m_baudRate->setToolTip(typed.value && !whole ? tr("A baud rate is a whole number of bps.") : typed.refusal);
-        return whole ? int64_t(*typed.value) : int64_t(0);
+        QString reason = typed.refusal;
+        if (typed.value && *typed.value != std::round(*typed.value)) {
+            reason = tr("A baud rate is a whole number of bps.");
+        } else if (typed.value && *typed.value < 1) {
+            reason = tr("A baud rate is at least 1 bps.");
+        } else if (typed.value && *typed.value >= kBaudRateLimit) {
+            reason = QCoreApplication::translate("TypedValue", "This number is too large.");
+        }
+        ShowValueRefusal(m_baudRate, reason);
+        return reason.isEmpty() ? int64_t(*typed.value) : int64_t(0);
     };
     m_fields.Add<int64_t>({[this](int64_t rate) { m_baudRate->setEditText(QString::number(rate)); }, typedRate,
                            [typedRate] { return typedRate() <= 0; }},

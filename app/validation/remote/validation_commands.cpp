@@ -8,7 +8,9 @@
 #include "app/validation/results/result_cells.h"
 #include "app/validation/run/validation.h"
 #include "app/validation/wizard/ev_settings_ui.h"
+#include "common/io/safe_file.h"
 #include "common/validation/models/json_ev_settings.h"
+#include "common/validation/oev_file.h"
 
 namespace {
 
@@ -22,20 +24,25 @@ Refusal Unless(bool condition, RemoteError error) {
     return condition ? std::nullopt : Refusal(error);
 }
 
-/// The first of the rows' results that is no pass. The rows come in the order of the items, so a row that has not been
-/// judged ("---") may hide a later failure: clients ask FAILCOUNT? for that. A table without rows judged nothing.
-RemoteReply OverallResult(const QAbstractItemModel& overview) {
+}  // namespace
+
+QString OverviewVerdict(const QAbstractItemModel& overview) {
     if (overview.rowCount() == 0) {
-        return RemoteReply::Text(kNoVerdict);
+        return kNoVerdict;
     }
+    // A row that failed fails the bus wherever it stands; an unjudged one leaves a bus that failed nowhere unjudged.
+    bool unjudged = false;
     for (int row = 0; row < overview.rowCount(); ++row) {
         const QString result = CellText(overview, row, overview.columnCount() - 1);
-        if (VerdictOf(result) == Verdict::Fail || result == kNoVerdict) {
-            return RemoteReply::Text(result == kNoVerdict ? kNoVerdict : "Fail");
+        if (VerdictOf(result) == Verdict::Fail) {
+            return QStringLiteral("Fail");
         }
+        unjudged = unjudged || result == kNoVerdict;
     }
-    return RemoteReply::Text("Pass");
+    return unjudged ? QString(kNoVerdict) : QStringLiteral("Pass");
 }
+
+namespace {
 
 RemoteReply DetailResult(const OvRichTextTable& table, const QStringList& arguments) {
     const std::optional<int> row = arguments.isEmpty() ? std::nullopt : RemoteParseInteger(arguments[0]);
@@ -153,8 +160,8 @@ RemoteCommand Family::Build() const {
     };
     return Branch("EV", nullptr,
                   {
-                      {"IMPORT", nullptr, 4501, Handler(&Family::Import), 2},
-                      {"EXPORT", nullptr, 4502, Handler(&Family::Export), 2, inEvMode},
+                      {"IMPORT", nullptr, 4501, Handler(&Family::Import), RemoteArity::Texts(2, 2)},
+                      {"EXPORT", nullptr, 4502, Handler(&Family::Export), RemoteArity::Texts(2, 2), inEvMode},
                       {"EXIT", nullptr, 4503, exit, 0, inEvMode},
                       {"ACQUISITIONCOUNT?", nullptr, 4504, Handler(tests), 0, inEvMode},
                       {"FAILCOUNT?", nullptr, 4505, Handler(fails), 0, inEvMode},
@@ -165,7 +172,7 @@ RemoteCommand Family::Build() const {
                       {"CLEAR", nullptr, 4513, Pressing(&TestRun::on_bnEVClear_clicked), 0, inEvMode},
                       {"BROWSECOUNT?", nullptr, 4514, Handler(frames), 0, inEvMode},
                       {"BROWSE", nullptr, 4515, Handler(&Family::Browse), 1, inEvMode},
-                      {"VIEW", nullptr, 4516, Handler(&Family::View), 1, inEvMode},
+                      {"VIEW", nullptr, 4516, Handler(&Family::View), RemoteArity::Between(1, 3), inEvMode},
                       OverviewReport(),
                       DetailReport(),
                       DecodeReport(),
@@ -195,17 +202,17 @@ RemoteCommand Family::OverviewReport() const {
     const auto overview = [self = *this] { return &self.Tables().Overview().Cells(); };
     const TableCommands table(overview, RemoteError::IndexOutOfRange);
     const auto result = [overview, ofRow = table.CellFromEnd(kResultFromEnd)](const RemoteRequest& request) {
-        return request.arguments.isEmpty() ? OverallResult(*overview()) : ofRow(request);
+        return request.arguments.isEmpty() ? RemoteReply::Text(OverviewVerdict(*overview())) : ofRow(request);
     };
     std::vector<RemoteCommand> commands = table.Queries(4517);
-    commands.push_back({"PASSFAIL?", nullptr, 4521, result});
+    commands.push_back({"PASSFAIL?", nullptr, 4521, result, RemoteArity::Between(0, 1)});
     commands.push_back({"TESTCOUNT?", nullptr, 4522, table.CellFromEnd(kCountFromEnd), 1});
     // Before the first judged acquisition the tab's table is empty; the analyser's own has the columns.
     const auto header = [] {
         const std::unique_ptr<QAbstractItemModel> model = osq_api::GetReportModel(osq_api::Report::Overview, 0);
         return model ? HeaderTexts(*model) : QStringList();
     };
-    commands.push_back({"EXPORT", nullptr, 4523, table.Export(header), 1});
+    commands.push_back({"EXPORT", nullptr, 4523, table.Export(header), RemoteArity::Texts(1, 1)});
     return Branch("OVERVIEWREPORT", nullptr, commands, Gate(&Family::InEvMode));
 }
 
@@ -235,10 +242,10 @@ RemoteCommand Family::DetailReport() const {
         {"PAGE", nullptr, 4525, Handler(show), 1},
     };
     std::ranges::copy(table.Queries(4526, hasPage), std::back_inserter(commands));
-    commands.push_back({"PASSFAIL?", nullptr, 4530, Handler(result), 0, hasPage});
+    commands.push_back({"PASSFAIL?", nullptr, 4530, Handler(result), RemoteArity::Between(0, 1), hasPage});
     commands.push_back({"TESTCOUNT?", nullptr, 4531, table.CellFromEnd(kCountFromEnd), 1, hasPageToCount});
-    commands.push_back({"VIEW", nullptr, 4532, Handler(view), 1});
-    commands.push_back({"EXPORT", nullptr, 4533, table.Export(), 1, hasPage});
+    commands.push_back({"VIEW", nullptr, 4532, Handler(view), RemoteArity::Between(1, 2)});
+    commands.push_back({"EXPORT", nullptr, 4533, table.Export(), RemoteArity::Texts(1, 1), hasPage});
     return Branch("DETAILREPORT", nullptr, commands, Gate(&Family::InEvMode));
 }
 
@@ -284,19 +291,20 @@ RemoteCommand Family::DecodeReport() const {
         {"PAGE", nullptr, 4535, Handler(show), 1, inEvMode},
     };
     std::ranges::copy(table.Queries(4536, inEvMode), std::back_inserter(commands));
-    commands.push_back({"EXPORT", nullptr, 4540, exportTable, 1});
+    commands.push_back({"EXPORT", nullptr, 4540, exportTable, RemoteArity::Texts(1, 1)});
     return Branch("DECODEREPORT", nullptr, commands);
 }
 
 RemoteReply Family::Import(Arguments arguments) const {
     const QString& format = arguments[0];
     const QString& path = arguments[1];
+    // A project opens in a tab of its own, and replaces no settings.
+    if (IsWord(format, "LYV")) {
+        return RemoteImport(m_host, arguments);
+    }
     const CtrlPanelParam panel = m_host.context.CurrentCtrlPanelParam();
     if (panel.IsValidationMode() && !panel.IsApiFreeRun()) {
         return RemoteError::ValidationRunning;
-    }
-    if (IsWord(format, "LYV")) {
-        return RemoteImport(m_host, arguments);
     }
     if (!m_session.IsRealDevice()) {
         return RemoteError::NotAvailable;
@@ -305,8 +313,12 @@ RemoteReply Family::Import(Arguments arguments) const {
     bool loaded = false;
     if (IsWord(format, "OEV")) {
         EVSettings_UI reader(panel.channelCount, 0);
-        loaded = !path.isEmpty() && reader.ImportOev(path);
+        QString reason = OevFileErrorText(OevFileError::Unreadable);
+        loaded = !path.isEmpty() && reader.ImportOev(path, &reason);
         settings = reader.Settings();
+        if (!loaded) {
+            m_validation.TellRemoteRefusal(reason);
+        }
     } else if (IsWord(format, "JSON")) {
         EvJsonError error = EvJsonError::None;
         loaded = readEvSettingsJsonFile(path, settings, nullptr, &error);
@@ -326,12 +338,15 @@ RemoteReply Family::Export(Arguments arguments) const {
     if (IsWord(format, "LYV")) {
         return RemoteExport(m_host, arguments);
     }
+    // Opening a pipe or a device could wait for ever; an unknown format is no file that can be written either.
+    if (path.isEmpty() || !IsRegularOrAbsent(path) || !(IsWord(format, "HTML") || IsWord(format, "OEV"))) {
+        return RemoteError::FileFailed;
+    }
     if (IsWord(format, "HTML")) {
-        return !path.isEmpty() && m_writeReport(path) ? RemoteReply::Done() : RemoteError::FileFailed;
+        return m_writeReport(path) ? RemoteReply::Done() : RemoteError::FileFailed;
     }
     const EV_SETTINGS settings = m_session.Tab().GetEVConfig();
-    return IsWord(format, "OEV") && EVSettings_UI::ExportOev(path, &settings) ? RemoteReply::Done()
-                                                                              : RemoteError::NotSupported;
+    return EVSettings_UI::ExportOev(path, &settings) ? RemoteReply::Done() : RemoteError::FileFailed;
 }
 
 RemoteReply Family::Analyse() const {
@@ -352,9 +367,9 @@ RemoteReply Family::Browse(Arguments arguments) const {
 
 RemoteReply Family::View(Arguments arguments) const {
     if (IsWord(arguments[0], "RESET")) {
-        return ResetView();
+        return arguments.size() == 1 ? ResetView() : RemoteError::BadArgument;
     }
-    if (arguments.size() < 3) {
+    if (arguments.size() != 3) {
         return RemoteError::BadArgument;
     }
     const std::optional<int> pageNumber = RemoteParseInteger(arguments[0]);

@@ -28,7 +28,7 @@ OvPwrSeqHtmlReportDlg::Range OvPwrSeqHtmlReportDlg::ParseRange(const QString& te
         // A number that is missing or too long reads as 0.
         const auto [first, last] = std::minmax({part.section('~', 0, 0).toInt(), part.section('~', -1).toInt()});
         if (first < 1 || last > waveformCount) {
-            return {{}, tr("Invalid Input Range: Out of Range")};
+            return {{}, tr("Invalid Input Range: Out of Range (1 to %1)").arg(waveformCount)};
         }
         for (int number = first; number <= last; ++number) {
             indexes.insert(number - 1);

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr char kNoMargin[] = "---";
+/// The cell of a side without a limit.
+constexpr char kNoLimit[] = "---";
 
 /// Columns of a validation's overview.
 enum EvColumn { kName, kDescription, kLimitMin, kLimitMax, kMin, kMean, kMax, kDeviation, kCount, kResult };
@@ -89,10 +91,14 @@ QString Margin(const QString& valueText, const QString& limitText, LimitSide sid
 
 /// An analyser that cannot measure an item says why after its description; any other item without values is one that
 /// the judged acquisitions did not hold, such as a read where the traffic has only writes.
-QString UnjudgedReason(const QString& description) {
+/// An item with neither limit is judged by none, whatever it measured.
+QString UnjudgedReason(const QString& description, bool limited) {
     const qsizetype note = description.indexOf(kUnmeasuredNoteSeparator);
-    return note >= 0 ? description.mid(note + qstrlen(kUnmeasuredNoteSeparator))
-                     : HtmlReportWriter::tr("Not present in the captured traffic, so no value was measured.");
+    if (note >= 0) {
+        return description.mid(note + qstrlen(kUnmeasuredNoteSeparator));
+    }
+    return limited ? HtmlReportWriter::tr("Not present in the captured traffic, so no value was measured.")
+                   : HtmlReportWriter::tr("No limit is set, so no value was judged.");
 }
 
 QStringList RowTexts(const QAbstractItemModel& model, int row, int columns) {
@@ -160,9 +166,10 @@ EV_REPORT_DATA BuildEvReportData(const EvReportSource& source, const ReportOrigi
         data.table.rows.append(HtmlRow{name, section.description} +
                                PlainRow(section.values + QStringList(section.result)));
         data.sections.append(section);
-        if (cells[kCount].toLongLong() == 0) {
+        const bool limited = cells[kLimitMin] != kNoLimit || cells[kLimitMax] != kNoLimit;
+        if (cells[kCount].toLongLong() == 0 || !limited) {
             HtmlText entry = name;
-            data.unjudged.append(entry += HtmlText(": " + UnjudgedReason(cells[kDescription])));
+            data.unjudged.append(entry += HtmlText(": " + UnjudgedReason(cells[kDescription], limited)));
         }
     }
     return data;

@@ -1,14 +1,18 @@
 #include "app/validation/results/ev_result_tables.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QtMath>
 
 #include "app/subwindow/report_tabs.h"
 #include "app/validation/results/column_fit.h"
@@ -38,33 +42,107 @@ QPixmap PartialMarker() {
     return marker;
 }
 
-/// The overview on the screen: its figures take what they need, and the description the rest, so that the verdict in
-/// the last column stays in view. Titles and descriptions wrap rather than end in dots.
+/// The width of the longest part of a text that its script lets no line break into, such as a word of Latin letters or
+/// one Chinese character: laid out as narrow as can be, each of its lines is one such part.
+int WidestUnbrokenPart(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    qreal widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(1);
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return qCeil(widest);
+}
+
+/// The width of a column's first rows at their narrowest, as a cell lays out its text: inside a margin on either side.
+int NarrowestText(const QTableView& table, int column) {
+    const int margin = 2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1);
+    int widest = 0;
+    for (int row = 0; row < std::min(table.model()->rowCount(), kMeasuredRows); ++row) {
+        widest =
+            std::max(widest, WidestUnbrokenPart(table.model()->index(row, column).data().toString(), table.font()));
+    }
+    return widest + margin + kColumnPadding;
+}
+
+/// The overview's columns in the width of its view: the figures take what they need, and the description the rest.
+/// Where the rest is narrower than the description's longest word, the figures wrap at their blanks first, the widest
+/// first, so that no word of a description is cut. Fitted again as the view changes width and as rows grow.
+class OverviewFit : public QObject {
+public:
+    explicit OverviewFit(QTableView& table) : QObject(&table), m_table(table) {
+        setObjectName("overviewFit");
+        table.viewport()->installEventFilter(this);
+    }
+
+    void Refit() {
+        const QAbstractItemModel* model = m_table.model();
+        const auto* header = static_cast<const WrappingHeader*>(m_table.horizontalHeader());
+        if (!model || model->columnCount() <= kDescriptionColumn) {
+            return;
+        }
+        const int columns = model->columnCount();
+        m_whole.resize(columns, 0);
+        std::vector<int> narrowest(columns, 0);
+        for (int column = 0; column < columns; ++column) {
+            if (column != kDescriptionColumn) {
+                const int contents = static_cast<QAbstractItemView&>(m_table).sizeHintForColumn(column);
+                // Counts grow and values appear where there were none, but a column does not narrow meanwhile.
+                m_whole[column] =
+                    std::max(m_whole[column], std::max(contents, header->NarrowestWidth(column)) + kColumnPadding);
+                narrowest[column] =
+                    std::min(m_whole[column], std::max(header->NarrowestWidth(column), NarrowestText(m_table, column)));
+            }
+        }
+        const int room = m_table.viewport()->width() - NarrowestText(m_table, kDescriptionColumn);
+        const std::vector<int> widths = SharedWidths(m_whole, narrowest, room);
+        for (int column = 0; column < columns; ++column) {
+            if (column != kDescriptionColumn) {
+                m_table.setColumnWidth(column, widths[column]);
+            }
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize && watched == m_table.viewport()) {
+            Refit();
+        }
+        return false;
+    }
+
+private:
+    QTableView& m_table;
+    std::vector<int> m_whole;  ///< each figure's width on one line
+};
+
+/// The overview on the screen, the verdict in its last column in view. Titles and descriptions wrap rather than end in
+/// dots.
 void FitOverview(QTableView& table) {
     auto* header = new WrappingHeader(&table);
     table.setHorizontalHeader(header);
     header->setHighlightSections(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setFont(table.font());
-    for (int column = 0; column < table.model()->columnCount(); ++column) {
-        if (column != kDescriptionColumn) {
-            const int contents = static_cast<QAbstractItemView&>(table).sizeHintForColumn(column);
-            table.setColumnWidth(column, std::max(contents, header->NarrowestWidth(column)) + kColumnPadding);
-        }
-    }
     if (kDescriptionColumn < header->count()) {
         header->setSectionResizeMode(kDescriptionColumn, QHeaderView::Stretch);
     }
     table.setWordWrap(true);
     table.setTextElideMode(Qt::ElideNone);
     table.verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    auto* fit = table.findChild<OverviewFit*>("overviewFit", Qt::FindDirectChildrenOnly);
+    (fit ? fit : new OverviewFit(table))->Refit();
 }
 
 /// For a run that has gone on: counts grow, and values appear where there were none.
 void WidenColumns(QTableView& table) {
-    for (int column = kFirstValueColumn; column < table.model()->columnCount() - 1; ++column) {
-        const int needed = static_cast<QAbstractItemView&>(table).sizeHintForColumn(column);
-        table.setColumnWidth(column, std::max(table.columnWidth(column), needed));
+    if (auto* fit = table.findChild<OverviewFit*>("overviewFit", Qt::FindDirectChildrenOnly)) {
+        fit->Refit();
     }
 }
 

@@ -9,8 +9,20 @@
 #include "common/settings/folders.h"
 #include "common/settings/recent_files.h"
 
+namespace {
+
+/// The state of a project is read as its bus's analyser, or the power sequence test, reads it.
+StateEnd StateEndOf(const ProjectData& project) {
+    if (project.kind == ApiMode::Validation) {
+        return osq_api::AnalyserStateEnd(project.validation.protocolId);
+    }
+    return osq_api::PowerSequenceStateEnd;
+}
+
+}  // namespace
+
 ProjectCommands::ProjectCommands(Validation& validation, WaveTabs& tabs, FileCommands& files)
-    : m_validation(validation), m_context(validation.Session().context), m_tabs(tabs) {
+    : m_validation(validation), m_context(validation.Session().context), m_tabs(tabs), m_files(files) {
     files.isProjectFile = [](const QString& path) { return IsEVProjectFile(path) || IsPSProjectFile(path); };
     files.openProject = std::bind_front(&ProjectCommands::Open, this);
     files.saveProject = std::bind_front(&ProjectCommands::Save, this);
@@ -36,13 +48,23 @@ FileOutcome ProjectCommands::Save(const QString& path) {
     const ScopeContext::SuspendGuard suspended(m_context);
     m_validation.Run().Halt();
     TestSession& session = m_validation.Session();
+    QList<int> missing;
     const FileTask write = [&, project = Snapshot(), &frames = session.Tab().Spool()](TaskControl& control) {
-        return SaveProjectFile(path, project, frames, control.progress, control.cancel) == ProjectError::None &&
+        return SaveProjectFile(path, project, frames, control.progress, control.cancel, &missing) ==
+                   ProjectError::None &&
                !control.cancel;
     };
     const FileOutcome outcome = RunFileTask(m_context, path, FileDirection::Save, write);
     if (outcome == FileOutcome::Done) {
         m_context.SetStateFlag(ScopeState::kUnsavedResult, false);
+    }
+    if (outcome == FileOutcome::Done && !missing.isEmpty()) {
+        QStringList numbers;
+        for (const int acquisition : missing) {
+            numbers << QString::number(acquisition);
+        }
+        m_files.leftOut =
+            tr("The waveforms of acquisitions %1 could not be read and are not in the file.").arg(numbers.join(", "));
     }
     return outcome;
 }
@@ -76,7 +98,7 @@ WaveFileError ProjectCommands::Open(const QString& path) {
     ProjectData project;
     ProjectError error = ProjectError::None;
     const FileOutcome outcome = RunFileTask(m_context, path, FileDirection::Load, [&](TaskControl& control) {
-        error = LoadProjectFile(path, project, tab->Spool(), control.progress, control.cancel);
+        error = LoadProjectFile(path, project, tab->Spool(), control.progress, control.cancel, StateEndOf);
         return error == ProjectError::None && !control.cancel;
     });
     if (outcome == FileOutcome::Done && Adopt(project, *tab)) {

@@ -24,4 +24,5 @@ private:
     Validation& m_validation;
     ScopeContext& m_context;
     WaveTabs& m_tabs;
+    FileCommands& m_files;
 };

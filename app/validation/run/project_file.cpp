@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <limits>
 
 #include <QFile>
 #include <QFileInfo>
@@ -55,7 +56,10 @@ constexpr int kMarkBytes = 16;
 constexpr qint64 kMaxExpansion = 1032;
 /// Settings records take kilobytes; these bounds keep a block that claims more from taking the memory.
 constexpr qint64 kMaxSettingsBytes = 16 << 20;
-constexpr qint64 kMaxOverviewBytes = 256 << 20;
+/// The report is one byte array when it is saved, and so no larger; its own lengths end it.
+constexpr qint64 kMaxOverviewBytes = std::numeric_limits<int>::max() - 64;
+/// The analyser's state, and the marks before it, are one byte array when they are saved, and so no larger.
+constexpr qint64 kMaxStateBytes = std::numeric_limits<int>::max() - 64;
 /// A frame's header part, with its lists of records and lengths, lies in its first bytes; it is looked for in more
 /// and more of them, up to the most.
 constexpr qint64 kFirstHeadBytes = 64 << 10;
@@ -83,20 +87,86 @@ QByteArray StateBlock(const ProjectData& project) {
     return block + project.analyserState;
 }
 
-bool ReadStateBlock(const QByteArray& block, ProjectData& project) {
-    BoundedReader reader(block);
-    if (reader.Read<qint32>() != kMarksTag) {
-        project.analyserState = block;
+/// The state is cut out of the block in place, so that a large one is never held twice.
+bool ReadStateBlock(QByteArray block, ProjectData& project) {
+    qint64 markBytes = 0;
+    {
+        BoundedReader reader(block);
+        if (reader.Read<qint32>() == kMarksTag) {
+            const auto version = reader.Read<qint32>();
+            project.reportModified = reader.Read<qint8>() != 0;
+            for (int left = version >= kMarksVersion ? reader.ReadCount(kMarkBytes) : 0; left > 0; --left) {
+                project.marks.append(
+                    {{reader.Read<qint32>(), reader.Read<qint32>(), reader.Read<qint32>()}, reader.Read<qint32>()});
+            }
+            if (!reader.Ok()) {
+                return false;
+            }
+            markBytes = block.size() - reader.BytesLeft();
+        }
+    }
+    project.analyserState = std::move(block.remove(0, static_cast<int>(markBytes)));
+    return true;
+}
+
+/// Where a block's content ends, as `StateEnd` tells it of a state.
+using ContentEnd = StateEnd;
+
+/// Where the report ends: the overview's table, the number of details, and each one's title and table, by their
+/// lengths, as `EvResultTables::SaveToBytes` writes them.
+std::optional<qint64> ReportEnd(const QByteArray& head, qint64 total) {
+    qint64 at = 0;
+    // False while the head is short of the next word; `at` beyond `total` once a length reaches past it.
+    const auto skipArray = [&] {
+        if (at + qint64{sizeof(quint32)} > head.size()) {
+            return false;
+        }
+        const auto length = qFromBigEndian<quint32>(head.constData() + at);
+        at += sizeof(quint32) + (length == std::numeric_limits<quint32>::max() ? 0 : qint64{length});
         return true;
+    };
+    if (!skipArray()) {
+        return std::nullopt;
     }
-    const auto version = reader.Read<qint32>();
-    project.reportModified = reader.Read<qint8>() != 0;
-    for (int left = version >= kMarksVersion ? reader.ReadCount(kMarkBytes) : 0; left > 0; --left) {
-        project.marks.append(
-            {{reader.Read<qint32>(), reader.Read<qint32>(), reader.Read<qint32>()}, reader.Read<qint32>()});
+    if (at + qint64{sizeof(qint32)} > std::min<qint64>(head.size(), total)) {
+        return at > total ? std::optional<qint64>(-1) : std::nullopt;
     }
-    project.analyserState = reader.ReadBytes(reader.BytesLeft());
-    return reader.Ok();
+    const auto details = qFromBigEndian<qint32>(head.constData() + at);
+    at += sizeof(qint32);
+    for (qint64 left = 2 * qint64{details}; left > 0 && at <= total; --left) {
+        if (!skipArray()) {
+            return std::nullopt;
+        }
+    }
+    return details < 0 || at > total ? -1 : at;
+}
+
+/// Where the state block ends: the marks, by their count, and then the analyser's state, by `stateEnd`.
+std::optional<qint64> StateBlockEnd(const QByteArray& head, qint64 total, const StateEnd& stateEnd) {
+    constexpr qint64 kListAt = 9;
+    constexpr qint64 kListBytesAt = kListAt + sizeof(qint32);
+    if (head.size() < kListBytesAt) {
+        return head.size() == total ? std::optional<qint64>(total) : std::nullopt;
+    }
+    qint64 markBytes = 0;
+    if (qFromBigEndian<qint32>(head.constData()) == kMarksTag) {
+        const auto version = qFromBigEndian<qint32>(head.constData() + sizeof(qint32));
+        const auto count = version >= kMarksVersion ? qFromBigEndian<qint32>(head.constData() + kListAt) : 0;
+        markBytes = version >= kMarksVersion ? kListBytesAt + qint64{count} * kMarkBytes : kListAt;
+        if (count < 0 || markBytes > total) {
+            return -1;
+        }
+        if (markBytes > head.size()) {
+            return std::nullopt;
+        }
+    }
+    const QByteArray state =
+        QByteArray::fromRawData(head.constData() + markBytes, static_cast<int>(head.size() - markBytes));
+    const std::optional<int64_t> end = stateEnd(state, total - markBytes);
+    if (!end) {
+        return std::nullopt;
+    }
+    return *end >= 0 ? markBytes + *end : -1;
 }
 
 /// Compresses blocks on threads of its own, as many as the machine has, while the caller writes those before them.
@@ -114,11 +184,11 @@ public:
         return QtConcurrent::run(&m_pool, [bytes] { return qCompress(bytes); });
     }
 
-    /// Nothing when `read` finds nothing to compress.
+    /// Nothing when `read` finds nothing. What it reads is compressed already.
     QFuture<std::optional<QByteArray>> Start(std::function<QByteArray()> read) {
         return QtConcurrent::run(&m_pool, [read = std::move(read)]() -> std::optional<QByteArray> {
-            const QByteArray bytes = read();
-            return bytes.isEmpty() ? std::nullopt : std::optional(qCompress(bytes));
+            const QByteArray block = read();
+            return block.isEmpty() ? std::nullopt : std::optional(block);
         });
     }
 
@@ -126,13 +196,13 @@ private:
     QThreadPool m_pool;
 };
 
-/// The frames' blocks in order, read from their spool files and compressed a few ahead of the one asked for, so that
-/// memory holds only those few. A frame that is read once the save is cancelled is not compressed.
+/// The frames' blocks in order, read from their spool files, which keep them compressed, a few ahead of the one asked
+/// for, so that memory holds only those few. A frame is not read once the save is cancelled.
 class FrameBlocks {
 public:
     struct Block {
         QByteArray compressed;
-        qint64 bytes = 0;  ///< Before compression.
+        qint64 bytes = 0;  ///< Of its spool file.
     };
 
     FrameBlocks(BlockCompressor& compressor, const QStringList& files, const std::atomic_bool& cancel)
@@ -226,8 +296,10 @@ public:
 
     QByteArray ReadBlock() { return m_reader.ReadBytes(Read<qint64>()); }
 
-    /// A block that claims more than `maxBytes` is damage, and is not inflated.
-    QByteArray ReadCompressed(qint64 maxBytes) {
+    /// A block that claims more than `maxBytes` is damage, and is not inflated. `end`, when given, tells from the bytes
+    /// inflated so far where their content ends: a block that claims other than that is damage too, and it is inflated
+    /// no further than the piece that shows it.
+    QByteArray ReadCompressed(qint64 maxBytes, const ContentEnd& end = nullptr) {
         const QByteArray block = ReadBlock();
         BlockInflater inflater(block);
         const qint64 size = inflater.DeclaredSize();
@@ -235,8 +307,18 @@ public:
         // The bytes grow with what the stream gives, not with what the block claims, so that a claim beyond the
         // stream is refused before its memory is taken.
         QByteArray bytes;
+        bool ended = !end;
+        // Asked again only once the bytes have doubled, so that a reader that walks them from their start walks each
+        // byte a few times at most.
+        qint64 asked = 0;
         while (Ok() && inflater.Produced() < size) {
             Require(inflater.Inflate(bytes, kInflatePieceBytes));
+            if (!ended && Ok() && (bytes.size() >= 2 * asked || inflater.Produced() >= size)) {
+                asked = bytes.size();
+                const std::optional<qint64> at = end(bytes, size);
+                ended = at.has_value();
+                Require(!at || *at == size);
+            }
         }
         // An empty record is stored as the size word alone, without a stream.
         Require(size == 0 || inflater.Finished());
@@ -252,9 +334,9 @@ public:
         Require(Read<Tag>() == tag);
     }
 
-    QByteArray ReadSection(Section section, Tag tag, qint64 maxBytes) {
+    QByteArray ReadSection(Section section, Tag tag, qint64 maxBytes, const ContentEnd& end = nullptr) {
         Begin(section, tag);
-        return ReadCompressed(maxBytes);
+        return ReadCompressed(maxBytes, end);
     }
 
     /// What a section's block claims that it will inflate to; the reader comes back to where it was.
@@ -289,22 +371,18 @@ qint64 FrameSize(const QByteArray& block) {
     return -1;
 }
 
-/// Inflates a frame block onto the disk, a piece at a time. False when the block is damaged or the disk is full.
+/// Keeps a frame block on the disk as it stands, once the whole of it has inflated, a piece at a time, to the size
+/// that it claims. False when the block is damaged or the disk is full.
 bool Spool(const QByteArray& block, FrameSpool& frames, bool& damaged) {
     BlockInflater inflater(block);
-    return frames.WriteTempWaveFile([&](SafeFileWriter& out) {
-        for (QByteArray piece; inflater.Produced() < inflater.DeclaredSize(); piece.clear()) {
-            if (!inflater.Inflate(piece, kInflatePieceBytes)) {
-                damaged = true;
-                return false;
-            }
-            if (!out.Write(piece)) {
-                return false;
-            }
+    for (QByteArray piece; inflater.Produced() < inflater.DeclaredSize(); piece.clear()) {
+        if (!inflater.Inflate(piece, kInflatePieceBytes)) {
+            damaged = true;
+            return false;
         }
-        damaged = !inflater.Finished();
-        return !damaged;
-    });
+    }
+    damaged = !inflater.Finished();
+    return !damaged && frames.AppendCompressed(block);
 }
 
 void Finish(_FILE_SAVE_PROGRESS& progress) {
@@ -323,7 +401,7 @@ bool IsPSProjectFile(const QString& path) {
 }
 
 ProjectError SaveProjectFile(const QString& path, const ProjectData& project, const FrameSpool& frames,
-                             _FILE_SAVE_PROGRESS& progress, const std::atomic_bool& cancel) {
+                             _FILE_SAVE_PROGRESS& progress, const std::atomic_bool& cancel, QList<int>* missingFrames) {
     const bool validation = project.kind == ApiMode::Validation;
     if (validation && (project.analyserState.isEmpty() || project.report.isEmpty())) {
         return ProjectError::Damaged;
@@ -370,8 +448,17 @@ ProjectError SaveProjectFile(const QString& path, const ProjectData& project, co
     out.Write<qint32>(frameFiles.size());
     for (int index = 0; index < frameFiles.size() && !cancel && out.file.Ok(); ++index) {
         const std::optional<FrameBlocks::Block> frame = frameBlocks.Next();
+        if (cancel) {
+            return ProjectError::None;
+        }
+        // A run that stopped because the working folder was full has no file for its last frames; the results and
+        // the other frames are still worth keeping.
         if (!frame) {
-            return cancel ? ProjectError::None : ProjectError::Damaged;
+            out.WriteBlock({});
+            if (missingFrames) {
+                missingFrames->append(index + 1);
+            }
+            continue;
         }
         out.WriteBlock(frame->compressed);
         advance(frame->bytes);
@@ -395,7 +482,8 @@ ProjectError SaveProjectFile(const QString& path, const ProjectData& project, co
 }
 
 ProjectError LoadProjectFile(const QString& path, ProjectData& project, FrameSpool& frames,
-                             _FILE_SAVE_PROGRESS& progress, const std::atomic_bool& cancel) {
+                             _FILE_SAVE_PROGRESS& progress, const std::atomic_bool& cancel,
+                             const StateEndFor& stateEndFor) {
     QFile file(path);
     if (!OpenRegularFile(file)) {
         return ProjectError::CannotOpen;
@@ -421,31 +509,43 @@ ProjectError LoadProjectFile(const QString& path, ProjectData& project, FrameSpo
     const auto count = in.Read<qint32>();
     // Every judged acquisition keeps its waveform, so a count that the frames contradict is damage.
     in.Require(count >= 0 && count == header.testCount);
-    // Before a byte goes to the disk: each frame must be the size that its own header gives, and the frames and the
-    // analyser's state, which goes to its files, must fit on the disk together.
+    // Before a byte goes to the disk: each frame must be the size that its own header gives, and the frames, which
+    // are spooled as they are stored, and the analyser's state, which goes to its files, must fit on the disk together.
     const qint64 framesStart = in.Position();
     qint64 spooled = in.DeclaredSize(kAnalyserState, Tag::AnalyserState);
     for (int index = 0; index < count && in.Ok() && !cancel; ++index) {
-        const qint64 size = FrameSize(in.ReadBlock());
-        in.Require(size >= 0);
-        spooled += size;
+        const QByteArray block = in.ReadBlock();
+        // An empty block stands for a frame that the run could not keep; it takes no room.
+        in.Require(block.isEmpty() || FrameSize(block) >= 0);
+        spooled += block.size();
     }
     in.Require(spooled <= FrameSpool::BytesAvailable());
     in.Seek(framesStart);
     for (int index = 0; index < count && in.Ok() && !cancel; ++index) {
         progress.percent = kFramesStartPercent + kFramesPercent * index / count;
         bool damaged = false;
-        if (const QByteArray block = in.ReadBlock(); in.Ok() && !Spool(block, frames, damaged)) {
+        const QByteArray block = in.ReadBlock();
+        if (in.Ok() && block.isEmpty()) {
+            frames.AppendMissing();
+        } else if (in.Ok() && !Spool(block, frames, damaged)) {
             return damaged ? ProjectError::Damaged : ProjectError::CannotOpen;
         }
     }
 
     if (validation) {
-        project.report = in.ReadSection(kOverview, Tag::EvOverview, kMaxOverviewBytes);
+        project.report = in.ReadSection(kOverview, Tag::EvOverview, kMaxOverviewBytes, ReportEnd);
     } else {
         in.Begin(kOverview, Tag::PsOverview);
     }
-    in.Require(ReadStateBlock(in.ReadSection(kAnalyserState, Tag::AnalyserState, spooled), project));
+    // The state is inflated only as far as its own counts and lengths reach, which a few pieces show of a state that
+    // claims more than it holds.
+    ContentEnd stateEnd;
+    if (const StateEnd analyserEnd = in.Ok() && stateEndFor ? stateEndFor(project) : nullptr) {
+        stateEnd = [analyserEnd](const QByteArray& head, qint64 total) {
+            return StateBlockEnd(head, total, analyserEnd);
+        };
+    }
+    in.Require(ReadStateBlock(in.ReadSection(kAnalyserState, Tag::AnalyserState, kMaxStateBytes, stateEnd), project));
     Finish(progress);
     return in.Ok() ? ProjectError::None : ProjectError::Damaged;
 }

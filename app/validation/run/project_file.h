@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
+#include <optional>
 
 #include "app/validation/results/exclusions.h"
 #include "common/io/file_progress.h"
@@ -14,7 +16,8 @@ class FrameSpool;
 // waveform file, and is told apart by the text that it starts with.
 //
 // Little-endian: a header of 152 bytes with the counts and the offsets of five sections, the header of a waveform file,
-// then the sections. A section is an int32 tag and blocks of an int64 length and that many compressed bytes.
+// then the sections. A section is an int32 tag and blocks of an int64 length and that many compressed bytes. A frame
+// that could not be kept is a block of length 0.
 
 /// All of a project but its frames.
 struct ProjectData {
@@ -38,10 +41,20 @@ bool IsEVProjectFile(const QString& path);
 bool IsPSProjectFile(const QString& path);
 
 /// An existing file stays unless the new one is whole; a cancelled save is no error. A validation without an analyser
-/// state or a report, which are empty when they would not fit in memory, or with a frame that has gone, is `Damaged`.
-/// Any thread may call it.
+/// state or a report, which are empty when they would not fit in memory, is `Damaged`. A frame whose file is missing
+/// or cannot be read is stored as an empty block, in its place, and its acquisition (from 1) is added to
+/// `missingFrames`. Any thread may call it.
 [[nodiscard]] ProjectError SaveProjectFile(const QString& path, const ProjectData& project, const FrameSpool& frames,
-                                           _FILE_SAVE_PROGRESS& progress, const std::atomic_bool& cancel);
-/// Appends the frames to `frames`. After an error or when cancelled, both outputs hold only a part.
+                                           _FILE_SAVE_PROGRESS& progress, const std::atomic_bool& cancel,
+                                           QList<int>* missingFrames = nullptr);
+/// Appends the frames to `frames`, an entry without a file for each empty block. After an error or when cancelled, both
+/// outputs hold only a part. A validation's report, and the analyser state as `stateEndFor` reads it, are inflated only
+/// as far as their own lengths and counts reach; one that claims other than that is `Damaged`.
+/// Where an analyser state ends, from its first bytes and the size that it claims: nothing while they cannot tell yet,
+/// -1 when its counts would take it beyond that size.
+using StateEnd = std::function<std::optional<int64_t>(const QByteArray& head, int64_t total)>;
+/// The reader of the state of a project's kind and bus, once its settings are read; null where none can tell.
+using StateEndFor = std::function<StateEnd(const ProjectData& project)>;
 [[nodiscard]] ProjectError LoadProjectFile(const QString& path, ProjectData& project, FrameSpool& frames,
-                                           _FILE_SAVE_PROGRESS& progress, const std::atomic_bool& cancel);
+                                           _FILE_SAVE_PROGRESS& progress, const std::atomic_bool& cancel,
+                                           const StateEndFor& stateEndFor = nullptr);

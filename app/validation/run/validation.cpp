@@ -10,6 +10,13 @@
 #include "common/settings/env_settings.h"
 #include "common/validation/models/json_ev_settings.h"
 #include "common/widgets/ov_message_box.h"
+#include "platform/system.h"
+
+namespace {
+
+constexpr double kBytesAGigabyte = 1e9;
+
+}  // namespace
 
 Validation::Validation(ScopeContext& context, Ui_MainWindow& form, ControlPanel& controls, WaveTabs& tabs,
                        WindowChrome& chrome)
@@ -73,11 +80,14 @@ void Validation::on_bnOpenOEVFile_clicked() {
     m_settingsFolder = QFileInfo(path).path();
     if (path.endsWith(".json", Qt::CaseInsensitive)) {
         OpenJsonSettings(path);
-    } else if (EVSettings_UI reader(m_context.CurrentCtrlPanelParam().channelCount, 0); reader.ImportOev(path)) {
-        ApplySettings(reader.Settings());
-    } else {
-        m_session.Warn(tr("Error"), tr("File format Error!"));
+        return;
     }
+    EVSettings_UI reader(m_context.CurrentCtrlPanelParam().channelCount, 0);
+    if (QString reason; !reader.ImportOev(path, &reason)) {
+        m_session.Warn(tr("Error"), tr("File format Error!") + '\n' + reason);
+        return;
+    }
+    ApplySettings(reader.Settings());
 }
 
 void Validation::OpenJsonSettings(const QString& path) {
@@ -108,8 +118,9 @@ bool Validation::ConfirmDroppingMarks() {
 }
 
 std::optional<QString> Validation::RefusalOf(const EV_SETTINGS& settings) const {
-    const EvSettingsRefusal refusal =
-        osq_api::RefusalOfEvSettings(EvProtocolName(settings.protocolId), settings, m_session.Tab().GetCtrlParam());
+    int64_t memoryBytes = 0;
+    const EvSettingsRefusal refusal = osq_api::RefusalOfEvSettings(EvProtocolName(settings.protocolId), settings,
+                                                                   m_session.Tab().GetCtrlParam(), &memoryBytes);
     QString reason;
     switch (refusal) {
     case EvSettingsRefusal::None: return std::nullopt;
@@ -129,10 +140,28 @@ std::optional<QString> Validation::RefusalOf(const EV_SETTINGS& settings) const 
         break;
     case EvSettingsRefusal::ClockSpeed: reason = tr("Their bus clock is faster than the instrument can sample."); break;
     case EvSettingsRefusal::CaptureLength:
-        reason = tr("A capture of %1 clocks holds not one clock of the bus.").arg(settings.common.clockCount);
+        reason =
+            tr("A capture of %1 clocks holds not one clock of the bus.").arg(settings.common.EffectiveClockCount());
         break;
     case EvSettingsRefusal::CaptureTooShort:
         reason = tr("Its longest capture holds fewer clocks of the bus than the items need to be measured.");
+        break;
+    case EvSettingsRefusal::VerticalPosition:
+        reason = tr("The vertical position of the lines must be a number of divisions from -4 to 4.");
+        break;
+    case EvSettingsRefusal::NoLimits:
+        reason = tr("None of the items that they enable has a limit, so that a test would judge nothing.");
+        break;
+    case EvSettingsRefusal::OccasionalItems:
+        reason =
+            tr("Each item that they enable is measured only on traffic that the bus need not carry, such as a "
+               "hot join, a hand-off or a target's reply, so that a test may judge nothing.");
+        break;
+    case EvSettingsRefusal::CaptureMemory:
+        reason = tr("Judging a capture of that many clocks takes about %1 GB of memory, and this computer has %2 GB "
+                    "available.")
+                     .arg(static_cast<double>(memoryBytes) / kBytesAGigabyte, 0, 'f', 1)
+                     .arg(static_cast<double>(platform::AvailableMemoryBytes()) / kBytesAGigabyte, 0, 'f', 1);
         break;
     }
     return QCoreApplication::translate("TestRun", "The instrument cannot run a test with these settings.") + ' ' +

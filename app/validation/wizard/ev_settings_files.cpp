@@ -31,11 +31,13 @@ std::optional<EV_SETTINGS> EvSettingsFiles::Import(QWidget* parent, EV_SETTINGS 
         return std::nullopt;
     }
     EvJsonError error = EvJsonError::None;
+    OevFileError fileError = OevFileError::None;
     const bool read = HasEnding(path, kOevEnding)
-                          ? LoadOevFile(path, base)
+                          ? LoadOevFile(path, base, &fileError)
                           : HasEnding(path, kJsonEnding) && readEvSettingsJsonFile(path, base, nullptr, &error);
     if (!read || !IsEditable(base)) {
-        const QString reason = EvJsonErrorText(error);
+        const QString reason = !read ? EvJsonErrorText(error) + OevFileErrorText(fileError)
+                                     : tr("The file names a bus or a speed mode that is not known.");
         ShowMessage(tr("Load File Error"), tr("File format Error!") + (reason.isEmpty() ? QString() : '\n' + reason),
                     OvMessageBox::Critical, parent);
         return std::nullopt;

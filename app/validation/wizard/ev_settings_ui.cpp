@@ -50,12 +50,40 @@ void EVSettings_UI::MakeDefaultSettings(EV_SETTINGS& out) {
 void EVSettings_UI::SetSettings(const EV_SETTINGS& settings) {
     m_result = settings;
     createEvProtocolPages(settings.protocolId, settings);
+    m_stepsChanged = false;
 }
 
-bool EVSettings_UI::ImportOev(const QString& path) {
+void EVSettings_UI::reject() {
+    NoteChanges();
+    if (m_stepsChanged) {
+        OvMessageBox question(tr("Discard Changes"),
+                              tr("Are you sure you want to close the wizard? Its changed settings will be lost."),
+                              OvMessageBox::Question, tr("Yes"), tr("No"), this);
+        if (question.exec() != QDialog::Accepted) {
+            return;
+        }
+    }
+    QDialog::reject();
+}
+
+void EVSettings_UI::NoteChanges() {
+    // Showing a step may already fill in what it derives, such as the limits of the voltage: only what differs from
+    // the step as it was shown is a change.
+    m_stepsChanged = m_stepsChanged || (m_session && m_session->Preview(m_result) != m_shown);
+}
+
+bool EVSettings_UI::ImportOev(const QString& path, QString* reason) {
     EV_SETTINGS imported = m_result;
-    if (!path.isEmpty() && !(LoadOevFile(path, imported) && EvSettingsFiles::IsEditable(imported))) {
-        return false;
+    if (!path.isEmpty()) {
+        OevFileError error = OevFileError::None;
+        const bool loaded = LoadOevFile(path, imported, &error);
+        if (!loaded || !EvSettingsFiles::IsEditable(imported)) {
+            if (reason != nullptr) {
+                *reason =
+                    loaded ? tr("The file names a bus or a speed mode that is not known.") : OevFileErrorText(error);
+            }
+            return false;
+        }
     }
     m_result = imported;
     m_result.isDefault = 0;
@@ -77,6 +105,7 @@ void EVSettings_UI::on_btnNext_clicked() {
         m_result = confirmed;
         accept();
     } else {
+        NoteChanges();
         m_session->Advance();
         ShowCurrentStep();
     }
@@ -96,6 +125,7 @@ void EVSettings_UI::on_ValidDataEnable(int errorCount) {
 
 void EVSettings_UI::on_btnImport_clicked() {
     if (const auto imported = EvSettingsFiles::Import(this, m_result)) {
+        m_stepsChanged = true;
         createEvProtocolPages(imported->protocolId, *imported);
     }
 }
@@ -108,6 +138,8 @@ void EVSettings_UI::on_btnExport_clicked() {
 
 void EVSettings_UI::on_EVList_clicked(const QModelIndex& index) {
     if (const EvProtocolId id = EvWizardForm::ProtocolAt(index); id != m_session->Model().Protocol().id) {
+        // The steps of the bus before are dropped here, as the record that the wizard was given stays as it was.
+        m_stepsChanged = false;
         createEvProtocolPages(id, m_result);
     }
 }
@@ -127,7 +159,7 @@ void EVSettings_UI::on_btnAdv_clicked() {
 
 void EVSettings_UI::createEvProtocolPages(EvProtocolId id, const EV_SETTINGS& stored) {
     const BusDescriptor* offered = FindBusDescriptor(id);
-    const BusDescriptor& bus = offered != nullptr ? *offered : BusDescriptors().front();
+    const BusDescriptor& bus = offered != nullptr ? *offered : FallbackBusDescriptor();
     m_session = std::make_unique<BusSession>(bus, stored, m_channelCount);
     for (const auto& [kind, page] : m_session->Steps()) {
         m_form->PlacePage(kind, page.get());
@@ -147,4 +179,5 @@ void EVSettings_UI::ShowCurrentStep() {
     m_form->btnPrev->setVisible(!m_session->IsAtFirstStep());
     m_form->btnAdv->setVisible(m_session->IsAtLastStep());
     on_ValidDataEnable(page->ErrorCount());
+    m_shown = m_session->Preview(m_result);
 }

@@ -35,13 +35,18 @@ public:
     const EV_SETTINGS& Settings() const { return m_result; }
 
     /// Reads a file into `Settings()` and marks them as confirmed; an empty path only marks them. False, with nothing
-    /// changed, for a file that is damaged or holds an unknown bus or speed mode. Shows nothing.
-    [[nodiscard]] bool ImportOev(const QString& path);
+    /// changed and the reason in `reason`, for a file that is damaged or holds an unknown bus or speed mode. Shows
+    /// nothing.
+    [[nodiscard]] bool ImportOev(const QString& path, QString* reason = nullptr);
     [[nodiscard]] static bool ExportOev(const QString& path, const EV_SETTINGS* settings);
 
     bool reportModified = false;  ///< only written into exported JSON files
     /// Why no test can be run with the settings, if it cannot; Apply is then refused with that reason.
     std::function<std::optional<QString>(const EV_SETTINGS&)> refusalOf;
+
+public slots:
+    /// Escape and the window's close button: asks first when a step has been changed, since all is lost then.
+    void reject() override;
 
 signals:
     void sig_Default_General();
@@ -63,9 +68,14 @@ private:
     /// The model is loaded from `stored` when that is a confirmed record of the bus.
     void createEvProtocolPages(EvProtocolId id, const EV_SETTINGS& stored);
     void ShowCurrentStep();
+    /// Notes whether the current step holds a change since it was shown.
+    void NoteChanges();
 
     const int m_channelCount;
     EV_SETTINGS m_result;
+    /// What Apply would make of the steps as the current one was shown, before any edit on it.
+    EV_SETTINGS m_shown;
+    bool m_stepsChanged = false;  ///< a step of the bus shown has been changed, or settings imported
     std::unique_ptr<EvWizardForm> m_form;
     std::unique_ptr<BusSession> m_session;
 };

@@ -6,7 +6,7 @@ namespace {
 
 using Bissc = BissC_ClauseStruct;
 
-constexpr int kRecords = 343;
+constexpr int kRecordsOffset = 343;
 constexpr int kRecordBytes = 25;
 constexpr int kControlBits = 10;
 constexpr int kCommandBits = 2;
@@ -85,7 +85,7 @@ void BissC_ClauseStruct::TransferBusSettings(BlockCodec& io, Settings& settings)
 }
 
 void BissC_ClauseStruct::TransferCondition(BlockCodec& io, const Settings& settings, Condition& condition, int index) {
-    BlockCodec record = io.From(kRecords + kRecordBytes * index);
+    BlockCodec record = io.From(kRecordsOffset + kRecordBytes * index);
     TransferControl(record, condition);
     TransferPattern(record, condition.idl, {5}, {6});
     record.Bounded(condition.dataSize, {8, 0, 4}, 0, kDataBytes);

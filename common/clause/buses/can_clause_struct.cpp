@@ -9,7 +9,7 @@ namespace {
 
 using Can = CAN_ClauseStruct;
 
-constexpr int kRecords = 344;
+constexpr int kRecordsOffset = 344;
 constexpr int kRecordBytes = 27;
 constexpr int kDataValues = 11;
 constexpr int kDataMasks = 19;
@@ -93,7 +93,7 @@ void CAN_ClauseStruct::TransferBusSettings(BlockCodec& io, Settings& settings) {
 }
 
 void CAN_ClauseStruct::TransferCondition(BlockCodec& io, const Settings&, Condition& condition, int index) {
-    BlockCodec record = io.From(kRecords + kRecordBytes * index);
+    BlockCodec record = io.From(kRecordsOffset + kRecordBytes * index);
     io.Bounded(condition.kind, {113 + index}, kBaseId, kExtendedIdAndData);
     record.Field(condition.dataOffset, {3, 58, 6});
     TransferId(record, condition);

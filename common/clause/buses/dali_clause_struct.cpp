@@ -21,7 +21,7 @@ constexpr quint8 kDeviceSpecialAddresses[] = {0xC1, 0xC5, 0xC7, 0xC9};
 /// The instance byte that makes a device command of the opcode.
 constexpr int kDeviceInstance = 0xFE;
 
-constexpr int kRecords = 340;
+constexpr int kRecordsOffset = 340;
 constexpr int kRecordBytes = 7;
 constexpr quint8 kRecordFlagBits = 0xCB;
 
@@ -218,7 +218,7 @@ void DALI_ClauseStruct::TransferCondition(BlockCodec& io, const Settings&, Condi
     if (io.IsEncoding()) {
         condition.Choose();
     }
-    BlockCodec record = io.From(kRecords + kRecordBytes * index);
+    BlockCodec record = io.From(kRecordsOffset + kRecordBytes * index);
     if (io.IsEncoding()) {
         record.Put({0}, condition.recordFlags & kRecordFlagBits);
     } else {

@@ -27,7 +27,7 @@ constexpr quint16 kUnusedRequestFlag = 0x80;
 constexpr int kDataSizeShift = 8;
 
 constexpr int kFlagWords = 112;
-constexpr int kRecords = 344;
+constexpr int kRecordsOffset = 344;
 constexpr int kRecordSize = 42;
 
 /// How long the engine waits for a reply.
@@ -241,7 +241,7 @@ void DP_AUX_ClauseStruct::TransferBusSettings(BlockCodec& io, Settings& settings
 void DP_AUX_ClauseStruct::TransferCondition(BlockCodec& io, const Settings&, Condition& condition, int index) {
     Record record = io.IsEncoding() ? ToRecord(condition) : Record();
     io.Field(record.flags, {kFlagWords + 2 * index, 0, 16});
-    BlockCodec bytes = io.From(kRecords + kRecordSize * index);
+    BlockCodec bytes = io.From(kRecordsOffset + kRecordSize * index);
     bytes.Field(record.count, {1, 0, 5});
     bytes.Field(record.reply, {1, 5, 1});
     bytes.Field(record.reservedBits, {1, 6, 2});

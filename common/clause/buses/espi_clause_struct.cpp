@@ -16,7 +16,7 @@ constexpr int kErrors = 359;
 constexpr int kSettingsConstant = 360;
 constexpr int kConstantValue = 16;
 
-constexpr int kRecords = 364;
+constexpr int kRecordsOffset = 364;
 constexpr int kRecordBytes = 55;
 constexpr int kOpcode = 1;
 constexpr int kResponseCode = 3;
@@ -130,7 +130,7 @@ void ESPI_ClauseStruct::TransferCondition(BlockCodec& io, const Settings& /*sett
     io.Bounded(condition.commandCycleType, {kCommandCycleTypes + index}, 0, Entries(condition.Command()));
     io.Bounded(condition.responseCycleType, {kResponseCycleTypes + index}, 0, Entries(condition.Response()));
 
-    BlockCodec record = io.From(kRecords + kRecordBytes * index);
+    BlockCodec record = io.From(kRecordsOffset + kRecordBytes * index);
     if (io.IsEncoding()) {
         const EspiPacketRow& command = condition.Command();
         const EspiPacketRow& response = condition.Response();

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kRecords = 340;
+constexpr int kRecordsOffset = 340;
 constexpr int kRecordBytes = 19;
 constexpr int kIdBits = 6;
 constexpr int kParityBits = 2;
@@ -37,7 +37,7 @@ void LIN_ClauseStruct::TransferBusSettings(BlockCodec& io, Settings& settings) {
 }
 
 void LIN_ClauseStruct::TransferCondition(BlockCodec& io, const Settings&, Condition& condition, int index) {
-    BlockCodec record = io.From(kRecords + kRecordBytes * index);
+    BlockCodec record = io.From(kRecordsOffset + kRecordBytes * index);
     TransferPattern(record, condition.id, {1, 0, kIdBits}, {2, 0, kIdBits});
     TransferPattern(record, condition.parity, {1, kIdBits, kParityBits}, {2, kIdBits, kParityBits});
     int lengthCode = condition.dataLength - 1;

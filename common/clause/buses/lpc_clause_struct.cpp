@@ -7,7 +7,7 @@ namespace {
 
 using Lpc = LPC_ClauseStruct;
 
-constexpr int kRecords = 360;
+constexpr int kRecordsOffset = 360;
 constexpr int kRecordBytes = 23;
 constexpr int kCycleTypes = 112;
 constexpr int kAuxByte = 120;
@@ -105,7 +105,7 @@ void LPC_ClauseStruct::TransferBusSettings(BlockCodec& io, Settings& settings) {
 }
 
 void LPC_ClauseStruct::TransferCondition(BlockCodec& io, const Settings& settings, Condition& condition, int index) {
-    BlockCodec record = io.From(kRecords + kRecordBytes * index);
+    BlockCodec record = io.From(kRecordsOffset + kRecordBytes * index);
     int cycleType = condition.cycleType;
     io.Field(cycleType, {kCycleTypes + index, 0, 8});
     // A cycle type beyond the list reads as a start of frame with its fields reset.

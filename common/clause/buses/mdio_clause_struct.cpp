@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kRecords = 339;
+constexpr int kRecordsOffset = 339;
 constexpr int kRecordBytes = 9;
 constexpr int kOperations = 4;
 
@@ -41,7 +41,7 @@ void MDIO_ClauseStruct::TransferBusSettings(BlockCodec& io, Settings& settings) 
 }
 
 void MDIO_ClauseStruct::TransferCondition(BlockCodec& io, const Settings&, Condition& condition, int index) {
-    BlockCodec record = io.From(kRecords + kRecordBytes * index);
+    BlockCodec record = io.From(kRecordsOffset + kRecordBytes * index);
     quint64 operations = condition.operation > 0 ? quint64{1} << (condition.operation - 1) : 0;
     record.Field(operations, {0, 0, kOperations});
     bool stCompared = condition.startCode != kAnyStart;

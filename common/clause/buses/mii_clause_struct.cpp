@@ -6,7 +6,7 @@ namespace {
 
 using Mii = MII_ClauseStruct;
 
-constexpr int kRecords = 495;
+constexpr int kRecordsOffset = 495;
 constexpr int kRecordBytes = 48;
 
 constexpr Mii::TypeRow kTypes[] = {
@@ -55,7 +55,7 @@ void MII_ClauseStruct::TransferBusSettings(BlockCodec& io, Settings& settings) {
 }
 
 void MII_ClauseStruct::TransferCondition(BlockCodec& io, const Settings&, Condition& condition, int index) {
-    BlockCodec record = io.From(kRecords + kRecordBytes * index);
+    BlockCodec record = io.From(kRecordsOffset + kRecordBytes * index);
     record.Flag(condition.rx, 0, 0);
     TransferEthernetFrame(record, condition.frame);
 }

@@ -13,7 +13,7 @@ namespace {
 
 using MiniLed = MINILED_ClauseStruct;
 
-constexpr int kRecords = 359;
+constexpr int kRecordsOffset = 359;
 constexpr int kRecordBytes = 36;
 constexpr int kPatternBytes = MiniLed::kPatternBits / 8;
 constexpr int kPhases = 8;
@@ -194,7 +194,7 @@ void MINILED_ClauseStruct::TransferBusSettings(BlockCodec& io, Settings& setting
 }
 
 void MINILED_ClauseStruct::TransferCondition(BlockCodec& io, const Settings&, Condition& condition, int index) {
-    BlockCodec record = io.From(kRecords + kRecordBytes * index);
+    BlockCodec record = io.From(kRecordsOffset + kRecordBytes * index);
     io.Bounded(condition.wordSizeIndex, {130 + 4 * index, 0, 32}, 0, kMostWordBits - kFewestWordBits);
     io.Flag(condition.commandEnabled, 162 + index, 0);
     io.Flag(condition.dataEnabled, 170 + index, 0);

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kRecords = 339;
+constexpr int kRecordsOffset = 339;
 constexpr int kRecordBytes = 32;
 constexpr int kBitTimeBits = 15;
 
@@ -46,7 +46,7 @@ void ProfiBus_ClauseStruct::TransferBusSettings(BlockCodec& io, Settings& settin
 void ProfiBus_ClauseStruct::TransferCondition(BlockCodec& io, const Settings&, Condition& condition, int index) {
     const int delimiters = static_cast<int>(ProfiBusDelimiters().size());
     io.Bounded(condition.delimiter, {112 + index}, 0, delimiters - 1);
-    BlockCodec record = io.From(kRecords + kRecordBytes * index);
+    BlockCodec record = io.From(kRecordsOffset + kRecordBytes * index);
     const ProfiBusDelimiter& delimiter = condition.Delimiter();
     if (record.IsEncoding()) {
         record.Put({1}, delimiter.code);

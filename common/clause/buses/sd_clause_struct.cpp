@@ -46,7 +46,7 @@ constexpr int kConstantWords[] = {576, 582};
 constexpr quint32 kConstantWord = 0xFFFF0000;
 constexpr int kConstantByte = 590;
 constexpr quint8 kConstantByteValue = 0x02;
-constexpr int kRecords = 592;
+constexpr int kRecordsOffset = 592;
 constexpr int kRecordBytes = 36;
 constexpr int kRecordValue = 2;
 constexpr int kRecordMask = kRecordValue + SD_ClauseStruct::kFrameBytes;
@@ -325,7 +325,7 @@ void SD_ClauseStruct::TransferCondition(BlockCodec& io, const Settings& settings
                                          SdUserCommands::Numbers(isSd).size());
     io.Bounded(condition.entry, {kEntries + index}, 0, entries - 1);
 
-    BlockCodec record = io.From(kRecords + kRecordBytes * index);
+    BlockCodec record = io.From(kRecordsOffset + kRecordBytes * index);
     const SdLayout layout = condition.Layout(settings.emmc);
     bool care = condition.data0 != kData0Any;
     bool high = condition.data0 == kData0High;

@@ -10,7 +10,7 @@ constexpr double kTicksUs[] = {3,  4,  4.5, 5,  6,  7,  8,  9,  10, 12, 15, 20, 
                                25, 30, 45,  50, 55, 60, 65, 70, 75, 80, 85, 90};
 constexpr int kTicks = std::size(kTicksUs);
 
-constexpr int kRecords = 340;
+constexpr int kRecordsOffset = 340;
 constexpr int kRecordBytes = 18;
 constexpr int kNibbleBits = 4;
 
@@ -104,7 +104,7 @@ void SENT_ClauseStruct::TransferBusSettings(BlockCodec& io, Settings& settings) 
 }
 
 void SENT_ClauseStruct::TransferCondition(BlockCodec& io, const Settings& settings, Condition& condition, int index) {
-    BlockCodec record = io.From(kRecords + kRecordBytes * index);
+    BlockCodec record = io.From(kRecordsOffset + kRecordBytes * index);
     if (io.IsEncoding()) {
         record.Put({0, 6, 2}, settings.aux ? 3 : 0);
     }

@@ -12,7 +12,7 @@ namespace {
 
 using SFlash = SFlash_ClauseStruct;
 
-constexpr int kRecords = 380;
+constexpr int kRecordsOffset = 380;
 constexpr int kRecordBytes = 43;
 constexpr int kOldRecordBytes = 25;
 constexpr int kOldHeaderValue = 100;
@@ -91,8 +91,8 @@ void SFlash_ClauseStruct::ConvertOldBlock(ProtocolTrigBlock& block) {
     auto* from = reinterpret_cast<const quint8*>(&block);
     auto* to = reinterpret_cast<quint8*>(&converted);
     for (int i = 0; i < ClauseObject::kConditionCount; ++i) {
-        const quint8* old = from + kRecords + kOldRecordBytes * i;
-        quint8* record = to + kRecords + kRecordBytes * i;
+        const quint8* old = from + kRecordsOffset + kOldRecordBytes * i;
+        quint8* record = to + kRecordsOffset + kRecordBytes * i;
         std::memset(record, 0, kRecordBytes);
         std::memcpy(record, old, kOldRecordBytes);
         // The data bytes, from the end count less what comes before the data.
@@ -140,7 +140,7 @@ void SFlash_ClauseStruct::TransferBusSettings(BlockCodec& io, Settings& settings
 }
 
 void SFlash_ClauseStruct::TransferCondition(BlockCodec& io, const Settings&, Condition& c, int i) {
-    BlockCodec record = io.From(kRecords + kRecordBytes * i);
+    BlockCodec record = io.From(kRecordsOffset + kRecordBytes * i);
     const auto mode = [&](int& member, BitField field) {
         quint64 mask = quint64{1} << std::clamp(member, 0, 4);
         record.Field(mask, field);

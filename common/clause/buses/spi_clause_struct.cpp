@@ -8,7 +8,7 @@ constexpr int kPatternBits = 128;
 constexpr int kCountedBits = 4096;
 constexpr int kLargestOffset = 2047;
 
-constexpr int kRecords = 351;
+constexpr int kRecordsOffset = 351;
 constexpr int kRecordBytes = 35;
 constexpr BitField kLastBitField{1, 0, 12};
 constexpr int kValues = 3;
@@ -49,7 +49,7 @@ void SPI_ClauseStruct::TransferBusSettings(BlockCodec& io, Settings& settings) {
 }
 
 BlockCodec SPI_ClauseStruct::Record(const BlockCodec& io, int index) {
-    return io.From(kRecords + kRecordBytes * index);
+    return io.From(kRecordsOffset + kRecordBytes * index);
 }
 
 std::pair<BitField, BitField> SPI_ClauseStruct::WordFields(int word, int count, int size) {

@@ -6,7 +6,7 @@ namespace {
 
 constexpr int kEvents = 341;
 constexpr int kErrors = 342;
-constexpr int kRecords = 348;
+constexpr int kRecordsOffset = 348;
 constexpr int kRecordBytes = 40;
 
 }  // namespace
@@ -41,7 +41,7 @@ void SPMI_ClauseStruct::TransferCondition(BlockCodec& io, const Settings& /*sett
 }
 
 BlockCodec SPMI_ClauseStruct::Record(const BlockCodec& io, int index) {
-    return io.From(kRecords + kRecordBytes * index);
+    return io.From(kRecordsOffset + kRecordBytes * index);
 }
 
 template struct ClauseCodec<SPMI_ClauseStruct>;

@@ -11,7 +11,7 @@ constexpr int kOptions = 345;
 constexpr int kErrors = 346;
 constexpr int kSvtOn = 112;
 constexpr int kAuxOn = 113;
-constexpr int kRecords = 348;
+constexpr int kRecordsOffset = 348;
 constexpr int kRecordBytes = 18;
 constexpr int kNothingCompared = 5;
 
@@ -76,7 +76,7 @@ void SVI2_ClauseStruct::TransferBusSettings(BlockCodec& io, Settings& settings) 
 }
 
 void SVI2_ClauseStruct::TransferCondition(BlockCodec& io, const Settings& settings, Condition& condition, int index) {
-    BlockCodec record = io.From(kRecords + kRecordBytes * index);
+    BlockCodec record = io.From(kRecordsOffset + kRecordBytes * index);
     TransferComparison(record, condition.vidComparison, 0, 0);
     record.Flag(condition.svdNegated, 0, 2);
     for (const auto& [entry, bit, width, entries] : kSvdFields) {
@@ -104,7 +104,7 @@ void SVI2_ClauseStruct::TransferAfterConditions(BlockCodec& io, Settings& settin
     // Negations, comparisons and the AUX bits alone compare nothing.
     bool comparesNothing = !settings.svdPacketError && !settings.svtPacketError;
     for (int index = 0; index < ClauseObject::kConditionCount; ++index) {
-        const BlockCodec record = io.From(kRecords + kRecordBytes * index);
+        const BlockCodec record = io.From(kRecordsOffset + kRecordBytes * index);
         comparesNothing = comparesNothing && record.Get({kSvdMasks, 0, 10}) == 0 && record.Get({6}) == 0 &&
                           record.Get({9, 0, 2}) == 0 && record.Get({12, 0, 9}) == 0 && record.Get({16, 0, 9}) == 0;
     }

@@ -13,7 +13,7 @@ constexpr int kSlaveCount = 344;
 constexpr int kTimeoutIndex = 219;
 constexpr int kCarriedFlag = 220;
 constexpr int kSimpleChoices = 221;
-constexpr int kRecords = 348;
+constexpr int kRecordsOffset = 348;
 constexpr int kRecordBytes = 9;
 /// The packet type code of each condition. The last two would fall on the bytes of the enable bits, so they use the
 /// two free bytes before.
@@ -205,7 +205,7 @@ void SVI3_ClauseStruct::TransferBusSettings(BlockCodec& io, Settings& settings) 
 
 void SVI3_ClauseStruct::TransferCondition(BlockCodec& io, const Settings& /*settings*/, Condition& condition,
                                           int index) {
-    BlockCodec record = io.From(kRecords + kRecordBytes * index);
+    BlockCodec record = io.From(kRecordsOffset + kRecordBytes * index);
     Condition::Match match = io.IsEncoding() ? condition.Encode() : Condition::Match{};
     int typeCode = condition.TypeCode();
     record.Flag(condition.watchesSvt, 0, 0);
@@ -226,7 +226,7 @@ void SVI3_ClauseStruct::TransferAfterConditions(BlockCodec& io, Settings& settin
     const CHK_CLK_CYCLES_SETTING& checks = settings.clockChecks;
     const bool anyError = settings.svdPacketError || settings.svtPacketError || settings.svdCrcError ||
                           settings.svtCrcError || checks.initCheck || checks.ackCheck || checks.tlmCheck;
-    bool start = io.Get({kRecords + 5, 0, 32}) == 0 && !anyError;
+    bool start = io.Get({kRecordsOffset + 5, 0, 32}) == 0 && !anyError;
     bool end = false;
     bool svtEdge = false;
     for (const auto& [chosen, isEnd, onSvt, other] : {std::tuple{settings.svdStart, false, false, false},

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int kOptions = 345;
-constexpr int kRecords = 360;
+constexpr int kRecordsOffset = 360;
 constexpr int kRecordBytes = 8;
 constexpr int kAlertOn = 112;
 constexpr int kAuxOn = 121;
@@ -28,7 +28,7 @@ void SVID_ClauseStruct::TransferBusSettings(BlockCodec& io, Settings& settings) 
 }
 
 void SVID_ClauseStruct::TransferCondition(BlockCodec& io, const Settings& settings, Condition& condition, int index) {
-    BlockCodec record = io.From(kRecords + kRecordBytes * index);
+    BlockCodec record = io.From(kRecordsOffset + kRecordBytes * index);
     TransferChoice(record, condition.ack, {0, 0, 2}, {0, 2, 2}, kAckEntries);
     // Without its line the alert level is never compared.
     int alertLevel = settings.alertOn ? condition.alertLevel : 0;

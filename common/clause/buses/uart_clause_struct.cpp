@@ -8,7 +8,7 @@ namespace {
 
 using Uart = UART_ClauseStruct;
 
-constexpr int kRecords = 348;
+constexpr int kRecordsOffset = 348;
 constexpr int kRecordBytes = 67;
 constexpr int kValues = 3;
 constexpr int kMasks = 35;
@@ -47,7 +47,7 @@ void TransferText(BlockCodec& record, QString& text, int count, quint64 characte
 }
 
 void TransferData(BlockCodec& io, Uart::Condition& condition, int index, int dataBits, quint64 characterMask) {
-    BlockCodec record = io.From(kRecords + kRecordBytes * index);
+    BlockCodec record = io.From(kRecordsOffset + kRecordBytes * index);
     io.Flag(condition.ascii, 113, index);
     io.Field(condition.bypassCount, {118 + index});
     record.Flag(condition.watchesRx, 0, 0);

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kRecords = 345;
+constexpr int kRecordsOffset = 345;
 constexpr int kRecordBytes = 19;
 constexpr int kConditions = 8;
 constexpr quint32 kLowSpeedBitRate = 1'500'000;
@@ -67,7 +67,7 @@ void USB11_ClauseStruct::TransferBusSettings(BlockCodec& io, Settings& settings)
 }
 
 void USB11_ClauseStruct::TransferCondition(BlockCodec& io, const Settings&, Condition& condition, int index) {
-    BlockCodec record = io.From(kRecords + kRecordBytes * index);
+    BlockCodec record = io.From(kRecordsOffset + kRecordBytes * index);
     io.Bounded(condition.pid, {120 + index}, 0, static_cast<int>(std::size(kPids)) - 1);
     if (record.IsEncoding() && condition.pid != 0) {
         record.Put({1}, kPidCompared | kPids[condition.pid].code);
@@ -97,7 +97,7 @@ void USB11_ClauseStruct::TransferAfterConditions(BlockCodec& io, Settings&) {
         return;
     }
     for (int index = 0; index < kConditions; ++index) {
-        if (io.From(kRecords + kRecordBytes * index).Get({15, 0, 32}) != 0) {
+        if (io.From(kRecordsOffset + kRecordBytes * index).Get({15, 0, 32}) != 0) {
             io.Put({340, 7, 1}, 1);
             return;
         }

@@ -10,7 +10,7 @@ namespace {
 
 using UsbPd = USBPD_ClauseStruct;
 
-constexpr int kRecords = 340;
+constexpr int kRecordsOffset = 340;
 constexpr int kRecordBytes = 22;
 constexpr int kConditions = 8;
 constexpr quint16 kExtendedBit = 0x8000;
@@ -89,7 +89,7 @@ void USBPD_ClauseStruct::TransferBusSettings(BlockCodec& io, Settings& settings)
 }
 
 void USBPD_ClauseStruct::TransferCondition(BlockCodec& io, const Settings&, Condition& condition, int index) {
-    BlockCodec record = io.From(kRecords + kRecordBytes * index);
+    BlockCodec record = io.From(kRecordsOffset + kRecordBytes * index);
     io.Bounded(condition.sop, {112 + index}, 0, static_cast<int>(std::size(kSops)) - 1);
     io.Bounded(condition.dataObject, {120 + index}, 0, kLastDataObject);
     io.Flag(condition.fixedPosition, 128 + index, 0);
@@ -126,7 +126,7 @@ void USBPD_ClauseStruct::TransferAfterConditions(BlockCodec& io, Settings&) {
     }
     // The engine looks for data as the first condition that compares any has it.
     for (int index = 0; index < kConditions; ++index) {
-        const BlockCodec record = io.From(kRecords + kRecordBytes * index);
+        const BlockCodec record = io.From(kRecordsOffset + kRecordBytes * index);
         if (record.Get({18, 0, 32}) == 0) {
             continue;
         }

@@ -6,7 +6,7 @@ namespace {
 
 using T1s = XBaseT1S_ClauseStruct;
 
-constexpr int kRecords = 344;
+constexpr int kRecordsOffset = 344;
 constexpr int kRecordBytes = 52;
 /// The shared frame fields start 4 bytes into the record.
 constexpr int kFrameStart = 4;
@@ -60,7 +60,7 @@ void XBaseT1S_ClauseStruct::TransferBusSettings(BlockCodec& io, Settings& settin
 
 void XBaseT1S_ClauseStruct::TransferCondition(BlockCodec& io, const Settings&, Condition& condition, int index) {
     io.Bounded(condition.dataType, {129 + index}, kRawData, kIpv4);
-    BlockCodec record = io.From(kRecords + kRecordBytes * index + kFrameStart);
+    BlockCodec record = io.From(kRecordsOffset + kRecordBytes * index + kFrameStart);
     EthernetFrame& frame = condition.frame;
     if (!io.IsEncoding()) {
         TransferEthernetFrame(record, frame);

@@ -135,12 +135,18 @@ void EvJsonReader::ReadCapture() {
     m_model.InitCommon();
     m_model.SetCapture(m_model.ClockHz());
     if (const JsonValue count = m_root["validation"]["advanced"]["clockCount"]; count.IsPresent()) {
-        // A count beyond 32 bits would wrap to another; one that is no integer reads as 0, which no analyser takes.
-        if (count.Integer() < INT32_MIN || count.Integer() > INT32_MAX) {
-            return Fail(EvJsonError::Value);
+        // A count beyond 32 bits would wrap to another, and one that is no whole number would read as some count that
+        // the document does not give; a whole count written as a real, 500.0, is that count.
+        const double clocks = count.Number();
+        if (!count.IsNumber() || !(std::isfinite(clocks) && std::trunc(clocks) == clocks)) {
+            return Fail(EvJsonError::ClockCount);
+        }
+        if (clocks < INT32_MIN || clocks > INT32_MAX) {
+            return Fail(EvJsonError::ClockCountRange);
         }
         m_model.common.autoCaptureLength = 0;
-        m_model.common.clockCount = static_cast<int32_t>(count.Integer());
+        m_model.common.clockCount =
+            count.IsInteger() ? static_cast<int32_t>(count.Integer()) : static_cast<int32_t>(clocks);
     }
 }
 

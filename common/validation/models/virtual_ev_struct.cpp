@@ -31,6 +31,11 @@ QString EvJsonErrorText(EvJsonError error) {
         {EvJsonError::LimitName, QT_TRANSLATE_NOOP("EvJsonError", "A limit names no item of the bus.")},
         {EvJsonError::Value, QT_TRANSLATE_NOOP("EvJsonError", "A setting is of the wrong type or out of its range.")},
         {EvJsonError::LimitValue, QT_TRANSLATE_NOOP("EvJsonError", "A limit's minimum or maximum is not a number.")},
+        {EvJsonError::ClockCount,
+         QT_TRANSLATE_NOOP("EvJsonError", "The capture's clock count is no whole number of clocks.")},
+        {EvJsonError::ClockCountRange,
+         QT_TRANSLATE_NOOP("EvJsonError",
+                           "The capture's clock count lies beyond the range of -2147483648 to 2147483647.")},
     };
     if (error == EvJsonError::None) {
         return {};

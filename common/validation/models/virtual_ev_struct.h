@@ -20,8 +20,10 @@ enum class EvJsonError {
     Probe = 7,
     Source = 8,
     LimitName = 9,
-    Value = 10,       ///< of the wrong type, out of range, or without a word in JSON
-    LimitValue = 11,  ///< a limit's minimum or maximum that is not a number
+    Value = 10,            ///< of the wrong type, out of range, or without a word in JSON
+    LimitValue = 11,       ///< a limit's minimum or maximum that is not a number
+    ClockCount = 12,       ///< a capture's clock count that is no whole number
+    ClockCountRange = 13,  ///< a capture's clock count beyond 32 bits
 };
 
 /// Why a document could not be read, as the user is told.

@@ -34,23 +34,77 @@ TEST_F(FftDialog, AppliesEveryControl) {
 
 TEST_F(FftDialog, AnInvalidTextIsRedKeepsItsValueAndSaysWhy) {
     const std::pair<const char*, const char*> cases[] = {
-        {"edEnd", "5 GHz"}, {"edEnd", "1.2.3 Hz"}, {"edStart", "1 MHz"}, {"edStart", "-0 Hz"},
-        {"edScale", "0 V"}, {"edScale", "-1 V"},   {"edRefLevel", "2"},  {"edRefLevel", "2 MV"}};
+        {"edEnd", "5 GHz"}, {"edEnd", "1.2.3 Hz"}, {"edStart", "1 MHz"},  {"edStart", "-1 Hz"},
+        {"edScale", "0 V"}, {"edScale", "-1 V"},   {"edRefLevel", "2 A"}, {"edRefLevel", "2 deg"}};
     for (const auto& [edit, text] : cases) {
         ui.Type(edit, text);
         EXPECT_TRUE(IsRed(edit)) << text;
         EXPECT_NE(Reason(edit), "") << text;
     }
-    ui.Type("edEnd", "xyz");
-    EXPECT_EQ(Reason("edEnd"), "This is not a number.");
-    ui.Type("edEnd", "5 GHz");
-    EXPECT_EQ(Reason("edEnd"), "The value is out of range.");
+    const std::tuple<const char*, const char*, const char*> reasons[] = {
+        {"edEnd", "abc", "This is not a number."},
+        {"edEnd", "20us", "\"us\" is no unit of this value, which is in Hz."},
+        {"edEnd", "5 GHz", "The value is out of range (0.000 Hz to 4.000 GHz)."},
+        {"edStart", "600k", "The start has to lie below the end, 500.000 kHz."},
+        {"edEnd", "0", "The end has to lie above the start, 0.000 Hz."},
+        {"edRefLevel", "1.5 A", "\"A\" is no unit of this value, which is in V."},
+        {"edScale", "0", "The value is out of range (1.000 uV to 1.000 MV)."}};
+    for (const auto& [edit, text, reason] : reasons) {
+        ui.Type(edit, text);
+        EXPECT_EQ(Reason(edit), reason) << text;
+    }
     EXPECT_EQ(passes, 0);
     ui.Type("edStart", "10 khz");
     EXPECT_FALSE(IsRed("edStart"));
     EXPECT_EQ(Reason("edStart"), "");
     EXPECT_EQ(stored,
               (_OneFFTSettings{.source = 0, .startFreq = 10'000'000, .centerFreq = 0, .freqPerDiv = 49'000'000}));
+}
+
+int64_t Start(const _OneFFTSettings& item) {
+    return item.startFreq;
+}
+int64_t End(const _OneFFTSettings& item) {
+    return item.endFreq;
+}
+int64_t Scale(const _OneFFTSettings& item) {
+    return item.scalePerDiv[0];
+}
+int64_t Level(const _OneFFTSettings& item) {
+    return item.refLevel[0];
+}
+
+// A bare number is in the unit that the edit shows, and "," is a decimal sign; the box's own text reads back.
+TEST_F(FftDialog, TakesPlainNumbersInTheUnitShown) {
+    const struct {
+        const char *edit, *text;
+        int64_t (*field)(const _OneFFTSettings&);
+        int64_t stored;                                   ///< millihertz or microvolts
+    } cases[] = {{"edStart", "300", Start, 300'000'000},  // the start shows 0.000 kHz
+                 {"edStart", "0.5", Start, 500'000},
+                 {"edStart", "1,5", Start, 1'500'000},
+                 {"edStart", "-0", Start, 0},
+                 {"edStart", "1e-6", Start, 0},
+                 {"edEnd", "1e-6 GHz", End, 1'000'000},
+                 {"edEnd", "500k", End, 500'000'000},
+                 {"edEnd", "2MHz", End, 2'000'000'000},
+                 {"edEnd", "1,5", End, 1'500'000'000},       // in megahertz since
+                 {"edRefLevel", "300", Level, 300'000'000},  // the level shows 1.500 V
+                 {"edRefLevel", "1,5", Level, 1'500'000},
+                 {"edRefLevel", "-0", Level, 0},
+                 {"edRefLevel", "1.5 V", Level, 1'500'000},
+                 {"edRefLevel", "1e-6", Level, 1},
+                 {"edRefLevel", "500mV", Level, 500'000},
+                 {"edScale", "0.5", Scale, 500}};  // the scale shows 250.000 mV
+    for (const auto& [edit, text, field, value] : cases) {
+        ui.Type(edit, text);
+        EXPECT_EQ(Reason(edit), "") << text;
+        EXPECT_EQ(field(stored), value) << text;
+    }
+    ui.Click("btnEnd_L");
+    EXPECT_EQ(ui.Text("edEnd"), "3.000 MHz");
+    ui.Type("edEnd", "4");
+    EXPECT_EQ(stored.endFreq, 4'000'000'000);
 }
 
 TEST_F(FftDialog, Steps) {
@@ -83,10 +137,15 @@ TEST_F(FftDialog, Steps) {
 }
 
 TEST(FftValueTexts, TheExactCaseTellsMegaFromMilli) {
-    EXPECT_EQ(ParseLevel("1 MV", FftScale::LinearRms)->value, 1'000'000'000'000);
-    EXPECT_EQ(ParseLevel("1 mv", FftScale::LinearRms)->value, 1000);
-    EXPECT_EQ(ParseLevel("1dBMV", FftScale::DbvRms)->value, 1'000'000'000'000);
-    EXPECT_EQ(ParseLevel("-.5 MdBm", FftScale::DbmRms)->value, -500'000'000'000);
+    EXPECT_EQ(ParseLevel("1 MV", FftScale::LinearRms).typed->value, 1'000'000'000'000);
+    EXPECT_EQ(ParseLevel("1 mv", FftScale::LinearRms).typed->value, 1000);
+    EXPECT_EQ(ParseLevel("1dBMV", FftScale::DbvRms).typed->value, 1'000'000'000'000);
+    EXPECT_EQ(ParseLevel("2,5 dBmV", FftScale::DbvRms).typed->value, 2500);
+    EXPECT_EQ(ParseLevel("-.5 MdBm", FftScale::DbmRms).typed->value, -500'000'000'000);
+    EXPECT_EQ(ParseLevel("45", FftScale::DegreePhase, 1).typed->value, 45);
+    EXPECT_FALSE(ParseLevel("5k°", FftScale::DegreePhase).typed);
+    EXPECT_EQ(ParseFreq("1.001 KHz").typed->value, 1001);
+    EXPECT_EQ(ParseFreq("2 MHz").typed->unitSize, 1'000'000);
     EXPECT_EQ(FormatFreq(0), "0.000 kHz");
     EXPECT_EQ(FormatLevel(0, FftScale::DbmRms), "0.000 mdBm");
     EXPECT_EQ(FormatLevel(1000, FftScale::DegreePhase), "1000.000 °");

@@ -174,13 +174,18 @@ TEST_F(MeasDialogs, ACustomThresholdIsTheSameInAGermanLocale) {
 // The box of volts dropped the keys "m" and "V" of "250mV" and took 250 V.
 TEST_F(MeasDialogs, ACustomThresholdTypedWithAUnitIsTakenInIt) {
     const _OneMeasureSettings typed = Edited({.type = EdgeCount}, [](auto& ui) {
-        for (const char* refused : {"2 MV", "250 mA"}) {
+        // An emptied box kept its value before, with OK on.
+        for (const char* refused : {"2 MV", "250 mA", ""}) {
             OnNextDialog([refused](const DialogDriver& dialog) {
                 dialog.Select("cbUnit", 1);
                 auto* edit = dialog.Get("spValue")->template findChild<QLineEdit*>();
                 edit->selectAll();
+                QTest::keyClick(edit, Qt::Key_Backspace);
                 QTest::keyClicks(edit, refused);
-                EXPECT_EQ(edit->text(), refused);
+                if (*refused != 0) {
+                    EXPECT_EQ(edit->text(), refused);
+                }
+                EXPECT_FALSE(dialog.Get("spValue")->toolTip().isEmpty()) << refused;
                 EXPECT_FALSE(dialog.Get("btnOK")->isEnabled()) << refused;
                 dialog.Click("btnCancel");
             });

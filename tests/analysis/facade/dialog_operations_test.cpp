@@ -14,6 +14,9 @@ TEST_F(FacadeDialogs, AChangeShowsOnTheStoppedFrameWhileTheDialogIsOpen) {
     onResult = [&](int engine) { engines.push_back(engine); };
     OnNextDialog([&](const DialogDriver& ui) {
         ui.Click("btnAdd");
+        EXPECT_EQ(analysis.GetMeasResultModel()->item(0, 1)->text(), "10.000 kHz");
+        // A remote client reads the new row once the program has shown it.
+        analysis.MeasResultsShown(frame);
         EXPECT_EQ(analysis.VISA_GetMeasData(0, 0, false), "10.000 kHz");
         ui.Click("btnClose");
     });

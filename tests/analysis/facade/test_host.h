@@ -14,7 +14,11 @@ class AnalysisWithHost : public testing::Test {
 protected:
     AnalysisWithHost() { self = this; }
 
-    void Analyse(bool notify = false) { analysis.Run_Single(CtrlPanelParam(panel), &frame, notify); }
+    /// A pass whose results the host shows, as the program does with each frame that it takes.
+    void Analyse(bool notify = false) {
+        analysis.Run_Single(CtrlPanelParam(panel), &frame, notify);
+        analysis.MeasResultsShown(frame);
+    }
 
     static inline AnalysisWithHost* self = nullptr;
 

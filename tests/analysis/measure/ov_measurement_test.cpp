@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <numeric>
+#include <set>
 
 #include <QRegularExpression>
 #include <QStandardItemModel>
@@ -19,7 +21,12 @@ using enum MeasType;
 
 class Engine : public testing::Test {
 protected:
+    /// A pass whose results the host shows, as it does unless another frame replaces the one measured.
     void Pass(PassRequest request = {}) {
+        UnshownPass(request);
+        engine.ResultsShown(frame);
+    }
+    void UnshownPass(PassRequest request = {}) {
         engine.Start();
         engine.SetStartCal(request);
         engine.WaitIdle();
@@ -94,6 +101,101 @@ TEST_F(Engine, StatisticsCountEachFrameOnce) {
     EXPECT_EQ(Row(0), "VMax(CH1)|4 V|3 V|2 V|4 V|1 V|2|2");
 }
 
+TEST_F(Engine, StatisticsAreNumpysOnTheFramesShownWhateverTheOrderOfThePasses) {
+    // Each frame a sine of its own frequency and amplitude. A pass that is not shown stands for a frame that a change
+    // withdrew; a pass on an earlier frame for the tab's frame measured again while a newer one was on its way.
+    const auto sine = [](int number) {
+        WAVE_DATA built = FrameBuilder(10'000, 10'000'000)
+                              .Analog(0, sig::Sine(10e3 + 13.0 * number, 1.0 + 0.01 * number), 0.5, 0)
+                              .Build();
+        built.frameNumber = number;
+        return built;
+    };
+    settings.Append(Item(Frequency));
+    settings.Append(Item(VMax));
+    std::map<int, std::array<double, 2>> shown;
+    const auto show = [&](int number) {
+        frame = sine(number);
+        Pass();
+        shown[number] = {engine.GetVISAData(0, 0, true).toDouble(), engine.GetVISAData(1, 0, true).toDouble()};
+    };
+    const auto withdraw = [&](int number) {
+        frame = sine(number);
+        UnshownPass();
+    };
+    // The frames withdrawn have the highest and the lowest values of all.
+    show(2);
+    withdraw(9);
+    show(2);
+    show(3);
+    withdraw(0);
+    show(3);
+    show(4);
+    show(3);
+    withdraw(5);
+    show(6);
+    show(2);
+    ASSERT_EQ(shown.size(), 4U);
+    for (int item = 0; item < 2; ++item) {
+        SCOPED_TRACE(item);
+        std::vector<double> values;
+        for (const auto& [number, current] : shown) {
+            values.push_back(current[item]);
+        }
+        const std::vector<double> numpy = Numpy("np.mean(x), np.min(x), np.max(x), np.std(x)", values);
+        ASSERT_EQ(numpy.size(), 4U);
+        EXPECT_EQ(engine.GetVISAData(item, 6, true), "4");
+        for (int column = 1; column <= 4; ++column) {
+            const double read = engine.GetVISAData(item, column, true).toDouble();
+            EXPECT_NEAR(read, numpy[column - 1], 1e-6 + std::abs(numpy[column - 1]) * 1e-9) << column;
+        }
+    }
+    EXPECT_EQ(engine.GetVISAData(0, 0, true).toDouble(), shown[2][0]) << "the current value is the frame's own";
+}
+
+TEST_F(Engine, ARemoteClientReadsOnlyTheValuesOfFramesThatWereShown) {
+    // While a measured frame waits to be shown, a newer one may still replace it: a client reads the shown one's.
+    settings.Append(Item(VMax));
+    frame = FrameBuilder(1'000, 1'000'000).Analog(0, sig::Sine(10e3, 1.0), 0.5, 0).Build();
+    frame.frameNumber = 1;
+    Pass();
+    const std::vector<QString> shown = {engine.GetVISAData(0, 0, true), engine.GetVISAData(0, 1, true)};
+    ASSERT_EQ(engine.GetVISAData(0, 6, true), "1");
+    for (const int number : {2, 3}) {
+        frame = FrameBuilder(1'000, 1'000'000).Analog(0, sig::Sine(10e3, 1.5), 0.5, 0).Build();
+        frame.frameNumber = number;
+        UnshownPass();
+        EXPECT_EQ(Frames(0), "2") << "the table about to be shown holds the frame";
+        EXPECT_EQ(engine.GetVISAData(0, 0, true), shown[0]) << number;
+        EXPECT_EQ(engine.GetVISAData(0, 1, true), shown[1]) << number;
+        EXPECT_EQ(engine.GetVISAData(0, 6, true), "1") << number;
+    }
+    engine.ResultsShown(frame);
+    EXPECT_EQ(engine.GetVISAData(0, 6, true), "2");
+    EXPECT_NE(engine.GetVISAData(0, 0, true), shown[0]);
+    EXPECT_EQ(engine.GetVISAData(0, 2, true), shown[0]) << "the minimum";
+}
+
+TEST_F(Engine, EqualValuesDeviateByZeroInTheirItemsUnit) {
+    const std::pair<MeasType, const char*> cases[] = {
+        {Frequency, "0.000 Hz"}, {Period, "0.000 ns"}, {HighDuty, "0.00%"},    {VMax, "0 V"},
+        {EdgeCount, "0"},        {Phase, "0.00°"},     {SlewRate, "0.00 V/us"}};
+    for (const auto& [type, text] : cases) {
+        settings.Append(Item(type));
+    }
+    Pass();
+    frame.frameNumber = 2;
+    Pass();
+    for (int row = 0; row < std::ssize(cases); ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(Frames(row), "2");
+        EXPECT_EQ(Row(row, 5, 5), cases[row].second);
+        EXPECT_EQ(engine.GetVISAData(row, 4, false).toStdString(), cases[row].second);
+        EXPECT_EQ(engine.GetVISAData(row, 4, true).toDouble(), 0);
+        EXPECT_NE(engine.GetVISAData(row, 4, true), "---");
+    }
+}
+
 TEST_F(Engine, AnInterpolatedFrameIsCountedOnceAndHasExtremes) {
     frame = FrameBuilder(100, 1'000'000'000).Analog(0, sig::Sine(50e6, 3)).Build();
     panel = PanelFor(frame);
@@ -137,8 +239,8 @@ TEST_F(Engine, MarksTheAmplitudeValuesOfAnInputThatWasCutOff) {
     frame = sine(1.2);
     frame.frameNumber = 2;
     Pass();
-    EXPECT_EQ(marked(1), "CCCC-") << "the frequency of a cut-off sine is still its own";
-    EXPECT_EQ(marked(3), "CCCC-");
+    EXPECT_EQ(marked(1), "C-CC-") << "the lowest point and the frequency of a sine cut off at the top are its own";
+    EXPECT_EQ(marked(3), "C-CC-");
     EXPECT_TRUE(QRegularExpression("^[0-9.]+ m?V$").match(QString::fromStdString(Row(0, 1, 1))).hasMatch())
         << "the texts keep their form: " << Row(0, 1, 1);
 
@@ -146,45 +248,80 @@ TEST_F(Engine, MarksTheAmplitudeValuesOfAnInputThatWasCutOff) {
     frame.frameNumber = 3;
     Pass();
     EXPECT_EQ(marked(1), "-----");
-    EXPECT_EQ(marked(3), "CCCC-") << "the statistics still hold the cut-off frame";
+    EXPECT_EQ(marked(3), "C-CC-") << "the statistics still hold the cut-off frame";
 }
 
-TEST_F(Engine, MarksEveryAmplitudeTypeAndNoOtherAtEitherEndOfEveryResolution) {
-    // A 1.2 V sine in ten divisions of 0.2 V around -0.3 V is cut off at the top, around 0.3 V at the bottom; one of
-    // 0.5 V is whole. Every type is measured: the amplitude types are marked and no other.
+TEST_F(Engine, MarksEveryValueThatTheCutMovesAtEitherEndOfEveryResolution) {
+    // A 1.2 V sine in ten divisions of 0.2 V around -0.3 V is cut off at the top, around 0.3 V at the bottom; the same
+    // sine in divisions of 0.5 V is whole, and gives each type the value that the cut one would have had. The second
+    // channel, a small sine that leads by 30 degrees, is whole in both.
     constexpr int kTypes = 29;
     for (int type = 0; type < kTypes; ++type) {
         settings.Append(Item(static_cast<MeasType>(type)));
     }
-    const struct {
-        double volts;
-        double centreVolts;
-        const char* side;
-    } kCases[] = {{1.2, -0.3, "top"}, {1.2, 0.3, "bottom"}, {0.5, -0.3, nullptr}};
-    int frameNumber = 0;
+    const auto measure = [&](int bits, double voltsPerDiv, double centre) {
+        frame = FrameBuilder(10'000, 10'000'000)
+                    .Bits(bits)
+                    .Analog(0, sig::Sine(10e3, 1.2), voltsPerDiv, centre)
+                    .Analog(1, sig::Sine(10e3, 0.1, 0, 30), 0.2, 0)
+                    .Build();
+        ++frame.frameNumber;
+        panel = PanelFor(frame);
+        reset = true;
+        Pass();
+        return engine.GetModel();
+    };
+    // What counts as moved: beyond the steps of either resolution.
+    const auto moved = [](MeasUnit unit, double whole, double cut) {
+        switch (unit) {
+        case MeasUnit::Level: return std::abs(cut - whole) > 0.024;
+        case MeasUnit::Time: return std::abs(cut - whole) > 100;  // ns, of a period of 100 us
+        case MeasUnit::Percent: return std::abs(cut - whole) > 0.1;
+        case MeasUnit::Degrees: return std::abs(cut - whole) > 0.5;
+        case MeasUnit::Count: return cut != whole;
+        default: return std::abs(cut - whole) > 0.002 * std::abs(whole);
+        }
+    };
+    const std::set<MeasType> neverMarked{Frequency, Period};
     for (const int bits : {8, 12}) {
-        for (const auto& [volts, centre, side] : kCases) {
-            SCOPED_TRACE(testing::Message() << bits << " bits, " << volts << " V around " << centre << " V");
-            frame = FrameBuilder(10'000, 10'000'000)
-                        .Bits(bits)
-                        .Analog(0, sig::Sine(10e3, volts), 0.2, centre)
-                        .Analog(1, sig::Sine(10e3, 0.1), 0.2, 0)
-                        .Build();
-            frame.frameNumber = ++frameNumber;
-            panel = PanelFor(frame);
-            reset = true;
-            Pass();
-            const auto model = engine.GetModel();
-            ASSERT_EQ(model->rowCount(), kTypes);
+        for (const auto& [centre, side] : {std::pair{-0.3, "top"}, std::pair{0.3, "bottom"}}) {
+            SCOPED_TRACE(testing::Message() << bits << " bits, cut at the " << side);
+            const auto whole = measure(bits, 0.5, centre);
             for (int row = 0; row < kTypes; ++row) {
-                const QStandardItem* cell = model->item(row, 1);
-                const bool amplitude = MeasUnitOf(static_cast<MeasType>(row)) == MeasUnit::Level;
-                EXPECT_EQ(cell->data(kClippedRole).toBool(), side != nullptr && amplitude)
-                    << row << " " << cell->text().toStdString();
-                if (side != nullptr && amplitude) {
-                    EXPECT_TRUE(cell->toolTip().contains(QString(side) + " of the input's range")) << row;
+                EXPECT_FALSE(whole->item(row, 1)->data(kClippedRole).toBool()) << "uncut " << row;
+            }
+            std::vector<double> wholeValues;
+            for (int row = 0; row < kTypes; ++row) {
+                wholeValues.push_back(engine.GetVISAData(row, 0, true).toDouble());
+            }
+            std::vector<QString> wholeTexts;
+            for (int row = 0; row < kTypes; ++row) {
+                wholeTexts.push_back(engine.GetVISAData(row, 0, true));
+            }
+            const auto cut = measure(bits, 0.2, centre);
+            for (int row = 0; row < kTypes; ++row) {
+                const auto type = static_cast<MeasType>(row);
+                const QStandardItem* cell = cut->item(row, 1);
+                const QString text = engine.GetVISAData(row, 0, true);
+                const bool marked = cell->data(kClippedRole).toBool();
+                const bool changed =
+                    text != wholeTexts[row] && (text == kNoValueText || wholeTexts[row] == kNoValueText ||
+                                                moved(MeasUnitOf(type), wholeValues[row], text.toDouble()));
+                SCOPED_TRACE(testing::Message() << MeasShortName(type).toStdString() << ": " << text.toStdString()
+                                                << " cut, " << wholeTexts[row].toStdString() << " whole");
+                if (changed && text != kNoValueText) {
+                    EXPECT_TRUE(marked);
+                }
+                if (neverMarked.contains(type)) {
+                    EXPECT_FALSE(changed);
+                    EXPECT_FALSE(marked);
+                }
+                if (marked) {
+                    EXPECT_TRUE(cell->toolTip().contains(QString(side) + " of the input's range"));
                 }
             }
+            const int untouched = side == std::string("top") ? int(VMin) : int(VMax);
+            EXPECT_FALSE(cut->item(untouched, 1)->data(kClippedRole).toBool()) << "the other extreme stays its own";
         }
     }
 }
@@ -369,6 +506,36 @@ TEST(MeasTexts, ValueOnlyRepliesKeepTheDigitsOfTheValueInPlainDecimal) {
                                    .statistics = {.valid = true, .current = value, .unit = unit},
                                    .sourceExists = true};
         EXPECT_EQ(MeasQueryText(item, MeasColumn::Current, true).toStdString(), text);
+    }
+}
+
+TEST(MeasTexts, StatisticsAreRoundedAndAnAverageCountKeepsItsFraction) {
+    const struct {
+        MeasUnit unit;
+        MeasColumn column;
+        double value;
+        bool plain;
+        const char* text;
+    } cases[] = {{MeasUnit::Frequency, MeasColumn::Average, 249'966.766653, true, "249966.7667"},
+                 {MeasUnit::Frequency, MeasColumn::Average, 249'966.766653, false, "249.967 kHz"},
+                 {MeasUnit::Level, MeasColumn::Deviation, 0.0123456789, true, "0.012346"},
+                 {MeasUnit::Time, MeasColumn::Average, 1500.5004, true, "0.000001500500"},
+                 {MeasUnit::Count, MeasColumn::Average, 2.5, true, "2.5"},
+                 {MeasUnit::Count, MeasColumn::Average, 2.5, false, "2.5"},
+                 {MeasUnit::Count, MeasColumn::Deviation, 0.5, true, "0.5"},
+                 {MeasUnit::Count, MeasColumn::Maximum, 3, true, "3"}};
+    for (const auto& [unit, column, value, plain, text] : cases) {
+        const _OneMeasureData item{
+            .settings = {.type = unit == MeasUnit::Count ? MeasType::EdgeCount : MeasType::Frequency},
+            .statistics = {.valid = true,
+                           .flags = MeasureStaticData::kAccumulate,
+                           .frameCount = 2,
+                           .average = value,
+                           .maximum = value,
+                           .deviation = value,
+                           .unit = unit},
+            .sourceExists = true};
+        EXPECT_EQ(MeasQueryText(item, column, plain).toStdString(), text) << value;
     }
 }
 

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <functional>
+
 #include "apicore/analysers/i2c/i2c_items.h"
+#include "common/validation/models/ev_pdm_struct.h"
 #include "tests/apicore/analysers/bus_bench.h"
 #include "tests/apicore/analysers/report_cells.h"
 #include "tests/apicore/analysers/results_fixture.h"
@@ -69,4 +73,130 @@ TEST_F(ThreeAcquisitions, HistogramsLeaveOutWhatIsExcluded) {
     EXPECT_THAT(bench->GetItemHistogram(lowTime, 1)->counts, ElementsAre(n));
     PutFile(SpillFile(1), "damaged");
     EXPECT_FALSE(bench->GetItemHistogram(lowTime, 1));
+}
+
+TEST(BusReports, EachItemCountsTheValuesOfItsDetailRowsWhereverTheFrameIsCut) {
+    struct Bus {
+        EvProtocolId id;
+        std::function<WAVE_DATA(double startSeconds)> frame;
+    };
+    const Bus kBuses[] = {
+        // Two-wire buses from the pause before a round, across its transfers and through the STOP after the last.
+        {EvProtocolId::I2c, [](double start) { return BusFrame({}, {.startSeconds = 70 * start, .seconds = 0.5e-3}); }},
+        {EvProtocolId::Smbus,
+         [](double start) { return BusFrame({}, {.startSeconds = 70 * start, .seconds = 0.5e-3}); }},
+        {EvProtocolId::Spi,
+         [](double start) {
+             return SpiFrame({}, {.startSeconds = start, .seconds = 5e-6, .sampleRate = 250'000'000});
+         }},
+        {EvProtocolId::I2s,
+         [](double start) {
+             return I2sSimFrame({}, {.startSeconds = start, .seconds = 60e-6, .sampleRate = 250'000'000});
+         }},
+        {EvProtocolId::Pdm,
+         [](double start) {
+             return PdmSimFrame({}, {.startSeconds = start, .seconds = 1e-3, .sampleRate = 500'000'000});
+         }},
+        {EvProtocolId::I3c,
+         [](double start) {
+             return I3cFrame({}, {.startSeconds = 7 * start, .seconds = 150e-6, .sampleRate = 500'000'000});
+         }},
+        {EvProtocolId::Rffe,
+         [](double start) {
+             return MipiFrame({}, {.startSeconds = start, .seconds = 20e-6, .sampleRate = 500'000'000});
+         }},
+        {EvProtocolId::Spmi,
+         [](double start) {
+             return MipiFrame(sim::SpmiShape(), {.startSeconds = start, .seconds = 20e-6, .sampleRate = 500'000'000});
+         }},
+    };
+    for (const Bus& bus : kBuses) {
+        BusBench bench(bus.id, ScratchPath());
+        if (bus.id == EvProtocolId::Pdm) {
+            EVPDM_GeneralBlock general;
+            general.workingVoltage = 1'800'000;
+            ASSERT_TRUE(bench.SetGeneral(general));
+        }
+        bench.EnableAllItems();
+        // Whether the frames hold values at all.
+        int64_t values = 0;
+        for (int cut = 0; cut < 12; ++cut) {
+            const double start = cut * 0.83e-6;
+            const auto overview = bench.OverviewOf(bus.frame(start));
+            for (int row = 0; row < overview->rowCount(); ++row) {
+                values += Cell(*overview, row, Count).toLongLong();
+                EXPECT_EQ(Cell(*overview, row, Count).toLongLong(), CountOfRows(*bench->GetDetailReport(row)))
+                    << static_cast<int>(bus.id) << ' ' << ItemName(*overview, row).toStdString() << " from "
+                    << start * 1e6 << " us";
+            }
+        }
+        EXPECT_GT(values, 0) << static_cast<int>(bus.id);
+    }
+}
+
+// A frequency limit at the whole hertz below or above the highest value: the acquisitions, every detail row and the
+// overview give one verdict, and the overview shows the extreme and its limit with the digits that tell them apart.
+TEST(Reports, AFrequencyLimitWithinAHertzOfTheExtremeJudgesAlikeEverywhere) {
+    const struct {
+        EvProtocolId bus;
+        std::function<WAVE_DATA()> frame;
+    } kBuses[] = {
+        // Clocks a little off their round rates, so that their periods are no whole count of samples.
+        {EvProtocolId::I2s,
+         [] {
+             return I2sSimFrame({.clockHz = 2.5003e6},
+                                {.startSeconds = 3.3e-6, .seconds = 200e-6, .sampleRate = 250'000'000});
+         }},
+        {EvProtocolId::Rffe,
+         [] {
+             return MipiFrame({.clockPeriod = 49.97e-9, .clockHigh = 24.9e-9},
+                              {.seconds = 7.6e-6, .sampleRate = 500'000'000});
+         }},
+        {EvProtocolId::Spmi,
+         [] {
+             sim::MipiShape shape = sim::SpmiShape();
+             shape.clockPeriod *= 1.0007;
+             return MipiFrame(shape, {.seconds = 8e-6, .sampleRate = 500'000'000});
+         }},
+        {EvProtocolId::Smbus, [] { return BusFrame({}, {}); }},
+    };
+    constexpr ev::ItemRef kClock{EvGroup::Frequency, 0};
+    for (const auto& [bus, frame] : kBuses) {
+        SCOPED_TRACE(static_cast<int>(bus));
+        BusBench bench(bus, ScratchPath(QString::number(static_cast<int>(bus))));
+        ASSERT_TRUE(bench.Judge(frame()));
+        double highest = -1;
+        ev::FrameRecords records = bench->Results().RecordsOf(1);
+        for (const ev::EVAcqRecord& record : records[kClock]) {
+            highest = std::max(highest, record.value);
+        }
+        ASSERT_GT(highest, 0);
+        ASSERT_NE(highest, std::floor(highest)) << "the extreme lies between two whole hertz";
+        for (const bool passes : {false, true}) {
+            SCOPED_TRACE(passes);
+            const auto limit = static_cast<int64_t>(passes ? std::ceil(highest) : std::floor(highest));
+            bench.SetLimit(kClock, {.enabled = true, .hasMax = true, .max = limit});
+            bench->TrimAcquisitions(0);
+            ASSERT_TRUE(bench.Judge(frame()));
+            ASSERT_TRUE(bench.Judge(frame()));
+            EXPECT_EQ(bench->Results().FailCount(), passes ? 0 : 2);
+            const auto overview = bench->GetOverviewReport();
+            const auto& rows = bench->Results().overviewRows;
+            const auto row = static_cast<int>(std::ranges::find(rows, kClock) - rows.begin());
+            const QString verdict = passes ? "Pass" : "Fail";
+            EXPECT_EQ(Cell(*overview, row, Result), verdict);
+            const QString limitText = Cell(*overview, row, LimitMax);
+            const QString maxText = Cell(*overview, row, Max);
+            EXPECT_NE(maxText, limitText);
+            const auto detail = bench->GetDetailReport(row);
+            QStringList verdicts;
+            for (int packet = 0; packet < detail->rowCount(); ++packet) {
+                verdicts << Cell(*detail, packet, detail->columnCount() - 1);
+            }
+            EXPECT_THAT(verdicts, testing::Contains(verdict));
+            if (passes) {
+                EXPECT_THAT(verdicts, testing::Not(testing::Contains(QString("Fail"))));
+            }
+        }
+    }
 }

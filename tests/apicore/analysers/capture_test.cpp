@@ -5,6 +5,7 @@
 #include "apicore/analysers/i2c/i2c_capture.h"
 #include "apicore/analysers/i2c/i2c_items.h"
 #include "apicore/analysers/smbus/smbus_ev.h"
+#include "common/validation/limits/i3c_limits.h"
 #include "tests/apicore/analysers/bus_bench.h"
 #include "tests/support/panel_builder.h"
 #include "tests/support/test_files.h"
@@ -87,6 +88,149 @@ TEST(ScopeSetup, FollowsTheLines) {
     EXPECT_EQ(panel.CurrentTrigParam()->GetSource(0), 5);
     CtrlPanelParam oneUnit = MakePanel(1);
     EXPECT_FALSE(bench->ApplyToCtrlPanelParam(oneUnit));
+}
+
+/// Why a run cannot be made with the bench's settings on one unit, as the gate before a run says; by a memory that
+/// holds any capture.
+EvSettingsRefusal RefusalOf(BusBench& bench, CtrlPanelParam& panel) {
+    if (!bench->SetSettings(bench.settings)) {
+        return bench->LastRefusal();
+    }
+    panel = MakePanel(1);
+    return bench->ApplyToCtrlPanelParam(panel) ? RefusalOfRun(*bench.analyser, panel, INT64_MAX)
+                                               : EvSettingsRefusal::Acquisition;
+}
+
+// The longest record of one unit with two inputs on is 256,000,000 samples, 0.512 s at 500 MS/s, and with four 0.512 s
+// at 250 MS/s: a clock slower than the clocks that the items need in that time cannot be judged.
+TEST(ScopeSetup, RefusesBeforeTheRunWhatTheLongestRecordCannotHold) {
+    constexpr int64_t kPsPerSecond = 1'000'000'000'000;
+    const struct {
+        EvProtocolId bus;
+        int64_t clockPeriodPs;
+        EvSettingsRefusal refusal;
+    } kCases[] = {
+        {EvProtocolId::Spi, kPsPerSecond / 2, EvSettingsRefusal::CaptureTooShort},
+        {EvProtocolId::Spi, kPsPerSecond * 2 / 3, EvSettingsRefusal::CaptureTooShort},
+        {EvProtocolId::Spi, kPsPerSecond, EvSettingsRefusal::CaptureTooShort},
+        // 80 clocks of 6 ms fill 0.48 s.
+        {EvProtocolId::Spi, 6'000'000'000, EvSettingsRefusal::None},
+        // An I2S data rate of 1 and 2 Hz, 64 clocks a frame.
+        {EvProtocolId::I2s, kPsPerSecond / 64, EvSettingsRefusal::CaptureTooShort},
+        {EvProtocolId::I2s, kPsPerSecond / 128, EvSettingsRefusal::CaptureTooShort},
+        {EvProtocolId::I2c, INT64_MAX, EvSettingsRefusal::CaptureTooShort},
+        {EvProtocolId::Uart, INT64_MAX, EvSettingsRefusal::CaptureTooShort},
+        {EvProtocolId::I3c, INT64_MAX, EvSettingsRefusal::CaptureTooShort},
+        {EvProtocolId::Rffe, INT64_MAX, EvSettingsRefusal::CaptureTooShort},
+        {EvProtocolId::Smbus, INT64_MAX, EvSettingsRefusal::CaptureTooShort},
+        {EvProtocolId::Spmi, INT64_MAX, EvSettingsRefusal::CaptureTooShort},
+    };
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(each.bus)) + " " + std::to_string(each.clockPeriodPs));
+        BusBench bench(each.bus, ScratchPath());
+        bench.settings.common.clockPeriod = each.clockPeriodPs;
+        CtrlPanelParam panel;
+        EXPECT_EQ(RefusalOf(bench, panel), each.refusal);
+    }
+}
+
+TEST(ScopeSetup, RefusesAPositionOfTheLinesOffTheScreen) {
+    BusBench bench(EvProtocolId::Spi, ScratchPath());
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double position : {std::nan(""), inf, -inf, 1e308, 1e9, -40.0, 4.01, -4.01}) {
+        SCOPED_TRACE(position);
+        bench.settings.common.verticalPosition = position;
+        CtrlPanelParam panel;
+        EXPECT_EQ(RefusalOf(bench, panel), EvSettingsRefusal::VerticalPosition);
+    }
+    for (const double position : {-4.0, -3.5, 0.0, 4.0}) {
+        bench.settings.common.verticalPosition = position;
+        CtrlPanelParam panel;
+        ASSERT_EQ(RefusalOf(bench, panel), EvSettingsRefusal::None);
+        // The last of the four lines lies lowest, at the position.
+        EXPECT_EQ(panel.vertOffset[3], position);
+    }
+}
+
+// The automatic capture covers its own count of clocks; SPI's default clock of 10 MHz is sampled at 250 MS/s, 25
+// samples a clock.
+TEST(ScopeSetup, TheAutomaticCaptureFollowsItsOwnCount) {
+    BusBench bench(EvProtocolId::Spi, ScratchPath());
+    const struct {
+        uint8_t automatic;
+        int32_t autoClocks;
+        int32_t clocks;
+        std::optional<qint64> points;
+    } kCases[] = {{1, 5000, 500, 125'000},
+                  {0, 5000, 500, 12'500},
+                  {1, 0, 500, std::nullopt},
+                  {1, -1, 500, std::nullopt},
+                  {0, 500, 0, std::nullopt}};
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(std::to_string(each.automatic) + " " + std::to_string(each.autoClocks));
+        bench.settings.common.autoCaptureLength = each.automatic;
+        bench.settings.common.autoClockCount = each.autoClocks;
+        bench.settings.common.clockCount = each.clocks;
+        CtrlPanelParam panel;
+        const EvSettingsRefusal refusal = RefusalOf(bench, panel);
+        EXPECT_EQ(refusal, each.points ? EvSettingsRefusal::None : EvSettingsRefusal::CaptureLength);
+        if (each.points) {
+            EXPECT_EQ(panel.recordLength, *each.points);
+        }
+    }
+}
+
+// A hot join, a hand-off and a target's reply are traffic that an I3C bus need not carry; a row without limits judges
+// no value.
+TEST(ScopeSetup, RefusesItemsThatMayAllGoUnjudged) {
+    BusBench bench(EvProtocolId::I3c, ScratchPath());
+    LimitBlock limits(bench.settings.limitArea, I3cLimitLayout());
+    const auto enableOnly = [&](std::initializer_list<int> timings, const EvLimit& limit) {
+        for (const int group : {EvGroup::Frequency, EvGroup::Timing, EvGroup::Voltage}) {
+            for (int row = 0; row < limits.RowCount(group); ++row) {
+                limits.Set(group, row, EvLimit{});
+            }
+        }
+        for (const int row : timings) {
+            limits.Set(EvGroup::Timing, row, limit);
+        }
+    };
+    using namespace I3cTiming;
+    const EvLimit bounded{.enabled = true, .hasMin = true, .min = 1000};
+    const struct {
+        std::initializer_list<int> timings;
+        EvLimit limit;
+        EvSettingsRefusal refusal;
+    } kCases[] = {
+        {{BusIdle, NewControllerLock, ClockToDataOut, HoldTarget}, bounded, EvSettingsRefusal::OccasionalItems},
+        {{BusIdle, HoldController}, bounded, EvSettingsRefusal::None},
+        {{HoldStart, FallClock}, EvLimit{.enabled = true}, EvSettingsRefusal::NothingToJudge},
+        {{HoldController}, EvLimit{.enabled = true, .hasMax = true, .max = 1000}, EvSettingsRefusal::None},
+        {{}, bounded, EvSettingsRefusal::NothingToJudge},
+    };
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(each.timings.size());
+        enableOnly(each.timings, each.limit);
+        CtrlPanelParam panel;
+        EXPECT_EQ(RefusalOf(bench, panel), each.refusal);
+    }
+}
+
+// Judging a capture takes the memory that the bus's plan gives a point, for every point of the record.
+TEST(ScopeSetup, RefusesACaptureThatTheMemoryCannotJudge) {
+    BusBench bench(EvProtocolId::Rffe, ScratchPath());
+    bench.settings.common.autoCaptureLength = 0;
+    bench.settings.common.clockCount = INT32_MAX;
+    CtrlPanelParam panel;
+    ASSERT_EQ(RefusalOf(bench, panel), EvSettingsRefusal::None);
+    ASSERT_EQ(panel.recordLength, 256'000'000);
+    const int64_t needed = bench->MemoryOfCapture(panel);
+    EXPECT_GT(needed, int64_t{4} * panel.recordLength);
+    EXPECT_EQ(RefusalOfRun(*bench.analyser, panel, needed - 1), EvSettingsRefusal::CaptureMemory);
+    EXPECT_EQ(RefusalOfRun(*bench.analyser, panel, needed), EvSettingsRefusal::None);
+    bench.settings.common.clockCount = 500;
+    ASSERT_EQ(RefusalOf(bench, panel), EvSettingsRefusal::None);
+    EXPECT_EQ(bench->MemoryOfCapture(panel), needed / 256'000'000 * panel.recordLength);
 }
 
 TEST(ScopeSetup, EachInputTakesTheProbeOfItsLineBeforeItsScale) {

@@ -96,13 +96,25 @@ TEST(Engines, ASoundBusPassesWhereverTheFrameCutsIt) {
         .traffic = "S AA + S AB + 55 - P S 2A + P", .clockLow = 6e-6, .clockHigh = 4.5e-6, .dataDelay = 0.1e-6};
     for (const EvProtocolId bus : kBuses) {
         const BusBench bench(bus, ScratchPath());
+        // Whether any capture began within a transfer, whose values before the first START belong to no packet.
+        bool leading = false;
         for (double start = 100e-6; start < 900e-6; start += 6.7e-6) {
             const auto overview = bench.OverviewOf(BusFrame(shape, {start, 500e-6, 25'000'000}));
+            for (int row = 0; row < ev::kGroupRows; ++row) {
+                leading = leading || bench.PacketsOf(ev::i2c_terms::Timing(row)).contains(-1);
+            }
             ASSERT_EQ(ItemsWith(*overview, "Fail"), "") << start;
             for (const auto& [name, longestNs] : {std::pair("tHD,STA", 4900), {"tSU,DAT", 6100}, {"tLOW", 6200}}) {
                 ASSERT_LT(Nanoseconds(ItemCell(*overview, name, Max)), longestNs) << name << ' ' << start;
             }
+            // What the capture holds of a transfer before its first START counts nowhere; from that START on, each
+            // value is in its transfer's row.
+            for (int row = 0; row < overview->rowCount(); ++row) {
+                ASSERT_EQ(Cell(*overview, row, Count).toLongLong(), CountOfRows(*bench->GetDetailReport(row)))
+                    << ItemName(*overview, row).toStdString() << ' ' << start;
+            }
         }
+        EXPECT_TRUE(leading) << static_cast<int>(bus);
     }
 }
 

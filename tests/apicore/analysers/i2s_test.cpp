@@ -164,3 +164,16 @@ TEST(I2sAnalyser, NumbersTheSlotsOfTdmInTheDetail) {
                 ElementsAre("Slot 0: A500", "Slot 1: A501", "Slot 2: A502", "Slot 3: A503", "Slot 0: A510",
                             "Slot 1: A511", "Slot 2: A512", "Slot 3: A513"));
 }
+// WS and SD that move with SCK's rise, in its sample, pass their thresholds 0.4 of a sample of 4 ns on the wrong side
+// of SCK's: 30 % against 70 % on the way up. Their setups and holds read below zero and fail, rather than none.
+TEST(I2sAnalyser, DataThatMoveWithTheLatchingEdgeFailTheirSetupAndHold) {
+    BusBench bench(EvProtocolId::I2s, ScratchPath());
+    const I2sShape shape{.dataShift = I2sShape{}.halfClock};
+    const auto overview = bench.OverviewOf(I2sBusFrame(shape));
+    EXPECT_EQ(bench->Results().FailCount(), 1);
+    EXPECT_EQ(ItemsWith(*overview, "Fail"), "ts,WS th,WS ts,SD th,SD");
+    const double nanoseconds = (0.3 - 0.7) * 4;
+    for (const char* item : {"ts,WS", "th,WS", "ts,SD", "th,SD"}) {
+        EXPECT_NEAR(Nanoseconds(ItemCell(*overview, item, OverviewColumn::Max)), nanoseconds, 1e-3) << item;
+    }
+}

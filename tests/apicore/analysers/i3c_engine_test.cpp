@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "apicore/analysers/i3c/i3c_items.h"
+#include "common/decode/buses/i3c_decoder.h"
 #include "common/validation/models/ev_models.h"
 #include "tests/apicore/analysers/i3c_lines.h"
 
@@ -190,6 +191,23 @@ TEST(I3cEngine, StrictItemsNeedTheStartLineToHoldUntilTheEnd) {
     EXPECT_THAT(Values(glitch, I3cTiming::SetupPushPull), testing::ElementsAre(39'200));
     ev::FrameRecords clean = RunEngine(Frame(scl, Line(200, false, {110})), definitions, command);
     EXPECT_THAT(Values(clean, I3cTiming::SetupPushPull), testing::ElementsAre(59'200));
+}
+
+// An HDR-DDR data word that the target drives: SCL falls at 100 and rises at 140. SDA that falls in the same sample
+// as SCL rises crosses 70 % at 139.3, before SCL does at 139.7, while SCL's rise is under way: a hold from the rise
+// of -0.4 samples. Falling 5 samples later it holds 4.6.
+TEST(I3cEngine, AStrictHoldOfDataThatMoveAsTheClockRisesIsBelowZero) {
+    const std::vector<ev::EVTestItem> definitions = Definitions({I3cTiming::HoldTarget});
+    const ev::BusItems word{.positions = {0, 10, 50, 50},
+                            .codes = {kContext | 1, kContext | 2, kContext | 25, kBit},
+                            .psPerSample = kPsPerSample,
+                            .companionPositions = {50},
+                            .companionCodes = {i3c::kTargetDrives}};
+    const std::vector<int> scl = Line(200, true, {100, 140});
+    for (const auto& [fall, hold] : {std::pair(140, -800.0), {145, 9'200.0}}) {
+        ev::FrameRecords records = RunEngine(Frame(scl, Line(200, true, {fall})), definitions, word);
+        EXPECT_THAT(Values(records, I3cTiming::HoldTarget), testing::ElementsAre(hold)) << fall;
+    }
 }
 
 // SCL falls at 100 after a START at 50, and then rises and falls in turn every 10 samples: an optimised 7E/W runs

@@ -65,6 +65,17 @@ struct I3cLines {
         }
         return *this;
     }
+    /// Bits whose SDA moves `late` samples after SCL starts to rise, on the wrong side of its edge.
+    I3cLines& LateBits(uint32_t value, int count, int late, int halfSamples = kOpenDrainHalf) {
+        for (int bit = count - 1; bit >= 0; --bit) {
+            const bool level = (value >> bit & 1) != 0;
+            const bool before = m_sda.to == kHighMv;
+            Hold(false, before, halfSamples);
+            Hold(true, before, late);
+            Hold(true, level, halfSamples - late);
+        }
+        return *this;
+    }
     /// An address, its R/W bit and the ACK, in open drain unless said.
     I3cLines& Header(uint8_t address, bool read = false, int halfSamples = kOpenDrainHalf) {
         return Bits(static_cast<uint32_t>(address << 2 | (read ? 2 : 0)), 9, halfSamples);

@@ -19,9 +19,10 @@
 namespace {
 
 /// 7E/W, a broadcast command with one data byte, then a private write to 30h of two bytes, whose header follows a
-/// repeated START and so is driven push-pull.
+/// repeated START and so is driven push-pull. SDA moves 20 ns after SCL has fallen.
 I3cLines SoundTraffic() {
     I3cLines lines;
+    lines.dataDelay = 10;
     lines.Start().Header(0x7E).Bits(0x01, 8).Bits(0, 1).Bits(0x0B, 8).Bits(0, 1);
     lines.Restart()
         .Header(0x30, false, I3cLines::kPushPullHalf)
@@ -782,4 +783,69 @@ TEST(I3cAnalyser, ALegacyDevicesDataHoldIsJudgedWhenSdaMovesBeforeSclHasFallen) 
         const auto overview = bench->GetOverviewReport();
         EXPECT_EQ(ItemCell(*overview, "tHD_DAT", OverviewColumn::Result), result);
     }
+}
+// SDA that moves on the wrong side of the clock edge gives a setup or hold below zero, which fails, rather than none:
+// 1 ns after SCL starts to fall it passes 30 % before SCL does, and 1 ns after SCL starts to rise it passes 70 % after
+// SCL has passed 30 %. Each straight edge takes 4 ns from 0.05 V to 1.75 V of a 1.8 V bus. In the HDR-DDR write, whose
+// bits take half a period, SDA moved 41 ns after an edge moves 1 ns after the next one, and breaks its hold too.
+TEST(I3cAnalyser, DataOnTheWrongSideOfTheClockEdgeFailTheHoldOrTheSetup) {
+    const struct {
+        double dataDelay;
+        const char* item;
+        double nanoseconds;
+        const char* failing;
+    } kCases[] = {{1e-9, "tHD_PP_Controller", 1 - 4 * (1.21 - 0.49) / 1.7, "tHD_PP_Controller"},
+                  {41e-9, "tSU_PP", -1 - 4 * (1.21 - 0.49) / 1.7, "tHD_PP_Controller tSU_PP"}};
+    for (const auto& [dataDelay, item, nanoseconds, failing] : kCases) {
+        SCOPED_TRACE(item);
+        sim::I3cShape shape;
+        shape.dataDelay = dataDelay;
+        BusBench bench(EvProtocolId::I3c, ScratchPath(item));
+        const double round = sim::MakeI3cWaveform(shape, sim::I3cLine::Clock)->Period();
+        for (int acquisition = 0; acquisition < 3; ++acquisition) {
+            ASSERT_TRUE(bench.Judge(I3cFrame(
+                shape, {.startSeconds = round * acquisition / 3, .seconds = round, .sampleRate = 500'000'000})));
+        }
+        EXPECT_EQ(bench->Results().FailCount(), 3);
+        const auto overview = bench->GetOverviewReport();
+        EXPECT_EQ(ItemsWith(*overview, "Fail"), failing);
+        EXPECT_NEAR(Nanoseconds(ItemCell(*overview, item, OverviewColumn::Min)), nanoseconds, 0.01);
+    }
+}
+
+// In the HDR-DDR write, SDA moved 39 ns after an edge, 1 ns before the next one, crosses its level 0.69 ns after SCL
+// has crossed its own on that next edge: a setup below zero. The setups to SCL's fall are those of HDR-DDR alone, and
+// SCL is through its fall before SDA is through its change, so that the setup is taken there and fails.
+TEST(I3cAnalyser, HdrDdrDataThatCrossAfterTheClockFailTheSetup) {
+    sim::I3cShape shape;
+    shape.dataDelay = 39e-9;
+    BusBench bench(EvProtocolId::I3c, ScratchPath());
+    const double round = sim::MakeI3cWaveform(shape, sim::I3cLine::Clock)->Period();
+    ASSERT_TRUE(bench.Judge(I3cFrame(shape, {.seconds = round, .sampleRate = 500'000'000})));
+    ev::FrameRecords records = bench->Results().RecordsOf(1);
+    std::vector<double> toTheFall;
+    for (const ev::EVAcqRecord& record : records[T(I3cTiming::SetupPushPull)]) {
+        if (record.endLevel == 1.26e6) {
+            toTheFall.push_back(record.value);
+            EXPECT_NEAR(record.value, (1 - 4 * (1.21 - 0.49) / 1.7) * 1000, 50);
+            EXPECT_EQ(record.pass, 0);
+        }
+    }
+    EXPECT_GE(toTheFall.size(), 10u);
+}
+
+// The open-drain header of the same traffic, with SDA moving a sample after SCL starts to rise over two: SCL passes
+// 30 % 0.6 of a sample of 2 ns in, and SDA 70 % 1.7 samples in, within the sample that SCL reaches 70 %, so that the
+// header still reads 7E.
+TEST(I3cAnalyser, DataOnTheWrongSideOfAnOpenDrainClockEdgeFailTheSetup) {
+    BusBench bench(EvProtocolId::I3c, ScratchPath());
+    I3cLines lines;
+    lines.sclRamp = 2;
+    lines.dataDelay = 10;
+    lines.Start().LateBits(0x7E << 2, 9, 1).Bits(0x01, 8).Bits(0, 1).Bits(0x0B, 8).Bits(0, 1).Stop();
+    const auto overview = bench.OverviewOf(lines.Frame());
+    EXPECT_EQ(bench->Results().FailCount(), 1);
+    EXPECT_EQ(ItemsWith(*overview, "Fail"), "tSU_OD");
+    EXPECT_NEAR(Nanoseconds(ItemCell(*overview, "tSU_OD", OverviewColumn::Max)), (0.6 - 1.7) * 2, 1e-3);
+    EXPECT_EQ(RowCells(*bench->GetDetailReport(0), 0).mid(2, 4).join('|'), "I3C START|7E|01|0B ");
 }

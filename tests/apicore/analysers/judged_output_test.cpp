@@ -211,7 +211,7 @@ std::vector<WAVE_DATA> I2cFrames() {
 }  // namespace
 
 TEST(JudgedOutput, OfI2cIsUnchanged) {
-    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I2c, I2cFrames()), "7da1fe7457b58d0d");
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I2c, I2cFrames()), "0a8ed7caf4963dd9");
 }
 
 TEST(JudgedOutput, OfSmbusIsUnchanged) {
@@ -229,7 +229,7 @@ TEST(JudgedOutput, OfSpiIsUnchanged) {
                             .pause = 400e-9};
         frames.push_back(Noisy(SpiFrame(shape, {0, 200e-6, 250'000'000}), seed));
     }
-    EXPECT_EQ(JudgeAndDigest(EvProtocolId::Spi, frames), "441cfab3f975daf7");
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::Spi, frames), "b8ae82620179f33e");
 }
 
 TEST(JudgedOutput, OfI2sIsUnchanged) {
@@ -321,7 +321,7 @@ TEST(JudgedOutput, OfI3cIsUnchanged) {
         frames.push_back(
             Noisy(I3cFrame(shape, {.startSeconds = 7e-6 * seed, .seconds = 150e-6, .sampleRate = 500'000'000}), seed));
     }
-    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I3c, frames), "b4386905f3cd1fe1");
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I3c, frames), "6c702cc558b45b10");
 }
 
 TEST(JudgedOutput, OfMipiBusesIsUnchanged) {
@@ -356,7 +356,7 @@ TEST(JudgedOutput, OfI3cFromAnIdleBusIsUnchanged) {
             .startSeconds = round - 1.9e-6 + 0.6e-6 * seed, .seconds = 150e-6, .sampleRate = 500'000'000};
         frames.push_back(Noisy(I3cFrame(shape, capture), seed));
     }
-    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I3c, frames), "ba9f230325e12e7c");
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I3c, frames), "b67e48503dbf3278");
 }
 
 TEST(JudgedOutput, AFrameOtherThanTheDigitisedOneIsMeasuredOnItsOwnEdges) {

@@ -133,18 +133,31 @@ TEST(RffeEngine, EveryDecodedItemCountsHoweverManyTheFrameHolds) {
     EXPECT_FALSE(Cell(*detail, sequences - 2, 2).isEmpty());
 }
 
-TEST(RffeEngine, TheOverviewJudgesAVoltageByItsMeanAndTheDetailByItsExtremes) {
+// A level beyond its limit fails its acquisition, its packet's row and the overview's row alike, whatever the mean.
+TEST(RffeEngine, AVoltageFailsByItsExtremesInTheOverviewAsInTheDetail) {
     RffeBench bench;
     bench.SetLimit({EvGroup::Voltage, RffeVoltage::Low}, {true, true, true, 0, 360'000});
     bench->TrimAcquisitions(0);
     // As many low phases at 50 mV as at 400 mV: a mean of some 225 mV, within the limit, and a highest value beyond it.
     ASSERT_TRUE(bench.Judge(MipiFrame({}, kRffeCapture)));
     ASSERT_TRUE(bench.Judge(MipiFrame({.lowVolts = 0.4}, kRffeCapture)));
+    EXPECT_EQ(bench->Results().FailCount(), 1);
     const auto overview = bench->GetOverviewReport();
-    EXPECT_EQ(ItemCell(*overview, "VLow", Result), "Pass");
+    EXPECT_EQ(ItemCell(*overview, "VLow", Result), "Fail");
     EXPECT_EQ(ItemCell(*overview, "tSCLKOH", Result), "Pass");
     EXPECT_THAT(AllCells(*bench->GetDetailReport(RowOf(*overview, "VLow"))),
                 testing::Contains(testing::Contains("Fail")));
+
+    // A minimum 1 mV above the lowest high level.
+    constexpr ev::ItemRef kHigh{EvGroup::Voltage, RffeVoltage::High};
+    ev::FrameRecords records = bench->Results().RecordsOf(2);
+    ASSERT_FALSE(records[kHigh].empty());
+    const double lowestUv = std::ranges::min(records[kHigh], {}, &ev::EVAcqRecord::value).value;
+    bench.SetLimit(kHigh, {.enabled = true, .hasMin = true, .min = static_cast<int64_t>(lowestUv) + 1'000});
+    bench->TrimAcquisitions(0);
+    ASSERT_TRUE(bench.Judge(MipiFrame({.lowVolts = 0.4}, kRffeCapture)));
+    EXPECT_EQ(bench->Results().FailCount(), 1);
+    EXPECT_EQ(ItemCell(*bench->GetOverviewReport(), "VHigh", Result), "Fail");
 }
 
 TEST(RffeEngine, SettingsReplaceTheDefinitionsAndMayShareAnInput) {
@@ -280,4 +293,19 @@ TEST(MipiEngines, WithoutTheirDecodersAFrameIsNoTest) {
         EXPECT_EQ(bench->GetTestCount(), 0);
     }
     ASSERT_TRUE(QDir::setCurrent(current));
+}
+
+// SDATA that moves 1 ns before SCLK starts to fall passes 70 % after SCLK does: a setup below zero, which fails, and
+// no setup of the next fall from the same change. Both straight edges take 8 ns from 0.05 V to 1.75 V.
+TEST(SpmiEngine, DataThatMoveAsTheClockFallsFailTheirSetupOnce) {
+    MipiShape shape = SpmiBus();
+    shape.dataDelay = shape.clockHigh - 1e-9;
+    BusBench bench(EvProtocolId::Spmi, ScratchPath());
+    const auto overview = bench.OverviewOf(MipiFrame(shape, kSpmiCapture));
+    EXPECT_EQ(bench->Results().FailCount(), 1);
+    EXPECT_EQ(ItemCell(*overview, "tS", Result), "Fail");
+    const double setupNs = 8 * (1.75 - 1.26) / 1.7 - (-1 + 8 * (1.26 - 0.05) / 1.7);
+    EXPECT_NEAR(Nanoseconds(ItemCell(*overview, "tS", Min)), setupNs, 0.05);
+    EXPECT_NEAR(Nanoseconds(ItemCell(*overview, "tS", Max)), setupNs, 0.05);
+    EXPECT_EQ(ItemCell(*overview, "tS", Count), ItemCell(*overview, "tH", Count));
 }

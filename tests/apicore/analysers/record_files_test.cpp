@@ -1,3 +1,5 @@
+#include "apicore/analysers/common/record_files.h"
+
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -177,4 +179,52 @@ TEST(FiledRecords, JudgingGoesOnWhileAnEarlierFileIsStillBeingWritten) {
     ASSERT_TRUE(bench.Judge(frame(7)));
     EXPECT_FALSE(bench->Results().IsHeld(5));
     EXPECT_TRUE(bench->GetItemAcqRecords(5, lowTime, -1, marks));
+}
+
+// A frame walked in legs, with many records in its further legs: the next frame's legs take the room of those lists
+// back, whether the first file is still being written or not, rather than take as much again beside them. So do the
+// lists taken ahead of the next frame's evaluation, as SPI measures it during its decode, while the first frame is
+// still the newest; lists taken for the newest acquisition itself leave it held.
+TEST(FiledRecords, TheLegsOfTheNextFrameTakeTheRoomOfTheFrameBefore) {
+    constexpr size_t kLegRecords = 50'000;
+    const struct {
+        int acqCount;
+        bool ahead;
+        bool reused;
+    } kCases[] = {{2, false, true}, {1, true, true}, {1, false, false}};
+    for (const auto& [acqCount, ahead, reused] : kCases) {
+        const QString folder = ScratchPath(QString("%1-%2").arg(acqCount).arg(ahead));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ev::RecordFiles files([&](int acquisition) { return folder + QString("/%1.spill").arg(acquisition); });
+        ev::ResultStore store(3, {});
+        store.AttachFiles(&files);
+        store.Register({{.ref = kLowTime}});
+        store.items = {kLowTime};
+        std::vector<ev::FrameRecords> legs(3);
+        for (ev::FrameRecords& leg : legs) {
+            leg[kLowTime].assign(kLegRecords, {.value = 5'400'000, .acqNumber = 1, .pass = 1});
+        }
+        store.acqCount = 1;
+        store.Append(1, legs[0], std::span(legs).subspan(1));
+        store.File(1);
+        ASSERT_TRUE(store.IsHeld(1));
+
+        store.acqCount = acqCount;
+        ev::FrameRecords first = store.TakeBuffers(ahead);
+        std::vector<ev::FrameRecords> legRoom(2);
+        store.TakeLegRoom(legRoom, ahead);
+        EXPECT_EQ(first[kLowTime].capacity() >= kLegRecords, reused) << acqCount << ahead;
+        for (ev::FrameRecords& leg : legRoom) {
+            EXPECT_EQ(leg[kLowTime].capacity() >= kLegRecords, reused) << acqCount << ahead;
+            EXPECT_TRUE(leg[kLowTime].empty());
+        }
+        EXPECT_EQ(store.IsHeld(1), !reused) << acqCount << ahead;
+        // The records themselves are in the file, or held, as they were.
+        files.WaitAll();
+        ev::Records buffer;
+        const auto records = store.RecordsOf(kLowTime, 1, buffer);
+        ASSERT_TRUE(records.has_value());
+        EXPECT_EQ(records->size(), 3 * kLegRecords);
+        EXPECT_TRUE(std::ranges::all_of(*records, [](const ev::EVAcqRecord& each) { return each.value == 5'400'000; }));
+    }
 }

@@ -46,6 +46,15 @@ inline QString ItemsWith(const QAbstractItemModel& overview, const QString& resu
     return names.join(' ');
 }
 
+/// The values that the rows of a detail report count: its next to last column.
+inline int64_t CountOfRows(const QAbstractItemModel& detail) {
+    int64_t count = 0;
+    for (int row = 0; row < detail.rowCount(); ++row) {
+        count += Cell(detail, row, detail.columnCount() - 2).toLongLong();
+    }
+    return count;
+}
+
 /// -1 when there is no such item.
 inline int RowOf(const QAbstractItemModel& overview, const QString& name) {
     int row = overview.rowCount() - 1;

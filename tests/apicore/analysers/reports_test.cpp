@@ -10,6 +10,7 @@
 #include "tests/apicore/analysers/bus_bench.h"
 #include "tests/apicore/analysers/report_cells.h"
 #include "tests/apicore/analysers/results_fixture.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -122,11 +123,11 @@ TEST(Statistics, ExtremesGoOnFromWhereAnEarlierReportLeftThem) {
     }
 }
 
-TEST(Statistics, AValueWithoutPacketFailsNoTestAndCountsAsTheBusSays) {
+TEST(Statistics, AValueWithoutPacketFailsNoTestAndCountsInNoStatistic) {
     const ev::Records records = {{.value = 9, .packetIndex = -1, .pass = 0}, {.value = 1, .pass = 1}};
     EXPECT_EQ(StoreOf(records).FailCount(), 0);
     EXPECT_EQ(StoreOf(records).Slot(kLowTime).statistics.max, 1);
-    EXPECT_EQ(StoreOf(records, true).Slot(kLowTime).statistics.max, 9);
+    EXPECT_EQ(StoreOf(records).Slot(kLowTime).statistics.count, 1);
 }
 
 TEST(Statistics, TotalsOfAllAcquisitionsFollowEveryChange) {
@@ -214,4 +215,21 @@ TEST(DetailReports, GiveATenBitAddressWhole) {
     ASSERT_GE(detail->rowCount(), 2);
     EXPECT_EQ(RowCells(*detail, 0).mid(2, 3).join('|'), "START|2A5(Wr)|3C ");
     EXPECT_EQ(RowCells(*detail, 1).mid(2, 3).join('|'), "RESTART|2A5(Rd)|81 ");
+}
+
+// RFFE and SPMI titled their time column "TimeStamp" in every language, where the other buses said 时间戳 or 時間戳記.
+TEST(PacketTitles, AreTheSameOnEveryBusAndSpeakEachLanguage) {
+    using enum ev::PacketColumn;
+    const std::initializer_list<ev::PacketColumn> columns = {TimeStamp,   Status, Address,  Command,
+                                                             CommandCode, Data,   DataBytes};
+    EXPECT_EQ(ev::PacketTitles(columns),
+              QStringList({"TimeStamp", "Status", "Address", "Command", "CMD", "Data", "D0-D7"}));
+    const QRegularExpression han(QStringLiteral("\\p{Han}"));
+    for (const char* language : {"zh_tw", "zh_cn"}) {
+        const InstalledCatalogue catalogue(language);
+        for (const QString& title : ev::PacketTitles(columns)) {
+            // "D0-D7" names the bits and stays as it is.
+            EXPECT_TRUE(title.contains(han) || title == "D0-D7") << language << ": " << title.toStdString();
+        }
+    }
 }

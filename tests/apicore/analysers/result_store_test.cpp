@@ -80,6 +80,26 @@ TEST(ResultStore, ALevelsStatisticsAreNumpysOnItsValuesNotOnTheSamplesBesideThem
     EXPECT_EQ(statistics.count, 100);
 }
 
+// A bus whose engine judges whole units is judged again in whole units: 12.9 passes a highest 12, and 13 fails it.
+TEST(ResultStore, JudgesAgainAsTheEngineJudged) {
+    for (const bool wholeUnits : {false, true}) {
+        SCOPED_TRACE(wholeUnits);
+        ev::StatisticsRules rules;
+        if (wholeUnits) {
+            rules.judgedInWholeUnits = [](ev::ItemRef) { return true; };
+        }
+        ev::ResultStore store(3, rules);
+        store.Register({{.ref = kLowTime}});
+        store.Append(kLowTime, 1,
+                     {{.value = 12.9, .packetIndex = 0, .pass = 1}, {.value = 11, .packetIndex = 0, .pass = 1}});
+        store.Append(kLowTime, 2, {{.value = 13, .packetIndex = 0, .pass = 1}});
+        const ev::EVTestItem limits{.ref = kLowTime, .hasMax = true, .maxLimit = 12};
+        EXPECT_EQ(store.Rejudge(kLowTime, 1, limits), !wholeUnits);
+        EXPECT_TRUE(store.Rejudge(kLowTime, 2, limits));
+        EXPECT_EQ(store.FailCount(), wholeUnits ? 1 : 2);
+    }
+}
+
 TEST(ResultStore, TheDeviationOfValuesThatDifferByAUnitIsNumpys) {
     // A bit rate of 9599 or 9600 bps, a ratio of tenths of a percent, and times of many picoseconds past 64 bits'
     // squares; in two acquisitions, whose sums are added.
@@ -166,8 +186,8 @@ TEST(ResultStore, AFrameInLegsIsAddedUpAsItsListsJoined) {
         into.Register({});
         into.items.assign(std::begin(items), std::end(items));
     };
-    ev::ResultStore inLegs(3, {false, [](ev::ItemRef item) { return item.group == EvGroup::Voltage; }});
-    ev::ResultStore whole(3, {false, [](ev::ItemRef item) { return item.group == EvGroup::Voltage; }});
+    ev::ResultStore inLegs(3, {[](ev::ItemRef item) { return item.group == EvGroup::Voltage; }});
+    ev::ResultStore whole(3, {[](ev::ItemRef item) { return item.group == EvGroup::Voltage; }});
     store(inLegs);
     store(whole);
     inLegs.Append(2, legs[0], std::span(legs).subspan(1));

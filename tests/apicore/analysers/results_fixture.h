@@ -14,8 +14,8 @@
 inline constexpr ev::ItemRef kLowTime = ev::i2c_terms::Timing(I2cTiming::Low);
 
 /// A store of three groups whose low time holds `records` in acquisition 1.
-inline ev::ResultStore StoreOf(const ev::Records& records, bool countsRecordsWithoutPacket = false) {
-    ev::ResultStore store(3, {countsRecordsWithoutPacket});
+inline ev::ResultStore StoreOf(const ev::Records& records) {
+    ev::ResultStore store(3, {});
     store.Register({{.ref = kLowTime}});
     store.Append(kLowTime, 1, records);
     store.RefreshStatistics();

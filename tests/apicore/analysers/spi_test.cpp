@@ -103,6 +103,25 @@ TEST_F(SpiAnalyser, OpensFramesOnTheAssertingEdgeOfEitherPolarity) {
     EXPECT_EQ(Cell(*DetailOf(Timing(HoldCs)), 0, 2), "A5/3C ");
 }
 
+TEST_F(SpiAnalyser, AFrameThatTheCaptureEndsBeforeItsReleaseIsNoPacket) {
+    ASSERT_TRUE(bench.Judge(SpiFrame()));
+    const ev::Records setups = RecordsOf(Timing(SetupCs));
+    ASSERT_EQ(setups.size(), 3u);
+    // 4 ns a sample. The 8 clocks of 200 ns begin 100 ns after the select, which is released 152 ns after the last.
+    const double thirdSelectUs = setups[2].startSample * 4e-3;
+    // Within the third frame's word, and after it but before the release.
+    for (const double cutUs : {thirdSelectUs + 0.9, thirdSelectUs + 1.65}) {
+        const auto overview = bench.OverviewOf(SpiFrame({}, {0, cutUs * 1e-6, 250'000'000}));
+        EXPECT_EQ(DetailOf(Timing(SetupCs))->rowCount(), 2) << cutUs;
+        for (int row = 0; row < overview->rowCount(); ++row) {
+            EXPECT_EQ(Cell(*overview, row, OverviewColumn::Count).toLongLong(),
+                      CountOfRows(*bench->GetDetailReport(row)))
+                << ItemName(*overview, row).toStdString() << ", cut at " << cutUs << " us";
+        }
+        EXPECT_EQ(bench.PacketsOf(Timing(SetupCs)), (std::set<int>{-1, 0, 1})) << cutUs;
+    }
+}
+
 TEST_F(SpiAnalyser, JudgesEachLevelOverTheIntervalJustClosed) {
     // A level that sags late in the capture is found there, and only there.
     const WAVE_DATA sound = SpiFrame();

@@ -287,17 +287,20 @@ TEST_F(UartAnalyser, ReadsTheRateOfBackToBackTrafficThatNeverRestsInTheCapture) 
 
 TEST_F(UartAnalyser, JudgesTheRateByItsExactDeviation) {
     // 9600 baud is 5208.33 samples a bit at 50 MS/s. Cut to tenths of a percent, a line 0.51 % off read 0.5 % and
-    // passed. The reports show the deviation rounded to tenths: 0.508 % and 0.489 % both show as 0.5 %.
+    // passed. The reports show the deviation rounded to tenths, and its extremes and limits with the digits that tell
+    // them apart where the tenths do not: 0.508 % and 0.489 % against 0.5 %. The mean keeps its tenths.
     const struct {
         int64_t samplesPerBit;
-        const char* shown;
+        const char* extreme;
+        const char* mean;
+        const char* limits;
         const char* result;
-    } kCases[] = {{5182, "0.5 %", "Fail"},
-                  {5183, "0.5 %", "Pass"},
-                  {5235, "-0.5 %", "Fail"},
-                  {5234, "-0.5 %", "Pass"},
-                  {5208, "0.0 %", "Pass"}};
-    for (const auto& [samplesPerBit, shown, result] : kCases) {
+    } kCases[] = {{5182, "0.51 %", "0.5 %", "-0.50 %|0.50 %", "Fail"},
+                  {5183, "0.49 %", "0.5 %", "-0.50 %|0.50 %", "Pass"},
+                  {5235, "-0.51 %", "-0.5 %", "-0.50 %|0.50 %", "Fail"},
+                  {5234, "-0.49 %", "-0.5 %", "-0.50 %|0.50 %", "Pass"},
+                  {5208, "0.0 %", "0.0 %", "-0.5 %|0.5 %", "Pass"}};
+    for (const auto& [samplesPerBit, extreme, mean, limits, result] : kCases) {
         SCOPED_TRACE(samplesPerBit);
         BusBench lineBench(EvProtocolId::Uart, ScratchPath(QString::number(samplesPerBit)));
         UartLine line;
@@ -315,14 +318,11 @@ TEST_F(UartAnalyser, JudgesTheRateByItsExactDeviation) {
         const auto overview = lineBench->GetOverviewReport();
         const auto& rows = lineBench->Results().overviewRows;
         const auto row = static_cast<int>(std::ranges::find(rows, kTolerance) - rows.begin());
-        EXPECT_EQ(Cell(*overview, row, OverviewColumn::Result), QString(result));
-        for (const int column : {OverviewColumn::Min, OverviewColumn::Mean, OverviewColumn::Max}) {
-            EXPECT_EQ(Cell(*overview, row, column), QString(shown));
-        }
         const auto detail = lineBench->GetDetailReport(row);
-        for (const int column : {Detail::Min, Detail::Mean, Detail::Max}) {
-            EXPECT_EQ(Cell(*detail, 0, column), QString(shown));
-        }
+        const QString shown = QStringList{limits, extreme, mean, extreme}.join('|');
+        EXPECT_EQ(RowCells(*overview, row).mid(OverviewColumn::LimitMin, 5).join('|'), shown);
+        EXPECT_EQ(Cell(*overview, row, OverviewColumn::Result), QString(result));
+        EXPECT_EQ(RowCells(*detail, 0).mid(Detail::LimitMin, 5).join('|'), shown);
         EXPECT_EQ(Cell(*detail, 0, Detail::Result), QString(result));
     }
 }

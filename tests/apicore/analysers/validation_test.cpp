@@ -93,8 +93,17 @@ protected:
         return mixed;
     }
 
+    /// The sound scenario of each bus of buses.def, which is named as the row names the bus, in lower case ("smbus").
+    static QStringList RowScenarios() {
+        return {
+#define EV_BUS(bus, ...) QString(#bus).toLower(),
+#include "common/validation/buses.def"
+        };
+    }
+
     static EV_SETTINGS ShortCapture(EvProtocolId bus) {
         EV_SETTINGS settings = DefaultEvSettings(bus);
+        settings.common.autoCaptureLength = 0;
         settings.common.clockCount = 250;
         return settings;
     }
@@ -281,6 +290,36 @@ TEST_F(Validation, PdmScenariosPassOrFailOnTheirItems) {
     }
 }
 
+// A capture of one or two clocks holds no whole transfer of any bus: it is raised to the clocks that the items need,
+// and then judges every item that the short capture of 250 clocks judges, leaving out only what that leaves out.
+TEST_F(Validation, ACaptureOfAClockOrTwoJudgesWhatALongerOneJudges) {
+    OpenUnit();
+    for (const QString& scenario : RowScenarios()) {
+        const EvProtocol& bus = BusOf(scenario);
+        EV_SETTINGS settings = ShortCapture(bus.id);
+        if (bus.id == EvProtocolId::Pdm) {
+            LimitBlock(settings.limitArea, PdmLimitLayout())
+                .SetRows(PdmDefaultRows(ReadArea<EVPDM_GeneralBlock>(settings.generalArea).BusValues()));
+        }
+        UseScenario(scenario);
+        const auto judged = [&](int clocks) {
+            settings.common.clockCount = clocks;
+            EV_ClearResult();
+            EXPECT_TRUE(EV_SetSettings(bus.name, &settings));
+            EXPECT_EQ(Acquire(), OSQ_STATUS_FINISHED);
+            EXPECT_EQ(EV_GetTestCount(), 1);
+            return ItemsWith(*Overview(), "---");
+        };
+        const QString ofALongerCapture = judged(250);
+        // Each bus's sound scenario passes the limits that it is judged by.
+        EXPECT_EQ(ItemsWith(*Overview(), "Fail"), "") << scenario.toStdString();
+        for (const int clocks : {1, 2}) {
+            SCOPED_TRACE(scenario.toStdString() + " " + std::to_string(clocks));
+            EXPECT_EQ(judged(clocks), ofALongerCapture);
+        }
+    }
+}
+
 TEST_F(Validation, ALineReadsItsTrueVoltsBehindEitherProbe) {
     OpenUnit();
     EV_SETTINGS settings = ShortCapture(EvProtocolId::I2c);
@@ -317,8 +356,10 @@ TEST_F(Validation, RefusedSettingsGiveTheirCodes) {
         settings.channelItems[1].sourceIndex = input;
         EXPECT_EQ(errorOf("I2C"), OSQ_ERROR_SETTINGS_REJECTED);
     }
-    EXPECT_EQ(Acquire(), OSQ_STATUS_FAILED);
+    // No test is begun by the earlier settings, which the analyser kept.
+    EXPECT_FALSE(EV_StartAnalysis());
     EXPECT_EQ(GetErrorCode(), OSQ_ERROR_SETTINGS_REJECTED);
+    EXPECT_EQ(EV_GetTestCount(), 0);
 }
 
 TEST_F(Validation, SettingsThatJudgeNothingStartNoTest) {
@@ -344,8 +385,8 @@ TEST_F(Validation, SettingsThatJudgeNothingStartNoTest) {
         EV_ClearResult();
         EXPECT_FALSE(EV_SetSettings("I2C", settings));
         EXPECT_EQ(GetErrorCode(), OSQ_ERROR_SETTINGS_REJECTED);
-        // Nor does the analyser, which has no other settings, run a test by what it was refused.
-        EXPECT_EQ(Acquire(), OSQ_STATUS_FAILED);
+        // Nor does the analyser, which has no other settings, begin a test by what it was refused.
+        EXPECT_FALSE(EV_StartAnalysis());
         EXPECT_EQ(GetErrorCode(), OSQ_ERROR_SETTINGS_REJECTED);
         EXPECT_EQ(Counts(), std::pair(0, 0));
     }
@@ -472,54 +513,77 @@ TEST_F(Validation, AnItemsStatisticsDetailRowsAndHistogramDescribeTheSameValues)
         const qsizetype digits = point < 0 ? 0 : cell.indexOf(' ', point) - point - 1;
         return number("1" + cell.mid(cell.indexOf(' '))) * std::pow(10.0, -digits) / 2;
     };
-    const struct {
-        const char* scenario;
-        const char* bus;
+    // Every bus's scenario, and faulty ones whose values break their limits.
+    struct Case {
+        QString scenario;
         EV_SETTINGS settings;
-    } kCases[] = {{"uart", "UART(RS232)", ShortCapture(EvProtocolId::Uart)},
-                  {"uart-faulty", "UART(RS232)", ShortCapture(EvProtocolId::Uart)},
-                  {"i3c-mixed", "MIPI I3C", MixedI3cSettings()}};
+    };
+    std::vector<Case> cases = {{"i3c-mixed", MixedI3cSettings()}};
+    for (const QString& scenario : RowScenarios() + QStringList{"i2c-faulty", "spi-faulty", "uart-faulty"}) {
+        cases.push_back({scenario, ShortCapture(BusOf(scenario).id)});
+    }
+    // Three acquisitions: the detail report shows the last, so its rows are summed after each.
+    constexpr int kAcquisitions = 3;
     OpenUnit();
-    for (const auto& each : kCases) {
+    for (const Case& each : cases) {
         UseScenario(each.scenario);
         EV_ClearResult();
-        ASSERT_TRUE(EV_SetSettings(each.bus, &each.settings));
-        // One acquisition, which the detail report shows whole.
-        ASSERT_EQ(Acquire(), OSQ_STATUS_FINISHED);
+        ASSERT_TRUE(EV_SetSettings(BusOf(each.scenario).name, &each.settings)) << each.scenario.toStdString();
+        struct Rows {
+            int64_t count = 0;
+            double min = INFINITY;
+            double max = -INFINITY;
+            double sum = 0;
+        };
+        std::vector<Rows> rows;
+        for (int acquisition = 0; acquisition < kAcquisitions; ++acquisition) {
+            ASSERT_EQ(Acquire(), OSQ_STATUS_FINISHED) << each.scenario.toStdString();
+            const auto overview = Overview();
+            rows.resize(size_t(overview->rowCount()));
+            for (int row = 0; row < overview->rowCount(); ++row) {
+                // The packets' rows end in Min, Mean, Max, Count and Result.
+                const auto detail = GetReportModel(Report::Detail, row);
+                const int last = detail->columnCount() - 1;
+                Rows& sums = rows[size_t(row)];
+                for (int packet = 0; packet < detail->rowCount(); ++packet) {
+                    const int64_t values = Cell(*detail, packet, last - 1).toLongLong();
+                    if (values == 0) {
+                        continue;
+                    }
+                    sums.count += values;
+                    sums.min = std::min(sums.min, number(Cell(*detail, packet, last - 4)));
+                    sums.max = std::max(sums.max, number(Cell(*detail, packet, last - 2)));
+                    sums.sum += values * number(Cell(*detail, packet, last - 3));
+                }
+            }
+        }
         const auto overview = Overview();
         for (int row = 0; row < overview->rowCount(); ++row) {
             const int64_t count = Cell(*overview, row, Count).toLongLong();
-            if (count == 0 || Cell(*overview, row, Result) == "Unsupported") {
+            if (Cell(*overview, row, Result) == "Unsupported") {
                 continue;
             }
             SCOPED_TRACE(QString("%1 %2").arg(each.scenario, RowCells(*overview, row).join('|')).toStdString());
+            const Rows& sums = rows[size_t(row)];
+            EXPECT_EQ(sums.count, count);
+            if (count == 0) {
+                continue;
+            }
             const double min = number(Cell(*overview, row, Min));
             const double mean = number(Cell(*overview, row, Mean));
             const double max = number(Cell(*overview, row, Max));
             const double deviation = number(Cell(*overview, row, Deviation));
             const double digit = halfDigit(Cell(*overview, row, Mean));
-            // The packets' rows end in Min, Mean, Max, Count and Result.
-            const auto detail = GetReportModel(Report::Detail, row);
-            const int last = detail->columnCount() - 1;
-            int64_t rowsCount = 0;
-            double rowsMin = INFINITY;
-            double rowsMax = -INFINITY;
-            double rowsSum = 0;
-            for (int packet = 0; packet < detail->rowCount(); ++packet) {
-                const int64_t values = Cell(*detail, packet, last - 1).toLongLong();
-                if (values == 0) {
-                    continue;
-                }
-                rowsCount += values;
-                rowsMin = std::min(rowsMin, number(Cell(*detail, packet, last - 4)));
-                rowsMax = std::max(rowsMax, number(Cell(*detail, packet, last - 2)));
-                rowsSum += values * number(Cell(*detail, packet, last - 3));
-            }
-            EXPECT_EQ(rowsCount, count);
-            EXPECT_EQ(rowsMin, min);
-            EXPECT_EQ(rowsMax, max);
-            // Within the digits shown, of the rows' means and of the item's.
-            EXPECT_NEAR(rowsSum / static_cast<double>(count), mean, 2 * digit);
+            EXPECT_EQ(sums.min, min);
+            EXPECT_EQ(sums.max, max);
+            // Within the digits shown, of the rows' means and of the item's, and the whole unit to which each row's
+            // mean is cut.
+            const QString meanCell = Cell(*overview, row, Mean);
+            const double wholeUnit = meanCell.endsWith('V')   ? 1e-6
+                                     : meanCell.endsWith('s') ? 1e-12
+                                     : meanCell.endsWith('%') ? 0.1
+                                                              : 1;
+            EXPECT_NEAR(sums.sum / static_cast<double>(count), mean, 2 * digit + wholeUnit);
             // No value lies further from the mean than the deviation times the root of n - 1 (Samuelson).
             if (count > 1) {
                 const double slack =

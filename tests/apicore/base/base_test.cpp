@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QtEndian>
 
 #include "apicore/base/ev_capture_log.h"
 #include "apicore/base/spill_files.h"
@@ -101,6 +102,24 @@ TEST(CaptureLog, HoldsEachCountedFrameOnceBehindTheStateFromBefore) {
     CompressedDataStream writer(&stored, QIODevice::WriteOnly);
     ASSERT_TRUE(WriteWaveData(frame, writer));
     EXPECT_EQ(record.frame, stored);
+    // Kept compressed, as its reserved word says. A word that names no way of keeping it, or a block that does not
+    // inflate, is a damaged frame, which is given empty; the records go on.
+    const qint64 firstRecord = 55 + settings.size();
+    EXPECT_EQ(qFromBigEndian<qint32>(log.constData() + firstRecord + 20), 1);
+    const qint32 frameBytes = qFromBigEndian<qint32>(log.constData() + firstRecord + 32);
+    EXPECT_LT(frameBytes, stored.size() / 2);
+    for (QByteArray damaged :
+         {QByteArray(log).replace(firstRecord + 23, 1, "\x02"),
+          QByteArray(log).replace(log.indexOf(record.settings, firstRecord) + record.settings.size() + 10, 8,
+                                  QByteArray(8, '\x7F'))}) {
+        QBuffer device(&damaged);
+        device.open(QIODevice::ReadOnly);
+        ASSERT_TRUE(EVCaptureLog::ReadFileHeader(&device, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
+        EVCaptureLog::LoadedRecord first;
+        ASSERT_TRUE(EVCaptureLog::ReadNextRecord(&device, &first));
+        EXPECT_TRUE(first.frame.isEmpty());
+        EXPECT_EQ(CountRecords(damaged), 3);
+    }
 
     EXPECT_EQ(CountRecords(log.chopped(1)), 2);
     EXPECT_EQ(CountRecords(log.left(100)), -1);

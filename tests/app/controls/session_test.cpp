@@ -1,3 +1,6 @@
+#include <future>
+#include <thread>
+
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QMessageBox>
@@ -101,6 +104,38 @@ TEST_F(Session, AChangeWhileStoppedMeasuresTheHeldFrameAgain) {
     // The record is 1 ms long.
     context.Edit([](CtrlPanelParam& p) { return p.SetHorzPosition(9'000'000'000, true); });
     EXPECT_EQ(Panel().horzPosition, 500'000'000);
+}
+
+TEST_F(Session, AFrameThatCameWhileTheLibraryWasBusyIsMeasuredOnceItIsShown) {
+    WfmSubWnd* tab = context.CurrentWfmSubWnd();
+    Measure(MeasType::VMax);
+    form.run.bnSingle->click();
+    ASSERT_TRUE(WaitUntil([&] { return Panel().IsStopped(); }));
+    const int counted = Counter(tab);
+    const int64_t held = tab->GetFrame().timeStamp;
+
+    // A pass on the held frame stays busy until the next frame has been handed over: the library skips that one.
+    OsqAnalysis& analysis = context.Analysis();
+    std::promise<void> locked;
+    auto holder = std::async(std::launch::async, [&] {
+        analysis.WaveFileLock(true);
+        locked.set_value();
+        while (!context.Engine().PendingFrame()) {
+            std::this_thread::yield();
+        }
+        analysis.WaveFileLock(false);
+    });
+    locked.get_future().wait();
+    const WAVE_DATA frame = tab->GetFrame();
+    auto busy = std::async(std::launch::async, [&, panel = Panel()] { analysis.Run_Single(panel, &frame, false); });
+    ASSERT_TRUE(WaitUntil([&] { return analysis.GetAnalysisBusy(); }));
+    form.run.bnSingle->click();
+    holder.get();
+    busy.get();
+
+    ASSERT_TRUE(WaitUntil([&] { return Panel().IsStopped() && tab->GetFrame().timeStamp != held; }));
+    EXPECT_TRUE(WaitUntil([&] { return Counter(tab) == counted + 1; })) << Counter(tab) << " after " << counted;
+    EXPECT_EQ(analysis.GetWaveDataSettings().timeStamp, tab->GetFrame().timeStamp);
 }
 
 TEST_F(Session, TheLegacyFileGoesOnlyOnceItHasLoaded) {

@@ -138,10 +138,13 @@ TEST_F(LogicDialogs, ADecodeKeepsItsTypedNameAndLosesItsSettingsWithItsProtocol)
     EXPECT_EQ(dialog.GetDecodeCfg().thresholdMv[15], 1001);
     KeyInPlace(driver, "bnThreshold", "1,25 V");
     EXPECT_EQ(dialog.GetDecodeCfg().thresholdMv[15], 1250);
-    // What is not one voltage is refused, not read as 0 or as its front.
+    // What is not one voltage is refused with its reason, not read as 0 or as its front.
     for (const char* slip : {"", "abc", "3abc", "1.2.3", "2 ms"}) {
         TypeInPlace(driver, "bnThreshold", slip);
         EXPECT_EQ(dialog.GetDecodeCfg().thresholdMv[15], 1250) << slip;
+        const QLineEdit* editor = driver.Get("bnThreshold")->findChildren<QLineEdit*>().last();
+        EXPECT_TRUE(editor->isVisibleTo(driver.Get("bnThreshold"))) << slip;
+        EXPECT_FALSE(editor->toolTip().isEmpty()) << slip;
     }
 
     driver.Select("cbProtocol", 0);

@@ -12,6 +12,7 @@
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
+#include <QtEndian>
 
 #include "app/controls/window_chrome.h"
 #include "app/files/auto_save_setting_dlg.h"
@@ -120,6 +121,26 @@ TEST_F(Files, ADemoCaptureExportsAlikeBeforeAndAfterReopening) {
     }
     EXPECT_FALSE(files.OpenFile(folder + "a.LYV"));
     EXPECT_TRUE(WaitUntil([&] { return messages.contains("too many subwindows"); }));
+}
+
+TEST_F(Files, AFileWithARecordThatCannotBeReadOpensAndSaysWhere) {
+    // Stopped, so that the settings stay those that the file holds.
+    Capture();
+    ASSERT_TRUE(files.Save(SettingFor(FileType::Waveform)));
+    QByteArray bytes = FileBytes(folder + "a.LYV");
+    const int panelAt = bytes.indexOf(context.CurrentCtrlPanelParam().Save());
+    ASSERT_GT(panelAt, 0);
+    // The second record's tag, made one of no setting: that record alone is not read.
+    qToBigEndian<qint32>(1030, bytes.data() + panelAt + 12);
+    ASSERT_TRUE(files.OpenFile(PutFile(folder + "flipped.LYV", bytes)));
+    const QString expected =
+        QString("Some settings of the file could not be read and were left as they were: bytes %1 to %2.")
+            .arg(panelAt + 12)
+            .arg(panelAt + 23);
+    EXPECT_EQ(StatusLineText(context.Window()), expected);
+    EXPECT_EQ(files.leftOut, expected);
+    ASSERT_TRUE(files.OpenFile(folder + "a.LYV"));
+    EXPECT_EQ(files.leftOut, "");
 }
 
 TEST_F(Files, ScrambledBytesCrashNeitherTheViewNorAnExport) {

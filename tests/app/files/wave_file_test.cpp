@@ -205,3 +205,42 @@ TEST(WaveFile, StepsOverExclusionMarks) {
 }
 
 }  // namespace
+
+// The format has no check of its bytes: a record that cannot be read is named, where it lies in the file, and the
+// settings that it would have held are left as they were.
+TEST(WaveFile, NamesTheSettingsThatItCouldNotRead) {
+    const WaveFile good = SampleFile();
+    const QByteArray bytes = BytesOf(good);
+    const QByteArray panel = good.panel.Save();
+    const int panelAt = bytes.indexOf(panel);
+    ASSERT_GT(panelAt, 0);
+    // The panel's second record, whose tag is 1002, and the first trigger, behind the panel and the reserved array.
+    const int secondRecordAt = panelAt + 12;
+    const int panelEnd = panelAt + panel.size();
+    const int firstTriggerAt = panelEnd + 4 + 4;
+    const int firstTriggerBytes = 4 + 4 + good.triggers[0].bytes.size();
+    ASSERT_EQ(qFromBigEndian<qint32>(bytes.constData() + secondRecordAt), 1002);
+    ASSERT_EQ(qFromBigEndian<qint32>(bytes.constData() + firstTriggerAt), good.triggers[0].code);
+    const auto flipped = [&](int offset, char mask) {
+        QByteArray copy = bytes;
+        copy[offset] = static_cast<char>(copy[offset] ^ mask);
+        return copy;
+    };
+    // 1002 is 0x3EA: with its third byte 0x01 it leaves the panel's range; 1030 is in the range, but of no setting.
+    const auto asTag = [&](qint32 tag) {
+        QByteArray copy = bytes;
+        qToBigEndian(tag, copy.data() + secondRecordAt);
+        return copy;
+    };
+    const std::pair<QByteArray, std::vector<UnreadBytes>> cases[] = {
+        {flipped(secondRecordAt + 2, 0x02), {{secondRecordAt, panelEnd - secondRecordAt}}},
+        {asTag(1030), {{secondRecordAt, 12}}},
+        {flipped(firstTriggerAt + 3, 0x40), {{firstTriggerAt, firstTriggerBytes}}},
+        {bytes, {}},
+    };
+    for (const auto& [file, unread] : cases) {
+        WaveFile read;
+        ASSERT_EQ(Load(file, read), WaveFileError::None) << &file - &cases[0].first;
+        EXPECT_EQ(read.unread, unread) << &file - &cases[0].first;
+    }
+}

@@ -43,11 +43,12 @@ TEST(ExportArguments, AreCheckedWhole) {
     EXPECT_EQ(parse("png p -CH 1 3 -VDIV 100000 200000 WaveformOnly -VOFS 0.5 -WIDTH 10 640 -HEIGHT 480"),
               Parsed(RemoteExportRequest{FileType::Png, "p", -1, {640, 480, {0, 2}, {0.5}, {100000, 200000}}, true}));
     EXPECT_EQ(parse("CSV p 0"), Parsed(RemoteExportRequest{FileType::Csv, "p", 0}));
-    EXPECT_EQ(parse("WORD p 9"), Parsed(RemoteExportRequest{FileType::Odt, "p"}));
     EXPECT_EQ(parse("XLS p"), Parsed(RemoteError::FileFailed));
     for (const char* bad :
          {"LYV", "PNG p 1", "PNG p -CH x", "PNG p -CH 5", "PNG p -WIDTH 0", "PNG p -HEIGHT 2000000000", "PNG p -VDIV 0",
-          "PNG p -VOFS nan", "CSV p 4", "CSV p first", "MATLAB p -2"}) {
+          "PNG p -VOFS nan", "CSV p 4", "CSV p first", "MATLAB p -2",
+          // The other formats take no words, which would otherwise be dropped.
+          "WORD p 9", "PDF p junk", "LYV p 1", "CSV p 0 1"}) {
         EXPECT_EQ(parse(bad), Parsed(RemoteError::BadArgument)) << bad;
     }
 }

@@ -92,7 +92,7 @@ TEST_F(Commands, AcquisitionAndChannels) {
         CH2:COUP? -> AC
         CH1:COUP? -> DC
         CH2:DISPLAYPOS 4 -> E1014
-        CH2:DISPLAYPOS top -> E1014
+        CH2:DISPLAYPOS top -> E1015
         CH2:DISPLAYPOS 2
         CH2:DISPLAYPOS? -> 2
         CH2:ON 0
@@ -265,7 +265,7 @@ TEST_F(Commands, Trigger) {
     ChangeMask announced = Change::kNone;
     QObject receiver;
     QObject::connect(&context, &ScopeContext::sig_UpdateCtrlPanel, &receiver, [&](int mask) { announced |= mask; });
-    Expect("TRIG:A:THRES 1.5 250mV 9\nTRIG:A:THRES? -> 1.5 V 250 mV");
+    Expect("TRIG:A:THRES 1.5 250mV\nTRIG:A:THRES? -> 1.5 V 250 mV");
     EXPECT_EQ(announced, Change::kTrigParams | Change::kReacquire);
 
     // A level that is no number, or that no input range reaches, changes neither level.
@@ -276,6 +276,7 @@ TEST_F(Commands, Trigger) {
         TRIG:A:THRES 1e308 -> E1015
         TRIG:A:THRES 0 -inf -> E1015
         TRIG:A:THRES 1 100kV -> E1015
+        TRIG:A:THRES 1 1 1 -> E1015
         TRIG:A:THRES? -> 1.5 V 250 mV)");
     EXPECT_EQ(announced, Change::kNone);
 }
@@ -296,7 +297,7 @@ const NumberSetting kNumberSettings[] = {
     {"CH1:PROBEC %1", {}, "E13"},
     {"CH1:POS %1", {}, "E13"},
     {"CH1:VOLTS %1", {"V", "mV"}, "E13"},
-    {"CH1:DISPLAYPOS %1", {}, "E1014"},
+    {"CH1:DISPLAYPOS %1", {}},
     {"CURS:HBA:POSITION1 %1", {"V", "mV"}},
     {"CURS:VBA:POSITION1 %1", {"s", "us", "m", "Hz", "kHz"}},
     {"DIS:PERS %1", {"s", "ms"}},
@@ -376,6 +377,20 @@ TEST_F(Commands, SettingsRefuseWhatIsNoNumberAndChangeNothing) {
             }
         }
     }
+    // Nor is a word after the arguments, or a unit that stands apart with one: each would set another value.
+    for (const NumberSetting& setting : kNumberSettings) {
+        for (const char* words : {"5 V junk", "5 5", "2 ms junk", "2 ms 2 ms"}) {
+            const QString command = QString(setting.command).arg(words);
+            EXPECT_EQ(client.Ask(command), "E1015") << command.toStdString();
+        }
+    }
+    for (const char* command :
+         {"*RST junk", "RUNSTOP 1", "ACQUIRE:MODE SAMPLE junk", "CH1:COUP DC AC", "CH1:NAME a b", "TRIG:A:COUP DC 5",
+          "TRIG:A:MODE AUTO junk", "TRIG:A:MET EDGE RISING junk", "TRIG:A:MET TIMEOUT LOW 5000 5000",
+          "HOR:ADJUST -SCALE 1ms -COLOUR red", "CURS:FUNC OFF junk", "DIS:PANELTYPE 2x2 junk", "DATA:SOURCE:CH2 1",
+          "HOR:SCA? junk", "MEAS:MEAS1:VALUE? -MAX junk", "MEAS:MEAS1:TYPE VPP -SrcA 1 V"}) {
+        EXPECT_EQ(client.Ask(command), "E1015") << command;
+    }
     // A count is a whole number: what follows its digits is not dropped.
     for (const char* command :
          {"ACQUIRE:RESOLUTION 12abc", "ACQUIRE:RESOLUTION 12.5", "ACQUIRE:RESOLUTION 12bitsx", "HOR:REC 50000abc",
@@ -386,6 +401,40 @@ TEST_F(Commands, SettingsRefuseWhatIsNoNumberAndChangeNothing) {
     EXPECT_EQ(announced, 0);
     EXPECT_EQ(answers(), before);
     EXPECT_EQ(window.size(), windowSize);
+}
+
+TEST_F(Commands, ANumbersUnitMayStandAsTheNextWord) {
+    Expect(R"(
+        TRIG:A:MET EDGE RISING
+        HOR:SCA 2 ms
+        HOR:SCA? -> 2.000 ms
+        HOR:POSITION 10 us
+        HOR:POSITION? -> 10.000 us
+        HOR:TRIG:POS 40 %
+        HOR:TRIG:POS? -> 40.00%
+        HOR:SAMPLERATE 25 MS/s
+        HOR:SAMPLERATE? -> 25.000 MHz
+        HOR:ADJUST -SAMPLERATE 1 MS/s -SCALE 1 ms
+        HOR:REC? -> 10000
+        HOR:SCA? -> 1.000 ms
+        CURS:VBA:POSITION1 5 us
+        CURS:VBA:POSITION1? -> 5 μs
+        CURS:VBA:POSITION1 7 μs
+        CURS:VBA:POSITION1? -> 7 μs
+        CURS:VBA:POSITION2 1 kHz
+        CURS:VBA:POSITION2? -> 1 ms
+        TRIG:A:THRES 200 mV
+        TRIG:A:THRES? -> 200 mV
+        CH1:VOLTS 200 mV
+        CH1:VOLTS? -> 200.000 mV
+        CH1:BWL 20 MHz
+        CH1:BWL? -> 20MHz
+        ACQUIRE:RESOLUTION 12 bits
+        ACQUIRE:RESOLUTION? -> 12bits
+        MEAS:MEAS1:TYPE VPP -ThresA1 10 % -ThresA2 1.5 V -Name "5 V"
+        MEAS:MEAS1:TYPE? -> VPP)");
+    // A label is taken as typed.
+    Expect("CH2:NAME \"5 V\"\nCH2:NAME? -> 5 V\nCH2:NAME 5 V -> E1015\nCH2:NAME? -> 5 V");
 }
 
 TEST_F(Commands, WaveformsAndMeasurementsAgreeWithTheGenerator) {
@@ -493,9 +542,14 @@ TEST_F(Commands, JsonUploadsNeedTheRightSchemaAndAnIdleTest) {
     const QByteArray good = evSettingsToJson(DefaultEvSettings(EvProtocolId::I2c), 1 << 20);
     EXPECT_EQ(upload(good), "ok");
     EXPECT_EQ(upload(R"({"importSchema": "Electrical Validation"})"), "E1016");
-    EXPECT_EQ(upload(QByteArray(1'000'000, '[')), "E9995");
+    // What cannot be read as JSON is refused as settings that cannot be read, as the same file imported is.
+    EXPECT_EQ(upload(QByteArray(1'000'000, '[')), "E1016");
     EXPECT_EQ(upload(R"({"importSchema": "Power Sequence"})"), "E9995");
     EXPECT_EQ(server.resultModel().index(3, 1).data().toString(), "JSON configuration: Power Sequence");
+    QByteArray withNaN = good;
+    withNaN.replace(withNaN.indexOf("false"), 5, "NaN");
+    ASSERT_NE(withNaN, good);
+    EXPECT_EQ(upload(withNaN), "E1016");
 
     const ScopeContext::SuspendGuard atRest(context);
     context.CurrentWfmSubWnd()->EditCtrlParam([](CtrlPanelParam& panel) {
@@ -525,6 +579,44 @@ TEST_F(Commands, EveryOneHasAHandlerAndSurvivesWildArguments) {
     }
     // All but the validation family, which belongs to another collaborator.
     EXPECT_EQ(commands, 158);
+}
+
+// Whatever a command reads, a word too many is refused before anything is done, queries, *RST and *SHUTDOWN? among
+// them; reserved commands answer as they always do, and so do the file commands, whose first word is a format.
+TEST_F(Commands, NoCommandTakesAWordBeyondWhatItReads) {
+    AcquireOneFrame();
+    Expect("RUNSTOP\nCH1:VOLTS 200mV\nHOR:SCA 2ms");
+    const auto settings = [&] {
+        QStringList replies;
+        for (const char* query : {"CH1:VOLTS?", "HOR:SCA?", "HOR:POSITION?", "HOR:REC?", "TRIG:A:THRES?", "TRIG:A:MET?",
+                                  "TRIG:A:MODE?", "CURS:FUNC?", "DIS:PANELTYPE?", "ACQUIRE:MODE?", "*STB?"}) {
+            replies.append(client.Ask(query));
+        }
+        return replies;
+    };
+    const QStringList before = settings();
+    const QStringList reserved = {"CALIBRATION:ALL", "DISPLAY:ZOOMWINDOW", "TRIGGER:A:POSITION?"};
+    for (const CommandTemplate& entry : server.commandTree().Templates()) {
+        const QString header = QString(entry.command).replace('x', '1').remove('\\');
+        if (header.endsWith(':')) {
+            continue;
+        }
+        const bool answersAsAlways =
+            reserved.contains(header) || header.startsWith("FFT:") || header.startsWith("MATH:");
+        const bool opens = header == "IMPORT" || header == "RECALL";
+        for (const QString words : {" 5 V junk", " 5 5", " 5 5 5 5"}) {
+            // The one command that takes two numbers.
+            if (header == "DISPLAY:PANELSIZE" && words == " 5 5") {
+                continue;
+            }
+            const char* expected = answersAsAlways            ? "E2"
+                                   : opens && words == " 5 5" ? "E2"
+                                   : header == "EXPORT"       ? "E1017"
+                                                              : "E1015";
+            EXPECT_EQ(client.Ask(header + words), expected) << (header + words).toStdString();
+        }
+    }
+    EXPECT_EQ(settings(), before);
 }
 
 }  // namespace

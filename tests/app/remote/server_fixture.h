@@ -17,9 +17,10 @@ protected:
     ServerFixture() {
         const auto bytes = [](const RemoteRequest& request) { return QByteArray(request.arguments[0].toInt(), 'x'); };
         table.Add({"*NUMCHS?", nullptr, 2, Always(RemoteReply::Integer(4))});
-        table.Add({"ECHO", nullptr, 3, [](auto& request) { return RemoteReply::Text(request.arguments.join('|')); }});
-        table.Add({"TEXT", nullptr, 4, [=](auto& request) { return RemoteReply::Text(bytes(request)); }});
-        table.Add({"BLOCK", nullptr, 5, [=](auto& request) { return RemoteReply::Block(bytes(request)); }});
+        table.Add({"ECHO", nullptr, 3, [](auto& request) { return RemoteReply::Text(request.arguments.join('|')); },
+                   RemoteArity::Texts(0, RemoteArity::kAny)});
+        table.Add({"TEXT", nullptr, 4, [=](auto& request) { return RemoteReply::Text(bytes(request)); }, 1});
+        table.Add({"BLOCK", nullptr, 5, [=](auto& request) { return RemoteReply::Block(bytes(request)); }, 1});
         table.Add({"HOLD", nullptr, 6, [this](auto&) {
                        EXPECT_TRUE(WaitUntil(holdUntil));
                        return RemoteReply::Text("released");

@@ -315,27 +315,32 @@ TEST_F(ServerFixture, BurstsOfClientsFindRoomWhileTheServerIsBusy) {
     close(last);
 }
 
-/// A client that connects without waiting, sends `leftBehind` and leaves at once without reading; false when its
-/// connection was not made within a tenth of a second, as when the host's queue of waiting connections is full and the
-/// system drops the request.
-bool ConnectAndLeave(Transport transport, quint16 port, const QByteArray& leftBehind) {
-    int client = -1;
-    bool connected = false;
+/// A client that connects without waiting; -1 when its connection was not made within a tenth of a second, as when the
+/// host's queue of waiting connections is full and the system drops the request.
+int Dial(Transport transport, quint16 port) {
     if (transport == Transport::Local) {
-        client = ConnectRaw();
-        connected = client >= 0;
-    } else {
-        client = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        sockaddr_in address{
-            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-        const bool started =
-            connect(client, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 || errno == EINPROGRESS;
-        pollfd done{.fd = client, .events = POLLOUT, .revents = 0};
-        int error = 0;
-        socklen_t size = sizeof error;
-        connected = started && poll(&done, 1, 100) == 1 &&
-                    getsockopt(client, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+        return ConnectRaw();
     }
+    const int client = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    const bool started =
+        connect(client, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 || errno == EINPROGRESS;
+    pollfd done{.fd = client, .events = POLLOUT, .revents = 0};
+    int error = 0;
+    socklen_t size = sizeof error;
+    if (started && poll(&done, 1, 100) == 1 && getsockopt(client, SOL_SOCKET, SO_ERROR, &error, &size) == 0 &&
+        error == 0) {
+        return client;
+    }
+    close(client);
+    return -1;
+}
+
+/// A client that connects, sends `leftBehind` and leaves at once without reading; false when it could not connect.
+bool ConnectAndLeave(Transport transport, quint16 port, const QByteArray& leftBehind) {
+    const int client = Dial(transport, port);
+    bool connected = client >= 0;
     if (connected && !leftBehind.isEmpty()) {
         connected = send(client, leftBehind.constData(), size_t(leftBehind.size()), MSG_NOSIGNAL) == leftBehind.size();
     }
@@ -363,6 +368,38 @@ TEST_P(SocketHosts, AnIdleClientOutlastsThousandsOfGoneClients) {
         EXPECT_EQ(Connect().Ask("*NUMCHS?"), "4");
         EXPECT_EQ(idle.Ask("*NUMCHS?"), "4") << leftBehind.size();
     }
+}
+
+// A command that has come but is still unread, because the event loop is busy taking newcomers, is no sign of a quiet
+// client: the flood takes the places of its own idle connections, not that of the client that asked.
+TEST_P(SocketHosts, AClientWhoseCommandIsUnreadKeepsItsPlaceInAFloodOfNewcomers) {
+    constexpr int kNewcomers = 1'500;
+    const int asking = Dial(GetParam(), port);
+    ASSERT_GE(asking, 0);
+    const QByteArray frame = Frames({"*NUMCHS?"});
+    ASSERT_EQ(send(asking, frame.constData(), size_t(frame.size()), MSG_NOSIGNAL), frame.size());
+    std::vector<int> flood;
+    for (int i = 0; i < kNewcomers; ++i) {
+        flood.push_back(Dial(GetParam(), port));
+    }
+    EXPECT_EQ(std::ranges::count(flood, -1), 0);
+
+    const QByteArray expected =
+        kTextHeader + Hex("00000002 0034") + kMagic + Hex("00000000 03B4C96E 00000001 00000000");
+    QByteArray reply;
+    bool ended = false;
+    EXPECT_TRUE(WaitUntil([&] {
+        char bytes[256];
+        const ssize_t got = recv(asking, bytes, sizeof bytes, MSG_DONTWAIT);
+        reply.append(bytes, int(std::max<ssize_t>(got, 0)));
+        ended = got == 0 || (got < 0 && errno != EAGAIN);
+        return ended || reply.size() >= expected.size();
+    }));
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(reply.toHex(), expected.toHex());
+    close(asking);
+    std::ranges::for_each(flood, close);
+    EXPECT_EQ(Connect().Ask("*NUMCHS?"), "4");
 }
 
 TEST_F(ServerFixture, HalfSentFramesHoldNoMoreThanTheLimitAndShutNobodyOut) {

@@ -71,7 +71,7 @@ TEST(PowerSequenceReportDialog, ReadsRanges) {
         EXPECT_EQ(parse(text).indexes, indexes);
     }
     for (const char* text : {"6", "0", "1,,3", "~3", "", "4294967297"}) {
-        EXPECT_EQ(parse(text).error, "Invalid Input Range: Out of Range") << text;
+        EXPECT_EQ(parse(text).error, "Invalid Input Range: Out of Range (1 to 5)") << text;
     }
     EXPECT_EQ(parse("1~2~3").error, "Invalid Input Range: Extra \"~\" Symbol ");
     EXPECT_EQ(parse("1-3").error, "Invalid Input Range: Symbol Invalid");

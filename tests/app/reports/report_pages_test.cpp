@@ -109,6 +109,23 @@ TEST_F(ReportPages, AModifiedReportTakesItsMarginsFromItsCells) {
     EXPECT_THAT(judged.sections[1].values.mid(7), ElementsAre("20.0%", "-33.3%"));
 }
 
+// A row that no limit judges has passed nothing, whatever it measured: it is named with the rows without values.
+TEST_F(ReportPages, ARowWithoutLimitsIsNamedAsNotJudged) {
+    const TextModel limitless{{kEvOverview[0], kEvOverview[1],
+                               "t<sub>HD</sub>|Hold|---|---|20 ns|21 ns|22 ns|1 ns|54|---",
+                               "t<sub>LOW</sub>|Low|---|---|<N/A>|<N/A>|<N/A>|<N/A>|0|---"}};
+    const EvReportSource source{limitless,
+                                false,
+                                {},
+                                [](int, Extreme, int) { return ExtremePicture(); },
+                                [](int, const HistogramTexts&, HistogramInfo&) { return QImage(); }};
+    ASSERT_TRUE(WriteEvHtmlReport(BuildEvReportData(source, {"M", "S", "1.0"}, "I3C"), options));
+    const std::string page = Page(ScratchPath("r/r.html"));
+    EXPECT_THAT(Matches(page, R"(:</b></td><td><b>(\d+))"), ElementsAre("3", "1", "0", "2"));
+    EXPECT_THAT(page, HasSubstr("<td>t<sub>HD</sub>: No limit is set, so no value was judged.</td>"));
+    EXPECT_THAT(page, HasSubstr("<td>t<sub>LOW</sub>: No limit is set, so no value was judged.</td>"));
+}
+
 TEST_F(ReportPages, HistogramBinsOfANarrowSpreadCanBeToldApart) {
     const TextModel clocks{
         {kEvOverview[0], "f|Clock|4.9 MHz|5.1 MHz|4.999 MHz|5 MHz|5.0011 MHz|1 kHz|70|Pass",

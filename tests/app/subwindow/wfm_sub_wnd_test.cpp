@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "analysis/osq_analysis.h"
 #include "app/subwindow/report_tabs.h"
@@ -173,6 +174,44 @@ TEST_F(SubWindow, MeasurementsArePickedResetAndDeleted) {
 
     window->SetMeasTable(nullptr);
     EXPECT_TRUE(window->Reports().isHidden());
+}
+
+TEST_F(SubWindow, AValueTooWideForItsColumnKeepsBothEndsAndShowsWholeInItsTip) {
+    window->SetMeasSettings(window->GetMeasSettings().Committed());
+    QStandardItemModel results(1, 8);
+    const QString wide = "951.3612345678901234567890 mV";
+    const QString reason = "Clipped: the signal reached the top of the input's range.";
+    results.setData(results.index(0, 0), "VMax(CH1)");
+    results.setData(results.index(0, 1), wide);
+    results.setData(results.index(0, 2), wide);
+    results.setData(results.index(0, 2), true, kClippedRole);
+    results.setData(results.index(0, 2), reason, Qt::ToolTipRole);
+    results.setData(results.index(0, 3), "1 V");
+    results.setData(results.index(0, 4), "1 V");
+    results.setData(results.index(0, 4), true, kClippedRole);
+    results.setData(results.index(0, 4), reason, Qt::ToolTipRole);
+    window->resize(700, 800);
+    window->SetMeasTable(&results);
+    QApplication::processEvents();
+
+    auto* table = window->findChild<QTableView*>("tbMeasurement");
+    ASSERT_TRUE(table->isVisible());
+    EXPECT_EQ(table->textElideMode(), Qt::ElideMiddle);
+    const auto tip = [table](int column) {
+        const QModelIndex cell = table->model()->index(0, column);
+        QHelpEvent help(QEvent::ToolTip, table->visualRect(cell).center(),
+                        table->viewport()->mapToGlobal(table->visualRect(cell).center()));
+        QApplication::sendEvent(table->viewport(), &help);
+    };
+    ASSERT_LT(table->columnWidth(1), table->fontMetrics().horizontalAdvance(wide)) << "the column must cut it";
+    tip(1);
+    EXPECT_EQ(QToolTip::text(), wide);
+    tip(2);
+    EXPECT_EQ(QToolTip::text(), wide + "\n\n" + reason);
+    tip(4);
+    EXPECT_EQ(QToolTip::text(), reason) << "a value that fits stands in the cell";
+    tip(3);
+    QTRY_VERIFY(QToolTip::text().isEmpty());
 }
 
 TEST_F(SubWindow, ADecodeKeepsItsTabFromFrameToFrameAndADoubleClickZooms) {

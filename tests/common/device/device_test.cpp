@@ -7,6 +7,7 @@
 #include "common/device/scrambler.h"
 #include "common/device/trig_feature_table.h"
 #include "tests/support/test_files.h"
+#include "tests/support/trigger_rows.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST(TrigFeatureTable, ListsEveryBusAndTakesWideOnesFromTheProbeOnly) {
     for (const TrigFeature& feature : ParseTrigFeatureTable(TrigFeatureTableBytes())) {
         byCode[feature.code & ~TrigFeature::kNotOffered] = feature;
     }
-    EXPECT_EQ(byCode.size(), 33);
+    EXPECT_EQ(byCode.size(), TriggerRows::kInFeatureTable);
     EXPECT_FALSE(byCode.contains(0x1021));
     EXPECT_FALSE(byCode[0x1018].IsOffered());
     EXPECT_EQ(byCode[0x1019].minAnalogLevel, 17);

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QtEndian>
 
+#include "common/io/block_deflater.h"
 #include "common/io/block_inflater.h"
 #include "common/io/compressed_data_stream.h"
 #include "common/io/safe_file.h"
@@ -91,6 +92,35 @@ TEST(BlockInflater, GivesWhatTheBlockClaimsInPiecesAndNoMore) {
     EXPECT_FALSE(inflate(block.chopped(10), 4096).second);
     EXPECT_FALSE(inflate(block.left(3), 4096).second);
     EXPECT_EQ(BlockInflater(block.left(3)).DeclaredSize(), -1);
+}
+
+// Bytes that repeat over more than a piece and then do not, so that pieces reach back into the one before; zlib's own
+// reader, behind qUncompress, must take the pieces as one stream.
+TEST(DeflateBlock, MakesABlockThatQtInflatesToTheSameBytes) {
+    std::mt19937 random(7);
+    QByteArray bytes(3 * (1 << 20) + 12345, '\0');
+    for (int i = 0; i < bytes.size(); ++i) {
+        bytes[i] = i < (1 << 21) ? char("I2C bus"[i % 7]) : char(random() % 4);
+    }
+    for (const int size : {0, 1, 1 << 20, int(bytes.size())}) {
+        for (const int level : {1, -1, 9}) {
+            const QByteArray part = bytes.left(size);
+            const QByteArray block = DeflateBlock(part, level);
+            EXPECT_EQ(qUncompress(block), part) << size << " bytes at level " << level;
+            EXPECT_EQ(qFromBigEndian<quint32>(block.constData()), quint32(size));
+            if (size > 1) {
+                EXPECT_LT(block.size(), size / 2) << size << " bytes at level " << level;
+            }
+        }
+    }
+    // The same bytes in parts, cut within pieces, on a piece's edge, and into nothing at all, as they would be at once.
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
+    std::vector<std::span<const uint8_t>> parts;
+    for (const auto& [begin, end] :
+         {std::pair{0, 77}, {77, 77}, {77, 1 << 20}, {1 << 20, (1 << 21) + 5}, {(1 << 21) + 5, int(bytes.size())}}) {
+        parts.emplace_back(data + begin, size_t(end - begin));
+    }
+    EXPECT_EQ(qUncompress(DeflateBlock(parts)), bytes);
 }
 
 TEST(TaggedRecords, FieldsCheckTheirLengthAndCutFormsAreRefused) {

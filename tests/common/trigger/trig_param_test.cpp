@@ -5,6 +5,7 @@
 #include "common/trigger/plain_triggers.h"
 #include "common/trigger/protocol_trigger.h"
 #include "common/trigger/trig_param_set.h"
+#include "tests/support/trigger_rows.h"
 
 namespace {
 
@@ -18,9 +19,12 @@ QByteArray BigEndian(Values... values) {
 
 TEST(TrigParamSet, HoldsEveryTypeInFileOrder) {
     const TrigParamSet set;
-    ASSERT_EQ(set.Codes().size(), 46);
-    EXPECT_EQ(set.Codes().mid(11, 2), (QList<qint32>{11, 0x1001}));
-    EXPECT_EQ(set.Codes().mid(43), (QList<qint32>{0x1020, 0x1022, 0x1021}));
+    constexpr int kPlainTypes = 12;
+    ASSERT_EQ(set.Codes().size(), kPlainTypes + TriggerRows::kCount);
+    EXPECT_EQ(set.Codes()[kPlainTypes - 1], 11);
+    for (int row = 0; row < TriggerRows::kCount; ++row) {
+        EXPECT_EQ(set.Codes()[kPlainTypes + row], kProtocolTriggers[row].code);
+    }
     for (int i = 0; i < set.Codes().size(); ++i) {
         EXPECT_EQ(set.Objects()[i]->TypeId(), set.Codes()[i]);
     }

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "common/widgets/edit_value_checker.h"
 #include "common/widgets/font_setting_dlg.h"
@@ -113,7 +114,8 @@ TEST(OvInputDialog, ReadsAnOffsetInDivisionsOrAsALevel) {
     for (const auto& [text, reason, amperes] :
          {std::tuple("1000 V", "The value is out of range (-75 V to 75 V).", false),
           {"200", "The value is out of range (-150.0 Div to 150.0 Div).", false},
-          {"500 mA", "\"mA\" is no unit of this value, which is in V.", false},
+          {"500 mA", "\"mA\" is no unit of this value, which is in Div.", false},
+          {"2 s", "\"s\" is no unit of this value, which is in Div.", true},
           {"100 A", "The value is out of range (-75 A to 75 A).", true}}) {
         AnswerInput([text, reason](QLineEdit& edit, QPushButton& button) {
             edit.setText(text);
@@ -325,6 +327,102 @@ TEST(RefusingSpin, ReadsTheUnitTypedOrRefusesTheWholeText) {
     EXPECT_EQ(volts.text(), "0.50 V");
 }
 
+// After a refused text, select-all took the text minus the suffix's length, and the next value was glued to the
+// old letters: "20us", Ctrl+A, "25000" gave "2500020us".
+TEST(RefusingSpin, SelectAllAfterARefusedTextSelectsTheWholeText) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* kilohertz = new RefusingSpinBox;
+    kilohertz->setRange(1, 50'000);
+    kilohertz->setSuffix(" kHz");
+    kilohertz->SetUnit("Hz", kKilo);
+    kilohertz->setValue(100);
+    auto* volts = new RefusingDoubleSpinBox;
+    volts->setLocale(QLocale::c());
+    volts->setRange(0.01, 10);
+    volts->setSuffix(" V");
+    volts->SetUnit("V");
+    volts->setValue(1);
+    auto* other = new QLineEdit;
+    for (QWidget* widget : std::initializer_list<QWidget*>{kilohertz, volts, other}) {
+        layout->addWidget(widget);
+    }
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    enum class Select { CtrlA, TripleClick, TabIn };
+    const struct {
+        QAbstractSpinBox* box;
+        const char *refused, *next;
+        Select select;
+        double value;
+    } cases[] = {
+        {kilohertz, "20us", "25000", Select::CtrlA, 25'000}, {kilohertz, "20us", "25000", Select::TripleClick, 25'000},
+        {kilohertz, "20us", "25000", Select::TabIn, 25'000}, {volts, "5mV", "5", Select::CtrlA, 5},
+        {volts, "800 mVus", "800 mV", Select::CtrlA, 0.8},   {volts, "0 V", "2", Select::TripleClick, 2}};
+    for (const auto& [box, refused, next, select, value] : cases) {
+        auto* edit = box->findChild<QLineEdit*>();
+        box->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, refused);
+        ASSERT_FALSE(dynamic_cast<SpinRefusal*>(box)->Refusal().isEmpty()) << refused;
+        switch (select) {
+        case Select::CtrlA: QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier); break;
+        case Select::TripleClick: {
+            const QPoint middle = edit->rect().center();
+            QTest::mouseDClick(edit, Qt::LeftButton, {}, middle);
+            QTest::mouseClick(edit, Qt::LeftButton, {}, middle);
+            break;
+        }
+        case Select::TabIn:
+            other->setFocus();
+            box->setFocus(Qt::TabFocusReason);
+            break;
+        }
+        EXPECT_EQ(edit->selectedText().toStdString(), edit->text().toStdString()) << refused;
+        QTest::keyClicks(edit, next);
+        EXPECT_TRUE(box->text().startsWith(next)) << box->text().toStdString();
+        EXPECT_EQ(dynamic_cast<SpinRefusal*>(box)->Refusal().toStdString(), "") << refused;
+        EXPECT_DOUBLE_EQ(box->property("value").toDouble(), value) << refused;
+        box->setProperty("value", 1);
+    }
+}
+
+// Emptied by Backspace, a box of 3.30 V quietly took 3 V, the last value that a Backspace left, and an empty box
+// kept the value before with OK on.
+TEST(RefusingSpin, AnEmptyBoxOrASignAloneIsRefused) {
+    QWidget dialog;
+    auto* volts = new RefusingDoubleSpinBox(&dialog);
+    volts->setLocale(QLocale::c());
+    volts->setRange(-5, 5);
+    volts->setSuffix(" V");
+    volts->SetUnit("V");
+    volts->setValue(3.3);
+    auto* count = new RefusingSpinBox(&dialog);
+    count->setRange(-10, 10);
+    count->setValue(3);
+    for (QAbstractSpinBox* box : std::initializer_list<QAbstractSpinBox*>{volts, count}) {
+        auto* edit = box->findChild<QLineEdit*>();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        while (!box->text().trimmed().isEmpty() && box->text().trimmed() != "V") {
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        }
+        EXPECT_EQ(dynamic_cast<SpinRefusal*>(box)->Refusal().toStdString(), "The box is empty: type a value.");
+        EXPECT_TRUE(HoldsRefusal(&dialog));
+        QTest::keyClicks(edit, "-");
+        EXPECT_EQ(dynamic_cast<SpinRefusal*>(box)->Refusal().toStdString(), "This is not a number.");
+        QTest::keyClicks(edit, "2");
+        EXPECT_EQ(dynamic_cast<SpinRefusal*>(box)->Refusal().toStdString(), "");
+        EXPECT_DOUBLE_EQ(box->property("value").toDouble(), -2);
+    }
+    EXPECT_FALSE(HoldsRefusal(&dialog));
+    // A box that has not been given a value yet holds no text, and is no refusal.
+    const RefusingDoubleSpinBox fresh;
+    EXPECT_EQ(fresh.Refusal().toStdString(), "");
+}
+
 TEST(OvClickLineEditor, SelectsTheNumberAndReportsReturnOnce) {
     QWidget parent;
     auto* editor = new OvClickLineEditor("12.5 mV", 7, &parent);
@@ -346,6 +444,32 @@ TEST(OvClickLineEditor, SelectsTheNumberAndReportsReturnOnce) {
         QCoreApplication::sendEvent(otherEdit, &press);
     }
     EXPECT_EQ(otherEdit->text(), "0,25 µV 1 μs");
+}
+
+TEST(OvClickLineEditor, KeepsARefusedTextWithItsReasonUntilItIsMended) {
+    QWidget parent;
+    auto* editor = new OvClickLineEditor("12.5 mV", 3, &parent);
+    editor->SetCheck([](const QString& text) { return ReadTypedValue(text, "V", kMicro, kMicro).refusal; });
+    auto* edit = editor->findChild<QLineEdit*>();
+    const QSignalSpy finished(editor, &OvClickLineEditor::sig_TextEditFinished);
+    const QColor normal = edit->palette().color(QPalette::Text);
+    edit->selectAll();
+    QTest::keyClicks(edit, "5 ms");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(finished.isEmpty());
+    EXPECT_EQ(edit->toolTip(), ReadTypedValue("5 ms", "V", kMicro, kMicro).refusal);
+    EXPECT_EQ(edit->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(edit->text(), "5 ms");
+
+    // Editing takes the mark away; a value is then reported as ever.
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, "V");
+    EXPECT_TRUE(edit->toolTip().isEmpty());
+    EXPECT_EQ(edit->palette().color(QPalette::Text), normal);
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_EQ(finished[0], (QVariantList{3, "5 V"}));
 }
 
 TEST(OvKeySequenceEdit, HoldsOnlyTheLastChord) {
@@ -434,6 +558,27 @@ TEST(StatusLine, MovesNothingAndGivesWayToThePointer) {
     EXPECT_EQ(StatusLineText(&window), "Saved to c");
     line->findChildren<QTimer*>().first()->start(0);
     EXPECT_TRUE(WaitUntil([&] { return line->isHidden(); }));
+}
+
+// A long path ran past the window's edge and was cut there.
+TEST(StatusLine, WrapsATextWiderThanItsWindow) {
+    QWidget window;
+    window.resize(300, 200);
+    window.show();
+    const QString path = "Saved to /home/someone/OSQ/Power_Sequence_Report/WFM_1/PowerSeq_2026_12_31_12_00_00.html";
+    ShowStatusLine(&window, path);
+    auto* line = window.findChild<QLabel*>("statusLine");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(StatusLineText(&window), path);
+    EXPECT_LE(line->width(), window.width());
+    EXPECT_EQ(line->geometry().bottom(), window.height() - 1);
+    const QStringList lines = line->text().split('\n');
+    EXPECT_GT(lines.size(), 1);
+    EXPECT_EQ(lines.join("").remove(' '), QString(path).remove(' ')) << "nothing is left out";
+    for (const QString& shown : lines) {
+        EXPECT_LE(line->fontMetrics().horizontalAdvance(shown), line->contentsRect().width()) << shown.toStdString();
+    }
+    EXPECT_TRUE(lines[0].endsWith('/')) << "broken after a separator";
 }
 
 TEST(FontSettingDlg, DefaultIsStoredOnlyByOk) {

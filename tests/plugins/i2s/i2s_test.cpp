@@ -269,8 +269,8 @@ TEST_F(I2sDecoder, KeepsTheFirstWordOfACaptureThatBeginsJustBeforeWsMoves) {
     const std::vector<uint32_t> right = {0x1234, 0x0F0F};
     for (const bool leftJustified : {false, true}) {
         const Audio audio(left, right, leftJustified);
-        // A tenth of a clock to a whole one.
-        for (int lead = 2; lead <= 20; lead += 2) {
+        // None, with WS at its new level from the first sample, and a tenth of a clock to a whole one.
+        for (int lead = 0; lead <= 20; lead += 2) {
             const std::vector<uint8_t> levels = FromLead(audio.ws, audio.sd, lead);
             Decode(BusOf(levels), Format(16, leftJustified ? 1 : 0));
             EXPECT_EQ(run.Labels(), audio.words) << (leftJustified ? "left-justified" : "I2S") << ", lead " << lead;
@@ -281,6 +281,13 @@ TEST_F(I2sDecoder, KeepsTheFirstWordOfACaptureThatBeginsJustBeforeWsMoves) {
                 }
                 EXPECT_EQ(outside, audio.words) << "lead " << lead;
             }
+        }
+        // From one or three clocks after WS moved, its level at the first sample starts no word: the first one that
+        // the decode gives is the next.
+        for (const int lead : {-20, -60}) {
+            Decode(BusOf(FromLead(audio.ws, audio.sd, lead)), Format(16, leftJustified ? 1 : 0));
+            EXPECT_EQ(run.Labels(), audio.words.mid(1))
+                << (leftJustified ? "left-justified" : "I2S") << ", late " << -lead;
         }
     }
 }
@@ -293,9 +300,26 @@ TEST_F(I2sDecoder, KeepsTheFirstTdmFrameOfACaptureThatBeginsJustBeforeItsSync) {
             expected << QString("Slot %1: ").arg(slot) + QString::number(TdmFrames::Word(frame, slot), 16).toUpper();
         }
     }
-    // A tenth of a clock to one and a half.
-    for (int lead = 2; lead <= 30; lead += 2) {
+    // None, with the sync high from the first sample, and a tenth of a clock to one and a half.
+    for (int lead = 0; lead <= 30; lead += 2) {
         Decode(BusOf(FromLead("00" + tdm.ws, "00" + tdm.sd, lead)), Format(16, 3));
         EXPECT_EQ(run.Labels(), expected) << "lead " << lead;
+    }
+    // With the sync high at the first sample, sigrok keeps the first frame too; three clocks later, neither has it.
+    if (QStandardPaths::findExecutable("sigrok-cli").isEmpty()) {
+        GTEST_FAIL() << "sigrok-cli is missing: install the packages of scripts/packages.txt";
+    }
+    for (const int lead : {0, -60}) {
+        const BusBuilder bus = BusOf(FromLead("00" + tdm.ws, "00" + tdm.sd, lead));
+        QStringList outside;
+        for (const QString& text :
+             AnnotationTexts(SigrokAnnotations(bus, 3, "tdm_audio:clock=0:frame=1:data=2:bps=16", "tdm_audio"))) {
+            outside << QString("Slot %1: %2")
+                           .arg(text.section(' ', 1, 1).chopped(1).toInt() - 1)
+                           .arg(text.section(' ', 2).toUpper());
+        }
+        Decode(bus, Format(16, 3));
+        EXPECT_EQ(run.Labels(), lead == 0 ? expected : expected.mid(TdmFrames::kSlots)) << "lead " << lead;
+        EXPECT_EQ(run.Labels(), outside) << "lead " << lead;
     }
 }

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <random>
+
 #include <QDir>
 
 #include "platform/shared_memory.h"
@@ -137,7 +140,8 @@ TEST(DefaultReport, ALongDecodeHasARowForEachItemThatIsNotIdle) {
 TEST(ItemStore, GivesBackSpilledItemsBeforeAndAfterFinishing) {
     QDir().mkpath(ScratchPath("work"));
     KeepHostMessage(kOvMsgWorkFolder, (ScratchPath("work") + '/').toUtf8().constData());
-    constexpr int64_t kCount = 3 * ItemStore<int64_t>::kBlockItems + 5;
+    constexpr auto kBlock = int64_t(ItemStore<int64_t>::kBlockItems);
+    constexpr int64_t kCount = 3 * kBlock + 5;
     std::vector<int64_t> values(kCount);
     for (int64_t i = 0; i < kCount; ++i)
         values[size_t(i)] = 3 * i + 1;
@@ -147,7 +151,7 @@ TEST(ItemStore, GivesBackSpilledItemsBeforeAndAfterFinishing) {
         size_t run = 1;
         for (size_t i = 0; i < values.size(); i += run) {
             if (inRuns) {
-                run = std::min(run * 7 % 1'500'007 + 1, values.size() - i);
+                run = std::min(run * 7 % size_t(kCount / 2 + 7) + 1, values.size() - i);
                 store.Append(std::span(values).subspan(i, run));
             } else {
                 store.Append(values[i]);
@@ -156,7 +160,7 @@ TEST(ItemStore, GivesBackSpilledItemsBeforeAndAfterFinishing) {
         for (const bool finished : {false, true}) {
             ASSERT_TRUE(!finished || store.Finish());
             EXPECT_EQ(store.Count(), kCount);
-            for (const int64_t i : {int64_t{0}, int64_t{1'048'575}, int64_t{2'097'152}, kCount - 1})
+            for (const int64_t i : {int64_t{0}, kBlock - 1, 2 * kBlock, kCount - 1})
                 EXPECT_EQ(store.At(i), 3 * i + 1);
             EXPECT_EQ(store.At(kCount), 0);
         }
@@ -328,6 +332,54 @@ TEST(ChangeReader, ASecondWalkFollowsAWholeFirstOneWithoutTheHost) {
     hostAnswers = 0;
     EXPECT_EQ(walk(ChangeReader(context, 2, {}, 500, &stopped), 500), alone);
     EXPECT_EQ(hostAnswers, answersOfAWalk);
+}
+
+/// A long wave of three inputs whose changes lie from one sample to 2^40 apart, one input or several at a time.
+struct LongWave {
+    LongWave() {
+        std::mt19937_64 random(74);
+        constexpr int64_t kGaps[] = {1, 2, 5, 100, 5000, int64_t{1} << 20, int64_t{1} << 40};
+        positions.push_back(0);
+        levels.push_back(0);
+        for (int step = 0; step < 1'000'000; ++step) {
+            positions.push_back(positions.back() + kGaps[random() % 100 < 90 ? random() % 4 : 4 + random() % 3]);
+            levels.push_back(uint8_t((levels.back() ^ (random() % 7 + 1)) & 7));
+        }
+    }
+    std::vector<int64_t> positions;
+    std::vector<uint8_t> levels;
+};
+
+const LongWave& TheLongWave() {
+    static const LongWave wave;
+    return wave;
+}
+
+int64_t LongWaveSamples(int64_t position, uint8_t* out) {
+    const LongWave& wave = TheLongWave();
+    const auto at = size_t(std::ranges::upper_bound(wave.positions, position) - wave.positions.begin()) - 1;
+    out[0] = wave.levels[at];
+    return at + 1 < wave.positions.size() ? wave.positions[at + 1] : -1;
+}
+
+// The kept steps, a byte or two each where they can be, give the same walk over chunk after chunk.
+TEST(ChangeReader, ASecondWalkOfALongWaveFollowsTheFirstStepForStep) {
+    _PLUGINCFG context{
+        .sampleAccess = LongWaveSamples, .lastSample = TheLongWave().positions.back() + 1, .channelMap = {0, 1, 2}};
+    const auto walk = [&](KeptWalk* kept) {
+        ChangeReader reader(context, 3, {}, 500, kept);
+        std::vector<std::pair<int64_t, uint32_t>> steps{{reader.Position(), reader.Levels()}};
+        while (reader.Next())
+            steps.emplace_back(reader.Position(), reader.Levels());
+        return steps;
+    };
+    KeptWalk kept;
+    const auto first = walk(&kept);
+    ASSERT_EQ(first.size(), TheLongWave().positions.size());
+    EXPECT_GT(kept.Bytes(), size_t{2} << 20);
+    EXPECT_LT(kept.Bytes(), 4 * first.size());
+    EXPECT_EQ(walk(&kept), first);
+    EXPECT_EQ(walk(&kept), first);
 }
 
 int64_t furthestAsked = -1;

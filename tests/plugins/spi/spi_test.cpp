@@ -489,3 +489,75 @@ TEST_F(SpiDecoder, SaysWhichEdgeItTookWhereTheDataDoNotTell) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Three frames of one constant word on SDI and SDO, which rest at `rest` between frames, built a sample at a time in
+/// `mode`, half a clock of 10 samples. With CPHA 0 the lines take the word as the select asserts, and with CPHA 1
+/// after the first leading edge; they go back to rest `release` samples after the frame's last sampling edge, which
+/// with CPHA 0 is before the trailing edge that ends the frame.
+BusBuilder ConstantFrames(int mode, uint8_t word, bool rest, int release) {
+    const bool cpol = mode / 2 != 0;
+    const bool cpha = mode % 2 != 0;
+    const uint16_t restData = rest ? kIn | kOut : 0;
+    const uint16_t wordData = word != 0 ? kIn | kOut : 0;
+    std::vector<uint16_t> samples;
+    const auto hold = [&](uint16_t levels, int count) { samples.insert(samples.end(), size_t(count), levels); };
+    const uint16_t idleClock = cpol ? kClock : 0;
+    hold(kCs | idleClock | restData, 20);
+    for (int frame = 0; frame < 3; ++frame) {
+        const size_t selected = samples.size();
+        hold(idleClock | (cpha ? restData : wordData), 10);
+        for (int bit = 0; bit < 8; ++bit) {
+            hold(idleClock ^ kClock, 10);
+            hold(idleClock, 10);
+        }
+        hold(idleClock, 10);
+        // The data lines, set over the clock and select drawn above.
+        const size_t firstLeading = selected + 10;
+        const size_t lastSampling = cpha ? firstLeading + 20 * 7 + 10 : firstLeading + 20 * 7;
+        for (size_t sample = selected; sample < samples.size(); ++sample) {
+            const bool word = cpha ? sample > firstLeading + 2 : true;
+            const bool rested = sample >= lastSampling + size_t(release);
+            samples[sample] = uint16_t((samples[sample] & ~(kIn | kOut)) | (word && !rested ? wordData : restData));
+        }
+        hold(kCs | idleClock | restData, 20);
+    }
+    BusBuilder bus;
+    for (const uint16_t each : samples) {
+        bus.Hold(each, 1);
+    }
+    return bus;
+}
+
+}  // namespace
+
+TEST_F(SpiDecoder, ReadsConstantFramesThatRestBeforeTheirLastClockEdgeAsSigrokDoesOrSaysWhichEdgeItTook) {
+    if (QStandardPaths::findExecutable("sigrok-cli").isEmpty()) {
+        GTEST_FAIL() << "sigrok-cli is missing: install the packages of scripts/packages.txt";
+    }
+    const QString note = "Latch edge not evident from the data: bits read at rising SCLK edges";
+    int noted = 0;
+    for (const int mode : {0, 1, 2, 3}) {
+        for (const uint8_t word : {uint8_t(0x00), uint8_t(0xFF)}) {
+            for (const bool rest : {false, true}) {
+                for (int release = 1; release <= 6; ++release) {
+                    const BusBuilder bus = ConstantFrames(mode, word, rest, release);
+                    run.context = Settings(kFourWire, 8);
+                    ASSERT_TRUE(run.Decode(bus));
+                    const bool hasNote = !run.Rows().isEmpty() && run.Rows().first() == note;
+                    noted += hasNote ? 1 : 0;
+                    // Without the note the words are those of the mode; with it, those of the mode of this clock
+                    // polarity that takes its bits at the rising edge.
+                    const int readMode = hasNote ? (mode / 2 == 0 ? 0 : 3) : mode;
+                    const std::vector<QStringList> sigrok = SigrokFrames(bus, readMode);
+                    EXPECT_EQ(sigrok.size(), 3u);
+                    EXPECT_EQ(OwnFrames(run), sigrok) << "mode " << mode << ", word " << int(word) << ", rest " << rest
+                                                      << ", release " << release << (hasNote ? ", noted" : "");
+                }
+            }
+        }
+    }
+    // Where the data move between the edges, they tell: in modes 1 and 3 after the first leading edge.
+    EXPECT_LT(noted, 96);
+}

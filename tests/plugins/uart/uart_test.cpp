@@ -217,6 +217,25 @@ TEST_F(UartDecoder, ReadsTheBytesAndErrorsThatAnOutsideDecoderReads) {
     }
 }
 
+// Far more changes than the decoder holds at once, at ten samples a bit: each frame is read from the changes that come
+// after those it has let go of.
+TEST_F(UartDecoder, ReadsALongLineAsAnOutsideDecoderDoes) {
+    std::mt19937 random(74);
+    constexpr double kBitSamples = 10;
+    Line line;
+    line.Hold(true, 100);
+    for (int frame = 0; frame < 3000; ++frame) {
+        line.Frame(static_cast<uint8_t>(random()), kBitSamples).Hold(true, kBitSamples * (random() % 3));
+    }
+    line.Hold(true, 200);
+    const int baud = static_cast<int>(kSampleRate / kBitSamples);
+    SetFormat(baud);
+    ASSERT_TRUE(run.Decode(line.Bus()));
+    const QStringList outside = OutsideTexts(line, baud, "none");
+    EXPECT_EQ(outside.size(), 3000);
+    EXPECT_EQ(Texts(), outside);
+}
+
 TEST_F(UartDecoder, ReadsTheFaultyScenarioAsAnOutsideDecoderDoes) {
     QFile file(SourcePath("sim/scenarios/uart-faulty.json"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

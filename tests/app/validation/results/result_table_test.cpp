@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTextDocument>
@@ -445,6 +446,40 @@ TEST(DetailTables, ShowEveryColumnWholeInTheWidthOfTheScreen) {
             tables.ShowDetail(0);
             QCoreApplication::processEvents();
             EXPECT_THAT(CutColumns(*tables.Detail(0)), testing::IsEmpty());
+        }
+    }
+}
+
+TEST(OverviewTables, CutNoWordOfADescriptionInTheWidthOfTheScreen) {
+    // The widest figures of a bus that also carries a legacy I2C device, beside its longest description, and after a
+    // run that has gone on, with wider counts.
+    const QString rows[][3] = {{"Name|Description|Limit Min|Limit Max|Min|Mean|Max|Standard Deviation|Count|Result",
+                                "fSCL|SCL Clock Frequency when communicating with I2C Legacy Devices",
+                                "tLOW|Hold Time for a (Repeated) START"},
+                               {"名称|描述|下限|上限|最小值|平均值|最大值|标准差|次数|结果",
+                                "fSCL|与传统 I2C 设备通信时的 SCL 时钟频率", "tLOW|(重复) START 保持时间"}};
+    for (const QFont& font : kReportFonts) {
+        for (const auto& [header, first, second] : rows) {
+            SCOPED_TRACE(qPrintable(font.family() + ' ' + header));
+            ReportArea area(font);
+            EvResultTables tables{area.tabs, EvResultTables::Edition::Original};
+            const auto add = [&](const QString& count) {
+                tables.Add(EvReportCells{TextModel(
+                    {header,
+                     first + "|0.000 Hz|400.000 KHz|384.484 KHz|384.615 KHz|384.763 KHz|53.943 Hz|" + count + "|Pass",
+                     second + "|600.000 ns|---|773.848 ns|774.608 ns|775.515 ns|400.816 ps|" + count + "|Fail"})});
+            };
+            // The names are symbols, drawn with their subscripts, narrower than as the plain texts measured here.
+            const auto cut = [&] {
+                QStringList cut = CutColumns(tables.Overview());
+                return cut.filter(QRegularExpression("^(?!" + header.section('|', 0, 0) + " cuts)"));
+            };
+            add("329");
+            QCoreApplication::processEvents();
+            EXPECT_THAT(cut(), testing::IsEmpty());
+            add("1234567");
+            QCoreApplication::processEvents();
+            EXPECT_THAT(cut(), testing::IsEmpty());
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <limits>
 #include <random>
 
+#include <QDataStream>
 #include <QFile>
 #include <QtEndian>
 
@@ -18,6 +19,26 @@
 namespace {
 
 constexpr int kOffsetsAt = 112;
+
+/// A report that holds `overview` and no details, as the results write it: the reader follows its lengths.
+QByteArray ReportOf(const QByteArray& overview) {
+    QByteArray report;
+    QDataStream out(&report, QIODevice::WriteOnly);
+    out << overview << qint32{0};
+    return report;
+}
+
+/// An I2C state of the oldest form, without results, and with `file` as its one spill file: the reader follows its
+/// counts and lengths.
+QByteArray StateWith(const QByteArray& file) {
+    constexpr int kListsAndSlotsBytes = 5 * 4 + 3 * 128 * (10 * 8 + 1 + 4 * 4);
+    QByteArray state;
+    QDataStream out(&state, QIODevice::WriteOnly);
+    out << qint32{0x493243} << qint64{20230201} << 3300 << 3300 << 0 << 0 << 0;
+    out.writeRawData(QByteArray(kListsAndSlotsBytes, '\0').constData(), kListsAndSlotsBytes);
+    out << file;
+    return state;
+}
 
 class ProjectFile : public testing::Test {
 protected:
@@ -73,10 +94,10 @@ protected:
                         .failCount = 2,
                         .waveFileHeader = "head",
                         .panel = "panel",
-                        .report = "report",
+                        .report = ReportOf("report"),
                         .reportModified = true,
                         .marks = {{{1, 2, 3}, -1}},
-                        .analyserState = "state"};
+                        .analyserState = StateWith("state")};
     ProjectData loaded;
     FrameSpool frames;
     FrameSpool loadedFrames;
@@ -94,19 +115,21 @@ TEST_F(ProjectFile, HasItsLayoutAndReadsBack) {
         EXPECT_EQ(qFromLittleEndian<qint32>(file.constData() + SectionAt(file, section)), 0x321ED67 + section);
     }
     EXPECT_EQ(qUncompress(file.mid(SectionAt(file, 4) + 12)),
-              Hex("4D464C47 00000002 01 00000001 00000001 00000002 00000003 FFFFFFFF") + "state");
+              Hex("4D464C47 00000002 01 00000001 00000001 00000002 00000003 FFFFFFFF") + project.analyserState);
 
     ASSERT_EQ(Load(file), ProjectError::None);
     EXPECT_EQ(loaded.marks, project.marks);
-    EXPECT_EQ(loaded.panel + loaded.report + loaded.analyserState, "panelreportstate");
+    EXPECT_EQ(loaded.panel, "panel");
+    EXPECT_EQ(loaded.report, project.report);
+    EXPECT_EQ(loaded.analyserState, project.analyserState);
     ASSERT_EQ(loadedFrames.GetTempWaveFileCount(), 5);
     for (int index = 0; index < 5; ++index) {
         EXPECT_EQ(loadedFrames.ReadTempWaveFile(index), frames.ReadTempWaveFile(index)) << index;
     }
 
-    for (const QByteArray& older : {Hex("4D464C47 00000001 00") + "state", QByteArray("state")}) {
+    for (const QByteArray& older : {Hex("4D464C47 00000001 00") + project.analyserState, project.analyserState}) {
         ASSERT_EQ(Load(WithState(file, older)), ProjectError::None);
-        EXPECT_EQ(loaded.analyserState, "state");
+        EXPECT_EQ(loaded.analyserState, project.analyserState);
     }
 }
 
@@ -207,8 +230,8 @@ TEST_F(ProjectFile, ABlockThatClaimsMoreThanItHoldsIsRefusedBeforeTheClaimsMemor
         std::ranges::generate(block, [&] { return char(random()); });
         return block;
     };
-    project.report = noise(300 << 10);
-    project.analyserState = noise(1100 << 10);
+    project.report = ReportOf(noise(300 << 10));
+    project.analyserState = StateWith(noise(1100 << 10));
     const QByteArray file = Saved();
     for (const auto& [section, claim] : {std::pair(3, 255u << 20), std::pair(4, 1u << 30)}) {
         QByteArray damaged = file;

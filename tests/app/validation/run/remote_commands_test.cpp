@@ -4,6 +4,8 @@
 
 #include "app/validation/remote/validation_commands.h"
 #include "common/validation/models/json_ev_settings.h"
+#include "common/validation/oev_file.h"
+#include "tests/app/reports/result_models.h"
 #include "tests/app/validation/run/validation_fixture.h"
 
 namespace {
@@ -79,8 +81,41 @@ QString DocumentWith(EvProtocolId bus, const QStringList& path, const QJsonValue
                    QJsonDocument(replaced(replaced, root, 0)).toJson());
 }
 
+/// The tag, length and text of the first record of an OEV file.
+constexpr int kMagicRecordBytes = 8 + 15;
+
+/// An OEV file of I2C's default settings at a vertical position, whose bytes `damage` then changes.
+QString OevWith(const std::function<void(QByteArray&)>& damage, double verticalPosition = -3.5) {
+    static int files = 0;
+    EV_SETTINGS settings = DefaultEvSettings(EvProtocolId::I2c);
+    settings.common.verticalPosition = verticalPosition;
+    const QString path = ScratchPath(QStringLiteral("damaged-%1.OEV").arg(++files));
+    EXPECT_TRUE(SaveOevFile(path, settings));
+    QByteArray image = FileBytes(path);
+    damage(image);
+    return PutFile(path, image);
+}
+
 // The reader takes a value of the wrong type for 0; no test could run with such settings, so none is set up, and the
 // tab takes sound settings next without a reset.
+// A row that failed fails the bus wherever it stands, also below a row that no limit judged; rows that were not judged
+// leave a bus that failed nowhere unjudged.
+TEST(OverviewVerdict, AFailWhereverItStandsFailsTheBus) {
+    const auto verdict = [](std::initializer_list<const char*> results) {
+        QStringList rows{kEvOverview[0]};
+        for (const char* result : results) {
+            rows.append(QString("t|d|---|---|1 ns|1 ns|1 ns|0 s|1|") + result);
+        }
+        const class TextModel model(rows);
+        return OverviewVerdict(model);
+    };
+    EXPECT_EQ(verdict({"Pass", "---", "Fail"}), "Fail");
+    EXPECT_EQ(verdict({"---", "Pass", "Fail", "---"}), "Fail");
+    EXPECT_EQ(verdict({"Pass", "---", "Pass"}), "---");
+    EXPECT_EQ(verdict({"Pass", "Pass"}), "Pass");
+    EXPECT_EQ(verdict({}), "---");
+}
+
 TEST_F(RemoteValidation, RefusesSettingsThatNoTestCanRunWithAndStaysImportable) {
     const QStringList voltage{"validation", "general", "workingVoltage"};
     const QString sound = ScratchPath("sound.json");
@@ -106,11 +141,25 @@ TEST_F(RemoteValidation, RefusesSettingsThatNoTestCanRunWithAndStaysImportable) 
          "faster than the instrument can sample"},
         {EvProtocolId::I2c, DocumentWith(EvProtocolId::I2c, clockCount, 0), "0 clocks"},
         {EvProtocolId::Uart, DocumentWith(EvProtocolId::Uart, clockCount, -5), "-5 clocks"},
+        {EvProtocolId::I2c, DocumentWith(EvProtocolId::I2c, clockCount, 1.5), "no whole number"},
+        {EvProtocolId::I2c, DocumentWith(EvProtocolId::I2c, clockCount, "500"), "no whole number"},
+        {EvProtocolId::I2c, DocumentWith(EvProtocolId::I2c, clockCount, true), "no whole number"},
+        {EvProtocolId::I2c, DocumentWith(EvProtocolId::I2c, clockCount, QJsonValue::Null), "no whole number"},
+        {EvProtocolId::I2c, DocumentWith(EvProtocolId::I2c, clockCount, 1e30), "beyond the range"},
+        {EvProtocolId::I2c, DocumentWith(EvProtocolId::I2c, clockCount, 0x1p64), "beyond the range"},
+        {EvProtocolId::Spi, DocumentWith(EvProtocolId::Spi, {"validation", "general", "clockSpeed"}, 2),
+         "longest capture holds fewer clocks"},
+        {EvProtocolId::I2c, OevWith([](QByteArray& image) { image.chop(100); }), "cut short"},
+        {EvProtocolId::I2c, OevWith([](QByteArray& image) { image.remove(0, kMagicRecordBytes); }),
+         "no validation settings file"},
+        {EvProtocolId::I2c, OevWith([](QByteArray&) {}, std::nan("")), "vertical position"},
+        {EvProtocolId::I2c, OevWith([](QByteArray&) {}, -40), "vertical position"},
     };
     for (const bool inTest : {false, true}) {
         const EV_SETTINGS before = Tab().GetEVConfig();
         for (const auto& [bus, file, reason] : hostile) {
-            EXPECT_EQ(Ask("IMPORT json " + file), "E1016") << qPrintable(file);
+            EXPECT_EQ(Ask((file.endsWith(".OEV") ? "IMPORT oev " : "IMPORT json ") + file), "E1016")
+                << qPrintable(file);
             EXPECT_THAT(Tab().StatusText().toStdString(), testing::HasSubstr(reason.toStdString()));
         }
         EXPECT_EQ(Panel().IsValidationMode(), inTest);
@@ -170,9 +219,36 @@ TEST_F(RemoteValidation, ImportsRunsAndReadsTheTables) {
             {"STOPCONDITION:FAILCOUNT soon", "E1015"},
             {"STOPCONDITION:FAILCOUNT 2", "ok"},
             {"STOPCONDITION:FAILCOUNT enable", "ok"},
+            // A word after the count, or a unit apart, would set another count.
+            {"STOPCONDITION:ACQUIRECOUNT 5 V junk", "E1015"},
+            {"STOPCONDITION:ACQUIRECOUNT 5 5", "E1015"},
+            {"STOPCONDITION:FAILCOUNT enable 5", "E1015"},
+            {"STOPCONDITION:ACQUIRECOUNT?", "1"},
             {"ANALYSIS", "ok"},
             {"IMPORT JSON " + json, "E1004"}});
     ASSERT_TRUE(WaitUntil([this] { return Panel().IsStopped(); }));
+    // A project opens in a tab of its own, whatever this one holds.
+    QString opened;
+    host.openFile = [&opened](const QString& path) {
+        opened = path;
+        return RemoteReply::Done();
+    };
+    Expect({{"IMPORT JSON " + json, "E1004"}, {"IMPORT LYV " + json, "ok"}});
+    EXPECT_EQ(opened, json);
+    // No command of the family takes a word beyond what it reads, nor a unit apart from a count.
+    QStringList path;
+    int commands = 0;
+    for (const OvVISACommandNode& node : table.Nodes()) {
+        path = path.mid(0, node.level) << node.name;
+        if (node.fnpIndex != kBranchNode) {
+            ++commands;
+            const QString header = path.mid(1).join(':');
+            for (const char* words : {" 5 V junk", " 5 5 5 5"}) {
+                EXPECT_EQ(Ask(header + words), "E1015") << qPrintable(header + words);
+            }
+        }
+    }
+    EXPECT_EQ(commands, 40);
 
     const QString low = QString::number(kLowPeriod);
     const qint64 wholeTimeDiv = Panel().timeDiv;
@@ -197,6 +273,8 @@ TEST_F(RemoteValidation, ImportsRunsAndReadsTheTables) {
             {"DETAILREPORT:PASSFAIL? 1", "Fail"},
             {"DETAILREPORT:PASSFAIL? 9999", "---"},
             {"DETAILREPORT:PASSFAIL? x", "E1015"},
+            {"DETAILREPORT:PASSFAIL? 1 1", "E1015"},
+            {"OVERVIEWREPORT:PASSFAIL? 0 0", "E1015"},
             {"OVERVIEWREPORT:PASSFAIL? x", "E1015"},
             {"DETAILREPORT:DATA? 1 0", "1-2"},
             {"DETAILREPORT:DATA? 0 99", "E1014"},
@@ -211,21 +289,31 @@ TEST_F(RemoteValidation, ImportsRunsAndReadsTheTables) {
             {"DETAILREPORT:VIEW 1", "E1015"},
             {"DETAILREPORT:VIEW 1 9999", "E1013"},
             {"DETAILREPORT:VIEW 1 0", "ok"},
+            {"DETAILREPORT:VIEW 1 0 0", "E1015"},
+            {"VIEW 0 1 0 0", "E1015"},
+            {"VIEW reset 1", "E1015"},
             {"EXPORT HTML writable", "ok"},
             {"EXPORT HTML elsewhere", "E1017"},
-            {"EXPORT PDF x", "E2"}});
+            {"EXPORT HTML writable junk", "E1015"},
+            {"EXPORT PDF x", "E1017"}});
     EXPECT_TRUE(FileBytes(csv).contains("\"t_LOW\""));
     const QString device = MakeNonFile(NonFile::Device, "null");
     ASSERT_FALSE(device.isEmpty());
+    const QString pipe = MakeNonFile(NonFile::Pipe, "pipe");
+    ASSERT_FALSE(pipe.isEmpty());
     const QString link = ScratchPath("link");
     ASSERT_TRUE(QFile::link(device, link));
-    for (const QString& path : {device, link}) {
+    const QString folder = ScratchPath("folder");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString& path : {device, link, pipe, folder}) {
         Expect({{"OVERVIEWREPORT:EXPORT " + path, "E1017"},
-                {"EXPORT OEV " + path, "E2"},
+                {"EXPORT OEV " + path, "E1017"},
+                {"EXPORT HTML " + path, "E1017"},
                 {"EXPORT LYV " + path, "E1017"},
                 {"DECODEREPORT:EXPORT " + path, "E1017"}});
     }
     EXPECT_TRUE(IsNonFile(NonFile::Device, device));
+    EXPECT_TRUE(IsNonFile(NonFile::Pipe, pipe));
     EXPECT_EQ(page.spEVBrowse->value(), 1);
     EXPECT_LE(Panel().timeDiv, 1'000'000);
 

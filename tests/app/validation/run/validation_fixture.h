@@ -58,6 +58,7 @@ protected:
 
     static EV_SETTINGS ShortCapture() {
         EV_SETTINGS settings = DefaultEvSettings(EvProtocolId::I2c);
+        settings.common.autoCaptureLength = 0;
         settings.common.clockCount = 150;
         return settings;
     }

@@ -138,14 +138,21 @@ TEST_F(WizardFiles, FilesThatThePagesCannotShowChangeNothing) {
         return ScratchPath(name);
     };
     Press("btnNext");
-    for (const QString& path : {PutFile(ScratchPath("empty.OEV"), ""), PutFile(ScratchPath("cut.json"), "{"),
-                                saved("bus.OEV", EvProtocolId(9), 0), saved("i2c.OEV", EvProtocolId::I2c, 6),
-                                saved("smbus.OEV", EvProtocolId::Smbus, 5)}) {
-        // A document that cannot be read says why.
-        EXPECT_EQ(UseFile("btnImport", path),
-                  path.endsWith(".json") ? "File format Error!\nThe file cannot be read, or is no JSON document."
-                                         : "File format Error!");
-        EXPECT_FALSE(wizard->ImportOev(path));
+    const QString unknown = "The file names a bus or a speed mode that is not known.";
+    for (const auto& [path, reason] :
+         {std::pair(PutFile(ScratchPath("empty.OEV"), ""),
+                    QString("The file has no valid first record, so it is no validation settings file.")),
+          {PutFile(ScratchPath("cut.json"), "{"), "The file cannot be read, or is no JSON document."},
+          {saved("bus.OEV", EvProtocolId(EvProtocols().size()), 0), unknown},
+          {saved("i2c.OEV", EvProtocolId::I2c, 6), unknown},
+          {saved("smbus.OEV", EvProtocolId::Smbus, 5), unknown}}) {
+        // A file that cannot be read says why.
+        EXPECT_EQ(UseFile("btnImport", path), "File format Error!\n" + reason);
+        QString told;
+        EXPECT_FALSE(wizard->ImportOev(path, &told));
+        if (!path.endsWith(".json")) {
+            EXPECT_EQ(told, reason);
+        }
     }
     EXPECT_EQ(UseFile("btnImport", saved("good.bin", EvProtocolId::Smbus, 4)), "File format Error!");
     EXPECT_TRUE(IsShown("ra10bitMode"));

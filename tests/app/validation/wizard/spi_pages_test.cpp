@@ -190,5 +190,8 @@ TEST_F(SpiPages, TheFrameGuardTimeReadsTheUnitTypedAndKeepsItsTimeForAText) {
         edit->setText(typed);
         QTest::keyClick(edit, Qt::Key_Return);
         EXPECT_EQ(button.text(), shown) << typed;
+        // A refused text stays in the editor with its reason.
+        const bool refused = QString(shown) == "10 ns" && QString(typed) != "10 ns";
+        EXPECT_EQ(button.findChild<QLineEdit*>() != nullptr && !edit->toolTip().isEmpty(), refused) << typed;
     }
 }

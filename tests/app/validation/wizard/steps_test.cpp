@@ -1,7 +1,9 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "app/validation/buses/bus_descriptor.h"
 #include "app/validation/pages/pattern_field.h"
@@ -186,3 +188,45 @@ TEST_F(Wizard, EveryNumberAndPatternOfEveryBusHoldsNextWhileItIsBeyondWhatItTake
 }
 
 }  // namespace
+
+// Escape threw away every step, customised limits included, without asking.
+TEST_F(Wizard, EscapeAsksBeforeItDropsChangedSteps) {
+    const auto escape = [this](std::optional<bool> answer) {
+        bool asked = false;
+        QTimer::singleShot(0, [&] {
+            auto* question = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            asked = question != nullptr;
+            if (question != nullptr) {
+                answer.value_or(true) ? question->accept() : question->reject();
+            }
+        });
+        const QSignalSpy rejected(wizard.get(), &QDialog::rejected);
+        QTest::keyClick(wizard.get(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(asked, answer.has_value());
+        return rejected.size() == 1;
+    };
+    GoToLimits();
+    EXPECT_TRUE(escape(std::nullopt)) << "nothing changed, nothing to ask";
+    Open(EV_SETTINGS());
+    ChooseBus("SMBus");
+    ChooseBus("SPI");
+    EXPECT_TRUE(escape(std::nullopt)) << "only looked at other buses";
+
+    const std::vector<std::function<void()>> edits = {[this] { SetVoltage(5); },
+                                                      [this] {
+                                                          GoToLimits();
+                                                          MaxEdit("Time", 0).setText("1 us");
+                                                      },
+                                                      [this] {
+                                                          ChooseBus("SMBus");
+                                                          SetVoltage(5);
+                                                      }};
+    for (const auto& edit : edits) {
+        Open(EV_SETTINGS());
+        edit();
+        EXPECT_FALSE(escape(false));
+        EXPECT_TRUE(wizard->isVisible());
+        EXPECT_TRUE(escape(true));
+    }
+}

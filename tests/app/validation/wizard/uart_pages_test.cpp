@@ -66,11 +66,18 @@ TEST_F(UartPages, AnyPositiveRateIsTakenAndItsWindowIsTruncated) {
         EXPECT_EQ(General(Apply()).baudRate, rate) << typed.toStdString();
     }
     Open(applied);
-    for (const char* typed : {"115k2", "9600.5", "abc", "96 00", "5 mV"}) {
+    // 0 and negative rates turned Next off with no word.
+    for (const char* typed : {"115k2", "9600.5", "abc", "96 00", "5 mV", "0", "-0", "-9600", "", "2T"}) {
         TypeBaudRate(typed);
         EXPECT_FALSE(IsEnabled("btnNext")) << typed;
         EXPECT_FALSE(Find<QComboBox>("cbBaudRate").toolTip().isEmpty()) << typed;
+        EXPECT_TRUE(Find<QComboBox>("cbBaudRate").styleSheet().contains("255, 0, 0")) << typed;
     }
+    TypeBaudRate("-9600");
+    EXPECT_EQ(Find<QComboBox>("cbBaudRate").toolTip().toStdString(), "A baud rate is at least 1 bps.");
+    TypeBaudRate("9600");
+    EXPECT_EQ(Find<QComboBox>("cbBaudRate").toolTip().toStdString(), "");
+    EXPECT_EQ(Find<QComboBox>("cbBaudRate").styleSheet().toStdString(), "");
     Open(applied);
     TypeBaudRate("31250");
     const EV_SETTINGS odd = Apply();

@@ -252,7 +252,7 @@ TEST(I3cJson, ReadsEveryMember) {
         "trigger": {"commonCommandCode": "Direct GETPID"},
         "validation": {"general": {"workingVoltage": 3300, "speedMode": "HDR-TSP", "busConfiguration": "Mixed Bus",
                                    "i2cMode": "Fast Mode Plus", "addressHeaderOptimization": "On"},
-                       "advanced": {"clockCount": 2.5},
+                       "advanced": {"clockCount": 0},
                        "specification": {"time": [{"name": "t_CBRr", "enable": true, "minimum": 1.001}],
                                          "timeI2C": [{"name": "t_fCL", "enable": true, "minimum": 6.55}],
                                          "frequency": [{"name": "f_SCL", "minimum": 10.9}],

@@ -95,7 +95,15 @@ TEST(SettingsJson, ADamagedDocumentGivesItsCodeAndChangesNothing) {
         {i2c(R"("trigger": {"address": "junk"})"), 10},
         {R"({"protocol": "SMBUS", "validation": {"general": {"speedMode": "Customized Speed", "customSpeedBps": 99999}}})",
          10},
-        {i2c(R"("validation": {"advanced": {"clockCount": 4294967797}})"), 10},
+        {i2c(R"("validation": {"advanced": {"clockCount": 4294967797}})"), 13},
+        {i2c(R"("validation": {"advanced": {"clockCount": 18446744073709551615}})"), 13},
+        {i2c(R"("validation": {"advanced": {"clockCount": 18446744073709551616}})"), 13},
+        {i2c(R"("validation": {"advanced": {"clockCount": 1e30}})"), 13},
+        {i2c(R"("validation": {"advanced": {"clockCount": -2147483649}})"), 13},
+        {i2c(R"("validation": {"advanced": {"clockCount": 1.5}})"), 12},
+        {i2c(R"("validation": {"advanced": {"clockCount": "500"}})"), 12},
+        {i2c(R"("validation": {"advanced": {"clockCount": null}})"), 12},
+        {i2c(R"("validation": {"advanced": {"clockCount": true}})"), 12},
     };
     std::vector<std::pair<QByteArray, int>> all(std::begin(cases), std::end(cases));
     // A limit that is no number is no limit of 0.
@@ -116,6 +124,9 @@ TEST(SettingsJson, ADamagedDocumentGivesItsCodeAndChangesNothing) {
     const EV_SETTINGS read = FromJson(
         i2c(R"("validation": {"specification": {"time": [{"name": "t_HD_STA", "enable": true, "minimum": 1e9}]}})"));
     EXPECT_EQ(I2cLimit(read, EvGroup::Timing, 0), (EvLimit{true, true, false, 1'000'000'000'000, 0}));
+    // A whole count spelled as a real is that count.
+    const EV_SETTINGS counted = FromJson(i2c(R"("validation": {"advanced": {"clockCount": 500.0}})"));
+    EXPECT_EQ(std::pair(counted.common.autoCaptureLength, counted.common.clockCount), std::pair(uint8_t{0}, 500));
 }
 
 TEST(SettingsJson, ARefusedExportLeavesTheOldFile) {
