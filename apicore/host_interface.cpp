@@ -140,7 +140,8 @@ EvSettingsRefusal RefusalOfEvSettings(const QString& protocolName, const EV_SETT
     }
     panel.apiModeSelector = ApiMode::Validation;
     if (!trial->ApplyToCtrlPanelParam(panel)) {
-        return EvSettingsRefusal::Acquisition;
+        return trial->LastRefusal() == EvSettingsRefusal::VerticalPosition ? EvSettingsRefusal::VerticalPosition
+                                                                           : EvSettingsRefusal::Acquisition;
     }
     if (memoryBytes != nullptr) {
         *memoryBytes = trial->MemoryOfCapture(panel);

@@ -12279,8 +12279,8 @@ Fail Count: %2</source>
     </message>
     <message>
         <location line="+3"/>
-        <source>The vertical position of the lines must be a number of divisions from -4 to 4.</source>
-        <translation>信号线的垂直位置必须是 -4 到 4 格之间的数值。</translation>
+        <source>The vertical position of the lines must be a number of divisions from -4 to 4 that leaves room above it for the bus&apos;s swing on the screen.</source>
+        <translation>信号线的垂直位置必须是 -4 到 4 格之间的数值，且其上方须在屏幕上留出总线摆幅的空间。</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -12279,8 +12279,8 @@ Fail Count: %2</source>
     </message>
     <message>
         <location line="+3"/>
-        <source>The vertical position of the lines must be a number of divisions from -4 to 4.</source>
-        <translation>訊號線的垂直位置必須是 -4 到 4 格之間的數值。</translation>
+        <source>The vertical position of the lines must be a number of divisions from -4 to 4 that leaves room above it for the bus&apos;s swing on the screen.</source>
+        <translation>訊號線的垂直位置必須是 -4 到 4 格之間的數值，且其上方須在螢幕上留出匯流排擺幅的空間。</translation>
     </message>
     <message>
         <location line="+3"/>

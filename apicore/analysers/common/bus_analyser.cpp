@@ -180,8 +180,15 @@ const CapturePlan& BusAnalyser::CurrentPlan() {
 }
 
 bool BusAnalyser::ApplyToCtrlPanelParam(CtrlPanelParam& panel) {
-    return !m_channels.empty() &&
-           m_scope.Apply(panel, m_channels, m_lines, m_settings.common, CurrentPlan(), m_traits.scope);
+    if (!m_channels.empty() &&
+        m_scope.Apply(panel, m_channels, m_lines, m_settings.common, CurrentPlan(), m_traits.scope)) {
+        return true;
+    }
+    // A position that leaves the bus's swing no room on the screen at any scale acquires clipped levels, or none.
+    if (!m_scope.LinesFit()) {
+        m_refusal = EvSettingsRefusal::VerticalPosition;
+    }
+    return false;
 }
 
 bool BusAnalyser::CaptureHoldsItsItems(const CtrlPanelParam& panel) {

@@ -6,6 +6,7 @@
 
 #include "common/clause/trig_buffer.h"
 #include "common/decode/wfm_list.h"
+#include "common/panel/panel_types.h"
 
 namespace ev {
 namespace {
@@ -23,16 +24,24 @@ int64_t RateFor(int linesOnOneUnit, const CapturePlan& plan) {
 }
 
 /// The scale at the probe tip: the finest step of the table on which the span, as it arrives at the input, covers the
-/// wanted number of divisions.
-int64_t VoltDivFor(const CtrlPanelParam& panel, const VerticalPlacement& placement, double ratio) {
+/// wanted number of divisions and no more than the room above the position. Without a step that covers them, a scale
+/// of its own; false where steps cover them but none within the room.
+std::pair<int64_t, bool> VoltDivFor(const CtrlPanelParam& panel, const VerticalPlacement& placement, double ratio) {
     const double inputUv = static_cast<double>(placement.spanUv) / ratio;
-    int64_t voltDivUv = kFallbackVoltDivUv;
+    const double roomDivs = placement.roomAboveDivs.value_or(placement.maxDivs);
+    std::optional<int64_t> covering;
+    std::optional<int64_t> withinRoom;
     for (const qint64 step : panel.voltDivTable) {
-        if (placement.minDivs * step < inputUv && inputUv < placement.maxDivs * step) {
-            voltDivUv = std::llround(static_cast<double>(step) * ratio);
+        const auto stepUv = static_cast<double>(step);
+        if (placement.minDivs * stepUv < inputUv && inputUv < placement.maxDivs * stepUv) {
+            covering = std::llround(stepUv * ratio);
+            withinRoom = inputUv <= roomDivs * stepUv ? covering : withinRoom;
         }
     }
-    return voltDivUv;
+    if (!covering) {
+        return {kFallbackVoltDivUv, true};
+    }
+    return {withinRoom.value_or(*covering), withinRoom.has_value()};
 }
 
 /// Lays the lines out from the bottom up, the first line on top as in a timing diagram, each raised above the next as
@@ -91,30 +100,41 @@ double ProbeRatioOf(const EvPatternEntry& line) {
     return line.probeType == EvProbeType::Direct ? kDirectRatio : kTimes10Ratio;
 }
 
-void ApplyLineScale(CtrlPanelParam& panel, int channel, const EvPatternEntry& line,
+bool ApplyLineScale(CtrlPanelParam& panel, int channel, const EvPatternEntry& line,
                     const VerticalPlacement& placement) {
     const double ratio = ProbeRatioOf(line);
     panel.SetProbeRatio(channel, ProbeKind::Voltage, ratio);
-    panel.SetVoltDivValue(channel, VoltDivFor(panel, placement, ratio));
+    const auto [voltDivUv, fits] = VoltDivFor(panel, placement, ratio);
+    panel.SetVoltDivValue(channel, voltDivUv);
+    return fits;
 }
 
 bool ScopeSetup::Apply(CtrlPanelParam& panel, const std::vector<int>& channels, std::span<const EvPatternEntry> lines,
                        const EvCommonSettings& common, const CapturePlan& plan, const ScopeTraits& traits) {
+    m_linesFit = true;
     if (panel.ChannelsPerUnit() == 0 || std::ranges::max(channels) >= panel.channelCount ||
         lines.size() < channels.size()) {
         return false;
     }
     panel.LoadDefaults();
+    // The common placement's lines rise from the position, where the bus's low level lies; a swing that ran past the
+    // top of the screen would be clipped, and its high levels read low or not at all.
     const VerticalPlacement placement = plan.vertical.value_or(
-        VerticalPlacement{plan.workingUv, common.vScaleMinDivs, common.vScaleMaxDivs, common.verticalPosition});
+        VerticalPlacement{plan.workingUv, common.vScaleMinDivs, common.vScaleMaxDivs, common.verticalPosition,
+                          kVertDivisions / 2.0 - common.verticalPosition});
     // Inputs without a line keep the default x10 probe and get the scale of an x10 line.
     const EvPatternEntry unused;
     for (int channel = 0; channel < panel.channelCount; ++channel) {
         const auto line = std::ranges::find(channels, channel);
         panel.SetChannelOn(channel, line != channels.end());
-        ApplyLineScale(panel, channel, line != channels.end() ? lines[line - channels.begin()] : unused, placement);
+        const bool fits =
+            ApplyLineScale(panel, channel, line != channels.end() ? lines[line - channels.begin()] : unused, placement);
+        m_linesFit = m_linesFit && (fits || line == channels.end());
         panel.SetVoltOffset(placement.positionDivs, channel);
         panel.channelWord[channel] &= ~ChannelBit::kSinX;
+    }
+    if (!m_linesFit) {
+        return false;
     }
     if (!plan.vertical) {
         StackLines(panel, channels, placement);

@@ -17,6 +17,9 @@ struct VerticalPlacement {
     int32_t minDivs = 3;  ///< the span covers more than this many divisions
     int32_t maxDivs = 7;  ///< and fewer than this many
     double positionDivs = 0;
+    /// The divisions above the position that the span must fit in, where the lines rise from their position, as they
+    /// do but on a bus that places them itself: a swing that runs past the top of the screen is clipped.
+    std::optional<double> roomAboveDivs;
 };
 
 /// What a bus asks of the instrument beyond the common capture settings.
@@ -56,8 +59,9 @@ bool HoldsClocks(const CtrlPanelParam& panel, int64_t clockPeriodPs, int32_t clo
 double ProbeRatioOf(const EvPatternEntry& line);
 
 /// Gives the line's input the ratio of the line's probe and then the finest scale on which the span, as it arrives at
-/// the input, covers the wanted number of divisions; every bus sets its lines up through this.
-void ApplyLineScale(CtrlPanelParam& panel, int channel, const EvPatternEntry& line, const VerticalPlacement& placement);
+/// the input, covers the wanted number of divisions and fits in the room above the position; every bus sets its lines
+/// up through this. False, with a scale of its own, when no scale of the table gives both.
+bool ApplyLineScale(CtrlPanelParam& panel, int channel, const EvPatternEntry& line, const VerticalPlacement& placement);
 
 /// Where the set-ups of buses differ beyond their plans.
 struct ScopeTraits {
@@ -78,9 +82,12 @@ struct ScopeTraits {
 class ScopeSetup {
 public:
     /// `channels` has the input of each line and `lines` the line items in the same order. False when the open units
-    /// lack one of the inputs or the sample rate.
+    /// lack one of the inputs or the sample rate, or when a line's swing has no scale at which it fits on the screen
+    /// above the lines' position, which `LinesFit` then tells.
     bool Apply(CtrlPanelParam& panel, const std::vector<int>& channels, std::span<const EvPatternEntry> lines,
                const EvCommonSettings& common, const CapturePlan& plan, const ScopeTraits& traits = {});
+    /// Of the last `Apply`: false when it failed for a line that does not fit on the screen.
+    bool LinesFit() const { return m_linesFit; }
 
 private:
     void ApplyTrigger(CtrlPanelParam& panel, const std::vector<int>& channels, const CapturePlan& plan,
@@ -88,6 +95,7 @@ private:
 
     TrigParam_Edge m_edgeTrigger;
     TrigParam_Protocol_RAW m_protocolTrigger;
+    bool m_linesFit = true;
 };
 
 }  // namespace ev

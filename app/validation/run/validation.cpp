@@ -147,7 +147,9 @@ std::optional<QString> Validation::RefusalOf(const EV_SETTINGS& settings) const 
         reason = tr("Its longest capture holds fewer clocks of the bus than the items need to be measured.");
         break;
     case EvSettingsRefusal::VerticalPosition:
-        reason = tr("The vertical position of the lines must be a number of divisions from -4 to 4.");
+        reason =
+            tr("The vertical position of the lines must be a number of divisions from -4 to 4 that leaves room "
+               "above it for the bus's swing on the screen.");
         break;
     case EvSettingsRefusal::NoLimits:
         reason = tr("None of the items that they enable has a limit, so that a test would judge nothing.");

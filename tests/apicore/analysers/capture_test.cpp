@@ -5,6 +5,7 @@
 #include "apicore/analysers/i2c/i2c_capture.h"
 #include "apicore/analysers/i2c/i2c_items.h"
 #include "apicore/analysers/smbus/smbus_ev.h"
+#include "common/panel/panel_types.h"
 #include "common/validation/limits/i3c_limits.h"
 #include "tests/apicore/analysers/bus_bench.h"
 #include "tests/support/panel_builder.h"
@@ -97,8 +98,11 @@ EvSettingsRefusal RefusalOf(BusBench& bench, CtrlPanelParam& panel) {
         return bench->LastRefusal();
     }
     panel = MakePanel(1);
-    return bench->ApplyToCtrlPanelParam(panel) ? RefusalOfRun(*bench.analyser, panel, INT64_MAX)
-                                               : EvSettingsRefusal::Acquisition;
+    if (!bench->ApplyToCtrlPanelParam(panel)) {
+        return bench->LastRefusal() == EvSettingsRefusal::VerticalPosition ? EvSettingsRefusal::VerticalPosition
+                                                                           : EvSettingsRefusal::Acquisition;
+    }
+    return RefusalOfRun(*bench.analyser, panel, INT64_MAX);
 }
 
 // The longest record of one unit with two inputs on is 256,000,000 samples, 0.512 s at 500 MS/s, and with four 0.512 s
@@ -134,21 +138,32 @@ TEST(ScopeSetup, RefusesBeforeTheRunWhatTheLongestRecordCannotHold) {
     }
 }
 
-TEST(ScopeSetup, RefusesAPositionOfTheLinesOffTheScreen) {
+// The lines rise from the position: 3.3 V behind the x10 probe spans 6.6 divisions of 0.5 V or 3.3 of 1 V, and 1.65 of
+// 2 V, fewer than the 3 that a line needs. Above 0.7 divisions no scale leaves the swing room below the top of the
+// screen; there its high level would be clipped, and the bus read low or not at all.
+TEST(ScopeSetup, RefusesAPositionOfTheLinesThatLeavesTheSwingNoRoomOnTheScreen) {
     BusBench bench(EvProtocolId::Spi, ScratchPath());
     const double inf = std::numeric_limits<double>::infinity();
-    for (const double position : {std::nan(""), inf, -inf, 1e308, 1e9, -40.0, 4.01, -4.01}) {
+    for (const double position : {std::nan(""), inf, -inf, 1e308, 1e9, -40.0, 4.01, -4.01, 4.0, 1.0, 0.75}) {
         SCOPED_TRACE(position);
         bench.settings.common.verticalPosition = position;
         CtrlPanelParam panel;
         EXPECT_EQ(RefusalOf(bench, panel), EvSettingsRefusal::VerticalPosition);
     }
-    for (const double position : {-4.0, -3.5, 0.0, 4.0}) {
+    const struct {
+        double position;
+        int64_t voltDivUv;
+    } kAccepted[] = {{-4.0, 500'000},   {-3.5, 500'000},  {-3.0, 500'000},
+                     {-2.5, 1'000'000}, {0.0, 1'000'000}, {0.6, 1'000'000}};
+    for (const auto& [position, voltDivUv] : kAccepted) {
+        SCOPED_TRACE(position);
         bench.settings.common.verticalPosition = position;
         CtrlPanelParam panel;
         ASSERT_EQ(RefusalOf(bench, panel), EvSettingsRefusal::None);
-        // The last of the four lines lies lowest, at the position.
+        // The last of the four lines lies lowest, at the position, and the first one's swing ends on the screen.
         EXPECT_EQ(panel.vertOffset[3], position);
+        EXPECT_EQ(panel.voltDiv[0], voltDivUv);
+        EXPECT_LE(panel.vertOffset[0] + 3.3e6 / static_cast<double>(panel.voltDiv[0]), kVertDivisions / 2.0 + 1e-9);
     }
 }
 

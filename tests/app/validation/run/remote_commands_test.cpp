@@ -154,6 +154,8 @@ TEST_F(RemoteValidation, RefusesSettingsThatNoTestCanRunWithAndStaysImportable) 
          "no validation settings file"},
         {EvProtocolId::I2c, OevWith([](QByteArray&) {}, std::nan("")), "vertical position"},
         {EvProtocolId::I2c, OevWith([](QByteArray&) {}, -40), "vertical position"},
+        // Within the screen, but 3.3 V has no scale that leaves it room above.
+        {EvProtocolId::I2c, OevWith([](QByteArray&) {}, 4), "room above it"},
     };
     for (const bool inTest : {false, true}) {
         const EV_SETTINGS before = Tab().GetEVConfig();
