@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <numeric>
 
 #include "apicore/analysers/i2c/i2c_items.h"
 #include "common/validation/models/ev_pdm_struct.h"
@@ -75,6 +76,8 @@ TEST_F(ThreeAcquisitions, HistogramsLeaveOutWhatIsExcluded) {
     EXPECT_FALSE(bench->GetItemHistogram(lowTime, 1));
 }
 
+// The overview, the detail rows and the histogram of an item hold one set of values: the overview counts what the rows
+// count, its extremes stand in a row, and the histogram's bins hold them all.
 TEST(BusReports, EachItemCountsTheValuesOfItsDetailRowsWhereverTheFrameIsCut) {
     struct Bus {
         EvProtocolId id;
@@ -109,6 +112,11 @@ TEST(BusReports, EachItemCountsTheValuesOfItsDetailRowsWhereverTheFrameIsCut) {
          [](double start) {
              return MipiFrame(sim::SpmiShape(), {.startSeconds = start, .seconds = 20e-6, .sampleRate = 500'000'000});
          }},
+        // Within a byte, in its stop bit and in the pauses around a round.
+        {EvProtocolId::Uart,
+         [](double start) {
+             return UartSimFrame({}, {.startSeconds = 900 * start, .seconds = 5e-3, .sampleRate = 10'000'000});
+         }},
     };
     for (const Bus& bus : kBuses) {
         BusBench bench(bus.id, ScratchPath());
@@ -124,10 +132,27 @@ TEST(BusReports, EachItemCountsTheValuesOfItsDetailRowsWhereverTheFrameIsCut) {
             const double start = cut * 0.83e-6;
             const auto overview = bench.OverviewOf(bus.frame(start));
             for (int row = 0; row < overview->rowCount(); ++row) {
-                values += Cell(*overview, row, Count).toLongLong();
-                EXPECT_EQ(Cell(*overview, row, Count).toLongLong(), CountOfRows(*bench->GetDetailReport(row)))
-                    << static_cast<int>(bus.id) << ' ' << ItemName(*overview, row).toStdString() << " from "
-                    << start * 1e6 << " us";
+                SCOPED_TRACE(testing::Message()
+                             << static_cast<int>(bus.id) << ' ' << ItemName(*overview, row).toStdString() << " from "
+                             << start * 1e6 << " us");
+                const int64_t count = Cell(*overview, row, Count).toLongLong();
+                values += count;
+                const auto detail = bench->GetDetailReport(row);
+                EXPECT_EQ(count, CountOfRows(*detail));
+                if (count == 0) {
+                    continue;
+                }
+                QStringList lowest;
+                QStringList highest;
+                for (int packet = 0; packet < detail->rowCount(); ++packet) {
+                    lowest << Cell(*detail, packet, detail->columnCount() - 5);
+                    highest << Cell(*detail, packet, detail->columnCount() - 3);
+                }
+                EXPECT_THAT(lowest, testing::Contains(Cell(*overview, row, Min)));
+                EXPECT_THAT(highest, testing::Contains(Cell(*overview, row, Max)));
+                const std::optional<ItemHistogram> histogram = bench->GetItemHistogram(row, 16);
+                ASSERT_TRUE(histogram);
+                EXPECT_EQ(std::accumulate(histogram->counts.begin(), histogram->counts.end(), int64_t{0}), count);
             }
         }
         EXPECT_GT(values, 0) << static_cast<int>(bus.id);

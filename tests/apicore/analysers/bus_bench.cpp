@@ -118,6 +118,11 @@ WAVE_DATA I2sBusFrame(const I2sShape& shape) {
     return builder.Build();
 }
 
+WAVE_DATA UartSimFrame(const sim::UartShape& shape, const BusCapture& capture) {
+    const sim::Waveform lines[] = {sim::MakeUartWaveform(shape).value()};
+    return TwoLineFrame(lines, capture, 1.28, 0);
+}
+
 WAVE_DATA PdmSimFrame(const sim::PdmShape& shape, const BusCapture& capture) {
     const sim::Waveform lines[] = {sim::MakePdmWaveform(shape, sim::PdmLine::Clock).value(),
                                    sim::MakePdmWaveform(shape, sim::PdmLine::Data).value()};

@@ -10,6 +10,7 @@
 #include "sim/mipi_signal.h"
 #include "sim/pdm_signal.h"
 #include "sim/spi_signal.h"
+#include "sim/uart_signal.h"
 #include "tests/apicore/analysers/bus_row_names.h"
 
 /// What of a bus's endless traffic a frame holds.
@@ -46,6 +47,9 @@ struct I2sShape {
 
 /// SCK on channel 0, WS on 1 and SD on 2, each a code a sample.
 WAVE_DATA I2sBusFrame(const I2sShape& shape);
+
+/// 8 bits at 1.28 V a division, which makes 5 V a whole code, with the line on channel 0.
+WAVE_DATA UartSimFrame(const sim::UartShape& shape, const BusCapture& capture);
 
 /// 8 bits at 0.2 V a division, with CLK on channel 0 and DATA on channel 1.
 WAVE_DATA PdmSimFrame(const sim::PdmShape& shape, const BusCapture& capture);
