@@ -12,6 +12,8 @@
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QSpinBox>
 #include <QStyle>
 
@@ -130,6 +132,37 @@ protected:
             return;
         }
         Spin::keyPressEvent(event);
+    }
+
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        // The menu's Select All is the spin box's own, and leaves the suffix's length out as Ctrl+A did. The menu is a
+        // child of the line edit, polished before it shows, and its choice is watched from there.
+        class MenuWatch : public QObject {
+        public:
+            bool selectAllChosen = false;
+
+        protected:
+            bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+                if (event->type() == QEvent::ChildPolished) {
+                    if (auto* menu = qobject_cast<QMenu*>(static_cast<QChildEvent*>(event)->child())) {
+                        QObject::connect(menu, &QMenu::triggered, this, [this](const QAction* action) {
+                            selectAllChosen = selectAllChosen || action->shortcut() == QKeySequence::SelectAll;
+                        });
+                    }
+                }
+                return false;
+            }
+        } watch;
+        const QPointer<QLineEdit> edit = this->lineEdit();
+        edit->installEventFilter(&watch);
+        Spin::contextMenuEvent(event);
+        // The menu runs its own event loop, in which the box may have gone.
+        if (edit) {
+            edit->removeEventFilter(&watch);
+            if (watch.selectAllChosen) {
+                SelectWholeText();
+            }
+        }
     }
 
 private:

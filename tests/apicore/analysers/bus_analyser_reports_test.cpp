@@ -4,11 +4,14 @@
 #include <functional>
 #include <numeric>
 
+#include <QRegularExpression>
+
 #include "apicore/analysers/i2c/i2c_items.h"
 #include "common/validation/models/ev_pdm_struct.h"
 #include "tests/apicore/analysers/bus_bench.h"
 #include "tests/apicore/analysers/report_cells.h"
 #include "tests/apicore/analysers/results_fixture.h"
+#include "tests/support/catalogue.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -76,14 +79,16 @@ TEST_F(ThreeAcquisitions, HistogramsLeaveOutWhatIsExcluded) {
     EXPECT_FALSE(bench->GetItemHistogram(lowTime, 1));
 }
 
-// The overview, the detail rows and the histogram of an item hold one set of values: the overview counts what the rows
-// count, its extremes stand in a row, and the histogram's bins hold them all.
-TEST(BusReports, EachItemCountsTheValuesOfItsDetailRowsWhereverTheFrameIsCut) {
-    struct Bus {
-        EvProtocolId id;
-        std::function<WAVE_DATA(double startSeconds)> frame;
-    };
-    const Bus kBuses[] = {
+namespace {
+
+/// A validated bus and a frame of its default traffic from `startSeconds` on.
+struct Bus {
+    EvProtocolId id;
+    std::function<WAVE_DATA(double startSeconds)> frame;
+};
+
+const std::vector<Bus>& Buses() {
+    static const std::vector<Bus> kBuses = {
         // Two-wire buses from the pause before a round, across its transfers and through the STOP after the last.
         {EvProtocolId::I2c, [](double start) { return BusFrame({}, {.startSeconds = 70 * start, .seconds = 0.5e-3}); }},
         {EvProtocolId::Smbus,
@@ -118,14 +123,27 @@ TEST(BusReports, EachItemCountsTheValuesOfItsDetailRowsWhereverTheFrameIsCut) {
              return UartSimFrame({}, {.startSeconds = 900 * start, .seconds = 5e-3, .sampleRate = 10'000'000});
          }},
     };
-    for (const Bus& bus : kBuses) {
+    return kBuses;
+}
+
+/// A bench of `bus` with every item enabled, at the working voltage of its frames.
+void Prepare(BusBench& bench, EvProtocolId bus) {
+    if (bus == EvProtocolId::Pdm) {
+        EVPDM_GeneralBlock general;
+        general.workingVoltage = 1'800'000;
+        ASSERT_TRUE(bench.SetGeneral(general));
+    }
+    bench.EnableAllItems();
+}
+
+}  // namespace
+
+// The overview, the detail rows and the histogram of an item hold one set of values: the overview counts what the rows
+// count, its extremes stand in a row, and the histogram's bins hold them all.
+TEST(BusReports, EachItemCountsTheValuesOfItsDetailRowsWhereverTheFrameIsCut) {
+    for (const Bus& bus : Buses()) {
         BusBench bench(bus.id, ScratchPath());
-        if (bus.id == EvProtocolId::Pdm) {
-            EVPDM_GeneralBlock general;
-            general.workingVoltage = 1'800'000;
-            ASSERT_TRUE(bench.SetGeneral(general));
-        }
-        bench.EnableAllItems();
+        ASSERT_NO_FATAL_FAILURE(Prepare(bench, bus.id));
         // Whether the frames hold values at all.
         int64_t values = 0;
         for (int cut = 0; cut < 12; ++cut) {
@@ -156,6 +174,31 @@ TEST(BusReports, EachItemCountsTheValuesOfItsDetailRowsWhereverTheFrameIsCut) {
             }
         }
         EXPECT_GT(values, 0) << static_cast<int>(bus.id);
+    }
+}
+
+// The time column of the RFFE and SPMI detail tables stayed "TimeStamp" in both Chinese languages.
+TEST(BusReports, EveryDetailTableSpeaksBothChineseLanguages) {
+    const QRegularExpression han(QStringLiteral("\\p{Han}"));
+    for (const char* language : {"zh_cn", "zh_tw"}) {
+        const InstalledCatalogue catalogue(language);
+        for (const Bus& bus : Buses()) {
+            SCOPED_TRACE(std::string(language) + ' ' + std::to_string(static_cast<int>(bus.id)));
+            BusBench bench(bus.id, ScratchPath());
+            ASSERT_NO_FATAL_FAILURE(Prepare(bench, bus.id));
+            const auto overview = bench.OverviewOf(bus.frame(0));
+            int row = 0;
+            while (row < overview->rowCount() && Cell(*overview, row, Count).toLongLong() == 0) {
+                ++row;
+            }
+            ASSERT_LT(row, overview->rowCount()) << "an item with values";
+            const auto detail = bench->GetDetailReport(row);
+            for (int column = 0; column < detail->columnCount(); ++column) {
+                const QString title = detail->headerData(column, Qt::Horizontal).toString();
+                // "D0-D7" names the bits and stays as it is.
+                EXPECT_TRUE(title.contains(han) || title == "D0-D7") << title.toStdString();
+            }
+        }
     }
 }
 

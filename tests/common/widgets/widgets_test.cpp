@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -351,16 +352,20 @@ TEST(RefusingSpin, SelectAllAfterARefusedTextSelectsTheWholeText) {
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
-    enum class Select { CtrlA, TripleClick, TabIn };
+    enum class Select { CtrlA, TripleClick, TabIn, ContextMenu };
     const struct {
         QAbstractSpinBox* box;
         const char *refused, *next;
         Select select;
         double value;
-    } cases[] = {
-        {kilohertz, "20us", "25000", Select::CtrlA, 25'000}, {kilohertz, "20us", "25000", Select::TripleClick, 25'000},
-        {kilohertz, "20us", "25000", Select::TabIn, 25'000}, {volts, "5mV", "5", Select::CtrlA, 5},
-        {volts, "800 mVus", "800 mV", Select::CtrlA, 0.8},   {volts, "0 V", "2", Select::TripleClick, 2}};
+    } cases[] = {{kilohertz, "20us", "25000", Select::CtrlA, 25'000},
+                 {kilohertz, "20us", "25000", Select::TripleClick, 25'000},
+                 {kilohertz, "20us", "25000", Select::TabIn, 25'000},
+                 {volts, "5mV", "5", Select::CtrlA, 5},
+                 {volts, "800 mVus", "800 mV", Select::CtrlA, 0.8},
+                 {volts, "0 V", "2", Select::TripleClick, 2},
+                 {kilohertz, "20us", "25000", Select::ContextMenu, 25'000},
+                 {volts, "5mV", "5", Select::ContextMenu, 5}};
     for (const auto& [box, refused, next, select, value] : cases) {
         auto* edit = box->findChild<QLineEdit*>();
         box->setFocus();
@@ -379,6 +384,23 @@ TEST(RefusingSpin, SelectAllAfterARefusedTextSelectsTheWholeText) {
             other->setFocus();
             box->setFocus(Qt::TabFocusReason);
             break;
+        case Select::ContextMenu: {
+            // The menu's own Select All, chosen with the keys as a user would.
+            QTimer::singleShot(0, [] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                ASSERT_NE(menu, nullptr);
+                for (QAction* action : menu->actions()) {
+                    if (action->shortcut() == QKeySequence(QKeySequence::SelectAll)) {
+                        menu->setActiveAction(action);
+                    }
+                }
+                QTest::keyClick(menu, Qt::Key_Return);
+            });
+            QContextMenuEvent event(QContextMenuEvent::Mouse, edit->rect().center(),
+                                    edit->mapToGlobal(edit->rect().center()));
+            QApplication::sendEvent(box, &event);
+            break;
+        }
         }
         EXPECT_EQ(edit->selectedText().toStdString(), edit->text().toStdString()) << refused;
         QTest::keyClicks(edit, next);
