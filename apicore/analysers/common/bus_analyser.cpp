@@ -429,42 +429,63 @@ void BusAnalyser::DecodeBeside(const std::function<void()>& decode) {
     m_digitised->crossingsBeforeEdges = true;
 }
 
-bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool freeRun) {
-    // Let go of the frame's samples whatever happens.
-    std::optional<Digitised> digitised = std::exchange(m_digitised, std::nullopt);
-    std::optional<Digitised::Measured> beside = digitised ? std::move(digitised->measured) : std::nullopt;
-    // Records measured beside the decode that are not this acquisition's give back their room.
-    const auto dropBeside = [&] {
-        if (beside) {
-            m_store.ReturnBuffers(std::move(beside->records));
-            beside.reset();
-        }
-    };
+BusAnalyser::FrameIntake BusAnalyser::TakeFrame(const WAVE_DATA& frame) {
+    FrameIntake intake{.digitised = std::exchange(m_digitised, std::nullopt)};
+    std::optional<Digitised>& digitised = intake.digitised;
+    intake.beside = digitised ? std::move(digitised->measured) : std::nullopt;
+    if (digitised && !SameSamples(digitised->frame, frame)) {
+        digitised.reset();
+    }
     // Those that digitised the frame, if it was; it has them all.
-    const bool digitisedLines = digitised && !digitised->lines.empty() && SameSamples(digitised->frame, frame);
-    const std::vector<LineSamples> lines = digitisedLines ? std::move(digitised->lines) : LinesOf(frame);
-    const bool withoutLines = lines.empty();
+    intake.lines = digitised && !digitised->lines.empty() ? std::move(digitised->lines) : LinesOf(frame);
+    return intake;
+}
+
+void BusAnalyser::DropBeside(FrameIntake& intake) {
+    if (intake.beside) {
+        m_store.ReturnBuffers(std::move(intake.beside->records));
+        intake.beside.reset();
+    }
+}
+
+bool BusAnalyser::KeepsBeside(const FrameIntake& intake, int acquisition, bool hasTransfer) {
+    return intake.beside && intake.digitised && !intake.lines.empty() && intake.beside->acquisition == acquisition &&
+           hasTransfer;
+}
+
+namespace {
+
+/// Adds the records of each item of `lists` to its slot's count.
+void CountRecords(std::vector<size_t>& counts, const FrameRecords& lists) {
+    for (auto&& [item, records] : lists) {
+        counts[static_cast<size_t>(item.Slot())] += records.size();
+    }
+}
+
+}  // namespace
+
+bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool freeRun) {
+    FrameIntake intake = TakeFrame(frame);
+    const bool withoutLines = intake.lines.empty();
     if ((withoutLines && !m_traits.countsFramesWithoutLines) || m_store.acqCount == INT32_MAX) {
         return false;
     }
     m_freeRun = freeRun;
     m_decoders.Commit();
     if (freeRun) {
-        dropBeside();
+        DropBeside(intake);
         return true;
     }
     QElapsedTimer timer;
     timer.start();
     m_store.acqCount = std::max(m_store.acqCount, 0) + 1;
     const int acquisition = m_store.acqCount;
-    if (digitised && !SameSamples(digitised->frame, frame)) {
-        digitised.reset();
-    }
     const bool hasTransfer = m_items.codes.size() >= ItemsOfATransfer();
-    if (beside && (!digitised || withoutLines || beside->acquisition != acquisition || !hasTransfer)) {
-        dropBeside();
+    if (!KeepsBeside(intake, acquisition, hasTransfer)) {
+        DropBeside(intake);
     }
-    FrameRecords measured = beside ? std::move(beside->records) : m_store.TakeBuffers();
+    const bool beside = intake.beside.has_value();
+    FrameRecords measured = beside ? std::move(intake.beside->records) : m_store.TakeBuffers();
     if (!beside) {
         m_store.TakeLegRoom(m_legRoom);
     }
@@ -481,18 +502,13 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
     if (withoutLines || !hasTransfer) {
         // Nothing to measure: the test counts, with no values.
     } else if (beside) {
-        further = beside->further;
+        further = intake.beside->further;
     } else {
-        further = MeasureFrame(frame, lines, digitised, inShares ? &share : nullptr, measured);
+        further = MeasureFrame(frame, intake.lines, intake.digitised, inShares ? &share : nullptr, measured);
     }
-    const auto count = [&counts](const FrameRecords& lists) {
-        for (auto&& [item, records] : lists) {
-            counts[static_cast<size_t>(item.Slot())] += records.size();
-        }
-    };
-    count(measured);
+    CountRecords(counts, measured);
     for (const FrameRecords& lists : further) {
-        count(lists);
+        CountRecords(counts, lists);
     }
     m_recordCounts = std::move(counts);
     StoreAcquisition(acquisition, measured, further, inShares);

@@ -352,6 +352,19 @@ private:
         std::optional<Measured> measured;
     };
     std::optional<Digitised> m_digitised;
+    /// What `Evaluate` takes of a frame: what digitised it, if that was this frame, its lines, and the records measured
+    /// beside the decode, which are this acquisition's only if `KeepsBeside` holds.
+    struct FrameIntake {
+        std::optional<Digitised> digitised;
+        std::optional<Digitised::Measured> beside;
+        std::vector<LineSamples> lines;
+    };
+    /// Takes what digitised the frame, which lets go of its samples whatever `Evaluate` then does.
+    FrameIntake TakeFrame(const WAVE_DATA& frame);
+    /// Gives the records measured beside the decode back to the store.
+    void DropBeside(FrameIntake& intake);
+    /// Whether the records measured beside the decode are those of `acquisition`, of a frame with a transfer.
+    static bool KeepsBeside(const FrameIntake& intake, int acquisition, bool hasTransfer);
     /// The phases of `Evaluate` after the gate. Measures the frame into `measured`, from what digitised it where that
     /// is `digitised`, and gives the lists of its further legs.
     std::span<FrameRecords> MeasureFrame(const WAVE_DATA& frame, std::span<const LineSamples> lines,

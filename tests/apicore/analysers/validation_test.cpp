@@ -251,6 +251,7 @@ TEST_F(Validation, ScenariosPassOrFailOnTheirItems) {
         int decoders;
     } kCases[] = {{"i2c", "", 1},
                   {"i2c-faulty", "tLOW trDA", 1},
+                  {"i2s-faulty", "td,SCKWS td,SCKSD ts,WS ts,SD", 1},
                   {"smbus", "", 2},
                   {"spi", "", 1},
                   {"spi-faulty", "tDUTY tSU,CS tCLKr", 1},
