@@ -32,6 +32,7 @@ struct REF_CH_INFO {
     qint64 horzPosition = 0;     ///< ps added to the live horizontal position
     WAVE_DATA frame;             ///< copies share the samples
     CtrlPanelParam fileParam;    ///< the settings that the file was saved with
+    QString unreadSettings;      ///< what of `fileParam` could not be read, in words for the user; empty when all was
 
     bool IsLoaded() const { return (flags & kLoaded) != 0; }
     bool IsDrawnInRow(int row) const { return IsLoaded() && (flags & kShown) != 0 && (rowMask >> row & 1) != 0; }

@@ -14,6 +14,7 @@
 #include "app/dialogs/logic/digital_page.h"
 #include "app/dialogs/panel_wiring.h"
 #include "common/widgets/ov_message_box.h"
+#include "common/widgets/status_line.h"
 
 namespace {
 
@@ -75,6 +76,9 @@ void ChannelDialogs::on_bnOpenREF_clicked() {
     if (!tab->References().LoadRefFromFile(dialog.GetDstRef(), dialog.GetSrcChannel(), dialog.GetFilePath())) {
         ShowMessage(dialog.windowTitle(), tr("Unable to read %1").arg(dialog.GetFilePath()), OvMessageBox::Warning,
                     m_context.Window());
+    } else if (const QString unread = tab->References().GetRefChInfo(dialog.GetDstRef()).unreadSettings;
+               !unread.isEmpty()) {
+        ShowStatusLine(m_context.Window(), unread);
     }
     m_context.UpdateCtrlPanel(Change::kChannels);
 }

@@ -73,10 +73,14 @@ bool FileCommands::OpenFile(const QString& path, Target target) {
     return error == WaveFileError::None;
 }
 
-QString FileCommands::UnreadText(const std::vector<UnreadBytes>& unread) {
+QString FileCommands::UnreadText(const std::vector<UnreadBytes>& unread, bool reference) {
     QStringList parts;
     for (const UnreadBytes& part : unread)
         parts << tr("bytes %1 to %2").arg(part.offset).arg(part.offset + part.size - 1);
+    if (reference)
+        return tr("Some settings of the reference's file could not be read, and the reference takes the defaults for "
+                  "them: %1.")
+            .arg(parts.join(", "));
     return tr("Some settings of the file could not be read and were left as they were: %1.").arg(parts.join(", "));
 }
 
@@ -170,7 +174,9 @@ std::optional<RefFileContent> FileCommands::ReadReference(const QString& path, b
             WaveFileError::None ||
         !file.frame)
         return std::nullopt;
-    return RefFileContent{.settings = file.panel, .frame = *file.frame};
+    return RefFileContent{.settings = file.panel,
+                          .frame = *file.frame,
+                          .unreadSettings = file.unread.empty() ? QString() : UnreadText(file.unread, true)};
 }
 
 void FileCommands::on_bnSaveAs_clicked() {

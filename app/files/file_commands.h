@@ -45,8 +45,9 @@ public:
     /// What the last `Write` saved without, or the last `Load` could not read, in words for the user; empty when
     /// nothing was left out.
     QString leftOut;
-    /// The words for parts of a file that were not read.
-    static QString UnreadText(const std::vector<UnreadBytes>& unread);
+    /// The words for parts of a file that were not read: settings that were left as they were, or that a reference
+    /// takes the defaults for.
+    static QString UnreadText(const std::vector<UnreadBytes>& unread, bool reference = false);
     /// Empty when the user cancels.
     std::function<QString()> askProjectPath;
 

@@ -67,6 +67,7 @@ REF_CH_INFO RefChInfoHelper::Read(const QString& path, bool withSamples) const {
     info.frame = file->frame;
     info.timeDiv = file->settings.timeDiv;
     info.fileParam = file->settings;
+    info.unreadSettings = file->unreadSettings;
     info.fileParam.AdoptTrigParams({}, {});
     info.fileParam.voltDivTable = QList<qint64>(std::begin(kRefVoltDivs), std::end(kRefVoltDivs));
     for (int channel = 0; channel < std::min(info.frame.chDataType.size(), kMaskBits); ++channel) {

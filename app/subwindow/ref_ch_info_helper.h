@@ -11,6 +11,7 @@ struct RefFileContent {
     bool projectFile = false;  ///< A validation project, which holds no frame; the rest is then unset.
     CtrlPanelParam settings;
     WAVE_DATA frame;
+    QString unreadSettings;  ///< What of `settings` could not be read, in words for the user; empty when all was.
 };
 
 /// The four reference channels of a tab. Every member but SetFileReader may be called from any thread.

@@ -587,7 +587,7 @@ Please re-open the file before saving it.</source>
 <context>
     <name>ChannelDialogs</name>
     <message>
-        <location filename="../../app/dialogs/channel_dialogs.cpp" line="+76"/>
+        <location filename="../../app/dialogs/channel_dialogs.cpp" line="+77"/>
         <source>Unable to read %1</source>
         <translation>无法读取 %1</translation>
     </message>
@@ -3503,7 +3503,7 @@ Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot
 <context>
     <name>EvResultTables</name>
     <message>
-        <location filename="../../app/validation/results/ev_result_tables.cpp" line="+149"/>
+        <location filename="../../app/validation/results/ev_result_tables.cpp" line="+227"/>
         <source>Double-click an item for its details.</source>
         <translation>双击项目以查看详细信息。</translation>
     </message>
@@ -4673,17 +4673,22 @@ Do you want to overwrite the settings to default?</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+133"/>
+        <location line="+139"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="-126"/>
+        <location line="-132"/>
         <source>bytes %1 to %2</source>
         <translation>字节 %1 至 %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source>Some settings of the reference&apos;s file could not be read, and the reference takes the defaults for them: %1.</source>
+        <translation>参考波形文件中有些设置无法读取，参考波形对这些设置使用默认值：%1。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Some settings of the file could not be read and were left as they were: %1.</source>
         <translation>文件中有些设置无法读取，已保持原样：%1。</translation>
     </message>
@@ -4723,7 +4728,7 @@ Do you want to overwrite the settings to default?</source>
         <translation>未知错误！</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+47"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
@@ -7055,12 +7060,17 @@ Mend it, or leave with Cancel.</source>
         <translation>排除列表 (%1)</translation>
     </message>
     <message>
-        <location filename="../../app/validation/run/project_commands.cpp" line="+26"/>
+        <location filename="../../app/validation/run/project_commands.cpp" line="+38"/>
         <source>Save Project</source>
         <translation>保存项目</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
+        <source>The waveform of acquisition %1 could not be read and is not in the file.</source>
+        <translation>第 %1 次采集的波形无法读取，未存入文件。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The waveforms of acquisitions %1 could not be read and are not in the file.</source>
         <translation>第 %1 次采集的波形无法读取，未存入文件。</translation>
     </message>
@@ -7123,7 +7133,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>MeasurementPage</name>
     <message>
-        <location filename="../../app/subwindow/measurement_page.cpp" line="+77"/>
+        <location filename="../../app/subwindow/measurement_page.cpp" line="+83"/>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
@@ -13267,7 +13277,7 @@ Fail Count: %2</source>
 <context>
     <name>ev::I2S_EV</name>
     <message>
-        <location filename="../../apicore/analysers/i2s/i2s_ev.cpp" line="+171"/>
+        <location filename="../../apicore/analysers/i2s/i2s_ev.cpp" line="+173"/>
         <source>Slot %1:</source>
         <translation>时隙 %1:</translation>
     </message>

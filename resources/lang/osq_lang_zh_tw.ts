@@ -587,7 +587,7 @@ Please re-open the file before saving it.</source>
 <context>
     <name>ChannelDialogs</name>
     <message>
-        <location filename="../../app/dialogs/channel_dialogs.cpp" line="+76"/>
+        <location filename="../../app/dialogs/channel_dialogs.cpp" line="+77"/>
         <source>Unable to read %1</source>
         <translation>無法讀取 %1</translation>
     </message>
@@ -3503,7 +3503,7 @@ Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot
 <context>
     <name>EvResultTables</name>
     <message>
-        <location filename="../../app/validation/results/ev_result_tables.cpp" line="+149"/>
+        <location filename="../../app/validation/results/ev_result_tables.cpp" line="+227"/>
         <source>Double-click an item for its details.</source>
         <translation>按兩下項目以檢視詳細資料。</translation>
     </message>
@@ -4673,17 +4673,22 @@ Do you want to overwrite the settings to default?</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+133"/>
+        <location line="+139"/>
         <source>OK</source>
         <translation>確定</translation>
     </message>
     <message>
-        <location line="-126"/>
+        <location line="-132"/>
         <source>bytes %1 to %2</source>
         <translation>位元組 %1 至 %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source>Some settings of the reference&apos;s file could not be read, and the reference takes the defaults for them: %1.</source>
+        <translation>參考波形檔案中有些設定無法讀取，參考波形對這些設定使用預設值：%1。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Some settings of the file could not be read and were left as they were: %1.</source>
         <translation>檔案中有些設定無法讀取，已保持原樣：%1。</translation>
     </message>
@@ -4723,7 +4728,7 @@ Do you want to overwrite the settings to default?</source>
         <translation>未知的錯誤！</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+47"/>
         <source>Error</source>
         <translation>錯誤</translation>
     </message>
@@ -7055,12 +7060,17 @@ Mend it, or leave with Cancel.</source>
         <translation>排除清單 (%1)</translation>
     </message>
     <message>
-        <location filename="../../app/validation/run/project_commands.cpp" line="+26"/>
+        <location filename="../../app/validation/run/project_commands.cpp" line="+38"/>
         <source>Save Project</source>
         <translation>儲存專案</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
+        <source>The waveform of acquisition %1 could not be read and is not in the file.</source>
+        <translation>第 %1 次擷取的波形無法讀取，未存入檔案。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The waveforms of acquisitions %1 could not be read and are not in the file.</source>
         <translation>第 %1 次擷取的波形無法讀取，未存入檔案。</translation>
     </message>
@@ -7123,7 +7133,7 @@ Mend it, or leave with Cancel.</source>
 <context>
     <name>MeasurementPage</name>
     <message>
-        <location filename="../../app/subwindow/measurement_page.cpp" line="+77"/>
+        <location filename="../../app/subwindow/measurement_page.cpp" line="+83"/>
         <source>Edit</source>
         <translation>編輯</translation>
     </message>
@@ -13267,7 +13277,7 @@ Fail Count: %2</source>
 <context>
     <name>ev::I2S_EV</name>
     <message>
-        <location filename="../../apicore/analysers/i2s/i2s_ev.cpp" line="+171"/>
+        <location filename="../../apicore/analysers/i2s/i2s_ev.cpp" line="+173"/>
         <source>Slot %1:</source>
         <translation>時槽 %1:</translation>
     </message>

@@ -361,7 +361,12 @@ RemoteReply Family::Browse(Arguments arguments) const {
     if (!waveform) {
         return RemoteError::BadArgument;
     }
-    m_validation.Browser().on_ReloadEVBrowse(qBound(1, *waveform, last), true);
+    ResultBrowser& browser = m_validation.Browser();
+    // A waveform that the working directory could not keep, as when it filled up during the run, cannot be shown; the
+    // one on the screen stays.
+    if (!browser.on_ReloadEVBrowse(qBound(1, *waveform, last), true) && browser.CanBrowse()) {
+        return RemoteError::NoWaveform;
+    }
     return RemoteReply::Done();
 }
 

@@ -64,7 +64,10 @@ FileOutcome ProjectCommands::Save(const QString& path) {
             numbers << QString::number(acquisition);
         }
         m_files.leftOut =
-            tr("The waveforms of acquisitions %1 could not be read and are not in the file.").arg(numbers.join(", "));
+            missing.size() == 1
+                ? tr("The waveform of acquisition %1 could not be read and is not in the file.").arg(numbers[0])
+                : tr("The waveforms of acquisitions %1 could not be read and are not in the file.")
+                      .arg(numbers.join(", "));
     }
     return outcome;
 }

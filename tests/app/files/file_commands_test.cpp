@@ -141,6 +141,20 @@ TEST_F(Files, AFileWithARecordThatCannotBeReadOpensAndSaysWhere) {
     EXPECT_EQ(files.leftOut, expected);
     ASSERT_TRUE(files.OpenFile(folder + "a.LYV"));
     EXPECT_EQ(files.leftOut, "");
+
+    // As a reference, too, with and without its samples, which the same file's second reference shares.
+    RefChInfoHelper& references = context.CurrentWfmSubWnd()->References();
+    const QString named = QString(
+                              "Some settings of the reference's file could not be read, and the reference takes "
+                              "the defaults for them: bytes %1 to %2.")
+                              .arg(panelAt + 12)
+                              .arg(panelAt + 23);
+    for (const int slot : {0, 1}) {
+        ASSERT_TRUE(references.LoadRefFromFile(slot, 0, folder + "flipped.LYV")) << slot;
+        EXPECT_EQ(references.GetRefChInfo(slot).unreadSettings, named) << slot;
+    }
+    ASSERT_TRUE(references.LoadRefFromFile(2, 0, folder + "a.LYV"));
+    EXPECT_EQ(references.GetRefChInfo(2).unreadSettings, "");
 }
 
 TEST_F(Files, ScrambledBytesCrashNeitherTheViewNorAnExport) {

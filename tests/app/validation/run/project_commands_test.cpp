@@ -307,7 +307,9 @@ TEST_F(Projects, ARunStoppedByAFullWorkingFolderIsSavedWithTheFramesThatItKept) 
         numbers << QString::number(acquisition);
     }
     const QString named =
-        "The waveforms of acquisitions " + numbers.join(", ") + " could not be read and are not in the file.";
+        numbers.size() == 1
+            ? "The waveform of acquisition " + numbers[0] + " could not be read and is not in the file."
+            : "The waveforms of acquisitions " + numbers.join(", ") + " could not be read and are not in the file.";
     EXPECT_EQ(QString::fromUtf8(reply.data), named);
     EXPECT_EQ(StatusLineText(&window), named);
 
@@ -318,6 +320,29 @@ TEST_F(Projects, ARunStoppedByAFullWorkingFolderIsSavedWithTheFramesThatItKept) 
     ASSERT_EQ(Tab().Spool().GetTempWaveFileCount(), tests);
     for (int index = 0; index < tests; ++index) {
         EXPECT_EQ(Tab().Spool().Load(index).has_value(), !missing.contains(index + 1)) << index;
+    }
+}
+
+// A frame's file that has gone, or was left empty, from outside: the others and the results are saved.
+TEST_F(Projects, AFrameWhoseFileIsMissingOrEmptyIsNamedAndTheOthersAreSaved) {
+    Validate(3);
+    const QStringList spooled = Tab().Spool().Files();
+    ASSERT_EQ(spooled.size(), 3);
+    RemoteControl remote{context, form.ribbon.btnVISAMonitor};
+    remote.UseFiles(files);
+    ASSERT_TRUE(QFile::remove(spooled[0]));
+    EXPECT_EQ(RemoteExport(remote.Host(), {"LYV", path}),
+              RemoteReply::Text("The waveform of acquisition 1 could not be read and is not in the file."));
+    ASSERT_TRUE(QFile(spooled[2]).resize(0));
+    EXPECT_EQ(RemoteExport(remote.Host(), {"LYV", path}),
+              RemoteReply::Text("The waveforms of acquisitions 1, 3 could not be read and are not in the file."));
+    EXPECT_EQ(StatusLineText(&window), "The waveforms of acquisitions 1, 3 could not be read and are not in the file.");
+
+    ASSERT_TRUE(files.OpenFile(path));
+    ASSERT_EQ(Tab().Spool().GetTempWaveFileCount(), 3);
+    EXPECT_EQ(context.Engine().GetTestCount(), 3);
+    for (const int index : {0, 1, 2}) {
+        EXPECT_EQ(Tab().Spool().Load(index).has_value(), index == 1) << index;
     }
 }
 

@@ -340,6 +340,17 @@ TEST_F(RemoteValidation, APdmBusIsImportedRunAndRead) {
     ImportRunAndRead(EvProtocolId::Pdm, "pdm", "f<sub>CLK</sub>", kNoPause);
 }
 
+// A waveform whose file the working directory has lost, as when it filled up during the run, is not shown: the one on
+// the screen stays, and the client is told.
+TEST_F(RemoteValidation, BrowsingToAWaveformWhoseFileHasGoneSaysSo) {
+    Validate(3);
+    ASSERT_EQ(Tab().Spool().GetTempWaveFileCount(), 3);
+    ASSERT_TRUE(QFile::remove(Tab().Spool().Files().value(0)));
+    Expect({{"BROWSE 2", "ok"}, {"BROWSE 1", "E1024"}, {"BROWSE first", "E1024"}});
+    EXPECT_EQ(page.spEVBrowse->value(), 2);
+    Expect({{"BROWSE last", "ok"}, {"BROWSECOUNT?", "3"}});
+    EXPECT_EQ(page.spEVBrowse->value(), 3);
+}
 class RemoteDemoValidation : public RemoteValidation {
 protected:
     RemoteDemoValidation() : RemoteValidation(true) {}
