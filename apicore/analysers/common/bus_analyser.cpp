@@ -298,9 +298,11 @@ bool BusAnalyser::DecodeBus(const WFM_LIST& waves, const CtrlPanelParam&, const 
         }
     };
     // Not for a frame that is replayed, nor in a free run, which measure nothing; the last frame tells of the run. Nor
-    // after the largest acquisition number, which no acquisition follows.
+    // after the largest acquisition number, which no acquisition follows. Nor for a frame of more values than the
+    // store holds of one that comes in shares: measured beside the decode, its records would all be held until the
+    // frame is evaluated, where measured then they go to its file as they are walked.
     if (ItemsOfATransfer() > 0 && m_digitised && m_replayAcquisition < 0 && !m_freeRun && m_sampleRate > 0 &&
-        m_store.acqCount < INT32_MAX) {
+        m_store.acqCount < INT32_MAX && ExpectedValues(m_digitised->edges) < ResultStore::kRecordsHeldInShares) {
         MeasureBesideDecode(decode);
     } else {
         DecodeBeside(decode);

@@ -19,10 +19,6 @@ constexpr size_t kFilesBehind = 2;
 /// new pages are each faulted in and cleared as the engines fill them, which costs more than the rest of the write.
 constexpr size_t kRecordsWorthWaitingFor = 65'536;
 
-/// Records that an acquisition coming in shares holds at most before they go to its file in chunks as they come: a
-/// record takes 104 bytes, and the longest record of a busy bus yields some 50 million.
-constexpr size_t kRecordsHeldInShares = 1 << 17;
-
 /// Below this, a frame's lists are added up on the caller's thread alone: handing them over would cost more than it
 /// saves. Frames come back to back in a run, whose pool threads are then awake, and a few thousand records across
 /// some lists are added up side by side in half the time.

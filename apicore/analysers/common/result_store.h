@@ -124,6 +124,10 @@ struct ItemSlot {
 /// to its file in chunks as they come, and is not held at all once they are in.
 class ResultStore {
 public:
+    /// Records that an acquisition coming in shares holds at most before they go to its file in chunks as they come: a
+    /// record takes 104 bytes, and the longest record of a busy bus yields some 50 million.
+    static constexpr size_t kRecordsHeldInShares = size_t{1} << 17;
+
     ResultStore(int groupCount, StatisticsRules rules)
         : m_slots(groupCount * kGroupRows), m_totals(m_slots.size()), m_rules(rules) {}
 
