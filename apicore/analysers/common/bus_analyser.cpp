@@ -26,6 +26,8 @@ constexpr size_t kRoomTakenBackBytes = size_t{1} << 20;
 /// that are walked but not yet handed to the store are then a few times the pool's width of these, however long the
 /// frame.
 constexpr size_t kValuesALeg = 32'768;
+/// Records walked but not yet handed to the store beyond which a leg waits, unless it is the first not handed over.
+constexpr size_t kUnsharedRecordsAtMost = 1 << 20;
 /// A thread takes back at least this much of that room.
 constexpr size_t kRoomBytesAThread = size_t{32} << 10;
 
@@ -478,7 +480,7 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
         counts[static_cast<size_t>(item.Slot())] += records.size();
         m_store.AppendShare(acquisition, item, std::move(records));
     };
-    const std::function<void()> shared = [&] { m_store.CodeShares(acquisition); };
+    const std::function<bool()> shared = [&] { return m_store.CodeShares(acquisition); };
     std::span<FrameRecords> further;
     if (withoutLines || !hasTransfer) {
         // Nothing to measure: the test counts, with no values.
@@ -506,7 +508,7 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
 std::span<FrameRecords> BusAnalyser::MeasureFrame(const WAVE_DATA& frame, std::span<const LineSamples> lines,
                                                   std::optional<Digitised>& digitised,
                                                   const std::function<void(ItemRef, Records&)>* share,
-                                                  const std::function<void()>* shared, FrameRecords& measured) const {
+                                                  const std::function<bool()>* shared, FrameRecords& measured) const {
     if (digitised) {
         return Measure({.lines = lines,
                         .edges = std::move(digitised->edges),
@@ -861,6 +863,8 @@ void BusAnalyser::MeasureLegs(const LegsWalk& walk) const {
     }
     std::mutex sharing;
     std::vector<bool> walked(walk.legs.size(), false);
+    // Of the legs walked, not yet shared.
+    std::atomic<size_t> unshared = 0;
     /// Marks the leg walked, if given; whether any item was ready to be shared.
     const auto shareWalked = [&](std::optional<size_t> leg) {
         std::unique_lock lock(sharing);
@@ -885,6 +889,7 @@ void BusAnalyser::MeasureLegs(const LegsWalk& walk) const {
                 const std::span<Records> lists = recordsOf(each.nextLeg++).Lists();
                 own.unlock();
                 if (const auto slot = static_cast<size_t>(each.item.Slot()); slot < lists.size()) {
+                    unshared.fetch_sub(lists[slot].size(), std::memory_order_relaxed);
                     (*walk.share)(each.item, lists[slot]);
                 }
                 own.lock();
@@ -903,17 +908,25 @@ void BusAnalyser::MeasureLegs(const LegsWalk& walk) const {
         return least;
     };
     // The walk makes records faster than the store takes them: a leg this far ahead of those that every item has
-    // shared waits, sharing and coding for the store meanwhile, so that the lists walked but not yet taken stay a few
-    // legs a thread however long the frame.
+    // shared, or beyond the first of them while the records walked but not yet taken are many, waits, sharing and
+    // coding for the store meanwhile, so that those records stay a few legs a thread however long the frame, and
+    // however large the legs of a first frame, which are cut by a guess. The first leg not shared never waits.
     const size_t legsAhead = 2 * static_cast<size_t>(std::max(m_pool->Width(), 1));
+    const auto waits = [&](size_t leg) {
+        const size_t first = sharedThrough();
+        return leg >= first + legsAhead ||
+               (leg > first && unshared.load(std::memory_order_relaxed) >= kUnsharedRecordsAtMost);
+    };
     // Read once here: the first leg's lists are the frame's, whose number that leg's thread sets beside the others.
     const int64_t acquisition = walk.records.Acquisition();
     m_pool->ForEach(walk.legs.size(), [&](size_t leg) {
-        while (walk.share != nullptr && leg >= sharedThrough() + legsAhead) {
+        while (walk.share != nullptr) {
+            // Coding for the store first, which says whether many records still wait to be coded.
+            const bool coding = walk.shared != nullptr && (*walk.shared)() && leg > sharedThrough();
+            if (!coding && !waits(leg)) {
+                break;
+            }
             if (!shareWalked(std::nullopt)) {
-                if (walk.shared != nullptr) {
-                    (*walk.shared)();
-                }
                 std::this_thread::yield();
             }
         }
@@ -944,6 +957,11 @@ void BusAnalyser::MeasureLegs(const LegsWalk& walk) const {
         // Its levels are summarised, and the lines go with the walk.
         m_levelRoom[leg].Reset(own);
         if (walk.share != nullptr) {
+            size_t walked = 0;
+            for (const Records& list : own.Lists()) {
+                walked += list.size();
+            }
+            unshared.fetch_add(walked, std::memory_order_relaxed);
             shareWalked(leg);
         }
         if (walk.shared != nullptr) {
@@ -1044,7 +1062,11 @@ size_t BusAnalyser::MostEngines(std::span<const LineEdges> edges, size_t aThread
 }
 
 size_t BusAnalyser::LegCount(size_t mostLegs, std::span<const LineEdges> edges) const {
-    return mostLegs <= 1 ? mostLegs : std::max(mostLegs, ExpectedValues(edges) / kValuesALeg);
+    // The first frame of a run guesses a value an edge, and a bus yields several: its legs are cut shorter, so that
+    // a long first frame's are not several times the size of the next frames'.
+    const bool guessed = std::accumulate(m_recordCounts.begin(), m_recordCounts.end(), size_t{0}) == 0;
+    return mostLegs <= 1 ? mostLegs
+                         : std::max(mostLegs, ExpectedValues(edges) / (guessed ? kValuesALeg / 4 : kValuesALeg));
 }
 
 std::vector<std::vector<size_t>> BusAnalyser::Shards(std::span<const EVTestItem> definitions,

@@ -251,8 +251,9 @@ private:
         /// to the frame's records or to the lists of its legs.
         const std::function<void(ItemRef, Records&)>* share = nullptr;
         /// Given with `share`, called on a thread of a walk in legs once it has handed over the lists that were ready,
-        /// so that the store codes them for their file meanwhile.
-        const std::function<void()>* shared = nullptr;
+        /// and before it walks a leg, so that the store codes them for their file meanwhile: whether many records
+        /// still wait to be coded, so that the leg waits.
+        const std::function<bool()>* shared = nullptr;
     };
     /// Adds to `records`, whose lists are emptied, and gives the lists of the frame's further legs, whose records
     /// follow those of `records` item by item, until the next frame.
@@ -296,7 +297,7 @@ private:
         /// Where given, each item's lists go to it as soon as they are walked.
         const std::function<void(ItemRef, Records&)>* share = nullptr;
         /// As `MeasureInput::shared`.
-        const std::function<void()>* shared = nullptr;
+        const std::function<bool()>* shared = nullptr;
     };
     /// Each engine walks its leg of the frame for every definition, the first into `records` and the others into
     /// `m_legRoom`. With `share` an item's lists go to it as soon as the legs that they are of and those before them
@@ -366,7 +367,7 @@ private:
     std::span<FrameRecords> MeasureFrame(const WAVE_DATA& frame, std::span<const LineSamples> lines,
                                          std::optional<Digitised>& digitised,
                                          const std::function<void(ItemRef, Records&)>* share,
-                                         const std::function<void()>* shared, FrameRecords& measured) const;
+                                         const std::function<bool()>* shared, FrameRecords& measured) const;
     /// Hands the acquisition's records to the store, those of legs that it was given as they were walked excepted,
     /// and has its file written.
     void StoreAcquisition(int acquisition, FrameRecords& measured, std::span<FrameRecords> further, bool inShares);

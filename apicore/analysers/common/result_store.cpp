@@ -241,11 +241,11 @@ void ResultStore::ChunkIfMany(int acquisition, Chunking& chunking, size_t added)
     }
 }
 
-void ResultStore::CodeShares(int acquisition) {
+bool ResultStore::CodeShares(int acquisition) {
     const auto holding = m_held.find(acquisition);
     if (holding == m_held.end() || holding->second.chunking == nullptr ||
         !holding->second.chunking->on.load(std::memory_order_acquire)) {
-        return;
+        return false;
     }
     // The walk makes records faster than one thread codes them: while many wait, the threads that come here code them
     // rather than walk on, so that they do not pile up.
@@ -257,6 +257,7 @@ void ResultStore::CodeShares(int acquisition) {
             took = ChunkHeld(acquisition, holding->second, slot, false) || took;
         }
     }
+    return chunking.uncoded.load(std::memory_order_relaxed) >= kRecordsHeldInShares;
 }
 
 bool ResultStore::ChunkHeld(int acquisition, Holding& holding, size_t slot, bool wait) {

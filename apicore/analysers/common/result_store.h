@@ -159,8 +159,9 @@ public:
     /// The same of one item's list.
     void AppendShare(int acquisition, ItemRef item, Records&& list);
     /// From any thread while shares come: once the acquisition has many records, those held go to its file in chunks,
-    /// coded on the calling thread. The threads of a walk call it between their legs.
-    void CodeShares(int acquisition);
+    /// coded on the calling thread. The threads of a walk call it between their legs. Whether many still wait to be
+    /// coded, which other threads are coding.
+    bool CodeShares(int acquisition);
     /// Gives the lists of a frame's legs beyond the first, once it has taken them in shares, the room of those legs of
     /// an acquisition that it has let go, emptied.
     void ReturnLegRoom(std::span<FrameRecords> further);
