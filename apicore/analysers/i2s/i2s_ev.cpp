@@ -114,9 +114,9 @@ namespace {
 // that lies before the trigger.
 constexpr int32_t kFewestClocks = 150;
 // The program's peak over the points of its record, in a run of three acquisitions of 256 M points of the bus's busy
-// default traffic (the longest-i2s row): 2.49 GB, each acquisition's records going to its file as they are walked.
+// default traffic (the longest-i2s row): 2.14 GB, each acquisition's records going to its file as they are walked.
 // A short record takes more a point, since some of that peak does not grow with the record.
-constexpr int32_t kBytesAPoint = 10;
+constexpr int32_t kBytesAPoint = 9;
 
 }  // namespace
 

@@ -165,9 +165,9 @@ std::vector<ItemRow> PDM_EV::ItemTable() const {
 namespace {
 
 // The program's peak over the points of its record, in a run of three acquisitions of 256 M points of the bus's busy
-// default traffic (the longest-pdm row): 1.99 GB, each acquisition's records going to its file as they are walked.
+// default traffic (the longest-pdm row): 1.54 GB, each acquisition's records going to its file as they are walked.
 // A short record takes more a point, since some of that peak does not grow with the record.
-constexpr int32_t kBytesAPoint = 8;
+constexpr int32_t kBytesAPoint = 7;
 
 }  // namespace
 
