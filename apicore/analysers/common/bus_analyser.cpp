@@ -5,6 +5,8 @@
 #include <cstring>
 #include <mutex>
 #include <numeric>
+#include <optional>
+#include <thread>
 
 #include <QElapsedTimer>
 
@@ -20,6 +22,12 @@ constexpr int64_t kLowestWorkingUv = 10'000;
 constexpr int64_t kHighestWorkingUv = 1'000'000'000;
 /// Up to this much room for a frame's records is taken back from the cores that last read it before the walk.
 constexpr size_t kRoomTakenBackBytes = size_t{1} << 20;
+/// A frame split into legs has at least so many of them that none yields more than about this many values: the legs
+/// that are walked but not yet handed to the store are then a few times the pool's width of these, however long the
+/// frame.
+constexpr size_t kValuesALeg = 32'768;
+/// Records walked but not yet handed to the store beyond which a leg waits, unless it is the first not handed over.
+constexpr size_t kUnsharedRecordsAtMost = 1 << 20;
 /// A thread takes back at least this much of that room.
 constexpr size_t kRoomBytesAThread = size_t{32} << 10;
 
@@ -299,9 +307,11 @@ bool BusAnalyser::DecodeBus(const WFM_LIST& waves, const CtrlPanelParam&, const 
         }
     };
     // Not for a frame that is replayed, nor in a free run, which measure nothing; the last frame tells of the run. Nor
-    // after the largest acquisition number, which no acquisition follows.
+    // after the largest acquisition number, which no acquisition follows. Nor for a frame of more values than the
+    // store holds of one that comes in shares: measured beside the decode, its records would all be held until the
+    // frame is evaluated, where measured then they go to its file as they are walked.
     if (ItemsOfATransfer() > 0 && m_digitised && m_replayAcquisition < 0 && !m_freeRun && m_sampleRate > 0 &&
-        m_store.acqCount < INT32_MAX) {
+        m_store.acqCount < INT32_MAX && ExpectedValues(m_digitised->edges) < ResultStore::kRecordsHeldInShares) {
         MeasureBesideDecode(decode);
     } else {
         DecodeBeside(decode);
@@ -498,13 +508,15 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
         counts[static_cast<size_t>(item.Slot())] += records.size();
         m_store.AppendShare(acquisition, item, std::move(records));
     };
+    const std::function<bool()> shared = [&] { return m_store.CodeShares(acquisition); };
     std::span<FrameRecords> further;
     if (withoutLines || !hasTransfer) {
         // Nothing to measure: the test counts, with no values.
     } else if (beside) {
         further = intake.beside->further;
     } else {
-        further = MeasureFrame(frame, intake.lines, intake.digitised, inShares ? &share : nullptr, measured);
+        further = MeasureFrame(frame, intake.lines, intake.digitised, inShares ? &share : nullptr,
+                               inShares ? &shared : nullptr, measured);
     }
     CountRecords(counts, measured);
     for (const FrameRecords& lists : further) {
@@ -519,7 +531,7 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
 std::span<FrameRecords> BusAnalyser::MeasureFrame(const WAVE_DATA& frame, std::span<const LineSamples> lines,
                                                   std::optional<Digitised>& digitised,
                                                   const std::function<void(ItemRef, Records&)>* share,
-                                                  FrameRecords& measured) const {
+                                                  const std::function<bool()>* shared, FrameRecords& measured) const {
     if (digitised) {
         return Measure({.lines = lines,
                         .edges = std::move(digitised->edges),
@@ -527,10 +539,13 @@ std::span<FrameRecords> BusAnalyser::MeasureFrame(const WAVE_DATA& frame, std::s
                         .crossingLevelsMv = digitised->levelsMv,
                         .psPerSample = PicosecondsPerSample(frame.sampleRate),
                         .crossingsBeforeEdges = digitised->crossingsBeforeEdges,
-                        .share = share},
+                        .share = share,
+                        .shared = shared},
                        measured);
     }
-    return Measure({.lines = lines, .psPerSample = PicosecondsPerSample(frame.sampleRate), .share = share}, measured);
+    return Measure(
+        {.lines = lines, .psPerSample = PicosecondsPerSample(frame.sampleRate), .share = share, .shared = shared},
+        measured);
 }
 
 void BusAnalyser::StoreAcquisition(int acquisition, FrameRecords& measured, std::span<FrameRecords> further,
@@ -645,7 +660,8 @@ std::span<FrameRecords> BusAnalyser::Measure(MeasureInput input, FrameRecords& r
                      .psPerSample = input.psPerSample,
                      .records = records,
                      .stretchLevels = walk.stretchLevels,
-                     .share = input.share});
+                     .share = input.share,
+                     .shared = input.shared});
         further = std::span(m_legRoom).first(legs.size() - 1);
     } else if (const std::vector<std::vector<size_t>> shards = Shards(walk.definitions, input.edges);
                shards.size() <= 1) {
@@ -870,9 +886,14 @@ void BusAnalyser::MeasureLegs(const LegsWalk& walk) const {
     }
     std::mutex sharing;
     std::vector<bool> walked(walk.legs.size(), false);
-    const auto shareWalked = [&](size_t leg) {
+    // Of the legs walked, not yet shared.
+    std::atomic<size_t> unshared = 0;
+    /// Marks the leg walked, if given; whether any item was ready to be shared.
+    const auto shareWalked = [&](std::optional<size_t> leg) {
         std::unique_lock lock(sharing);
-        walked[leg] = true;
+        if (leg) {
+            walked[*leg] = true;
+        }
         // The items that nobody shares and whose next list is walked, each shared on a thread of its own: the threads
         // that the last legs leave idle add up the last lists side by side.
         std::vector<Sharing*> ready;
@@ -891,21 +912,59 @@ void BusAnalyser::MeasureLegs(const LegsWalk& walk) const {
                 const std::span<Records> lists = recordsOf(each.nextLeg++).Lists();
                 own.unlock();
                 if (const auto slot = static_cast<size_t>(each.item.Slot()); slot < lists.size()) {
+                    unshared.fetch_sub(lists[slot].size(), std::memory_order_relaxed);
                     (*walk.share)(each.item, lists[slot]);
                 }
                 own.lock();
             }
             each.busy = false;
         });
+        return !ready.empty();
+    };
+    // The legs before this one whose lists every item has shared.
+    const auto sharedThrough = [&] {
+        const std::lock_guard lock(sharing);
+        size_t least = walk.legs.size();
+        for (const Sharing& each : items) {
+            least = std::min(least, each.nextLeg);
+        }
+        return least;
+    };
+    // The walk makes records faster than the store takes them: a leg this far ahead of those that every item has
+    // shared, or beyond the first of them while the records walked but not yet taken are many, waits, sharing and
+    // coding for the store meanwhile, so that those records stay a few legs a thread however long the frame, and
+    // however large the legs of a first frame, which are cut by a guess. The first leg not shared never waits.
+    const size_t legsAhead = 2 * static_cast<size_t>(std::max(m_pool->Width(), 1));
+    const auto waits = [&](size_t leg) {
+        const size_t first = sharedThrough();
+        return leg >= first + legsAhead ||
+               (leg > first && unshared.load(std::memory_order_relaxed) >= kUnsharedRecordsAtMost);
     };
     // Read once here: the first leg's lists are the frame's, whose number that leg's thread sets beside the others.
     const int64_t acquisition = walk.records.Acquisition();
     m_pool->ForEach(walk.legs.size(), [&](size_t leg) {
+        while (walk.share != nullptr) {
+            // Coding for the store first, which says whether many records still wait to be coded.
+            const bool coding = walk.shared != nullptr && (*walk.shared)() && leg > sharedThrough();
+            if (!coding && !waits(leg)) {
+                break;
+            }
+            if (!shareWalked(std::nullopt)) {
+                std::this_thread::yield();
+            }
+        }
         FrameRecords& own = recordsOf(leg);
         own.SetAcquisition(acquisition);
         if (leg > 0) {
             for (Records& list : own.Lists()) {
                 list.clear();
+            }
+            // Room for twice a leg's share of the last frame's records, where the store gave none: a leg's lists
+            // then grow without copies, and what they leave unused takes no memory.
+            for (size_t slot = 0; slot < m_recordCounts.size(); ++slot) {
+                if (const size_t expected = 2 * m_recordCounts[slot] / walk.legs.size(); expected > 0) {
+                    own[ItemRef::OfSlot(static_cast<int>(slot))].reserve(expected);
+                }
             }
         }
         // A line's samples are read by one thread.
@@ -921,7 +980,15 @@ void BusAnalyser::MeasureLegs(const LegsWalk& walk) const {
         // Its levels are summarised, and the lines go with the walk.
         m_levelRoom[leg].Reset(own);
         if (walk.share != nullptr) {
+            size_t walked = 0;
+            for (const Records& list : own.Lists()) {
+                walked += list.size();
+            }
+            unshared.fetch_add(walked, std::memory_order_relaxed);
             shareWalked(leg);
+        }
+        if (walk.shared != nullptr) {
+            (*walk.shared)();
         }
     });
 }
@@ -935,7 +1002,8 @@ std::vector<EdgeTracker::Leg> BusAnalyser::Legs(std::span<const LineEdges> edges
     // A leg walks every definition and shares no edges, so there are several of them a thread: a thread that the
     // system keeps waiting would otherwise hold the frame up by a whole leg, while the others take over its legs.
     constexpr size_t kLegsAThread = 3;
-    const size_t mostLegs = m_traits.latch == CrossingLatch::AtEdges ? MostEngines(edges, kLegsAThread) : 0;
+    const size_t mostLegs =
+        m_traits.latch == CrossingLatch::AtEdges ? LegCount(MostEngines(edges, kLegsAThread), edges) : 0;
     if (mostLegs <= 1 || std::ranges::none_of(codes, [this](uint32_t code) { return BeginsAfresh(code); })) {
         return {};
     }
@@ -977,7 +1045,7 @@ std::vector<EdgeTracker::Leg> BusAnalyser::LegsAtEdges(const FreshEdge& fresh, s
     // A leg walks little more than its share of the edges, but what it reads and writes then passes between cores: a
     // short frame is walked faster by one, whose caches hold it. A frame long enough to be split among engines is
     // split into a leg a thread.
-    const size_t mostLegs = MostEngines(edges) > 1 ? static_cast<size_t>(m_pool->Width()) : 0;
+    const size_t mostLegs = MostEngines(edges) > 1 ? LegCount(static_cast<size_t>(m_pool->Width()), edges) : 0;
     const LineEdges& freshLine = edges[static_cast<size_t>(line)];
     // Edges alternate, so every other one is of the fresh direction.
     const size_t firstFresh = freshLine.DirectionOf(0) == fresh.edge ? 0 : 1;
@@ -1001,7 +1069,7 @@ std::vector<EdgeTracker::Leg> BusAnalyser::LegsAtEdges(const FreshEdge& fresh, s
     return legs.size() > 1 ? legs : std::vector<EdgeTracker::Leg>();
 }
 
-size_t BusAnalyser::MostEngines(std::span<const LineEdges> edges, size_t aThread) const {
+size_t BusAnalyser::ExpectedValues(std::span<const LineEdges> edges) const {
     size_t values = std::accumulate(m_recordCounts.begin(), m_recordCounts.end(), size_t{0});
     if (values == 0) {
         // The first frame of a run, of which a value an edge is as good a guess as any.
@@ -1009,7 +1077,19 @@ size_t BusAnalyser::MostEngines(std::span<const LineEdges> edges, size_t aThread
             values += line.samples.size();
         }
     }
-    return std::min(static_cast<size_t>(m_pool->Width()) * aThread, values / m_valuesAnEngine);
+    return values;
+}
+
+size_t BusAnalyser::MostEngines(std::span<const LineEdges> edges, size_t aThread) const {
+    return std::min(static_cast<size_t>(m_pool->Width()) * aThread, ExpectedValues(edges) / m_valuesAnEngine);
+}
+
+size_t BusAnalyser::LegCount(size_t mostLegs, std::span<const LineEdges> edges) const {
+    // The first frame of a run guesses a value an edge, and a bus yields several: its legs are cut shorter, so that
+    // a long first frame's are not several times the size of the next frames'.
+    const bool guessed = std::accumulate(m_recordCounts.begin(), m_recordCounts.end(), size_t{0}) == 0;
+    return mostLegs <= 1 ? mostLegs
+                         : std::max(mostLegs, ExpectedValues(edges) / (guessed ? kValuesALeg / 4 : kValuesALeg));
 }
 
 std::vector<std::vector<size_t>> BusAnalyser::Shards(std::span<const EVTestItem> definitions,

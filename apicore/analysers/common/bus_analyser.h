@@ -250,6 +250,10 @@ private:
         /// their threads as soon as they are done (an item's lists of the legs in the frame's order), instead of adding
         /// to the frame's records or to the lists of its legs.
         const std::function<void(ItemRef, Records&)>* share = nullptr;
+        /// Given with `share`, called on a thread of a walk in legs once it has handed over the lists that were ready,
+        /// and before it walks a leg, so that the store codes them for their file meanwhile: whether many records
+        /// still wait to be coded, so that the leg waits.
+        const std::function<bool()>* shared = nullptr;
     };
     /// Adds to `records`, whose lists are emptied, and gives the lists of the frame's further legs, whose records
     /// follow those of `records` item by item, until the next frame.
@@ -268,8 +272,12 @@ private:
     /// single engine.
     std::vector<std::vector<size_t>> Shards(std::span<const EVTestItem> definitions,
                                             std::span<const LineEdges> edges) const;
+    /// Those of the last frame, or a guess from the edges of the first.
+    size_t ExpectedValues(std::span<const LineEdges> edges) const;
     /// At most this many engines for a frame with this many edges, at most `aThread` for each thread of the pool.
     size_t MostEngines(std::span<const LineEdges> edges, size_t aThread = 1) const;
+    /// The legs of a frame that is split into `mostLegs` or more: more where each would yield many values.
+    size_t LegCount(size_t mostLegs, std::span<const LineEdges> edges) const;
     /// The legs of the walks of engines that measure a stretch of the frame each, in the order of the frame; none
     /// unless the frame is split so.
     std::vector<EdgeTracker::Leg> Legs(std::span<const LineEdges> edges, int64_t sampleCount) const;
@@ -288,6 +296,8 @@ private:
         const StretchLevels* stretchLevels = nullptr;
         /// Where given, each item's lists go to it as soon as they are walked.
         const std::function<void(ItemRef, Records&)>* share = nullptr;
+        /// As `MeasureInput::shared`.
+        const std::function<bool()>* shared = nullptr;
     };
     /// Each engine walks its leg of the frame for every definition, the first into `records` and the others into
     /// `m_legRoom`. With `share` an item's lists go to it as soon as the legs that they are of and those before them
@@ -370,7 +380,7 @@ private:
     std::span<FrameRecords> MeasureFrame(const WAVE_DATA& frame, std::span<const LineSamples> lines,
                                          std::optional<Digitised>& digitised,
                                          const std::function<void(ItemRef, Records&)>* share,
-                                         FrameRecords& measured) const;
+                                         const std::function<bool()>* shared, FrameRecords& measured) const;
     /// Hands the acquisition's records to the store, those of legs that it was given as they were walked excepted,
     /// and has its file written.
     void StoreAcquisition(int acquisition, FrameRecords& measured, std::span<FrameRecords> further, bool inShares);

@@ -1,6 +1,7 @@
 #include "apicore/analysers/common/record_files.h"
 
 #include <QFile>
+#include <QtEndian>
 
 #include "apicore/analysers/common/record_images.h"
 #include "apicore/analysers/common/spill_codec.h"
@@ -83,6 +84,79 @@ void RecordFiles::Write(int acquisition, SlotRecords bySlot) {
         }
     }
     m_changed.notify_all();
+}
+
+bool RecordFiles::BeginChunks(int acquisition, int groupCount) {
+    auto chunked = std::make_unique<Chunked>();
+    chunked->file.setFileName(m_pathOf(acquisition));
+    std::vector<char> head;
+    PutChunkedSpillHead(groupCount, 0, head);
+    if (!chunked->file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) ||
+        chunked->file.write(head.data(), std::ssize(head)) != std::ssize(head)) {
+        chunked->file.close();
+        QFile::remove(chunked->file.fileName());
+        return false;
+    }
+    const std::lock_guard lock(m_mutex);
+    m_chunked[acquisition] = std::move(chunked);
+    return true;
+}
+
+bool RecordFiles::AppendChunk(int acquisition, ItemRef item, uint32_t place, std::span<const EVAcqRecord> records) {
+    Chunked* chunked = nullptr;
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_chunked.find(acquisition);
+        chunked = found == m_chunked.end() ? nullptr : found->second.get();
+    }
+    if (chunked == nullptr) {
+        return false;
+    }
+    if (records.empty()) {
+        return true;
+    }
+    // Coded beside the other threads' chunks, and written one at a time.
+    thread_local std::vector<char> coded;
+    coded.clear();
+    const bool made = CodeSpillChunk(item, place, records, coded);
+    const std::lock_guard lock(chunked->mutex);
+    chunked->whole = chunked->whole && made && chunked->lists < UINT32_MAX &&
+                     chunked->file.write(coded.data(), std::ssize(coded)) == std::ssize(coded);
+    chunked->lists += chunked->whole ? 1 : 0;
+    return chunked->whole;
+}
+
+bool RecordFiles::EndChunks(int acquisition) {
+    std::unique_ptr<Chunked> chunked;
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_chunked.find(acquisition);
+        if (found == m_chunked.end()) {
+            return false;
+        }
+        chunked = std::move(found->second);
+        m_chunked.erase(found);
+    }
+    const uint32_t lists = qToLittleEndian(chunked->lists);
+    bool whole = chunked->whole && chunked->file.seek(static_cast<qint64>(ChunkedSpillListCountAt())) &&
+                 chunked->file.write(reinterpret_cast<const char*>(&lists), sizeof lists) == sizeof lists;
+    chunked->file.close();
+    whole = whole && chunked->file.error() == QFileDevice::NoError;
+    if (!whole) {
+        // What is left of it would be taken for a damaged file.
+        QFile::remove(chunked->file.fileName());
+    }
+    const std::lock_guard lock(m_mutex);
+    // A write of it still handed over settles it instead.
+    if (const auto outcome = m_outcomes.find(acquisition);
+        outcome == m_outcomes.end() || outcome->second.pending == 0) {
+        if (whole) {
+            m_outcomes.erase(acquisition);
+        } else {
+            m_outcomes[acquisition] = {.pending = 0, .whole = false};
+        }
+    }
+    return whole;
 }
 
 template <typename Ready>

@@ -5,12 +5,14 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
 #include <thread>
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include "apicore/analysers/common/record_pieces.h"
@@ -38,6 +40,16 @@ public:
     /// Writes the acquisition's file from the records of every slot of every group, which must stay as they are until
     /// `Wait` for the acquisition has returned.
     void Write(int acquisition, SlotRecords bySlot);
+    /// Begins the acquisition's file in chunks, which the threads of a walk append to while its frame is walked, so
+    /// that its records need not all be held; false when the file cannot be made.
+    bool BeginChunks(int acquisition, int groupCount);
+    /// Codes the item's records on the calling thread and appends them to the acquisition's file in chunks, at that
+    /// place among the item's chunks (each from 0 on once). Chunks may come from several threads at once. False once
+    /// the file has failed.
+    bool AppendChunk(int acquisition, ItemRef item, uint32_t place, std::span<const EVAcqRecord> records);
+    /// Finishes the file in chunks: whether it is whole. One that is not is removed, and its write counts as failed.
+    bool EndChunks(int acquisition);
+
     /// Waits for the writes of the acquisition's file: whether the last of them wrote it whole. True when none was
     /// handed over.
     bool Wait(int acquisition);
@@ -68,6 +80,14 @@ private:
         bool whole = true;
     };
 
+    /// A file in chunks while they come.
+    struct Chunked {
+        QFile file;
+        std::mutex mutex;
+        uint32_t lists = 0;
+        bool whole = true;
+    };
+
     void Run();
     /// Waits under the lock until `ready` holds: spinning on `changes` (taken while the lock is held) for a moment,
     /// then asleep.
@@ -82,6 +102,7 @@ private:
     std::condition_variable m_changed;
     std::deque<Job> m_queue;
     std::map<int, Outcome> m_outcomes;
+    std::map<int, std::unique_ptr<Chunked>> m_chunked;
     bool m_stopping = false;
     std::atomic<uint32_t> m_handed{0};   ///< writes handed over, and the stop
     std::atomic<uint32_t> m_written{0};  ///< writes done

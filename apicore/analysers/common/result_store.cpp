@@ -198,18 +198,100 @@ bool ResultStore::BeginShares(int acquisition) {
         return false;
     }
     // As `Hold` makes it of an acquisition without records.
-    HoldingOf(acquisition).filed = false;
+    Holding& holding = HoldingOf(acquisition);
+    holding.filed = false;
+    if (m_files != nullptr) {
+        holding.chunking = std::make_unique<Chunking>(m_slots.size());
+    }
     return true;
 }
 
 void ResultStore::AppendShare(int acquisition, FrameRecords& share) {
     for (auto&& [item, list] : share) {
-        AddTo(item, acquisition, std::move(list));
+        AppendShare(acquisition, item, std::move(list));
     }
 }
 
 void ResultStore::AppendShare(int acquisition, ItemRef item, Records&& list) {
-    AddTo(item, acquisition, std::move(list));
+    const size_t added = list.size();
+    Holding& holding = m_held.at(acquisition);
+    if (holding.chunking == nullptr) {
+        AddTo(item, acquisition, std::move(list));
+        return;
+    }
+    Chunking::Slot& slot = holding.chunking->bySlot[static_cast<size_t>(item.Slot())];
+    {
+        const std::lock_guard lock(slot.mutex);
+        AddTo(item, acquisition, std::move(list));
+    }
+    holding.chunking->uncoded.fetch_add(added, std::memory_order_relaxed);
+    slot.waiting.store(true, std::memory_order_release);
+    ChunkIfMany(acquisition, *holding.chunking, added);
+}
+
+void ResultStore::ChunkIfMany(int acquisition, Chunking& chunking, size_t added) {
+    if (chunking.on.load(std::memory_order_acquire) ||
+        chunking.held.fetch_add(added, std::memory_order_relaxed) + added < kRecordsHeldInShares) {
+        return;
+    }
+    const std::lock_guard lock(chunking.starting);
+    if (!chunking.on.load(std::memory_order_relaxed) && !chunking.failed) {
+        chunking.failed = !m_files->BeginChunks(acquisition, GroupCount());
+        chunking.on.store(!chunking.failed, std::memory_order_release);
+    }
+}
+
+bool ResultStore::CodeShares(int acquisition) {
+    const auto holding = m_held.find(acquisition);
+    if (holding == m_held.end() || holding->second.chunking == nullptr ||
+        !holding->second.chunking->on.load(std::memory_order_acquire)) {
+        return false;
+    }
+    // The walk makes records faster than one thread codes them: while many wait, the threads that come here code them
+    // rather than walk on, so that they do not pile up.
+    Chunking& chunking = *holding->second.chunking;
+    bool took = true;
+    while (took && chunking.uncoded.load(std::memory_order_relaxed) >= kRecordsHeldInShares) {
+        took = false;
+        for (size_t slot = 0; slot < chunking.bySlot.size(); ++slot) {
+            took = ChunkHeld(acquisition, holding->second, slot, false) || took;
+        }
+    }
+    return chunking.uncoded.load(std::memory_order_relaxed) >= kRecordsHeldInShares;
+}
+
+bool ResultStore::ChunkHeld(int acquisition, Holding& holding, size_t slot, bool wait) {
+    Chunking::Slot& own = holding.chunking->bySlot[slot];
+    if (!own.waiting.load(std::memory_order_acquire)) {
+        return false;
+    }
+    std::unique_lock lock(own.mutex, std::defer_lock);
+    if (wait) {
+        lock.lock();
+    } else if (!lock.try_lock()) {
+        return false;
+    }
+    // One piece at a time, with its place, so that the pieces of a busy item are coded on several threads at once.
+    HeldRecords& held = holding.bySlot[slot];
+    // Counted first: the first piece, once moved, leaves none.
+    const size_t pieces = held.PieceCount();
+    for (size_t piece = 0; piece < pieces; ++piece) {
+        own.queue.push_back(std::move(held.Piece(piece)));
+    }
+    held = HeldRecords();
+    if (own.queue.empty()) {
+        own.waiting.store(false, std::memory_order_relaxed);
+        return false;
+    }
+    Records records = std::move(own.queue.front());
+    own.queue.pop_front();
+    const uint32_t place = own.nextPlace++;
+    own.waiting.store(!own.queue.empty(), std::memory_order_relaxed);
+    lock.unlock();
+    // A chunk that could not be written fails the file, which `EndShares` then finds.
+    m_files->AppendChunk(acquisition, ItemRef::OfSlot(static_cast<int>(slot)), place, records);
+    holding.chunking->uncoded.fetch_sub(records.size(), std::memory_order_relaxed);
+    return true;
 }
 
 void ResultStore::ReturnLegRoom(std::span<FrameRecords> further) {
@@ -260,6 +342,34 @@ void ResultStore::TakeLegRoom(std::span<FrameRecords> legRoom, bool ahead) {
 }
 
 void ResultStore::EndShares(int acquisition) {
+    const auto holding = m_held.find(acquisition);
+    if (holding != m_held.end() && holding->second.chunking != nullptr && holding->second.chunking->on) {
+        // The rest of its records go after those in its chunks, and its file then holds them all.
+        Holding& chunked = holding->second;
+        for (auto& slot : chunked.chunking->bySlot) {
+            slot.waiting.store(true, std::memory_order_relaxed);
+        }
+        WorkPool::Shared().ForEach(m_slots.size(), [&](size_t slot) {
+            while (ChunkHeld(acquisition, chunked, slot, true)) {
+            }
+        });
+        m_held.erase(holding);
+        if (!m_files->EndChunks(acquisition)) {
+            // Its values are gone with the file, so that what the store counts stays what it can give; the files
+            // name it among those not written.
+            for (size_t slot = 0; slot < m_slots.size(); ++slot) {
+                if (const auto found = FindAcquisition(m_slots[slot].acquisitions, acquisition);
+                    found != m_slots[slot].acquisitions.end()) {
+                    m_slots[slot].acquisitions.erase(found);
+                    ForgetTotals(ItemRef::OfSlot(static_cast<int>(slot)));
+                }
+            }
+        }
+        return;
+    }
+    if (holding != m_held.end()) {
+        holding->second.chunking.reset();
+    }
     if (!HasRecords(acquisition)) {
         m_held.erase(acquisition);
     }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <atomic>
+#include <deque>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 
@@ -116,9 +120,14 @@ struct ItemSlot {
 /// the reports follow, and it holds the records of the newest one, and of the few before it whose files are still
 /// being written. Once an older acquisition's file is written its records are let go, and read back from the file
 /// when they are asked for. An acquisition whose file could not be written, or whose records have changed since, stays
-/// held. Without files it holds everything.
+/// held. Without files it holds everything. An acquisition whose records come in shares, and many of them, is written
+/// to its file in chunks as they come, and is not held at all once they are in.
 class ResultStore {
 public:
+    /// Records that an acquisition coming in shares holds at most before they go to its file in chunks as they come: a
+    /// record takes 104 bytes, and the longest record of a busy bus yields some 50 million.
+    static constexpr size_t kRecordsHeldInShares = size_t{1} << 17;
+
     ResultStore(int groupCount, StatisticsRules rules)
         : m_slots(groupCount * kGroupRows), m_totals(m_slots.size()), m_rules(rules) {}
 
@@ -149,6 +158,10 @@ public:
     void AppendShare(int acquisition, FrameRecords& share);
     /// The same of one item's list.
     void AppendShare(int acquisition, ItemRef item, Records&& list);
+    /// From any thread while shares come: once the acquisition has many records, those held go to its file in chunks,
+    /// coded on the calling thread. The threads of a walk call it between their legs. Whether many still wait to be
+    /// coded, which other threads are coding.
+    bool CodeShares(int acquisition);
     /// Gives the lists of a frame's legs beyond the first, once it has taken them in shares, the room of those legs of
     /// an acquisition that it has let go, emptied.
     void ReturnLegRoom(std::span<FrameRecords> further);
@@ -223,9 +236,29 @@ public:
     std::vector<ItemRef> overviewRows;
 
 private:
+    /// Of an acquisition that comes in shares: once it holds many records, its file is written in chunks as they come,
+    /// and it holds none.
+    struct Chunking {
+        /// A slot's held records, taken to be coded by whichever thread finds them.
+        struct Slot {
+            std::mutex mutex;  ///< over the slot's held records while chunks are on
+            std::atomic<bool> waiting{false};
+            uint32_t nextPlace = 0;     ///< of its next chunk
+            std::deque<Records> queue;  ///< its pieces taken from the held records, in order, to be coded
+        };
+        explicit Chunking(size_t slotCount) : bySlot(slotCount) {}
+
+        std::atomic<size_t> held{0};     ///< records that came in shares
+        std::atomic<size_t> uncoded{0};  ///< of those, not yet in the file
+        std::atomic<bool> on{false};
+        std::mutex starting;
+        bool failed = false;  ///< its file could not be begun
+        std::vector<Slot> bySlot;
+    };
     struct Holding {
         bool filed = false;  ///< its file has been handed over, and its records have not changed since
         std::vector<HeldRecords> bySlot;
+        std::unique_ptr<Chunking> chunking;  ///< while its shares come, with files
     };
 
     /// The holding of the acquisition, made with room for the records of every slot when there is none: the slots of
@@ -246,6 +279,12 @@ private:
     /// Appends to a held acquisition. It touches the item's slot alone, so that the slots of a frame can be filled at
     /// once.
     void AddTo(ItemRef item, int acquisition, Records&& records, std::span<FrameRecords> more = {});
+    /// After a share that added that many records: once the acquisition's shares have brought many, its file in
+    /// chunks is begun.
+    void ChunkIfMany(int acquisition, Chunking& chunking, size_t added);
+    /// The slot's held records to the acquisition's file in chunks, which then holds them instead. Unless `wait`,
+    /// nothing while another thread has the slot. Whether it took any.
+    bool ChunkHeld(int acquisition, Holding& holding, size_t slot, bool wait);
     /// Gives up the held records of an acquisition whose file holds them.
     void LetGo(int acquisition);
     /// Where released lists have room for fewer than `spareRoom` records of those that the oldest file still being

@@ -25,6 +25,10 @@ constexpr char kTag[8] = {'O', 'S', 'Q', 's', 'p', 'i', 'l', '1'};
 /// Of a file whose lists are packed together, after the list count.
 constexpr char kPackedTag[8] = {'O', 'S', 'Q', 's', 'p', 'i', 'l', '2'};
 static_assert(sizeof kPackedTag == sizeof kTag);
+/// Of a file written in chunks while its acquisition is walked: its lists may come in any order of their slots, and a
+/// slot's lists follow each other in the order of its records.
+constexpr char kChunkedTag[8] = {'O', 'S', 'Q', 's', 'p', 'i', 'l', '3'};
+static_assert(sizeof kChunkedTag == sizeof kTag);
 /// Tag, slot count, list count.
 constexpr size_t kHeaderBytes = sizeof kTag + 4 + 4;
 /// The record image as eight-byte words.
@@ -1089,7 +1093,9 @@ bool Unpack(std::span<const char> packed, uint64_t rawBytes, std::vector<char>& 
 std::optional<FrameRecords> DecodeCompact(const QByteArray& bytes, int groupCount, std::optional<int> wantedSlot,
                                           int acquisition) {
     Source in(std::span(bytes.constData(), static_cast<size_t>(bytes.size())));
-    const bool packedTogether = std::memcmp(in.Take(sizeof kTag).Bytes().data(), kPackedTag, sizeof kPackedTag) == 0;
+    const std::span<const char> tag = in.Take(sizeof kTag).Bytes();
+    const bool packedTogether = std::memcmp(tag.data(), kPackedTag, sizeof kPackedTag) == 0;
+    const bool chunked = std::memcmp(tag.data(), kChunkedTag, sizeof kChunkedTag) == 0;
     const auto slotCount = in.Get<uint32_t>();
     const auto listCount = in.Get<uint32_t>();
     if (!in.Ok() || slotCount != static_cast<uint32_t>(groupCount * kGroupRows)) {
@@ -1103,29 +1109,58 @@ std::optional<FrameRecords> DecodeCompact(const QByteArray& bytes, int groupCoun
         }
         in = Source(lists);
     }
-    FrameRecords records;
-    std::array<std::vector<uint64_t>, kColumns> room;
-    std::vector<char> unpacked;
+    // The lists' heads first, in the order in which their records follow each other.
+    struct ListHead {
+        uint32_t slot;
+        uint32_t place;  ///< among the slot's lists of a file in chunks
+        uint32_t count;
+        uint32_t compressor;
+        uint64_t rawBytes;
+        Source stored;
+    };
+    std::vector<ListHead> heads;
     int64_t previousSlot = -1;
     for (uint32_t list = 0; list < listCount; ++list) {
         const auto slot = in.Get<uint32_t>();
+        const uint32_t place = chunked ? in.Get<uint32_t>() : 0;
         const auto count = in.Get<uint32_t>();
         const auto compressor = in.Get<uint32_t>();
         const auto rawBytes = in.Get<uint64_t>();
         Source stored = in.Take(in.Get<uint64_t>());
         // Each record takes at least a byte of its list.
-        if (!in.Ok() || slot >= slotCount || slot <= previousSlot || count == 0 || count > rawBytes ||
+        if (!in.Ok() || slot >= slotCount || (!chunked && slot <= previousSlot) || count == 0 || count > rawBytes ||
             (compressor != kStored && compressor != kZstd) || (compressor == kStored && rawBytes != stored.Left()) ||
             std::cmp_greater(rawBytes, kLargestSpillBytes)) {
             return std::nullopt;
         }
         previousSlot = slot;
-        if (wantedSlot && *wantedSlot != static_cast<int>(slot)) {
-            continue;
+        if (!wantedSlot || *wantedSlot == static_cast<int>(slot)) {
+            heads.push_back({slot, place, count, compressor, rawBytes, stored});
         }
+    }
+    if (in.Left() != 0) {
+        return std::nullopt;
+    }
+    if (chunked) {
+        std::ranges::sort(heads, {}, [](const ListHead& head) { return std::pair(head.slot, head.place); });
+        // Each slot's lists are its places from 0 on, each once.
+        for (size_t at = 0; at < heads.size(); ++at) {
+            const bool first = at == 0 || heads[at - 1].slot != heads[at].slot;
+            if (heads[at].place != (first ? 0 : heads[at - 1].place + 1)) {
+                return std::nullopt;
+            }
+        }
+    }
+    FrameRecords records;
+    std::array<std::vector<uint64_t>, kColumns> room;
+    std::vector<char> unpacked;
+    for (ListHead& head : heads) {
+        const uint32_t slot = head.slot;
+        const uint32_t count = head.count;
+        Source& stored = head.stored;
         Source columns = stored;
-        if (compressor == kZstd) {
-            if (!Unpack(stored.Take(stored.Left()).Bytes(), rawBytes, unpacked)) {
+        if (head.compressor == kZstd) {
+            if (!Unpack(stored.Take(stored.Left()).Bytes(), head.rawBytes, unpacked)) {
                 return std::nullopt;
             }
             columns = Source(unpacked);
@@ -1141,13 +1176,15 @@ std::optional<FrameRecords> DecodeCompact(const QByteArray& bytes, int groupCoun
         if (columns.Left() != 0) {
             return std::nullopt;
         }
+        // A chunk's records follow those of the slot's chunks before it.
         Records& decoded = records[ItemRef::OfSlot(static_cast<int>(slot))];
-        decoded.resize(count);
+        const size_t before = decoded.size();
+        decoded.resize(before + count);
         std::array<const uint64_t*, kColumns> columnWords;
         for (int column = 0; column < kColumns; ++column) {
             columnWords[column] = room[column].data();
         }
-        auto* const images = reinterpret_cast<char*>(decoded.data());
+        auto* const images = reinterpret_cast<char*>(decoded.data() + before);
         constexpr size_t kBlock = 256;
         for (size_t block = 0; block < count; block += kBlock) {
             const size_t end = std::min<size_t>(count, block + kBlock);
@@ -1158,10 +1195,9 @@ std::optional<FrameRecords> DecodeCompact(const QByteArray& bytes, int groupCoun
                 }
             }
         }
-        std::erase_if(decoded, [&](const EVAcqRecord& record) { return record.acqNumber != acquisition; });
-    }
-    if (in.Left() != 0) {
-        return std::nullopt;
+        const auto others = std::remove_if(decoded.begin() + static_cast<ptrdiff_t>(before), decoded.end(),
+                                           [&](const EVAcqRecord& record) { return record.acqNumber != acquisition; });
+        decoded.erase(others, decoded.end());
     }
     return records;
 }
@@ -1411,7 +1447,64 @@ QByteArray EncodeCompactSpill(const FrameRecords& records, int groupCount) {
 bool IsCompactSpill(const QByteArray& bytes) {
     return bytes.size() >= static_cast<int>(kHeaderBytes) &&
            (std::memcmp(bytes.constData(), kTag, sizeof kTag) == 0 ||
-            std::memcmp(bytes.constData(), kPackedTag, sizeof kTag) == 0);
+            std::memcmp(bytes.constData(), kPackedTag, sizeof kTag) == 0 ||
+            std::memcmp(bytes.constData(), kChunkedTag, sizeof kTag) == 0);
+}
+
+void PutChunkedSpillHead(int groupCount, uint32_t listCount, std::vector<char>& out) {
+    Sink head;
+    for (const char each : kChunkedTag) {
+        head.Put<char>(each);
+    }
+    head.Put<uint32_t>(static_cast<uint32_t>(groupCount * kGroupRows));
+    head.Put<uint32_t>(listCount);
+    out.insert(out.end(), head.Bytes().begin(), head.Bytes().end());
+}
+
+size_t ChunkedSpillListCountAt() {
+    return sizeof kChunkedTag + 4;
+}
+
+bool CodeSpillChunk(ItemRef item, uint32_t place, std::span<const EVAcqRecord> records, std::vector<char>& out) {
+    if (records.empty() || records.size() > UINT32_MAX) {
+        return false;
+    }
+    // Kept from chunk to chunk by the thread that codes them.
+    thread_local ListCoders coders;
+    thread_local CodedList coded;
+    thread_local Sink head;
+    const std::array<std::span<const EVAcqRecord>, 1> pieces = {records};
+    StartList(RecordRun(pieces), coders);
+    for (size_t stretch = 0; stretch < coders.StretchCount(); ++stretch) {
+        if (!CodeStretch(coders, stretch)) {
+            return false;
+        }
+    }
+    coded.packer = kStored;
+    coded.tooLarge = false;
+    coded.packed.clear();
+    FinishList(coders, coded, true);
+    // The coders refer to the records no longer than this call.
+    coders.list = RecordRun();
+    if (coded.tooLarge) {
+        return false;
+    }
+    head.Truncate(0);
+    head.Put<uint32_t>(static_cast<uint32_t>(item.Slot()));
+    head.Put<uint32_t>(place);
+    head.Put<uint32_t>(static_cast<uint32_t>(records.size()));
+    head.Put<uint32_t>(coded.packer);
+    head.Put<uint64_t>(coded.rawBytes);
+    head.Put<uint64_t>(coded.StoredBytes());
+    out.insert(out.end(), head.Bytes().begin(), head.Bytes().end());
+    if (coded.packer == kZstd) {
+        out.insert(out.end(), coded.Packed().begin(), coded.Packed().end());
+    } else {
+        for (const std::span<const char> piece : coded.pieces) {
+            out.insert(out.end(), piece.begin(), piece.end());
+        }
+    }
+    return true;
 }
 
 std::optional<Records> DecodeSpill(const QByteArray& bytes, int groupCount, ItemRef item, int acquisition) {

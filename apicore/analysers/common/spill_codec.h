@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -14,6 +15,10 @@
 // those bytes. Unpacked, a list is a column for each of the 13 eight-byte words of the record image, those of the start
 // and end sample first, each in one of the forms of `ColumnCoding`, and it takes at least a byte a record. Every column
 // gives back exactly the words that it was made of, so that the records read back are the records written, bit for bit.
+//
+// A file written in chunks while its acquisition is walked has the tag "OSQspil3" and the lists of "OSQspil1", but its
+// lists may come in any order and a slot may have several, each with its place among them (from 0, after the slot in
+// the list's head): the slot's records are those of its lists in the order of their places.
 //
 // A small file has the tag "OSQspil2" instead, the number of slots and of lists, the bytes of its lists before packing,
 // and then its lists, each stored as it is, packed together in one zstd frame with a checksum.
@@ -30,6 +35,14 @@ bool WriteSpill(const SlotRecords& bySlot, const SpillPieceWriter& write);
 
 /// The compact form, as `WriteSpill` writes it.
 QByteArray EncodeCompactSpill(const FrameRecords& records, int groupCount);
+
+/// The head of a file in chunks, with room for its count of lists, which is written at `ChunkedSpillListCountAt`
+/// once the chunks are in.
+void PutChunkedSpillHead(int groupCount, uint32_t listCount, std::vector<char>& out);
+size_t ChunkedSpillListCountAt();
+/// Appends to `out` a list of a file in chunks: the item's records at that place among its lists. False, with nothing
+/// appended, for no records or when they would be too large to be read back.
+bool CodeSpillChunk(ItemRef item, uint32_t place, std::span<const EVAcqRecord> records, std::vector<char>& out);
 
 /// Whether the bytes are of the compact form.
 bool IsCompactSpill(const QByteArray& bytes);

@@ -113,11 +113,10 @@ namespace {
 // The clocks that the items need: two frames of two slots of 32 bits (2 x 64 clocks), after the part of the capture
 // that lies before the trigger.
 constexpr int32_t kFewestClocks = 150;
-// The program's peak over the points of its record, in a run of three acquisitions of the longest record, 128 M
-// points, of the bus's busy default traffic; a little more than at 30 M points: 53 while each frame's legs took new
-// room beside the frame before, less the 1.43 GB that the longest-i2s row saves at that record since they take its
-// room back.
-constexpr int32_t kBytesAPoint = 42;
+// The program's peak over the points of its record, in a run of three acquisitions of 256 M points of the bus's busy
+// default traffic (the longest-i2s row): 2.14 GB, each acquisition's records going to its file as they are walked.
+// A short record takes more a point, since some of that peak does not grow with the record.
+constexpr int32_t kBytesAPoint = 9;
 
 }  // namespace
 

@@ -164,10 +164,10 @@ std::vector<ItemRow> PDM_EV::ItemTable() const {
 
 namespace {
 
-// The program's peak over the points of its record, in a run of three acquisitions of 30 M points of the bus's busy
-// default traffic: 35 while each frame's legs took new room beside the frame before, less the 0.34 GB that the
-// longest-pdm row saves at that record since they take its room back.
-constexpr int32_t kBytesAPoint = 24;
+// The program's peak over the points of its record, in a run of three acquisitions of 256 M points of the bus's busy
+// default traffic (the longest-pdm row): 1.54 GB, each acquisition's records going to its file as they are walked.
+// A short record takes more a point, since some of that peak does not grow with the record.
+constexpr int32_t kBytesAPoint = 7;
 
 }  // namespace
 

@@ -167,10 +167,10 @@ namespace {
 // The clocks that the items need: two register writes of a start, a command frame and two data frames with their parity
 // bits, and a bus park (2 x 34 clocks), after the part of the capture that lies before the trigger.
 constexpr int32_t kFewestClocks = 100;
-// The program's peak over the points of its record, in a run of three acquisitions of 30 M points of the bus's busy
-// default traffic: 84 while each frame's legs took new room beside the frame before, less the 0.80 GB that the
-// longest-rffe row saves at that record since they take its room back.
-constexpr int32_t kBytesAPoint = 58;
+// The program's peak over the points of its record, in a run of three acquisitions of 256 M points of the bus's busy
+// default traffic (the longest-rffe row): 2.39 GB, each acquisition's records going to its file as they are walked.
+// A short record takes more a point, since some of that peak does not grow with the record.
+constexpr int32_t kBytesAPoint = 10;
 
 }  // namespace
 

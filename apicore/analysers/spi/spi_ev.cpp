@@ -116,9 +116,10 @@ namespace {
 // The clocks that the items need: two frames of the longest word, 32 clocks between the chip select's edges (2 x 34
 // clocks), after the part of the capture that lies before the trigger.
 constexpr int32_t kFewestClocks = 80;
-// The program's peak over the points of its record, in a run of three acquisitions of 30 M points of the bus's busy
-// default traffic.
-constexpr int32_t kBytesAPoint = 83;
+// The program's peak over the points of its record, in a run of three acquisitions of 256 M points of the bus's busy
+// default traffic (the longest-spi row): 4.08 GB, each acquisition's records going to its file as they are walked.
+// A short record takes more a point, since some of that peak does not grow with the record.
+constexpr int32_t kBytesAPoint = 16;
 
 }  // namespace
 

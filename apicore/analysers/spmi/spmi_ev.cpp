@@ -156,10 +156,10 @@ namespace {
 // The clocks that the items need: two commands of a start, a command frame and a data frame with their parity bits, and
 // a bus park (2 x 26 clocks), after the part of the capture that lies before the trigger.
 constexpr int32_t kFewestClocks = 80;
-// The program's peak over the points of its record, in a run of three acquisitions of 30 M points of the bus's busy
-// default traffic: 105 while each frame's legs took new room beside the frame before, less the 1.02 GB that the
-// longest-spmi row saves at that record since they take its room back.
-constexpr int32_t kBytesAPoint = 72;
+// The program's peak over the points of its record, in a run of three acquisitions of 256 M points of the bus's busy
+// default traffic (the longest-spmi row): 3.84 GB, each acquisition's records going to its file as they are walked.
+// A short record takes more a point, since some of that peak does not grow with the record.
+constexpr int32_t kBytesAPoint = 16;
 
 }  // namespace
 

@@ -5,12 +5,15 @@
 #include <unistd.h>
 
 #include <condition_variable>
+#include <cstring>
 #include <numeric>
 #include <thread>
 
 #include <QDir>
 
 #include "apicore/analysers/common/record_images.h"
+#include "apicore/analysers/common/result_store.h"
+#include "apicore/analysers/common/work_pool.h"
 #include "apicore/analysers/i2c/i2c_items.h"
 #include "tests/apicore/analysers/bus_bench.h"
 #include "tests/apicore/analysers/report_cells.h"
@@ -226,5 +229,75 @@ TEST(FiledRecords, TheLegsOfTheNextFrameTakeTheRoomOfTheFrameBefore) {
         ASSERT_TRUE(records.has_value());
         EXPECT_EQ(records->size(), 3 * kLegRecords);
         EXPECT_TRUE(std::ranges::all_of(*records, [](const ev::EVAcqRecord& each) { return each.value == 5'400'000; }));
+    }
+}
+
+// Two items of many legs, shared from two threads at once with coding between the legs, as a long frame's walk shares
+// them: in a file that can be made they go to it in chunks and come back as they came; where the file in chunks cannot
+// be begun, they are held instead.
+TEST(FiledRecords, AnAcquisitionOfManySharesGoesToItsFileInChunksAndComesBackAsItCame) {
+    constexpr int kLegs = 40;
+    const std::array<ev::ItemRef, 2> items = {ev::ItemRef{1, 0}, ev::ItemRef{1, 3}};
+    const std::array<size_t, 2> legRecords = {5'000, 3'001};
+    std::array<ev::Records, 2> whole;
+    for (size_t item = 0; item < items.size(); ++item) {
+        for (size_t at = 0; at < kLegs * legRecords[item]; ++at) {
+            const double start = 40.0 + static_cast<double>(at) * 13.25;
+            whole[item].push_back({.anchor = start * 4000,
+                                   .value = 1e4 + static_cast<double>(at % 97) / 8,
+                                   .packetIndex = static_cast<int32_t>(at / 7),
+                                   .startSample = start,
+                                   .endSample = start + 3,
+                                   .pass = static_cast<uint8_t>(at % 500 != 0)});
+        }
+    }
+    for (const bool full : {false, true}) {
+        const QString folder = ScratchPath(full ? "full" : "chunks");
+        const QString path = folder + "/EV_1.tmp";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        if (full) {
+            ASSERT_TRUE(QFile::link("/dev/full", path));
+        }
+        ev::RecordFiles files([&](int acquisition) { return folder + QString("/EV_%1.tmp").arg(acquisition); });
+        ev::ResultStore store(3, {});
+        store.AttachFiles(&files);
+        std::vector<ev::EVTestItem> definitions;
+        for (const ev::ItemRef item : items) {
+            definitions.push_back({.ref = item});
+        }
+        store.Register(definitions);
+        store.acqCount = 1;
+        ASSERT_TRUE(store.BeginShares(1));
+        ev::WorkPool pool(2);
+        pool.ForEach(items.size(), [&](size_t item) {
+            for (int leg = 0; leg < kLegs; ++leg) {
+                const auto first = whole[item].begin() + static_cast<ptrdiff_t>(leg * legRecords[item]);
+                store.AppendShare(1, items[item], ev::Records(first, first + static_cast<ptrdiff_t>(legRecords[item])));
+                store.CodeShares(1);
+            }
+        });
+        store.EndShares(1);
+        store.File(1);
+        files.WaitAll();
+        EXPECT_EQ(store.IsHeld(1), full);
+        if (!full) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.read(8), QByteArray("OSQspil3"));
+        }
+        for (size_t item = 0; item < items.size(); ++item) {
+            ev::Records buffer;
+            const auto read = store.RecordsOf(items[item], 1, buffer);
+            ASSERT_TRUE(read) << full;
+            ASSERT_EQ(read->size(), whole[item].size()) << full;
+            for (size_t at = 0; at < read->size(); ++at) {
+                ev::EVAcqRecord expected = whole[item][at];
+                expected.acqNumber = 1;
+                ASSERT_EQ(std::memcmp(&(*read)[at], &expected, sizeof expected), 0) << full << " " << item << " " << at;
+            }
+            EXPECT_EQ(store.Slot(items[item]).acquisitions.find(1)->second.count, whole[item].size());
+        }
+        // The writer then writes the held records as it writes any other file.
+        EXPECT_TRUE(files.Unwritten().empty()) << full;
     }
 }

@@ -8,6 +8,7 @@
 #include <deque>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <random>
 
 #include <QCryptographicHash>
@@ -425,4 +426,67 @@ TEST(SpillFile, ADamagedCompactFileIsRefused) {
     QByteArray more = ListsPackedApart();
     more[8 + 4 + 4 + 4 + 3] = '\x7F';
     EXPECT_FALSE(ev::DecodeSpillFrame(more, 3, 4));
+}
+
+/// The file in chunks of the records, each list cut at `cut` records, its chunks written in the order of `order`
+/// (places from the last chunk back, and slots interleaved); `listCount` for its head, if given.
+QByteArray InChunks(const ev::FrameRecords& records, size_t cut, std::optional<uint32_t> listCount = std::nullopt) {
+    struct Chunk {
+        ev::ItemRef item;
+        uint32_t place;
+        std::span<const ev::EVAcqRecord> records;
+    };
+    std::vector<Chunk> chunks;
+    for (auto&& [item, list] : records) {
+        uint32_t place = 0;
+        for (size_t at = 0; at < list.size(); at += cut) {
+            chunks.push_back({item, place++, std::span(list).subspan(at, std::min(cut, list.size() - at))});
+        }
+    }
+    std::ranges::sort(chunks, std::greater(), [](const Chunk& chunk) { return chunk.place; });
+    std::vector<char> file;
+    ev::PutChunkedSpillHead(3, listCount.value_or(static_cast<uint32_t>(chunks.size())), file);
+    for (const Chunk& chunk : chunks) {
+        EXPECT_TRUE(ev::CodeSpillChunk(chunk.item, chunk.place, chunk.records, file));
+    }
+    return QByteArray(file.data(), static_cast<int>(file.size()));
+}
+
+TEST(SpillFile, AFileInChunksGivesBackEveryRecordInTheOrderOfItsPlaces) {
+    const std::pair<ev::FrameRecords, int> cases[] = {{AwkwardRecords(), 3}, {ChangingRecords(), 2}};
+    for (const auto& [records, acquisition] : cases) {
+        for (const size_t cut : {size_t{1'000}, size_t{65'536}, size_t{1} << 30}) {
+            const QByteArray file = InChunks(records, cut);
+            ASSERT_TRUE(ev::IsCompactSpill(file));
+            const auto decoded = ev::DecodeSpillFrame(file, 3, acquisition);
+            ASSERT_TRUE(decoded) << cut;
+            EXPECT_TRUE(ev::EncodeSpill(*decoded, 3) == ev::EncodeSpill(records, 3)) << cut;
+            for (auto&& [item, list] : records) {
+                const auto one = ev::DecodeSpill(file, 3, item, acquisition);
+                ASSERT_TRUE(one);
+                ASSERT_EQ(one->size(), list.size());
+                EXPECT_EQ(std::memcmp(one->data(), list.data(), list.size() * sizeof(ev::EVAcqRecord)), 0) << cut;
+            }
+        }
+    }
+}
+
+TEST(SpillFile, AFileInChunksWithAPlaceMissingOrTwiceIsRefused) {
+    const ev::FrameRecords records = AwkwardRecords();
+    const QByteArray whole = InChunks(records, 1'000);
+    // One list fewer than the file has: its last list, the first place of each slot, is then missing.
+    const QByteArray lastCut = whole.left(whole.size() - 1);
+    const auto countOf = [&](const QByteArray& file) {
+        return qFromLittleEndian<uint32_t>(file.constData() + ev::ChunkedSpillListCountAt());
+    };
+    QByteArray fewer = whole;
+    qToLittleEndian<uint32_t>(countOf(whole) - 1, fewer.data() + ev::ChunkedSpillListCountAt());
+    EXPECT_FALSE(ev::DecodeSpillFrame(fewer, 3, 3));
+    EXPECT_FALSE(ev::DecodeSpillFrame(lastCut, 3, 3));
+    // The same place twice: a list's head names the place of the one before it.
+    QByteArray twice = whole;
+    const int firstPlace = static_cast<int>(ev::ChunkedSpillListCountAt()) + 4 + 4;
+    qToLittleEndian<uint32_t>(qFromLittleEndian<uint32_t>(whole.constData() + firstPlace) - 1,
+                              twice.data() + firstPlace);
+    EXPECT_FALSE(ev::DecodeSpillFrame(twice, 3, 3));
 }
