@@ -205,7 +205,8 @@ bool BusAnalyser::CaptureHoldsItsItems(const CtrlPanelParam& panel) {
 }
 
 int64_t BusAnalyser::MemoryOfCapture(const CtrlPanelParam& panel) {
-    return int64_t{CurrentPlan().bytesAPoint} * std::max<int64_t>(panel.recordLength, 0);
+    const CapturePlan& plan = CurrentPlan();
+    return plan.bytesBeside + int64_t{plan.bytesAPoint} * std::max<int64_t>(panel.recordLength, 0);
 }
 
 EvSettingsRefusal BusAnalyser::RefusalOfItems() const {

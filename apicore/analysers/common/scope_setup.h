@@ -50,6 +50,10 @@ struct CapturePlan {
     /// The memory that judging a capture takes for each point of its record, its samples included: the peak of the
     /// program over the record's points, as measured on long records of the bus's busy traffic.
     int32_t bytesAPoint = 0;
+    /// The memory that judging takes whatever the record's length: the lists that the store keeps at hand and what the
+    /// pool's threads keep of their heaps. Measured from records of 32 M and 256 M points, where a point's share alone
+    /// would give too little for the shorter.
+    int64_t bytesBeside = int64_t{384} << 20;
 };
 
 /// Whether the record that `panel` is set up for holds `clocks` clocks of `clockPeriodPs`.

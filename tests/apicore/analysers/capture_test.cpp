@@ -231,7 +231,8 @@ TEST(ScopeSetup, RefusesItemsThatMayAllGoUnjudged) {
     }
 }
 
-// Judging a capture takes the memory that the bus's plan gives a point, for every point of the record.
+// Judging a capture takes the memory that the bus's plan gives a point, for every point of the record, and a part that
+// no record's length changes.
 TEST(ScopeSetup, RefusesACaptureThatTheMemoryCannotJudge) {
     BusBench bench(EvProtocolId::Rffe, ScratchPath());
     bench.settings.common.autoCaptureLength = 0;
@@ -245,7 +246,9 @@ TEST(ScopeSetup, RefusesACaptureThatTheMemoryCannotJudge) {
     EXPECT_EQ(RefusalOfRun(*bench.analyser, panel, needed), EvSettingsRefusal::None);
     bench.settings.common.clockCount = 500;
     ASSERT_EQ(RefusalOf(bench, panel), EvSettingsRefusal::None);
-    EXPECT_EQ(bench->MemoryOfCapture(panel), needed / 256'000'000 * panel.recordLength);
+    const int64_t shorter = bench->MemoryOfCapture(panel);
+    EXPECT_GT(shorter, int64_t{256} << 20);
+    EXPECT_LT(shorter, needed - int64_t{4} * (256'000'000 - panel.recordLength));
 }
 
 TEST(ScopeSetup, EachInputTakesTheProbeOfItsLineBeforeItsScale) {
