@@ -157,11 +157,11 @@ bool UartEngine::RestedAFrame(int64_t start) const {
 void UartEngine::Finish() {
     // Frame items have records of their own only, so these stay in time order.
     for (const Frame& frame : std::exchange(m_unframed, {})) {
-        MeasureFrame(frame);
+        MeasureFrame(frame, Timing::SpaceRuns);
     }
 }
 
-std::optional<UartEngine::TimedBits> UartEngine::TimeFrame(const Frame& frame, double middleMv) const {
+std::optional<UartEngine::TimedBits> UartEngine::TimeFrame(const Frame& frame, double middleMv, Timing timing) const {
     const LineEdges& edges = m_tracker.EdgesOf(m_line);
     const LineSamples& line = m_tracker.Samples(m_line);
     const double bitSamples = static_cast<double>(BitsPs(1)) / static_cast<double>(m_input.items.psPerSample);
@@ -180,6 +180,34 @@ std::optional<UartEngine::TimedBits> UartEngine::TimeFrame(const Frame& frame, d
     // The last return to mark of the frame: into the STOP bit when the bit before it is 0, else into the last run of
     // ones. The STOP bit's rise, if any, completes up to half a bit after its start.
     const double lastSample = static_cast<double>(frame.start) + (m_format.bitsBeforeStop + 0.5) * bitSamples;
+    const auto crossingBefore = [&](size_t edge) {
+        const int64_t from = edge > 0 ? edges.samples[edge - 1] : 0;
+        return line.LastCrossing(middleMv, from, edges.samples[edge]);
+    };
+    if (timing == Timing::SpaceRuns) {
+        // Each run of space from a fall into space to the next return to mark, however the frame lies on the line.
+        TimedBits timed;
+        double samples = 0;
+        for (size_t edge = startEdge;
+             edge + 1 < edges.samples.size() && static_cast<double>(edges.samples[edge + 1]) <= lastSample; ++edge) {
+            if (edges.DirectionOf(edge) != intoSpace || edges.DirectionOf(edge + 1) != intoMark) {
+                continue;
+            }
+            const std::optional<double> into = crossingBefore(edge);
+            const std::optional<double> out = crossingBefore(edge + 1);
+            if (!into || !out || *out <= *into) {
+                return std::nullopt;
+            }
+            timed.bits += std::max(1, static_cast<int>(std::lround((*out - *into) / bitSamples)));
+            samples += *out - *into;
+        }
+        if (timed.bits == 0) {
+            return std::nullopt;
+        }
+        timed.bits = std::min(timed.bits, m_format.bitsBeforeStop);
+        timed.durationPs = std::llround(samples * static_cast<double>(m_input.items.psPerSample));
+        return timed;
+    }
     std::optional<size_t> lastRise;
     for (size_t edge = startEdge + 1;
          edge < edges.samples.size() && static_cast<double>(edges.samples[edge]) <= lastSample; ++edge) {
@@ -190,10 +218,6 @@ std::optional<UartEngine::TimedBits> UartEngine::TimeFrame(const Frame& frame, d
     if (!lastRise) {
         return std::nullopt;
     }
-    const auto crossingBefore = [&](size_t edge) {
-        const int64_t from = edge > 0 ? edges.samples[edge - 1] : 0;
-        return line.LastCrossing(middleMv, from, edges.samples[edge]);
-    };
     const std::optional<double> start = crossingBefore(startEdge);
     const std::optional<double> end = crossingBefore(*lastRise);
     if (!start || !end || *end <= *start) {
@@ -204,7 +228,7 @@ std::optional<UartEngine::TimedBits> UartEngine::TimeFrame(const Frame& frame, d
                      .durationPs = std::llround((*end - *start) * static_cast<double>(m_input.items.psPerSample))};
 }
 
-void UartEngine::MeasureFrame(const Frame& frame) {
+void UartEngine::MeasureFrame(const Frame& frame, Timing timing) {
     const auto firstFrameItem = std::ranges::find_if(
         m_input.definitions, [](const EVTestItem& definition) { return IsFrameItem(definition.ref); });
     if (firstFrameItem == m_input.definitions.end()) {
@@ -214,7 +238,7 @@ void UartEngine::MeasureFrame(const Frame& frame) {
     // that starts without an edge where its fit of the frame's edges, in whole samples, says; timed from there a line
     // just within the limit of its rate could read just outside it.
     const TimedBits timed =
-        TimeFrame(frame, firstFrameItem->start.levelMv)
+        TimeFrame(frame, firstFrameItem->start.levelMv, timing)
             .value_or(TimedBits{.bits = m_format.bitsBeforeStop,
                                 .durationPs = (frame.stop - frame.start) * m_input.items.psPerSample});
     const int64_t durationPs = timed.durationPs;

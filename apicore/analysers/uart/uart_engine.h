@@ -25,8 +25,9 @@ struct UartFrameFormat {
 /// at rest for longer than a character can stay at rest before it falls has them from its first start bit on. One that
 /// may have cut into a character can put the decoder out of step with the line for several frames: it has them from the
 /// frames after the line has rested for a whole frame, and a capture in which the line never rests has only frames of
-/// unknown step, and all of them are measured. Edges and levels are measured on the edges of each field. The first
-/// decoded item is entered only when it is a start bit: any other may lie in a field that the capture cut into.
+/// unknown step: all of them are measured, each over its runs of space, which any step leaves whole bits long. Edges
+/// and levels are measured on the edges of each field. The first decoded item is entered only when it is a start bit:
+/// any other may lie in a field that the capture cut into.
 class UartEngine final : public BusEngine {
 public:
     UartEngine(const EngineInput& input, const UartFrameFormat& format);
@@ -49,14 +50,25 @@ private:
         int64_t durationPs = 0;
     };
 
+    /// How a frame's bits are timed.
+    enum class Timing {
+        /// From the start edge to the last return to mark: the longest stretch of whole bits of a frame in step.
+        Span,
+        /// Over its runs of space alone. Out of step, a frame can span the rest between two characters, which need not
+        /// last whole bits, but only in a run of mark: a character begins and ends at mark, so each run of space lies
+        /// within one character and lasts whole bits of the line's own rate.
+        SpaceRuns,
+    };
+
     bool IsDue(const EVTestItem& definition) const;
-    /// From where the frame's start edge crosses `middleMv` to where its last return to mark does; none without one.
-    std::optional<TimedBits> TimeFrame(const Frame& frame, double middleMv) const;
+    /// The frame's whole bits and their time, each edge timed where it crosses `middleMv`; none without a return to
+    /// mark.
+    std::optional<TimedBits> TimeFrame(const Frame& frame, double middleMv, Timing timing) const;
     /// The time of `bits` bits at the nominal rate, in ps.
     int64_t BitsPs(int bits) const;
     /// Whether the line rested for at least a frame before the start bit at `start`.
     bool RestedAFrame(int64_t start) const;
-    void MeasureFrame(const Frame& frame);
+    void MeasureFrame(const Frame& frame, Timing timing = Timing::Span);
     void MeasureLevel(const EVTestItem& definition);
     void Record(const EVTestItem& definition, EVAcqRecord record, double lowest, double highest);
 

@@ -522,3 +522,44 @@ TEST_F(UartAnalyser, JudgesTheRateAtItsLimitInEveryFrameShape) {
         }
     }
 }
+
+TEST_F(UartAnalyser, JudgesTheRateOfFramesReadOutOfStepByTheWholeBitsOfTheLine) {
+    // The simulator's line of eight bytes 200 us apart, 1.92 bits, after a rest of 2 ms, captured for 30 bits from
+    // inside the burst: the line never rests a frame there, and a capture that opens inside a character puts the
+    // decoder out of step, so that some frames span a gap that is no whole number of bits. Captured for 240 bits, the
+    // line rests. A sound line passes at every opening; one 1 % or 3 % off its rate fails at every one.
+    constexpr double kBit = 1 / 9600.0;
+    const struct {
+        double seconds;
+        double deviationPercent;
+        const char* result;
+    } kCases[] = {{30 * kBit, 0, "Pass"},  {30 * kBit, 1, "Fail"},  {30 * kBit, -1, "Fail"}, {30 * kBit, 3, "Fail"},
+                  {30 * kBit, -3, "Fail"}, {240 * kBit, 0, "Pass"}, {240 * kBit, 1, "Fail"}, {240 * kBit, -1, "Fail"},
+                  {240 * kBit, 3, "Fail"}, {240 * kBit, -3, "Fail"}};
+    int caseNumber = 0;
+    for (const auto& [seconds, deviationPercent, result] : kCases) {
+        sim::UartShape shape{.traffic = "55 4F 53 51 0D 0A 00 FF", .gap = 200e-6};
+        shape.bitTime = kBit / (1 + deviationPercent / 100);
+        // Openings a few bits apart, and at odd places within a bit, through the burst.
+        for (double openingBits = 2.3; openingBits < 60; openingBits += 3.7) {
+            const std::string name = std::to_string(seconds / kBit) + " bits " + std::to_string(deviationPercent) +
+                                     " % from bit " + std::to_string(openingBits);
+            SCOPED_TRACE(name);
+            BusBench caseBench(EvProtocolId::Uart, ScratchPath("step" + QString::number(++caseNumber)));
+            auto general = ReadArea<EVUART_GeneralBlock>(caseBench.settings.generalArea);
+            general.sampleRate = 10'000'000;
+            ASSERT_TRUE(caseBench.SetGeneral(general));
+            ASSERT_TRUE(caseBench.Judge(UartSimFrame(
+                shape,
+                {.startSeconds = shape.pause + openingBits * kBit, .seconds = seconds, .sampleRate = 10'000'000})));
+            ev::FrameRecords records = caseBench->Results().RecordsOf(1);
+            ASSERT_FALSE(records[kTolerance].empty());
+            const auto& rows = caseBench->Results().overviewRows;
+            const auto row = static_cast<int>(std::ranges::find(rows, kTolerance) - rows.begin());
+            EXPECT_EQ(Cell(*caseBench->GetOverviewReport(), row, OverviewColumn::Result), QString(result));
+            for (const ev::EVAcqRecord& record : records[kTolerance]) {
+                EXPECT_NEAR(record.value, deviationPercent * 10, 0.1);
+            }
+        }
+    }
+}
