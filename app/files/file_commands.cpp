@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QScreen>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/controls/run_controller.h"
@@ -73,14 +74,20 @@ bool FileCommands::OpenFile(const QString& path, Target target) {
     return error == WaveFileError::None;
 }
 
-QString FileCommands::UnreadText(const std::vector<UnreadBytes>& unread, bool reference) {
+QString FileCommands::UnreadText(const std::vector<UnreadBytes>& unread, UnreadIn file) {
     QStringList parts;
     for (const UnreadBytes& part : unread)
         parts << tr("bytes %1 to %2").arg(part.offset).arg(part.offset + part.size - 1);
-    if (reference)
+    switch (file) {
+    case UnreadIn::Reference:
         return tr("Some settings of the reference's file could not be read, and the reference takes the defaults for "
                   "them: %1.")
             .arg(parts.join(", "));
+    case UnreadIn::LastEnvironment:
+        return tr("Some of the last user settings could not be read, and the defaults are used for them: %1.")
+            .arg(parts.join(", "));
+    case UnreadIn::Opened: break;
+    }
     return tr("Some settings of the file could not be read and were left as they were: %1.").arg(parts.join(", "));
 }
 
@@ -174,9 +181,10 @@ std::optional<RefFileContent> FileCommands::ReadReference(const QString& path, b
             WaveFileError::None ||
         !file.frame)
         return std::nullopt;
-    return RefFileContent{.settings = file.panel,
-                          .frame = *file.frame,
-                          .unreadSettings = file.unread.empty() ? QString() : UnreadText(file.unread, true)};
+    return RefFileContent{
+        .settings = file.panel,
+        .frame = *file.frame,
+        .unreadSettings = file.unread.empty() ? QString() : UnreadText(file.unread, UnreadIn::Reference)};
 }
 
 void FileCommands::on_bnSaveAs_clicked() {
@@ -223,16 +231,27 @@ SAVEAS_SETTING FileCommands::LastSaveAs() const {
 }
 
 void FileCommands::RestoreLastEnvironment(OvSplashScreen* splash) {
-    const auto load = [this](const QString& path) {
+    QString problem;
+    const auto load = [this, &problem](const QString& path) {
         WaveFile file{.panel = m_context.CurrentCtrlPanelParam()};
         TaskControl unwatched;
-        if (LoadWaveformFile(path, file, unwatched) != WaveFileError::None)
+        if (LoadWaveformFile(path, file, unwatched) != WaveFileError::None) {
+            problem = tr("The last user settings could not be read from %1, so the defaults are used.")
+                          .arg(QDir::toNativeSeparators(path));
             return false;
+        }
         file.panel.SetDataGenOn(m_context.opened.demo);
         Adopt(file, *m_context.CurrentWfmSubWnd());
+        if (!file.unread.empty())
+            problem = UnreadText(file.unread, UnreadIn::LastEnvironment);
         return true;
     };
     m_lastEnvironment.Restore(load, splash);
+    if (!problem.isEmpty()) {
+        // Queued, so that the line shows over the shown window for its whole while.
+        QTimer::singleShot(0, m_context.Window(),
+                           [window = m_context.Window(), problem] { ShowStatusLine(window, problem); });
+    }
 }
 
 void FileCommands::SaveLastEnvironment() {

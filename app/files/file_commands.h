@@ -33,6 +33,7 @@ public:
     /// one the entire record with header and times, in seconds and volts.
     SAVEAS_SETTING LastSaveAs() const;
 
+    /// A file that cannot be read, or a setting in it, is named on the status line once the window is shown.
     void RestoreLastEnvironment(OvSplashScreen* splash);
     /// For when the libraries have been shut down.
     void SaveLastEnvironment();
@@ -45,9 +46,11 @@ public:
     /// What the last `Write` saved without, or the last `Load` could not read, in words for the user; empty when
     /// nothing was left out.
     QString leftOut;
-    /// The words for parts of a file that were not read: settings that were left as they were, or that a reference
-    /// takes the defaults for.
-    static QString UnreadText(const std::vector<UnreadBytes>& unread, bool reference = false);
+    /// The file whose settings were not all read: one opened, whose others leave the tab's as they were; a
+    /// reference's, which takes the defaults for them; the last run's, whose others are the defaults.
+    enum class UnreadIn { Opened, Reference, LastEnvironment };
+    /// The words for parts of a file that were not read.
+    static QString UnreadText(const std::vector<UnreadBytes>& unread, UnreadIn file = UnreadIn::Opened);
     /// Empty when the user cancels.
     std::function<QString()> askProjectPath;
 

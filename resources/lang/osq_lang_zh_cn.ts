@@ -4654,7 +4654,7 @@ Do you want to overwrite the settings to default?</source>
 <context>
     <name>ExclusionController</name>
     <message>
-        <location filename="../../app/validation/run/exclusion_controller.cpp" line="+154"/>
+        <location filename="../../app/validation/run/exclusion_controller.cpp" line="+157"/>
         <source>Tab %1 (stale)</source>
         <translation>标签页 %1（已过时）</translation>
     </message>
@@ -4662,7 +4662,7 @@ Do you want to overwrite the settings to default?</source>
 <context>
     <name>FileCommands</name>
     <message>
-        <location filename="../../app/files/file_commands.cpp" line="+63"/>
+        <location filename="../../app/files/file_commands.cpp" line="+64"/>
         <source>Open File</source>
         <translation>打开文件</translation>
     </message>
@@ -4673,22 +4673,27 @@ Do you want to overwrite the settings to default?</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+139"/>
+        <location line="+145"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="-132"/>
+        <location line="-138"/>
         <source>bytes %1 to %2</source>
         <translation>字节 %1 至 %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Some settings of the reference&apos;s file could not be read, and the reference takes the defaults for them: %1.</source>
         <translation>参考波形文件中有些设置无法读取，参考波形对这些设置使用默认值：%1。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>Some of the last user settings could not be read, and the defaults are used for them: %1.</source>
+        <translation>上次的用户设置中有些无法读取，这些设置使用默认值：%1。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Some settings of the file could not be read and were left as they were: %1.</source>
         <translation>文件中有些设置无法读取，已保持原样：%1。</translation>
     </message>
@@ -4736,6 +4741,11 @@ Do you want to overwrite the settings to default?</source>
         <location line="+1"/>
         <source>File saving failed. Please check your permission or close the opening file</source>
         <translation>文件保存失败，请检查权限或关闭已打开的文件</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The last user settings could not be read from %1, so the defaults are used.</source>
+        <translation>无法从 %1 读取上次的用户设置，因此使用默认设置。</translation>
     </message>
 </context>
 <context>
@@ -8979,7 +8989,7 @@ Mend it, or leave with Cancel.</source>
         <translation>数值超出范围（%1 至 %2%3）。</translation>
     </message>
     <message>
-        <location filename="../../common/widgets/refusing_spin_box.h" line="+59"/>
+        <location filename="../../common/widgets/refusing_spin_box.h" line="+61"/>
         <source>The box is empty: type a value.</source>
         <translation>此框为空：请输入一个值。</translation>
     </message>
@@ -9199,6 +9209,14 @@ Mend it, or leave with Cancel.</source>
         <location line="+1"/>
         <source>Unsupported</source>
         <translation>不支持</translation>
+    </message>
+</context>
+<context>
+    <name>ResultBrowser</name>
+    <message>
+        <location filename="../../app/validation/run/result_browser.cpp" line="+116"/>
+        <source>The waveform of acquisition %1 could not be read, so it is not shown.</source>
+        <translation>第 %1 次采集的波形无法读取，因此未显示。</translation>
     </message>
 </context>
 <context>
@@ -11279,7 +11297,7 @@ N SVC_INIT 时钟周期数是否小于 8。</translation>
     <name>TestRun</name>
     <message>
         <location filename="../../app/validation/run/test_run.cpp" line="+118"/>
-        <location filename="../../app/validation/run/validation.cpp" line="+167"/>
+        <location filename="../../app/validation/run/validation.cpp" line="+169"/>
         <source>The instrument cannot run a test with these settings.</source>
         <translation>仪器无法以这些设置运行测试。</translation>
     </message>
@@ -11346,7 +11364,7 @@ Saved EV files can still be opened for viewing.</source>
 已保存的验证文件仍可打开查看。</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>Results Not Kept</source>
         <translation>结果未保留</translation>
     </message>
@@ -11358,7 +11376,12 @@ Its tables stay, but it can no longer show its values in the waveforms or in his
 其表格仍保留，但已无法在波形或直方图中显示其数值。</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+3"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+74"/>
         <source>Acquisition Count: %1
 Fail Count: %2</source>
         <translation>采集次数：%1
@@ -12178,7 +12201,7 @@ Fail Count: %2</source>
 <context>
     <name>Validation</name>
     <message>
-        <location filename="../../app/validation/run/validation.cpp" line="-92"/>
+        <location filename="../../app/validation/run/validation.cpp" line="-94"/>
         <source>Select EV File</source>
         <translation>选择验证文件</translation>
     </message>
@@ -12191,14 +12214,14 @@ Fail Count: %2</source>
         <location line="-30"/>
         <location line="+41"/>
         <location line="+10"/>
-        <location line="+78"/>
+        <location line="+80"/>
         <location line="+9"/>
         <location line="+65"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="-162"/>
+        <location line="-164"/>
         <source>File format Error!</source>
         <translation>文件格式错误！</translation>
     </message>
@@ -12288,12 +12311,12 @@ Fail Count: %2</source>
         <translation>其最长的采集所含的总线时钟少于测量这些项目所需的时钟。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The vertical position of the lines must be a number of divisions from -4 to 4 that leaves room above it for the bus&apos;s swing on the screen.</source>
         <translation>信号线的垂直位置必须是 -4 到 4 格之间的数值，且其上方须在屏幕上留出总线摆幅的空间。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>None of the items that they enable has a limit, so that a test would judge nothing.</source>
         <translation>所启用的项目均未设置限值，测试将无法判定任何内容。</translation>
     </message>
@@ -13277,7 +13300,7 @@ Fail Count: %2</source>
 <context>
     <name>ev::I2S_EV</name>
     <message>
-        <location filename="../../apicore/analysers/i2s/i2s_ev.cpp" line="+173"/>
+        <location filename="../../apicore/analysers/i2s/i2s_ev.cpp" line="+172"/>
         <source>Slot %1:</source>
         <translation>时隙 %1:</translation>
     </message>

@@ -4654,7 +4654,7 @@ Do you want to overwrite the settings to default?</source>
 <context>
     <name>ExclusionController</name>
     <message>
-        <location filename="../../app/validation/run/exclusion_controller.cpp" line="+154"/>
+        <location filename="../../app/validation/run/exclusion_controller.cpp" line="+157"/>
         <source>Tab %1 (stale)</source>
         <translation>分頁 %1（已過時）</translation>
     </message>
@@ -4662,7 +4662,7 @@ Do you want to overwrite the settings to default?</source>
 <context>
     <name>FileCommands</name>
     <message>
-        <location filename="../../app/files/file_commands.cpp" line="+63"/>
+        <location filename="../../app/files/file_commands.cpp" line="+64"/>
         <source>Open File</source>
         <translation>開啟檔案</translation>
     </message>
@@ -4673,22 +4673,27 @@ Do you want to overwrite the settings to default?</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+139"/>
+        <location line="+145"/>
         <source>OK</source>
         <translation>確定</translation>
     </message>
     <message>
-        <location line="-132"/>
+        <location line="-138"/>
         <source>bytes %1 to %2</source>
         <translation>位元組 %1 至 %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Some settings of the reference&apos;s file could not be read, and the reference takes the defaults for them: %1.</source>
         <translation>參考波形檔案中有些設定無法讀取，參考波形對這些設定使用預設值：%1。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>Some of the last user settings could not be read, and the defaults are used for them: %1.</source>
+        <translation>上次的使用者設定中有些無法讀取，這些設定使用預設值：%1。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Some settings of the file could not be read and were left as they were: %1.</source>
         <translation>檔案中有些設定無法讀取，已保持原樣：%1。</translation>
     </message>
@@ -4736,6 +4741,11 @@ Do you want to overwrite the settings to default?</source>
         <location line="+1"/>
         <source>File saving failed. Please check your permission or close the opening file</source>
         <translation>檔案儲存失敗，請檢查權限或關閉已開啟的檔案</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The last user settings could not be read from %1, so the defaults are used.</source>
+        <translation>無法從 %1 讀取上次的使用者設定，因此使用預設設定。</translation>
     </message>
 </context>
 <context>
@@ -8979,7 +8989,7 @@ Mend it, or leave with Cancel.</source>
         <translation>數值超出範圍（%1 至 %2%3）。</translation>
     </message>
     <message>
-        <location filename="../../common/widgets/refusing_spin_box.h" line="+59"/>
+        <location filename="../../common/widgets/refusing_spin_box.h" line="+61"/>
         <source>The box is empty: type a value.</source>
         <translation>此框為空：請輸入一個值。</translation>
     </message>
@@ -9199,6 +9209,14 @@ Mend it, or leave with Cancel.</source>
         <location line="+1"/>
         <source>Unsupported</source>
         <translation>不支援</translation>
+    </message>
+</context>
+<context>
+    <name>ResultBrowser</name>
+    <message>
+        <location filename="../../app/validation/run/result_browser.cpp" line="+116"/>
+        <source>The waveform of acquisition %1 could not be read, so it is not shown.</source>
+        <translation>第 %1 次擷取的波形無法讀取，因此未顯示。</translation>
     </message>
 </context>
 <context>
@@ -11279,7 +11297,7 @@ N SVC_INIT 時脈週期數是否小於 8。</translation>
     <name>TestRun</name>
     <message>
         <location filename="../../app/validation/run/test_run.cpp" line="+118"/>
-        <location filename="../../app/validation/run/validation.cpp" line="+167"/>
+        <location filename="../../app/validation/run/validation.cpp" line="+169"/>
         <source>The instrument cannot run a test with these settings.</source>
         <translation>儀器無法以這些設定執行測試。</translation>
     </message>
@@ -11346,7 +11364,7 @@ Saved EV files can still be opened for viewing.</source>
 已儲存的驗證檔仍可開啟檢視。</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>Results Not Kept</source>
         <translation>結果未保留</translation>
     </message>
@@ -11358,7 +11376,12 @@ Its tables stay, but it can no longer show its values in the waveforms or in his
 其表格仍保留，但已無法在波形或直方圖中顯示其數值。</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+3"/>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <location line="+74"/>
         <source>Acquisition Count: %1
 Fail Count: %2</source>
         <translation>擷取次數：%1
@@ -12178,7 +12201,7 @@ Fail Count: %2</source>
 <context>
     <name>Validation</name>
     <message>
-        <location filename="../../app/validation/run/validation.cpp" line="-92"/>
+        <location filename="../../app/validation/run/validation.cpp" line="-94"/>
         <source>Select EV File</source>
         <translation>選擇驗證檔</translation>
     </message>
@@ -12191,14 +12214,14 @@ Fail Count: %2</source>
         <location line="-30"/>
         <location line="+41"/>
         <location line="+10"/>
-        <location line="+78"/>
+        <location line="+80"/>
         <location line="+9"/>
         <location line="+65"/>
         <source>Error</source>
         <translation>錯誤</translation>
     </message>
     <message>
-        <location line="-162"/>
+        <location line="-164"/>
         <source>File format Error!</source>
         <translation>檔案格式錯誤！</translation>
     </message>
@@ -12288,12 +12311,12 @@ Fail Count: %2</source>
         <translation>其最長的擷取所含的匯流排時脈少於量測這些項目所需的時脈。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The vertical position of the lines must be a number of divisions from -4 to 4 that leaves room above it for the bus&apos;s swing on the screen.</source>
         <translation>訊號線的垂直位置必須是 -4 到 4 格之間的數值，且其上方須在螢幕上留出匯流排擺幅的空間。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>None of the items that they enable has a limit, so that a test would judge nothing.</source>
         <translation>所啟用的項目均未設定限值，測試將無法判定任何內容。</translation>
     </message>
@@ -13277,7 +13300,7 @@ Fail Count: %2</source>
 <context>
     <name>ev::I2S_EV</name>
     <message>
-        <location filename="../../apicore/analysers/i2s/i2s_ev.cpp" line="+173"/>
+        <location filename="../../apicore/analysers/i2s/i2s_ev.cpp" line="+172"/>
         <source>Slot %1:</source>
         <translation>時槽 %1:</translation>
     </message>

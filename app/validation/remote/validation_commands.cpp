@@ -363,8 +363,8 @@ RemoteReply Family::Browse(Arguments arguments) const {
     }
     ResultBrowser& browser = m_validation.Browser();
     // A waveform that the working directory could not keep, as when it filled up during the run, cannot be shown; the
-    // one on the screen stays.
-    if (!browser.on_ReloadEVBrowse(qBound(1, *waveform, last), true) && browser.CanBrowse()) {
+    // one on the screen stays, and the status line says so.
+    if (!browser.Browse(qBound(1, *waveform, last)) && browser.CanBrowse()) {
         return RemoteError::NoWaveform;
     }
     return RemoteReply::Done();

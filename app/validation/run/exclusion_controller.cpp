@@ -72,7 +72,10 @@ void ExclusionController::ShowEVDetailItem(const DetailKey& row, bool markAware,
     }
     // A row that has failed is looked at for its first failure.
     const auto failure = std::ranges::find(std::as_const(records), false, &EVAcqMark::pass);
-    m_browser.ShowRecords(row.waveform, records, failure == records.cend() ? 0 : int(failure - records.cbegin()));
+    if (!m_browser.ShowRecords(row.waveform, records,
+                               failure == records.cend() ? 0 : int(failure - records.cbegin()))) {
+        m_browser.TellMissing(row.waveform);
+    }
 
     const int tableRow = results.original.FindRow(row);
     const bool showing = dialog.isVisible() && dialog.Context() == row && !markAware && !m_dialogMarkAware;

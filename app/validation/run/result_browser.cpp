@@ -5,6 +5,7 @@
 #include "app/subwindow/record_time.h"
 #include "app/subwindow/report_tabs.h"
 #include "common/wave/time_axis.h"
+#include "common/widgets/status_line.h"
 
 namespace {
 
@@ -24,19 +25,20 @@ void ZoomToRecord(WfmSubWnd& tab, const EVAcqMark& record, double magnification)
 
 ResultBrowser::ResultBrowser(TestSession& session) : m_session(session), m_spEVBrowse(*session.form.spEVBrowse) {
     ValidationPanelForm& form = session.form;
-    connect(form.bnEVBrowseFirst, &QToolButton::clicked, this, [this] { on_ReloadEVBrowse(1, true); });
+    connect(form.bnEVBrowseFirst, &QToolButton::clicked, this, [this] { Browse(1); });
     connect(form.bnEVBrowsePrev, &QToolButton::clicked, this, [this] { Step(-1); });
     connect(form.bnEVBrowseNext, &QToolButton::clicked, this, [this] { Step(1); });
-    connect(form.bnEVBrowseLast, &QToolButton::clicked, this, &ResultBrowser::ShowLast);
+    connect(form.bnEVBrowseLast, &QToolButton::clicked, this, [this] { Browse(m_session.FrameCount()); });
     m_spEVBrowse.setKeyboardTracking(false);
-    connect(&m_spEVBrowse, qOverload<int>(&QSpinBox::valueChanged), this, &ResultBrowser::ReloadCurrent);
+    // The number stays where the user put it, so that stepping on passes over a waveform that cannot be shown.
+    connect(&m_spEVBrowse, qOverload<int>(&QSpinBox::valueChanged), this, &ResultBrowser::Browse);
 
     connect(&session.context, &ScopeContext::sig_SubWindowAdded, this, [this](WfmSubWnd* tab) {
         const PsResultTables& tables = TabResults::Of(*tab).powerSequence;
         connect(&tables, &PsResultTables::checkClicked, this, &ResultBrowser::on_PSDetailReportClicked);
         connect(&tables, &PsResultTables::acquisitionClicked, this, [this](int acquisition) {
             if (CanBrowse()) {
-                on_ReloadEVBrowse(acquisition + 1, true);
+                Browse(acquisition + 1);
             }
         });
     });
@@ -99,6 +101,22 @@ bool ResultBrowser::on_ReloadEVBrowse(int waveform, bool analyse) {
     return true;
 }
 
+bool ResultBrowser::Browse(int waveform) {
+    if (on_ReloadEVBrowse(waveform, true)) {
+        return true;
+    }
+    TellMissing(waveform);
+    return false;
+}
+
+void ResultBrowser::TellMissing(int waveform) const {
+    // While a test runs nothing is browsed, and the panel says why.
+    if (CanBrowse()) {
+        ShowStatusLine(m_session.context.Window(),
+                       tr("The waveform of acquisition %1 could not be read, so it is not shown.").arg(waveform));
+    }
+}
+
 bool ResultBrowser::ShowRecords(int waveform, const QList<EVAcqMark>& records, int index) {
     if (waveform != m_shownWaveform && !on_ReloadEVBrowse(waveform, true)) {
         return false;
@@ -126,7 +144,8 @@ void ResultBrowser::ShowPowerSeqReportTabs(WfmSubWnd& tab, int index) {
 
 void ResultBrowser::on_PSDetailReportClicked(int check) {
     const int waveform = m_spEVBrowse.value();
-    if (QList<EVAcqMark> records; CanBrowse() && osq_api::GetItemAcqRecords(waveform - 1, 0, check, records)) {
-        ShowRecords(waveform, records, 0);
+    if (QList<EVAcqMark> records; CanBrowse() && osq_api::GetItemAcqRecords(waveform - 1, 0, check, records) &&
+                                  !ShowRecords(waveform, records, 0)) {
+        TellMissing(waveform);
     }
 }

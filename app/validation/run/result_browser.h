@@ -8,11 +8,18 @@ void ZoomToRecord(WfmSubWnd& tab, const EVAcqMark& record, double magnification 
 
 /// Steps through the frames of the current tab's test, and goes to results in them.
 class ResultBrowser : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(ResultBrowser)
+
 public:
     explicit ResultBrowser(TestSession& session);
 
     /// Shows frame `waveform`, from 1; with `analyse` also its decode or its table of checks. False when it is missing.
     bool on_ReloadEVBrowse(int waveform, bool analyse);
+    /// The same with its analysis, as the user asks for it: a waveform that cannot be shown is named on the status
+    /// line.
+    bool Browse(int waveform);
+    /// Names on the status line a waveform that cannot be shown, such as one whose file the working directory has lost.
+    void TellMissing(int waveform) const;
     /// The frame that the spin box names.
     void ReloadCurrent();
     void ShowLast() { on_ReloadEVBrowse(m_session.FrameCount(), true); }

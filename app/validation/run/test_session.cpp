@@ -96,11 +96,14 @@ void TestSession::Park(WfmSubWnd& tab) {
     TabResults::Parked parked{osq_api::SaveAnalyserState(KindOf(tab)), engine.GetTestCount(), engine.GetFailCount()};
     // A state holds every record of the run as it is, where their files hold them packed: a long run of a busy bus
     // outgrows it, and the core forgets the results once it serves the other tab.
+    // The tab is given away by opening a project, remotely too, and the command is not to wait until somebody reads
+    // this.
     if (parked.analyserState.isEmpty()) {
-        Warn(tr("Results Not Kept"),
-             tr("The results of the previous tab could not be kept while another tab uses the instrument: they are too "
-                "large, or their files in the working directory are gone.\nIts tables stay, but it can no longer show "
-                "its values in the waveforms or in histograms."));
+        OpenMessageBox(tr("Results Not Kept"),
+                       tr("The results of the previous tab could not be kept while another tab uses the instrument: "
+                          "they are too large, or their files in the working directory are gone.\nIts tables stay, "
+                          "but it can no longer show its values in the waveforms or in histograms."),
+                       OvMessageBox::Warning, tr("OK"), context.Window());
         return;
     }
     TabResults::Of(tab).parked = std::move(parked);

@@ -362,4 +362,43 @@ TEST_F(Files, OnlyRealUnitsKeepTheirSettingsAndTheFileIsNamedAfterAll) {
     QFile::remove(path);
 }
 
+// Nobody chose the file, so whoever starts the program is told what of it could not be read.
+TEST_F(Files, ALastEnvironmentThatCannotBeReadIsNamed) {
+    context.opened.units = {{.serial = "C3"}};
+    context.opened.demo = false;
+    const QString path = SettingsFilePath("Env_C3.LYV");
+    const auto cleanUp = qScopeGuard([&] { QFile::remove(path); });
+    files.SaveLastEnvironment();
+    const QByteArray saved = FileBytes(path);
+    const int panelAt = saved.indexOf(context.CurrentCtrlPanelParam().Save());
+    ASSERT_GT(panelAt, 0);
+    QByteArray flipped = saved;
+    // The second record's tag, made one of no setting.
+    qToBigEndian<qint32>(1030, flipped.data() + panelAt + 12);
+
+    const struct {
+        QByteArray bytes;
+        QString said;
+    } cases[] = {
+        {saved, ""},
+        {flipped, QString("Some of the last user settings could not be read, and the defaults are used for them: bytes "
+                          "%1 to %2.")
+                      .arg(panelAt + 12)
+                      .arg(panelAt + 23)},
+        {saved.chopped(1), QString("The last user settings could not be read from %1, so the defaults are used.")
+                               .arg(QDir::toNativeSeparators(path))},
+    };
+    for (const auto& [bytes, said] : cases) {
+        PutFile(path, bytes);
+        files.RestoreLastEnvironment(nullptr);
+        if (said.isEmpty()) {
+            QCoreApplication::processEvents();
+            EXPECT_EQ(StatusLineText(context.Window()), "");
+        } else {
+            EXPECT_TRUE(WaitUntil([&] { return StatusLineText(context.Window()) == said; }))
+                << qPrintable(StatusLineText(context.Window()));
+        }
+    }
+}
+
 }  // namespace

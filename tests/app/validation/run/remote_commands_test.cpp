@@ -5,6 +5,7 @@
 #include "app/validation/remote/validation_commands.h"
 #include "common/validation/models/json_ev_settings.h"
 #include "common/validation/oev_file.h"
+#include "common/widgets/status_line.h"
 #include "tests/app/reports/result_models.h"
 #include "tests/app/validation/run/validation_fixture.h"
 
@@ -348,6 +349,7 @@ TEST_F(RemoteValidation, BrowsingToAWaveformWhoseFileHasGoneSaysSo) {
     ASSERT_TRUE(QFile::remove(Tab().Spool().Files().value(0)));
     Expect({{"BROWSE 2", "ok"}, {"BROWSE 1", "E1024"}, {"BROWSE first", "E1024"}});
     EXPECT_EQ(page.spEVBrowse->value(), 2);
+    EXPECT_EQ(StatusLineText(context.Window()), "The waveform of acquisition 1 could not be read, so it is not shown.");
     Expect({{"BROWSE last", "ok"}, {"BROWSECOUNT?", "3"}});
     EXPECT_EQ(page.spEVBrowse->value(), 3);
 }

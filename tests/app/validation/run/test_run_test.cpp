@@ -13,6 +13,7 @@
 #include "common/settings/env_settings.h"
 #include "common/validation/models/ev_i3c_struct.h"
 #include "common/validation/models/json_ev_settings.h"
+#include "common/widgets/status_line.h"
 #include "tests/app/validation/run/validation_fixture.h"
 
 namespace {
@@ -185,6 +186,36 @@ TEST_F(TestRunTest, ARunThatIsStoppedNamesTheAcquisitionsWhoseResultsHaveGoneFro
     }
 }
 
+// A waveform whose file the working directory has lost, as when it filled up during the run, is named however it is
+// asked for; the number stays where the user put it, so that stepping on passes over it.
+TEST_F(TestRunTest, AWaveformWhoseFileHasGoneIsNamedWhenItIsAskedFor) {
+    Validate(3);
+    ASSERT_TRUE(QFile::remove(Tab().Spool().Files().value(0)));
+    const QString named = "The waveform of acquisition 1 could not be read, so it is not shown.";
+    const OvRichTextTable& table = *Results().original.Detail(kLowPeriod);
+    const struct {
+        const char* how;
+        std::function<void()> ask;
+    } cases[] = {
+        {"first", [&] { page.bnEVBrowseFirst->click(); }},
+        {"previous", [&] { page.bnEVBrowsePrev->click(); }},
+        {"typed", [&] { page.spEVBrowse->setValue(1); }},
+        {"row", [&] { emit const_cast<OvRichTextTable&>(table).doubleClicked(table.Cells().index(0, 0)); }},
+    };
+    for (const auto& [how, ask] : cases) {
+        page.spEVBrowse->setValue(2);
+        EXPECT_EQ(StatusLineText(context.Window()), "") << how;
+        ask();
+        EXPECT_EQ(StatusLineText(context.Window()), named) << how;
+        ShowStatusLine(context.Window(), "");
+    }
+    page.spEVBrowse->setValue(1);
+    ShowStatusLine(context.Window(), "");
+    page.bnEVBrowseNext->click();
+    EXPECT_EQ(page.spEVBrowse->value(), 2);
+    EXPECT_EQ(StatusLineText(context.Window()), "");
+}
+
 TEST_F(TestRunTest, AClickedResultIsShownInItsWaveform) {
     Validate(2);
     QList<EVAcqMark> records;
@@ -318,8 +349,13 @@ TEST_F(TestRunTest, ATabWhoseResultsCannotBeSetAsideSaysSo) {
 
     messages.button = "No";
     tabs.SelectTab(tabs.AddWfmSubWnd());
-    TestPowerSequence(1);
+    UseScenario("power-sequence");
+    // The tab that takes the instrument, as a project opened remotely does, is not held up until the notice is read.
+    validation.ImportPowerSequence(SourcePath("examples/power-sequence.csv"));
+    EXPECT_TRUE(Panel().IsApiMode());
+    EXPECT_FALSE(messages.Take().contains("could not be kept"));
     EXPECT_TRUE(messages.TakeOnce("could not be kept").contains("Results Not Kept"));
+    RunFor(1);
 }
 
 TEST_F(TestRunTest, TheExamplePowerSequenceFailsOnlyItsOvershoot) {
