@@ -76,6 +76,8 @@ constexpr uint32_t kStored = 0;
 constexpr uint32_t kZstd = 1;
 /// Its fastest level of the usual ones: the bodies are small numbers that repeat, and it still takes most of them.
 constexpr int kPackLevel = 1;
+// Records that a byte of a file holds, well above what coded lists reach, to size a slot's list before it is read.
+constexpr uint64_t kRecordsAByteAtMost = 64;
 /// Distinct fractions that a split column may have.
 constexpr uint32_t kMostFractions = 4096;
 
@@ -1152,6 +1154,21 @@ std::optional<FrameRecords> DecodeCompact(const QByteArray& bytes, int groupCoun
         }
     }
     FrameRecords records;
+    if (chunked) {
+        // A slot of a long acquisition comes in many chunks: grown chunk by chunk, its list would be moved again and
+        // again and, while moved, held up to three times over. Its room is taken once, as far as the file's own bytes
+        // can hold records, so that a file that claims more than it holds takes no more.
+        const uint64_t mostRecords = static_cast<uint64_t>(bytes.size()) * kRecordsAByteAtMost;
+        for (size_t at = 0; at < heads.size();) {
+            uint64_t count = 0;
+            size_t end = at;
+            for (; end < heads.size() && heads[end].slot == heads[at].slot; ++end) {
+                count += heads[end].count;
+            }
+            records[ItemRef::OfSlot(static_cast<int>(heads[at].slot))].reserve(std::min(count, mostRecords));
+            at = end;
+        }
+    }
     std::array<std::vector<uint64_t>, kColumns> room;
     std::vector<char> unpacked;
     for (ListHead& head : heads) {

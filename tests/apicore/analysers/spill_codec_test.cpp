@@ -490,3 +490,30 @@ TEST(SpillFile, AFileInChunksWithAPlaceMissingOrTwiceIsRefused) {
                               twice.data() + firstPlace);
     EXPECT_FALSE(ev::DecodeSpillFrame(twice, 3, 3));
 }
+
+// A slot's room is taken once for all its chunks, from what their heads claim; a file that claims far more records
+// than it holds must be refused, not make the reader ask for that room.
+TEST(SpillFile, AFileInChunksThatClaimsMoreRecordsThanItHoldsIsRefused) {
+    constexpr uint32_t kLists = 200;
+    constexpr uint64_t kClaimed = 1'900'000'000;
+    std::vector<char> file;
+    ev::PutChunkedSpillHead(3, kLists, file);
+    const auto put = [&file]<typename Word>(Word word) {
+        char bytes[sizeof(Word)];
+        qToLittleEndian(word, bytes);
+        file.insert(file.end(), bytes, bytes + sizeof(Word));
+    };
+    for (uint32_t place = 0; place < kLists; ++place) {
+        // Slot 0, its place, the claimed count, packed, the claimed raw bytes, and four stored bytes.
+        put(uint32_t{0});
+        put(place);
+        put(static_cast<uint32_t>(kClaimed));
+        put(uint32_t{1});
+        put(kClaimed);
+        put(uint64_t{4});
+        put(uint32_t{0xDEADBEEF});
+    }
+    const QByteArray bytes(file.data(), static_cast<int>(file.size()));
+    EXPECT_FALSE(ev::DecodeSpillFrame(bytes, 3, 3));
+    EXPECT_FALSE(ev::DecodeSpill(bytes, 3, ev::ItemRef::OfSlot(0), 3));
+}
