@@ -28,6 +28,9 @@ constexpr size_t kRoomTakenBackBytes = size_t{1} << 20;
 constexpr size_t kValuesALeg = 32'768;
 /// Records walked but not yet handed to the store beyond which a leg waits, unless it is the first not handed over.
 constexpr size_t kUnsharedRecordsAtMost = 1 << 20;
+/// The most room that the digitiser keeps from a frame's edges and change list for the next frame: a default
+/// acquisition's is less, and finds it again; a long frame's goes, rather than stay beside the frame's walk.
+constexpr size_t kDigitiserRoomKeptBytes = size_t{64} << 20;
 /// A thread takes back at least this much of that room.
 constexpr size_t kRoomBytesAThread = size_t{32} << 10;
 
@@ -293,6 +296,7 @@ std::unique_ptr<WFM_LIST> BusAnalyser::PrepareWaves(const WAVE_DATA& frame, cons
     auto list = BuildChangeList(refined ? *refined : decoded, m_channels, lines.front().Count(), psPerSample, pool,
                                 m_digitiserRoom);
     m_digitiserRoom.lines = std::move(edges);
+    m_digitiserRoom.LetGoPast(kDigitiserRoomKeptBytes);
     m_digitised->lines = std::move(lines);
     return list;
 }

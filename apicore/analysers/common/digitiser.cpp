@@ -75,6 +75,20 @@ void ListFlaggedChanges(std::span<const LineEdges> edges, std::span<const int> c
 
 }  // namespace
 
+void DigitiserRoom::LetGoPast(size_t bytes) {
+    size_t held = 0;
+    for (const std::vector<int64_t>& piece : pieces) {
+        held += piece.capacity() * sizeof(int64_t);
+    }
+    for (const Entries& each : entries) {
+        held += each.timesPs.capacity() * sizeof(uint64_t) + each.words.capacity() * sizeof(uint16_t);
+    }
+    if (held > bytes) {
+        pieces = {};
+        entries = {};
+    }
+}
+
 bool WorthThreads(int64_t samples) {
     return samples >= 2 * kLeastStretch;
 }

@@ -22,6 +22,10 @@ struct DigitiserRoom {
     /// sample s, whose bits its edges turn.
     std::vector<uint64_t> edgeAt;
     std::vector<uint16_t> turned;
+
+    /// Lets go of the pieces and the entries once they hold more than `bytes`: a long frame's, a few bytes a sample,
+    /// would otherwise stay through its walk and its decode's, for the next frame.
+    void LetGoPast(size_t bytes);
 };
 
 /// Whether lines of this many samples are worth the threads of a pool: a short frame costs less than waking them.

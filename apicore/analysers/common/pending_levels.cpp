@@ -1,7 +1,9 @@
 #include "apicore/analysers/common/pending_levels.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <utility>
 
 namespace ev {
 
@@ -9,6 +11,8 @@ namespace {
 
 /// Enough summaries for a piece to outweigh taking it.
 constexpr size_t kAPiece = 8'192;
+/// The stretches that a search of them summarises between two looks at whether it should stop.
+constexpr size_t kEdgesBetweenLooks = 64;
 
 /// The first place at which ascending `samples` reach `sample`, as `std::ranges::lower_bound` gives it, looked for
 /// from `hint` on: the walk meets a line's stretches in their order, so that it is mostly a step or two on.
@@ -31,20 +35,55 @@ size_t PlaceFrom(std::span<const int64_t> samples, int64_t sample, size_t hint) 
 /// The summary that `found` holds of the line's stretch, if two of the line's `edges` bound it and it was summarised as
 /// a level of that kind takes it. `hint` is the place after the edge that ended the stretch looked for last, and moves
 /// on to after this one's.
-const LevelSummary* FoundLevel(const StretchLevels& found, size_t line, const LineEdges& edges, Stretch stretch,
-                               bool nearMean, double floorMv, double ceilingMv, size_t& hint) {
-    const std::vector<LevelSummary>& levels = found.byLine[line];
+std::optional<LevelSummary> FoundLevel(const StretchLevels& found, size_t line, const LineEdges& edges, Stretch stretch,
+                                       bool nearMean, double floorMv, double ceilingMv, size_t& hint) {
+    const KeptSummaries& levels = found.byLine[line];
     const size_t at = PlaceFrom(edges.samples, stretch.end, hint);
     hint = at + 1;
     const bool bounded = at > 0 && at < edges.samples.size() && at < levels.size() &&
                          edges.samples[at] == stretch.end && edges.samples[at - 1] == stretch.first;
-    return bounded && levels[at].count != StretchLevels::kNotFound &&
-                   found.TakenAs(edges.DirectionOf(at), nearMean, floorMv, ceilingMv)
-               ? &levels[at]
-               : nullptr;
+    return bounded && found.TakenAs(edges.DirectionOf(at), nearMean, floorMv, ceilingMv) ? levels.At(at) : std::nullopt;
 }
 
 }  // namespace
+
+void KeptSummaries::Set(size_t at, const LevelSummary& summary) {
+    // An empty summary's extremes are unset, which no 16 bits hold: it is read back so.
+    const LevelSummary unset;
+    const bool empty = summary.count == 0;
+    const bool extremesFit =
+        empty ? summary.lowestMv == unset.lowestMv && summary.highestMv == unset.highestMv
+              : std::in_range<int16_t>(summary.lowestMv) && std::in_range<int16_t>(summary.highestMv);
+    const bool fits = extremesFit && summary.count >= 0 && static_cast<uint64_t>(summary.count) < kNotFound &&
+                      summary.sumSquaresMv >= 0 && summary.sumSquaresMv < (int64_t{1} << (64 - kCountBits)) &&
+                      std::in_range<int32_t>(summary.sumMv);
+    m_kept[at] = !fits ? Packed{}
+                       : Packed{.squaresAndCount = static_cast<uint64_t>(summary.sumSquaresMv) << kCountBits |
+                                                   static_cast<uint64_t>(summary.count),
+                                .sumMv = static_cast<int32_t>(summary.sumMv),
+                                .lowestMv = empty ? int16_t{0} : static_cast<int16_t>(summary.lowestMv),
+                                .highestMv = empty ? int16_t{0} : static_cast<int16_t>(summary.highestMv)};
+}
+
+LevelSummary KeptSummaries::Unpacked(const Packed& packed) {
+    const auto count = static_cast<int64_t>(packed.squaresAndCount & kNotFound);
+    LevelSummary summary{.count = count,
+                         .sumMv = packed.sumMv,
+                         .sumSquaresMv = static_cast<int64_t>(packed.squaresAndCount >> kCountBits)};
+    if (count > 0) {
+        summary.lowestMv = packed.lowestMv;
+        summary.highestMv = packed.highestMv;
+    }
+    return summary;
+}
+
+std::optional<LevelSummary> KeptSummaries::At(size_t at) const {
+    const Packed& packed = m_kept[at];
+    if ((packed.squaresAndCount & kNotFound) == kNotFound) {
+        return std::nullopt;
+    }
+    return Unpacked(packed);
+}
 
 void PendingLevels::Reset(FrameRecords& records, std::span<const LineSamples> lines, std::span<const LineEdges> edges,
                           const StretchLevels* found) {
@@ -79,12 +118,13 @@ void PendingLevels::Add(NewRecord& record, const EVTestItem& definition, int pac
         const auto place = static_cast<size_t>(line - m_lines.begin());
         const bool summarised = m_found != nullptr && place < m_found->byLine.size() && place < m_edges.size() &&
                                 !m_found->byLine[place].empty();
-        const LevelSummary* const found = summarised ? FoundLevel(*m_found, place, m_edges[place], stretch, nearMean,
-                                                                  floorMv, ceilingMv, m_nextEdge[place])
-                                                     : nullptr;
-        const LevelSummary level = found != nullptr ? *found
-                                   : nearMean       ? line->SummariseNearMean(stretch)
-                                                    : line->SettledLevel(stretch, floorMv, ceilingMv);
+        const std::optional<LevelSummary> found =
+            summarised
+                ? FoundLevel(*m_found, place, m_edges[place], stretch, nearMean, floorMv, ceilingMv, m_nextEdge[place])
+                : std::nullopt;
+        const LevelSummary level = found      ? *found
+                                   : nearMean ? line->SummariseNearMean(stretch)
+                                              : line->SettledLevel(stretch, floorMv, ceilingMv);
         // Without samples the record is dropped.
         if (level.count > 0) {
             SetLevels(*record, level);
@@ -170,44 +210,47 @@ void StretchLevels::FindUntil(std::span<const LineSamples> lines, std::span<cons
     }
     // Once the decode has ended, the caller waits for the pieces under way: each looks this often whether it has, and
     // leaves the rest of its stretches to the walk.
-    const size_t edgesBetweenLooks = ramps ? 4 : 64;
+    const size_t edgesBetweenLooks = ramps ? 4 : kEdgesBetweenLooks;
     // What the decode asks of the pool's threads meanwhile goes first: these levels are found again in the walk.
     const std::function<void(size_t)> piece = [&](size_t index) {
         const Piece& piece = pieces[index];
-        std::vector<LevelSummary>& levels = byLine[piece.line];
+        KeptSummaries& levels = byLine[piece.line];
         // A line's samples are read by one thread.
         const LineSamples own = lines[piece.line];
         const LineEdges& line = edges[piece.line];
         const std::vector<int64_t>& samples = line.samples;
+        // Those between two looks, before they are kept.
+        std::array<LevelSummary, kEdgesBetweenLooks> made;
         for (size_t edge = piece.first; edge < piece.end;) {
             if (ended.load(std::memory_order_relaxed)) {
                 for (; edge < piece.end; ++edge) {
-                    levels[edge].count = kNotFound;
+                    levels.SetNotFound(edge);
                 }
                 return;
             }
             const size_t end = std::min(edge + edgesBetweenLooks, piece.end);
+            const std::span<LevelSummary> these = std::span(made).first(end - edge);
             if (ramps) {
-                for (; edge < end; ++edge) {
-                    const Stretch stretch = WithoutRamp(own, {samples[edge - 1], samples[edge]},
-                                                        line.DirectionOf(edge) == Edge::Rising, *ramps);
-                    levels[edge] = stretch.Length() > 0 ? own.SummariseNearMean(stretch) : LevelSummary{};
+                for (size_t each = edge; each < end; ++each) {
+                    const Stretch stretch = WithoutRamp(own, {samples[each - 1], samples[each]},
+                                                        line.DirectionOf(each) == Edge::Rising, *ramps);
+                    these[each - edge] = stretch.Length() > 0 ? own.SummariseNearMean(stretch) : LevelSummary{};
                 }
-                continue;
-            }
-            if (!phases) {
+            } else if (!phases) {
                 // The stretch that edge ends begins at the edge before.
-                own.SummariseEachNearMean(std::span(samples).subspan(edge - 1, end - edge + 1),
-                                          std::span(levels).subspan(edge, end - edge));
-                edge = end;
-                continue;
+                own.SummariseEachNearMean(std::span(samples).subspan(edge - 1, end - edge + 1), these);
+            } else {
+                for (size_t each = edge; each < end; ++each) {
+                    const Stretch stretch{samples[each - 1], samples[each]};
+                    these[each - edge] = line.DirectionOf(each) == Edge::Rising
+                                             ? own.SettledLevel(stretch, -LineSamples::kUnboundedMv, phases->lowMv)
+                                             : own.SettledLevel(stretch, phases->highMv, LineSamples::kUnboundedMv);
+                }
             }
-            for (; edge < end; ++edge) {
-                const Stretch stretch{samples[edge - 1], samples[edge]};
-                levels[edge] = line.DirectionOf(edge) == Edge::Rising
-                                   ? own.SettledLevel(stretch, -LineSamples::kUnboundedMv, phases->lowMv)
-                                   : own.SettledLevel(stretch, phases->highMv, LineSamples::kUnboundedMv);
+            for (size_t each = edge; each < end; ++each) {
+                levels.Set(each, these[each - edge]);
             }
+            edge = end;
         }
     };
     if (alongside != nullptr) {
@@ -217,12 +260,11 @@ void StretchLevels::FindUntil(std::span<const LineSamples> lines, std::span<cons
     }
 }
 
-const LevelSummary* StretchLevels::BeforeRamp(size_t line, size_t edge, RampLevels levels) const {
+std::optional<LevelSummary> StretchLevels::BeforeRamp(size_t line, size_t edge, RampLevels levels) const {
     if (!ramps || *ramps != levels || line >= byLine.size() || edge >= byLine[line].size()) {
-        return nullptr;
+        return std::nullopt;
     }
-    const LevelSummary& found = byLine[line][edge];
-    return found.count != kNotFound ? &found : nullptr;
+    return byLine[line].At(edge);
 }
 
 void PendingLevels::Settle(std::span<PendingLevels> all, std::span<const LineSamples> lines, WorkPool& pool,
@@ -260,11 +302,11 @@ void PendingLevels::Settle(std::span<PendingLevels> all, std::span<const LineSam
             Pending& pending = levels.m_pending[each];
             const Kind& kind = levels.m_kinds[pending.kind];
             LevelSummary level;
-            if (const LevelSummary* const found =
+            if (const std::optional<LevelSummary> found =
                     kind.found != nullptr
                         ? FoundLevel(*kind.found, kind.line, edges[kind.line], pending.stretch, kind.nearMean,
                                      kind.floorMv, kind.ceilingMv, nextEdge[pending.kind])
-                        : nullptr) {
+                        : std::nullopt) {
                 level = *found;
             } else if (kind.line < own.size()) {
                 const LineSamples& line = own[kind.line];

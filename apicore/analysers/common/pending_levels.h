@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -11,6 +12,36 @@
 
 namespace ev {
 
+/// Summaries of stretches, each kept in 16 bytes where it fits them (at most 65,534 samples whose millivolts, their sum
+/// and the sum of their squares are small enough), as the stretches between the edges of a bus's lines mostly are. One
+/// that does not fit is kept as not found, to be summarised again from its samples where it is taken: what is taken
+/// from here is always the summary that was kept.
+class KeptSummaries {
+public:
+    size_t size() const { return m_kept.size(); }
+    bool empty() const { return m_kept.empty(); }
+    /// Those added are not found.
+    void resize(size_t count) { m_kept.resize(count); }
+    void Set(size_t at, const LevelSummary& summary);
+    void SetNotFound(size_t at) { m_kept[at] = Packed{}; }
+    /// Nothing where it was not found, or did not fit.
+    std::optional<LevelSummary> At(size_t at) const;
+
+private:
+    struct Packed {
+        /// The count in the low 16 bits, `kNotFound` there where there is none; the sum of squares above.
+        uint64_t squaresAndCount = kNotFound;
+        int32_t sumMv = 0;
+        int16_t lowestMv = 0;
+        int16_t highestMv = 0;
+    };
+    static constexpr uint64_t kNotFound = 0xFFFF;
+    static constexpr int kCountBits = 16;
+    static LevelSummary Unpacked(const Packed& packed);
+
+    std::vector<Packed> m_kept;
+};
+
 /// The summaries of the stretches between each two edges of some lines, found before the walk by threads that would
 /// otherwise wait: the level records of a bus whose levels are all of such stretches are then settled from them, and
 /// the walk's threads need not read those samples again. A stretch is summarised near its mean
@@ -18,10 +49,9 @@ namespace ev {
 /// settled at or below the band's low level, a fall a high one, at or above its high level; or, given the `ramps`, near
 /// its mean without the ramp into its edge (`EdgeTracker::MeasureLevelBefore`).
 struct StretchLevels {
-    /// By line: of the stretch that each edge ends, from the line's second edge on, or a count of -1 where it was not
-    /// summarised; empty for a line whose stretches are not summarised. The room stays from frame to frame.
-    std::vector<std::vector<LevelSummary>> byLine;
-    static constexpr int64_t kNotFound = -1;
+    /// By line: of the stretch that each edge ends, from the line's second edge on, where it was summarised; empty for
+    /// a line whose stretches are not summarised. The room stays from frame to frame.
+    std::vector<KeptSummaries> byLine;
     /// Of the last `Find`; none for summaries near the mean.
     std::optional<Hysteresis> phases;
     std::optional<RampLevels> ramps;
@@ -40,7 +70,7 @@ struct StretchLevels {
     bool TakenAs(Edge ended, bool nearMean, double floorMv, double ceilingMv) const;
     /// The summary of the stretch that the line's edge ends without its ramp into that edge, if it was found so within
     /// these levels.
-    const LevelSummary* BeforeRamp(size_t line, size_t edge, RampLevels levels) const;
+    std::optional<LevelSummary> BeforeRamp(size_t line, size_t edge, RampLevels levels) const;
 
 private:
     void FindUntil(std::span<const LineSamples> lines, std::span<const LineEdges> edges,

@@ -642,14 +642,14 @@ void I3cEngine::MeasureLevel(const EVTestItem& definition) {
     const RampLevels ramps{.lowMv = m_options.lowMv, .highMv = m_options.highMv};
     // As it was summarised beside the decode, if it was: the stretch that the line's latest edge has ended, which is
     // whole from its second edge on.
-    const LevelSummary* found = nullptr;
+    std::optional<LevelSummary> found;
     if (const std::optional<size_t> line =
             m_input.stretchLevels != nullptr ? m_tracker.LineOf(definition.end.channel) : std::nullopt;
         line && m_tracker.EdgesTakenOfLine(*line) > 1) {
         found = m_input.stretchLevels->BeforeRamp(*line, m_tracker.EdgesTakenOfLine(*line) - 1, ramps);
     }
     NewRecord record(m_input.records, definition);
-    if (m_tracker.MeasureLevelBefore(definition, ramps, *record, found)) {
+    if (m_tracker.MeasureLevelBefore(definition, ramps, *record, found ? &*found : nullptr)) {
         Keep(record, record->value, record->value);
     }
 }

@@ -122,8 +122,8 @@ TEST(PendingLevels, StretchesSummarisedBeforeTheWalkAreTakenOnlyWhereTwoEdgesBou
     });
     ASSERT_EQ(found.byLine[0].size(), at.size());
     for (size_t edge = 1; edge < at.size(); ++edge) {
-        const ev::LevelSummary& each = found.byLine[0][edge];
-        if (each.count != ev::StretchLevels::kNotFound) {
+        if (const std::optional<ev::LevelSummary> kept = found.byLine[0].At(edge)) {
+            const ev::LevelSummary& each = *kept;
             ASSERT_EQ(std::tuple(each.count, each.sumMv, each.lowestMv, each.highestMv),
                       std::tuple(expected[edge].count, expected[edge].sumMv, expected[edge].lowestMv,
                                  expected[edge].highestMv))
@@ -136,10 +136,12 @@ TEST(PendingLevels, StretchesSummarisedBeforeTheWalkAreTakenOnlyWhereTwoEdgesBou
     // bound.
     const auto notFound = [](size_t edge) { return edge % 10 == 3; };
     for (size_t edge = 1; edge < at.size(); ++edge) {
-        found.byLine[0][edge] = {.count = notFound(edge) ? ev::StretchLevels::kNotFound : 1,
-                                 .sumMv = -static_cast<int64_t>(edge),
-                                 .lowestMv = 0,
-                                 .highestMv = 0};
+        if (notFound(edge)) {
+            found.byLine[0].SetNotFound(edge);
+        } else {
+            found.byLine[0].Set(edge,
+                                {.count = 1, .sumMv = -static_cast<int64_t>(edge), .lowestMv = 0, .highestMv = 0});
+        }
     }
     const ev::EVTestItem level{.ref = {EvGroup::Voltage, 0}, .end = {.channel = 0}};
     std::vector<std::pair<ev::Stretch, std::optional<size_t>>> asked;
@@ -206,8 +208,8 @@ TEST(PendingLevels, PhasesSummarisedBeforeTheWalkAreTakenOnlyByLevelsWithTheirBo
     // processor meanwhile: what they did summarise is checked.
     ASSERT_EQ(found.byLine[0].size(), at.size());
     for (size_t edge = 1; edge < at.size(); ++edge) {
-        const ev::LevelSummary& each = found.byLine[0][edge];
-        if (each.count != ev::StretchLevels::kNotFound) {
+        if (const std::optional<ev::LevelSummary> kept = found.byLine[0].At(edge)) {
+            const ev::LevelSummary& each = *kept;
             ASSERT_EQ(std::tuple(each.count, each.sumMv, each.sumSquaresMv, each.lowestMv, each.highestMv),
                       std::tuple(expected[edge].count, expected[edge].sumMv, expected[edge].sumSquaresMv,
                                  expected[edge].lowestMv, expected[edge].highestMv))
@@ -217,7 +219,7 @@ TEST(PendingLevels, PhasesSummarisedBeforeTheWalkAreTakenOnlyByLevelsWithTheirBo
 
     // Each summary is marked with its edge, so that a record tells where its levels came from.
     for (size_t edge = 1; edge < at.size(); ++edge) {
-        found.byLine[0][edge] = {.count = 1, .sumMv = -static_cast<int64_t>(edge), .lowestMv = 0, .highestMv = 0};
+        found.byLine[0].Set(edge, {.count = 1, .sumMv = -static_cast<int64_t>(edge), .lowestMv = 0, .highestMv = 0});
     }
     enum class Asked { Phase, OtherCeiling, NearMean };
     struct Ask {
@@ -259,4 +261,66 @@ TEST(PendingLevels, PhasesSummarisedBeforeTheWalkAreTakenOnlyByLevelsWithTheirBo
             EXPECT_EQ(kept[each].typValue, meansUv[each]) << atOnce << " " << each;
         }
     }
+}
+
+// A summary is read back as it was kept, or not at all where its figures do not fit the compact form: never changed.
+TEST(PendingLevels, KeptSummariesGiveBackEachAsItWasOrNothing) {
+    constexpr int64_t kSquaresEnd = int64_t{1} << 48;
+    struct Case {
+        const char* name;
+        ev::LevelSummary summary;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a high level",
+         {.count = 12, .sumMv = 39'600, .sumSquaresMv = 130'680'000, .lowestMv = 3200, .highestMv = 3400},
+         true},
+        {"a negative level",
+         {.count = 5, .sumMv = -5'000, .sumSquaresMv = 5'000'000, .lowestMv = -1100, .highestMv = -900},
+         true},
+        {"empty", {}, true},
+        {"empty with extremes", {.count = 0, .lowestMv = 0, .highestMv = 0}, false},
+        {"the most samples",
+         {.count = 65'534, .sumMv = 65'534, .sumSquaresMv = 65'534, .lowestMv = 1, .highestMv = 1},
+         true},
+        {"too many samples",
+         {.count = 65'535, .sumMv = 65'535, .sumSquaresMv = 65'535, .lowestMv = 1, .highestMv = 1},
+         false},
+        {"a negative count", {.count = -1}, false},
+        {"the lowest sum", {.count = 2, .sumMv = INT32_MIN, .sumSquaresMv = 1, .lowestMv = -1, .highestMv = 1}, true},
+        {"too high a sum",
+         {.count = 2, .sumMv = int64_t{INT32_MAX} + 1, .sumSquaresMv = 1, .lowestMv = 1, .highestMv = 1},
+         false},
+        {"the most squares",
+         {.count = 2, .sumMv = 2, .sumSquaresMv = kSquaresEnd - 1, .lowestMv = 1, .highestMv = 1},
+         true},
+        {"too many squares",
+         {.count = 2, .sumMv = 2, .sumSquaresMv = kSquaresEnd, .lowestMv = 1, .highestMv = 1},
+         false},
+        {"negative squares", {.count = 2, .sumMv = 2, .sumSquaresMv = -1, .lowestMv = 1, .highestMv = 1}, false},
+        {"extremes at 16 bits",
+         {.count = 2, .sumMv = 0, .sumSquaresMv = 2, .lowestMv = -32'768, .highestMv = 32'767},
+         true},
+        {"too low a lowest", {.count = 2, .sumMv = 0, .sumSquaresMv = 2, .lowestMv = -32'769, .highestMv = 0}, false},
+        {"too high a highest", {.count = 2, .sumMv = 0, .sumSquaresMv = 2, .lowestMv = 0, .highestMv = 32'768}, false},
+    };
+    ev::KeptSummaries kept;
+    kept.resize(std::size(cases) + 1);
+    EXPECT_FALSE(kept.At(std::size(cases)).has_value()) << "added ones are not found";
+    for (size_t each = 0; each < std::size(cases); ++each) {
+        kept.Set(each, cases[each].summary);
+    }
+    for (size_t each = 0; each < std::size(cases); ++each) {
+        const ev::LevelSummary& was = cases[each].summary;
+        const std::optional<ev::LevelSummary> back = kept.At(each);
+        ASSERT_EQ(back.has_value(), cases[each].kept) << cases[each].name;
+        if (back) {
+            EXPECT_EQ(std::tuple(back->count, back->sumMv, back->sumSquaresMv, back->lowestMv, back->highestMv),
+                      std::tuple(was.count, was.sumMv, was.sumSquaresMv, was.lowestMv, was.highestMv))
+                << cases[each].name;
+        }
+    }
+    // A kept one is marked not found again.
+    kept.SetNotFound(0);
+    EXPECT_FALSE(kept.At(0).has_value());
 }
