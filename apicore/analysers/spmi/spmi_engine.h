@@ -17,9 +17,21 @@ public:
 
     void OnItem(size_t index) override;
     void OnEdges() override;
+    std::optional<std::any> ItemState() const override { return m_learned; }
+    void TakeItemState(const std::any& state) override { m_learned = std::any_cast<const Learned&>(state); }
 
 private:
-    bool Since(std::optional<double> sample) const { return sample && *sample >= m_resetSample; }
+    /// All that it learns from the items.
+    struct Learned {
+        std::optional<size_t> item;
+        uint32_t phase = 0;
+        int sequence = -1;
+        double resetSample = 0;
+        int clockFalls = 0;         ///< since the reset
+        double acceptedPeriod = 0;  ///< samples; 0 for none
+    };
+
+    bool Since(std::optional<double> sample) const { return sample && *sample >= m_learned.resetSample; }
     const EdgeTracker::Crossings& CrossingsOf(const EVTestItem& definition) const {
         return m_crossings[static_cast<size_t>(&definition - m_input.definitions.data())];
     }
@@ -37,12 +49,7 @@ private:
     /// Edges from here on are beyond the traffic.
     int64_t m_endSample = 0;
 
-    std::optional<size_t> m_item;
-    uint32_t m_phase = 0;
-    int m_sequence = -1;
-    double m_resetSample = 0;
-    int m_clockFalls = 0;         ///< since the reset
-    double m_acceptedPeriod = 0;  ///< samples; 0 for none
+    Learned m_learned;
     /// Of each definition, the data's crossing that its last setup began at: a change belongs to one fall of the clock.
     std::vector<std::optional<double>> m_setupStarts;
 };
