@@ -15,12 +15,12 @@ using namespace ::SpmiTiming;
 
 }  // namespace
 
-SpmiEngine::SpmiEngine(const EngineInput& input, std::vector<bool> shown, Hysteresis levels)
+SpmiEngine::SpmiEngine(const EngineInput& input, std::optional<SpmiAddressFilter> filter, Hysteresis levels)
     : m_input(input),
       m_tracker(input.tracker),
       m_byEnd(input.definitions, input.tracker),
       m_crossings(input.tracker.CrossingsOf(input.definitions)),
-      m_shown(std::move(shown)),
+      m_filter(std::move(filter)),
       m_levels(levels),
       m_setupStarts(input.definitions.size()) {
     // Idle items behind the last of the traffic do not lengthen it. Looked for from the end: an engine is made for
@@ -47,7 +47,10 @@ void SpmiEngine::OnItem(size_t index) {
     const uint32_t word = m_input.items.codes[index];
     m_learned.phase = SpmiPhaseOf(word);
     const uint32_t kind = SpmiKindOf(word);
-    m_learned.sequence += kind == SpmiKind::SequenceStart ? 1 : 0;
+    if (kind == SpmiKind::SequenceStart) {
+        ++m_learned.sequence;
+        m_learned.sequenceStart = index;
+    }
     if (kind == SpmiKind::SequenceStart || kind == SpmiKind::Segment || kind == SpmiKind::Idle) {
         m_learned.resetSample = static_cast<double>(m_tracker.Sample());
         m_learned.clockFalls = 0;
@@ -55,8 +58,19 @@ void SpmiEngine::OnItem(size_t index) {
     }
 }
 
+bool SpmiEngine::Shown(size_t item) {
+    if (!m_filter) {
+        return true;
+    }
+    if (m_shownFrom != m_learned.sequenceStart) {
+        m_shownFrom = m_learned.sequenceStart;
+        m_sequenceShown = ShownInSequence(m_input.items.codes, *m_shownFrom, *m_filter);
+    }
+    return m_sequenceShown.shown[item - *m_shownFrom];
+}
+
 void SpmiEngine::OnEdges() {
-    if (!m_learned.item || m_learned.sequence < 0 || !m_shown[*m_learned.item] || m_tracker.Sample() >= m_endSample) {
+    if (!m_learned.item || m_learned.sequence < 0 || m_tracker.Sample() >= m_endSample || !Shown(*m_learned.item)) {
         return;
     }
     for (const EVTestItem* definition : m_byEnd.Completed(m_tracker)) {

@@ -5,6 +5,7 @@
 
 #include "apicore/analysers/common/bus_analyser.h"
 #include "apicore/analysers/common/edge_definitions.h"
+#include "apicore/analysers/spmi/spmi_items.h"
 
 namespace ev {
 
@@ -12,8 +13,9 @@ namespace ev {
 /// Sequence starts, segments and idle items begin the measurement afresh.
 class SpmiEngine final : public BusEngine {
 public:
-    /// `shown` is parallel to the items; `levels` are the lines' low and high output levels, in mV.
-    SpmiEngine(const EngineInput& input, std::vector<bool> shown, Hysteresis levels);
+    /// It measures in the items that `filter` lets through (`ShownItems`), or in all without it; `levels` are the
+    /// lines' low and high output levels, in mV.
+    SpmiEngine(const EngineInput& input, std::optional<SpmiAddressFilter> filter, Hysteresis levels);
 
     void OnItem(size_t index) override;
     void OnEdges() override;
@@ -26,6 +28,7 @@ private:
         std::optional<size_t> item;
         uint32_t phase = 0;
         int sequence = -1;
+        size_t sequenceStart = 0;  ///< the item
         double resetSample = 0;
         int clockFalls = 0;         ///< since the reset
         double acceptedPeriod = 0;  ///< samples; 0 for none
@@ -44,7 +47,14 @@ private:
     EdgeDefinitions m_byEnd;
     /// Of each definition, looked up once for the walk.
     const std::vector<EdgeTracker::Crossings> m_crossings;
-    const std::vector<bool> m_shown;
+    /// Whether the item, which lies in the latest sequence, is shown. Found a sequence at a time as the walk comes to
+    /// it: an engine is made for each leg of a long frame, and the frame's items are many.
+    bool Shown(size_t item);
+
+    const std::optional<SpmiAddressFilter> m_filter;
+    /// Of the sequence that the last item asked of lies in, from its start.
+    std::optional<size_t> m_shownFrom;
+    SequenceShown m_sequenceShown{.end = 0, .shown = {}};
     const Hysteresis m_levels;
     /// Edges from here on are beyond the traffic.
     int64_t m_endSample = 0;
