@@ -876,9 +876,10 @@ public:
         : m_legs(walk.legs), m_positions(analyser.m_items.positions) {
         m_tracker.emplace(walk.lines, walk.found, LevelsOf(walk.definitions), walk.psPerSample,
                           analyser.m_traits.latch == CrossingLatch::EveryCrossing, walk.definitions);
-        // Lists of its own, which it never fills: it is told of no edges.
-        m_engine = analyser.MakeEngine(
-            {walk.definitions, analyser.m_channels, analyser.m_items, *m_tracker, m_records, m_levels});
+        // Lists of its own, which it never fills: it is told of no edges. The engine holds on to its input.
+        m_input.emplace(
+            EngineInput{walk.definitions, analyser.m_channels, analyser.m_items, *m_tracker, m_records, m_levels});
+        m_engine = analyser.MakeEngine(*m_input);
         if (!m_engine->ItemState()) {
             m_engine.reset();
         }
@@ -915,6 +916,7 @@ private:
     FrameRecords m_records;
     PendingLevels m_levels;
     std::optional<EdgeTracker> m_tracker;
+    std::optional<EngineInput> m_input;
     std::unique_ptr<BusEngine> m_engine;
     std::mutex m_lock;
     /// By leg, as far as it has told the items; grown under the lock, where what it holds stays in place.
