@@ -1,8 +1,10 @@
 #include "apicore/analysers/common/bus_analyser.h"
 
 #include <algorithm>
+#include <any>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <mutex>
 #include <numeric>
 #include <optional>
@@ -869,6 +871,62 @@ void BusAnalyser::FindSharedCrossings(std::span<const LineSamples> lines, std::s
     }
 }
 
+/// Tells one engine of the frame's items, without their edges, as far as each leg's start, and keeps what it has
+/// learned there for the leg's own engine: a leg's engine is then told of none of the items before its stretch, which
+/// would cost each leg more the further into the frame it lies.
+class BusAnalyser::ItemScout {
+public:
+    ItemScout(const BusAnalyser& analyser, const LegsWalk& walk)
+        : m_legs(walk.legs), m_positions(analyser.m_items.positions) {
+        m_tracker.emplace(walk.lines, walk.found, LevelsOf(walk.definitions), walk.psPerSample,
+                          analyser.m_traits.latch == CrossingLatch::EveryCrossing, walk.definitions);
+        // Lists of its own, which it never fills: it is told of no edges. The engine holds on to its input.
+        m_input.emplace(
+            EngineInput{walk.definitions, analyser.m_channels, analyser.m_items, *m_tracker, m_records, m_levels});
+        m_engine = analyser.MakeEngine(*m_input);
+        if (!m_engine->ItemState()) {
+            m_engine.reset();
+        }
+        m_learned.resize(1);
+    }
+
+    /// The leg, for an engine that has taken what the items before it teach, where it can take it.
+    EdgeTracker::Leg Prepare(size_t leg, BusEngine& engine) {
+        EdgeTracker::Leg prepared = m_legs[leg];
+        if (leg == 0 || !m_engine) {
+            return prepared;
+        }
+        std::unique_lock lock(m_lock);
+        while (m_learned.size() <= leg) {
+            const std::optional<int64_t> told =
+                m_tracker->TellItems(m_positions, *m_engine, m_legs[m_learned.size()].firstItem);
+            m_learned.push_back({*m_engine->ItemState(), told.value_or(-1)});
+        }
+        const Learned& learned = m_learned[leg];
+        lock.unlock();
+        engine.TakeItemState(learned.state);
+        prepared.toldThrough = learned.lastItemSample;
+        return prepared;
+    }
+
+private:
+    struct Learned {
+        std::any state;
+        int64_t lastItemSample = -1;
+    };
+
+    std::span<const EdgeTracker::Leg> m_legs;
+    std::span<const int64_t> m_positions;
+    FrameRecords m_records;
+    PendingLevels m_levels;
+    std::optional<EdgeTracker> m_tracker;
+    std::optional<EngineInput> m_input;
+    std::unique_ptr<BusEngine> m_engine;
+    std::mutex m_lock;
+    /// By leg, as far as it has told the items; grown under the lock, where what it holds stays in place.
+    std::deque<Learned> m_learned;
+};
+
 void BusAnalyser::MeasureLegs(const LegsWalk& walk) const {
     // The first leg fills the frame's lists, and the others lists of their own; all of them the store takes, and gives
     // back the lists of acquisitions that it has let go, with their room.
@@ -947,6 +1005,7 @@ void BusAnalyser::MeasureLegs(const LegsWalk& walk) const {
     };
     // Read once here: the first leg's lists are the frame's, whose number that leg's thread sets beside the others.
     const int64_t acquisition = walk.records.Acquisition();
+    ItemScout scout(*this, walk);
     m_pool->ForEach(walk.legs.size(), [&](size_t leg) {
         while (walk.share != nullptr) {
             // Coding for the store first, which says whether many records still wait to be coded.
@@ -981,7 +1040,8 @@ void BusAnalyser::MeasureLegs(const LegsWalk& walk) const {
         }
         m_levelRoom[leg].Reset(own, ownLines, walk.found.edges, walk.stretchLevels);
         const EngineInput input{walk.definitions, m_channels, m_items, tracker, own, m_levelRoom[leg]};
-        tracker.Walk(m_items.positions, *MakeEngine(input), walk.legs[leg]);
+        const std::unique_ptr<BusEngine> engine = MakeEngine(input);
+        tracker.Walk(m_items.positions, *engine, scout.Prepare(leg, *engine));
         // Its levels are summarised, and the lines go with the walk.
         m_levelRoom[leg].Reset(own);
         if (walk.share != nullptr) {

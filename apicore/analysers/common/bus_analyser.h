@@ -281,6 +281,7 @@ private:
     /// The legs of the walks of engines that measure a stretch of the frame each, in the order of the frame; none
     /// unless the frame is split so.
     std::vector<EdgeTracker::Leg> Legs(std::span<const LineEdges> edges, int64_t sampleCount) const;
+    class ItemScout;
     /// Those that begin at the edges of `BeginsAfreshAt`.
     std::vector<EdgeTracker::Leg> LegsAtEdges(const FreshEdge& fresh, std::span<const LineEdges> edges,
                                               int64_t sampleCount) const;

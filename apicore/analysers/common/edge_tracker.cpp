@@ -204,9 +204,25 @@ void EdgeTracker::FollowOnlyLinesOf(std::span<const EVTestItem> definitions) {
     }
 }
 
+std::optional<int64_t> EdgeTracker::TellItems(std::span<const int64_t> itemPositions, BusEngine& engine,
+                                              size_t endItem) {
+    const int64_t earliest = m_lastToldSample ? *m_lastToldSample + 1 : 0;
+    for (int64_t earliestItemSample = earliest; m_itemsTold < std::min(endItem, itemPositions.size()); ++m_itemsTold) {
+        m_sample = std::max(itemPositions[m_itemsTold], earliestItemSample);
+        engine.OnItem(m_itemsTold);
+        earliestItemSample = m_sample + 1;
+        m_lastToldSample = m_sample;
+    }
+    return m_lastToldSample;
+}
+
 void EdgeTracker::Walk(std::span<const int64_t> itemPositions, BusEngine& engine, const Leg& leg) {
     size_t item = 0;
     int64_t earliestItemSample = 0;
+    if (leg.toldThrough) {
+        item = std::min(leg.firstItem, itemPositions.size());
+        earliestItemSample = item > 0 ? *leg.toldThrough + 1 : 0;
+    }
     for (; item < leg.firstItem && item < itemPositions.size(); ++item) {
         m_sample = std::max(itemPositions[item], earliestItemSample);
         engine.OnItem(item);

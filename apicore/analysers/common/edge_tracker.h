@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <any>
 #include <array>
 #include <limits>
+#include <optional>
 #include <span>
 
 #include "apicore/analysers/common/line_samples.h"
@@ -25,6 +27,12 @@ public:
     /// when it needs one that no thread has done.
     virtual size_t PiecesBeside() const { return 0; }
     virtual void RunPieceBeside(size_t /*piece*/) {}
+    /// What it has learned from the items that it was told of, without their edges, which an engine of the same bus and
+    /// frame that walks a later stretch takes (`TakeItemState`) in place of being told of them itself: a long frame's
+    /// legs then start at a cost that does not grow with how far into the frame they lie. None where it keeps more.
+    virtual std::optional<std::any> ItemState() const { return std::nullopt; }
+    /// Sets it as if it had been told of the items that gave another engine's `ItemState`.
+    virtual void TakeItemState(const std::any& /*state*/) {}
 };
 
 /// Where the ramp into an edge begins: the samples at a stretch's end that are already above `lowMv` before a rise, or
@@ -96,7 +104,14 @@ public:
         /// Where the walk begins instead, when given: after the items before `firstItem`, and not after it.
         std::optional<int64_t> firstSample = std::nullopt;
         int64_t endSample = std::numeric_limits<int64_t>::max();  ///< the first one beyond it
+        /// Where the engine knows the items before `firstItem` already (`TellItems`), the sample at which the last of
+        /// them began: the walk then tells it of none of them again.
+        std::optional<int64_t> toldThrough = std::nullopt;
     };
+    /// Tells the engine of the items from the one after those it has told it of so far up to `endItem`, without their
+    /// edges, at the samples at which a walk would: so that its `ItemState` is that of a leg that begins there. Gives
+    /// the sample of the last item told, if any.
+    std::optional<int64_t> TellItems(std::span<const int64_t> itemPositions, BusEngine& engine, size_t endItem);
     /// Items that share a position begin on successive samples. A leg leaves the engine where a walk of the whole frame
     /// would have left it only if nothing that the engine keeps where the leg begins depends on the edges before; it
     /// ends the frame only if it reaches the frame's end. The lines' latches are as the whole walk leaves them there.
@@ -322,6 +337,9 @@ private:
     TrackerRoom* const m_room;
     int64_t m_sample = 0;
     uint32_t m_completedEdges = 0;
+    /// Of `TellItems`: the items told so far, and the sample of the last.
+    size_t m_itemsTold = 0;
+    std::optional<int64_t> m_lastToldSample;
 };
 
 /// A blank record at the end of the definition's list, for a measurement to fill in place. It stays there only once it

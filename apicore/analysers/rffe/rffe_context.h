@@ -60,7 +60,7 @@ public:
     uint32_t Word() const { return m_word; }
 
 private:
-    const bool m_sRead;
+    bool m_sRead;
     uint32_t m_word;
     bool m_readPending = false;
     int m_framesSinceCommand = 0;

@@ -7,23 +7,23 @@ RffeEngine::RffeEngine(const EngineInput& input, RffeContext context, Hysteresis
       m_tracker(input.tracker),
       m_byEnd(input.definitions, input.tracker),
       m_crossings(input.tracker.CrossingsOf(input.definitions)),
-      m_context(context),
-      m_band(band) {}
+      m_band(band),
+      m_learned{.context = context} {}
 
 void RffeEngine::OnItem(size_t index) {
     const uint32_t word = m_input.items.codes[index];
-    m_context.Advance(word);
-    m_word = m_context.Word();
+    m_learned.context.Advance(word);
+    m_learned.word = m_learned.context.Word();
     if ((word & RffeItem::kSequenceStart) != 0) {
-        ++m_packet;
-        m_clockFalls = 0;
-        m_sequenceStart = static_cast<double>(m_tracker.Sample());
+        ++m_learned.packet;
+        m_learned.clockFalls = 0;
+        m_learned.sequenceStart = static_cast<double>(m_tracker.Sample());
     }
 }
 
 void RffeEngine::OnEdges() {
     for (const EVTestItem* definition : m_byEnd.Completed(m_tracker)) {
-        if ((definition->conditionMask & m_word) != m_word) {
+        if ((definition->conditionMask & m_learned.word) != m_learned.word) {
             continue;
         }
         MeasureByGroup(*this, *definition, &RffeEngine::MeasureFrequency, &RffeEngine::MeasureTiming,
@@ -33,7 +33,7 @@ void RffeEngine::OnEdges() {
 
 void RffeEngine::MeasureFrequency(const EVTestItem& definition) {
     // The first clock fall of a sequence only starts the count.
-    if (++m_clockFalls < 2) {
+    if (++m_learned.clockFalls < 2) {
         return;
     }
     const EdgeTracker::Crossings& crossings = CrossingsOf(definition);
@@ -44,7 +44,7 @@ void RffeEngine::MeasureFrequency(const EVTestItem& definition) {
     }
     NewRecord record(m_input.records, definition);
     if (m_tracker.MeasureFrequencyBetween(definition, *previous, *end, *record)) {
-        record.Keep(m_packet, record->value, record->value);
+        record.Keep(m_learned.packet, record->value, record->value);
     }
 }
 
@@ -59,7 +59,7 @@ void RffeEngine::MeasureTiming(const EVTestItem& definition) {
     }
     NewRecord record(m_input.records, definition);
     m_tracker.MeasureBetween(definition, *start, *end, *record);
-    record.Keep(m_packet, record->value, record->value);
+    record.Keep(m_learned.packet, record->value, record->value);
 }
 
 void RffeEngine::MeasureLevel(const EVTestItem& definition) {
@@ -74,9 +74,9 @@ void RffeEngine::MeasureLevel(const EVTestItem& definition) {
     // The samples of the phase that this edge ends, at its level, without the tails of its edges.
     const Stretch phase = m_tracker.EndedStretch(definition.end.channel);
     if (definition.end.edge == Edge::Rising) {
-        m_input.levels.Keep(record, definition, m_packet, phase, -LineSamples::kUnboundedMv, m_band.lowMv);
+        m_input.levels.Keep(record, definition, m_learned.packet, phase, -LineSamples::kUnboundedMv, m_band.lowMv);
     } else {
-        m_input.levels.Keep(record, definition, m_packet, phase, m_band.highMv, LineSamples::kUnboundedMv);
+        m_input.levels.Keep(record, definition, m_learned.packet, phase, m_band.highMv, LineSamples::kUnboundedMv);
     }
 }
 

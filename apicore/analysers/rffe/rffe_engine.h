@@ -15,9 +15,21 @@ public:
 
     void OnItem(size_t index) override;
     void OnEdges() override;
+    std::optional<std::any> ItemState() const override { return m_learned; }
+    void TakeItemState(const std::any& state) override { m_learned = std::any_cast<const Learned&>(state); }
 
 private:
-    bool SinceSequenceStart(double sample) const { return sample >= m_sequenceStart; }
+    /// All that it learns from the items.
+    struct Learned {
+        RffeContext context;
+        /// Without any item the context allows every definition.
+        uint32_t word = 0;
+        int packet = -1;
+        int clockFalls = 0;  ///< since the sequence start
+        double sequenceStart = 0;
+    };
+
+    bool SinceSequenceStart(double sample) const { return sample >= m_learned.sequenceStart; }
     const EdgeTracker::Crossings& CrossingsOf(const EVTestItem& definition) const {
         return m_crossings[static_cast<size_t>(&definition - m_input.definitions.data())];
     }
@@ -30,13 +42,8 @@ private:
     EdgeDefinitions m_byEnd;
     /// Of each definition, looked up once for the walk.
     const std::vector<EdgeTracker::Crossings> m_crossings;
-    RffeContext m_context;
     const Hysteresis m_band;
-    /// Without any item the context allows every definition.
-    uint32_t m_word = 0;
-    int m_packet = -1;
-    int m_clockFalls = 0;  ///< since the sequence start
-    double m_sequenceStart = 0;
+    Learned m_learned;
 };
 
 }  // namespace ev

@@ -25,6 +25,8 @@ public:
 
     void OnItem(size_t /*index*/) override {}
     void OnEdges() override;
+    /// It keeps nothing of the items.
+    std::optional<std::any> ItemState() const override { return std::any(); }
 
 private:
     /// Per frame: the clock falls and rises so far, and whether the chip select's setup and hold have been taken.

@@ -15,12 +15,12 @@ using namespace ::SpmiTiming;
 
 }  // namespace
 
-SpmiEngine::SpmiEngine(const EngineInput& input, std::vector<bool> shown, Hysteresis levels)
+SpmiEngine::SpmiEngine(const EngineInput& input, std::optional<SpmiAddressFilter> filter, Hysteresis levels)
     : m_input(input),
       m_tracker(input.tracker),
       m_byEnd(input.definitions, input.tracker),
       m_crossings(input.tracker.CrossingsOf(input.definitions)),
-      m_shown(std::move(shown)),
+      m_filter(std::move(filter)),
       m_levels(levels),
       m_setupStarts(input.definitions.size()) {
     // Idle items behind the last of the traffic do not lengthen it. Looked for from the end: an engine is made for
@@ -43,24 +43,38 @@ SpmiEngine::SpmiEngine(const EngineInput& input, std::vector<bool> shown, Hyster
 }
 
 void SpmiEngine::OnItem(size_t index) {
-    m_item = index;
+    m_learned.item = index;
     const uint32_t word = m_input.items.codes[index];
-    m_phase = SpmiPhaseOf(word);
+    m_learned.phase = SpmiPhaseOf(word);
     const uint32_t kind = SpmiKindOf(word);
-    m_sequence += kind == SpmiKind::SequenceStart ? 1 : 0;
+    if (kind == SpmiKind::SequenceStart) {
+        ++m_learned.sequence;
+        m_learned.sequenceStart = index;
+    }
     if (kind == SpmiKind::SequenceStart || kind == SpmiKind::Segment || kind == SpmiKind::Idle) {
-        m_resetSample = static_cast<double>(m_tracker.Sample());
-        m_clockFalls = 0;
-        m_acceptedPeriod = 0;
+        m_learned.resetSample = static_cast<double>(m_tracker.Sample());
+        m_learned.clockFalls = 0;
+        m_learned.acceptedPeriod = 0;
     }
 }
 
+bool SpmiEngine::Shown(size_t item) {
+    if (!m_filter) {
+        return true;
+    }
+    if (m_shownFrom != m_learned.sequenceStart) {
+        m_shownFrom = m_learned.sequenceStart;
+        m_sequenceShown = ShownInSequence(m_input.items.codes, *m_shownFrom, *m_filter);
+    }
+    return m_sequenceShown.shown[item - *m_shownFrom];
+}
+
 void SpmiEngine::OnEdges() {
-    if (!m_item || m_sequence < 0 || !m_shown[*m_item] || m_tracker.Sample() >= m_endSample) {
+    if (!m_learned.item || m_learned.sequence < 0 || m_tracker.Sample() >= m_endSample || !Shown(*m_learned.item)) {
         return;
     }
     for (const EVTestItem* definition : m_byEnd.Completed(m_tracker)) {
-        if ((definition->conditionMask & m_phase) != m_phase) {
+        if ((definition->conditionMask & m_learned.phase) != m_learned.phase) {
             continue;
         }
         MeasureByGroup(*this, *definition, &SpmiEngine::MeasureFrequency, &SpmiEngine::MeasureTiming,
@@ -69,13 +83,13 @@ void SpmiEngine::OnEdges() {
 }
 
 void SpmiEngine::MeasureFrequency(const EVTestItem& definition) {
-    if (++m_clockFalls < 2) {
+    if (++m_learned.clockFalls < 2) {
         return;
     }
     const EdgeTracker::Crossings& crossings = CrossingsOf(definition);
     const std::optional<double>& previous = *crossings.previousEnd;
     const std::optional<double>& end = *crossings.end;
-    if (!previous || !end || *previous < m_resetSample) {
+    if (!previous || !end || *previous < m_learned.resetSample) {
         return;
     }
     NewRecord record(m_input.records, definition);
@@ -83,21 +97,21 @@ void SpmiEngine::MeasureFrequency(const EVTestItem& definition) {
         return;
     }
     const double period = record->endSample - record->startSample;
-    if (m_acceptedPeriod > 0 &&
-        (period > kGlitchRatio * m_acceptedPeriod || m_acceptedPeriod > kGlitchRatio * period)) {
-        m_clockFalls = 1;
-        m_acceptedPeriod = 0;
+    if (m_learned.acceptedPeriod > 0 &&
+        (period > kGlitchRatio * m_learned.acceptedPeriod || m_learned.acceptedPeriod > kGlitchRatio * period)) {
+        m_learned.clockFalls = 1;
+        m_learned.acceptedPeriod = 0;
         return;
     }
-    m_acceptedPeriod = period;
-    record.Keep(m_sequence, record->value, record->value);
+    m_learned.acceptedPeriod = period;
+    record.Keep(m_learned.sequence, record->value, record->value);
 }
 
 void SpmiEngine::MeasureTiming(const EVTestItem& definition) {
     const EdgeTracker::Crossings& crossings = CrossingsOf(definition);
     const std::optional<double>& start = *crossings.start;
     const std::optional<double>& end = *crossings.end;
-    if (!start || !end || *start < m_resetSample) {
+    if (!start || !end || *start < m_learned.resetSample) {
         return;
     }
     // Most clock falls follow no change of the data, so what rules a record out is asked before one is made.
@@ -133,14 +147,14 @@ void SpmiEngine::MeasureTiming(const EVTestItem& definition) {
         break;
     default: break;
     }
-    record.Keep(m_sequence, record->value, record->value);
+    record.Keep(m_learned.sequence, record->value, record->value);
 }
 
 void SpmiEngine::MeasureLevel(const EVTestItem& definition) {
     const EdgeTracker::Crossings& crossings = CrossingsOf(definition);
     const std::optional<double>& start = *crossings.start;
     const std::optional<double>& end = *crossings.end;
-    if (definition.start.channel != definition.end.channel || !start || !end || *start < m_resetSample) {
+    if (definition.start.channel != definition.end.channel || !start || !end || *start < m_learned.resetSample) {
         return;
     }
     NewRecord record(m_input.records, definition);
@@ -148,9 +162,9 @@ void SpmiEngine::MeasureLevel(const EVTestItem& definition) {
     // Only the samples of the phase that this edge ends, at the level of that phase and without the tails of its edges.
     const Stretch phase = m_tracker.EndedStretch(definition.end.channel);
     if (definition.end.edge == Edge::Rising) {
-        m_input.levels.Keep(record, definition, m_sequence, phase, -LineSamples::kUnboundedMv, m_levels.lowMv);
+        m_input.levels.Keep(record, definition, m_learned.sequence, phase, -LineSamples::kUnboundedMv, m_levels.lowMv);
     } else {
-        m_input.levels.Keep(record, definition, m_sequence, phase, m_levels.highMv, LineSamples::kUnboundedMv);
+        m_input.levels.Keep(record, definition, m_learned.sequence, phase, m_levels.highMv, LineSamples::kUnboundedMv);
     }
 }
 

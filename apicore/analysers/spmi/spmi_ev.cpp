@@ -187,7 +187,7 @@ CapturePlan SPMI_EV::Plan() const {
 }
 
 std::unique_ptr<BusEngine> SPMI_EV::MakeEngine(const EngineInput& input) const {
-    return std::make_unique<SpmiEngine>(input, ev::ShownItems(input.items.codes, Filter()), Levels().engine);
+    return std::make_unique<SpmiEngine>(input, Filter(), Levels().engine);
 }
 
 int SPMI_EV::MeasuredTogether(const EVTestItem& definition) const {

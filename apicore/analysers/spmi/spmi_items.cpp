@@ -57,38 +57,44 @@ std::vector<bool> ShownItems(const std::vector<uint32_t>& words, const std::opti
     if (!filter) {
         return shown;
     }
-    const auto isStart = [&](size_t item) { return SpmiKindOf(words[item]) == SpmiKind::SequenceStart; };
     for (size_t begin = 0; begin < words.size(); ++begin) {
-        if (!isStart(begin)) {
+        if (SpmiKindOf(words[begin]) != SpmiKind::SequenceStart) {
             continue;
         }
-        size_t end = begin + 1;
-        while (end < words.size() && !isStart(end)) {
-            ++end;
-        }
-        std::vector<size_t> starts;
-        for (size_t item = begin; item < end; ++item) {
-            if (SpmiKindOf(words[item]) == SpmiKind::Segment) {
-                starts.push_back(item);
-            }
-        }
-        const bool segmented = !starts.empty();
-        if (!segmented) {
-            starts.push_back(begin);
-        }
-        for (size_t segment = 0; segment < starts.size(); ++segment) {
-            const Segment part{starts[segment], segment + 1 < starts.size() ? starts[segment + 1] : end};
-            const bool match = Matches(words, part, *filter);
-            std::fill(shown.begin() + static_cast<ptrdiff_t>(part.begin),
-                      shown.begin() + static_cast<ptrdiff_t>(part.end), match);
-            if (segment == 0 && segmented && match) {
-                std::fill(shown.begin() + static_cast<ptrdiff_t>(begin),
-                          shown.begin() + static_cast<ptrdiff_t>(part.begin), true);
-            }
-        }
-        begin = end - 1;
+        const SequenceShown sequence = ShownInSequence(words, begin, *filter);
+        std::copy(sequence.shown.begin(), sequence.shown.end(), shown.begin() + static_cast<ptrdiff_t>(begin));
+        begin = sequence.end - 1;
     }
     return shown;
+}
+
+SequenceShown ShownInSequence(const std::vector<uint32_t>& words, size_t begin, const SpmiAddressFilter& filter) {
+    const auto isStart = [&](size_t item) { return SpmiKindOf(words[item]) == SpmiKind::SequenceStart; };
+    size_t end = begin + 1;
+    while (end < words.size() && !isStart(end)) {
+        ++end;
+    }
+    std::vector<size_t> starts;
+    for (size_t item = begin; item < end; ++item) {
+        if (SpmiKindOf(words[item]) == SpmiKind::Segment) {
+            starts.push_back(item);
+        }
+    }
+    const bool segmented = !starts.empty();
+    if (!segmented) {
+        starts.push_back(begin);
+    }
+    SequenceShown sequence{.end = end, .shown = std::vector<bool>(end - begin, false)};
+    const auto at = [&](size_t item) { return sequence.shown.begin() + static_cast<ptrdiff_t>(item - begin); };
+    for (size_t segment = 0; segment < starts.size(); ++segment) {
+        const Segment part{starts[segment], segment + 1 < starts.size() ? starts[segment + 1] : end};
+        const bool match = Matches(words, part, filter);
+        std::fill(at(part.begin), at(part.end), match);
+        if (segment == 0 && segmented && match) {
+            std::fill(at(begin), at(part.begin), true);
+        }
+    }
+    return sequence;
 }
 
 }  // namespace ev

@@ -44,5 +44,11 @@ struct SpmiAddressFilter {
 
 /// Whether each item lies in a part of a sequence that the filter lets through; all are without a filter.
 std::vector<bool> ShownItems(const std::vector<uint32_t>& words, const std::optional<SpmiAddressFilter>& filter);
+/// The same of the items of one sequence: from its start, at `begin`, to the next start or the end.
+struct SequenceShown {
+    size_t end;               ///< the next start, or the items' count
+    std::vector<bool> shown;  ///< from `begin` to `end`
+};
+SequenceShown ShownInSequence(const std::vector<uint32_t>& words, size_t begin, const SpmiAddressFilter& filter);
 
 }  // namespace ev

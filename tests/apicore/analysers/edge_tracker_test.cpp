@@ -34,6 +34,11 @@ public:
         }
         AddLatches(row);
     }
+    /// What it has written down of the items.
+    std::optional<std::any> ItemState() const override { return items; }
+    void TakeItemState(const std::any& state) override {
+        items = std::any_cast<std::vector<std::vector<double>>>(state);
+    }
 
     std::vector<std::vector<double>> items;
     std::vector<std::vector<double>> edges;
@@ -147,6 +152,22 @@ TEST(EdgeTracker, ALegOfAWalkSeesWhatTheWholeWalkSeesThere) {
             ev::EdgeTracker::Leg leg = from;
             leg.endSample = static_cast<int64_t>(endSample);
             const TrackerLog walked = walk(leg);
+            // An engine that takes what another was told of the items before the leg, in two steps, sees the same.
+            {
+                ev::EdgeTracker scoutTracker(lines, found, levelsMv, 1'000'000, everyCrossing, definitions);
+                TrackerLog scout(scoutTracker, points);
+                scoutTracker.TellItems(positions, scout, from.firstItem / 2);
+                const std::optional<int64_t> last = scoutTracker.TellItems(positions, scout, from.firstItem);
+                ASSERT_EQ(last.has_value(), from.firstItem > 0);
+                ev::EdgeTracker tracker(lines, found, levelsMv, 1'000'000, everyCrossing, definitions);
+                TrackerLog taken(tracker, points);
+                taken.TakeItemState(*scout.ItemState());
+                ev::EdgeTracker::Leg told = leg;
+                told.toldThrough = last.value_or(-1);
+                tracker.Walk(positions, taken, told);
+                EXPECT_EQ(taken.items, walked.items);
+                EXPECT_EQ(taken.edges, walked.edges);
+            }
             // The items before the leg are told without their edges, so only where they are.
             ASSERT_EQ(walked.items.size(), endItem);
             for (size_t item = 0; item < endItem; ++item) {

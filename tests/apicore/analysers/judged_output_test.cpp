@@ -21,6 +21,7 @@
 #include "apicore/analysers/pdm/pdm_engine.h"
 #include "common/validation/models/ev_i2s_struct.h"
 #include "common/validation/models/ev_pdm_struct.h"
+#include "common/validation/models/ev_spmi_struct.h"
 #include "tests/apicore/analysers/bus_bench.h"
 #include "tests/apicore/analysers/report_cells.h"
 #include "tests/support/frames/frame_builder.h"
@@ -340,6 +341,33 @@ TEST(JudgedOutput, OfMipiBusesIsUnchanged) {
             frames.push_back(Noisy(MipiFrame(shape, {.seconds = 150e-6, .sampleRate = 500'000'000}), seed));
         }
         EXPECT_EQ(JudgeAndDigest(bus, frames), digest) << static_cast<int>(bus);
+    }
+}
+
+TEST(JudgedOutput, OfSpmiThroughAnAddressFilterIsUnchanged) {
+    // Some sequences and segments are shown and the others hidden, wherever the frame is cut.
+    const struct {
+        SpmiFilterType type;
+        uint16_t value;
+        const char* digest;
+    } kFilters[] = {{SpmiFilterType::SlaveAddress, 5, "a981598d8c216a1c"},
+                    {SpmiFilterType::RegisterAddress, 0x11, "67f566c1a37f52fb"}};
+    std::vector<WAVE_DATA> frames;
+    for (uint32_t seed = 1; seed <= kAcquisitions; ++seed) {
+        sim::MipiShape shape = sim::SpmiShape();
+        shape.traffic = RandomMipiTraffic(seed, true);
+        shape.pause = 1e-6;
+        frames.push_back(Noisy(MipiFrame(shape, {.seconds = 150e-6, .sampleRate = 500'000'000}), seed));
+    }
+    for (const auto& [type, value, digest] : kFilters) {
+        const auto filtered = [&](BusBench& bench) {
+            auto general = ReadArea<EVSPMI_GeneralBlock>(bench.settings.generalArea);
+            general.filterEnabled = 1;
+            general.filterType = type;
+            general.filterValue = value;
+            ASSERT_TRUE(bench.SetGeneral(general));
+        };
+        EXPECT_EQ(JudgeAndDigest(EvProtocolId::Spmi, frames, filtered), digest) << static_cast<int>(type);
     }
 }
 
