@@ -28,6 +28,10 @@ constexpr size_t kRoomTakenBackBytes = size_t{1} << 20;
 /// that are walked but not yet handed to the store are then a few times the pool's width of these, however long the
 /// frame.
 constexpr size_t kValuesALeg = 32'768;
+/// A frame of so many values or more goes to its file in chunks as it is walked, in short legs. A default acquisition,
+/// of a few million, is held whole until it is in (at 104 bytes a record, up to some 870 MB below this) and walked in
+/// as few legs as the pool has threads, which is quicker.
+constexpr size_t kValuesWalkedInChunks = size_t{1} << 23;
 /// Records walked but not yet handed to the store beyond which a leg waits, unless it is the first not handed over.
 constexpr size_t kUnsharedRecordsAtMost = 1 << 20;
 /// The most room that the digitiser keeps from a frame's edges and change list for the next frame: a default
@@ -314,11 +318,11 @@ bool BusAnalyser::DecodeBus(const WFM_LIST& waves, const CtrlPanelParam&, const 
         }
     };
     // Not for a frame that is replayed, nor in a free run, which measure nothing; the last frame tells of the run. Nor
-    // after the largest acquisition number, which no acquisition follows. Nor for a frame of more values than the
-    // store holds of one that comes in shares: measured beside the decode, its records would all be held until the
-    // frame is evaluated, where measured then they go to its file as they are walked.
+    // after the largest acquisition number, which no acquisition follows. Nor for a frame that goes to its file in
+    // chunks: measured beside the decode, its records would all be held until the frame is evaluated, where measured
+    // then they go to its file as they are walked.
     if (ItemsOfATransfer() > 0 && m_digitised && m_replayAcquisition < 0 && !m_freeRun && m_sampleRate > 0 &&
-        m_store.acqCount < INT32_MAX && ExpectedValues(m_digitised->edges) < ResultStore::kRecordsHeldInShares) {
+        m_store.acqCount < INT32_MAX && !WalkedInChunks(m_digitised->edges)) {
         MeasureBesideDecode(decode);
     } else {
         DecodeBeside(decode);
@@ -510,7 +514,8 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
     // The records of each engine of a split frame, and of each leg, go to the store as soon as it is done, beside the
     // others' walks.
     std::vector<size_t> counts(m_store.Slots().size(), 0);
-    const bool inShares = !beside && m_store.BeginShares(acquisition);
+    const bool inShares =
+        !beside && m_store.BeginShares(acquisition, intake.digitised && WalkedInChunks(intake.digitised->edges));
     const std::function<void(ItemRef, Records&)> share = [&](ItemRef item, Records& records) {
         counts[static_cast<size_t>(item.Slot())] += records.size();
         m_store.AppendShare(acquisition, item, std::move(records));
@@ -1006,8 +1011,9 @@ void BusAnalyser::MeasureLegs(const LegsWalk& walk) const {
     // Read once here: the first leg's lists are the frame's, whose number that leg's thread sets beside the others.
     const int64_t acquisition = walk.records.Acquisition();
     ItemScout scout(*this, walk);
+    const bool holdsBack = walk.share != nullptr && WalkedInChunks(walk.found.edges);
     m_pool->ForEach(walk.legs.size(), [&](size_t leg) {
-        while (walk.share != nullptr) {
+        while (holdsBack) {
             // Coding for the store first, which says whether many records still wait to be coded.
             const bool coding = walk.shared != nullptr && (*walk.shared)() && leg > sharedThrough();
             if (!coding && !waits(leg)) {
@@ -1149,12 +1155,20 @@ size_t BusAnalyser::MostEngines(std::span<const LineEdges> edges, size_t aThread
     return std::min(static_cast<size_t>(m_pool->Width()) * aThread, ExpectedValues(edges) / m_valuesAnEngine);
 }
 
+bool BusAnalyser::WalkedInChunks(std::span<const LineEdges> edges) const {
+    return ExpectedValues(edges) >= kValuesWalkedInChunks;
+}
+
 size_t BusAnalyser::LegCount(size_t mostLegs, std::span<const LineEdges> edges) const {
+    // Short legs bound what a long frame holds while its records go to the file in chunks; a frame whose records the
+    // store takes whole is walked in as few legs as the pool has threads, which is quicker.
+    if (mostLegs <= 1 || !WalkedInChunks(edges)) {
+        return mostLegs;
+    }
     // The first frame of a run guesses a value an edge, and a bus yields several: its legs are cut shorter, so that
     // a long first frame's are not several times the size of the next frames'.
     const bool guessed = std::accumulate(m_recordCounts.begin(), m_recordCounts.end(), size_t{0}) == 0;
-    return mostLegs <= 1 ? mostLegs
-                         : std::max(mostLegs, ExpectedValues(edges) / (guessed ? kValuesALeg / 4 : kValuesALeg));
+    return std::max(mostLegs, ExpectedValues(edges) / (guessed ? kValuesALeg / 4 : kValuesALeg));
 }
 
 std::vector<std::vector<size_t>> BusAnalyser::Shards(std::span<const EVTestItem> definitions,

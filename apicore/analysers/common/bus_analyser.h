@@ -276,6 +276,9 @@ private:
     size_t ExpectedValues(std::span<const LineEdges> edges) const;
     /// At most this many engines for a frame with this many edges, at most `aThread` for each thread of the pool.
     size_t MostEngines(std::span<const LineEdges> edges, size_t aThread = 1) const;
+    /// Whether a frame of these edges is long enough for its records to go to the file in chunks as it is walked: its
+    /// legs are then cut short, and held back while the store falls behind.
+    bool WalkedInChunks(std::span<const LineEdges> edges) const;
     /// The legs of a frame that is split into `mostLegs` or more: more where each would yield many values.
     size_t LegCount(size_t mostLegs, std::span<const LineEdges> edges) const;
     /// The legs of the walks of engines that measure a stretch of the frame each, in the order of the frame; none

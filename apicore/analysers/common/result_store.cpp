@@ -193,14 +193,14 @@ void ResultStore::Append(int acquisition, FrameRecords& frame, std::span<FrameRe
     }
 }
 
-bool ResultStore::BeginShares(int acquisition) {
+bool ResultStore::BeginShares(int acquisition, bool inChunks) {
     if (IsHeld(acquisition) || HasRecords(acquisition)) {
         return false;
     }
     // As `Hold` makes it of an acquisition without records.
     Holding& holding = HoldingOf(acquisition);
     holding.filed = false;
-    if (m_files != nullptr) {
+    if (m_files != nullptr && inChunks) {
         holding.chunking = std::make_unique<Chunking>(m_slots.size());
     }
     return true;

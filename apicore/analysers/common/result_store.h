@@ -124,8 +124,8 @@ struct ItemSlot {
 /// to its file in chunks as they come, and is not held at all once they are in.
 class ResultStore {
 public:
-    /// Records that an acquisition coming in shares holds at most before they go to its file in chunks as they come: a
-    /// record takes 104 bytes, and the longest record of a busy bus yields some 50 million.
+    /// Records that an acquisition coming in shares in chunks holds at most before they go to its file in chunks as
+    /// they come: a record takes 104 bytes, and the longest record of a busy bus yields some 50 million.
     static constexpr size_t kRecordsHeldInShares = size_t{1} << 17;
 
     ResultStore(int groupCount, StatisticsRules rules)
@@ -151,8 +151,9 @@ public:
     /// `more` too, and leaves in their place empty lists with the room of released acquisitions' lists.
     void Append(int acquisition, FrameRecords& frame, std::span<FrameRecords> more = {});
     /// Makes ready for a new acquisition's records to come in shares, from several threads at once; false, with nothing
-    /// done, for one that has records or is held already.
-    bool BeginShares(int acquisition);
+    /// done, for one that has records or is held already. Only an acquisition `inChunks` goes to its file in chunks
+    /// once its records are many: the others are held whole until they are in, which is quicker.
+    bool BeginShares(int acquisition, bool inChunks = true);
     /// Appends a share of the acquisition's lists, which it takes. Shares of distinct items may come at once; those of
     /// one item follow each other in the order in which they come.
     void AppendShare(int acquisition, FrameRecords& share);
