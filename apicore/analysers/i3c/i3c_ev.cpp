@@ -191,9 +191,10 @@ namespace {
 // The clocks that the items need: two transfers of the broadcast address, a command code and its data, ten bytes of
 // nine bits between a start and a stop (2 x 92 clocks), after the part of the capture that lies before the trigger.
 constexpr int32_t kFewestClocks = 250;
-// The program's peak over the points of its record, in a run of three acquisitions of the longest record, 256 M
-// points, of the bus's busy default traffic; more than at 30 M points.
-constexpr int32_t kBytesAPoint = 27;
+// The program's peak over the points of its record, in a run of three acquisitions of the longest record, 256 M points,
+// of the bus's busy default traffic, driven by a remote client (6.80 GB), plus about a tenth; more a point than at 30 M
+// points.
+constexpr int32_t kBytesAPoint = 28;
 
 }  // namespace
 

@@ -164,10 +164,13 @@ std::vector<ItemRow> PDM_EV::ItemTable() const {
 
 namespace {
 
-// The program's peak over the points of its record, in a run of three acquisitions of 256 M points of the bus's busy
-// default traffic (the longest-pdm row): 1.54 GB, each acquisition's records going to its file as they are walked.
-// A short record takes more a point, since some of that peak does not grow with the record.
-constexpr int32_t kBytesAPoint = 7;
+// The program's peak over the points of its record, in runs of three acquisitions of the bus's busy default traffic
+// driven by a remote client, plus about a tenth: 2.47 to 2.92 GB at the longest record, 256 M points (the longest-pdm
+// row, which makes no reports, peaks at 1.54 GB), and 0.68 GB at 32 M points, which needs as much a point. Each
+// acquisition's records go to its file as they are walked, but the detail reports that follow each acquisition read an
+// item's records back whole; the peak moves from run to run with how they overlap the next acquisition's judging, hence
+// the margin.
+constexpr int32_t kBytesAPoint = 11;
 
 }  // namespace
 

@@ -167,12 +167,13 @@ namespace {
 // The clocks that the items need: two register writes of a start, a command frame and two data frames with their parity
 // bits, and a bus park (2 x 34 clocks), after the part of the capture that lies before the trigger.
 constexpr int32_t kFewestClocks = 100;
-// The program's peak over the points of its record, in a run of three acquisitions of 256 M points of the bus's busy
-// default traffic, driven by a remote client: 5.89 GB. Each acquisition's records go to its file as they are walked
-// (the longest-rffe row, which makes no reports, peaks at 2.39 GB), but the detail reports that follow each
-// acquisition read an item's records back whole. A short record takes more a point, since some of that peak does not
+// The program's peak over the points of its record, in runs of three acquisitions of 256 M points of the bus's busy
+// default traffic, driven by a remote client (5.89 to 5.95 GB; the longest-rffe row, which makes no reports, peaks at
+// 2.39 GB), plus about a tenth. Each acquisition's records go to its file as they are walked, but the detail reports
+// that follow each acquisition read an item's records back whole; the peak moves from run to run with how they overlap
+// the next acquisition's judging, hence the margin. A short record takes more a point, since some of that peak does not
 // grow with the record.
-constexpr int32_t kBytesAPoint = 22;
+constexpr int32_t kBytesAPoint = 24;
 
 }  // namespace
 

@@ -117,11 +117,12 @@ namespace {
 // clocks), after the part of the capture that lies before the trigger.
 constexpr int32_t kFewestClocks = 80;
 // The program's peak over the points of its record, in a run of three acquisitions of the longest record of four
-// inputs, 128 M points, of the bus's busy default traffic, driven by a remote client: 4.96 GB. Each acquisition's
-// records go to its file as they are walked (the longest-spi row, which makes no reports, peaks at 4.08 GB over 256 M
-// points), but the detail reports that follow each acquisition read an item's records back whole. A short record takes
-// more a point, since some of that peak does not grow with the record.
-constexpr int32_t kBytesAPoint = 36;
+// inputs, 128 M points, of the bus's busy default traffic, driven by a remote client (4.96 GB; the longest-spi row,
+// which makes no reports, peaks at 4.08 GB over 256 M points), plus about a tenth. Each acquisition's records go to its
+// file as they are walked, but the detail reports that follow each acquisition read an item's records back whole; the
+// peak moves from run to run with how they overlap the next acquisition's judging, hence the margin. A short record
+// takes more a point, since some of that peak does not grow with the record.
+constexpr int32_t kBytesAPoint = 40;
 
 }  // namespace
 

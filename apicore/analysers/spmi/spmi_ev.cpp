@@ -157,11 +157,12 @@ namespace {
 // a bus park (2 x 26 clocks), after the part of the capture that lies before the trigger.
 constexpr int32_t kFewestClocks = 80;
 // The program's peak over the points of its record, in a run of three acquisitions of 256 M points of the bus's busy
-// default traffic, driven by a remote client: 7.68 GB. Each acquisition's records go to its file as they are walked
-// (the longest-spmi row, which makes no reports, peaks at 3.84 GB), but the detail reports that follow each
-// acquisition read an item's records back whole. A short record takes more a point, since some of that peak does not
-// grow with the record.
-constexpr int32_t kBytesAPoint = 29;
+// default traffic, driven by a remote client (7.68 GB; the longest-spmi row, which makes no reports, peaks at 3.84 GB),
+// plus about a tenth. Each acquisition's records go to its file as they are walked, but the detail reports that follow
+// each acquisition read an item's records back whole; the peak moves from run to run with how they overlap the next
+// acquisition's judging, hence the margin. A short record takes more a point, since some of that peak does not grow
+// with the record.
+constexpr int32_t kBytesAPoint = 32;
 
 }  // namespace
 
