@@ -308,8 +308,8 @@ void TestRun::TakeCycle() {
     if (taking->reports && cycle->judged) {
         taking->firstReport = TabResults::Of(*tab).original.DetailCount() == 0;
         // A long acquisition's reports take seconds: they are made off the GUI thread, which meanwhile answers remote
-        // commands and the user. The core waits for the cycle's release until they are taken, and holds the
-        // analyser's lock for each report while it is made, so they are those of this acquisition.
+        // commands and the user. The core waits for the cycle's release until they are taken, and they are made at
+        // one hold of the analyser, so they are all of this acquisition and nobody meets them half made.
         QFuture<bool> spooling = taking->spooling;
         taking->made = QtConcurrent::run([spooling]() mutable {
             auto report = std::make_shared<EvReportCells>(TestSession::BuildEvReport());
