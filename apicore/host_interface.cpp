@@ -80,6 +80,17 @@ std::unique_ptr<QAbstractItemModel> GetReportModel(Report report, int index) {
         });
 }
 
+ReportModels GetReportModels(const std::function<int(const QAbstractItemModel& overview)>& detailCount) {
+    return WithAnalyser([&](VirtualEV& analyser) {
+        ReportModels models{analyser.GetOverviewReport(), {}};
+        const int count = models.overview ? detailCount(*models.overview) : 0;
+        for (int item = 0; item < count; ++item) {
+            models.details.push_back(analyser.GetDetailReport(item));
+        }
+        return models;
+    });
+}
+
 bool GetItemAcqRecords(int acquisition, int item, int selector, QList<EVAcqMark>& marks) {
     return WithJudge(
         [&](VirtualEV& analyser) { return analyser.GetItemAcqRecords(acquisition, item, selector, marks); },

@@ -52,6 +52,13 @@ enum class Report { Overview, Detail };
 /// Validation: the overview, or the detail of item `index`. Power sequence: the overview by acquisition (`index` 0) or
 /// by check (1), or the detail of acquisition `index`, where -1 is the last.
 OSQ_EXPORT std::unique_ptr<QAbstractItemModel> GetReportModel(Report report, int index);
+/// The overview of validation and the details of its first `detailCount(overview)` items, all made at one hold of the
+/// analyser: from any thread, and nobody meets them half made. No details without an overview.
+struct ReportModels {
+    std::unique_ptr<QAbstractItemModel> overview;
+    std::vector<std::unique_ptr<QAbstractItemModel>> details;
+};
+OSQ_EXPORT ReportModels GetReportModels(const std::function<int(const QAbstractItemModel& overview)>& detailCount);
 /// Validation: `selector` is the packet, or -1 for all. Power sequence: `selector` is the check, `item` is not read,
 /// and acquisitions count from 0.
 OSQ_EXPORT bool GetItemAcqRecords(int acquisition, int item, int selector, QList<EVAcqMark>& marks);

@@ -48,6 +48,9 @@ TestRun::TestRun(TestSession& session, ResultBrowser& browser, WaveTabs& tabs, W
     connect(form.bnEVClear, &QPushButton::clicked, this, &TestRun::on_bnEVClear_clicked);
     connect(form.bnExitEV, &QToolButton::clicked, this, &TestRun::on_bnExitEV_clicked);
     connect(&m_context, &ScopeContext::sig_AcquisitionFinished, this, &TestRun::TakeCycle, Qt::QueuedConnection);
+    connect(&m_made, &QFutureWatcherBase::finished, this, &TestRun::FinishTaking);
+    // The reports under way read the core, which closing takes down.
+    connect(&m_context, &ScopeContext::sig_Closing, this, [this] { m_made.waitForFinished(); });
 
     // The instrument follows the current tab, so a test does not go on behind another.
     connect(&tabs, &WaveTabs::tabLeaving, this, [this](WfmSubWnd* tab) {
@@ -273,47 +276,91 @@ void TestRun::ClearResults() {
 
 void TestRun::Halt() {
     m_core.Leave();
+    FinishTaking();
     TakeCycle();
 }
 
 void TestRun::TakeCycle() {
+    // While a cycle's reports are made, the cycle is still pending: it is finished when they are done.
+    if (m_taking) {
+        return;
+    }
     const std::optional<TestCycle> cycle = m_core.PendingCycle();
     WfmSubWnd* tab = m_session.CoreOwner();
     if (!cycle || m_context.HasStateFlag(ScopeState::kClosing)) {
         return;
     }
-    const CtrlPanelParam panel = tab ? tab->GetCtrlParam() : CtrlPanelParam();
+    auto taking = std::make_unique<Taking>();
+    taking->tab = tab;
+    taking->panel = tab ? tab->GetCtrlParam() : CtrlPanelParam();
+    taking->judged = cycle->judged;
+    const CtrlPanelParam& panel = taking->panel;
     const bool spools = panel.IsApiMode() && cycle->judged;
     if (panel.IsApiMode() && cycle->frame.complete) {
         m_browser.ShowFrame(*tab, cycle->frame);
     }
     // The frame is written to the browser's cache while the reports are taken, and the unit waits for both: a long
     // frame's file takes about as long to write as its reports to make.
-    QFuture<bool> spooling;
     if (spools) {
-        spooling = QtConcurrent::run([tab] { return tab->SpoolFramesToTempFiles(); });
+        taking->spooling = QtConcurrent::run([tab] { return tab->SpoolFramesToTempFiles(); });
     }
-    if (panel.IsApiMode() && cycle->frame.complete) {
-        if (panel.IsValidationMode()) {
-            const bool firstReport = cycle->judged && TabResults::Of(*tab).original.DetailCount() == 0;
-            // The tables are made from the decode, which the core gives away after that.
-            if (cycle->judged) {
-                TestSession::TakeEvReport(*tab);
-            }
-            tab->SetDecodeHandlers(osq_api::GetResultList());
-            if (firstReport) {
-                TabResults::Of(*tab).original.ShowOverview();
-            }
+    taking->reports = panel.IsApiMode() && cycle->frame.complete && panel.IsValidationMode();
+    if (taking->reports && cycle->judged) {
+        taking->firstReport = TabResults::Of(*tab).original.DetailCount() == 0;
+        // A long acquisition's reports take seconds: they are made off the GUI thread, which meanwhile answers remote
+        // commands and the user. The core waits for the cycle's release until they are taken, and they are made at
+        // one hold of the analyser, so they are all of this acquisition and nobody meets them half made.
+        QFuture<bool> spooling = taking->spooling;
+        taking->made = QtConcurrent::run([spooling]() mutable {
+            auto report = std::make_shared<EvReportCells>(TestSession::BuildEvReport());
+            // Once the reports are done, the GUI thread need not wait for the cache either.
+            spooling.waitForFinished();
+            return report;
+        });
+        m_taking = std::move(taking);
+        m_made.setFuture(m_taking->made);
+        return;
+    }
+    m_taking = std::move(taking);
+    FinishTaking();
+}
+
+void TestRun::FinishTaking() {
+    if (!m_taking) {
+        return;
+    }
+    m_made.waitForFinished();
+    const std::unique_ptr<Taking> taking = std::move(m_taking);
+    WfmSubWnd* tab = taking->tab;
+    const CtrlPanelParam& panel = taking->panel;
+    const bool spools = panel.IsApiMode() && taking->judged;
+    if (m_context.HasStateFlag(ScopeState::kClosing) || tab == nullptr || tab != m_session.CoreOwner()) {
+        // The tab went, or the program closes: nothing is left to take the cycle into.
+        taking->spooling.waitForFinished();
+        if (!m_context.HasStateFlag(ScopeState::kClosing)) {
+            m_core.ReleaseCycle();
+        }
+        return;
+    }
+    if (taking->reports) {
+        // The tables are made from the decode, which the core gives away after that.
+        if (taking->judged) {
+            TestSession::AddEvReport(*tab, std::move(*taking->made.result()));
+        }
+        tab->SetDecodeHandlers(osq_api::GetResultList());
+        if (taking->firstReport) {
+            TabResults::Of(*tab).original.ShowOverview();
         }
     }
     if (spools) {
-        const bool spooled = spooling.result();
+        const bool spooled = taking->spooling.result();
         if (panel.IsPowerSequenceMode()) {
             ResultBrowser::ShowPowerSeqReportTabs(*tab, -1);
         }
         // Each acquisition's records are written while the next is judged, so a failure shows a cycle or more later.
         // A run that ends here waits for the files under way: no later cycle would name their failures.
-        const bool ends = !spooled || StopConditionMet() || panel.IsStopped();
+        // The run may have been stopped while the reports were made.
+        const bool ends = !spooled || StopConditionMet() || tab->GetCtrlParam().IsStopped();
         TabResults::Losses& losses = TabResults::Of(*tab).losses;
         losses.frame = losses.frame || !spooled;
         const bool unfiled = panel.IsValidationMode() && TakeFileLosses(losses, ends);
@@ -325,6 +372,10 @@ void TestRun::TakeCycle() {
         m_session.Refresh();
     }
     m_core.ReleaseCycle();
+}
+
+TestRun::~TestRun() {
+    m_made.waitForFinished();
 }
 
 bool TestRun::StopConditionMet() const {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <memory>
+
+#include <QFutureWatcher>
+#include <QPointer>
+
 #include "app/controls/window_chrome.h"
 #include "app/validation/run/result_browser.h"
 
@@ -10,6 +15,8 @@ class TestRun : public QObject {
 
 public:
     TestRun(TestSession& session, ResultBrowser& browser, WaveTabs& tabs, WindowChrome& chrome);
+    /// Waits for the reports under way.
+    ~TestRun() override;
 
     /// Puts the current tab into a test mode with the settings that it holds, without results and running freely.
     void Enter(ApiMode kind);
@@ -44,7 +51,11 @@ private:
     WindowChrome::LeaveQuestion LeaveQuestion() const;
     bool CheckDevice() const;
     void Run(bool freely);
+    /// Takes the pending cycle into its tab; the reports of a judged one are made off the GUI thread first, and
+    /// `FinishTaking` follows once they are done.
     void TakeCycle();
+    /// Takes what the cycle under way has brought, waiting for its reports, and releases it. Nothing without one.
+    void FinishTaking();
     bool StopConditionMet() const;
     void ClearResults();
     void TakeTab(WfmSubWnd* tab);
@@ -55,4 +66,17 @@ private:
     WindowChrome& m_chrome;
     ScopeContext& m_context;
     AutomationMode& m_core;
+
+    /// A cycle whose reports are being made.
+    struct Taking {
+        QPointer<WfmSubWnd> tab;
+        CtrlPanelParam panel;  ///< the tab's, as the cycle was taken
+        bool judged = false;
+        bool reports = false;      ///< whether it goes into the validation tables
+        bool firstReport = false;  ///< whether the tables were empty before it
+        QFuture<bool> spooling;
+        QFuture<std::shared_ptr<EvReportCells>> made;
+    };
+    std::unique_ptr<Taking> m_taking;
+    QFutureWatcher<std::shared_ptr<EvReportCells>> m_made;
 };

@@ -161,19 +161,34 @@ void TestSession::SetMode(WfmSubWnd& tab, ApiMode kind, bool review) {
     });
 }
 
-void TestSession::TakeEvReport(WfmSubWnd& tab) {
-    EvReportCells report{osq_api::GetReportModel(osq_api::Report::Overview, 0)};
+EvReportCells TestSession::BuildEvReport() {
+    // Each named row of the overview has a detail report, in their order.
+    QStringList names;
+    osq_api::ReportModels models = osq_api::GetReportModels([&names](const QAbstractItemModel& overview) {
+        for (int row = 0; row < overview.rowCount(); ++row) {
+            if (const QString name = CellText(overview, row, 0); !name.isEmpty()) {
+                names << name;
+            }
+        }
+        return static_cast<int>(names.size());
+    });
+    EvReportCells report{std::move(models.overview)};
+    for (int item = 0; item < std::ssize(models.details); ++item) {
+        report.details.push_back({names[item], std::move(models.details[item])});
+    }
+    return report;
+}
+
+void TestSession::AddEvReport(WfmSubWnd& tab, EvReportCells report) {
     if (!report.overview) {
         return;
     }
-    for (int row = 0; row < report.overview->rowCount(); ++row) {
-        if (const QString name = CellText(*report.overview, row, 0); !name.isEmpty()) {
-            const int item = static_cast<int>(report.details.size());
-            report.details.push_back({name, osq_api::GetReportModel(osq_api::Report::Detail, item)});
-        }
-    }
     TabResults::Of(tab).original.Add(report);
     LetGoAside(std::move(report));
+}
+
+void TestSession::TakeEvReport(WfmSubWnd& tab) {
+    AddEvReport(tab, BuildEvReport());
 }
 
 void TestSession::ShowCounts(qint64 acquisitions, qint64 failures) const {

@@ -43,6 +43,10 @@ public:
     static void SetMode(WfmSubWnd& tab, ApiMode kind, bool review);
     /// Adds the core's newest acquisition to a tab's validation tables.
     static void TakeEvReport(WfmSubWnd& tab);
+    /// The same in two steps: the core's reports of its newest acquisition, which any thread may make while the core
+    /// waits for the cycle to be released, and adding them to the tab, on the GUI thread.
+    static EvReportCells BuildEvReport();
+    static void AddEvReport(WfmSubWnd& tab, EvReportCells report);
 
     void ShowCounts(qint64 acquisitions, qint64 failures) const;
     /// Brings the counts, the buttons, the title and the dialog's banner up to date.

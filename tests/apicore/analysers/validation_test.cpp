@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <numeric>
+#include <thread>
 
 #include <QDir>
 #include <QGuiApplication>
@@ -188,6 +189,36 @@ TEST_F(Validation, MipiScenariosPassOrFailOnTheirItems) {
         EXPECT_GT(GetReportModel(Report::Detail, 0)->rowCount(), 3);
         qDeleteAll(osq_api::GetResultList());
     }
+}
+
+// The run takes the reports of each acquisition on a thread of its own, all at one hold of the analyser.
+TEST_F(Validation, TheReportsMadeTogetherOnAnotherThreadAreThoseMadeOneByOne) {
+    OpenUnit();
+    ASSERT_NO_FATAL_FAILURE(JudgeScenario("rffe-faulty", "tSCLKOH tSKEW_M tSDATAOTR_M tSCLKOH_HSDR"));
+    const auto overview = Overview();
+    const int items = overview->rowCount();
+    ASSERT_GT(items, 3);
+    QList<QList<QStringList>> details;
+    for (int item = 0; item < items; ++item) {
+        details << AllCells(*GetReportModel(Report::Detail, item));
+    }
+    for (const int asked : {items, 2, 0}) {
+        SCOPED_TRACE(asked);
+        osq_api::ReportModels made;
+        std::thread([&] {
+            made = osq_api::GetReportModels([&](const QAbstractItemModel& shown) {
+                EXPECT_EQ(AllCells(shown), AllCells(*overview));
+                return asked;
+            });
+        }).join();
+        ASSERT_TRUE(made.overview);
+        EXPECT_EQ(AllCells(*made.overview), AllCells(*overview));
+        ASSERT_EQ(std::ssize(made.details), asked);
+        for (int item = 0; item < asked; ++item) {
+            EXPECT_EQ(AllCells(*made.details[item]), details[item]) << item;
+        }
+    }
+    qDeleteAll(osq_api::GetResultList());
 }
 
 TEST_F(Validation, I3cScenariosPassOrFailOnTheirItems) {
