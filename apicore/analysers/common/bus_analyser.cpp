@@ -29,9 +29,9 @@ constexpr size_t kRoomTakenBackBytes = size_t{1} << 20;
 /// frame.
 constexpr size_t kValuesALeg = 32'768;
 /// A frame of so many values or more goes to its file in chunks as it is walked, in short legs. A default acquisition,
-/// of a few million, is held whole until it is in (at 104 bytes a record, up to some 870 MB below this) and walked in
-/// as few legs as the pool has threads, which is quicker.
-constexpr size_t kValuesWalkedInChunks = size_t{1} << 23;
+/// of a few million, is held whole until it is in (at 104 bytes a record, up to some 520 MB below this) and walked in
+/// as few legs as the pool has threads, which is quicker; a long one of a few times that is not held whole.
+constexpr size_t kValuesWalkedInChunks = 5'000'000;
 /// Records walked but not yet handed to the store beyond which a leg waits, unless it is the first not handed over.
 constexpr size_t kUnsharedRecordsAtMost = 1 << 20;
 /// The most room that the digitiser keeps from a frame's edges and change list for the next frame: a default
