@@ -28,10 +28,6 @@ constexpr size_t kRoomTakenBackBytes = size_t{1} << 20;
 /// that are walked but not yet handed to the store are then a few times the pool's width of these, however long the
 /// frame.
 constexpr size_t kValuesALeg = 32'768;
-/// A frame of so many values or more goes to its file in chunks as it is walked, in short legs. A default acquisition,
-/// of a few million, is held whole until it is in (at 104 bytes a record, up to some 520 MB below this) and walked in
-/// as few legs as the pool has threads, which is quicker; a long one of a few times that is not held whole.
-constexpr size_t kValuesWalkedInChunks = 5'000'000;
 /// Records walked but not yet handed to the store beyond which a leg waits, unless it is the first not handed over.
 constexpr size_t kUnsharedRecordsAtMost = 1 << 20;
 /// The most room that the digitiser keeps from a frame's edges and change list for the next frame: a default
@@ -39,6 +35,73 @@ constexpr size_t kUnsharedRecordsAtMost = 1 << 20;
 constexpr size_t kDigitiserRoomKeptBytes = size_t{64} << 20;
 /// A thread takes back at least this much of that room.
 constexpr size_t kRoomBytesAThread = size_t{32} << 10;
+
+/// Walks an engine that leaves its records as they are once they are a few from its newest, and hands the older ones
+/// to the store as they mount up, in the order of the walk: a long frame's records then go to its file as the frame is
+/// walked, not after it is walked whole.
+class HandingOver final : public BusEngine {
+public:
+    /// The engine's lists are `records`; it hands them over once they hold `recordsAPiece` in all.
+    HandingOver(BusEngine& engine, FrameRecords& records, size_t recordsAPiece,
+                const std::function<void(ItemRef, Records&)>& share, const std::function<bool()>* shared)
+        : m_engine(engine),
+          m_records(records),
+          m_open(engine.RecordsStillOpen().value_or(0)),
+          m_recordsAPiece(std::max<size_t>(recordsAPiece, 1)),
+          m_edgesBetweenLooks(std::min(kMostEdgesBetweenLooks, m_recordsAPiece)),
+          m_share(share),
+          m_shared(shared) {}
+
+    void OnItem(size_t index) override { m_engine.OnItem(index); }
+    void OnEdges() override {
+        m_engine.OnEdges();
+        if (++m_edges >= m_edgesBetweenLooks) {
+            m_edges = 0;
+            HandOverIfMany();
+        }
+    }
+    void Finish() override { m_engine.Finish(); }
+
+private:
+    /// An edge yields a few records at most, and a look costs a read of every list's size.
+    static constexpr size_t kMostEdgesBetweenLooks = 256;
+
+    void HandOverIfMany() {
+        const std::span<Records> lists = m_records.Lists();
+        size_t held = 0;
+        for (const Records& list : lists) {
+            held += list.size();
+        }
+        if (held < m_recordsAPiece + m_open * lists.size()) {
+            return;
+        }
+        for (size_t slot = 0; slot < lists.size(); ++slot) {
+            Records& list = lists[slot];
+            if (list.size() <= m_open) {
+                continue;
+            }
+            // The newest stay with the engine, in a list with room for as many as this one had.
+            Records piece = std::move(list);
+            list = Records();
+            list.reserve(piece.size());
+            list.assign(piece.end() - static_cast<std::ptrdiff_t>(m_open), piece.end());
+            piece.resize(piece.size() - m_open);
+            m_share(ItemRef::OfSlot(static_cast<int>(slot)), piece);
+        }
+        if (m_shared != nullptr) {
+            (*m_shared)();
+        }
+    }
+
+    BusEngine& m_engine;
+    FrameRecords& m_records;
+    const size_t m_open;
+    const size_t m_recordsAPiece;
+    const size_t m_edgesBetweenLooks;
+    const std::function<void(ItemRef, Records&)>& m_share;
+    const std::function<bool()>* const m_shared;
+    size_t m_edges = 0;
+};
 
 /// Writes the room after each list's records for as many more as `counts` gives its slot, on the pool's threads.
 void TakeRoomBack(FrameRecords& records, std::span<const size_t> counts, WorkPool& pool) {
@@ -752,15 +815,33 @@ void BusAnalyser::WalkWhole(const FrameWalk& walk) const {
     const EngineInput input{walk.definitions, m_channels,          m_items, tracker,    walk.records,
                             m_levelRoom[0],   walk.companionWords, windows, beforeRamps};
     const std::unique_ptr<BusEngine> engine = MakeEngine(input);
+    const bool handsOver = HandsOver(walk, *engine);
     if (const size_t pieces = engine->PiecesBeside(); pieces > 0) {
         m_pool->ForEach(
             pieces, [&](size_t piece) { engine->RunPieceBeside(piece); },
             [&] { tracker.Walk(m_items.positions, *engine); });
+    } else if (handsOver) {
+        HandingOver handing(*engine, walk.records, RecordsAPiece(), *walk.input.share, walk.input.shared);
+        tracker.Walk(m_items.positions, handing);
     } else {
         tracker.Walk(m_items.positions, *engine);
     }
     PendingLevels::Settle(std::span(m_levelRoom).first(1), walk.input.lines, *m_pool, walk.input.edges,
                           walk.stretchLevels);
+    if (handsOver) {
+        // What it has not handed over yet follows what it has.
+        for (auto&& [item, records] : walk.records) {
+            (*walk.input.share)(item, records);
+        }
+    }
+}
+
+bool BusAnalyser::HandsOver(const FrameWalk& walk, const BusEngine& engine) const {
+    return walk.input.share != nullptr && engine.RecordsStillOpen() && WalkedInChunks(walk.input.edges);
+}
+
+size_t BusAnalyser::RecordsAPiece() const {
+    return std::min(kValuesALeg, m_valuesWalkedInChunks);
 }
 
 void BusAnalyser::WalkShards(const FrameWalk& walk, const std::vector<std::vector<size_t>>& shards) const {
@@ -1143,9 +1224,9 @@ std::vector<EdgeTracker::Leg> BusAnalyser::LegsAtEdges(const FreshEdge& fresh, s
 size_t BusAnalyser::ExpectedValues(std::span<const LineEdges> edges) const {
     size_t values = std::accumulate(m_recordCounts.begin(), m_recordCounts.end(), size_t{0});
     if (values == 0) {
-        // The first frame of a run, of which a value an edge is as good a guess as any.
+        // The first frame of a run, of which the bus's values an edge are as good a guess as any.
         for (const LineEdges& line : edges) {
-            values += line.samples.size();
+            values += line.samples.size() * m_traits.valuesAnEdge;
         }
     }
     return values;
@@ -1156,7 +1237,7 @@ size_t BusAnalyser::MostEngines(std::span<const LineEdges> edges, size_t aThread
 }
 
 bool BusAnalyser::WalkedInChunks(std::span<const LineEdges> edges) const {
-    return ExpectedValues(edges) >= kValuesWalkedInChunks;
+    return ExpectedValues(edges) >= m_valuesWalkedInChunks;
 }
 
 size_t BusAnalyser::LegCount(size_t mostLegs, std::span<const LineEdges> edges) const {

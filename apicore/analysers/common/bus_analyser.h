@@ -58,6 +58,8 @@ struct BusTraits {
     /// Every level record is of a window of the stretch that an edge of its end line ends (`LevelWindow`): those
     /// windows are then summarised on a thread of the pool while the frame is walked beside the decode.
     std::optional<LevelWindow> levelWindow = std::nullopt;
+    /// The values that the first frame of a run is expected to yield an edge of its lines, before a frame has told.
+    size_t valuesAnEdge = 1;
 };
 
 /// What the core keeps of a bus's general settings.
@@ -141,12 +143,19 @@ public:
     /// An engine walks every edge of the frame, and a thread that wakes for it costs as much as some thousands of
     /// values: a frame's definitions are split among engines only where each has this many values to measure.
     static constexpr size_t kValuesAnEngine = 16'384;
+    /// A frame of so many values or more goes to its file in chunks as it is walked. A default acquisition, of a few
+    /// million, is held whole until it is in (at 104 bytes a record, up to some 520 MB below this) and walked in as few
+    /// legs as the pool has threads, which is quicker; a long one of a few times that is not held whole.
+    static constexpr size_t kValuesWalkedInChunks = 5'000'000;
     /// The threads on which it digitises and measures a frame and labels its decode, the shared pool's unless others
-    /// are given, and how many values the last frame must have had for each engine that measures the next one.
-    void MeasureOn(WorkPool& pool, size_t valuesAnEngine = kValuesAnEngine) {
+    /// are given, how many values the last frame must have had for each engine that measures the next one, and from
+    /// how many on a frame goes to its file in chunks.
+    void MeasureOn(WorkPool& pool, size_t valuesAnEngine = kValuesAnEngine,
+                   size_t valuesWalkedInChunks = kValuesWalkedInChunks) {
         m_pool = &pool;
         m_decoders.DecodeOn(pool);
         m_valuesAnEngine = std::max<size_t>(valuesAnEngine, 1);
+        m_valuesWalkedInChunks = std::max<size_t>(valuesWalkedInChunks, 1);
     }
 
 protected:
@@ -248,11 +257,13 @@ private:
         bool crossingsBeforeEdges = false;
         /// Given, engines that are split by their definitions, or that walk legs of the frame, hand it their lists on
         /// their threads as soon as they are done (an item's lists of the legs in the frame's order), instead of adding
-        /// to the frame's records or to the lists of its legs.
+        /// to the frame's records or to the lists of its legs; and the engine that walks the whole of a frame that goes
+        /// to its file in chunks hands over its older records as it walks, where it leaves them as they are
+        /// (`HandsOver`).
         const std::function<void(ItemRef, Records&)>* share = nullptr;
-        /// Given with `share`, called on a thread of a walk in legs once it has handed over the lists that were ready,
-        /// and before it walks a leg, so that the store codes them for their file meanwhile: whether many records
-        /// still wait to be coded, so that the leg waits.
+        /// Given with `share`, called on a thread of a walk once it has handed over the lists that were ready, and
+        /// before it walks a leg, so that the store codes them for their file meanwhile: whether many records still
+        /// wait to be coded, so that the leg waits.
         const std::function<bool()>* shared = nullptr;
     };
     /// Adds to `records`, whose lists are emptied, and gives the lists of the frame's further legs, whose records
@@ -268,6 +279,11 @@ private:
     void WalkWhole(const FrameWalk& walk) const;
     /// An engine for each shard of the definitions walks the whole frame, on the pool's threads.
     void WalkShards(const FrameWalk& walk, const std::vector<std::vector<size_t>>& shards) const;
+    /// Whether the engine that walks the whole frame hands its records to the store as it walks, in pieces of
+    /// `RecordsAPiece`: for a frame that goes to its file in chunks, by an engine that leaves its older records as they
+    /// are.
+    bool HandsOver(const FrameWalk& walk, const BusEngine& engine) const;
+    size_t RecordsAPiece() const;
     /// The definitions of each engine that measures the frame, as places in `definitions`; one list or none for a
     /// single engine.
     std::vector<std::vector<size_t>> Shards(std::span<const EVTestItem> definitions,
@@ -342,6 +358,7 @@ private:
 
     WorkPool* m_pool;
     size_t m_valuesAnEngine = kValuesAnEngine;
+    size_t m_valuesWalkedInChunks = kValuesWalkedInChunks;
     int m_replayAcquisition = -1;
     int m_acquisitionsBeforeDecode = 0;
 

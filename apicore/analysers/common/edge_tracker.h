@@ -33,6 +33,10 @@ public:
     virtual std::optional<std::any> ItemState() const { return std::nullopt; }
     /// Sets it as if it had been told of the items that gave another engine's `ItemState`.
     virtual void TakeItemState(const std::any& /*state*/) {}
+    /// How many of the newest records of each of its lists it may still withdraw or change, between its calls, as it
+    /// walks on; it leaves the older ones as they are, so that they may go to the store while it walks. None where it
+    /// may change any of them until the frame's levels are settled.
+    virtual std::optional<size_t> RecordsStillOpen() const { return std::nullopt; }
 };
 
 /// Where the ramp into an edge begins: the samples at a stretch's end that are already above `lowMv` before a rise, or

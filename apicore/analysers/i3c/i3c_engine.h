@@ -109,6 +109,9 @@ public:
     void OnItem(size_t index) override;
     void OnEdges() override;
     void Finish() override;
+    /// A record, once kept, stays as it is, but for the newest rise or fall time of SDA that the T bit after it
+    /// withdraws; levels are measured as they are kept.
+    std::optional<size_t> RecordsStillOpen() const override { return 1; }
 
 private:
     /// Writes the drive of each field, as the engine judges it, into the state words that are shown.

@@ -37,7 +37,9 @@ const BusTraits& Traits() {
                             return item == ItemRef{EvGroup::Timing, I3cTiming::Spike};
                         }},
         .countsFramesWithoutLines = true,
-        .levelsBeforeRamps = std::array{int{kLevel30}, int{kLevel70}}};
+        .levelsBeforeRamps = std::array{int{kLevel30}, int{kLevel70}},
+        // Its default traffic yields about 1.8 values an edge.
+        .valuesAnEdge = 2};
     return kTraits;
 }
 

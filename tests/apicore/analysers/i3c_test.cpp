@@ -469,18 +469,23 @@ TEST(I3cAnalyser, OptimisedHeadersArePushPullFromTheirFirstRise) {
 
 // A legacy device on a mixed bus. SDA moves as SCL falls, so its move for the ACK is seen on the last data bit and is
 // withdrawn when the ACK begins: of four falls and four rises (the first as the START ends, for A6), the ACK's fall
-// and the NACK's rise go.
+// and the NACK's rise go. So also where the frame goes to its file in chunks and the engine hands its records to the
+// store at every edge of its walk.
 TEST(I3cAnalyser, TheTBitWithdrawsTheDataEdgeOfTheLastBit) {
-    BusBench bench(EvProtocolId::I3c, ScratchPath());
-    SetModel(bench, [](EVI3C_Struct& model) {
-        model.SetOption(I3cBusOptions::kMixedBus, true);
-        model.SetLegacyDeviceAddresses({0x50});
-    });
-    I3cLines lines;
-    lines.Start().Header(0x50).Bits(0x01, 8).Bits(0, 1).Bits(0xFE, 8).Bits(1, 1).Stop();
-    ASSERT_TRUE(bench.Judge(lines.Frame()));
-    EXPECT_EQ(RecordCount(bench, T(I3cTiming::FallData)), 3u);
-    EXPECT_EQ(RecordCount(bench, T(I3cTiming::RiseData)), 3u);
+    for (const size_t valuesWalkedInChunks : {ev::BusAnalyser::kValuesWalkedInChunks, size_t{1}}) {
+        SCOPED_TRACE(valuesWalkedInChunks);
+        BusBench bench(EvProtocolId::I3c, ScratchPath());
+        bench->MeasureOn(ev::WorkPool::Shared(), ev::BusAnalyser::kValuesAnEngine, valuesWalkedInChunks);
+        SetModel(bench, [](EVI3C_Struct& model) {
+            model.SetOption(I3cBusOptions::kMixedBus, true);
+            model.SetLegacyDeviceAddresses({0x50});
+        });
+        I3cLines lines;
+        lines.Start().Header(0x50).Bits(0x01, 8).Bits(0, 1).Bits(0xFE, 8).Bits(1, 1).Stop();
+        ASSERT_TRUE(bench.Judge(lines.Frame()));
+        EXPECT_EQ(RecordCount(bench, T(I3cTiming::FallData)), 3u);
+        EXPECT_EQ(RecordCount(bench, T(I3cTiming::RiseData)), 3u);
+    }
 }
 
 // GETACCCR in the first transfer; the second is a broadcast CCC and the third a hot-join. Each bus free time is

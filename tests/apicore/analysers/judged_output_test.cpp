@@ -170,12 +170,13 @@ QString DigestOfOutputs(BusBench& bench, const QString& workFolder) {
 }
 
 /// `prepare` may change the general settings first. `pool` measures each frame, with an engine for every
-/// `valuesAnEngine` values of the last one.
+/// `valuesAnEngine` values of the last one, and a frame of `valuesWalkedInChunks` goes to its file in chunks.
 QString DigestOfRun(EvProtocolId bus, const std::vector<WAVE_DATA>& frames,
-                    const std::function<void(BusBench&)>& prepare, ev::WorkPool& pool, size_t valuesAnEngine) {
+                    const std::function<void(BusBench&)>& prepare, ev::WorkPool& pool, size_t valuesAnEngine,
+                    size_t valuesWalkedInChunks = ev::BusAnalyser::kValuesWalkedInChunks) {
     const QTemporaryDir work;
     BusBench bench(bus, work.path());
-    bench->MeasureOn(pool, valuesAnEngine);
+    bench->MeasureOn(pool, valuesAnEngine, valuesWalkedInChunks);
     if (prepare) {
         prepare(bench);
     }
@@ -311,10 +312,12 @@ constexpr const char* kI3cModesTraffic =
     "S W7E 07 R r7E I0123456789ABCDEF D52 R N7E R W7E 01 0B R W52 A5 3C P S W7E 21 T80A5 T1234 X P S W7E 23 B80 BA4 "
     "B00 B02 BAB B12 X P";
 
-TEST(JudgedOutput, OfI3cIsUnchanged) {
+namespace {
+
+/// SDR with an HDR-DDR write, then the ternary modes and HDR-BT, each cut at another point of its rounds.
+std::vector<WAVE_DATA> I3cFrames() {
     std::vector<WAVE_DATA> frames;
     for (uint32_t seed = 1; seed <= kAcquisitions; ++seed) {
-        // SDR with an HDR-DDR write, then the ternary modes and HDR-BT, each cut at another point of its rounds.
         sim::I3cShape shape;
         if (seed > 1) {
             shape.traffic = kI3cModesTraffic;
@@ -322,7 +325,21 @@ TEST(JudgedOutput, OfI3cIsUnchanged) {
         frames.push_back(
             Noisy(I3cFrame(shape, {.startSeconds = 7e-6 * seed, .seconds = 150e-6, .sampleRate = 500'000'000}), seed));
     }
-    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I3c, frames), "6c702cc558b45b10");
+    return frames;
+}
+
+}  // namespace
+
+TEST(JudgedOutput, OfI3cIsUnchanged) {
+    EXPECT_EQ(JudgeAndDigest(EvProtocolId::I3c, I3cFrames()), "6c702cc558b45b10");
+}
+
+TEST(JudgedOutput, OfI3cIsTheSameWhereverItsRecordsAreHandedOverAsItIsWalked) {
+    // Each frame goes to its file in chunks, its engine handing its records to the store at every edge of the walk,
+    // but for the newest rise or fall time of SDA, which a T bit may still withdraw.
+    ev::WorkPool several(3);
+    EXPECT_EQ(DigestOfRun(EvProtocolId::I3c, I3cFrames(), {}, several, ev::BusAnalyser::kValuesAnEngine, 1),
+              "6c702cc558b45b10");
 }
 
 TEST(JudgedOutput, OfMipiBusesIsUnchanged) {
