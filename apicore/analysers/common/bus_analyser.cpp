@@ -190,7 +190,8 @@ BusAnalyser::BusAnalyser(const BusTraits& traits, const QString& workingDirector
       m_decoders(workingDirectory),
       m_store(traits.groupCount, traits.statistics),
       m_files([this](int acquisition) { return SpillFilePath(acquisition); }),
-      m_pool(&WorkPool::Shared()) {
+      m_pool(&WorkPool::Shared()),
+      m_valuesWalkedInChunks(traits.valuesWalkedInChunks) {
     m_store.AttachFiles(&m_files);
     m_decoders.DecodeOn(*m_pool);
 }

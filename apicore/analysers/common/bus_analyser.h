@@ -60,6 +60,10 @@ struct BusTraits {
     std::optional<LevelWindow> levelWindow = std::nullopt;
     /// The values that the first frame of a run is expected to yield an edge of its lines, before a frame has told.
     size_t valuesAnEdge = 1;
+    /// A frame of so many values or more goes to its file in chunks as it is walked. A default acquisition, of a few
+    /// million, is held whole until it is in (at 104 bytes a record, up to some 520 MB below this) and walked in as few
+    /// legs as the pool has threads, which is quicker; a long one of a few times that is not held whole.
+    size_t valuesWalkedInChunks = 5'000'000;
 };
 
 /// What the core keeps of a bus's general settings.
@@ -143,19 +147,15 @@ public:
     /// An engine walks every edge of the frame, and a thread that wakes for it costs as much as some thousands of
     /// values: a frame's definitions are split among engines only where each has this many values to measure.
     static constexpr size_t kValuesAnEngine = 16'384;
-    /// A frame of so many values or more goes to its file in chunks as it is walked. A default acquisition, of a few
-    /// million, is held whole until it is in (at 104 bytes a record, up to some 520 MB below this) and walked in as few
-    /// legs as the pool has threads, which is quicker; a long one of a few times that is not held whole.
-    static constexpr size_t kValuesWalkedInChunks = 5'000'000;
     /// The threads on which it digitises and measures a frame and labels its decode, the shared pool's unless others
     /// are given, how many values the last frame must have had for each engine that measures the next one, and from
-    /// how many on a frame goes to its file in chunks.
+    /// how many on a frame goes to its file in chunks, if not from the bus's own `BusTraits::valuesWalkedInChunks`.
     void MeasureOn(WorkPool& pool, size_t valuesAnEngine = kValuesAnEngine,
-                   size_t valuesWalkedInChunks = kValuesWalkedInChunks) {
+                   std::optional<size_t> valuesWalkedInChunks = std::nullopt) {
         m_pool = &pool;
         m_decoders.DecodeOn(pool);
         m_valuesAnEngine = std::max<size_t>(valuesAnEngine, 1);
-        m_valuesWalkedInChunks = std::max<size_t>(valuesWalkedInChunks, 1);
+        m_valuesWalkedInChunks = std::max<size_t>(valuesWalkedInChunks.value_or(m_traits.valuesWalkedInChunks), 1);
     }
 
 protected:
@@ -358,7 +358,7 @@ private:
 
     WorkPool* m_pool;
     size_t m_valuesAnEngine = kValuesAnEngine;
-    size_t m_valuesWalkedInChunks = kValuesWalkedInChunks;
+    size_t m_valuesWalkedInChunks;
     int m_replayAcquisition = -1;
     int m_acquisitionsBeforeDecode = 0;
 

@@ -39,7 +39,10 @@ const BusTraits& Traits() {
         .countsFramesWithoutLines = true,
         .levelsBeforeRamps = std::array{int{kLevel30}, int{kLevel70}},
         // Its default traffic yields about 1.8 values an edge.
-        .valuesAnEdge = 2};
+        .valuesAnEdge = 2,
+        // Its engine walks a whole frame, handing its records to the file as it goes: a frame of a million values,
+        // some 100 MB of records, is not held whole.
+        .valuesWalkedInChunks = 1'000'000};
     return kTraits;
 }
 

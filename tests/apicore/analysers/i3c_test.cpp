@@ -472,8 +472,8 @@ TEST(I3cAnalyser, OptimisedHeadersArePushPullFromTheirFirstRise) {
 // and the NACK's rise go. So also where the frame goes to its file in chunks and the engine hands its records to the
 // store at every edge of its walk.
 TEST(I3cAnalyser, TheTBitWithdrawsTheDataEdgeOfTheLastBit) {
-    for (const size_t valuesWalkedInChunks : {ev::BusAnalyser::kValuesWalkedInChunks, size_t{1}}) {
-        SCOPED_TRACE(valuesWalkedInChunks);
+    for (const std::optional<size_t> valuesWalkedInChunks : {std::optional<size_t>(), std::optional<size_t>(1)}) {
+        SCOPED_TRACE(valuesWalkedInChunks.value_or(0));
         BusBench bench(EvProtocolId::I3c, ScratchPath());
         bench->MeasureOn(ev::WorkPool::Shared(), ev::BusAnalyser::kValuesAnEngine, valuesWalkedInChunks);
         SetModel(bench, [](EVI3C_Struct& model) {

@@ -170,10 +170,11 @@ QString DigestOfOutputs(BusBench& bench, const QString& workFolder) {
 }
 
 /// `prepare` may change the general settings first. `pool` measures each frame, with an engine for every
-/// `valuesAnEngine` values of the last one, and a frame of `valuesWalkedInChunks` goes to its file in chunks.
+/// `valuesAnEngine` values of the last one, and a frame of `valuesWalkedInChunks`, if given, goes to its file in
+/// chunks.
 QString DigestOfRun(EvProtocolId bus, const std::vector<WAVE_DATA>& frames,
                     const std::function<void(BusBench&)>& prepare, ev::WorkPool& pool, size_t valuesAnEngine,
-                    size_t valuesWalkedInChunks = ev::BusAnalyser::kValuesWalkedInChunks) {
+                    std::optional<size_t> valuesWalkedInChunks = std::nullopt) {
     const QTemporaryDir work;
     BusBench bench(bus, work.path());
     bench->MeasureOn(pool, valuesAnEngine, valuesWalkedInChunks);
