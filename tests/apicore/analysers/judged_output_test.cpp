@@ -132,11 +132,9 @@ void AddCells(QCryptographicHash& hash, const QAbstractItemModel& report) {
     }
 }
 
-/// Of everything that the analyser gives for its acquisitions.
-QString DigestOfOutputs(BusBench& bench, const QString& workFolder) {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+/// The records of each file, as the images that saved states hold: the files themselves are compact.
+void AddFiles(QCryptographicHash& hash, BusBench& bench, const QString& workFolder) {
     bench->FlushFiles();
-    // The records of each file, as the images that saved states hold: the files themselves are compact.
     const QDir spill(workFolder + "/Temp/EV");
     const int groups = bench->Results().GroupCount();
     for (const QString& name : spill.entryList(QDir::Files, QDir::Name)) {
@@ -148,6 +146,12 @@ QString DigestOfOutputs(BusBench& bench, const QString& workFolder) {
         hash.addData(name.toUtf8());
         hash.addData(ev::EncodeSpill(records.value_or(ev::FrameRecords()), groups));
     }
+}
+
+/// Of everything that the analyser gives for its acquisitions.
+QString DigestOfOutputs(BusBench& bench, const QString& workFolder) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    AddFiles(hash, bench, workFolder);
     const auto overview = bench->GetOverviewReport();
     AddCells(hash, *overview);
     for (int item = 0; item < overview->rowCount(); ++item) {
@@ -333,6 +337,36 @@ std::vector<WAVE_DATA> I3cFrames() {
 
 TEST(JudgedOutput, OfI3cIsUnchanged) {
     EXPECT_EQ(JudgeAndDigest(EvProtocolId::I3c, I3cFrames()), "6c702cc558b45b10");
+}
+
+TEST(JudgedOutput, OfLongI3cIsTheSameWhenItGoesToItsFilesInChunks) {
+    // Frames of more records than the store holds before it writes them to the file in chunks.
+    std::vector<WAVE_DATA> frames;
+    for (uint32_t seed = 1; seed <= kAcquisitions; ++seed) {
+        sim::I3cShape shape;
+        if (seed > 1) {
+            shape.traffic = kI3cModesTraffic;
+        }
+        frames.push_back(
+            Noisy(I3cFrame(shape, {.startSeconds = 7e-6 * seed, .seconds = 12e-3, .sampleRate = 500'000'000}), seed));
+    }
+    // Their files and overview, as a frame held whole until it is in gives them: the detail reports read the same
+    // records back.
+    const auto digestOf = [&](size_t valuesWalkedInChunks) {
+        const QTemporaryDir work;
+        BusBench bench(EvProtocolId::I3c, work.path());
+        ev::WorkPool several(3);
+        bench->MeasureOn(several, ev::BusAnalyser::kValuesAnEngine, valuesWalkedInChunks);
+        bench.EnableAllItems();
+        for (const WAVE_DATA& frame : frames) {
+            EXPECT_TRUE(bench.Judge(frame));
+        }
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        AddFiles(hash, bench, work.path());
+        AddCells(hash, *bench->GetOverviewReport());
+        return hash.result();
+    };
+    EXPECT_EQ(digestOf(1), digestOf(SIZE_MAX));
 }
 
 TEST(JudgedOutput, OfI3cIsTheSameWhereverItsRecordsAreHandedOverAsItIsWalked) {
