@@ -279,10 +279,15 @@ struct EvResultTables::Filling {
     /// Of each copy: whether its table was empty, and its rows before.
     std::vector<bool> fresh;
     std::vector<int> firstRows;
+    /// The copies before this one have had their columns fitted, as far as they need.
+    size_t fitted = 0;
     std::function<void()> done;
     EvReportSlices slices;
     bool begun = false;  ///< whether a first slice of every table is in
     bool busy = false;   ///< while a slice is being added
+
+    /// Whether every row is in and every new table fitted.
+    bool Done() const;
 };
 
 EvResultTables::~EvResultTables() = default;
@@ -294,6 +299,8 @@ void EvResultTables::Add(const EvReportCells& cells) {
         BeginAdding(std::shared_ptr<const EvReportCells>(&cells, [](const EvReportCells*) {}));
     if (filling) {
         AddSlice(*filling, SIZE_MAX);
+        while (FitNext(*filling)) {
+        }
         EndAdding(*filling);
     }
 }
@@ -348,8 +355,9 @@ void EvResultTables::AddSlice(Filling& filling, size_t cells) {
             rowCells += static_cast<size_t>(std::max(copy.source->columnCount(), 1));
         }
     }
-    // As many rows of each table, so that the tables fill alike.
-    const auto rows = static_cast<int>(std::clamp<size_t>(cells / std::max<size_t>(rowCells, 1), 1, INT32_MAX));
+    // As many rows of each table, so that the tables fill alike; at first, as many as a fit of the columns measures.
+    const auto rows = static_cast<int>(
+        std::clamp<size_t>(cells / std::max<size_t>(rowCells, 1), filling.begun ? 1 : kMeasuredRows, INT32_MAX));
     for (OvRichTextTable::RowsFrom& each : slice) {
         each.rowCount = rows;
     }
@@ -364,11 +372,22 @@ void EvResultTables::AddSlice(Filling& filling, size_t cells) {
     filling.busy = false;
 }
 
+bool EvResultTables::FitNext(Filling& filling) {
+    if (!filling.begun) {
+        return false;
+    }
+    for (; filling.fitted < filling.copies.size(); ++filling.fitted) {
+        if (filling.fresh[filling.fitted]) {
+            FitColumnsToView(*filling.copies[filling.fitted++].table);
+            return true;
+        }
+    }
+    return false;
+}
+
 void EvResultTables::EndAdding(const Filling& filling) {
     for (size_t copy = 0; copy < filling.copies.size(); ++copy) {
-        if (filling.fresh[copy]) {
-            FitColumnsToView(*filling.copies[copy].table);
-        } else {
+        if (!filling.fresh[copy]) {
             // A later acquisition may bring wider texts than the first one showed.
             FitColumnsToRows(*filling.copies[copy].table, filling.firstRows[copy]);
         }
@@ -384,16 +403,25 @@ bool Filled(const std::vector<OvRichTextTable::RowsFrom>& copies) {
 
 }  // namespace
 
+bool EvResultTables::Filling::Done() const {
+    return begun && fitted >= copies.size() && Filled(copies);
+}
+
+namespace {}  // namespace
+
 void EvResultTables::AddSlicesForAWhile() {
     if (!m_filling) {
         return;
     }
     QElapsedTimer turn;
     turn.start();
+    // The new tables' columns are fitted one at a time once their first rows are in, before the rest come.
     do {
-        AddSlice(*m_filling, m_filling->slices.cells);
-    } while (!Filled(m_filling->copies) && turn.elapsed() < m_filling->slices.milliseconds);
-    if (!Filled(m_filling->copies)) {
+        if (!FitNext(*m_filling)) {
+            AddSlice(*m_filling, m_filling->slices.cells);
+        }
+    } while (!m_filling->Done() && turn.elapsed() < m_filling->slices.milliseconds);
+    if (!m_filling->Done()) {
         QTimer::singleShot(0, this, &EvResultTables::AddSlicesForAWhile);
         return;
     }
@@ -412,6 +440,8 @@ void EvResultTables::Complete() const {
     std::unique_ptr<Filling> filling = std::move(tables.m_filling);
     if (!filling->begun || !Filled(filling->copies)) {
         tables.AddSlice(*filling, SIZE_MAX);
+    }
+    while (tables.FitNext(*filling)) {
     }
     tables.EndAdding(*filling);
     if (filling->done) {

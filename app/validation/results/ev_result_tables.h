@@ -106,7 +106,11 @@ private:
     std::unique_ptr<Filling> BeginAdding(std::shared_ptr<const EvReportCells> cells);
     /// Adds a slice of rows of every detail table that has rows left, about `cells` cells in all.
     void AddSlice(Filling& filling, size_t cells);
-    /// Once the rows are in: column widths, and the reports shown.
+    /// Fits the columns of the next new table, once a first slice of rows is in, as many as a fit measures: fitted
+    /// once all its rows were in, its rows would each be given their new height, a second for a million rows. False
+    /// when none is left.
+    bool FitNext(Filling& filling);
+    /// Once the rows are in: column widths of the tables that had rows before, and the reports shown.
     void EndAdding(const Filling& filling);
     /// Adds slices until the time of one turn of the event loop is up, and goes on in the next turn.
     void AddSlicesForAWhile();
