@@ -284,7 +284,7 @@ struct EvResultTables::Filling {
     std::function<void()> done;
     EvReportSlices slices;
     bool begun = false;  ///< whether a first slice of every table is in
-    bool busy = false;   ///< while a slice is being added
+    bool busy = false;   ///< while slices are being added in a turn of the event loop
 
     /// Whether every row is in and every new table fitted.
     bool Done() const;
@@ -346,7 +346,6 @@ std::unique_ptr<EvResultTables::Filling> EvResultTables::BeginAdding(std::shared
 }
 
 void EvResultTables::AddSlice(Filling& filling, size_t cells) {
-    filling.busy = true;
     std::vector<OvRichTextTable::RowsFrom> slice;
     size_t rowCells = 0;
     for (const OvRichTextTable::RowsFrom& copy : filling.copies) {
@@ -369,7 +368,6 @@ void EvResultTables::AddSlice(Filling& filling, size_t cells) {
         }
     }
     filling.begun = true;
-    filling.busy = false;
 }
 
 bool EvResultTables::FitNext(Filling& filling) {
@@ -415,12 +413,15 @@ void EvResultTables::AddSlicesForAWhile() {
     }
     QElapsedTimer turn;
     turn.start();
-    // The new tables' columns are fitted one at a time once their first rows are in, before the rest come.
+    // The new tables' columns are fitted one at a time once their first rows are in, before the rest come. Whoever the
+    // views call meanwhile finds the fill busy, and leaves it to go on here.
+    m_filling->busy = true;
     do {
         if (!FitNext(*m_filling)) {
             AddSlice(*m_filling, m_filling->slices.cells);
         }
     } while (!m_filling->Done() && turn.elapsed() < m_filling->slices.milliseconds);
+    m_filling->busy = false;
     if (!m_filling->Done()) {
         QTimer::singleShot(0, this, &EvResultTables::AddSlicesForAWhile);
         return;
