@@ -147,6 +147,20 @@ bool EVCaptureLog::NeedsHeader(const QString& workingDirectory) {
     return !State().suppressed && (State().freshStart || QFileInfo(DefaultLogPath(workingDirectory)).size() == 0);
 }
 
+bool EVCaptureLog::TakesFrame(const WAVE_DATA& frame) {
+    // The frame's stream form, which a record holds: its header part and then its samples as they lie.
+    QByteArray head;
+    CompressedDataStream stream(&head, QIODevice::WriteOnly);
+    if (!WriteWaveData(frame, stream, nullptr, nullptr, true, false)) {
+        return false;
+    }
+    qint64 bytes = head.size();
+    for (int unit = 0; unit < frame.sampleBuffers.size(); ++unit) {
+        bytes += std::ssize(frame.UnitBytes(unit));
+    }
+    return bytes <= qint64{kMaxRecordBlobBytes};
+}
+
 void EVCaptureLog::NoteTestCount(int count) {
     const std::scoped_lock lock(State().mutex);
     State().lastLoggedCount = std::min(State().lastLoggedCount, count);
@@ -163,6 +177,11 @@ void EVCaptureLog::AppendIfEnabled(VirtualEV& analyser, const WAVE_DATA& frame, 
     QFile file(DefaultLogPath(workingDirectory));
     if (std::exchange(state.freshStart, false)) {
         file.remove();
+    }
+    // Its record would be refused: at the longest record, the state that a new log begins with would hold every record
+    // of the run as images, for nothing.
+    if (!TakesFrame(frame)) {
+        return;
     }
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         return;

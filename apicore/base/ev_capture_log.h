@@ -35,11 +35,15 @@ public:
 
     /// Whether the next append starts a new file, and so needs the analyser's state from before its frame.
     static bool NeedsHeader(const QString& workingDirectory);
+    /// Whether a record can hold the frame. A longer one, which the reader would refuse with every record after it, is
+    /// not logged, and so needs no state.
+    static bool TakesFrame(const WAVE_DATA& frame);
     /// To be called before a frame is counted, so that one which takes the number of a cleared or trimmed frame is not
     /// mistaken for it.
     static void NoteTestCount(int count);
     /// Appends the frame that the analyser has just counted. The first append of a process replaces an older log. A
-    /// record that cannot be written whole leaves nothing behind.
+    /// record that cannot be written whole leaves nothing behind; for a frame that no record takes, the analyser's
+    /// state is not asked for.
     static void AppendIfEnabled(VirtualEV& analyser, const WAVE_DATA& frame, const CtrlPanelParam& panel,
                                 const QString& workingDirectory, const QByteArray& stateBefore);
     static void SetSuppressCapture(bool suppress);

@@ -23,8 +23,9 @@ void FrameJudges::EnsureProcessor() {
 
 bool ValidateFrame(VirtualEV& analyser, const WAVE_DATA& frame, const CtrlPanelParam& panel, bool freeAcquisition,
                    const QString& workingDirectory, const StopFlag& stop) {
-    // The state grows with the run, so it is taken only for a new log.
-    const bool startsLog = !freeAcquisition && EVCaptureLog::NeedsHeader(workingDirectory);
+    // The state grows with the run, so it is taken only for a new log, and only for a frame that the log takes.
+    const bool startsLog =
+        !freeAcquisition && EVCaptureLog::NeedsHeader(workingDirectory) && EVCaptureLog::TakesFrame(frame);
     const QByteArray stateBefore = startsLog ? analyser.SaveState() : QByteArray();
     EVCaptureLog::NoteTestCount(analyser.GetTestCount());
 

@@ -247,6 +247,13 @@ std::optional<Records> RecordFiles::ReadItem(int acquisition, ItemRef item, int 
     });
 }
 
+bool RecordFiles::ReadItemInBlocks(int acquisition, ItemRef item, int groupCount,
+                                   const std::function<void(std::span<const EVAcqRecord>)>& take) {
+    return Decode<bool>(acquisition, true, [&](const QByteArray& bytes) {
+        return DecodeSpillInBlocks(bytes, groupCount, item, acquisition, take);
+    });
+}
+
 std::optional<FrameRecords> RecordFiles::ReadAll(int acquisition, int groupCount) {
     return Decode<std::optional<FrameRecords>>(acquisition, std::nullopt, [&](const QByteArray& bytes) {
         return DecodeSpillFrame(bytes, groupCount, acquisition);

@@ -59,6 +59,11 @@ public:
 
     /// The item's records of that acquisition: none when the file cannot be read, and nothing when it is damaged.
     std::optional<Records> ReadItem(int acquisition, ItemRef item, int groupCount);
+    /// The same a block at a time, as `DecodeSpillInBlocks` hands them to `take`, so that the item's list is never held
+    /// whole: false when the file is damaged, once the blocks before the damage are taken, and true with none taken
+    /// when it cannot be read.
+    bool ReadItemInBlocks(int acquisition, ItemRef item, int groupCount,
+                          const std::function<void(std::span<const EVAcqRecord>)>& take);
     /// Every slot's records of that acquisition; nothing when the file cannot be read or is damaged.
     std::optional<FrameRecords> ReadAll(int acquisition, int groupCount);
     /// The file as the images that saved states hold; a file of another form as it is, and empty when it cannot be

@@ -290,38 +290,6 @@ QString UnsupportedNote(const ReportRules& rules, ItemRef item) {
     return rules.unsupportedNote != nullptr ? rules.unsupportedNote(item) : QString();
 }
 
-/// Records of several pieces, read as one list.
-class JoinedRecords {
-public:
-    explicit JoinedRecords(std::vector<std::span<const EVAcqRecord>> pieces) : m_pieces(std::move(pieces)) {
-        m_starts.reserve(m_pieces.size() + 1);
-        m_starts.push_back(0);
-        for (const std::span<const EVAcqRecord> piece : m_pieces) {
-            m_starts.push_back(m_starts.back() + piece.size());
-        }
-    }
-
-    size_t Size() const { return m_starts.back(); }
-    const EVAcqRecord& operator[](size_t index) const {
-        const size_t piece = static_cast<size_t>(std::ranges::upper_bound(m_starts, index) - m_starts.begin()) - 1;
-        return m_pieces[piece][index - m_starts[piece]];
-    }
-    template <typename Visit>
-    void ForEach(size_t begin, size_t end, Visit&& visit) const {
-        for (size_t piece = 0; piece < m_pieces.size(); ++piece) {
-            const size_t from = std::max(begin, m_starts[piece]);
-            const size_t to = std::min(end, m_starts[piece + 1]);
-            for (size_t index = from; index < to; ++index) {
-                visit(m_pieces[piece][index - m_starts[piece]]);
-            }
-        }
-    }
-
-private:
-    std::vector<std::span<const EVAcqRecord>> m_pieces;
-    std::vector<size_t> m_starts;
-};
-
 /// Of equal values the first one in a packet counts. Whether `here` takes the place of `known`.
 bool Note(ValueLocation& known, const ValueLocation& here) {
     if (known.acquisition != here.acquisition || known.packet != here.packet || known.occurrence > here.occurrence) {
@@ -331,12 +299,14 @@ bool Note(ValueLocation& known, const ValueLocation& here) {
     return false;
 }
 
-/// The sums of the packets from `firstPacket` that a run of records gives, and where in them the extremes of the last
-/// overview lie as `Note` keeps them, starting from none.
+/// The sums of the packets from `firstPacket` that a run of records gives, going on from those of the records before
+/// it, and where in the run the extremes of the last overview lie as `Note` keeps them, starting from none.
 // Each on lines of its own: the runs are made side by side on the pool.
 struct alignas(64) PacketRun {
     int firstPacket = 0;
     std::vector<ValueSums> sums;
+    /// Of each packet, its records before and in the run.
+    std::vector<int> occurrences;
     std::array<ValueLocation, 2> extremes;
     /// Whether the extreme was met in one packet, then in another: what was known before the run then no longer counts,
     /// as it would not in one pass, even where it lies in the packet met last.
@@ -352,32 +322,31 @@ void Meet(PacketRun& run, Extreme extreme, const ValueLocation& here) {
     }
 }
 
-/// Adds the records of [begin, end) of `records` to `run`, whose sums cover every packet that they name within
-/// [0, `packetCount`). False, with the run half made, for a record of another packet.
-bool SumRecords(const ResultStore& store, ItemRef item, const JoinedRecords& records, size_t begin, size_t end,
-                int packetCount, PacketRun& run) {
+/// Adds the records to `run`, whose sums cover every packet that they name within [0, `packetCount`). False, with the
+/// run half made, for a record of another packet.
+bool SumRecords(const ResultStore& store, ItemRef item, std::span<const EVAcqRecord> records, int packetCount,
+                PacketRun& run) {
     const ItemStatistics& overview = store.Slot(item).statistics;
     const bool rounded = store.Rules().JudgesExactly(item);
     const auto whole = [rounded](double value) {
         return rounded ? static_cast<int64_t>(std::llround(value)) : Truncated(value);
     };
-    std::vector<int> occurrences(run.sums.size());
     // A packet's records mostly follow one another: its sums are kept here while they do, where adding to them waits
     // on no store of the one before. They are added in the same order either way.
     ValueSums running;
     int runningPacket = -1;
     bool inRun = true;
-    records.ForEach(begin, end, [&](const EVAcqRecord& record) {
+    for (const EVAcqRecord& record : records) {
         const int packet = record.packetIndex;
-        if (packet < 0 || packet >= packetCount || !inRun) {
-            return;
+        if (packet < 0 || packet >= packetCount) {
+            continue;
         }
         const auto place = static_cast<size_t>(packet - run.firstPacket);
         if (packet < run.firstPacket || place >= run.sums.size()) {
             inRun = false;
-            return;
+            break;
         }
-        const int occurrence = occurrences[place]++;
+        const int occurrence = run.occurrences[place]++;
         if (whole(record.value) == overview.min) {
             Meet(run, Extreme::Minimum, {store.acqCount, packet, occurrence});
         }
@@ -392,7 +361,7 @@ bool SumRecords(const ResultStore& store, ItemRef item, const JoinedRecords& rec
             runningPacket = packet;
         }
         running.Add(record);
-    });
+    }
     if (runningPacket >= 0) {
         run.sums[static_cast<size_t>(runningPacket - run.firstPacket)] = running;
     }
@@ -401,9 +370,9 @@ bool SumRecords(const ResultStore& store, ItemRef item, const JoinedRecords& rec
 
 /// Runs of whole packets, one after another, that together hold every record; none when the records do not lie in
 /// packet order, which the walks of the engines give them.
-std::vector<std::pair<size_t, size_t>> PacketRuns(const JoinedRecords& records, int packetCount, size_t most) {
+std::vector<std::pair<size_t, size_t>> PacketRuns(std::span<const EVAcqRecord> records, int packetCount, size_t most) {
     constexpr size_t kLeastRecordsARun = 1 << 14;
-    const size_t count = records.Size();
+    const size_t count = records.size();
     const size_t runs = std::min(most, count / kLeastRecordsARun);
     if (runs < 2) {
         return {};
@@ -427,53 +396,104 @@ std::vector<std::pair<size_t, size_t>> PacketRuns(const JoinedRecords& records, 
     return bounds;
 }
 
-/// The item's statistics in each packet of the shown acquisition. A long frame's packets are summed in runs on the
-/// pool, each packet's records in one run and in their order, so that the sums are those of one pass.
-std::vector<ItemStatistics> SummarisePackets(ResultStore& store, ItemRef item, int packetCount, WorkPool* pool) {
-    ItemSlot& slot = store.Slot(item);
-    // Piece by piece as the store holds them: joined, a long frame's records would be copied once more for each
-    // item's report.
-    Records buffer;
-    const JoinedRecords records(
-        store.PiecesOf(item, store.acqCount, buffer).value_or(std::vector<std::span<const EVAcqRecord>>()));
-    const bool rounded = store.Rules().JudgesExactly(item);
-    std::vector<ItemStatistics> statistics(static_cast<size_t>(std::max(packetCount, 0)));
-    const auto fill = [&](const PacketRun& run) {
-        for (size_t place = 0; place < run.sums.size(); ++place) {
-            statistics[static_cast<size_t>(run.firstPacket) + place] = run.sums[place].Statistics(rounded);
+/// Sums an item's records packet by packet as they come, a piece at a time, with what one pass over them all would
+/// give: each packet's records are added in their order, wherever the pieces end, and the places of the extremes go on
+/// from piece to piece. A long piece's packets are summed in runs on the pool, each packet's records in one run.
+class PacketSums {
+public:
+    PacketSums(const ResultStore& store, ItemRef item, int packetCount, WorkPool* pool)
+        : m_store(store),
+          m_item(item),
+          m_packetCount(std::max(packetCount, 0)),
+          m_pool(pool),
+          m_extremes(store.Slot(item).extremes) {
+        m_all.sums.resize(static_cast<size_t>(m_packetCount));
+        m_all.occurrences.resize(static_cast<size_t>(m_packetCount));
+    }
+
+    void Add(std::span<const EVAcqRecord> records) {
+        if (!AddOnPool(records)) {
+            m_all.extremes = {};
+            m_all.moved = {};
+            SumRecords(m_store, m_item, records, m_packetCount, m_all);
+            Take(m_all);
         }
-        for (size_t extreme = 0; extreme < slot.extremes.size(); ++extreme) {
-            if (run.moved[extreme]) {
-                slot.extremes[extreme] = run.extremes[extreme];
-            } else if (run.extremes[extreme] != ValueLocation()) {
-                Note(slot.extremes[extreme], run.extremes[extreme]);
-            }
+    }
+
+    /// The statistics of each packet; the places of the extremes become the item's.
+    std::vector<ItemStatistics> Statistics(ItemSlot& slot) const {
+        const bool rounded = m_store.Rules().JudgesExactly(m_item);
+        std::vector<ItemStatistics> statistics(m_all.sums.size());
+        for (size_t packet = 0; packet < statistics.size(); ++packet) {
+            statistics[packet] = m_all.sums[packet].Statistics(rounded);
         }
-    };
-    const std::vector<std::pair<size_t, size_t>> bounds = pool != nullptr
-                                                              ? PacketRuns(records, packetCount, pool->Width() + 1)
-                                                              : std::vector<std::pair<size_t, size_t>>();
-    if (!bounds.empty()) {
+        slot.extremes = m_extremes;
+        return statistics;
+    }
+
+private:
+    /// Whether the records lie in runs of whole packets, which are summed side by side.
+    bool AddOnPool(std::span<const EVAcqRecord> records) {
+        const std::vector<std::pair<size_t, size_t>> bounds =
+            m_pool != nullptr ? PacketRuns(records, m_packetCount, m_pool->Width() + 1)
+                              : std::vector<std::pair<size_t, size_t>>();
+        if (bounds.empty()) {
+            return false;
+        }
         std::vector<PacketRun> runs(bounds.size());
         std::vector<uint8_t> whole(bounds.size(), 0);
-        pool->ForEach(bounds.size(), [&](size_t each) {
+        m_pool->ForEach(bounds.size(), [&](size_t each) {
             const auto [begin, end] = bounds[each];
             PacketRun& run = runs[each];
             run.firstPacket = records[begin].packetIndex;
-            run.sums.resize(static_cast<size_t>(records[end - 1].packetIndex - run.firstPacket + 1));
-            whole[each] = SumRecords(store, item, records, begin, end, packetCount, run) ? 1 : 0;
+            // Going on from the records before, of which a packet's may have come in an earlier piece.
+            const auto first = static_cast<ptrdiff_t>(run.firstPacket);
+            const auto last = static_cast<ptrdiff_t>(records[end - 1].packetIndex) + 1;
+            run.sums.assign(m_all.sums.begin() + first, m_all.sums.begin() + last);
+            run.occurrences.assign(m_all.occurrences.begin() + first, m_all.occurrences.begin() + last);
+            whole[each] = SumRecords(m_store, m_item, records.subspan(begin, end - begin), m_packetCount, run) ? 1 : 0;
         });
-        if (std::ranges::all_of(whole, [](uint8_t each) { return each != 0; })) {
-            for (const PacketRun& run : runs) {
-                fill(run);
+        if (!std::ranges::all_of(whole, [](uint8_t each) { return each != 0; })) {
+            return false;
+        }
+        for (const PacketRun& run : runs) {
+            std::ranges::copy(run.sums, m_all.sums.begin() + run.firstPacket);
+            std::ranges::copy(run.occurrences, m_all.occurrences.begin() + run.firstPacket);
+            Take(run);
+        }
+        return true;
+    }
+
+    /// The extremes that a run met, after those of the runs before it.
+    void Take(const PacketRun& run) {
+        for (size_t extreme = 0; extreme < m_extremes.size(); ++extreme) {
+            if (run.moved[extreme]) {
+                m_extremes[extreme] = run.extremes[extreme];
+            } else if (run.extremes[extreme] != ValueLocation()) {
+                Note(m_extremes[extreme], run.extremes[extreme]);
             }
-            return statistics;
         }
     }
-    PacketRun all{.firstPacket = 0, .sums = std::vector<ValueSums>(statistics.size())};
-    SumRecords(store, item, records, 0, records.Size(), packetCount, all);
-    fill(all);
-    return statistics;
+
+    const ResultStore& m_store;
+    const ItemRef m_item;
+    const int m_packetCount;
+    WorkPool* const m_pool;
+    std::array<ValueLocation, 2> m_extremes;
+    /// Of every packet, as far as the records have come.
+    PacketRun m_all;
+};
+
+/// The item's statistics in each packet of the shown acquisition. The records are summed piece by piece as the store
+/// holds them, or a block at a time as its file is read: joined, a long frame's records would be copied once more for
+/// each item's report, and read back whole, they would be held whole.
+std::vector<ItemStatistics> SummarisePackets(ResultStore& store, ItemRef item, int packetCount, WorkPool* pool) {
+    PacketSums sums(store, item, packetCount, pool);
+    if (!store.ForEachPiece(item, store.acqCount, [&](std::span<const EVAcqRecord> piece) { sums.Add(piece); })) {
+        // As of no records, when they cannot all be read.
+        return PacketSums(store, item, packetCount, pool).Statistics(store.Slot(item));
+    }
+    return sums.Statistics(store.Slot(item));
 }
 
 }  // namespace

@@ -750,6 +750,30 @@ std::optional<std::vector<std::span<const EVAcqRecord>>> ResultStore::PiecesOf(I
     return pieces;
 }
 
+bool ResultStore::ForEachPiece(ItemRef item, int acquisition,
+                               const std::function<void(std::span<const EVAcqRecord>)>& take) const {
+    const auto& acquisitions = Slot(item).acquisitions;
+    const auto found = acquisitions.find(acquisition);
+    if (found == acquisitions.end()) {
+        return true;
+    }
+    if (const HeldRecords* held = HeldIn(acquisition, item)) {
+        for (size_t piece = 0; piece < held->PieceCount(); ++piece) {
+            if (!held->Piece(piece).empty()) {
+                take(held->Piece(piece));
+            }
+        }
+        return true;
+    }
+    size_t count = 0;
+    const bool read = m_files != nullptr && m_files->ReadItemInBlocks(acquisition, item, GroupCount(),
+                                                                      [&](std::span<const EVAcqRecord> block) {
+                                                                          count += block.size();
+                                                                          take(block);
+                                                                      });
+    return read && count == found->second.count;
+}
+
 SlotRecords ResultStore::SlotRecordsOf(int acquisition) const {
     SlotRecords bySlot(m_slots.size());
     const auto holding = m_held.find(acquisition);

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -182,6 +183,11 @@ public:
     /// from the file.
     std::optional<std::vector<std::span<const EVAcqRecord>>> PiecesOf(ItemRef item, int acquisition,
                                                                       Records& buffer) const;
+    /// The same handed to `take` piece by piece, those held as they are held and those of the file a block at a time as
+    /// they are read, so that no list read back is held whole. False when the file cannot be read or does not hold them
+    /// all, once `take` has had what was read.
+    bool ForEachPiece(ItemRef item, int acquisition,
+                      const std::function<void(std::span<const EVAcqRecord>)>& take) const;
     /// The records of a held acquisition without a copy, for every slot of every group; valid until the store changes.
     /// No records for an acquisition that is not held.
     SlotRecords SlotRecordsOf(int acquisition) const;

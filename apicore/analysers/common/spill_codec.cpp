@@ -1091,9 +1091,47 @@ bool Unpack(std::span<const char> packed, uint64_t rawBytes, std::vector<char>& 
     return !ZSTD_isError(made) && made == rawBytes;
 }
 
-/// The records of every list of a compact file, or of the one slot that is wanted; nothing for a damaged file.
-std::optional<FrameRecords> DecodeCompact(const QByteArray& bytes, int groupCount, std::optional<int> wantedSlot,
-                                          int acquisition) {
+/// Where `DecodeLists` puts the records of a frame's every slot: each slot's list whole, in place.
+class WholeLists {
+public:
+    /// Each slot's lists are decoded in one block.
+    static constexpr size_t kBlock = SIZE_MAX;
+    /// `count` records are to come of the slot, in lists that follow one another.
+    void Expect(uint32_t slot, uint64_t count) { records[ItemRef::OfSlot(static_cast<int>(slot))].reserve(count); }
+    /// Where the next block of the slot's records is appended.
+    Records& Into(uint32_t slot) { return records[ItemRef::OfSlot(static_cast<int>(slot))]; }
+    /// The block appended to `list` from `before` on is in.
+    void Took(uint32_t /*slot*/, Records& /*list*/, size_t /*before*/) {}
+
+    FrameRecords records;
+};
+
+/// Where `DecodeLists` puts the records of one slot: a block of them at a time, which `take` has before the next is
+/// decoded, so that no more of them are held at once.
+class ListsInBlocks {
+public:
+    static constexpr size_t kBlock = size_t{1} << 18;
+    explicit ListsInBlocks(const std::function<void(std::span<const EVAcqRecord>)>& take) : m_take(take) {}
+    void Expect(uint32_t /*slot*/, uint64_t /*count*/) {}
+    Records& Into(uint32_t /*slot*/) {
+        m_block.clear();
+        return m_block;
+    }
+    void Took(uint32_t /*slot*/, Records& list, size_t before) {
+        if (list.size() > before) {
+            m_take(std::span(list).subspan(before));
+        }
+    }
+
+private:
+    const std::function<void(std::span<const EVAcqRecord>)>& m_take;
+    Records m_block;
+};
+
+/// Decodes the records of every list of a compact file, or of the one slot that is wanted, into `into` (as
+/// `WholeLists`), each slot's in their order; false for a damaged file, whose lists before the damage may be in.
+template <typename Into>
+bool DecodeLists(const QByteArray& bytes, int groupCount, std::optional<int> wantedSlot, int acquisition, Into& into) {
     Source in(std::span(bytes.constData(), static_cast<size_t>(bytes.size())));
     const std::span<const char> tag = in.Take(sizeof kTag).Bytes();
     const bool packedTogether = std::memcmp(tag.data(), kPackedTag, sizeof kPackedTag) == 0;
@@ -1101,13 +1139,13 @@ std::optional<FrameRecords> DecodeCompact(const QByteArray& bytes, int groupCoun
     const auto slotCount = in.Get<uint32_t>();
     const auto listCount = in.Get<uint32_t>();
     if (!in.Ok() || slotCount != static_cast<uint32_t>(groupCount * kGroupRows)) {
-        return std::nullopt;
+        return false;
     }
     std::vector<char> lists;
     if (packedTogether) {
         const auto rawBytes = in.Get<uint64_t>();
         if (!in.Ok() || !Unpack(in.Bytes(), rawBytes, lists)) {
-            return std::nullopt;
+            return false;
         }
         in = Source(lists);
     }
@@ -1133,7 +1171,7 @@ std::optional<FrameRecords> DecodeCompact(const QByteArray& bytes, int groupCoun
         if (!in.Ok() || slot >= slotCount || (!chunked && slot <= previousSlot) || count == 0 || count > rawBytes ||
             (compressor != kStored && compressor != kZstd) || (compressor == kStored && rawBytes != stored.Left()) ||
             std::cmp_greater(rawBytes, kLargestSpillBytes)) {
-            return std::nullopt;
+            return false;
         }
         previousSlot = slot;
         if (!wantedSlot || *wantedSlot == static_cast<int>(slot)) {
@@ -1141,7 +1179,7 @@ std::optional<FrameRecords> DecodeCompact(const QByteArray& bytes, int groupCoun
         }
     }
     if (in.Left() != 0) {
-        return std::nullopt;
+        return false;
     }
     if (chunked) {
         std::ranges::sort(heads, {}, [](const ListHead& head) { return std::pair(head.slot, head.place); });
@@ -1149,12 +1187,9 @@ std::optional<FrameRecords> DecodeCompact(const QByteArray& bytes, int groupCoun
         for (size_t at = 0; at < heads.size(); ++at) {
             const bool first = at == 0 || heads[at - 1].slot != heads[at].slot;
             if (heads[at].place != (first ? 0 : heads[at - 1].place + 1)) {
-                return std::nullopt;
+                return false;
             }
         }
-    }
-    FrameRecords records;
-    if (chunked) {
         // A slot of a long acquisition comes in many chunks: grown chunk by chunk, its list would be moved again and
         // again and, while moved, held up to three times over. Its room is taken once, as far as the file's own bytes
         // can hold records, so that a file that claims more than it holds takes no more.
@@ -1165,7 +1200,7 @@ std::optional<FrameRecords> DecodeCompact(const QByteArray& bytes, int groupCoun
             for (; end < heads.size() && heads[end].slot == heads[at].slot; ++end) {
                 count += heads[end].count;
             }
-            records[ItemRef::OfSlot(static_cast<int>(heads[at].slot))].reserve(std::min(count, mostRecords));
+            into.Expect(heads[at].slot, std::min(count, mostRecords));
             at = end;
         }
     }
@@ -1178,7 +1213,7 @@ std::optional<FrameRecords> DecodeCompact(const QByteArray& bytes, int groupCoun
         Source columns = stored;
         if (head.compressor == kZstd) {
             if (!Unpack(stored.Take(stored.Left()).Bytes(), head.rawBytes, unpacked)) {
-                return std::nullopt;
+                return false;
             }
             columns = Source(unpacked);
         }
@@ -1187,36 +1222,51 @@ std::optional<FrameRecords> DecodeCompact(const QByteArray& bytes, int groupCoun
         }
         for (const int column : kColumnOrder) {
             if (!GetColumn(columns, column, room)) {
-                return std::nullopt;
+                return false;
             }
         }
         if (columns.Left() != 0) {
-            return std::nullopt;
+            return false;
         }
-        // A chunk's records follow those of the slot's chunks before it.
-        Records& decoded = records[ItemRef::OfSlot(static_cast<int>(slot))];
-        const size_t before = decoded.size();
-        decoded.resize(before + count);
         std::array<const uint64_t*, kColumns> columnWords;
         for (int column = 0; column < kColumns; ++column) {
             columnWords[column] = room[column].data();
         }
-        auto* const images = reinterpret_cast<char*>(decoded.data() + before);
-        constexpr size_t kBlock = 256;
-        for (size_t block = 0; block < count; block += kBlock) {
-            const size_t end = std::min<size_t>(count, block + kBlock);
-            for (int column = 0; column < kColumns; ++column) {
-                const uint64_t* const words = columnWords[column];
-                for (size_t at = block; at < end; ++at) {
-                    std::memcpy(images + at * sizeof(EVAcqRecord) + column * 8, words + at, 8);
+        // A chunk's records follow those of the slot's chunks before it.
+        for (size_t from = 0; from < count; from += std::min<size_t>(count - from, Into::kBlock)) {
+            const size_t to = from + std::min<size_t>(count - from, Into::kBlock);
+            Records& decoded = into.Into(slot);
+            const size_t before = decoded.size();
+            decoded.resize(before + (to - from));
+            auto* const images = reinterpret_cast<char*>(decoded.data() + before);
+            constexpr size_t kStride = 256;
+            for (size_t block = from; block < to; block += kStride) {
+                const size_t end = std::min<size_t>(to, block + kStride);
+                for (int column = 0; column < kColumns; ++column) {
+                    const uint64_t* const words = columnWords[column];
+                    for (size_t at = block; at < end; ++at) {
+                        std::memcpy(images + (at - from) * sizeof(EVAcqRecord) + column * 8, words + at, 8);
+                    }
                 }
             }
+            const auto others =
+                std::remove_if(decoded.begin() + static_cast<ptrdiff_t>(before), decoded.end(),
+                               [&](const EVAcqRecord& record) { return record.acqNumber != acquisition; });
+            decoded.erase(others, decoded.end());
+            into.Took(slot, decoded, before);
         }
-        const auto others = std::remove_if(decoded.begin() + static_cast<ptrdiff_t>(before), decoded.end(),
-                                           [&](const EVAcqRecord& record) { return record.acqNumber != acquisition; });
-        decoded.erase(others, decoded.end());
     }
-    return records;
+    return true;
+}
+
+/// The records of every list of a compact file, or of the one slot that is wanted; nothing for a damaged file.
+std::optional<FrameRecords> DecodeCompact(const QByteArray& bytes, int groupCount, std::optional<int> wantedSlot,
+                                          int acquisition) {
+    WholeLists lists;
+    if (!DecodeLists(bytes, groupCount, wantedSlot, acquisition, lists)) {
+        return std::nullopt;
+    }
+    return std::move(lists.records);
 }
 
 }  // namespace
@@ -1534,6 +1584,20 @@ std::optional<Records> DecodeSpill(const QByteArray& bytes, int groupCount, Item
         return inRange ? std::move((*decoded)[item]) : Records();
     }
     return DecodeRecordImages(bytes, groupCount, item, acquisition);
+}
+
+bool DecodeSpillInBlocks(const QByteArray& bytes, int groupCount, ItemRef item, int acquisition,
+                         const std::function<void(std::span<const EVAcqRecord>)>& take) {
+    if (!IsCompactSpill(bytes)) {
+        const std::optional<Records> images = DecodeRecordImages(bytes, groupCount, item, acquisition);
+        if (images && !images->empty()) {
+            take(*images);
+        }
+        return images.has_value();
+    }
+    const bool inRange = item.Slot() >= 0 && item.Slot() < groupCount * kGroupRows;
+    ListsInBlocks blocks(take);
+    return DecodeLists(bytes, groupCount, inRange ? item.Slot() : -1, acquisition, blocks);
 }
 
 std::optional<FrameRecords> DecodeSpillFrame(const QByteArray& bytes, int groupCount, int acquisition) {

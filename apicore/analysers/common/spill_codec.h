@@ -50,6 +50,11 @@ bool IsCompactSpill(const QByteArray& bytes);
 /// The item's records of that acquisition, from the compact form or from the images (record_images.h). Nothing for a
 /// damaged file.
 std::optional<Records> DecodeSpill(const QByteArray& bytes, int groupCount, ItemRef item, int acquisition);
+/// The same a block at a time, in their order: `take` has each block before the next is decoded, so that only one
+/// list's columns and one block of its records are held at once. False for a damaged file, found once the blocks before
+/// the damage are taken.
+bool DecodeSpillInBlocks(const QByteArray& bytes, int groupCount, ItemRef item, int acquisition,
+                         const std::function<void(std::span<const EVAcqRecord>)>& take);
 /// The same for every slot.
 std::optional<FrameRecords> DecodeSpillFrame(const QByteArray& bytes, int groupCount, int acquisition);
 

@@ -213,7 +213,13 @@ public:
         }
         const int padding = m_oneLineHeight - QFontMetrics(m_table.font()).height();
         m_rowHeight = std::max(m_oneLineHeight, fitted.textHeight + padding);
-        rows.setDefaultSectionSize(m_rowHeight);
+        {
+            // The view would be told of each row's new height one by one: a second for a million rows. It is laid out
+            // once below.
+            const QSignalBlocker rowByRow(rows);
+            rows.setDefaultSectionSize(m_rowHeight);
+        }
+        rows.viewport()->update();
         // The titles may now take more lines, or fewer.
         header->headerDataChanged(Qt::Horizontal, 0, header->count() - 1);
         m_table.doItemsLayout();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include <QTabBar>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTimer>
 #include <QtMath>
 
 #include "app/subwindow/report_tabs.h"
@@ -270,40 +272,182 @@ OvRichTextTable& EvResultTables::AddDetailTable(const QString& title) {
     return *table;
 }
 
+struct EvResultTables::Filling {
+    std::shared_ptr<const EvReportCells> cells;
+    /// Of each detail table that takes rows: the table and its source, with the first row not yet added.
+    std::vector<OvRichTextTable::RowsFrom> copies;
+    /// Of each copy: whether its table was empty, and its rows before.
+    std::vector<bool> fresh;
+    std::vector<int> firstRows;
+    /// The copies before this one have had their columns fitted, as far as they need.
+    size_t fitted = 0;
+    std::function<void()> done;
+    EvReportSlices slices;
+    bool begun = false;  ///< whether a first slice of every table is in
+    bool busy = false;   ///< while slices are being added in a turn of the event loop
+
+    /// Whether every row is in and every new table fitted.
+    bool Done() const;
+};
+
+EvResultTables::~EvResultTables() = default;
+
 void EvResultTables::Add(const EvReportCells& cells) {
-    // The report of a project saved before any acquisition has no columns yet, and nothing to show.
-    if (cells.overview->columnCount() == 0) {
+    Complete();
+    // Not owned: it is added at once, whole.
+    const std::unique_ptr<Filling> filling =
+        BeginAdding(std::shared_ptr<const EvReportCells>(&cells, [](const EvReportCells*) {}));
+    if (filling) {
+        AddSlice(*filling, SIZE_MAX);
+        while (FitNext(*filling)) {
+        }
+        EndAdding(*filling);
+    }
+}
+
+void EvResultTables::AddInSlices(std::shared_ptr<const EvReportCells> cells, std::function<void()> done,
+                                 EvReportSlices slices) {
+    Complete();
+    m_filling = BeginAdding(std::move(cells));
+    if (!m_filling) {
+        QTimer::singleShot(0, this, std::move(done));
         return;
     }
-    if (const QAbstractItemModel& overview = *cells.overview; m_overview->Cells().columnCount() == 0) {
+    m_filling->done = std::move(done);
+    m_filling->slices = slices;
+    QTimer::singleShot(0, this, &EvResultTables::AddSlicesForAWhile);
+}
+
+std::unique_ptr<EvResultTables::Filling> EvResultTables::BeginAdding(std::shared_ptr<const EvReportCells> cells) {
+    // The report of a project saved before any acquisition has no columns yet, and nothing to show.
+    if (cells->overview->columnCount() == 0) {
+        return nullptr;
+    }
+    if (const QAbstractItemModel& overview = *cells->overview; m_overview->Cells().columnCount() == 0) {
         m_overview->SetResultModel(overview, overview.columnCount() - 1, false);
         FitOverview(*m_overview);
     } else {
         m_overview->SetOverviewModel(overview);
         WidenColumns(*m_overview);
     }
-    std::vector<OvRichTextTable::RowsFrom> copies;
-    for (int item = 0; item < std::ssize(cells.details); ++item) {
-        const auto& [title, rows] = cells.details[item];
-        OvRichTextTable& table = item < DetailCount() ? *Detail(item) : AddDetailTable(title);
+    auto filling = std::make_unique<Filling>();
+    for (int item = 0; item < std::ssize(cells->details); ++item) {
+        const auto& [title, rows] = cells->details[item];
+        OvRichTextTable& table = item < m_titles.size() ? *DetailTable(item) : AddDetailTable(title);
         if (rows) {
-            copies.push_back({.table = &table, .source = rows.get(), .fresh = table.Cells().rowCount() == 0});
+            const bool fresh = table.Cells().rowCount() == 0;
+            filling->copies.push_back({.table = &table, .source = rows.get(), .fresh = fresh});
+            filling->fresh.push_back(fresh);
+            filling->firstRows.push_back(table.Cells().rowCount());
         }
     }
-    std::vector<int> firstRows;
-    for (const OvRichTextTable::RowsFrom& copy : copies) {
-        firstRows.push_back(copy.table->Cells().rowCount());
+    filling->cells = std::move(cells);
+    return filling;
+}
+
+void EvResultTables::AddSlice(Filling& filling, size_t cells) {
+    std::vector<OvRichTextTable::RowsFrom> slice;
+    size_t rowCells = 0;
+    for (const OvRichTextTable::RowsFrom& copy : filling.copies) {
+        if (!filling.begun || copy.firstRow < copy.source->rowCount()) {
+            slice.push_back(copy);
+            rowCells += static_cast<size_t>(std::max(copy.source->columnCount(), 1));
+        }
     }
-    OvRichTextTable::CopyRowsOfTables(copies);
-    for (size_t copy = 0; copy < copies.size(); ++copy) {
-        if (copies[copy].fresh) {
-            FitColumnsToView(*copies[copy].table);
-        } else {
+    // As many rows of each table, so that the tables fill alike; at first, as many as a fit of the columns measures.
+    const auto rows = static_cast<int>(
+        std::clamp<size_t>(cells / std::max<size_t>(rowCells, 1), filling.begun ? 1 : kMeasuredRows, INT32_MAX));
+    for (OvRichTextTable::RowsFrom& each : slice) {
+        each.rowCount = rows;
+    }
+    OvRichTextTable::CopyRowsOfTables(slice);
+    for (OvRichTextTable::RowsFrom& copy : filling.copies) {
+        if (!filling.begun || copy.firstRow < copy.source->rowCount()) {
+            copy.firstRow = static_cast<int>(std::min<int64_t>(int64_t{copy.firstRow} + rows, copy.source->rowCount()));
+            copy.fresh = false;
+        }
+    }
+    filling.begun = true;
+}
+
+bool EvResultTables::FitNext(Filling& filling) {
+    if (!filling.begun) {
+        return false;
+    }
+    for (; filling.fitted < filling.copies.size(); ++filling.fitted) {
+        if (filling.fresh[filling.fitted]) {
+            FitColumnsToView(*filling.copies[filling.fitted++].table);
+            return true;
+        }
+    }
+    return false;
+}
+
+void EvResultTables::EndAdding(const Filling& filling) {
+    for (size_t copy = 0; copy < filling.copies.size(); ++copy) {
+        if (!filling.fresh[copy]) {
             // A later acquisition may bring wider texts than the first one showed.
-            FitColumnsToRows(*copies[copy].table, firstRows[copy]);
+            FitColumnsToRows(*filling.copies[copy].table, filling.firstRows[copy]);
         }
     }
     ShowReports();
+}
+
+namespace {
+
+bool Filled(const std::vector<OvRichTextTable::RowsFrom>& copies) {
+    return std::ranges::all_of(copies, [](const auto& copy) { return copy.firstRow >= copy.source->rowCount(); });
+}
+
+}  // namespace
+
+bool EvResultTables::Filling::Done() const {
+    return begun && fitted >= copies.size() && Filled(copies);
+}
+
+namespace {}  // namespace
+
+void EvResultTables::AddSlicesForAWhile() {
+    if (!m_filling) {
+        return;
+    }
+    QElapsedTimer turn;
+    turn.start();
+    // The new tables' columns are fitted one at a time once their first rows are in, before the rest come. Whoever the
+    // views call meanwhile finds the fill busy, and leaves it to go on here.
+    m_filling->busy = true;
+    do {
+        if (!FitNext(*m_filling)) {
+            AddSlice(*m_filling, m_filling->slices.cells);
+        }
+    } while (!m_filling->Done() && turn.elapsed() < m_filling->slices.milliseconds);
+    m_filling->busy = false;
+    if (!m_filling->Done()) {
+        QTimer::singleShot(0, this, &EvResultTables::AddSlicesForAWhile);
+        return;
+    }
+    const std::unique_ptr<Filling> filling = std::move(m_filling);
+    EndAdding(*filling);
+    if (filling->done) {
+        filling->done();
+    }
+}
+
+void EvResultTables::Complete() const {
+    if (!m_filling || m_filling->busy) {
+        return;
+    }
+    auto& tables = const_cast<EvResultTables&>(*this);
+    std::unique_ptr<Filling> filling = std::move(tables.m_filling);
+    if (!filling->begun || !Filled(filling->copies)) {
+        tables.AddSlice(*filling, SIZE_MAX);
+    }
+    while (tables.FitNext(*filling)) {
+    }
+    tables.EndAdding(*filling);
+    if (filling->done) {
+        QTimer::singleShot(0, &tables, std::move(filling->done));
+    }
 }
 
 void EvResultTables::CopyFrom(const EvResultTables& original) {
@@ -318,6 +462,10 @@ void EvResultTables::CopyFrom(const EvResultTables& original) {
 }
 
 void EvResultTables::Clear() {
+    // A fill under way is dropped: it was of the results that go now.
+    if (const std::unique_ptr<Filling> filling = std::move(m_filling); filling && filling->done) {
+        QTimer::singleShot(0, this, std::move(filling->done));
+    }
     m_tabs.RemoveReport(m_details);
     m_tabs.RemoveReport(m_overview);
     m_overview->Clear();
@@ -356,6 +504,7 @@ void EvResultTables::ShowTitles() {
 }
 
 QByteArray EvResultTables::SaveToBytes() const {
+    Complete();
     QByteArray bytes;
     CompressedDataStream stream(&bytes, QIODevice::WriteOnly);
     const QByteArray overview = m_overview->SaveToBytes();
@@ -370,6 +519,11 @@ QByteArray EvResultTables::SaveToBytes() const {
 }
 
 OvRichTextTable* EvResultTables::Detail(int table) const {
+    Complete();
+    return DetailTable(table);
+}
+
+OvRichTextTable* EvResultTables::DetailTable(int table) const {
     return static_cast<OvRichTextTable*>(m_details->widget(table));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/validation/results/exclusions.h"
@@ -22,6 +24,12 @@ struct EvReportCells {
     std::vector<Detail> details;  ///< By test item.
 };
 
+/// How much `EvResultTables::AddInSlices` adds in a slice, and for how long it adds slices before the event loop turns.
+struct EvReportSlices {
+    size_t cells = 200'000;
+    int milliseconds = 40;
+};
+
 /// Two of a waveform tab's reports: the overview of a validation, and its detail tables, one for each test item. They
 /// are there while they have something to show. The widgets belong to the report tabs.
 class EvResultTables : public QObject {
@@ -31,9 +39,20 @@ public:
     enum class Edition { Original, Modified };
 
     EvResultTables(ReportTabs& tabs, Edition edition);
+    ~EvResultTables() override;
 
     /// Renews the overview and appends the rows of the details.
     void Add(const EvReportCells& cells);
+    /// The same a slice of rows at a time between events, so that a long acquisition's millions of rows do not hold up
+    /// the GUI thread: the overview at once, the details' rows in turns. Once all are in, `done` is called from the
+    /// event loop. Whoever reads the tables meanwhile, through any function below, has every row added first, as by
+    /// `FinishAdding`; the views show the rows in so far. A fill under way is finished first.
+    void AddInSlices(std::shared_ptr<const EvReportCells> cells, std::function<void()> done,
+                     EvReportSlices slices = EvReportSlices());
+    /// Adds at once what `AddInSlices` has left to add; `done` follows from the event loop all the same.
+    void FinishAdding() { Complete(); }
+    /// Whether `AddInSlices` has rows left to add.
+    bool IsAdding() const { return m_filling != nullptr; }
     /// Becomes a copy, column widths included, without the signs of exclusion.
     void CopyFrom(const EvResultTables& original);
     void Clear();
@@ -41,8 +60,14 @@ public:
     /// Empty when the tables would take more than a byte array holds.
     QByteArray SaveToBytes() const;
 
-    OvRichTextTable& Overview() const { return *m_overview; }
-    int DetailCount() const { return m_titles.size(); }
+    OvRichTextTable& Overview() const {
+        Complete();
+        return *m_overview;
+    }
+    int DetailCount() const {
+        Complete();
+        return m_titles.size();
+    }
     /// Null outside the range.
     OvRichTextTable* Detail(int table) const;
     /// With its markup; empty outside the range.
@@ -73,7 +98,25 @@ signals:
     void bulkMarkRequested(const QList<DetailKey>& rows, bool marked);
 
 private:
+    /// The rows that `AddInSlices` has yet to add.
+    struct Filling;
+
     OvRichTextTable* MakeTable(bool richText, int reportId) const;
+    /// The overview, and the detail tables with the rows that they are to take.
+    std::unique_ptr<Filling> BeginAdding(std::shared_ptr<const EvReportCells> cells);
+    /// Adds a slice of rows of every detail table that has rows left, about `cells` cells in all.
+    void AddSlice(Filling& filling, size_t cells);
+    /// Fits the columns of the next new table, once a first slice of rows is in, as many as a fit measures: fitted
+    /// once all its rows were in, its rows would each be given their new height, a second for a million rows. False
+    /// when none is left.
+    bool FitNext(Filling& filling);
+    /// Once the rows are in: column widths of the tables that had rows before, and the reports shown.
+    void EndAdding(const Filling& filling);
+    /// Adds slices until the time of one turn of the event loop is up, and goes on in the next turn.
+    void AddSlicesForAWhile();
+    /// Adds what is left of a fill under way, unless it is being added to already.
+    void Complete() const;
+    OvRichTextTable* DetailTable(int table) const;
     OvRichTextTable& AddDetailTable(const QString& title);
     DetailKey KeyOf(int table, int row) const;
     void OfferMarks(int table, const QPoint& point);
@@ -85,6 +128,7 @@ private:
     OvRichTextTable* m_overview;
     QTabWidget* m_details;
     QStringList m_titles;
+    std::unique_ptr<Filling> m_filling;
 };
 
 /// Makes a result table look like the other reports.

@@ -94,11 +94,12 @@ void OvRichTextTable::SetResultModel(const QAbstractItemModel& source, int resul
     CopyRows(ResetTo(source, resultColumn, evRows));
 }
 
-OvRichTextTable::RowsCopy OvRichTextTable::ResetTo(const QAbstractItemModel& source, int resultColumn, bool evRows) {
+OvRichTextTable::RowsCopy OvRichTextTable::ResetTo(const QAbstractItemModel& source, int resultColumn, bool evRows,
+                                                   int firstRow, int rowCount) {
     Clear();
     m_resultColumn = resultColumn;
     m_evRows = evRows;
-    RowsCopy copy = AppendRowsOf(source);
+    RowsCopy copy = AppendRowsOf(source, firstRow, rowCount);
     const int width = QFontMetrics(m_tableFont).horizontalAdvance(QStringLiteral(" 100.000 KHz "));
     for (int column = 0; column < m_cells->columnCount(); ++column) {
         setColumnWidth(column, width);
@@ -110,21 +111,25 @@ void OvRichTextTable::SetDetailModel(const QAbstractItemModel& source) {
     CopyRows(AppendRowsOf(source));
 }
 
-OvRichTextTable::RowsCopy OvRichTextTable::AppendRowsOf(const QAbstractItemModel& source) {
-    const int firstRow = m_cells->rowCount();
+OvRichTextTable::RowsCopy OvRichTextTable::AppendRowsOf(const QAbstractItemModel& source, int firstRow, int rowCount) {
+    const int from = std::clamp(firstRow, 0, source.rowCount());
+    const int rows = rowCount < 0 ? source.rowCount() - from : std::min(rowCount, source.rowCount() - from);
+    const int first = m_cells->rowCount();
     m_cells->SetColumnCount(source.columnCount());
-    m_cells->AppendRows(source.rowCount());
+    m_cells->AppendRows(rows);
     m_cells->SetHeaders(HeaderTexts(source));
-    return RowsCopy{.source = &source, .firstRow = firstRow, .relabel = !m_richText};
+    return RowsCopy{.source = &source, .firstRow = first, .sourceRow = from, .relabel = !m_richText};
 }
 
 void OvRichTextTable::CopyRowsOfTables(std::span<const RowsFrom> copies) {
     // The rows are made and the columns' texts shared first, which tells the views and so is done here.
     std::vector<RowsCopy> made;
     size_t cells = 0;
-    for (const auto& [table, source, fresh] : copies) {
-        made.push_back(fresh ? table->ResetTo(*source, source->columnCount() - 1, true) : table->AppendRowsOf(*source));
-        cells += static_cast<size_t>(source->rowCount()) * static_cast<size_t>(source->columnCount());
+    for (const auto& [table, source, fresh, firstRow, rowCount] : copies) {
+        made.push_back(fresh ? table->ResetTo(*source, source->columnCount() - 1, true, firstRow, rowCount)
+                             : table->AppendRowsOf(*source, firstRow, rowCount));
+        const int rows = table->m_cells->rowCount() - made.back().firstRow;
+        cells += static_cast<size_t>(rows) * static_cast<size_t>(source->columnCount());
     }
     // Each thread writes the columns that keep one set of texts, table after table as one thread would.
     struct Columns {
@@ -245,7 +250,7 @@ void OvRichTextTable::CopyColumn(RowsCopy& copy, int column) {
     flagged.assign(copy.counts.size(), 0);
     for (int row = copy.firstRow; row < m_cells->rowCount(); ++row) {
         const auto index = static_cast<size_t>(row - copy.firstRow);
-        const QModelIndex from = source.index(row - copy.firstRow, column);
+        const QModelIndex from = source.index(row - copy.firstRow + copy.sourceRow, column);
         const QVariant value = from.data();
         // A whole number reads back from its text as itself.
         if (counts && value.userType() == QMetaType::Int) {

@@ -39,11 +39,15 @@ public:
     void SetResultModel(const QAbstractItemModel& source, int resultColumn, bool evRows);
     /// Appends the rows; stripes and numbering go on.
     void SetDetailModel(const QAbstractItemModel& source);
-    /// Rows of a source to copy into a table, as `SetResultModel` (`fresh`) or `SetDetailModel` would.
+    /// Rows of a source to copy into a table, as `SetResultModel` (`fresh`) or `SetDetailModel` would: those from
+    /// `firstRow` on, `rowCount` of them or, when it is negative, all. The source's rows copied in turns, one after
+    /// another and the first fresh, give the table that one copy of them all gives.
     struct RowsFrom {
         OvRichTextTable* table;
         const QAbstractItemModel* source;
         bool fresh;
+        int firstRow = 0;
+        int rowCount = -1;
     };
     /// Does for each table what those calls do, the texts of many rows on several threads: a run's detail tables
     /// take a long frame's transfers after every acquisition. The tables may share their texts.
@@ -90,6 +94,8 @@ private:
     struct RowsCopy {
         const QAbstractItemModel* source;
         int firstRow;
+        /// The source's row that the table's `firstRow` is copied from.
+        int sourceRow = 0;
         bool relabel;
         ResultCellModel::LookId flaggedLook;
         /// By column, then by row of the copy: whether the cell's text is flagged.
@@ -101,9 +107,11 @@ private:
     void RestartRows();
     /// Clears the table and gives it the source's columns and rows, blank, as `SetResultModel` begins; and the copy
     /// that fills them.
-    RowsCopy ResetTo(const QAbstractItemModel& source, int resultColumn, bool evRows);
-    /// Adds the source's columns and rows, blank, and the copy that fills them.
-    RowsCopy AppendRowsOf(const QAbstractItemModel& source);
+    RowsCopy ResetTo(const QAbstractItemModel& source, int resultColumn, bool evRows, int firstRow = 0,
+                     int rowCount = -1);
+    /// Adds the source's columns and rows, blank, and the copy that fills them: `rowCount` rows from `firstRow` on, or
+    /// all from there for a negative count.
+    RowsCopy AppendRowsOf(const QAbstractItemModel& source, int firstRow = 0, int rowCount = -1);
     /// Readies the copy for its columns.
     void BeginCopy(RowsCopy& copy);
     /// Writes one column's texts. Columns that keep different texts may be written at once.

@@ -48,7 +48,7 @@ TestRun::TestRun(TestSession& session, ResultBrowser& browser, WaveTabs& tabs, W
     connect(form.bnEVClear, &QPushButton::clicked, this, &TestRun::on_bnEVClear_clicked);
     connect(form.bnExitEV, &QToolButton::clicked, this, &TestRun::on_bnExitEV_clicked);
     connect(&m_context, &ScopeContext::sig_AcquisitionFinished, this, &TestRun::TakeCycle, Qt::QueuedConnection);
-    connect(&m_made, &QFutureWatcherBase::finished, this, &TestRun::FinishTaking);
+    connect(&m_made, &QFutureWatcherBase::finished, this, &TestRun::TakeReports);
     // The reports under way read the core, which closing takes down.
     connect(&m_context, &ScopeContext::sig_Closing, this, [this] { m_made.waitForFinished(); });
 
@@ -317,12 +317,33 @@ void TestRun::TakeCycle() {
             spooling.waitForFinished();
             return report;
         });
+        taking->serial = ++m_takings;
         m_taking = std::move(taking);
         m_made.setFuture(m_taking->made);
         return;
     }
     m_taking = std::move(taking);
     FinishTaking();
+}
+
+void TestRun::TakeReports() {
+    if (!m_taking || m_taking->filling) {
+        return;
+    }
+    WfmSubWnd* tab = m_taking->tab;
+    if (m_context.HasStateFlag(ScopeState::kClosing) || tab == nullptr || tab != m_session.CoreOwner()) {
+        FinishTaking();
+        return;
+    }
+    // Copying a long acquisition's rows into the tables takes seconds too: they go in a slice at a time between events,
+    // and the cycle is finished once they are all in, or as soon as someone needs it finished (`Halt`).
+    m_taking->filling = true;
+    TestSession::AddEvReportInSlices(*tab, m_taking->made.result(),
+                                     [run = QPointer<TestRun>(this), serial = m_taking->serial] {
+                                         if (run && run->m_taking && run->m_taking->serial == serial) {
+                                             run->FinishTaking();
+                                         }
+                                     });
 }
 
 void TestRun::FinishTaking() {
@@ -344,7 +365,9 @@ void TestRun::FinishTaking() {
     }
     if (taking->reports) {
         // The tables are made from the decode, which the core gives away after that.
-        if (taking->judged) {
+        if (taking->filling) {
+            TabResults::Of(*tab).original.FinishAdding();
+        } else if (taking->judged) {
             TestSession::AddEvReport(*tab, std::move(*taking->made.result()));
         }
         tab->SetDecodeHandlers(osq_api::GetResultList());

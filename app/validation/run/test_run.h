@@ -54,7 +54,10 @@ private:
     /// Takes the pending cycle into its tab; the reports of a judged one are made off the GUI thread first, and
     /// `FinishTaking` follows once they are done.
     void TakeCycle();
-    /// Takes what the cycle under way has brought, waiting for its reports, and releases it. Nothing without one.
+    /// Once a judged cycle's reports are made: adds them to the tables a slice at a time, and then finishes the cycle.
+    void TakeReports();
+    /// Takes what the cycle under way has brought, waiting for its reports and adding what is left of them, and
+    /// releases it. Nothing without one.
     void FinishTaking();
     bool StopConditionMet() const;
     void ClearResults();
@@ -76,7 +79,10 @@ private:
         bool firstReport = false;  ///< whether the tables were empty before it
         QFuture<bool> spooling;
         QFuture<std::shared_ptr<EvReportCells>> made;
+        bool filling = false;  ///< whether its reports are being added to the tables
+        uint64_t serial = 0;   ///< of a cycle whose reports are made off the GUI thread
     };
     std::unique_ptr<Taking> m_taking;
+    uint64_t m_takings = 0;
     QFutureWatcher<std::shared_ptr<EvReportCells>> m_made;
 };

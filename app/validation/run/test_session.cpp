@@ -1,6 +1,7 @@
 #include "app/validation/run/test_session.h"
 
 #include <QThreadPool>
+#include <QTimer>
 
 #include "apicore/host_interface.h"
 #include "app/validation/results/ov_ev_detail_dialog.h"
@@ -185,6 +186,19 @@ void TestSession::AddEvReport(WfmSubWnd& tab, EvReportCells report) {
     }
     TabResults::Of(tab).original.Add(report);
     LetGoAside(std::move(report));
+}
+
+void TestSession::AddEvReportInSlices(WfmSubWnd& tab, std::shared_ptr<EvReportCells> report,
+                                      std::function<void()> done) {
+    EvResultTables& tables = TabResults::Of(tab).original;
+    if (!report || !report->overview) {
+        QTimer::singleShot(0, &tables, std::move(done));
+        return;
+    }
+    tables.AddInSlices(report, [report, done = std::move(done)]() mutable {
+        LetGoAside(std::move(*report));
+        done();
+    });
 }
 
 void TestSession::TakeEvReport(WfmSubWnd& tab) {

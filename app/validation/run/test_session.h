@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include <QPointer>
 
 #include "app/controls/window_chrome.h"
@@ -47,6 +50,9 @@ public:
     /// waits for the cycle to be released, and adding them to the tab, on the GUI thread.
     static EvReportCells BuildEvReport();
     static void AddEvReport(WfmSubWnd& tab, EvReportCells report);
+    /// The same a slice of rows at a time between events (`EvResultTables::AddInSlices`); `done` follows once they
+    /// are in.
+    static void AddEvReportInSlices(WfmSubWnd& tab, std::shared_ptr<EvReportCells> report, std::function<void()> done);
 
     void ShowCounts(qint64 acquisitions, qint64 failures) const;
     /// Brings the counts, the buttons, the title and the dialog's banner up to date.

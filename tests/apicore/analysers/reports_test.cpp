@@ -5,6 +5,7 @@
 #include <random>
 
 #include "analysis/decode/la_decode_handler.h"
+#include "apicore/analysers/common/record_files.h"
 #include "apicore/analysers/common/work_pool.h"
 #include "apicore/analysers/i2c/i2c_items.h"
 #include "tests/apicore/analysers/bus_bench.h"
@@ -36,9 +37,10 @@ TEST(Statistics, AreIntegersAndDoNotOverflow) {
     EXPECT_EQ(large.deviation, 50'000'000'000'000);
 }
 
-// A long frame's packets are summed on the pool in runs of whole packets. The report, and the extremes that it finds,
-// are those of one pass over the records, and so they are when a packet's records do not follow one another.
-TEST(Statistics, OfEachPacketOfALongFrameAreTheSameOnThePool) {
+// A long frame's packets are summed on the pool in runs of whole packets, and a filed frame's a block at a time as its
+// file is read, the chunks in which it was written ending within packets. The report, and the extremes that it finds,
+// are those of one pass over the records held whole, and so they are when a packet's records do not follow one another.
+TEST(Statistics, OfEachPacketOfALongFrameAreTheSameOnThePoolAndReadBackInChunks) {
     // Enough packets that their rows are written on several threads too.
     constexpr int kPackets = 6000;
     std::mt19937 random(5);
@@ -51,6 +53,8 @@ TEST(Statistics, OfEachPacketOfALongFrameAreTheSameOnThePool) {
                                .pass = 1});
         }
     }
+    // The lowest value twice in packet 1425, whose records 57'000 and 57'001 end a chunk: the first of the two counts.
+    records[57'010].value = records[57'020].value = -1;
     ev::PacketTable packets{.titles = {"Packet"}};
     for (int packet = 0; packet < kPackets; ++packet) {
         packets.rows.append(QStringList{QString::number(packet)});
@@ -63,26 +67,43 @@ TEST(Statistics, OfEachPacketOfALongFrameAreTheSameOnThePool) {
             // A record of the first packet among those of another run.
             std::swap(records[1], records[100'001]);
         }
-        std::vector<ev::ResultStore> stores;
+        // Held whole alone, and on the pool; then filed in chunks, alone and on the pool. Chunks long enough for runs
+        // of their own alternate with short ones.
+        const QString folder = ScratchPath(inOrder ? "in-order" : "out-of-order");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ev::RecordFiles files([&](int acquisition) { return folder + QString("/EV_%1.tmp").arg(acquisition); });
+        std::vector<std::unique_ptr<ev::ResultStore>> stores;
         std::vector<std::unique_ptr<QAbstractItemModel>> details;
-        for (ev::WorkPool* used : {static_cast<ev::WorkPool*>(nullptr), &pool}) {
-            ev::ResultStore& store = stores.emplace_back(StoreOf(records));
-            store.acqCount = 1;
-            ev::BuildOverview(store, {});
-            details.push_back(ev::BuildDetail(store, {}, 0, "1", packets, rules, used));
-        }
-        ASSERT_EQ(details[0]->rowCount(), kPackets);
-        for (int row = 0; row < kPackets; ++row) {
-            for (int column = 0; column < details[0]->columnCount(); ++column) {
-                for (const int role : {Qt::DisplayRole, Qt::UserRole}) {
-                    // Variants of two types may compare equal.
-                    const QVariant pooled = details[1]->index(row, column).data(role);
-                    const QVariant alone = details[0]->index(row, column).data(role);
-                    ASSERT_TRUE(pooled == alone && pooled.userType() == alone.userType()) << row << " " << column;
+        for (const bool filed : {false, true}) {
+            for (ev::WorkPool* used : {static_cast<ev::WorkPool*>(nullptr), &pool}) {
+                if (!filed) {
+                    stores.push_back(std::make_unique<ev::ResultStore>(StoreOf(records)));
+                } else {
+                    auto& store = *stores.emplace_back(std::make_unique<ev::ResultStore>(3, ev::StatisticsRules()));
+                    store.AttachFiles(&files);
+                    store.Register({{.ref = kLowTime}});
+                    store.items = {kLowTime};
+                    store.acqCount = 1;
+                    ASSERT_TRUE(store.BeginShares(1));
+                    for (size_t at = 0, share = 0; at < records.size(); at += share) {
+                        share = std::min(records.size() - at, std::size_t{at % 2 == 0 ? 50'001U : 7'001U});
+                        const auto first = records.begin() + static_cast<ptrdiff_t>(at);
+                        store.AppendShare(1, kLowTime, ev::Records(first, first + static_cast<ptrdiff_t>(share)));
+                        store.CodeShares(1);
+                    }
+                    store.EndShares(1);
+                    store.File(1);
+                    files.WaitAll();
+                    store.RefreshStatistics();
+                    ASSERT_FALSE(store.IsHeld(1));
                 }
+                ev::ResultStore& store = *stores.back();
+                store.acqCount = 1;
+                ev::BuildOverview(store, {});
+                details.push_back(ev::BuildDetail(store, {}, 0, "1", packets, rules, used));
             }
         }
-        EXPECT_EQ(stores[1].Slot(kLowTime).extremes, stores[0].Slot(kLowTime).extremes);
+        ASSERT_EQ(details[0]->rowCount(), kPackets);
         const auto summaries = [](const ev::ResultStore& store) {
             std::vector<std::array<int64_t, 3>> each;
             for (const ev::PacketSummary& packet : store.Slot(kLowTime).packetSummaries) {
@@ -90,9 +111,25 @@ TEST(Statistics, OfEachPacketOfALongFrameAreTheSameOnThePool) {
             }
             return each;
         };
-        EXPECT_EQ(summaries(stores[1]), summaries(stores[0]));
-        EXPECT_EQ(summaries(stores[0]).size(), size_t{kPackets});
-        EXPECT_NE(stores[1].Slot(kLowTime).extremes[0], ValueLocation());
+        for (size_t made = 1; made < details.size(); ++made) {
+            for (int row = 0; row < kPackets; ++row) {
+                for (int column = 0; column < details[0]->columnCount(); ++column) {
+                    for (const int role : {Qt::DisplayRole, Qt::UserRole}) {
+                        // Variants of two types may compare equal.
+                        const QVariant other = details[made]->index(row, column).data(role);
+                        const QVariant alone = details[0]->index(row, column).data(role);
+                        ASSERT_TRUE(other == alone && other.userType() == alone.userType())
+                            << made << " " << row << " " << column;
+                    }
+                }
+            }
+            EXPECT_EQ(stores[made]->Slot(kLowTime).extremes, stores[0]->Slot(kLowTime).extremes) << made;
+            EXPECT_EQ(summaries(*stores[made]), summaries(*stores[0])) << made;
+        }
+        EXPECT_EQ(summaries(*stores[0]).size(), size_t{kPackets});
+        EXPECT_EQ(stores[0]->Slot(kLowTime).extremes[static_cast<size_t>(Extreme::Minimum)],
+                  (ValueLocation{1, 1425, 10}));
+        EXPECT_NE(stores[0]->Slot(kLowTime).extremes[static_cast<size_t>(Extreme::Maximum)], ValueLocation());
     }
 }
 

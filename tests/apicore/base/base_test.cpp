@@ -20,7 +20,10 @@ public:
     explicit CountingAnalyser(const QString& folder) : VirtualEV(EvAnalyserType::Smbus, folder) {}
 
     int GetTestCount() const override { return count; }
-    QByteArray SaveState() override { return "later state"; }
+    QByteArray SaveState() override {
+        stateTaken = true;
+        return "later state";
+    }
 
     bool SetSettings(const EV_SETTINGS&) override { return true; }
     bool ApplyToCtrlPanelParam(CtrlPanelParam&) override { return true; }
@@ -41,6 +44,7 @@ public:
     bool TrimAcquisitions(int) override { return false; }
 
     int count = 0;
+    bool stateTaken = false;
 };
 
 /// The number of whole records; -1 for a refused header.
@@ -126,6 +130,37 @@ TEST(CaptureLog, HoldsEachCountedFrameOnceBehindTheStateFromBefore) {
     EXPECT_EQ(CountRecords(QByteArray(log).replace(7, 1, "\x04")), -1);
     EXPECT_EQ(CountRecords(QByteArray(log).replace(36, 4, Hex("7FFFFFFF"))), -1);
     EXPECT_EQ(CountRecords(log.left(51).replace(7, 1, "\x02") + log.mid(55 + settings.size())), 3);
+}
+
+// A frame whose record the reader would refuse is not logged, and the state that a new log would begin with, which at
+// the longest record holds every record of the run, is not taken for it. The next frame that fits begins the log.
+TEST(CaptureLog, AFrameTooLongForARecordTakesNoStateAndTheNextOneBeginsTheLog) {
+    const QString folder = ScratchPath();
+    const QString path = EVCaptureLog::DefaultLogPath(folder);
+    CountingAnalyser analyser(folder);
+    // Whatever frame an earlier log counted last.
+    EVCaptureLog::NoteTestCount(0);
+    const WAVE_DATA frame = FrameBuilder(1000, 1'000'000).Analog(0, sig::Sine(1e4, 1)).Build();
+    // Its samples are never written to: the pages of the long buffer are not touched.
+    constexpr qint64 kLongest = 256 << 20;
+    for (const auto& [bytes, taken] : {std::pair{kLongest - 4096, true}, std::pair{kLongest + 1, false}}) {
+        WAVE_DATA deep = frame;
+        deep.sampleBuffers[0] = SampleBuffer::Allocate(bytes);
+        deep.sampleBytes[0] = bytes;
+        EXPECT_EQ(EVCaptureLog::TakesFrame(deep), taken) << bytes;
+        if (!taken) {
+            analyser.count = 1;
+            EVCaptureLog::AppendIfEnabled(analyser, deep, PanelFor(deep), folder, {});
+            EXPECT_FALSE(analyser.stateTaken);
+            EXPECT_FALSE(QFile::exists(path));
+            EXPECT_TRUE(EVCaptureLog::NeedsHeader(folder));
+        }
+    }
+    EXPECT_TRUE(EVCaptureLog::TakesFrame(frame));
+    analyser.count = 2;
+    EVCaptureLog::AppendIfEnabled(analyser, frame, PanelFor(frame), folder, {});
+    EXPECT_TRUE(analyser.stateTaken);
+    EXPECT_EQ(CountRecords(FileBytes(path)), 1);
 }
 
 TEST(SpillFolder, OnlyAnAnalysersOwnFolderIsEmptied) {

@@ -269,7 +269,10 @@ QStringList Shown(const OvRichTextTable& table) {
     return shown;
 }
 
-TEST(DetailTables, AreTheSameWhenALongFrameIsAppendedToAllAtOnce) {
+// And so they are when its rows are added a slice at a time between events: each slice ending within the runs of
+// shades and of a waveform's rows, the first acquisition's slices all added in turn, the second's finished at once by a
+// reader of the tables once a slice is in.
+TEST(DetailTables, AreTheSameWhenALongFrameIsAppendedToAllAtOnceOrInSlices) {
     // Enough rows that they are copied on several threads, into tables that share their texts.
     constexpr int kTables = 3;
     constexpr int kRows = 3'500;
@@ -299,6 +302,8 @@ TEST(DetailTables, AreTheSameWhenALongFrameIsAppendedToAllAtOnce) {
     QWidget window;
     ReportTabs tabs{&window};
     EvResultTables tables{tabs, EvResultTables::Edition::Original};
+    ReportTabs slicedTabs{&window};
+    EvResultTables sliced{slicedTabs, EvResultTables::Edition::Original};
     std::vector<std::unique_ptr<OvRichTextTable>> apart;
     for (int table = 0; table < kTables; ++table) {
         apart.push_back(std::make_unique<OvRichTextTable>(QFont(), false, 0));
@@ -307,10 +312,22 @@ TEST(DetailTables, AreTheSameWhenALongFrameIsAppendedToAllAtOnce) {
         }
     }
     for (int acquisition = 1; acquisition <= 2; ++acquisition) {
-        const EvReportCells cells = report(acquisition);
-        tables.Add(cells);
+        const auto cells = std::make_shared<const EvReportCells>(report(acquisition));
+        tables.Add(*cells);
+        bool done = false;
+        sliced.AddInSlices(cells, [&done] { done = true; }, {.cells = 1'000, .milliseconds = 0});
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(sliced.IsAdding());
+        if (acquisition == 2) {
+            EXPECT_EQ(sliced.Detail(0)->Cells().rowCount(), 2 * kRows);
+            EXPECT_FALSE(sliced.IsAdding());
+        }
+        while (!done) {
+            QCoreApplication::processEvents();
+        }
+        EXPECT_FALSE(sliced.IsAdding());
         for (int table = 0; table < kTables; ++table) {
-            const QAbstractItemModel& rows = *cells.details[static_cast<size_t>(table)].cells;
+            const QAbstractItemModel& rows = *cells->details[static_cast<size_t>(table)].cells;
             if (acquisition == 1) {
                 apart[static_cast<size_t>(table)]->SetResultModel(rows, rows.columnCount() - 1, true);
             } else {
@@ -318,17 +335,20 @@ TEST(DetailTables, AreTheSameWhenALongFrameIsAppendedToAllAtOnce) {
             }
         }
     }
-    ASSERT_EQ(tables.DetailCount(), kTables);
-    for (int table = 0; table < kTables; ++table) {
-        SCOPED_TRACE(table);
-        const OvRichTextTable& together = *tables.Detail(table);
-        const OvRichTextTable& alone = *apart[static_cast<size_t>(table)];
-        EXPECT_EQ(together.Cells().rowCount(), 2 * kRows);
-        EXPECT_EQ(Shown(together), Shown(alone));
-        EXPECT_EQ(together.PassList(), alone.PassList());
-        EXPECT_EQ(together.FailList(), alone.FailList());
-        EXPECT_EQ(together.SaveToBytes(), alone.SaveToBytes());
-        EXPECT_EQ(together.Cells().TextCount(), alone.Cells().TextCount());
+    for (const EvResultTables* made : {&tables, &sliced}) {
+        ASSERT_EQ(made->DetailCount(), kTables);
+        for (int table = 0; table < kTables; ++table) {
+            SCOPED_TRACE(testing::Message() << (made == &sliced ? "in slices " : "") << table);
+            const OvRichTextTable& together = *made->Detail(table);
+            const OvRichTextTable& alone = *apart[static_cast<size_t>(table)];
+            EXPECT_EQ(together.Cells().rowCount(), 2 * kRows);
+            EXPECT_EQ(Shown(together), Shown(alone));
+            EXPECT_EQ(together.PassList(), alone.PassList());
+            EXPECT_EQ(together.FailList(), alone.FailList());
+            EXPECT_EQ(together.SaveToBytes(), alone.SaveToBytes());
+            EXPECT_EQ(together.Cells().TextCount(), alone.Cells().TextCount());
+        }
+        EXPECT_EQ(made->SaveToBytes(), tables.SaveToBytes());
     }
 }
 
