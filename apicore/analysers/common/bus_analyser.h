@@ -241,7 +241,7 @@ private:
         std::vector<LineEdges> edges;
         /// By line, at `crossingLevelsMv`; a bus that latches every crossing has them found again unless they are at
         /// the levels of the definitions.
-        std::vector<std::vector<LevelCrossing>> crossings;
+        std::vector<LineCrossings> crossings;
         std::span<const int32_t> crossingLevelsMv;
         int64_t psPerSample = 0;
         /// The crossings before the edges are in the tracker room, found there beside the decode.
@@ -354,7 +354,7 @@ private:
         std::vector<LineSamples> lines;
         std::vector<LineEdges> edges;
         std::vector<int32_t> levelsMv;
-        std::vector<std::vector<LevelCrossing>> crossings;  ///< by line; none when not found
+        std::vector<LineCrossings> crossings;  ///< by line; none when not found
         /// Those before each edge at the definitions' levels are in the tracker room.
         bool crossingsBeforeEdges = false;
         /// Its records, when it was measured beside the decode as that acquisition; `Measure` took its edges.

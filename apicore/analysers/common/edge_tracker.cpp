@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ranges>
 
 #include "apicore/analysers/common/item_table.h"
 
@@ -102,7 +103,7 @@ void EdgeTracker::HashLevels() {
 }
 
 void EdgeTracker::AddLines(std::span<const LineSamples> lines, std::span<const LineEdges> edges,
-                           std::span<const std::vector<LevelCrossing>> crossings) {
+                           std::span<const LineCrossings> crossings) {
     m_lineOfChannel.fill(-1);
     for (size_t each = 0; each < lines.size(); ++each) {
         const LineSamples& samples = lines[each];
@@ -112,7 +113,7 @@ void EdgeTracker::AddLines(std::span<const LineSamples> lines, std::span<const L
         }
         Line& line = m_lines.emplace_back(Line{.samples = &samples, .edges = &edges[each]});
         if (each < crossings.size()) {
-            line.crossings = crossings[each];
+            line.crossings = &crossings[each];
             FindNextCrossing(line);
         }
         line.high = line.edges->startsHigh;
@@ -198,7 +199,7 @@ void EdgeTracker::FollowOnlyLinesOf(std::span<const EVTestItem> definitions) {
                 return definition.start.channel == channel || definition.end.channel == channel;
             })) {
             line.nextSample = std::numeric_limits<int64_t>::max();
-            line.crossings = {};
+            line.crossings = nullptr;
             FindNextCrossing(line);
         }
     }
@@ -335,11 +336,15 @@ void EdgeTracker::PassEdgesBefore(Line& line, int64_t sample) {
 }
 
 void EdgeTracker::PassCrossingsUpTo(Line& line, int64_t sample) {
-    const std::span<const LevelCrossing> crossings = line.crossings;
+    if (line.crossings == nullptr) {
+        return;
+    }
+    const LineCrossings& crossings = *line.crossings;
+    const LineSamples& samples = *line.samples;
     const auto upTo = static_cast<double>(sample);
-    const auto next = static_cast<size_t>(
-        std::ranges::partition_point(crossings, [&](const LevelCrossing& each) { return each.sample <= upTo; }) -
-        crossings.begin());
+    const auto next = *std::ranges::partition_point(std::views::iota(size_t{0}, crossings.size()), [&](size_t each) {
+        return samples.CrossingAt(crossings, each).sample <= upTo;
+    });
     line.nextCrossing = next;
     FindNextCrossing(line);
     // A latch holds the last two crossings of its level and direction, which are found from the newest back.
@@ -348,11 +353,11 @@ void EdgeTracker::PassCrossingsUpTo(Line& line, int64_t sample) {
         open += level >= 0 ? 2 * 2 : 0;
     }
     for (size_t each = next; each-- > 0 && open > 0;) {
-        const LevelCrossing& crossing = crossings[each];
-        const int32_t level = m_latchedLevel[static_cast<size_t>(crossing.level)];
+        const int32_t level = m_latchedLevel[crossings.LevelOf(each)];
         if (level < 0) {
             continue;
         }
+        const LevelCrossing crossing = samples.CrossingAt(crossings, each);
         Latch& latch = line.latches[static_cast<size_t>(level)][static_cast<size_t>(crossing.edge)];
         std::optional<double>& empty = !latch.latest ? latch.latest : latch.previous;
         if (!empty) {
@@ -436,17 +441,23 @@ void EdgeTracker::TakeEdge(Line& line) {
 void EdgeTracker::TakeCrossings(Line& line) {
     // In locals: the latches' writes might otherwise change the lists or the line's place in its list, which would be
     // read again after each of them.
-    const std::span<const LevelCrossing> crossings = line.crossings;
     const double sample = static_cast<double>(m_sample);
-    size_t next = line.nextCrossing;
     // A crossing lies between its sample and the one before. Most lines have none at most edges.
-    if (next >= crossings.size() || crossings[next].sample > sample) {
+    if (line.crossings == nullptr || line.nextCrossingAt > sample) {
         return;
     }
+    const LineCrossings& crossings = *line.crossings;
+    const LineSamples& samples = *line.samples;
     const std::span<const int32_t> latchedLevel = m_latchedLevel;
     const std::span<std::array<Latch, 2>> latches = line.latches;
-    for (; next < crossings.size() && crossings[next].sample <= sample; ++next) {
-        const LevelCrossing& crossing = crossings[next];
+    double nextAt = std::numeric_limits<double>::infinity();
+    size_t next = line.nextCrossing;
+    for (; next < crossings.size(); ++next) {
+        const LevelCrossing crossing = samples.CrossingAt(crossings, next);
+        if (crossing.sample > sample) {
+            nextAt = crossing.sample;
+            break;
+        }
         const int32_t level = latchedLevel[static_cast<size_t>(crossing.level)];
         if (level < 0) {
             continue;
@@ -456,7 +467,7 @@ void EdgeTracker::TakeCrossings(Line& line) {
         latch.latest = crossing.sample;
     }
     line.nextCrossing = next;
-    FindNextCrossing(line);
+    line.nextCrossingAt = nextAt;
 }
 
 const EdgeTracker::Line& EdgeTracker::FindOther(int channel) const {

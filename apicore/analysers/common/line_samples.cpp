@@ -570,24 +570,32 @@ std::optional<bool> LineSamples::LastSideReached(const Hysteresis& band, Stretch
 }
 
 std::vector<LevelCrossing> LineSamples::FindCrossings(std::span<const int32_t> levelsMv) const {
-    std::vector<LevelCrossing> crossings;
+    LineCrossings crossings;
     FindCrossings(levelsMv, crossings);
-    return crossings;
+    return CrossingsOf(crossings);
 }
 
-void LineSamples::FindCrossings(std::span<const int32_t> levelsMv, std::vector<LevelCrossing>& crossings) const {
+std::vector<LevelCrossing> LineSamples::CrossingsOf(const LineCrossings& crossings) const {
+    std::vector<LevelCrossing> read;
+    read.reserve(crossings.size());
+    for (size_t each = 0; each < crossings.size(); ++each) {
+        read.push_back(CrossingAt(crossings, each));
+    }
+    return read;
+}
+
+void LineSamples::FindCrossings(std::span<const int32_t> levelsMv, LineCrossings& crossings) const {
     Scan({}, {}, levelsMv, crossings);
 }
 
 void LineSamples::FindEdgesAndCrossings(const Hysteresis& band, std::span<const int32_t> levelsMv, LineEdges& edges,
-                                        std::vector<LevelCrossing>& crossings) const {
+                                        LineCrossings& crossings) const {
     LineEdges* const out = &edges;
     Scan(std::span(&band, 1), std::span(&out, 1), levelsMv, crossings);
 }
 
 void LineSamples::FindEdgesAndCrossings(std::span<const Hysteresis> bands, std::span<LineEdges* const> edges,
-                                        std::span<const int32_t> levelsMv,
-                                        std::vector<LevelCrossing>& crossings) const {
+                                        std::span<const int32_t> levelsMv, LineCrossings& crossings) const {
     Scan(bands, edges, levelsMv, crossings);
 }
 
@@ -614,7 +622,7 @@ struct LineSamples::Scanning {
     static constexpr size_t kMostTabledLevels = 64;
 
     std::span<const int32_t> levelsMv;
-    std::vector<LevelCrossing>& crossings;
+    LineCrossings& crossings;
     std::vector<Codes> codes;
     std::array<Follower, kMostBands> followers{};
     size_t bandCount = 0;
@@ -624,10 +632,10 @@ struct LineSamples::Scanning {
 };
 
 void LineSamples::Scan(std::span<const Hysteresis> bands, std::span<LineEdges* const> edges,
-                       std::span<const int32_t> levelsMv, std::vector<LevelCrossing>& crossings) const {
+                       std::span<const int32_t> levelsMv, LineCrossings& crossings) const {
     Scanning scan{.levelsMv = levelsMv, .crossings = crossings};
     scan.bandCount = std::min({bands.size(), edges.size(), scan.followers.size()});
-    crossings.clear();
+    crossings.Start(levelsMv);
     for (size_t band = 0; band < scan.bandCount; ++band) {
         edges[band]->samples.clear();
     }
@@ -692,8 +700,7 @@ template <typename Chunk>
 void LineSamples::ScanChunk(Scanning& scan, int64_t first, Chunk chunk) const {
     using Follower = Scanning::Follower;
     const std::vector<Scanning::Codes>& codes = scan.codes;
-    const std::span<const int32_t> levelsMv = scan.levelsMv;
-    std::vector<LevelCrossing>& crossings = scan.crossings;
+    LineCrossings& crossings = scan.crossings;
     std::array<Follower, kMostBands>& followers = scan.followers;
     const size_t bandCount = scan.bandCount;
     const std::optional<Scanning::ByteSides>& sides = scan.sides;
@@ -730,10 +737,8 @@ void LineSamples::ScanChunk(Scanning& scan, int64_t first, Chunk chunk) const {
                 continue;
             }
             const int64_t sample = first + static_cast<int64_t>(i);
-            const auto cross = [&, from = Millivolts(previous), to = Millivolts(now)](size_t level, bool rises) {
-                crossings.push_back({static_cast<double>(sample - 1) + (levelsMv[level] - from) / (to - from),
-                                     static_cast<int>(level), rises ? Edge::Rising : Edge::Falling});
-            };
+            // Where between the samples it lies, and which way it passed, are found again from them when it is read.
+            const auto cross = [&](size_t level) { crossings.Add(sample, level); };
             const auto complete = [&](Follower& follower) {
                 follower.high = !follower.high;
                 follower.edges->samples.push_back(sample);
@@ -743,12 +748,14 @@ void LineSamples::ScanChunk(Scanning& scan, int64_t first, Chunk chunk) const {
                     const auto at = static_cast<size_t>(now);
                     const auto was = static_cast<size_t>(previous);
                     // A level that lies on a code is both the rise's and the fall's bound: a fall that ends on
-                    // it is at its rise too, so a crossing is a rise only where the change reached the rise.
-                    const uint64_t rose = crosses ? sides->reached[at] & ~sides->reached[was] : 0;
-                    uint64_t passed = crosses ? rose | (sides->beyondFall[was] & ~sides->beyondFall[at]) : 0;
+                    // it is at its rise too, so a rise passes the levels whose rise it reached, a fall those whose
+                    // fall it went below.
+                    uint64_t passed = crosses ? now > previous ? sides->reached[at] & ~sides->reached[was]
+                                                               : sides->beyondFall[was] & ~sides->beyondFall[at]
+                                              : 0;
                     for (; passed != 0; passed &= passed - 1) {
                         const auto level = static_cast<size_t>(std::countr_zero(passed));
-                        cross(level, (rose >> level & 1) != 0);
+                        cross(level);
                     }
                     for (size_t band = 0; band < bandCount; ++band) {
                         Follower& follower = followers[band];
@@ -761,9 +768,9 @@ void LineSamples::ScanChunk(Scanning& scan, int64_t first, Chunk chunk) const {
                 }
             }
             for (size_t level = 0; crosses && level < codes.size(); ++level) {
-                const bool rises = previous < codes[level].rise && codes[level].rise <= now;
-                if (rises || (previous > codes[level].fall && codes[level].fall >= now)) {
-                    cross(level, rises);
+                if ((previous < codes[level].rise && codes[level].rise <= now) ||
+                    (previous > codes[level].fall && codes[level].fall >= now)) {
+                    cross(level);
                 }
             }
             for (size_t band = 0; band < bandCount; ++band) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <climits>
 #include <memory>
 #include <optional>
@@ -82,6 +84,54 @@ struct LevelCrossing {
     Edge edge;
 };
 
+/// Every passage of a line through a few levels, in the order of time, in 4 bytes each: the sample that a crossing
+/// reaches the level by and the level's index, packed in one word. Where between that sample and the one before it the
+/// crossing lies is found again from those two samples when it is read (`LineSamples::CrossingAt`), in the arithmetic
+/// of the search that found it, so that it reads as the very same fraction. Which way it passed follows from them too.
+class LineCrossings {
+public:
+    size_t size() const { return m_words.size(); }
+    bool empty() const { return m_words.empty(); }
+    /// The sample by which the line has passed the level: the crossing lies after the sample before it, at most at
+    /// this one.
+    int64_t SampleOf(size_t index) const {
+        const auto high = m_highFrom.empty() ? 0 : std::ranges::upper_bound(m_highFrom, index) - m_highFrom.begin();
+        return static_cast<int64_t>(high) << m_sampleBits | static_cast<int64_t>(m_words[index] >> m_levelBits);
+    }
+    size_t LevelOf(size_t index) const { return m_words[index] & m_levelMask; }
+    /// The levels that the indices name.
+    std::span<const int32_t> LevelsMv() const { return m_levelsMv; }
+
+private:
+    friend class LineSamples;
+
+    /// Empties the list, keeping its room, for crossings of `levelsMv`.
+    void Start(std::span<const int32_t> levelsMv) {
+        m_words.clear();
+        m_highFrom.clear();
+        m_levelsMv.assign(levelsMv.begin(), levelsMv.end());
+        m_levelBits = static_cast<unsigned>(std::bit_width(std::max<size_t>(levelsMv.size(), 1) - 1));
+        m_sampleBits = 32 - m_levelBits;
+        m_levelMask = (uint32_t{1} << m_levelBits) - 1;
+    }
+    void Add(int64_t sample, size_t level) {
+        // The bits of the sample above those that the word holds only grow along the line: where each begins is kept.
+        for (auto high = static_cast<size_t>(sample >> m_sampleBits); m_highFrom.size() < high;) {
+            m_highFrom.push_back(m_words.size());
+        }
+        m_words.push_back(static_cast<uint32_t>(sample) << m_levelBits | static_cast<uint32_t>(level));
+    }
+
+    std::vector<uint32_t> m_words;
+    /// The i-th is the index of the first crossing whose sample has i + 1 or more in its bits above the word's; none
+    /// on a line short enough for every sample to fit the word.
+    std::vector<size_t> m_highFrom;
+    std::vector<int32_t> m_levelsMv;
+    unsigned m_levelBits = 0;
+    unsigned m_sampleBits = 32;
+    uint32_t m_levelMask = 0;
+};
+
 /// One channel of a frame, which it borrows, in millivolts at the probe tip.
 class LineSamples {
 public:
@@ -105,13 +155,24 @@ public:
     /// Every passage through each of the levels, in the order of time. Reaching a level from one side is passing it.
     std::vector<LevelCrossing> FindCrossings(std::span<const int32_t> levelsMv) const;
     /// The same into a list that keeps its room.
-    void FindCrossings(std::span<const int32_t> levelsMv, std::vector<LevelCrossing>& crossings) const;
+    void FindCrossings(std::span<const int32_t> levelsMv, LineCrossings& crossings) const;
     /// The edges and the crossings in one pass, into lists that keep their room.
     void FindEdgesAndCrossings(const Hysteresis& band, std::span<const int32_t> levelsMv, LineEdges& edges,
-                               std::vector<LevelCrossing>& crossings) const;
+                               LineCrossings& crossings) const;
     /// The same for the edges of up to `kMostBands` bands at once, each band's into its own list.
     void FindEdgesAndCrossings(std::span<const Hysteresis> bands, std::span<LineEdges* const> edges,
-                               std::span<const int32_t> levelsMv, std::vector<LevelCrossing>& crossings) const;
+                               std::span<const int32_t> levelsMv, LineCrossings& crossings) const;
+    /// A crossing of a list that this line's samples gave. Any number of threads may read one line's at once.
+    LevelCrossing CrossingAt(const LineCrossings& crossings, size_t index) const {
+        const int64_t sample = crossings.SampleOf(index);
+        const size_t level = crossings.LevelOf(index);
+        const int before = m_samples.At(sample - 1);
+        const int after = m_samples.At(sample);
+        return {CrossingOf(sample, crossings.m_levelsMv[level], Millivolts(before), Millivolts(after)),
+                static_cast<int>(level), after > before ? Edge::Rising : Edge::Falling};
+    }
+    /// The list whole, each crossing read.
+    std::vector<LevelCrossing> CrossingsOf(const LineCrossings& crossings) const;
 
     static constexpr size_t kMostBands = 2;
     /// The last passage through a level between the samples `first` and `last`, as a fractional sample. A search by
@@ -139,11 +200,15 @@ public:
 
 private:
     double Millivolts(int code) const { return code * m_gainMv - m_offsetMv; }
+    /// Where a change from `fromMv` at the sample before `sample` to `toMv` at it passes `levelMv`, as a fraction.
+    static double CrossingOf(int64_t sample, int32_t levelMv, double fromMv, double toMv) {
+        return static_cast<double>(sample - 1) + (levelMv - fromMv) / (toMv - fromMv);
+    }
     /// Where those millivolts lie among the codes, as a fraction: within a code or so of the code that has them.
     double NearCodeOf(double millivolts) const { return (millivolts + m_offsetMv) * m_codesPerMv; }
     /// The crossings, and the edges of each band.
     void Scan(std::span<const Hysteresis> bands, std::span<LineEdges* const> edges, std::span<const int32_t> levelsMv,
-              std::vector<LevelCrossing>& crossings) const;
+              LineCrossings& crossings) const;
     /// What `Scan` follows from piece to piece.
     struct Scanning;
     /// The levels' codes, and each band's codes and its side at the first sample, whose edge that sample completes

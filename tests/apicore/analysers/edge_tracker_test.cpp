@@ -113,7 +113,7 @@ TEST(EdgeTracker, ALegOfAWalkSeesWhatTheWholeWalkSeesThere) {
 
     // The crossings found before the edges, or by the tracker as it takes them, or every crossing found beforehand.
     std::vector<ev::FoundEdges::BeforeEdges> before(lines.size());
-    std::vector<std::vector<ev::LevelCrossing>> crossings(lines.size());
+    std::vector<ev::LineCrossings> crossings(lines.size());
     const std::vector<int32_t> levelsMv = ev::LevelsOf(definitions);
     for (size_t line = 0; line < lines.size(); ++line) {
         before[line].levelsMv = ev::LevelsOnLine(definitions, lines[line].Channel());
