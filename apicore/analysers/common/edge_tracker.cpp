@@ -78,6 +78,13 @@ EdgeTracker::EdgeTracker(std::span<const LineSamples> lines, const FoundEdges& f
         return;
     }
     m_ownCrossings.resize(lines.size());
+    if (found.crossingMarks.size() == lines.size() && std::ranges::equal(found.crossingLevelsMv, m_levelsMv)) {
+        // Each walk finds those of its own stretch.
+        m_crossingMarks = found.crossingMarks;
+        AddLines(lines, found.edges, m_ownCrossings);
+        LatchCrossingsOf(m_levelsMv);
+        return;
+    }
     for (size_t each = 0; each < lines.size(); ++each) {
         lines[each].FindCrossings(m_levelsMv, m_ownCrossings[each]);
     }
@@ -200,6 +207,7 @@ void EdgeTracker::FollowOnlyLinesOf(std::span<const EVTestItem> definitions) {
             })) {
             line.nextSample = std::numeric_limits<int64_t>::max();
             line.crossings = nullptr;
+            line.passedBy = true;
             FindNextCrossing(line);
         }
     }
@@ -229,7 +237,11 @@ void EdgeTracker::Walk(std::span<const int64_t> itemPositions, BusEngine& engine
         engine.OnItem(item);
         earliestItemSample = m_sample + 1;
     }
-    if (leg.firstItem > 0 || leg.firstSample) {
+    const bool startsLater = leg.firstItem > 0 || leg.firstSample;
+    if (!startsLater && !m_crossingMarks.empty()) {
+        FindCrossingsOfWalk(-1, leg.endSample);
+    }
+    if (startsLater) {
         const int64_t first = leg.firstSample.value_or(
             item < itemPositions.size() ? std::max(itemPositions[item], earliestItemSample) : m_sampleCount);
         if (m_everyCrossing) {
@@ -241,6 +253,9 @@ void EdgeTracker::Walk(std::span<const int64_t> itemPositions, BusEngine& engine
                 if (line.nextSample != std::numeric_limits<int64_t>::max() && taken > 0) {
                     lastEdge = std::max(lastEdge, samples[static_cast<size_t>(taken - 1)]);
                 }
+            }
+            if (!m_crossingMarks.empty()) {
+                FindCrossingsOfWalk(lastEdge, leg.endSample);
             }
             for (Line& line : m_lines) {
                 PassCrossingsUpTo(line, lastEdge);
@@ -365,6 +380,42 @@ void EdgeTracker::PassCrossingsUpTo(Line& line, int64_t sample) {
             --open;
         }
     }
+    // Those before the list's first are the mark's, the latest first.
+    for (size_t level = 0; level < m_latchedLevel.size() && !line.marked.empty() && open > 0; ++level) {
+        if (m_latchedLevel[level] < 0) {
+            continue;
+        }
+        for (const Edge edge : {Edge::Rising, Edge::Falling}) {
+            Latch& latch = line.latches[static_cast<size_t>(m_latchedLevel[level])][static_cast<size_t>(edge)];
+            const double* const marked = &line.marked[(level * 2 + static_cast<size_t>(edge)) * 2];
+            for (const double crossing : {marked[0], marked[1]}) {
+                std::optional<double>& empty = !latch.latest ? latch.latest : latch.previous;
+                if (!empty && !std::isnan(crossing)) {
+                    empty = crossing;
+                    --open;
+                }
+            }
+        }
+    }
+}
+
+void EdgeTracker::FindCrossingsOfWalk(int64_t lastEdge, int64_t endSample) {
+    // Every crossing that it passes lies before the mark's sample or at most at that edge; the last that it takes, at
+    // an edge before `endSample`, lies by that sample.
+    for (size_t each = 0; each < m_lines.size() && each < m_crossingMarks.size(); ++each) {
+        Line& line = m_lines[each];
+        const CrossingMarks& marks = m_crossingMarks[each];
+        if (line.passedBy || marks.MarkCount() == 0) {
+            continue;
+        }
+        const size_t mark = marks.MarkAtOrBefore(lastEdge);
+        const int64_t end = endSample >= m_sampleCount ? m_sampleCount : endSample + 1;
+        line.samples->FindCrossings(m_levelsMv, {marks.SampleOf(mark), end}, m_ownCrossings[each]);
+        line.crossings = &m_ownCrossings[each];
+        line.marked = marks.LatchesOf(mark);
+        line.nextCrossing = 0;
+        FindNextCrossing(line);
+    }
 }
 
 void EdgeTracker::CrossingsBefore(const Line& line, size_t edge, std::span<std::optional<double>> crossings) const {
@@ -450,24 +501,24 @@ void EdgeTracker::TakeCrossings(Line& line) {
     const LineSamples& samples = *line.samples;
     const std::span<const int32_t> latchedLevel = m_latchedLevel;
     const std::span<std::array<Latch, 2>> latches = line.latches;
-    double nextAt = std::numeric_limits<double>::infinity();
+    LevelCrossing crossing{line.nextCrossingAt, static_cast<int>(line.nextCrossingLevel), line.nextCrossingEdge};
     size_t next = line.nextCrossing;
-    for (; next < crossings.size(); ++next) {
-        const LevelCrossing crossing = samples.CrossingAt(crossings, next);
-        if (crossing.sample > sample) {
-            nextAt = crossing.sample;
+    while (crossing.sample <= sample) {
+        if (const int32_t level = latchedLevel[static_cast<size_t>(crossing.level)]; level >= 0) {
+            Latch& latch = latches[static_cast<size_t>(level)][static_cast<size_t>(crossing.edge)];
+            latch.previous = latch.latest;
+            latch.latest = crossing.sample;
+        }
+        if (++next >= crossings.size()) {
+            crossing.sample = std::numeric_limits<double>::infinity();
             break;
         }
-        const int32_t level = latchedLevel[static_cast<size_t>(crossing.level)];
-        if (level < 0) {
-            continue;
-        }
-        Latch& latch = latches[static_cast<size_t>(level)][static_cast<size_t>(crossing.edge)];
-        latch.previous = latch.latest;
-        latch.latest = crossing.sample;
+        crossing = samples.CrossingAt(crossings, next);
     }
     line.nextCrossing = next;
-    line.nextCrossingAt = nextAt;
+    line.nextCrossingAt = crossing.sample;
+    line.nextCrossingLevel = static_cast<size_t>(crossing.level);
+    line.nextCrossingEdge = crossing.edge;
 }
 
 const EdgeTracker::Line& EdgeTracker::FindOther(int channel) const {

@@ -498,16 +498,20 @@ TEST(LatchEveryCrossing, OnePassGivesTheEdgesOfTheBandAndEachCrossingOfEachLevel
         const ev::Hysteresis bands[] = {{-500, 0, 500}, {mv(0) + 100, mv(0) - 1, 600}};
         for (const ev::Hysteresis& band : bands) {
             const ev::LineEdges expectedEdges = edgesOf(band);
-            // Lists that held another frame's findings, of other levels.
-            ev::LineEdges edges{.startsHigh = !expectedEdges.startsHigh, .samples = {1, 2, 3}};
-            ev::LineCrossings crossings;
-            line.FindCrossings(std::vector<int32_t>{-300, 300}, crossings);
-            ASSERT_FALSE(crossings.empty());
-            line.FindEdgesAndCrossings(band, levels, edges, crossings);
-            EXPECT_EQ(edges.startsHigh, expectedEdges.startsHigh);
-            EXPECT_EQ(edges.samples, expectedEdges.samples);
-            EXPECT_EQ(edges.samples, line.FindEdges(band).samples);
-            expectCrossings(crossings);
+            // Lists that held another frame's findings, of other levels, that keep the crossings' fractions or find
+            // them again.
+            for (const bool keepsFractions : {true, false}) {
+                ev::LineEdges edges{.startsHigh = !expectedEdges.startsHigh, .samples = {1, 2, 3}};
+                ev::LineCrossings crossings;
+                line.FindCrossings(std::vector<int32_t>{-300, 300}, crossings);
+                ASSERT_FALSE(crossings.empty());
+                crossings.KeepFractions(keepsFractions);
+                line.FindEdgesAndCrossings(band, levels, edges, crossings);
+                EXPECT_EQ(edges.startsHigh, expectedEdges.startsHigh);
+                EXPECT_EQ(edges.samples, expectedEdges.samples);
+                EXPECT_EQ(edges.samples, line.FindEdges(band).samples);
+                expectCrossings(crossings);
+            }
         }
 
         // Two bands at once, as the decoder's and the engine's edges are found, each as if alone: one that the signal
@@ -560,15 +564,19 @@ TEST(LatchEveryCrossing, ALineLongerThanTheWordOfACrossingCountsReadsBackEachWhe
     }
     ASSERT_EQ(expected.size(), 40u * 2 * 3);
 
-    ev::LineCrossings found;
-    line.FindCrossings(levels, found);
-    const std::vector<ev::LevelCrossing> crossings = line.CrossingsOf(found);
-    ASSERT_EQ(crossings.size(), expected.size());
-    for (size_t each = 0; each < crossings.size(); ++each) {
-        EXPECT_EQ(found.SampleOf(each), static_cast<int64_t>(std::ceil(expected[each].sample))) << each;
-        EXPECT_EQ(crossings[each].sample, expected[each].sample) << each;
-        EXPECT_EQ(crossings[each].level, expected[each].level) << each;
-        EXPECT_EQ(crossings[each].edge, expected[each].edge) << each;
+    for (const bool keepsFractions : {true, false}) {
+        SCOPED_TRACE(keepsFractions);
+        ev::LineCrossings found;
+        found.KeepFractions(keepsFractions);
+        line.FindCrossings(levels, found);
+        const std::vector<ev::LevelCrossing> crossings = line.CrossingsOf(found);
+        ASSERT_EQ(crossings.size(), expected.size());
+        for (size_t each = 0; each < crossings.size(); ++each) {
+            EXPECT_EQ(found.SampleOf(each), static_cast<int64_t>(std::ceil(expected[each].sample))) << each;
+            EXPECT_EQ(crossings[each].sample, expected[each].sample) << each;
+            EXPECT_EQ(crossings[each].level, expected[each].level) << each;
+            EXPECT_EQ(crossings[each].edge, expected[each].edge) << each;
+        }
     }
 }
 
