@@ -33,6 +33,14 @@ constexpr size_t kUnsharedRecordsAtMost = 1 << 20;
 /// The most room that the digitiser keeps from a frame's edges and change list for the next frame: a default
 /// acquisition's is less, and finds it again; a long frame's goes, rather than stay beside the frame's walk.
 constexpr size_t kDigitiserRoomKeptBytes = size_t{64} << 20;
+/// A bus that latches every crossing has those of a frame of this many samples a line or more found by its walks a
+/// stretch at a time, rather than held whole beside the frame.
+constexpr int64_t kCrossingsMarkedFrom = 16'000'000;
+/// A frame of fewer samples a line has each crossing's fraction kept with it; a longer one has them found again.
+constexpr int64_t kCrossingFractionsKeptBelow = 1'000'000;
+/// The samples between two of the marks from which those walks find them: each reads about half as many before its
+/// own stretch, and each mark of a line takes 32 bytes a level.
+constexpr int64_t kCrossingMarkSpacing = 8 * LineSamples::kMarkSpacing;
 /// A thread takes back at least this much of that room.
 constexpr size_t kRoomBytesAThread = size_t{32} << 10;
 
@@ -331,13 +339,29 @@ std::unique_ptr<WFM_LIST> BusAnalyser::PrepareWaves(const WAVE_DATA& frame, cons
                         .levelsMv = MeasuredOfFrame().levelsMv,
                         .crossings = std::move(m_trackerRoom.crossings)};
         found.edges.resize(lines.size());
-        found.crossings.resize(lines.size());
+        // Those of a long frame are not held whole: its walks find them a stretch at a time, from marks made here.
+        const bool marked = lines.front().Count() >= kCrossingsMarkedFrom;
+        if (marked) {
+            found.crossings.clear();
+            found.crossingMarks.resize(lines.size());
+        } else {
+            found.crossings.resize(lines.size());
+            for (LineCrossings& crossings : found.crossings) {
+                crossings.KeepFractions(lines.front().Count() < kCrossingFractionsKeptBelow);
+            }
+        }
         edges = std::move(m_digitiserRoom.lines);
         edges.resize(lines.size());
         const Hysteresis bands[] = {levels.digitiser, levels.engine};
         const auto scan = [&](size_t line) {
             LineEdges* const outs[] = {&edges[line], &found.edges[line]};
-            lines[line].FindEdgesAndCrossings(bands, outs, found.levelsMv, found.crossings[line]);
+            if (marked) {
+                LineCrossings between;
+                lines[line].FindEdgesAndMarks(bands, outs, found.levelsMv, kCrossingMarkSpacing, between,
+                                              found.crossingMarks[line]);
+            } else {
+                lines[line].FindEdgesAndCrossings(bands, outs, found.levelsMv, found.crossings[line]);
+            }
         };
         if (WorthThreads(lines.front().Count())) {
             pool.ForEach(lines.size(), scan);
@@ -434,6 +458,7 @@ void BusAnalyser::MeasureBesideDecode(const std::function<void()>& decode) {
                                     .edges = std::move(digitised.edges),
                                     .crossings = std::move(digitised.crossings),
                                     .crossingLevelsMv = digitised.levelsMv,
+                                    .crossingMarks = std::move(digitised.crossingMarks),
                                     .psPerSample = PicosecondsPerSample(digitised.frame.sampleRate),
                                     .crossingsBeforeEdges = digitised.crossingsBeforeEdges},
                                    measured.records);
@@ -613,6 +638,7 @@ std::span<FrameRecords> BusAnalyser::MeasureFrame(const WAVE_DATA& frame, std::s
                         .edges = std::move(digitised->edges),
                         .crossings = std::move(digitised->crossings),
                         .crossingLevelsMv = digitised->levelsMv,
+                        .crossingMarks = std::move(digitised->crossingMarks),
                         .psPerSample = PicosecondsPerSample(frame.sampleRate),
                         .crossingsBeforeEdges = digitised->crossingsBeforeEdges,
                         .share = share,
@@ -710,11 +736,21 @@ std::span<FrameRecords> BusAnalyser::Measure(MeasureInput input, FrameRecords& r
     MakeRoom(records);
     const MeasuredSet& measured = MeasuredOfFrame();
     FindEdgesOnce(input, measured.levelsMv);
+    const std::vector<EdgeTracker::Leg> legs = Legs(input.edges, input.lines.front().Count());
+    if (legs.empty() && !input.crossingMarks.empty()) {
+        // A frame that is walked whole, or split among engines that each walk all of it, has its crossings found
+        // once, for all of them.
+        input.crossingMarks.clear();
+        FindEdgesOnce(input, measured.levelsMv);
+    }
     const bool beforeEdgesHaveStretches =
         input.crossingsBeforeEdges && (m_traits.levelsOfWholeStretches || m_traits.levelsOfEndedPhases);
     const FrameWalk walk{
         .input = input,
-        .found = {.edges = input.edges, .crossings = input.crossings, .crossingLevelsMv = measured.levelsMv},
+        .found = {.edges = input.edges,
+                  .crossings = input.crossings,
+                  .crossingLevelsMv = measured.levelsMv,
+                  .crossingMarks = input.crossingMarks},
         .definitions = measured.definitions,
         .levelsMv = measured.levelsMv,
         .everyCrossing = m_traits.latch == CrossingLatch::EveryCrossing,
@@ -724,7 +760,7 @@ std::span<FrameRecords> BusAnalyser::Measure(MeasureInput input, FrameRecords& r
         .records = records};
 
     std::span<FrameRecords> further;
-    if (const std::vector<EdgeTracker::Leg> legs = Legs(input.edges, input.lines.front().Count()); !legs.empty()) {
+    if (!legs.empty()) {
         FoundEdges withBefore = walk.found;
         if (input.crossingsBeforeEdges) {
             withBefore.beforeEdges = m_trackerRoom.beforeEdges;
@@ -774,6 +810,7 @@ void BusAnalyser::FindEdgesOnce(MeasureInput& input, std::span<const int32_t> le
     // Crossings found for other levels are of no use.
     if (!std::ranges::equal(levelsMv, input.crossingLevelsMv)) {
         input.crossings.clear();
+        input.crossingMarks.clear();
     }
     // Every engine walks the same edges and crossings, found once.
     const bool everyCrossing = m_traits.latch == CrossingLatch::EveryCrossing;
@@ -793,7 +830,7 @@ void BusAnalyser::FindEdgesOnce(MeasureInput& input, std::span<const int32_t> le
                 input.edges[line] = lines[line].FindEdges(band);
             }
         }
-    } else if (everyCrossing && input.crossings.size() != lines.size()) {
+    } else if (everyCrossing && input.crossings.size() != lines.size() && input.crossingMarks.size() != lines.size()) {
         input.crossings = std::move(m_trackerRoom.crossings);
         input.crossings.resize(lines.size());
         for (size_t line = 0; line < lines.size(); ++line) {

@@ -250,8 +250,10 @@ private:
         std::vector<LineEdges> edges;
         /// By line, at `crossingLevelsMv`; a bus that latches every crossing has them found again unless they are at
         /// the levels of the definitions.
-        std::vector<std::vector<LevelCrossing>> crossings;
+        std::vector<LineCrossings> crossings;
         std::span<const int32_t> crossingLevelsMv;
+        /// By line, at `crossingLevelsMv`, in place of the crossings of a long frame.
+        std::vector<CrossingMarks> crossingMarks;
         int64_t psPerSample = 0;
         /// The crossings before the edges are in the tracker room, found there beside the decode.
         bool crossingsBeforeEdges = false;
@@ -371,7 +373,8 @@ private:
         std::vector<LineSamples> lines;
         std::vector<LineEdges> edges;
         std::vector<int32_t> levelsMv;
-        std::vector<std::vector<LevelCrossing>> crossings;  ///< by line; none when not found
+        std::vector<LineCrossings> crossings;      ///< by line; none when not found
+        std::vector<CrossingMarks> crossingMarks;  ///< by line, in place of the crossings of a long frame
         /// Those before each edge at the definitions' levels are in the tracker room.
         bool crossingsBeforeEdges = false;
         /// Its records, when it was measured beside the decode as that acquisition; `Measure` took its edges.

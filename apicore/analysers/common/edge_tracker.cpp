@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ranges>
 
 #include "apicore/analysers/common/item_table.h"
 
@@ -77,6 +78,13 @@ EdgeTracker::EdgeTracker(std::span<const LineSamples> lines, const FoundEdges& f
         return;
     }
     m_ownCrossings.resize(lines.size());
+    if (found.crossingMarks.size() == lines.size() && std::ranges::equal(found.crossingLevelsMv, m_levelsMv)) {
+        // Each walk finds those of its own stretch.
+        m_crossingMarks = found.crossingMarks;
+        AddLines(lines, found.edges, m_ownCrossings);
+        LatchCrossingsOf(m_levelsMv);
+        return;
+    }
     for (size_t each = 0; each < lines.size(); ++each) {
         lines[each].FindCrossings(m_levelsMv, m_ownCrossings[each]);
     }
@@ -102,7 +110,7 @@ void EdgeTracker::HashLevels() {
 }
 
 void EdgeTracker::AddLines(std::span<const LineSamples> lines, std::span<const LineEdges> edges,
-                           std::span<const std::vector<LevelCrossing>> crossings) {
+                           std::span<const LineCrossings> crossings) {
     m_lineOfChannel.fill(-1);
     for (size_t each = 0; each < lines.size(); ++each) {
         const LineSamples& samples = lines[each];
@@ -112,7 +120,7 @@ void EdgeTracker::AddLines(std::span<const LineSamples> lines, std::span<const L
         }
         Line& line = m_lines.emplace_back(Line{.samples = &samples, .edges = &edges[each]});
         if (each < crossings.size()) {
-            line.crossings = crossings[each];
+            line.crossings = &crossings[each];
             FindNextCrossing(line);
         }
         line.high = line.edges->startsHigh;
@@ -198,7 +206,8 @@ void EdgeTracker::FollowOnlyLinesOf(std::span<const EVTestItem> definitions) {
                 return definition.start.channel == channel || definition.end.channel == channel;
             })) {
             line.nextSample = std::numeric_limits<int64_t>::max();
-            line.crossings = {};
+            line.crossings = nullptr;
+            line.passedBy = true;
             FindNextCrossing(line);
         }
     }
@@ -228,7 +237,11 @@ void EdgeTracker::Walk(std::span<const int64_t> itemPositions, BusEngine& engine
         engine.OnItem(item);
         earliestItemSample = m_sample + 1;
     }
-    if (leg.firstItem > 0 || leg.firstSample) {
+    const bool startsLater = leg.firstItem > 0 || leg.firstSample;
+    if (!startsLater && !m_crossingMarks.empty()) {
+        FindCrossingsOfWalk(-1, leg.endSample);
+    }
+    if (startsLater) {
         const int64_t first = leg.firstSample.value_or(
             item < itemPositions.size() ? std::max(itemPositions[item], earliestItemSample) : m_sampleCount);
         if (m_everyCrossing) {
@@ -240,6 +253,9 @@ void EdgeTracker::Walk(std::span<const int64_t> itemPositions, BusEngine& engine
                 if (line.nextSample != std::numeric_limits<int64_t>::max() && taken > 0) {
                     lastEdge = std::max(lastEdge, samples[static_cast<size_t>(taken - 1)]);
                 }
+            }
+            if (!m_crossingMarks.empty()) {
+                FindCrossingsOfWalk(lastEdge, leg.endSample);
             }
             for (Line& line : m_lines) {
                 PassCrossingsUpTo(line, lastEdge);
@@ -335,11 +351,15 @@ void EdgeTracker::PassEdgesBefore(Line& line, int64_t sample) {
 }
 
 void EdgeTracker::PassCrossingsUpTo(Line& line, int64_t sample) {
-    const std::span<const LevelCrossing> crossings = line.crossings;
+    if (line.crossings == nullptr) {
+        return;
+    }
+    const LineCrossings& crossings = *line.crossings;
+    const LineSamples& samples = *line.samples;
     const auto upTo = static_cast<double>(sample);
-    const auto next = static_cast<size_t>(
-        std::ranges::partition_point(crossings, [&](const LevelCrossing& each) { return each.sample <= upTo; }) -
-        crossings.begin());
+    const auto next = *std::ranges::partition_point(std::views::iota(size_t{0}, crossings.size()), [&](size_t each) {
+        return samples.CrossingAt(crossings, each).sample <= upTo;
+    });
     line.nextCrossing = next;
     FindNextCrossing(line);
     // A latch holds the last two crossings of its level and direction, which are found from the newest back.
@@ -348,17 +368,53 @@ void EdgeTracker::PassCrossingsUpTo(Line& line, int64_t sample) {
         open += level >= 0 ? 2 * 2 : 0;
     }
     for (size_t each = next; each-- > 0 && open > 0;) {
-        const LevelCrossing& crossing = crossings[each];
-        const int32_t level = m_latchedLevel[static_cast<size_t>(crossing.level)];
+        const int32_t level = m_latchedLevel[crossings.LevelOf(each)];
         if (level < 0) {
             continue;
         }
+        const LevelCrossing crossing = samples.CrossingAt(crossings, each);
         Latch& latch = line.latches[static_cast<size_t>(level)][static_cast<size_t>(crossing.edge)];
         std::optional<double>& empty = !latch.latest ? latch.latest : latch.previous;
         if (!empty) {
             empty = crossing.sample;
             --open;
         }
+    }
+    // Those before the list's first are the mark's, the latest first.
+    for (size_t level = 0; level < m_latchedLevel.size() && !line.marked.empty() && open > 0; ++level) {
+        if (m_latchedLevel[level] < 0) {
+            continue;
+        }
+        for (const Edge edge : {Edge::Rising, Edge::Falling}) {
+            Latch& latch = line.latches[static_cast<size_t>(m_latchedLevel[level])][static_cast<size_t>(edge)];
+            const double* const marked = &line.marked[(level * 2 + static_cast<size_t>(edge)) * 2];
+            for (const double crossing : {marked[0], marked[1]}) {
+                std::optional<double>& empty = !latch.latest ? latch.latest : latch.previous;
+                if (!empty && !std::isnan(crossing)) {
+                    empty = crossing;
+                    --open;
+                }
+            }
+        }
+    }
+}
+
+void EdgeTracker::FindCrossingsOfWalk(int64_t lastEdge, int64_t endSample) {
+    // Every crossing that it passes lies before the mark's sample or at most at that edge; the last that it takes, at
+    // an edge before `endSample`, lies by that sample.
+    for (size_t each = 0; each < m_lines.size() && each < m_crossingMarks.size(); ++each) {
+        Line& line = m_lines[each];
+        const CrossingMarks& marks = m_crossingMarks[each];
+        if (line.passedBy || marks.MarkCount() == 0) {
+            continue;
+        }
+        const size_t mark = marks.MarkAtOrBefore(lastEdge);
+        const int64_t end = endSample >= m_sampleCount ? m_sampleCount : endSample + 1;
+        line.samples->FindCrossings(m_levelsMv, {marks.SampleOf(mark), end}, m_ownCrossings[each]);
+        line.crossings = &m_ownCrossings[each];
+        line.marked = marks.LatchesOf(mark);
+        line.nextCrossing = 0;
+        FindNextCrossing(line);
     }
 }
 
@@ -436,27 +492,33 @@ void EdgeTracker::TakeEdge(Line& line) {
 void EdgeTracker::TakeCrossings(Line& line) {
     // In locals: the latches' writes might otherwise change the lists or the line's place in its list, which would be
     // read again after each of them.
-    const std::span<const LevelCrossing> crossings = line.crossings;
     const double sample = static_cast<double>(m_sample);
-    size_t next = line.nextCrossing;
     // A crossing lies between its sample and the one before. Most lines have none at most edges.
-    if (next >= crossings.size() || crossings[next].sample > sample) {
+    if (line.crossings == nullptr || line.nextCrossingAt > sample) {
         return;
     }
+    const LineCrossings& crossings = *line.crossings;
+    const LineSamples& samples = *line.samples;
     const std::span<const int32_t> latchedLevel = m_latchedLevel;
     const std::span<std::array<Latch, 2>> latches = line.latches;
-    for (; next < crossings.size() && crossings[next].sample <= sample; ++next) {
-        const LevelCrossing& crossing = crossings[next];
-        const int32_t level = latchedLevel[static_cast<size_t>(crossing.level)];
-        if (level < 0) {
-            continue;
+    LevelCrossing crossing{line.nextCrossingAt, static_cast<int>(line.nextCrossingLevel), line.nextCrossingEdge};
+    size_t next = line.nextCrossing;
+    while (crossing.sample <= sample) {
+        if (const int32_t level = latchedLevel[static_cast<size_t>(crossing.level)]; level >= 0) {
+            Latch& latch = latches[static_cast<size_t>(level)][static_cast<size_t>(crossing.edge)];
+            latch.previous = latch.latest;
+            latch.latest = crossing.sample;
         }
-        Latch& latch = latches[static_cast<size_t>(level)][static_cast<size_t>(crossing.edge)];
-        latch.previous = latch.latest;
-        latch.latest = crossing.sample;
+        if (++next >= crossings.size()) {
+            crossing.sample = std::numeric_limits<double>::infinity();
+            break;
+        }
+        crossing = samples.CrossingAt(crossings, next);
     }
     line.nextCrossing = next;
-    FindNextCrossing(line);
+    line.nextCrossingAt = crossing.sample;
+    line.nextCrossingLevel = static_cast<size_t>(crossing.level);
+    line.nextCrossingEdge = crossing.edge;
 }
 
 const EdgeTracker::Line& EdgeTracker::FindOther(int channel) const {

@@ -60,18 +60,21 @@ struct FoundEdges {
         std::vector<double> crossings;  ///< fractional samples by edge, then by level; NaN where there was none
     };
 
-    std::span<const LineEdges> edges;                       ///< by line
-    std::span<const std::vector<LevelCrossing>> crossings;  ///< by line; none when they are not found yet
-    std::span<const int32_t> crossingLevelsMv;              ///< the levels that the crossings' indices name
+    std::span<const LineEdges> edges;           ///< by line
+    std::span<const LineCrossings> crossings;   ///< by line; none when they are not found yet
+    std::span<const int32_t> crossingLevelsMv;  ///< the levels that the crossings' indices name
+    /// By line, of `crossingLevelsMv`, in place of the crossings of a long frame: each walk finds those of its own
+    /// stretch.
+    std::span<const CrossingMarks> crossingMarks = {};
     /// By line, or none: a tracker that latches at edges then takes the crossings of those levels from here.
     std::span<const BeforeEdges> beforeEdges = {};
 };
 
 /// Lists that a tracker leaves to the next one, so that a run of frames need not find new memory for them each time.
 struct TrackerRoom {
-    std::vector<LineEdges> edges;                       ///< by line
-    std::vector<std::vector<LevelCrossing>> crossings;  ///< by line
-    std::vector<FoundEdges::BeforeEdges> beforeEdges;   ///< by line
+    std::vector<LineEdges> edges;                      ///< by line
+    std::vector<LineCrossings> crossings;              ///< by line
+    std::vector<FoundEdges::BeforeEdges> beforeEdges;  ///< by line
 };
 
 /// The levels of `LevelsOf(definitions)` at which some of them start or end on the channel.
@@ -246,16 +249,23 @@ private:
         /// When they are found already: those of the latched levels, which are at these places of each row.
         const FoundEdges::BeforeEdges* beforeEdges = nullptr;
         std::vector<size_t> columns;
-        std::span<const LevelCrossing> crossings;  ///< when every crossing is latched
+        const LineCrossings* crossings = nullptr;  ///< when every crossing is latched
+        /// Where its crossings are found by the walk: what the mark before them knows of the earlier ones.
+        std::span<const double> marked;
+        /// Of a line whose edges and crossings a walk passes by.
+        bool passedBy = false;
         size_t nextCrossing = 0;
-        /// The sample of the crossing at `nextCrossing`; infinite without one. The walk asks it of every line at every
-        /// edge, and most have none due.
+        /// The fractional sample of the crossing at `nextCrossing`; infinite without one. The walk asks it of every
+        /// line at every edge, and most have none due.
         double nextCrossingAt = std::numeric_limits<double>::infinity();
+        /// Its level's index among the crossings' levels, and its direction: each crossing is read once.
+        size_t nextCrossingLevel = 0;
+        Edge nextCrossingEdge = Edge::Rising;
     };
 
     /// Over the edges of each line, and over its crossings where they are given.
     void AddLines(std::span<const LineSamples> lines, std::span<const LineEdges> edges,
-                  std::span<const std::vector<LevelCrossing>> crossings = {});
+                  std::span<const LineCrossings> crossings = {});
     /// Latches the crossings of `crossingLevelsMv` at the places of the same levels in `m_levelsMv`, and no others.
     void LatchCrossingsOf(std::span<const int32_t> crossingLevelsMv);
     /// Has each line latch only the levels at which the definitions start or end on it.
@@ -309,20 +319,28 @@ private:
     void PassEdgesBefore(Line& line, int64_t sample);
     /// Sets the line as if it had taken its crossings at an edge at the sample, when every crossing is latched.
     void PassCrossingsUpTo(Line& line, int64_t sample);
+    /// Where the crossings are found by the walk: finds those of each line that a walk from after the edge at
+    /// `lastEdge` (-1 for none) up to `endSample` takes, from the mark before that edge on.
+    void FindCrossingsOfWalk(int64_t lastEdge, int64_t endSample);
     /// Those of the latched levels that the line crossed between the edge before and that edge.
     void CrossingsBefore(const Line& line, size_t edge, std::span<std::optional<double>> crossings) const;
     void TakeCrossings(Line& line);
     /// Sets `nextCrossingAt` from `nextCrossing`.
     void FindNextCrossing(Line& line) const {
-        line.nextCrossingAt = m_everyCrossing && line.nextCrossing < line.crossings.size()
-                                  ? line.crossings[line.nextCrossing].sample
-                                  : std::numeric_limits<double>::infinity();
+        line.nextCrossingAt = std::numeric_limits<double>::infinity();
+        if (m_everyCrossing && line.crossings != nullptr && line.nextCrossing < line.crossings->size()) {
+            const LevelCrossing next = line.samples->CrossingAt(*line.crossings, line.nextCrossing);
+            line.nextCrossingAt = next.sample;
+            line.nextCrossingLevel = static_cast<size_t>(next.level);
+            line.nextCrossingEdge = next.edge;
+        }
     }
     bool Between(const EVTestItem& definition, const std::optional<double>& start, EVAcqRecord& record) const;
 
     /// Of lists that it found itself; those of `FoundEdges` are borrowed.
     std::vector<LineEdges> m_ownEdges;
-    std::vector<std::vector<LevelCrossing>> m_ownCrossings;
+    std::vector<LineCrossings> m_ownCrossings;
+    std::span<const CrossingMarks> m_crossingMarks;  ///< by line, where the walk finds the crossings
     std::vector<Line> m_lines;
     /// The place in `m_lines` of each input that a change list can hold; -1 for the others.
     std::array<int8_t, WFM_LIST::kChannelBits> m_lineOfChannel;

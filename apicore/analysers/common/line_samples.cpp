@@ -23,6 +23,7 @@ namespace ev {
 namespace {
 
 constexpr int kChunkSamples = 2048;
+static_assert(LineSamples::kMarkSpacing % kChunkSamples == 0);
 constexpr int64_t kShortRead = LineSamples::kShortRead;
 /// Samples that are looked at one by one rather than counted by code.
 constexpr int64_t kShortStretch = 256;
@@ -570,24 +571,65 @@ std::optional<bool> LineSamples::LastSideReached(const Hysteresis& band, Stretch
 }
 
 std::vector<LevelCrossing> LineSamples::FindCrossings(std::span<const int32_t> levelsMv) const {
-    std::vector<LevelCrossing> crossings;
+    LineCrossings crossings;
     FindCrossings(levelsMv, crossings);
-    return crossings;
+    return CrossingsOf(crossings);
 }
 
-void LineSamples::FindCrossings(std::span<const int32_t> levelsMv, std::vector<LevelCrossing>& crossings) const {
+std::vector<LevelCrossing> LineSamples::CrossingsOf(const LineCrossings& crossings) const {
+    std::vector<LevelCrossing> read;
+    read.reserve(crossings.size());
+    for (size_t each = 0; each < crossings.size(); ++each) {
+        read.push_back(CrossingAt(crossings, each));
+    }
+    return read;
+}
+
+void LineSamples::FindCrossings(std::span<const int32_t> levelsMv, LineCrossings& crossings) const {
     Scan({}, {}, levelsMv, crossings);
 }
 
+void LineSamples::FindEdgesAndMarks(std::span<const Hysteresis> bands, std::span<LineEdges* const> edges,
+                                    std::span<const int32_t> levelsMv, int64_t spacing, LineCrossings& work,
+                                    CrossingMarks& marks) const {
+    marks.spacing = std::max<int64_t>(spacing / kMarkSpacing, 1) * kMarkSpacing;
+    Scan(bands, edges, levelsMv, work, &marks);
+}
+
+void LineSamples::Mark(LineCrossings& crossings, CrossingMarks& marks) const {
+    // The mark before, and the latest two of each level and direction since it, found from the newest back, in its
+    // place.
+    const size_t width = marks.levels * CrossingMarks::kAMark;
+    const size_t last = marks.latches.size() - width;
+    marks.latches.resize(marks.latches.size() + width);
+    const std::span<double> mark = std::span(marks.latches).subspan(last + width);
+    std::copy_n(marks.latches.begin() + static_cast<std::ptrdiff_t>(last), width, mark.begin());
+    thread_local std::vector<uint8_t> found;
+    found.assign(marks.levels * 2, 0);
+    size_t open = found.size();
+    for (size_t each = crossings.size(); each-- > 0 && open > 0;) {
+        const LevelCrossing crossing = CrossingAt(crossings, each);
+        const size_t slot = static_cast<size_t>(crossing.level) * 2 + static_cast<size_t>(crossing.edge);
+        if (found[slot] == 0) {
+            mark[2 * slot + 1] = mark[2 * slot];
+            mark[2 * slot] = crossing.sample;
+        } else if (found[slot] == 1) {
+            mark[2 * slot + 1] = crossing.sample;
+            --open;
+        }
+        found[slot] = static_cast<uint8_t>(std::min(found[slot] + 1, 2));
+    }
+    crossings.Clear();
+}
+
 void LineSamples::FindEdgesAndCrossings(const Hysteresis& band, std::span<const int32_t> levelsMv, LineEdges& edges,
-                                        std::vector<LevelCrossing>& crossings) const {
+                                        LineCrossings& crossings) const {
     LineEdges* const out = &edges;
     Scan(std::span(&band, 1), std::span(&out, 1), levelsMv, crossings);
 }
 
 void LineSamples::FindEdgesAndCrossings(std::span<const Hysteresis> bands, std::span<LineEdges* const> edges,
-                                        std::span<const int32_t> levelsMv,
-                                        std::vector<LevelCrossing>& crossings) const {
+                                        std::span<const int32_t> levelsMv, LineCrossings& crossings) const {
     Scan(bands, edges, levelsMv, crossings);
 }
 
@@ -614,7 +656,7 @@ struct LineSamples::Scanning {
     static constexpr size_t kMostTabledLevels = 64;
 
     std::span<const int32_t> levelsMv;
-    std::vector<LevelCrossing>& crossings;
+    LineCrossings& crossings;
     std::vector<Codes> codes;
     std::array<Follower, kMostBands> followers{};
     size_t bandCount = 0;
@@ -624,12 +666,17 @@ struct LineSamples::Scanning {
 };
 
 void LineSamples::Scan(std::span<const Hysteresis> bands, std::span<LineEdges* const> edges,
-                       std::span<const int32_t> levelsMv, std::vector<LevelCrossing>& crossings) const {
+                       std::span<const int32_t> levelsMv, LineCrossings& crossings, CrossingMarks* marks) const {
     Scanning scan{.levelsMv = levelsMv, .crossings = crossings};
     scan.bandCount = std::min({bands.size(), edges.size(), scan.followers.size()});
-    crossings.clear();
+    crossings.Start(levelsMv);
     for (size_t band = 0; band < scan.bandCount; ++band) {
         edges[band]->samples.clear();
+    }
+    if (marks != nullptr) {
+        // The first mark, at the second sample, has no crossing before it.
+        marks->levels = levelsMv.size();
+        marks->latches.assign(marks->levels * CrossingMarks::kAMark, std::numeric_limits<double>::quiet_NaN());
     }
     if (Count() == 0) {
         return;
@@ -637,6 +684,26 @@ void LineSamples::Scan(std::span<const Hysteresis> bands, std::span<LineEdges* c
     StartScan(scan, bands, edges);
     TableByteSides(scan);
     ForEachCodeChunk({1, Count()}, [&](int64_t first, auto chunk) {
+        // The pieces begin at the second sample, one mark's spacing a whole number of them.
+        if (marks != nullptr && first > 1 && (first - 1) % marks->spacing == 0) {
+            Mark(crossings, *marks);
+        }
+        ScanChunk(scan, first, chunk);
+        return true;
+    });
+}
+
+void LineSamples::FindCrossings(std::span<const int32_t> levelsMv, Stretch stretch, LineCrossings& crossings) const {
+    Scanning scan{.levelsMv = levelsMv, .crossings = crossings};
+    crossings.Start(levelsMv);
+    stretch = {std::max<int64_t>(stretch.first, 1), std::min(stretch.end, Count())};
+    if (stretch.Length() <= 0) {
+        return;
+    }
+    StartScan(scan, {}, {});
+    m_samples.Read(stretch.first - 1, std::span(&scan.before, 1));
+    TableByteSides(scan);
+    ForEachCodeChunk(stretch, [&](int64_t first, auto chunk) {
         ScanChunk(scan, first, chunk);
         return true;
     });
@@ -692,8 +759,9 @@ template <typename Chunk>
 void LineSamples::ScanChunk(Scanning& scan, int64_t first, Chunk chunk) const {
     using Follower = Scanning::Follower;
     const std::vector<Scanning::Codes>& codes = scan.codes;
+    LineCrossings& crossings = scan.crossings;
     const std::span<const int32_t> levelsMv = scan.levelsMv;
-    std::vector<LevelCrossing>& crossings = scan.crossings;
+    const bool keepsFractions = crossings.KeepsFractions();
     std::array<Follower, kMostBands>& followers = scan.followers;
     const size_t bandCount = scan.bandCount;
     const std::optional<Scanning::ByteSides>& sides = scan.sides;
@@ -730,9 +798,13 @@ void LineSamples::ScanChunk(Scanning& scan, int64_t first, Chunk chunk) const {
                 continue;
             }
             const int64_t sample = first + static_cast<int64_t>(i);
-            const auto cross = [&, from = Millivolts(previous), to = Millivolts(now)](size_t level, bool rises) {
-                crossings.push_back({static_cast<double>(sample - 1) + (levelsMv[level] - from) / (to - from),
-                                     static_cast<int>(level), rises ? Edge::Rising : Edge::Falling});
+            // Where between the samples it lies is found again from them when it is read, unless it is kept.
+            const auto cross = [&, rises = now > previous](size_t level) {
+                crossings.Add(sample, level, rises);
+                if (keepsFractions) {
+                    crossings.m_fractions.push_back(
+                        CrossingOf(sample, levelsMv[level], Millivolts(previous), Millivolts(now)));
+                }
             };
             const auto complete = [&](Follower& follower) {
                 follower.high = !follower.high;
@@ -743,12 +815,14 @@ void LineSamples::ScanChunk(Scanning& scan, int64_t first, Chunk chunk) const {
                     const auto at = static_cast<size_t>(now);
                     const auto was = static_cast<size_t>(previous);
                     // A level that lies on a code is both the rise's and the fall's bound: a fall that ends on
-                    // it is at its rise too, so a crossing is a rise only where the change reached the rise.
-                    const uint64_t rose = crosses ? sides->reached[at] & ~sides->reached[was] : 0;
-                    uint64_t passed = crosses ? rose | (sides->beyondFall[was] & ~sides->beyondFall[at]) : 0;
+                    // it is at its rise too, so a rise passes the levels whose rise it reached, a fall those whose
+                    // fall it went below.
+                    uint64_t passed = crosses ? now > previous ? sides->reached[at] & ~sides->reached[was]
+                                                               : sides->beyondFall[was] & ~sides->beyondFall[at]
+                                              : 0;
                     for (; passed != 0; passed &= passed - 1) {
                         const auto level = static_cast<size_t>(std::countr_zero(passed));
-                        cross(level, (rose >> level & 1) != 0);
+                        cross(level);
                     }
                     for (size_t band = 0; band < bandCount; ++band) {
                         Follower& follower = followers[band];
@@ -761,9 +835,9 @@ void LineSamples::ScanChunk(Scanning& scan, int64_t first, Chunk chunk) const {
                 }
             }
             for (size_t level = 0; crosses && level < codes.size(); ++level) {
-                const bool rises = previous < codes[level].rise && codes[level].rise <= now;
-                if (rises || (previous > codes[level].fall && codes[level].fall >= now)) {
-                    cross(level, rises);
+                if ((previous < codes[level].rise && codes[level].rise <= now) ||
+                    (previous > codes[level].fall && codes[level].fall >= now)) {
+                    cross(level);
                 }
             }
             for (size_t band = 0; band < bandCount; ++band) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <climits>
 #include <memory>
 #include <optional>
@@ -82,6 +84,94 @@ struct LevelCrossing {
     Edge edge;
 };
 
+/// Every passage of a line through a few levels, in the order of time. Each is a word of 4 bytes: the sample that it
+/// reaches the level by, the level's index and its direction. Where between that sample and the one before it the
+/// crossing lies is kept beside it, in 8 more, unless the list is told not to keep it: it is then found again from
+/// those two samples when it is read (`LineSamples::CrossingAt`), in the arithmetic of the search that found it, so
+/// that it reads as the very same fraction.
+class LineCrossings {
+public:
+    size_t size() const { return m_words.size(); }
+    bool empty() const { return m_words.empty(); }
+    /// The sample by which the line has passed the level: the crossing lies after the sample before it, at most at
+    /// this one.
+    int64_t SampleOf(size_t index) const {
+        const auto high = m_highFrom.empty() ? 0 : std::ranges::upper_bound(m_highFrom, index) - m_highFrom.begin();
+        return static_cast<int64_t>(high) << m_sampleBits | static_cast<int64_t>(m_words[index] >> m_sampleShift);
+    }
+    size_t LevelOf(size_t index) const { return m_words[index] >> 1 & m_levelMask; }
+    Edge EdgeOf(size_t index) const { return (m_words[index] & 1) != 0 ? Edge::Rising : Edge::Falling; }
+    /// The levels that the indices name.
+    std::span<const int32_t> LevelsMv() const { return m_levelsMv; }
+    /// Whether the searches into it keep each crossing's fraction, which reads faster, for 12 bytes a crossing rather
+    /// than 4; they do unless told otherwise.
+    bool KeepsFractions() const { return m_keepsFractions; }
+    void KeepFractions(bool keep) { m_keepsFractions = keep; }
+
+private:
+    friend class LineSamples;
+
+    /// Empties the list, keeping its room, for crossings of `levelsMv`.
+    void Start(std::span<const int32_t> levelsMv) {
+        Clear();
+        if (!m_keepsFractions) {
+            m_fractions = std::vector<double>();
+        }
+        m_levelsMv.assign(levelsMv.begin(), levelsMv.end());
+        const auto levelBits = static_cast<unsigned>(std::bit_width(std::max<size_t>(levelsMv.size(), 1) - 1));
+        m_sampleShift = levelBits + 1;
+        m_sampleBits = 32 - m_sampleShift;
+        m_levelMask = (uint32_t{1} << levelBits) - 1;
+    }
+    void Clear() {
+        m_words.clear();
+        m_highFrom.clear();
+        m_fractions.clear();
+    }
+    void Add(int64_t sample, size_t level, bool rises) {
+        // The bits of the sample above those that the word holds only grow along the line: where each begins is kept.
+        for (auto high = static_cast<size_t>(sample >> m_sampleBits); m_highFrom.size() < high;) {
+            m_highFrom.push_back(m_words.size());
+        }
+        m_words.push_back(static_cast<uint32_t>(sample) << m_sampleShift | static_cast<uint32_t>(level) << 1 |
+                          (rises ? 1U : 0U));
+    }
+
+    std::vector<uint32_t> m_words;
+    /// The i-th is the index of the first crossing whose sample has i + 1 or more in its bits above the word's; none
+    /// on a line short enough for every sample to fit the word.
+    std::vector<size_t> m_highFrom;
+    std::vector<double> m_fractions;  ///< by crossing, where they are kept: its fractional sample
+    std::vector<int32_t> m_levelsMv;
+    bool m_keepsFractions = true;
+    unsigned m_sampleShift = 1;
+    unsigned m_sampleBits = 31;
+    uint32_t m_levelMask = 0;
+};
+
+/// Where a line's latest two crossings of each level in each direction lay, at marks spaced evenly along it: a walk
+/// over a piece of the line then finds the crossings of that piece alone, from the mark before it on, and knows those
+/// before it from the mark.
+struct CrossingMarks {
+    /// Mark k is at the sample 1 + k * spacing, of the crossings before that sample.
+    int64_t SampleOf(size_t mark) const { return 1 + static_cast<int64_t>(mark) * spacing; }
+    /// The last mark at or before the sample, which is at least 1; the first for one before it.
+    size_t MarkAtOrBefore(int64_t sample) const {
+        const auto mark = sample > 1 ? static_cast<size_t>((sample - 1) / spacing) : 0;
+        return std::min(mark, MarkCount() - 1);
+    }
+    size_t MarkCount() const { return levels == 0 ? 0 : latches.size() / (levels * kAMark); }
+    /// The mark's latest crossing, and the one before, of each level and `Edge`, in that order; NaN for none.
+    std::span<const double> LatchesOf(size_t mark) const {
+        return std::span(latches).subspan(mark * levels * kAMark, levels * kAMark);
+    }
+
+    static constexpr size_t kAMark = 2 * 2;
+    int64_t spacing = 1;
+    size_t levels = 0;
+    std::vector<double> latches;  ///< by mark, level, `Edge`, then the latest and the one before
+};
+
 /// One channel of a frame, which it borrows, in millivolts at the probe tip.
 class LineSamples {
 public:
@@ -105,13 +195,35 @@ public:
     /// Every passage through each of the levels, in the order of time. Reaching a level from one side is passing it.
     std::vector<LevelCrossing> FindCrossings(std::span<const int32_t> levelsMv) const;
     /// The same into a list that keeps its room.
-    void FindCrossings(std::span<const int32_t> levelsMv, std::vector<LevelCrossing>& crossings) const;
+    void FindCrossings(std::span<const int32_t> levelsMv, LineCrossings& crossings) const;
     /// The edges and the crossings in one pass, into lists that keep their room.
     void FindEdgesAndCrossings(const Hysteresis& band, std::span<const int32_t> levelsMv, LineEdges& edges,
-                               std::vector<LevelCrossing>& crossings) const;
+                               LineCrossings& crossings) const;
     /// The same for the edges of up to `kMostBands` bands at once, each band's into its own list.
     void FindEdgesAndCrossings(std::span<const Hysteresis> bands, std::span<LineEdges* const> edges,
-                               std::span<const int32_t> levelsMv, std::vector<LevelCrossing>& crossings) const;
+                               std::span<const int32_t> levelsMv, LineCrossings& crossings) const;
+    /// The crossings of the samples of the stretch, which begins at the second sample or later, into a list that keeps
+    /// its room.
+    void FindCrossings(std::span<const int32_t> levelsMv, Stretch stretch, LineCrossings& crossings) const;
+    /// The edges of each band as `FindEdgesAndCrossings` finds them, and the crossings' marks every `spacing` samples,
+    /// a multiple of `kMarkSpacing`, in place of the crossings. `work` holds the crossings between two marks.
+    void FindEdgesAndMarks(std::span<const Hysteresis> bands, std::span<LineEdges* const> edges,
+                           std::span<const int32_t> levelsMv, int64_t spacing, LineCrossings& work,
+                           CrossingMarks& marks) const;
+    static constexpr int64_t kMarkSpacing = 2048;
+    /// A crossing of a list that this line's samples gave. Any number of threads may read one line's at once.
+    LevelCrossing CrossingAt(const LineCrossings& crossings, size_t index) const {
+        const size_t level = crossings.LevelOf(index);
+        const auto levelIndex = static_cast<int>(level);
+        if (!crossings.m_fractions.empty()) {
+            return {crossings.m_fractions[index], levelIndex, crossings.EdgeOf(index)};
+        }
+        const int64_t sample = crossings.SampleOf(index);
+        return {CrossingOf(sample, crossings.m_levelsMv[level], MillivoltsAt(sample - 1), MillivoltsAt(sample)),
+                levelIndex, crossings.EdgeOf(index)};
+    }
+    /// The list whole, each crossing read.
+    std::vector<LevelCrossing> CrossingsOf(const LineCrossings& crossings) const;
 
     static constexpr size_t kMostBands = 2;
     /// The last passage through a level between the samples `first` and `last`, as a fractional sample. A search by
@@ -139,11 +251,17 @@ public:
 
 private:
     double Millivolts(int code) const { return code * m_gainMv - m_offsetMv; }
+    /// Where a change from `fromMv` at the sample before `sample` to `toMv` at it passes `levelMv`, as a fraction.
+    static double CrossingOf(int64_t sample, int32_t levelMv, double fromMv, double toMv) {
+        return static_cast<double>(sample - 1) + (levelMv - fromMv) / (toMv - fromMv);
+    }
     /// Where those millivolts lie among the codes, as a fraction: within a code or so of the code that has them.
     double NearCodeOf(double millivolts) const { return (millivolts + m_offsetMv) * m_codesPerMv; }
     /// The crossings, and the edges of each band.
     void Scan(std::span<const Hysteresis> bands, std::span<LineEdges* const> edges, std::span<const int32_t> levelsMv,
-              std::vector<LevelCrossing>& crossings) const;
+              LineCrossings& crossings, CrossingMarks* marks = nullptr) const;
+    /// Adds the next mark to `marks` from the one before and the crossings since, which it then clears.
+    void Mark(LineCrossings& crossings, CrossingMarks& marks) const;
     /// What `Scan` follows from piece to piece.
     struct Scanning;
     /// The levels' codes, and each band's codes and its side at the first sample, whose edge that sample completes

@@ -62,7 +62,7 @@ private:
 TEST(EdgeTracker, ALegOfAWalkSeesWhatTheWholeWalkSeesThere) {
     // Two lines of pulses whose heights vary, so that some edges do not cross the outer levels. Some pulses ramp over
     // a few samples, so that a line crosses an outer level after its edge.
-    constexpr int kSamples = 6'000;
+    constexpr int kSamples = 12'000;
     std::mt19937 random(7);
     FrameBuilder builder(kSamples, 1'000'000);
     for (int channel = 0; channel < 2; ++channel) {
@@ -111,29 +111,47 @@ TEST(EdgeTracker, ALegOfAWalkSeesWhatTheWholeWalkSeesThere) {
     std::ranges::sort(positions);
     positions[7] = positions[8] = positions[9];
 
-    // The crossings found before the edges, or by the tracker as it takes them, or every crossing found beforehand.
+    // The crossings found before the edges, or by the tracker as it takes them, or every crossing found beforehand, in
+    // lists that find their fractions again when they are read, or marks of them from which each walk finds those of
+    // its own stretch.
     std::vector<ev::FoundEdges::BeforeEdges> before(lines.size());
-    std::vector<std::vector<ev::LevelCrossing>> crossings(lines.size());
+    std::vector<ev::LineCrossings> crossings(lines.size());
+    std::vector<ev::CrossingMarks> marks(lines.size());
     const std::vector<int32_t> levelsMv = ev::LevelsOf(definitions);
     for (size_t line = 0; line < lines.size(); ++line) {
         before[line].levelsMv = ev::LevelsOnLine(definitions, lines[line].Channel());
         before[line].crossings.resize(edges[line].samples.size() * before[line].levelsMv.size());
         ev::FindCrossingsBeforeEdges(lines[line], edges[line], 0, edges[line].samples.size(), before[line]);
         ev::LineEdges same;
+        crossings[line].KeepFractions(false);
         lines[line].FindEdgesAndCrossings(band, levelsMv, same, crossings[line]);
         ASSERT_EQ(same.samples, edges[line].samples);
+        ev::LineEdges marked;
+        ev::LineEdges* const outs[] = {&marked};
+        ev::LineCrossings between;
+        lines[line].FindEdgesAndMarks(std::span(&band, 1), outs, levelsMv, ev::LineSamples::kMarkSpacing, between,
+                                      marks[line]);
+        ASSERT_EQ(marked.samples, edges[line].samples);
+        ASSERT_EQ(marks[line].MarkCount(), static_cast<size_t>((kSamples - 2) / ev::LineSamples::kMarkSpacing + 1));
     }
-    enum class Latching { AtEdges, FoundBefore, EveryCrossing };
-    for (const Latching latching : {Latching::AtEdges, Latching::FoundBefore, Latching::EveryCrossing}) {
+    enum class Latching { AtEdges, FoundBefore, EveryCrossing, EveryCrossingFromMarks };
+    std::optional<TrackerLog> wholeOfEveryCrossing;
+    for (const Latching latching :
+         {Latching::AtEdges, Latching::FoundBefore, Latching::EveryCrossing, Latching::EveryCrossingFromMarks}) {
         SCOPED_TRACE(static_cast<int>(latching));
-        const bool everyCrossing = latching == Latching::EveryCrossing;
+        const bool everyCrossing = latching == Latching::EveryCrossing || latching == Latching::EveryCrossingFromMarks;
         ev::FoundEdges found{.edges = edges};
         if (latching == Latching::FoundBefore) {
             found.beforeEdges = before;
         }
         if (everyCrossing) {
-            found.crossings = crossings;
             found.crossingLevelsMv = levelsMv;
+        }
+        if (latching == Latching::EveryCrossing) {
+            found.crossings = crossings;
+        }
+        if (latching == Latching::EveryCrossingFromMarks) {
+            found.crossingMarks = marks;
         }
         const auto walk = [&](const ev::EdgeTracker::Leg& leg) {
             ev::EdgeTracker tracker(lines, found, levelsMv, 1'000'000, everyCrossing, definitions);
@@ -143,7 +161,13 @@ TEST(EdgeTracker, ALegOfAWalkSeesWhatTheWholeWalkSeesThere) {
         };
         const TrackerLog whole = walk({});
         ASSERT_EQ(whole.items.size(), positions.size());
-        ASSERT_GT(whole.edges.size(), 600U);
+        ASSERT_GT(whole.edges.size(), 1200U);
+        if (latching == Latching::EveryCrossing) {
+            wholeOfEveryCrossing.emplace(whole);
+        } else if (latching == Latching::EveryCrossingFromMarks) {
+            EXPECT_EQ(whole.items, wholeOfEveryCrossing->items);
+            EXPECT_EQ(whole.edges, wholeOfEveryCrossing->edges);
+        }
         // Each leg from an item, or from an edge of a line, to the third item after it, or to the frame's end.
         const auto check = [&](const ev::EdgeTracker::Leg& from, size_t endItem) {
             const double firstSample =
@@ -186,7 +210,20 @@ TEST(EdgeTracker, ALegOfAWalkSeesWhatTheWholeWalkSeesThere) {
             SCOPED_TRACE(first);
             check({.firstItem = first}, std::min(first + 3, positions.size()));
         }
+        // From edges of a line at random, and from the first few after each mark, whose walks know the crossings
+        // before the mark from it alone.
+        std::vector<size_t> firstEdges;
         for (size_t edge = 1; edge < edges[1].samples.size(); edge += 37) {
+            firstEdges.push_back(edge);
+        }
+        for (int64_t mark = 1 + ev::LineSamples::kMarkSpacing; mark < kSamples; mark += ev::LineSamples::kMarkSpacing) {
+            const auto after =
+                static_cast<size_t>(std::ranges::lower_bound(edges[1].samples, mark) - edges[1].samples.begin());
+            for (size_t edge = after; edge < after + 3 && edge < edges[1].samples.size(); ++edge) {
+                firstEdges.push_back(edge);
+            }
+        }
+        for (const size_t edge : firstEdges) {
             const int64_t sample = edges[1].samples[edge];
             SCOPED_TRACE(sample);
             const auto firstItem = static_cast<size_t>(

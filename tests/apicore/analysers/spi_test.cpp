@@ -483,7 +483,9 @@ TEST(LatchEveryCrossing, OnePassGivesTheEdgesOfTheBandAndEachCrossingOfEachLevel
             }
             return edges;
         };
-        const auto expectCrossings = [&](const std::vector<ev::LevelCrossing>& crossings) {
+        const auto expectCrossings = [&](const ev::LineCrossings& found) {
+            EXPECT_TRUE(std::ranges::equal(found.LevelsMv(), levels));
+            const std::vector<ev::LevelCrossing> crossings = line.CrossingsOf(found);
             ASSERT_EQ(crossings.size(), expectedCrossings.size());
             for (size_t each = 0; each < crossings.size(); ++each) {
                 EXPECT_EQ(crossings[each].sample, expectedCrossings[each].sample) << each;
@@ -496,14 +498,20 @@ TEST(LatchEveryCrossing, OnePassGivesTheEdgesOfTheBandAndEachCrossingOfEachLevel
         const ev::Hysteresis bands[] = {{-500, 0, 500}, {mv(0) + 100, mv(0) - 1, 600}};
         for (const ev::Hysteresis& band : bands) {
             const ev::LineEdges expectedEdges = edgesOf(band);
-            // Lists that held another frame's findings.
-            ev::LineEdges edges{.startsHigh = !expectedEdges.startsHigh, .samples = {1, 2, 3}};
-            std::vector<ev::LevelCrossing> crossings(5, {1.5, 0, ev::Edge::Rising});
-            line.FindEdgesAndCrossings(band, levels, edges, crossings);
-            EXPECT_EQ(edges.startsHigh, expectedEdges.startsHigh);
-            EXPECT_EQ(edges.samples, expectedEdges.samples);
-            EXPECT_EQ(edges.samples, line.FindEdges(band).samples);
-            expectCrossings(crossings);
+            // Lists that held another frame's findings, of other levels, that keep the crossings' fractions or find
+            // them again.
+            for (const bool keepsFractions : {true, false}) {
+                ev::LineEdges edges{.startsHigh = !expectedEdges.startsHigh, .samples = {1, 2, 3}};
+                ev::LineCrossings crossings;
+                line.FindCrossings(std::vector<int32_t>{-300, 300}, crossings);
+                ASSERT_FALSE(crossings.empty());
+                crossings.KeepFractions(keepsFractions);
+                line.FindEdgesAndCrossings(band, levels, edges, crossings);
+                EXPECT_EQ(edges.startsHigh, expectedEdges.startsHigh);
+                EXPECT_EQ(edges.samples, expectedEdges.samples);
+                EXPECT_EQ(edges.samples, line.FindEdges(band).samples);
+                expectCrossings(crossings);
+            }
         }
 
         // Two bands at once, as the decoder's and the engine's edges are found, each as if alone: one that the signal
@@ -511,7 +519,7 @@ TEST(LatchEveryCrossing, OnePassGivesTheEdgesOfTheBandAndEachCrossingOfEachLevel
         const ev::Hysteresis pair[] = {{-6000, 0, 6000}, bands[1]};
         std::array<ev::LineEdges, 2> both{};
         ev::LineEdges* const outs[] = {&both[0], &both[1]};
-        std::vector<ev::LevelCrossing> crossings;
+        ev::LineCrossings crossings;
         line.FindEdgesAndCrossings(pair, outs, levels, crossings);
         EXPECT_TRUE(both[0].samples.empty());
         for (size_t band = 0; band < both.size(); ++band) {
@@ -519,6 +527,56 @@ TEST(LatchEveryCrossing, OnePassGivesTheEdgesOfTheBandAndEachCrossingOfEachLevel
             EXPECT_EQ(both[band].samples, edgesOf(pair[band]).samples) << band;
         }
         expectCrossings(crossings);
+    }
+}
+
+TEST(LatchEveryCrossing, ALineLongerThanTheWordOfACrossingCountsReadsBackEachWhereItIs) {
+    // A crossing keeps its sample in the bits of its word that its level's index leaves: with 65,537 levels, 15 bits.
+    // The line is more than three times as long, with a stretch longer than that without any crossing.
+    std::vector<int> codes;
+    for (int cycle = 0; cycle < 40; ++cycle) {
+        codes.insert(codes.end(), 700 + cycle * 7, 3000);
+        codes.push_back(30000);
+        codes.insert(codes.end(), cycle == 20 ? 70'000 : 600, 62000);
+        codes.push_back(33000);
+    }
+    codes.push_back(3000);
+    const WAVE_DATA frame = FrameBuilder(std::ssize(codes), 250'000'000).Bits(16).Codes(0, codes).Build();
+    const ev::LineSamples line(frame, 0);
+    ASSERT_GT(line.Count(), 3 * (int64_t{1} << 15));
+    const auto mv = [&](int64_t sample) { return line.MillivoltsAt(sample); };
+    // Three levels that the line passes, and the rest beyond every code.
+    std::vector<int32_t> levels = {-300, 0, 300};
+    for (int32_t far = 0; std::ssize(levels) < 65'537; ++far) {
+        levels.push_back(1'000'000 + far);
+    }
+    std::vector<ev::LevelCrossing> expected;
+    for (int64_t sample = 1; sample < line.Count(); ++sample) {
+        for (size_t level = 0; level < 3; ++level) {
+            const double before = mv(sample - 1);
+            const double now = mv(sample);
+            const double at = levels[level];
+            if ((before < at && at <= now) || (before > at && at >= now)) {
+                expected.push_back({static_cast<double>(sample - 1) + (at - before) / (now - before),
+                                    static_cast<int>(level), now > before ? ev::Edge::Rising : ev::Edge::Falling});
+            }
+        }
+    }
+    ASSERT_EQ(expected.size(), 40u * 2 * 3);
+
+    for (const bool keepsFractions : {true, false}) {
+        SCOPED_TRACE(keepsFractions);
+        ev::LineCrossings found;
+        found.KeepFractions(keepsFractions);
+        line.FindCrossings(levels, found);
+        const std::vector<ev::LevelCrossing> crossings = line.CrossingsOf(found);
+        ASSERT_EQ(crossings.size(), expected.size());
+        for (size_t each = 0; each < crossings.size(); ++each) {
+            EXPECT_EQ(found.SampleOf(each), static_cast<int64_t>(std::ceil(expected[each].sample))) << each;
+            EXPECT_EQ(crossings[each].sample, expected[each].sample) << each;
+            EXPECT_EQ(crossings[each].level, expected[each].level) << each;
+            EXPECT_EQ(crossings[each].edge, expected[each].edge) << each;
+        }
     }
 }
 
