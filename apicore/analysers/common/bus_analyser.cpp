@@ -32,6 +32,9 @@ constexpr size_t kValuesALeg = 32'768;
 /// of a few million, is held whole until it is in (at 104 bytes a record, up to some 520 MB below this) and walked in
 /// as few legs as the pool has threads, which is quicker; a long one of a few times that is not held whole.
 constexpr size_t kValuesWalkedInChunks = 5'000'000;
+/// Of the values that a frame yields an edge, as the first frame of a run takes them for how its records are kept: the
+/// buses yield two to six, most of them three to four.
+constexpr size_t kValuesAnEdgeGuessed = 4;
 /// Records walked but not yet handed to the store beyond which a leg waits, unless it is the first not handed over.
 constexpr size_t kUnsharedRecordsAtMost = 1 << 20;
 /// The most room that the digitiser keeps from a frame's edges and change list for the next frame: a default
@@ -39,6 +42,14 @@ constexpr size_t kUnsharedRecordsAtMost = 1 << 20;
 constexpr size_t kDigitiserRoomKeptBytes = size_t{64} << 20;
 /// A thread takes back at least this much of that room.
 constexpr size_t kRoomBytesAThread = size_t{32} << 10;
+
+size_t EdgeCount(std::span<const LineEdges> edges) {
+    size_t count = 0;
+    for (const LineEdges& line : edges) {
+        count += line.samples.size();
+    }
+    return count;
+}
 
 /// Writes the room after each list's records for as many more as `counts` gives its slot, on the pool's threads.
 void TakeRoomBack(FrameRecords& records, std::span<const size_t> counts, WorkPool& pool) {
@@ -535,6 +546,7 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
         CountRecords(counts, lists);
     }
     m_recordCounts = std::move(counts);
+    m_edgesOfRecordCounts = m_edgesMeasured;
     StoreAcquisition(acquisition, measured, further, inShares);
     Judged(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     return !withoutLines;
@@ -646,6 +658,7 @@ std::span<FrameRecords> BusAnalyser::Measure(MeasureInput input, FrameRecords& r
     MakeRoom(records);
     const MeasuredSet& measured = MeasuredOfFrame();
     FindEdgesOnce(input, measured.levelsMv);
+    m_edgesMeasured = EdgeCount(input.edges);
     const bool beforeEdgesHaveStretches =
         input.crossingsBeforeEdges && (m_traits.levelsOfWholeStretches || m_traits.levelsOfEndedPhases);
     const FrameWalk walk{
@@ -998,28 +1011,22 @@ void BusAnalyser::MeasureLegs(const LegsWalk& walk) const {
         }
         return least;
     };
-    // The walk makes records faster than the store takes them: a leg this far ahead of those that every item has
-    // shared, or beyond the first of them while the records walked but not yet taken are many, waits, sharing and
-    // coding for the store meanwhile, so that those records stay a few legs a thread however long the frame, and
-    // however large the legs of a first frame, which are cut by a guess. The first leg not shared never waits.
-    const size_t legsAhead = 2 * static_cast<size_t>(std::max(m_pool->Width(), 1));
+    // The walk makes records faster than the store takes them: a leg beyond the first of those that not every item
+    // has shared waits while the records walked but not yet taken are many, sharing and coding for the store
+    // meanwhile, so that those records stay bounded however long the frame, and however large the legs of a first
+    // frame, which are cut by a guess. The first leg not shared never waits. A leg does not wait for being far ahead
+    // of that one alone, nor for the records that wait to be coded: a thread that the system keeps waiting on its leg
+    // would otherwise stop every other, and each thread codes after its leg anyway.
     const auto waits = [&](size_t leg) {
-        const size_t first = sharedThrough();
-        return leg >= first + legsAhead ||
-               (leg > first && unshared.load(std::memory_order_relaxed) >= kUnsharedRecordsAtMost);
+        return unshared.load(std::memory_order_relaxed) >= kUnsharedRecordsAtMost && leg > sharedThrough();
     };
     // Read once here: the first leg's lists are the frame's, whose number that leg's thread sets beside the others.
     const int64_t acquisition = walk.records.Acquisition();
     ItemScout scout(*this, walk);
     const bool holdsBack = walk.share != nullptr && WalkedInChunks(walk.found.edges);
     m_pool->ForEach(walk.legs.size(), [&](size_t leg) {
-        while (holdsBack) {
-            // Coding for the store first, which says whether many records still wait to be coded.
-            const bool coding = walk.shared != nullptr && (*walk.shared)() && leg > sharedThrough();
-            if (!coding && !waits(leg)) {
-                break;
-            }
-            if (!shareWalked(std::nullopt)) {
+        while (holdsBack && waits(leg)) {
+            if (!shareWalked(std::nullopt) && (walk.shared == nullptr || !(*walk.shared)())) {
                 std::this_thread::yield();
             }
         }
@@ -1155,8 +1162,23 @@ size_t BusAnalyser::MostEngines(std::span<const LineEdges> edges, size_t aThread
     return std::min(static_cast<size_t>(m_pool->Width()) * aThread, ExpectedValues(edges) / m_valuesAnEngine);
 }
 
+size_t BusAnalyser::ForeseenValues(std::span<const LineEdges> edges) const {
+    const size_t edgeCount = EdgeCount(edges);
+    const size_t counted = std::accumulate(m_recordCounts.begin(), m_recordCounts.end(), size_t{0});
+    if (counted == 0) {
+        // Taken for a value an edge, where the buses yield two to six, a long first frame would be held whole, at
+        // several times the memory of the frames after it.
+        return edgeCount * kValuesAnEdgeGuessed;
+    }
+    if (m_edgesOfRecordCounts == 0 || edgeCount == m_edgesOfRecordCounts) {
+        return counted;
+    }
+    return static_cast<size_t>(static_cast<double>(counted) * static_cast<double>(edgeCount) /
+                               static_cast<double>(m_edgesOfRecordCounts));
+}
+
 bool BusAnalyser::WalkedInChunks(std::span<const LineEdges> edges) const {
-    return ExpectedValues(edges) >= kValuesWalkedInChunks;
+    return ForeseenValues(edges) >= kValuesWalkedInChunks;
 }
 
 size_t BusAnalyser::LegCount(size_t mostLegs, std::span<const LineEdges> edges) const {
@@ -1165,10 +1187,7 @@ size_t BusAnalyser::LegCount(size_t mostLegs, std::span<const LineEdges> edges) 
     if (mostLegs <= 1 || !WalkedInChunks(edges)) {
         return mostLegs;
     }
-    // The first frame of a run guesses a value an edge, and a bus yields several: its legs are cut shorter, so that
-    // a long first frame's are not several times the size of the next frames'.
-    const bool guessed = std::accumulate(m_recordCounts.begin(), m_recordCounts.end(), size_t{0}) == 0;
-    return std::max(mostLegs, ExpectedValues(edges) / (guessed ? kValuesALeg / 4 : kValuesALeg));
+    return std::max(mostLegs, ForeseenValues(edges) / kValuesALeg);
 }
 
 std::vector<std::vector<size_t>> BusAnalyser::Shards(std::span<const EVTestItem> definitions,
