@@ -35,8 +35,10 @@ constexpr size_t kValuesWalkedInChunks = 5'000'000;
 /// Of the values that a frame yields an edge, as the first frame of a run takes them for how its records are kept: the
 /// buses yield two to six, most of them three to four.
 constexpr size_t kValuesAnEdgeGuessed = 4;
-/// Records walked but not yet handed to the store beyond which a leg waits, unless it is the first not handed over.
-constexpr size_t kUnsharedRecordsAtMost = 1 << 20;
+/// Records walked but not yet handed to the store beyond which a leg waits, unless it is the first not handed over:
+/// some 55 MB, which with the legs under way keeps a long frame's records in memory at about what a bound of twice the
+/// pool's width of legs ahead kept, without stopping every thread behind one that the system keeps waiting.
+constexpr size_t kUnsharedRecordsAtMost = 1 << 19;
 /// The most room that the digitiser keeps from a frame's edges and change list for the next frame: a default
 /// acquisition's is less, and finds it again; a long frame's goes, rather than stay beside the frame's walk.
 constexpr size_t kDigitiserRoomKeptBytes = size_t{64} << 20;
