@@ -28,8 +28,10 @@ constexpr size_t kRoomTakenBackBytes = size_t{1} << 20;
 /// that are walked but not yet handed to the store are then a few times the pool's width of these, however long the
 /// frame.
 constexpr size_t kValuesALeg = 32'768;
-/// Records walked but not yet handed to the store beyond which a leg waits, unless it is the first not handed over.
-constexpr size_t kUnsharedRecordsAtMost = 1 << 20;
+/// Records walked but not yet handed to the store beyond which a leg waits, unless it is the first not handed over:
+/// some 55 MB, which with the legs under way keeps a long frame's records in memory at about what a bound of twice the
+/// pool's width of legs ahead kept, without stopping every thread behind one that the system keeps waiting.
+constexpr size_t kUnsharedRecordsAtMost = 1 << 19;
 /// The most room that the digitiser keeps from a frame's edges and change list for the next frame: a default
 /// acquisition's is less, and finds it again; a long frame's goes, rather than stay beside the frame's walk.
 constexpr size_t kDigitiserRoomKeptBytes = size_t{64} << 20;
@@ -110,6 +112,14 @@ private:
     const std::function<bool()>* const m_shared;
     size_t m_edges = 0;
 };
+
+size_t EdgeCount(std::span<const LineEdges> edges) {
+    size_t count = 0;
+    for (const LineEdges& line : edges) {
+        count += line.samples.size();
+    }
+    return count;
+}
 
 /// Writes the room after each list's records for as many more as `counts` gives its slot, on the pool's threads.
 void TakeRoomBack(FrameRecords& records, std::span<const size_t> counts, WorkPool& pool) {
@@ -624,6 +634,7 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
         CountRecords(counts, lists);
     }
     m_recordCounts = std::move(counts);
+    m_edgesOfRecordCounts = m_edgesMeasured;
     StoreAcquisition(acquisition, measured, further, inShares);
     Judged(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     return !withoutLines;
@@ -736,6 +747,7 @@ std::span<FrameRecords> BusAnalyser::Measure(MeasureInput input, FrameRecords& r
     MakeRoom(records);
     const MeasuredSet& measured = MeasuredOfFrame();
     FindEdgesOnce(input, measured.levelsMv);
+    m_edgesMeasured = EdgeCount(input.edges);
     const std::vector<EdgeTracker::Leg> legs = Legs(input.edges, input.lines.front().Count());
     if (legs.empty() && !input.crossingMarks.empty()) {
         // A frame that is walked whole, or split among engines that each walk all of it, has its crossings found
@@ -1117,28 +1129,22 @@ void BusAnalyser::MeasureLegs(const LegsWalk& walk) const {
         }
         return least;
     };
-    // The walk makes records faster than the store takes them: a leg this far ahead of those that every item has
-    // shared, or beyond the first of them while the records walked but not yet taken are many, waits, sharing and
-    // coding for the store meanwhile, so that those records stay a few legs a thread however long the frame, and
-    // however large the legs of a first frame, which are cut by a guess. The first leg not shared never waits.
-    const size_t legsAhead = 2 * static_cast<size_t>(std::max(m_pool->Width(), 1));
+    // The walk makes records faster than the store takes them: a leg beyond the first of those that not every item
+    // has shared waits while the records walked but not yet taken are many, sharing and coding for the store
+    // meanwhile, so that those records stay bounded however long the frame, and however large the legs of a first
+    // frame, which are cut by a guess. The first leg not shared never waits. A leg does not wait for being far ahead
+    // of that one alone, nor for the records that wait to be coded: a thread that the system keeps waiting on its leg
+    // would otherwise stop every other, and each thread codes after its leg anyway.
     const auto waits = [&](size_t leg) {
-        const size_t first = sharedThrough();
-        return leg >= first + legsAhead ||
-               (leg > first && unshared.load(std::memory_order_relaxed) >= kUnsharedRecordsAtMost);
+        return unshared.load(std::memory_order_relaxed) >= kUnsharedRecordsAtMost && leg > sharedThrough();
     };
     // Read once here: the first leg's lists are the frame's, whose number that leg's thread sets beside the others.
     const int64_t acquisition = walk.records.Acquisition();
     ItemScout scout(*this, walk);
     const bool holdsBack = walk.share != nullptr && WalkedInChunks(walk.found.edges);
     m_pool->ForEach(walk.legs.size(), [&](size_t leg) {
-        while (holdsBack) {
-            // Coding for the store first, which says whether many records still wait to be coded.
-            const bool coding = walk.shared != nullptr && (*walk.shared)() && leg > sharedThrough();
-            if (!coding && !waits(leg)) {
-                break;
-            }
-            if (!shareWalked(std::nullopt)) {
+        while (holdsBack && waits(leg)) {
+            if (!shareWalked(std::nullopt) && (walk.shared == nullptr || !(*walk.shared)())) {
                 std::this_thread::yield();
             }
         }
@@ -1262,9 +1268,9 @@ std::vector<EdgeTracker::Leg> BusAnalyser::LegsAtEdges(const FreshEdge& fresh, s
 size_t BusAnalyser::ExpectedValues(std::span<const LineEdges> edges) const {
     size_t values = std::accumulate(m_recordCounts.begin(), m_recordCounts.end(), size_t{0});
     if (values == 0) {
-        // The first frame of a run, of which the bus's values an edge are as good a guess as any.
+        // The first frame of a run, of which a value an edge is as good a guess as any.
         for (const LineEdges& line : edges) {
-            values += line.samples.size() * m_traits.valuesAnEdge;
+            values += line.samples.size();
         }
     }
     return values;
@@ -1274,8 +1280,23 @@ size_t BusAnalyser::MostEngines(std::span<const LineEdges> edges, size_t aThread
     return std::min(static_cast<size_t>(m_pool->Width()) * aThread, ExpectedValues(edges) / m_valuesAnEngine);
 }
 
+size_t BusAnalyser::ForeseenValues(std::span<const LineEdges> edges) const {
+    const size_t edgeCount = EdgeCount(edges);
+    const size_t counted = std::accumulate(m_recordCounts.begin(), m_recordCounts.end(), size_t{0});
+    if (counted == 0) {
+        // Taken for a value an edge, where the buses yield two to six, a long first frame would be held whole, at
+        // several times the memory of the frames after it.
+        return edgeCount * m_traits.valuesAnEdge;
+    }
+    if (m_edgesOfRecordCounts == 0 || edgeCount == m_edgesOfRecordCounts) {
+        return counted;
+    }
+    return static_cast<size_t>(static_cast<double>(counted) * static_cast<double>(edgeCount) /
+                               static_cast<double>(m_edgesOfRecordCounts));
+}
+
 bool BusAnalyser::WalkedInChunks(std::span<const LineEdges> edges) const {
-    return ExpectedValues(edges) >= m_valuesWalkedInChunks;
+    return ForeseenValues(edges) >= m_valuesWalkedInChunks;
 }
 
 size_t BusAnalyser::LegCount(size_t mostLegs, std::span<const LineEdges> edges) const {
@@ -1284,10 +1305,7 @@ size_t BusAnalyser::LegCount(size_t mostLegs, std::span<const LineEdges> edges) 
     if (mostLegs <= 1 || !WalkedInChunks(edges)) {
         return mostLegs;
     }
-    // The first frame of a run guesses a value an edge, and a bus yields several: its legs are cut shorter, so that
-    // a long first frame's are not several times the size of the next frames'.
-    const bool guessed = std::accumulate(m_recordCounts.begin(), m_recordCounts.end(), size_t{0}) == 0;
-    return std::max(mostLegs, ExpectedValues(edges) / (guessed ? kValuesALeg / 4 : kValuesALeg));
+    return std::max(mostLegs, ForeseenValues(edges) / kValuesALeg);
 }
 
 std::vector<std::vector<size_t>> BusAnalyser::Shards(std::span<const EVTestItem> definitions,

@@ -58,8 +58,9 @@ struct BusTraits {
     /// Every level record is of a window of the stretch that an edge of its end line ends (`LevelWindow`): those
     /// windows are then summarised on a thread of the pool while the frame is walked beside the decode.
     std::optional<LevelWindow> levelWindow = std::nullopt;
-    /// The values that the first frame of a run is expected to yield an edge of its lines, before a frame has told.
-    size_t valuesAnEdge = 1;
+    /// The values that the first frame of a run is foreseen to yield an edge of its lines, for how its records are kept,
+    /// before a frame has told: the buses yield two to six, most of them three to four.
+    size_t valuesAnEdge = 4;
     /// A frame of so many values or more goes to its file in chunks as it is walked. A default acquisition, of a few
     /// million, is held whole until it is in (at 104 bytes a record, up to some 520 MB below this) and walked in as few
     /// legs as the pool has threads, which is quicker; a long one of a few times that is not held whole.
@@ -294,6 +295,10 @@ private:
     size_t ExpectedValues(std::span<const LineEdges> edges) const;
     /// At most this many engines for a frame with this many edges, at most `aThread` for each thread of the pool.
     size_t MostEngines(std::span<const LineEdges> edges, size_t aThread = 1) const;
+    /// The values that a frame of these edges will yield, for how its records are kept: those of the last frame, in
+    /// proportion to this frame's edges against the last one's, so that a frame much longer than the one before is
+    /// not taken for as short; a guess of a few an edge for the first.
+    size_t ForeseenValues(std::span<const LineEdges> edges) const;
     /// Whether a frame of these edges is long enough for its records to go to the file in chunks as it is walked: its
     /// legs are then cut short, and held back while the store falls behind.
     bool WalkedInChunks(std::span<const LineEdges> edges) const;
@@ -417,6 +422,8 @@ private:
     /// every item's report of the frame has the same, and a long frame's take longer than the rest of a report.
     std::optional<PacketTable> m_packets;
     std::vector<size_t> m_recordCounts;  ///< by slot
+    size_t m_edgesOfRecordCounts = 0;    ///< of the frame that yielded `m_recordCounts`
+    mutable size_t m_edgesMeasured = 0;  ///< of the frame measured last
     mutable TrackerRoom m_trackerRoom;
     mutable std::vector<PendingLevels> m_levelRoom;  ///< by engine
     /// Of the lines that level records end on, found beside the decode with the crossings before the edges.

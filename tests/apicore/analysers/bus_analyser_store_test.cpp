@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "apicore/analysers/common/record_images.h"
 #include "apicore/analysers/common/spill_codec.h"
@@ -142,4 +143,49 @@ TEST_F(ThreeAcquisitions, ACounterFarBeyondTheFilesMakesNoFileForEachNumber) {
     EXPECT_TRUE(third->SaveState() == resaved);
     QList<EVAcqMark> marks;
     EXPECT_TRUE(third->GetItemAcqRecords(20'001, lowTime, -1, marks));
+}
+
+// A frame whose records would take much memory goes to its file in chunks as it is walked, rather than held whole
+// until it is in: the first frame of a run, foreseen from its edges, and a frame much longer than the one before it,
+// whose counts alone would take it for as short. A short frame is held whole, which is quicker.
+TEST(LongFrames, GoToTheirFilesInChunksWhenTheyAreForeseenToYieldManyValues) {
+    const auto frameOf = [](double seconds) {
+        return MipiFrame(sim::MipiShape(), {.seconds = seconds, .sampleRate = 500'000'000});
+    };
+    // Some 0.9 and 6.8 million values.
+    const WAVE_DATA shortFrame = frameOf(8e-3);
+    const WAVE_DATA longFrame = frameOf(62.5e-3);
+    const struct {
+        const char* run;
+        std::vector<const WAVE_DATA*> frames;
+        std::vector<bool> inChunks;
+    } kRuns[] = {{"a long first frame", {&longFrame}, {true}},
+                 {"a long frame after a short one", {&shortFrame, &longFrame}, {false, true}}};
+    for (const auto& [run, frames, inChunks] : kRuns) {
+        const QTemporaryDir work;
+        BusBench bench(EvProtocolId::Rffe, work.path());
+        for (const WAVE_DATA* frame : frames) {
+            ASSERT_TRUE(bench.Judge(*frame)) << run;
+        }
+        bench->FlushFiles();
+        for (size_t acquisition = 1; acquisition <= frames.size(); ++acquisition) {
+            const QByteArray file = FileBytes(work.filePath(QString("Temp/EV/EV_%1.tmp").arg(acquisition)));
+            EXPECT_EQ(file.startsWith("OSQspil3"), inChunks[acquisition - 1]) << run << ", acquisition " << acquisition;
+            // Whichever way it went, the file holds every value of the acquisition.
+            const ev::ResultStore& store = bench->Results();
+            const std::optional<ev::FrameRecords> filed =
+                ev::DecodeSpillFrame(file, store.GroupCount(), static_cast<int>(acquisition));
+            ASSERT_TRUE(filed.has_value()) << run;
+            size_t filedCount = 0;
+            size_t counted = 0;
+            for (size_t slot = 0; slot < store.Slots().size(); ++slot) {
+                filedCount += filed->Of(ev::ItemRef::OfSlot(static_cast<int>(slot))).size();
+                const auto& acquisitions = store.Slots()[slot].acquisitions;
+                const auto found = acquisitions.find(static_cast<int>(acquisition));
+                counted += found == acquisitions.end() ? 0 : found->second.count;
+            }
+            EXPECT_GT(counted, 0u) << run;
+            EXPECT_EQ(filedCount, counted) << run << ", acquisition " << acquisition;
+        }
+    }
 }
