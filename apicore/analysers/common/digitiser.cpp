@@ -75,16 +75,22 @@ void ListFlaggedChanges(std::span<const LineEdges> edges, std::span<const int> c
 
 }  // namespace
 
-void DigitiserRoom::LetGoPast(size_t bytes) {
+void DigitiserRoom::LetPiecesGo() {
     size_t held = 0;
-    for (const std::vector<int64_t>& piece : pieces) {
+    for (const EdgePiece& piece : pieces) {
         held += piece.capacity() * sizeof(int64_t);
     }
+    if (held > kMostKeptBytes) {
+        pieces = {};
+    }
+}
+
+void DigitiserRoom::LetEntriesGo() {
+    size_t held = 0;
     for (const Entries& each : entries) {
         held += each.timesPs.capacity() * sizeof(uint64_t) + each.words.capacity() * sizeof(uint16_t);
     }
-    if (held > bytes) {
-        pieces = {};
+    if (held > kMostKeptBytes) {
         entries = {};
     }
 }
@@ -148,7 +154,7 @@ std::vector<LineEdges> FindLineEdges(std::span<const LineSamples> lines, const H
     }
     pool.ForEach(stretches, [&](size_t stretch) {
         // Filled in lists of the thread's own: the lists of neighbouring stretches share cache lines.
-        std::vector<std::vector<int64_t>> found(lineCount);
+        std::vector<EdgePiece> found(lineCount);
         std::vector<bool> high(lineCount);
         for (size_t line = 0; line < lineCount; ++line) {
             found[line] = std::move(room.pieces[stretch * lineCount + line]);
@@ -185,9 +191,10 @@ std::vector<LineEdges> FindLineEdges(std::span<const LineSamples> lines, const H
         edges[line].samples.resize(total);
     }
     pool.ForEach(pieces.size(), [&](size_t piece) {
-        const std::vector<int64_t>& found = room.pieces[piece];
+        const EdgePiece& found = room.pieces[piece];
         std::ranges::copy(found, edges[piece % lineCount].samples.begin() + static_cast<ptrdiff_t>(firstEdge[piece]));
     });
+    room.LetPiecesGo();
     return edges;
 }
 
@@ -273,6 +280,7 @@ std::unique_ptr<WFM_LIST> BuildChangeList(std::span<const LineEdges> edges, std:
             copied += room.timesPs.size();
         }
     });
+    room.LetEntriesGo();
     list->Close(sampleCount, psPerSample);
     return list;
 }

@@ -11,11 +11,11 @@ namespace ev {
 
 /// Lists that the digitiser lends to the next frame, so that a run of frames need not find new memory for them.
 struct DigitiserRoom {
-    std::vector<std::vector<int64_t>> pieces;  ///< edges by stretch and line
-    std::vector<LineEdges> lines;              ///< for edges that are not handed on
+    std::vector<EdgePiece> pieces;  ///< edges by stretch and line
+    std::vector<LineEdges> lines;   ///< for edges that are not handed on
     struct Entries {
-        std::vector<uint64_t> timesPs;
-        std::vector<uint16_t> words;
+        std::vector<uint64_t, MappedAllocator<uint64_t>> timesPs;
+        std::vector<uint16_t, MappedAllocator<uint16_t>> words;
     };
     std::vector<Entries> entries;  ///< of the change list, by stretch
     /// Of a short frame's change list, all 0 between frames: bit s of the words is set where a line has an edge at
@@ -23,9 +23,12 @@ struct DigitiserRoom {
     std::vector<uint64_t> edgeAt;
     std::vector<uint16_t> turned;
 
-    /// Lets go of the pieces and the entries once they hold more than `bytes`: a long frame's, a few bytes a sample,
-    /// would otherwise stay through its walk and its decode's, for the next frame.
-    void LetGoPast(size_t bytes);
+    /// The pieces and the entries each go as soon as they are copied where they once held more than this: a long
+    /// frame's, a few bytes a sample, would otherwise stay beside the frame's lists and through its decode and walk,
+    /// for the next frame. A default acquisition's are less, and find them again.
+    static constexpr size_t kMostKeptBytes = size_t{64} << 20;
+    void LetPiecesGo();
+    void LetEntriesGo();
 };
 
 /// Whether lines of this many samples are worth the threads of a pool: a short frame costs less than waking them.

@@ -144,9 +144,29 @@ void EdgeTracker::TakeCrossingsFrom(std::span<const FoundEdges::BeforeEdges> fou
     }
 }
 
+void FoundEdges::BeforeEdges::Resize(const LineSamples& line, size_t edges) {
+    // The list of the other kind goes: a line keeps its kind from frame to frame, mostly.
+    byPlace = line.HasByteCodes();
+    if (byPlace) {
+        crossings = {};
+        places.resize(edges * levelsMv.size());
+    } else {
+        places = {};
+        crossings.resize(edges * levelsMv.size());
+    }
+}
+
 void FindCrossingsBeforeEdges(const LineSamples& line, const LineEdges& edges, size_t first, size_t end,
                               FoundEdges::BeforeEdges& found) {
     const size_t levels = found.levelsMv.size();
+    if (found.byPlace) {
+        for (size_t edge = first; edge < end && levels > 0; ++edge) {
+            const int64_t from = edge > 0 ? edges.samples[edge - 1] : 0;
+            line.LastCrossingPlaces(found.levelsMv, from, edges.samples[edge],
+                                    std::span(found.places).subspan(edge * levels, levels));
+        }
+        return;
+    }
     std::vector<std::optional<double>> crossings(levels);
     for (size_t edge = first; edge < end && levels > 0; ++edge) {
         // From the edge before, as the tracker looks when it takes the edge.
@@ -364,11 +384,8 @@ void EdgeTracker::PassCrossingsUpTo(Line& line, int64_t sample) {
 
 void EdgeTracker::CrossingsBefore(const Line& line, size_t edge, std::span<std::optional<double>> crossings) const {
     if (line.beforeEdges != nullptr) {
-        const size_t width = line.beforeEdges->levelsMv.size();
-        const double* const row = &line.beforeEdges->crossings[edge * width];
         for (size_t each = 0; each < line.latched.size(); ++each) {
-            const double crossing = row[line.columns[each]];
-            crossings[each] = std::isnan(crossing) ? std::nullopt : std::optional(crossing);
+            crossings[each] = line.beforeEdges->At(*line.samples, *line.edges, edge, line.columns[each]);
         }
         return;
     }
@@ -415,11 +432,10 @@ void EdgeTracker::TakeEdge(Line& line) {
         }
     };
     if (line.beforeEdges != nullptr) {
-        const size_t width = line.beforeEdges->levelsMv.size();
-        const double* const row = &line.beforeEdges->crossings[(line.nextEdge - 1) * width];
         for (size_t each = 0; each < line.latched.size(); ++each) {
-            const double* const crossing = &row[line.columns[each]];
-            latch(line.latched[each], std::isnan(*crossing) ? nullptr : crossing);
+            const std::optional<double> crossing =
+                line.beforeEdges->At(*line.samples, *line.edges, line.nextEdge - 1, line.columns[each]);
+            latch(line.latched[each], crossing ? &*crossing : nullptr);
         }
         return;
     }
