@@ -144,9 +144,9 @@ void EdgeTracker::TakeCrossingsFrom(std::span<const FoundEdges::BeforeEdges> fou
     }
 }
 
-void FoundEdges::BeforeEdges::Resize(const LineSamples& line, size_t edges) {
+void FoundEdges::BeforeEdges::Resize(const LineSamples& line, size_t edges, size_t leastBytesByPlace) {
     // The list of the other kind goes: a line keeps its kind from frame to frame, mostly.
-    byPlace = line.HasByteCodes();
+    byPlace = line.HasByteCodes() && edges * levelsMv.size() * sizeof(double) >= leastBytesByPlace;
     if (byPlace) {
         crossings = {};
         places.resize(edges * levelsMv.size());

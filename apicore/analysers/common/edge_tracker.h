@@ -53,8 +53,12 @@ Stretch WithoutRamp(const LineSamples& line, Stretch stretch, bool rise, RampLev
 struct FoundEdges {
     /// Where a line last crossed each of some levels before each of its edges completed, since the edge before.
     struct BeforeEdges {
-        /// Room for the crossings before `edges` edges of the line, which are not found yet.
-        void Resize(const LineSamples& line, size_t edges);
+        /// Room for the crossings before `edges` edges of the line, which are not found yet: by place where they would
+        /// otherwise take at least `leastBytesByPlace` and the line's codes are bytes.
+        void Resize(const LineSamples& line, size_t edges, size_t leastBytesByPlace = kLeastBytesByPlace);
+        /// A walk reads a fractional sample as it is and works one out from its place: a short frame's crossings, which
+        /// take little room, are kept as fractional samples.
+        static constexpr size_t kLeastBytesByPlace = size_t{32} << 20;
         /// Of all rows, each as wide as the levels.
         size_t Size() const { return byPlace ? places.size() : crossings.size(); }
         /// The crossing of the level in that column before the line's edge, as a fractional sample; nothing where there

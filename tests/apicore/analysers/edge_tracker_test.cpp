@@ -119,7 +119,9 @@ TEST(EdgeTracker, ALegOfAWalkSeesWhatTheWholeWalkSeesThere) {
     const std::vector<int32_t> levelsMv = ev::LevelsOf(definitions);
     for (size_t line = 0; line < lines.size(); ++line) {
         before[line].levelsMv = ev::LevelsOnLine(definitions, lines[line].Channel());
-        before[line].Resize(lines[line], edges[line].samples.size());
+        // By place, as a long frame's are, which the walk works out as it reads them.
+        before[line].Resize(lines[line], edges[line].samples.size(), 0);
+        ASSERT_TRUE(before[line].byPlace);
         ev::FindCrossingsBeforeEdges(lines[line], edges[line], 0, edges[line].samples.size(), before[line]);
         ev::LineEdges same;
         lines[line].FindEdgesAndCrossings(band, levelsMv, same, crossings[line]);
@@ -239,7 +241,8 @@ TEST(EdgeTracker, TheCrossingsKeptBeforeTheEdgesAreThoseThatASearchFinds) {
         for (const int code : {60, 110, 215}) {
             before.levelsMv.push_back(static_cast<int32_t>(mv(code)));
         }
-        before.Resize(line, edges.samples.size());
+        // Kept by place however few they are.
+        before.Resize(line, edges.samples.size(), 0);
         ASSERT_EQ(before.byPlace, each.byPlace);
         ASSERT_EQ(before.Size(), edges.samples.size() * before.levelsMv.size());
         // In two pieces, as the pool searches them.
