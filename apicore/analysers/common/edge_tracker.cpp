@@ -156,6 +156,17 @@ void FoundEdges::BeforeEdges::Resize(const LineSamples& line, size_t edges, size
     }
 }
 
+std::optional<double> FoundEdges::BeforeEdges::AtPlace(const LineSamples& line, const LineEdges& edges, size_t edge,
+                                                       size_t column, uint32_t place) const {
+    if (place == LineSamples::kNoCrossing) {
+        return std::nullopt;
+    }
+    if (place == LineSamples::kFarCrossing) {
+        return line.LastCrossing(levelsMv[column], edge > 0 ? edges.samples[edge - 1] : 0, edges.samples[edge]);
+    }
+    return line.CrossingAtPlace(place, edges.samples[edge], levelsMv[column]);
+}
+
 void FindCrossingsBeforeEdges(const LineSamples& line, const LineEdges& edges, size_t first, size_t end,
                               FoundEdges::BeforeEdges& found) {
     const size_t levels = found.levelsMv.size();
@@ -431,10 +442,19 @@ void EdgeTracker::TakeEdge(Line& line) {
             taken.latest = line.latches[level][static_cast<size_t>(Opposite(edge))].latest;
         }
     };
-    if (line.beforeEdges != nullptr) {
+    if (const FoundEdges::BeforeEdges* const found = line.beforeEdges; found != nullptr) {
+        // Every edge of a walk takes them: the fractional samples of a short frame are read in place.
+        const size_t edge = line.nextEdge - 1;
+        if (!found->byPlace) {
+            const double* const row = &found->crossings[edge * found->levelsMv.size()];
+            for (size_t each = 0; each < line.latched.size(); ++each) {
+                const double* const crossing = &row[line.columns[each]];
+                latch(line.latched[each], std::isnan(*crossing) ? nullptr : crossing);
+            }
+            return;
+        }
         for (size_t each = 0; each < line.latched.size(); ++each) {
-            const std::optional<double> crossing =
-                line.beforeEdges->At(*line.samples, *line.edges, line.nextEdge - 1, line.columns[each]);
+            const std::optional<double> crossing = found->At(*line.samples, *line.edges, edge, line.columns[each]);
             latch(line.latched[each], crossing ? &*crossing : nullptr);
         }
         return;

@@ -69,15 +69,12 @@ struct FoundEdges {
                 const double crossing = crossings[at];
                 return std::isnan(crossing) ? std::nullopt : std::optional(crossing);
             }
-            const uint32_t place = places[at];
-            if (place == LineSamples::kNoCrossing) {
-                return std::nullopt;
-            }
-            if (place == LineSamples::kFarCrossing) {
-                return line.LastCrossing(levelsMv[column], edge > 0 ? edges.samples[edge - 1] : 0, edges.samples[edge]);
-            }
-            return line.CrossingAtPlace(place, edges.samples[edge], levelsMv[column]);
+            return AtPlace(line, edges, edge, column, places[at]);
         }
+
+        /// The same of a crossing kept by place.
+        std::optional<double> AtPlace(const LineSamples& line, const LineEdges& edges, size_t edge, size_t column,
+                                      uint32_t place) const;
 
         std::vector<int32_t> levelsMv;
         /// By edge, then by level: of a line of byte codes, the places of `LineSamples::LastCrossingPlaces`, half the
