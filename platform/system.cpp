@@ -5,7 +5,6 @@
 #include <link.h>
 #include <pwd.h>
 #include <signal.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <array>
@@ -76,17 +75,6 @@ qint64 AvailableMemoryBytes() {
         }
     }
     return static_cast<qint64>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGE_SIZE);
-}
-
-void* TakePages(size_t bytes) {
-    void* const pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    return pages == MAP_FAILED ? nullptr : pages;
-}
-
-void ReturnPages(void* pages, size_t bytes) {
-    if (pages != nullptr) {
-        munmap(pages, bytes);
-    }
 }
 
 void StartWriteback(int descriptor, qint64 offset, qint64 bytes) {

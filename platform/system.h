@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <functional>
 
 #include <QString>
@@ -27,11 +26,6 @@ bool IsProcessAlive(qint64 processId);
 /// The bytes of memory that a process can take now without the system swapping or ending a process: the memory that
 /// it reports as available, or the whole memory where it reports none.
 qint64 AvailableMemoryBytes();
-
-/// Takes `bytes` of zeroed memory straight from the system, which has it back whole at `ReturnPages`; null where it has
-/// none. For large working lists that the heap would keep, once they go, for the thread that let them go.
-void* TakePages(size_t bytes);
-void ReturnPages(void* pages, size_t bytes);
 
 /// Starts writing the data of `bytes` bytes from `offset` of an open file to the disk, and returns without waiting.
 void StartWriteback(int descriptor, qint64 offset, qint64 bytes);

@@ -33,20 +33,6 @@ TEST(System, TempFilesAreNewAndNeedTheirFolder) {
     EXPECT_EQ(platform::CreateTempFile(ScratchPath("missing"), "a"), QString());
 }
 
-TEST(System, PagesTakenFromTheSystemAreZeroedAndWritable) {
-    // An odd size, which the system rounds up to whole pages; the last byte is of the caller.
-    constexpr size_t kBytes = (size_t{3} << 20) + 5;
-    auto* const pages = static_cast<unsigned char*>(platform::TakePages(kBytes));
-    ASSERT_NE(pages, nullptr);
-    EXPECT_EQ(pages[0], 0);
-    EXPECT_EQ(pages[kBytes - 1], 0);
-    pages[0] = 1;
-    pages[kBytes - 1] = 2;
-    EXPECT_EQ(pages[0] + pages[kBytes - 1], 3);
-    platform::ReturnPages(pages, kBytes);
-    platform::ReturnPages(nullptr, kBytes);
-}
-
 TEST(Processes, OneThatHasEndedIsDeadBeforeItIsCollected) {
     EXPECT_TRUE(platform::IsProcessAlive(getpid()));
     const pid_t child = fork();

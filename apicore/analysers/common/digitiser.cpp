@@ -77,7 +77,7 @@ void ListFlaggedChanges(std::span<const LineEdges> edges, std::span<const int> c
 
 void DigitiserRoom::LetPiecesGo() {
     size_t held = 0;
-    for (const EdgePiece& piece : pieces) {
+    for (const std::vector<int64_t>& piece : pieces) {
         held += piece.capacity() * sizeof(int64_t);
     }
     if (held > kMostKeptBytes) {
@@ -154,7 +154,7 @@ std::vector<LineEdges> FindLineEdges(std::span<const LineSamples> lines, const H
     }
     pool.ForEach(stretches, [&](size_t stretch) {
         // Filled in lists of the thread's own: the lists of neighbouring stretches share cache lines.
-        std::vector<EdgePiece> found(lineCount);
+        std::vector<std::vector<int64_t>> found(lineCount);
         std::vector<bool> high(lineCount);
         for (size_t line = 0; line < lineCount; ++line) {
             found[line] = std::move(room.pieces[stretch * lineCount + line]);
@@ -191,7 +191,7 @@ std::vector<LineEdges> FindLineEdges(std::span<const LineSamples> lines, const H
         edges[line].samples.resize(total);
     }
     pool.ForEach(pieces.size(), [&](size_t piece) {
-        const EdgePiece& found = room.pieces[piece];
+        const std::vector<int64_t>& found = room.pieces[piece];
         std::ranges::copy(found, edges[piece % lineCount].samples.begin() + static_cast<ptrdiff_t>(firstEdge[piece]));
     });
     room.LetPiecesGo();

@@ -11,11 +11,11 @@ namespace ev {
 
 /// Lists that the digitiser lends to the next frame, so that a run of frames need not find new memory for them.
 struct DigitiserRoom {
-    std::vector<EdgePiece> pieces;  ///< edges by stretch and line
-    std::vector<LineEdges> lines;   ///< for edges that are not handed on
+    std::vector<std::vector<int64_t>> pieces;  ///< edges by stretch and line
+    std::vector<LineEdges> lines;              ///< for edges that are not handed on
     struct Entries {
-        std::vector<uint64_t, MappedAllocator<uint64_t>> timesPs;
-        std::vector<uint16_t, MappedAllocator<uint16_t>> words;
+        std::vector<uint64_t> timesPs;
+        std::vector<uint16_t> words;
     };
     std::vector<Entries> entries;  ///< of the change list, by stretch
     /// Of a short frame's change list, all 0 between frames: bit s of the words is set where a line has an edge at

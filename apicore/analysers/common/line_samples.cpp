@@ -505,8 +505,8 @@ LineEdges LineSamples::FindEdges(const Hysteresis& band) const {
     return edges;
 }
 
-template <typename Samples>
-void LineSamples::FindEdges(const Hysteresis& band, Stretch stretch, bool highBefore, Samples& samples) const {
+void LineSamples::FindEdges(const Hysteresis& band, Stretch stretch, bool highBefore,
+                            std::vector<int64_t>& samples) const {
     const auto [lowCode, highCode] = BandCodes(band);
     bool high = highBefore;
     ForEachCodeChunk(stretch, [&](int64_t first, auto codes) {
@@ -544,9 +544,6 @@ void LineSamples::FindEdges(const Hysteresis& band, Stretch stretch, bool highBe
         return true;
     });
 }
-
-template void LineSamples::FindEdges(const Hysteresis&, Stretch, bool, std::vector<int64_t>&) const;
-template void LineSamples::FindEdges(const Hysteresis&, Stretch, bool, EdgePiece&) const;
 
 std::optional<bool> LineSamples::LastSideReached(const Hysteresis& band, Stretch stretch) const {
     const auto [lowCode, highCode] = BandCodes(band);

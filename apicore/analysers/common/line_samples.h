@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "apicore/analysers/common/mapped_allocator.h"
 #include "apicore/analysers/common/records.h"
 #include "common/frame/wave_data.h"
 #include "common/wave/sample_view.h"
@@ -35,9 +34,6 @@ struct UnclearedAllocator : std::allocator<T> {
         ::new (static_cast<void*>(at)) U(std::forward<Arguments>(arguments)...);
     }
 };
-
-/// Edges found in a stretch of a long line, before they go into their line's list.
-using EdgePiece = std::vector<int64_t, MappedAllocator<int64_t>>;
 
 /// A line falls when it reaches `lowMv` and rises when it reaches `highMv`. It starts high from `middleMv` on.
 struct Hysteresis {
@@ -101,8 +97,7 @@ public:
     /// The edges within a stretch of more than `kShortRead` samples, or of the whole line, appended to `samples`, for a
     /// line that is high just before the stretch when `highBefore` (at its first sample: that it starts high). Any
     /// number of threads may search one line's stretches at once.
-    template <typename Samples>
-    void FindEdges(const Hysteresis& band, Stretch stretch, bool highBefore, Samples& samples) const;
+    void FindEdges(const Hysteresis& band, Stretch stretch, bool highBefore, std::vector<int64_t>& samples) const;
     /// Whether the last sample of the stretch that reached a side of the band reached its high side; nothing when every
     /// sample lay within the band. A line is high after a stretch exactly when that is true, and as it was before
     /// the stretch when it is nothing. Any number of threads may ask it of one line at once.
