@@ -29,7 +29,7 @@ bool ValidateFrame(VirtualEV& analyser, const WAVE_DATA& frame, const CtrlPanelP
     const QByteArray stateBefore = startsLog ? analyser.SaveState() : QByteArray();
     EVCaptureLog::NoteTestCount(analyser.GetTestCount());
 
-    const auto waves = analyser.PrepareWaves(frame, panel);
+    auto waves = analyser.PrepareWaves(frame, panel);
     if (!waves) {
         return false;
     }
@@ -38,6 +38,8 @@ bool ValidateFrame(VirtualEV& analyser, const WAVE_DATA& frame, const CtrlPanelP
         analyser.ReleaseFrame();
         return false;
     }
+    // The change list is the decode's alone, some bytes an edge of every line: it goes before the frame is judged.
+    waves.reset();
     if (!analyser.Evaluate(frame, panel, freeAcquisition)) {
         return false;
     }
@@ -49,7 +51,7 @@ bool ValidateFrame(VirtualEV& analyser, const WAVE_DATA& frame, const CtrlPanelP
 
 bool ReplayFrame(VirtualEV& analyser, const WAVE_DATA& frame, const CtrlPanelParam& panel,
                  const ReplayRequest& request) {
-    const auto waves = analyser.PrepareWaves(frame, panel);
+    auto waves = analyser.PrepareWaves(frame, panel);
     if (!waves) {
         return false;
     }
@@ -68,5 +70,6 @@ bool ReplayFrame(VirtualEV& analyser, const WAVE_DATA& frame, const CtrlPanelPar
             return false;
         }
     }
+    waves.reset();
     return analyser.Evaluate(frame, panel, !request.accumulate);
 }

@@ -32,9 +32,6 @@ constexpr size_t kValuesALeg = 32'768;
 /// some 55 MB, which with the legs under way keeps a long frame's records in memory at about what a bound of twice the
 /// pool's width of legs ahead kept, without stopping every thread behind one that the system keeps waiting.
 constexpr size_t kUnsharedRecordsAtMost = 1 << 19;
-/// The most room that the digitiser keeps from a frame's edges and change list for the next frame: a default
-/// acquisition's is less, and finds it again; a long frame's goes, rather than stay beside the frame's walk.
-constexpr size_t kDigitiserRoomKeptBytes = size_t{64} << 20;
 /// A bus that latches every crossing has those of a frame of this many samples a line or more found by its walks a
 /// stretch at a time, rather than held whole beside the frame.
 constexpr int64_t kCrossingsMarkedFrom = 16'000'000;
@@ -399,8 +396,12 @@ std::unique_ptr<WFM_LIST> BusAnalyser::PrepareWaves(const WAVE_DATA& frame, cons
     const std::optional<std::vector<LineEdges>> refined = RefinedEdges(decoded, psPerSample);
     auto list = BuildChangeList(refined ? *refined : decoded, m_channels, lines.front().Count(), psPerSample, pool,
                                 m_digitiserRoom);
-    m_digitiserRoom.lines = std::move(edges);
-    m_digitiserRoom.LetGoPast(kDigitiserRoomKeptBytes);
+    // Nothing reads the decoder's edges after the change list: they stay for the next frame only where they are few.
+    size_t decodedBytes = 0;
+    for (const LineEdges& line : edges) {
+        decodedBytes += line.samples.capacity() * sizeof(int64_t);
+    }
+    m_digitiserRoom.lines = decodedBytes <= DigitiserRoom::kMostKeptBytes ? std::move(edges) : std::vector<LineEdges>();
     m_digitised->lines = std::move(lines);
     return list;
 }
@@ -983,7 +984,7 @@ void BusAnalyser::FindSharedCrossings(std::span<const LineSamples> lines, std::s
         found[line].levelsMv = everyLine.empty() ? LevelsOnLine(definitions, lines[line].Channel())
                                                  : std::vector<int32_t>(everyLine.begin(), everyLine.end());
         const size_t count = edges[line].samples.size();
-        found[line].crossings.resize(count * found[line].levelsMv.size());
+        found[line].Resize(lines[line], count);
         for (size_t first = 0; first < count && !found[line].levelsMv.empty(); first += edgesAPiece) {
             pieces.emplace_back(line, first);
         }

@@ -75,16 +75,22 @@ void ListFlaggedChanges(std::span<const LineEdges> edges, std::span<const int> c
 
 }  // namespace
 
-void DigitiserRoom::LetGoPast(size_t bytes) {
+void DigitiserRoom::LetPiecesGo() {
     size_t held = 0;
     for (const std::vector<int64_t>& piece : pieces) {
         held += piece.capacity() * sizeof(int64_t);
     }
+    if (held > kMostKeptBytes) {
+        pieces = {};
+    }
+}
+
+void DigitiserRoom::LetEntriesGo() {
+    size_t held = 0;
     for (const Entries& each : entries) {
         held += each.timesPs.capacity() * sizeof(uint64_t) + each.words.capacity() * sizeof(uint16_t);
     }
-    if (held > bytes) {
-        pieces = {};
+    if (held > kMostKeptBytes) {
         entries = {};
     }
 }
@@ -188,6 +194,7 @@ std::vector<LineEdges> FindLineEdges(std::span<const LineSamples> lines, const H
         const std::vector<int64_t>& found = room.pieces[piece];
         std::ranges::copy(found, edges[piece % lineCount].samples.begin() + static_cast<ptrdiff_t>(firstEdge[piece]));
     });
+    room.LetPiecesGo();
     return edges;
 }
 
@@ -273,6 +280,7 @@ std::unique_ptr<WFM_LIST> BuildChangeList(std::span<const LineEdges> edges, std:
             copied += room.timesPs.size();
         }
     });
+    room.LetEntriesGo();
     list->Close(sampleCount, psPerSample);
     return list;
 }

@@ -23,9 +23,12 @@ struct DigitiserRoom {
     std::vector<uint64_t> edgeAt;
     std::vector<uint16_t> turned;
 
-    /// Lets go of the pieces and the entries once they hold more than `bytes`: a long frame's, a few bytes a sample,
-    /// would otherwise stay through its walk and its decode's, for the next frame.
-    void LetGoPast(size_t bytes);
+    /// The pieces and the entries each go as soon as they are copied where they once held more than this: a long
+    /// frame's, a few bytes a sample, would otherwise stay beside the frame's lists and through its decode and walk,
+    /// for the next frame. A default acquisition's are less, and find them again.
+    static constexpr size_t kMostKeptBytes = size_t{64} << 20;
+    void LetPiecesGo();
+    void LetEntriesGo();
 };
 
 /// Whether lines of this many samples are worth the threads of a pool: a short frame costs less than waking them.

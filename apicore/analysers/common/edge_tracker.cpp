@@ -152,9 +152,40 @@ void EdgeTracker::TakeCrossingsFrom(std::span<const FoundEdges::BeforeEdges> fou
     }
 }
 
+void FoundEdges::BeforeEdges::Resize(const LineSamples& line, size_t edges, size_t leastBytesByPlace) {
+    // The list of the other kind goes: a line keeps its kind from frame to frame, mostly.
+    byPlace = line.HasByteCodes() && edges * levelsMv.size() * sizeof(double) >= leastBytesByPlace;
+    if (byPlace) {
+        crossings = {};
+        places.resize(edges * levelsMv.size());
+    } else {
+        places = {};
+        crossings.resize(edges * levelsMv.size());
+    }
+}
+
+std::optional<double> FoundEdges::BeforeEdges::AtPlace(const LineSamples& line, const LineEdges& edges, size_t edge,
+                                                       size_t column, uint32_t place) const {
+    if (place == LineSamples::kNoCrossing) {
+        return std::nullopt;
+    }
+    if (place == LineSamples::kFarCrossing) {
+        return line.LastCrossing(levelsMv[column], edge > 0 ? edges.samples[edge - 1] : 0, edges.samples[edge]);
+    }
+    return line.CrossingAtPlace(place, edges.samples[edge], levelsMv[column]);
+}
+
 void FindCrossingsBeforeEdges(const LineSamples& line, const LineEdges& edges, size_t first, size_t end,
                               FoundEdges::BeforeEdges& found) {
     const size_t levels = found.levelsMv.size();
+    if (found.byPlace) {
+        for (size_t edge = first; edge < end && levels > 0; ++edge) {
+            const int64_t from = edge > 0 ? edges.samples[edge - 1] : 0;
+            line.LastCrossingPlaces(found.levelsMv, from, edges.samples[edge],
+                                    std::span(found.places).subspan(edge * levels, levels));
+        }
+        return;
+    }
     std::vector<std::optional<double>> crossings(levels);
     for (size_t edge = first; edge < end && levels > 0; ++edge) {
         // From the edge before, as the tracker looks when it takes the edge.
@@ -420,11 +451,8 @@ void EdgeTracker::FindCrossingsOfWalk(int64_t lastEdge, int64_t endSample) {
 
 void EdgeTracker::CrossingsBefore(const Line& line, size_t edge, std::span<std::optional<double>> crossings) const {
     if (line.beforeEdges != nullptr) {
-        const size_t width = line.beforeEdges->levelsMv.size();
-        const double* const row = &line.beforeEdges->crossings[edge * width];
         for (size_t each = 0; each < line.latched.size(); ++each) {
-            const double crossing = row[line.columns[each]];
-            crossings[each] = std::isnan(crossing) ? std::nullopt : std::optional(crossing);
+            crossings[each] = line.beforeEdges->At(*line.samples, *line.edges, edge, line.columns[each]);
         }
         return;
     }
@@ -470,12 +498,20 @@ void EdgeTracker::TakeEdge(Line& line) {
             taken.latest = line.latches[level][static_cast<size_t>(Opposite(edge))].latest;
         }
     };
-    if (line.beforeEdges != nullptr) {
-        const size_t width = line.beforeEdges->levelsMv.size();
-        const double* const row = &line.beforeEdges->crossings[(line.nextEdge - 1) * width];
+    if (const FoundEdges::BeforeEdges* const found = line.beforeEdges; found != nullptr) {
+        // Every edge of a walk takes them: the fractional samples of a short frame are read in place.
+        const size_t edge = line.nextEdge - 1;
+        if (!found->byPlace) {
+            const double* const row = &found->crossings[edge * found->levelsMv.size()];
+            for (size_t each = 0; each < line.latched.size(); ++each) {
+                const double* const crossing = &row[line.columns[each]];
+                latch(line.latched[each], std::isnan(*crossing) ? nullptr : crossing);
+            }
+            return;
+        }
         for (size_t each = 0; each < line.latched.size(); ++each) {
-            const double* const crossing = &row[line.columns[each]];
-            latch(line.latched[each], std::isnan(*crossing) ? nullptr : crossing);
+            const std::optional<double> crossing = found->At(*line.samples, *line.edges, edge, line.columns[each]);
+            latch(line.latched[each], crossing ? &*crossing : nullptr);
         }
         return;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <span>
@@ -56,8 +57,35 @@ Stretch WithoutRamp(const LineSamples& line, Stretch stretch, bool rise, RampLev
 struct FoundEdges {
     /// Where a line last crossed each of some levels before each of its edges completed, since the edge before.
     struct BeforeEdges {
+        /// Room for the crossings before `edges` edges of the line, which are not found yet: by place where they would
+        /// otherwise take at least `leastBytesByPlace` and the line's codes are bytes.
+        void Resize(const LineSamples& line, size_t edges, size_t leastBytesByPlace = kLeastBytesByPlace);
+        /// A walk reads a fractional sample as it is and works one out from its place: a short frame's crossings, which
+        /// take little room, are kept as fractional samples.
+        static constexpr size_t kLeastBytesByPlace = size_t{32} << 20;
+        /// Of all rows, each as wide as the levels.
+        size_t Size() const { return byPlace ? places.size() : crossings.size(); }
+        /// The crossing of the level in that column before the line's edge, as a fractional sample; nothing where there
+        /// was none.
+        std::optional<double> At(const LineSamples& line, const LineEdges& edges, size_t edge, size_t column) const {
+            const size_t at = edge * levelsMv.size() + column;
+            if (!byPlace) {
+                const double crossing = crossings[at];
+                return std::isnan(crossing) ? std::nullopt : std::optional(crossing);
+            }
+            return AtPlace(line, edges, edge, column, places[at]);
+        }
+
+        /// The same of a crossing kept by place.
+        std::optional<double> AtPlace(const LineSamples& line, const LineEdges& edges, size_t edge, size_t column,
+                                      uint32_t place) const;
+
         std::vector<int32_t> levelsMv;
-        std::vector<double> crossings;  ///< fractional samples by edge, then by level; NaN where there was none
+        /// By edge, then by level: of a line of byte codes, the places of `LineSamples::LastCrossingPlaces`, half the
+        /// bytes of a fractional sample; of another line, fractional samples, NaN where there was none.
+        bool byPlace = false;
+        std::vector<uint32_t> places;
+        std::vector<double> crossings;
     };
 
     std::span<const LineEdges> edges;           ///< by line
@@ -80,7 +108,7 @@ struct TrackerRoom {
 /// The levels of `LevelsOf(definitions)` at which some of them start or end on the channel.
 std::vector<int32_t> LevelsOnLine(std::span<const EVTestItem> definitions, int channel);
 
-/// `BeforeEdges::crossings` of the edges [first, end) of a line, into their rows.
+/// The crossings before the edges [first, end) of a line, into their rows of `found`, which has room for them.
 void FindCrossingsBeforeEdges(const LineSamples& line, const LineEdges& edges, size_t first, size_t end,
                               FoundEdges::BeforeEdges& found);
 

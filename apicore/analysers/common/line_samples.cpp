@@ -852,16 +852,21 @@ void LineSamples::ScanChunk(Scanning& scan, int64_t first, Chunk chunk) const {
     scan.before = previous;
 }
 
-template <typename Level>
+template <typename Level, typename Found>
 void LineSamples::FindLastCrossings(std::span<const Level> levelsMv, int64_t first, int64_t last,
-                                    std::span<std::optional<double>> crossings, bool alone) const {
+                                    std::span<Found> crossings, bool alone) const {
+    constexpr bool kPlaces = std::is_same_v<Found, uint32_t>;
     // Read backwards in pieces that grow: the crossing of an edge mostly lies a few samples before its end.
     constexpr int64_t kFirstPiece = 8;
     constexpr int64_t kLargestPiece = 256;
     static_assert(kLargestPiece < kShortRead);
     const bool isSigned = m_samples.Layout().isSigned;
     const auto codeOf = [isSigned](uint16_t word) { return isSigned ? int{static_cast<int16_t>(word)} : int{word}; };
-    std::ranges::fill(crossings, std::nullopt);
+    if constexpr (kPlaces) {
+        std::ranges::fill(crossings, kNoCrossing);
+    } else {
+        std::ranges::fill(crossings, std::nullopt);
+    }
     size_t open = levelsMv.size();
     // Searches that follow each other closely share the window. The edges of a slow bus lie too far apart for that:
     // each search reads its own pieces, mostly a few samples, as does one alone, which leaves the window to the others.
@@ -903,13 +908,22 @@ void LineSamples::FindLastCrossings(std::span<const Level> levelsMv, int64_t fir
             if (beforeWord == afterWord) {
                 continue;
             }
-            afterWord = beforeWord;
+            const uint16_t nextWord = std::exchange(afterWord, beforeWord);
             const double before = Millivolts(codeOf(beforeWord));
             for (size_t each = 0; each < levelsMv.size(); ++each) {
                 const auto levelMv = static_cast<double>(levelsMv[each]);
-                if (!crossings[each] &&
+                if (crossings[each] == Found() &&
                     ((before < levelMv && levelMv <= after) || (before > levelMv && levelMv >= after))) {
-                    crossings[each] = static_cast<double>(sample) + (levelMv - before) / (after - before);
+                    if constexpr (kPlaces) {
+                        // Codes of a byte each, whose millivolts give the crossing again as they gave it here.
+                        const auto behind = static_cast<uint64_t>(last - sample);
+                        crossings[each] = behind < (kFarCrossing >> kPlaceSampleShift)
+                                              ? static_cast<uint32_t>(behind << kPlaceSampleShift |
+                                                                      uint32_t{beforeWord} << kCodeBits | nextWord)
+                                              : kFarCrossing;
+                    } else {
+                        crossings[each] = static_cast<double>(sample) + (levelMv - before) / (after - before);
+                    }
                     --open;
                 }
             }
@@ -928,6 +942,11 @@ std::optional<double> LineSamples::LastCrossing(double levelMv, int64_t first, i
 void LineSamples::LastCrossings(std::span<const int32_t> levelsMv, int64_t first, int64_t last,
                                 std::span<std::optional<double>> crossings) const {
     FindLastCrossings(levelsMv, first, last, crossings, false);
+}
+
+void LineSamples::LastCrossingPlaces(std::span<const int32_t> levelsMv, int64_t first, int64_t last,
+                                     std::span<uint32_t> places) const {
+    FindLastCrossings(levelsMv, first, last, places, false);
 }
 
 LevelSummary LineSamples::Summarise(Stretch stretch, double floorMv, double ceilingMv) const {

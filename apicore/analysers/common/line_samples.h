@@ -232,6 +232,23 @@ public:
     /// The same for each of the levels at once, into `crossings`, which is as long.
     void LastCrossings(std::span<const int32_t> levelsMv, int64_t first, int64_t last,
                        std::span<std::optional<double>> crossings) const;
+    /// Whether every code is unsigned and fits a byte: the crossings before a line's edges are then kept as places.
+    bool HasByteCodes() const { return m_byteCodes; }
+    /// The same as `LastCrossings` on a line of byte codes, each crossing in four bytes: how many samples before `last`
+    /// the sample lies that the crossing follows, in the high half, and that sample's code and the next one's in the
+    /// low half, from which `CrossingAtPlace` works out the very same fractional sample. `kNoCrossing` where there was
+    /// none, and `kFarCrossing` where it lies too far before `last` for a place (`LastCrossing` then finds it again).
+    void LastCrossingPlaces(std::span<const int32_t> levelsMv, int64_t first, int64_t last,
+                            std::span<uint32_t> places) const;
+    /// The fractional sample of a crossing of `levelMv` at a place that `LastCrossingPlaces` gave before `last`.
+    double CrossingAtPlace(uint32_t place, int64_t last, int32_t levelMv) const {
+        const int64_t sample = last - static_cast<int64_t>(place >> kPlaceSampleShift);
+        const double before = Millivolts(static_cast<int>(place >> kCodeBits & kCodeMask));
+        const double after = Millivolts(static_cast<int>(place & kCodeMask));
+        return static_cast<double>(sample) + (static_cast<double>(levelMv) - before) / (after - before);
+    }
+    static constexpr uint32_t kNoCrossing = 0;
+    static constexpr uint32_t kFarCrossing = 0xFFFF'0000;
     /// Leaves out the samples outside [floorMv, ceilingMv].
     LevelSummary Summarise(Stretch stretch, double floorMv = -kUnboundedMv, double ceilingMv = kUnboundedMv) const;
     /// Of the samples within [floorMv, ceilingMv] that lie within one deviation of their mean, which leaves out the
@@ -282,10 +299,15 @@ private:
     int FirstCodeFrom(double levelMv) const;
     /// The highest code at which a line falls and the lowest at which it rises.
     std::pair<int, int> BandCodes(const Hysteresis& band) const;
-    template <typename Level>
-    /// `alone` for a search that does not follow the ones before it closely.
-    void FindLastCrossings(std::span<const Level> levelsMv, int64_t first, int64_t last,
-                           std::span<std::optional<double>> crossings, bool alone) const;
+    /// `alone` for a search that does not follow the ones before it closely. `Found` is `std::optional<double>` for
+    /// fractional samples, or `uint32_t` for the places of `LastCrossingPlaces`.
+    template <typename Level, typename Found>
+    void FindLastCrossings(std::span<const Level> levelsMv, int64_t first, int64_t last, std::span<Found> crossings,
+                           bool alone) const;
+    /// Of a place: the bits of the samples before `last`, and of each code.
+    static constexpr int kPlaceSampleShift = 16;
+    static constexpr int kCodeBits = 8;
+    static constexpr uint32_t kCodeMask = 0xFF;
     int LastCodeUpTo(double levelMv) const;
     /// Calls `visit(firstSample, codes)` for piece after piece, until it returns false.
     template <typename Visit>

@@ -235,7 +235,7 @@ I3cBusState I3cWordReader::Read(uint32_t word) {
 SdaRises::SdaRises(const LineSamples& sda, const LineEdges& edges, double lowMv, double highMv,
                    const FoundEdges::BeforeEdges* found)
     : m_sda(sda), m_edges(edges), m_lowMv(lowMv), m_highMv(highMv) {
-    if (found == nullptr || found->crossings.size() < edges.samples.size() * found->levelsMv.size()) {
+    if (found == nullptr || found->Size() < edges.samples.size() * found->levelsMv.size()) {
         return;
     }
     const auto low = std::ranges::find(found->levelsMv, lowMv) - found->levelsMv.begin();
@@ -255,8 +255,7 @@ int64_t SdaRises::Duration(size_t edge) const {
     const bool rise = m_edges.DirectionOf(edge) == Edge::Rising;
     std::optional<double> left;
     if (m_found != nullptr) {
-        const double found = m_found->crossings[edge * m_found->levelsMv.size() + (rise ? m_lowColumn : m_highColumn)];
-        left = std::isnan(found) ? std::nullopt : std::optional(found);
+        left = m_found->At(m_sda, m_edges, edge, rise ? m_lowColumn : m_highColumn);
     } else {
         left = m_sda.LastCrossing(rise ? m_lowMv : m_highMv, from, end);
     }

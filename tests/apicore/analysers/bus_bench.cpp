@@ -183,8 +183,13 @@ void BusBench::SetLimit(ev::ItemRef item, const EvLimit& limit) {
 
 bool BusBench::Judge(const WAVE_DATA& frame, bool freeRun) const {
     static const CtrlPanelParam panel;
-    const auto waves = analyser->PrepareWaves(frame, panel);
-    return waves && analyser->DecodeBus(*waves, panel, StopFlag()) && analyser->Evaluate(frame, panel, freeRun);
+    // As the program judges a frame: the change list goes once it is decoded.
+    auto waves = analyser->PrepareWaves(frame, panel);
+    if (!waves || !analyser->DecodeBus(*waves, panel, StopFlag())) {
+        return false;
+    }
+    waves.reset();
+    return analyser->Evaluate(frame, panel, freeRun);
 }
 
 std::unique_ptr<QAbstractItemModel> BusBench::OverviewOf(const WAVE_DATA& frame) const {

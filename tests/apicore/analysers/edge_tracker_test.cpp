@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <bit>
 #include <random>
 
 #include "apicore/analysers/common/line_samples.h"
@@ -120,7 +122,9 @@ TEST(EdgeTracker, ALegOfAWalkSeesWhatTheWholeWalkSeesThere) {
     const std::vector<int32_t> levelsMv = ev::LevelsOf(definitions);
     for (size_t line = 0; line < lines.size(); ++line) {
         before[line].levelsMv = ev::LevelsOnLine(definitions, lines[line].Channel());
-        before[line].crossings.resize(edges[line].samples.size() * before[line].levelsMv.size());
+        // By place, as a long frame's are, which the walk works out as it reads them.
+        before[line].Resize(lines[line], edges[line].samples.size(), 0);
+        ASSERT_TRUE(before[line].byPlace);
         ev::FindCrossingsBeforeEdges(lines[line], edges[line], 0, edges[line].samples.size(), before[line]);
         ev::LineEdges same;
         crossings[line].KeepFractions(false);
@@ -230,6 +234,77 @@ TEST(EdgeTracker, ALegOfAWalkSeesWhatTheWholeWalkSeesThere) {
                 std::ranges::find_if(whole.items, [&](const std::vector<double>& item) { return item[1] >= sample; }) -
                 whole.items.begin());
             check({.firstItem = firstItem, .firstSample = sample}, std::min(firstItem + 3, positions.size()));
+        }
+    }
+}
+
+TEST(EdgeTracker, TheCrossingsKeptBeforeTheEdgesAreThoseThatASearchFinds) {
+    // Pulses with ramps of a few samples, and one that overshoots a level and then holds for longer than a place
+    // reaches back, so that its last crossing before the fall lies far from the edge. Byte codes are kept as places,
+    // wider ones as fractional samples; either way each crossing is the very one that a search from the edge before
+    // finds.
+    struct Case {
+        int bits;
+        bool byPlace;
+    };
+    for (const Case& each : {Case{8, true}, Case{12, false}}) {
+        SCOPED_TRACE(each.bits);
+        const int scale = 1 << (each.bits - 8);
+        // A code of 0 and of 255 first, where the levels are read.
+        std::vector<int> codes = {0, 255 * scale};
+        const auto hold = [&](int code, int samples) { codes.insert(codes.end(), samples, code * scale); };
+        std::mt19937 random(11);
+        for (int pulse = 0; pulse < 40; ++pulse) {
+            hold(20 + static_cast<int>(random() % 10), 30 + static_cast<int>(random() % 50));
+            const int ramp = static_cast<int>(random() % 5);
+            for (int step = 1; step <= ramp; ++step) {
+                hold(20 + 180 * step / (ramp + 1), 1);
+            }
+            if (pulse == 20) {
+                hold(235, 3);
+                hold(200, 70'000);
+            } else {
+                hold(190 + static_cast<int>(random() % 20), 30 + static_cast<int>(random() % 50));
+            }
+        }
+        hold(20, 10);
+        const WAVE_DATA frame = FrameBuilder(std::ssize(codes), 1'000'000'000).Bits(each.bits).Codes(0, codes).Build();
+        const ev::LineSamples line(frame, 0);
+        const auto mv = [&](int code) {
+            return line.MillivoltsAt(0) + (line.MillivoltsAt(1) - line.MillivoltsAt(0)) * code / 255;
+        };
+        const ev::LineEdges edges = line.FindEdges({mv(90), mv(110), mv(130)});
+        ev::FoundEdges::BeforeEdges before;
+        for (const int code : {60, 110, 215}) {
+            before.levelsMv.push_back(static_cast<int32_t>(mv(code)));
+        }
+        // Kept by place however few they are.
+        before.Resize(line, edges.samples.size(), 0);
+        ASSERT_EQ(before.byPlace, each.byPlace);
+        ASSERT_EQ(before.Size(), edges.samples.size() * before.levelsMv.size());
+        // In two pieces, as the pool searches them.
+        const size_t half = edges.samples.size() / 2;
+        ev::FindCrossingsBeforeEdges(line, edges, 0, half, before);
+        ev::FindCrossingsBeforeEdges(line, edges, half, edges.samples.size(), before);
+        size_t found = 0;
+        for (size_t edge = 0; edge < edges.samples.size(); ++edge) {
+            for (size_t column = 0; column < before.levelsMv.size(); ++column) {
+                SCOPED_TRACE(testing::Message() << "edge " << edge << " level " << column);
+                const int64_t from = edge > 0 ? edges.samples[edge - 1] : 0;
+                const std::optional<double> searched =
+                    line.LastCrossing(before.levelsMv[column], from, edges.samples[edge]);
+                const std::optional<double> kept = before.At(line, edges, edge, column);
+                ASSERT_EQ(kept.has_value(), searched.has_value());
+                if (searched) {
+                    // Bit for bit.
+                    EXPECT_EQ(std::bit_cast<uint64_t>(*kept), std::bit_cast<uint64_t>(*searched));
+                    ++found;
+                }
+            }
+        }
+        EXPECT_GT(found, edges.samples.size());
+        if (each.byPlace) {
+            EXPECT_TRUE(std::ranges::count(before.places, ev::LineSamples::kFarCrossing) > 0);
         }
     }
 }
