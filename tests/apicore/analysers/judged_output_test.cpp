@@ -320,7 +320,7 @@ constexpr const char* kI3cModesTraffic =
 namespace {
 
 /// SDR with an HDR-DDR write, then the ternary modes and HDR-BT, each cut at another point of its rounds.
-std::vector<WAVE_DATA> I3cFrames() {
+std::vector<WAVE_DATA> I3cFrames(double seconds = 150e-6) {
     std::vector<WAVE_DATA> frames;
     for (uint32_t seed = 1; seed <= kAcquisitions; ++seed) {
         sim::I3cShape shape;
@@ -328,7 +328,7 @@ std::vector<WAVE_DATA> I3cFrames() {
             shape.traffic = kI3cModesTraffic;
         }
         frames.push_back(
-            Noisy(I3cFrame(shape, {.startSeconds = 7e-6 * seed, .seconds = 150e-6, .sampleRate = 500'000'000}), seed));
+            Noisy(I3cFrame(shape, {.startSeconds = 7e-6 * seed, .seconds = seconds, .sampleRate = 500'000'000}), seed));
     }
     return frames;
 }
@@ -341,15 +341,7 @@ TEST(JudgedOutput, OfI3cIsUnchanged) {
 
 TEST(JudgedOutput, OfLongI3cIsTheSameWhenItGoesToItsFilesInChunks) {
     // Frames of more records than the store holds before it writes them to the file in chunks.
-    std::vector<WAVE_DATA> frames;
-    for (uint32_t seed = 1; seed <= kAcquisitions; ++seed) {
-        sim::I3cShape shape;
-        if (seed > 1) {
-            shape.traffic = kI3cModesTraffic;
-        }
-        frames.push_back(
-            Noisy(I3cFrame(shape, {.startSeconds = 7e-6 * seed, .seconds = 12e-3, .sampleRate = 500'000'000}), seed));
-    }
+    const std::vector<WAVE_DATA> frames = I3cFrames(12e-3);
     // Their files and overview, as a frame held whole until it is in gives them: the detail reports read the same
     // records back.
     const auto digestOf = [&](size_t valuesWalkedInChunks) {
