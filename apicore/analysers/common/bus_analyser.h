@@ -58,8 +58,8 @@ struct BusTraits {
     /// Every level record is of a window of the stretch that an edge of its end line ends (`LevelWindow`): those
     /// windows are then summarised on a thread of the pool while the frame is walked beside the decode.
     std::optional<LevelWindow> levelWindow = std::nullopt;
-    /// The values that the first frame of a run is foreseen to yield an edge of its lines, for how its records are kept,
-    /// before a frame has told: the buses yield two to six, most of them three to four.
+    /// The values that the first frame of a run is foreseen to yield an edge of its lines, for how its records are
+    /// kept, before a frame has told: the buses yield two to six, most of them three to four.
     size_t valuesAnEdge = 4;
     /// A frame of so many values or more goes to its file in chunks as it is walked. A default acquisition, of a few
     /// million, is held whole until it is in (at 104 bytes a record, up to some 520 MB below this) and walked in as few
