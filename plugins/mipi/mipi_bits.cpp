@@ -15,9 +15,11 @@
 namespace mipi {
 namespace {
 
-/// Changes of the lines that a stretch has at least, and the stretches at most.
+/// Changes of the lines that a stretch has at least, and the stretches at most. A walk that makes rows is slower than
+/// the reading, so what is left to walk when the reading ends shrinks with the stretches' length: with 8 of them, a
+/// long wave's decode waited for its last walks about half as long as it had read.
 constexpr int64_t kLeastChangesAStretch = 65'536;
-constexpr int kMostStretches = 8;
+constexpr int kMostStretches = 16;
 /// Changes after an even share of the wave among which a cut is looked for: a few rounds of most traffic, and far
 /// fewer than a stretch has.
 constexpr int kChangesSearchedForACut = 2'048;
