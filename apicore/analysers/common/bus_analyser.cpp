@@ -294,7 +294,9 @@ bool BusAnalyser::CaptureHoldsItsItems(const CtrlPanelParam& panel) {
 
 int64_t BusAnalyser::MemoryOfCapture(const CtrlPanelParam& panel) {
     const CapturePlan& plan = CurrentPlan();
-    return plan.bytesBeside + int64_t{plan.bytesAPoint} * std::max<int64_t>(panel.recordLength, 0);
+    const int64_t points = std::max<int64_t>(panel.recordLength, 0);
+    return plan.bytesBeside + int64_t{plan.bytesAPoint} * points +
+           std::min(int64_t{plan.bytesAPointHeldWhole} * points, plan.mostBytesHeldWhole);
 }
 
 EvSettingsRefusal BusAnalyser::RefusalOfItems() const {

@@ -47,13 +47,18 @@ struct CapturePlan {
     std::optional<int64_t> edgeTriggerUv;
     /// The clocks that the items need to be measured at all, captured however few the settings ask for.
     int32_t fewestClocks = 0;
-    /// The memory that judging a capture takes for each point of its record, its samples included: the peak of the
-    /// program over the record's points, as measured on long records of the bus's busy traffic.
+    /// The memory that judging a capture takes for each point of its record, its samples included, at any length: the
+    /// program's peak, as measured on records of the bus's busy traffic.
     int32_t bytesAPoint = 0;
     /// The memory that judging takes whatever the record's length: the lists that the store keeps at hand and what the
-    /// pool's threads keep of their heaps. Measured from records of 32 M and 256 M points, where a point's share alone
-    /// would give too little for the shorter.
+    /// pool's threads keep of their heaps.
     int64_t bytesBeside = int64_t{384} << 20;
+    /// A frame of fewer values than the bus walks in chunks is held whole while it is judged, in several copies at
+    /// once, which takes this much more a point of its record on the bus's busiest traffic...
+    int32_t bytesAPointHeldWhole = 0;
+    /// ...but never more than the longest frame that is held whole takes: a longer record of busy traffic goes to its
+    /// file in chunks, and one of sparser traffic yields no more values than that frame.
+    int64_t mostBytesHeldWhole = 0;
 };
 
 /// Whether the record that `panel` is set up for holds `clocks` clocks of `clockPeriodPs`.

@@ -54,10 +54,10 @@ namespace {
 // The clocks that the items need: two transfers of an address and two data bytes, each byte with its acknowledge,
 // between a start and a stop (2 x 29 clocks), after the tenth of the capture that lies before the trigger.
 constexpr int32_t kFewestClocks = 80;
-// The program's peak over the points of its record, in runs of three acquisitions of the bus's busy default traffic
-// driven by a remote client: 0.68 GB at 36 M points, which needs the most a point, and 1.86 GB at the longest record,
-// 256 M points. The figure leaves more than a tenth above both.
-constexpr int32_t kBytesAPoint = 12;
+// The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client:
+// 0.67 GB at 36 M points, 0.69 GB at 64 M and 1.86 to 1.87 GB at the longest record, 256 M points. The figure covers
+// the 36 M run, which needs the most a point, by about a tenth, and leaves more above the others.
+constexpr int32_t kBytesAPoint = 10;
 
 }  // namespace
 

@@ -113,13 +113,12 @@ namespace {
 // The clocks that the items need: two frames of two slots of 32 bits (2 x 64 clocks), after the part of the capture
 // that lies before the trigger.
 constexpr int32_t kFewestClocks = 150;
-// The program's peak over the points of its record, in runs of three acquisitions of the longest record of three
-// inputs, 128 M points, of the bus's busy default traffic, driven by a remote client (4.09 GB twice; the longest-i2s
-// row, which makes no reports, peaks at 2.14 GB over 256 M points), plus about a tenth. Each acquisition's records go
-// to its file as they are walked, but the detail reports that follow each acquisition read an item's records back
-// whole; the peak moves from run to run with how they overlap the next acquisition's judging, hence the margin. A short
-// record takes more a point, since some of that peak does not grow with the record.
-constexpr int32_t kBytesAPoint = 32;
+// The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client, of
+// three inputs: 1.43 GB at 32 M points, 1.77 GB at 64 M and 2.84 to 3.09 GB at the longest record, 128 M points. The
+// figures cover each by about a tenth or more.
+constexpr int32_t kBytesAPoint = 20;
+constexpr int32_t kBytesAPointHeldWhole = 17;
+constexpr int64_t kMostBytesHeldWhole = int64_t{512} << 20;
 
 }  // namespace
 
@@ -144,7 +143,9 @@ CapturePlan I2S_EV::Plan() const {
             .busTriggerOnAnyUnit = true,
             .decodeEntries = {entry},
             .fewestClocks = kFewestClocks,
-            .bytesAPoint = kBytesAPoint};
+            .bytesAPoint = kBytesAPoint,
+            .bytesAPointHeldWhole = kBytesAPointHeldWhole,
+            .mostBytesHeldWhole = kMostBytesHeldWhole};
 }
 
 bool I2S_EV::WideWords() const {

@@ -196,10 +196,10 @@ namespace {
 // The clocks that the items need: two transfers of the broadcast address, a command code and its data, ten bytes of
 // nine bits between a start and a stop (2 x 92 clocks), after the part of the capture that lies before the trigger.
 constexpr int32_t kFewestClocks = 250;
-// The program's peak over the points of its record, in a run of three acquisitions of the longest record, 256 M points,
-// of the bus's busy default traffic, driven by a remote client (6.80 GB), plus about a tenth; more a point than at 30 M
-// points.
-constexpr int32_t kBytesAPoint = 28;
+// The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client:
+// 0.56 GB at 32 M points, 0.94 GB at 64 M and 3.10 to 3.13 GB at the longest record, 256 M points. The figure covers
+// the longest record by about a tenth, and leaves more above the shorter ones.
+constexpr int32_t kBytesAPoint = 12;
 
 }  // namespace
 

@@ -164,13 +164,12 @@ std::vector<ItemRow> PDM_EV::ItemTable() const {
 
 namespace {
 
-// The program's peak over the points of its record, in runs of three acquisitions of the bus's busy default traffic
-// driven by a remote client, plus about a tenth: 2.47 to 2.92 GB at the longest record, 256 M points (the longest-pdm
-// row, which makes no reports, peaks at 1.54 GB), and 0.68 GB at 32 M points, which needs as much a point. Each
-// acquisition's records go to its file as they are walked, but the detail reports that follow each acquisition read an
-// item's records back whole; the peak moves from run to run with how they overlap the next acquisition's judging, hence
-// the margin.
-constexpr int32_t kBytesAPoint = 11;
+// The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client:
+// 0.95 GB at 32 M points, 1.81 GB at 64 M and 2.20 to 2.56 GB at the longest record, 256 M points. The figures cover
+// each by more than a tenth, the longest by a fifth, as its peak moved by a sixth between two runs.
+constexpr int32_t kBytesAPoint = 5;
+constexpr int32_t kBytesAPointHeldWhole = 21;
+constexpr int64_t kMostBytesHeldWhole = int64_t{1344} << 20;
 
 }  // namespace
 
@@ -191,7 +190,9 @@ CapturePlan PDM_EV::Plan() const {
             .decodeEntries = {entry},
             .edgeTriggerUv = general.workingVoltage / 2,
             .fewestClocks = kPdmSamplesMeasured * PdmClocksPerSample(general),
-            .bytesAPoint = kBytesAPoint};
+            .bytesAPoint = kBytesAPoint,
+            .bytesAPointHeldWhole = kBytesAPointHeldWhole,
+            .mostBytesHeldWhole = kMostBytesHeldWhole};
 }
 
 std::unique_ptr<BusEngine> PDM_EV::MakeEngine(const EngineInput& input) const {

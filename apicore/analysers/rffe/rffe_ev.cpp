@@ -167,13 +167,13 @@ namespace {
 // The clocks that the items need: two register writes of a start, a command frame and two data frames with their parity
 // bits, and a bus park (2 x 34 clocks), after the part of the capture that lies before the trigger.
 constexpr int32_t kFewestClocks = 100;
-// The program's peak over the points of its record, in runs of three acquisitions of 256 M points of the bus's busy
-// default traffic, driven by a remote client (5.89 to 5.95 GB; the longest-rffe row, which makes no reports, peaks at
-// 2.39 GB), plus about a tenth. Each acquisition's records go to its file as they are walked, but the detail reports
-// that follow each acquisition read an item's records back whole; the peak moves from run to run with how they overlap
-// the next acquisition's judging, hence the margin. A short record takes more a point, since some of that peak does not
-// grow with the record.
-constexpr int32_t kBytesAPoint = 24;
+// The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client:
+// 0.73 GB at 8 M points, 1.24 GB at 16 M and 1.44 to 1.45 GB at 23 M, whose frames are held whole, then 1.12 GB at
+// 33 M, 1.77 GB at 64 M, 2.30 GB at 96 M, 2.55 GB at 128 M and 4.58 to 4.79 GB at the longest record, 256 M points. The
+// figures cover each by about a tenth or more.
+constexpr int32_t kBytesAPoint = 17;
+constexpr int32_t kBytesAPointHeldWhole = 44;
+constexpr int64_t kMostBytesHeldWhole = int64_t{768} << 20;
 
 }  // namespace
 
@@ -192,7 +192,9 @@ CapturePlan RFFE_EV::Plan() const {
             .triggerBytes = EncodeRffeTrigger(ReadArea<EVRFFE_TriggerBlock>(m_settings.triggerArea)),
             .decodeEntries = {entry},
             .fewestClocks = kFewestClocks,
-            .bytesAPoint = kBytesAPoint};
+            .bytesAPoint = kBytesAPoint,
+            .bytesAPointHeldWhole = kBytesAPointHeldWhole,
+            .mostBytesHeldWhole = kMostBytesHeldWhole};
 }
 
 std::unique_ptr<BusEngine> RFFE_EV::MakeEngine(const EngineInput& input) const {

@@ -109,10 +109,10 @@ namespace {
 // byte with its acknowledge, between a start and a stop (2 x 38 clocks), after the part of the capture that lies before
 // the trigger.
 constexpr int32_t kFewestClocks = 100;
-// The program's peak over the points of its record, in runs of three acquisitions of the bus's busy default traffic
-// driven by a remote client: 0.26 GB at 15 M points and 1.97 GB at the longest record, 256 M points. The figure leaves
-// more than a tenth above both.
-constexpr int32_t kBytesAPoint = 12;
+// The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client:
+// 0.40 GB at 32 M points, 0.68 GB at 64 M and 1.85 GB at the longest record, 256 M points. The figure covers the
+// longest record by about a tenth, and leaves more above the shorter ones.
+constexpr int32_t kBytesAPoint = 7;
 
 }  // namespace
 

@@ -116,13 +116,13 @@ namespace {
 // The clocks that the items need: two frames of the longest word, 32 clocks between the chip select's edges (2 x 34
 // clocks), after the part of the capture that lies before the trigger.
 constexpr int32_t kFewestClocks = 80;
-// The program's peak over the points of its record, in a run of three acquisitions of the longest record of four
-// inputs, 128 M points, of the bus's busy default traffic, driven by a remote client (4.96 GB; the longest-spi row,
-// which makes no reports, peaks at 4.08 GB over 256 M points), plus about a tenth. Each acquisition's records go to its
-// file as they are walked, but the detail reports that follow each acquisition read an item's records back whole; the
-// peak moves from run to run with how they overlap the next acquisition's judging, hence the margin. A short record
-// takes more a point, since some of that peak does not grow with the record.
-constexpr int32_t kBytesAPoint = 40;
+// The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client, of
+// four inputs: 0.69 GB at 8 M points, 1.01 GB at 12 M, whose frames are held whole, 1.10 GB at 16 M, 1.53 GB at 24 M,
+// 1.98 to 2.02 GB at 32 M, 1.86 GB at 49 M, 2.10 GB at 65 M, 3.41 GB at 98 M and 3.85 GB at the longest record, 128 M
+// points. The figures cover each by about a tenth or more.
+constexpr int32_t kBytesAPoint = 23;
+constexpr int32_t kBytesAPointHeldWhole = 36;
+constexpr int64_t kMostBytesHeldWhole = int64_t{1088} << 20;
 
 }  // namespace
 
@@ -153,7 +153,9 @@ CapturePlan SPI_EV::Plan() const {
             .triggerBytes = EncodeSpiTrigger(general, ReadArea<EVSPI_TriggerBlock>(m_settings.triggerArea)),
             .decodeEntries = {entry},
             .fewestClocks = kFewestClocks,
-            .bytesAPoint = kBytesAPoint};
+            .bytesAPoint = kBytesAPoint,
+            .bytesAPointHeldWhole = kBytesAPointHeldWhole,
+            .mostBytesHeldWhole = kMostBytesHeldWhole};
 }
 
 std::unique_ptr<BusEngine> SPI_EV::MakeEngine(const EngineInput& input) const {

@@ -156,13 +156,13 @@ namespace {
 // The clocks that the items need: two commands of a start, a command frame and a data frame with their parity bits, and
 // a bus park (2 x 26 clocks), after the part of the capture that lies before the trigger.
 constexpr int32_t kFewestClocks = 80;
-// The program's peak over the points of its record, in a run of three acquisitions of 256 M points of the bus's busy
-// default traffic, driven by a remote client (7.68 GB; the longest-spmi row, which makes no reports, peaks at 3.84 GB),
-// plus about a tenth. Each acquisition's records go to its file as they are walked, but the detail reports that follow
-// each acquisition read an item's records back whole; the peak moves from run to run with how they overlap the next
-// acquisition's judging, hence the margin. A short record takes more a point, since some of that peak does not grow
-// with the record.
-constexpr int32_t kBytesAPoint = 32;
+// The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client:
+// 1.19 to 1.21 GB at 16 M points, the shortest record that the bus takes, whose frames are held whole, then 0.94 GB at
+// 18 M, 1.22 GB at 32 M, 1.92 GB at 64 M, 3.05 GB at 128 M, 5.21 GB at 195 M and 5.70 to 5.73 GB at the longest record,
+// 256 M points. The figures cover each by about a tenth or more.
+constexpr int32_t kBytesAPoint = 25;
+constexpr int32_t kBytesAPointHeldWhole = 35;
+constexpr int64_t kMostBytesHeldWhole = int64_t{512} << 20;
 
 }  // namespace
 
@@ -184,7 +184,9 @@ CapturePlan SPMI_EV::Plan() const {
             .busTriggerOnAnyUnit = true,
             .decodeEntries = {entry},
             .fewestClocks = kFewestClocks,
-            .bytesAPoint = kBytesAPoint};
+            .bytesAPoint = kBytesAPoint,
+            .bytesAPointHeldWhole = kBytesAPointHeldWhole,
+            .mostBytesHeldWhole = kMostBytesHeldWhole};
 }
 
 std::unique_ptr<BusEngine> SPMI_EV::MakeEngine(const EngineInput& input) const {

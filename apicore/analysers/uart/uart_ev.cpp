@@ -113,10 +113,10 @@ namespace {
 // The clocks that the items need: two frames of at most 12 bits, a start bit, nine data bits, a parity bit and two stop
 // bits (2 x 12 bit times), after the part of the capture that lies before the trigger.
 constexpr int32_t kFewestClocks = 30;
-// The program's peak over the points of its record, in runs of three acquisitions of the bus's busy default traffic
-// driven by a remote client: 0.36 GB at 39 M points and 1.76 GB at the longest record, 512 M points. The figure leaves
-// more than a tenth above both.
-constexpr int32_t kBytesAPoint = 7;
+// The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client:
+// 0.38 GB at 39 M points, 0.39 GB at 64 M and 1.76 GB at the longest record, 512 M points. The figure leaves more than
+// a tenth above each.
+constexpr int32_t kBytesAPoint = 4;
 
 }  // namespace
 

@@ -251,6 +251,29 @@ TEST(ScopeSetup, RefusesACaptureThatTheMemoryCannotJudge) {
     EXPECT_LT(shorter, needed - int64_t{4} * (256'000'000 - panel.recordLength));
 }
 
+// A record short enough for its frames to be held whole while they are judged takes more a point than a long one, whose
+// frames go to their files in chunks; what the frames held whole take has a ceiling.
+TEST(ScopeSetup, CountsAFrameHeldWholeUpToTheLongestThatIsHeld) {
+    for (const EvProtocolId bus : {EvProtocolId::Rffe, EvProtocolId::Spmi, EvProtocolId::Spi}) {
+        SCOPED_TRACE(static_cast<int>(bus));
+        BusBench bench(bus, ScratchPath());
+        CtrlPanelParam panel;
+        ASSERT_EQ(RefusalOf(bench, panel), EvSettingsRefusal::None);
+        const auto memory = [&](int64_t points) {
+            panel.recordLength = points;
+            return bench->MemoryOfCapture(panel);
+        };
+        EXPECT_EQ(memory(0), int64_t{384} << 20);
+        EXPECT_EQ(memory(-1), memory(0));
+        const int64_t ofAShortPoint = memory(2'000'000) - memory(1'000'000);
+        const int64_t ofALongPoint = memory(256'000'000) - memory(255'000'000);
+        EXPECT_GT(ofALongPoint, 4'000'000);
+        EXPECT_GT(ofAShortPoint, ofALongPoint);
+        // Past the ceiling every point takes its long share.
+        EXPECT_EQ(memory(128'000'000) - memory(127'000'000), ofALongPoint);
+    }
+}
+
 TEST(ScopeSetup, EachInputTakesTheProbeOfItsLineBeforeItsScale) {
     // 3.3 V and 1.8 V span 3 to 7 divisions of 0.5 V; behind the x10 probe that is 50 mV a division at the input.
     for (const EvProtocolId bus : {EvProtocolId::I2c, EvProtocolId::I3c}) {
