@@ -11,6 +11,7 @@
 #include "common/logging/logger.h"
 #include "common/opencl/opencl_environment.h"
 #include "common/settings/env_settings.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ int RunMainWindow(OvApplication& application, OvSplashScreen& splash, const Star
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::LimitThreadHeaps();
     PrepareOpenClEnvironment();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setOrganizationName("orvek");

@@ -27,6 +27,12 @@ bool IsProcessAlive(qint64 processId);
 /// it reports as available, or the whole memory where it reports none.
 qint64 AvailableMemoryBytes();
 
+/// Bounds the heaps that the C library's allocator keeps for the process's threads, which it otherwise adds to as its
+/// threads meet on one. A block freed into a heap stays with that heap, so with many heaps the memory that the judging
+/// threads free by turns is held many times over. Call it first in `main`, before any thread starts. A limit that the
+/// environment sets (MALLOC_ARENA_MAX) holds over this one.
+void LimitThreadHeaps();
+
 /// Starts writing the data of `bytes` bytes from `offset` of an open file to the disk, and returns without waiting.
 void StartWriteback(int descriptor, qint64 offset, qint64 bytes);
 

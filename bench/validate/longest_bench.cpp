@@ -26,6 +26,7 @@
 #include "apicore/analysers/common/line_samples.h"
 #include "bench/benchmark.h"
 #include "bench/validate/default_acquisitions.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ WAVE_DATA Tiled(const WAVE_DATA& frame, int64_t samples) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::LimitThreadHeaps();
     const QCoreApplication application(argc, argv);
     const QTemporaryDir work;
     // A shorter record may be named after the row, to see how the memory grows with it.

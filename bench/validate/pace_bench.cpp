@@ -21,6 +21,7 @@
 #include "bench/benchmark.h"
 #include "bench/validate/default_acquisitions.h"
 #include "bench/validate/record_floor.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ std::optional<Floor> FloorOf(BusBench& run, const WAVE_DATA& frame, const QTempo
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::LimitThreadHeaps();
     const QCoreApplication application(argc, argv);
     const QTemporaryDir work;
     const auto acquisition = bench::AcquisitionOfRow(argc >= 2 ? argv[1] : "", "pace-");

@@ -17,6 +17,7 @@
 #include "bench/benchmark.h"
 #include "bench/validate/default_acquisitions.h"
 #include "bench/validate/record_floor.h"
+#include "platform/system.h"
 #include "tests/apicore/analysers/bus_bench.h"
 #include "tests/support/panel_builder.h"
 
@@ -39,6 +40,7 @@ qint64 SpillBytes(const QTemporaryDir& work) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::LimitThreadHeaps();
     const QCoreApplication application(argc, argv);
     const QTemporaryDir work;
     const auto acquisition = bench::MakeDefaultAcquisition("spi").value();

@@ -19,6 +19,7 @@
 #include "common/io/block_deflater.h"
 #include "common/io/compressed_data_stream.h"
 #include "common/io/safe_file.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ constexpr double kLinkBytesPerMs = 400e6 / 1e3;
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::LimitThreadHeaps();
     const QCoreApplication application(argc, argv);
     const auto acquisition = bench::AcquisitionOfRow(argc >= 2 ? argv[1] : "", "spool-");
     if (!acquisition) {

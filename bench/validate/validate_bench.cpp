@@ -13,6 +13,7 @@
 
 #include "bench/benchmark.h"
 #include "bench/validate/default_acquisitions.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ qint64 SpillBytes(const QTemporaryDir& work) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::LimitThreadHeaps();
     const QCoreApplication application(argc, argv);
     const QTemporaryDir work;
     const auto acquisition = bench::MakeDefaultAcquisition("i2c").value();

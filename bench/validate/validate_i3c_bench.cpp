@@ -20,6 +20,7 @@
 #include "bench/validate/default_acquisitions.h"
 #include "bench/validate/record_floor.h"
 #include "common/validation/limits/i3c_limits.h"
+#include "platform/system.h"
 #include "tests/apicore/analysers/bus_bench.h"
 #include "tests/apicore/analysers/i3c_lines.h"
 
@@ -71,6 +72,7 @@ int LongRun(const QTemporaryDir& work) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::LimitThreadHeaps();
     const QCoreApplication application(argc, argv);
     const QTemporaryDir work;
     if (argc >= 2 && argv[1] == QLatin1String("validate-i3c-long")) {

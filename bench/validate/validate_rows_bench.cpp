@@ -17,8 +17,10 @@
 #include "bench/benchmark.h"
 #include "bench/validate/default_acquisitions.h"
 #include "bench/validate/record_floor.h"
+#include "platform/system.h"
 
 int main(int argc, char** argv) {
+    platform::LimitThreadHeaps();
     const QCoreApplication application(argc, argv);
     const QTemporaryDir work;
     const auto acquisition = bench::AcquisitionOfRow(argc >= 2 ? argv[1] : "", "validate-");

@@ -9,8 +9,10 @@
 #include "bench/benchmark.h"
 #include "bench/validate/default_acquisitions.h"
 #include "common/validation/limits/uart_limits.h"
+#include "platform/system.h"
 
 int main(int argc, char** argv) {
+    platform::LimitThreadHeaps();
     const QCoreApplication application(argc, argv);
     const QTemporaryDir work;
     const auto acquisition = bench::MakeDefaultAcquisition("uart").value();

@@ -1,6 +1,15 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <barrier>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,6 +40,43 @@ TEST(System, TempFilesAreNewAndNeedTheirFolder) {
     EXPECT_TRUE(QFileInfo::exists(first));
     EXPECT_NE(platform::CreateTempFile(ScratchPath(), "a"), first);
     EXPECT_EQ(platform::CreateTempFile(ScratchPath("missing"), "a"), QString());
+}
+
+TEST(System, ThreadsThatAllocateAtOnceShareAFewHeaps) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizer's own allocator keeps no heaps of the C library";
+#endif
+    if (std::getenv("MALLOC_ARENA_MAX") != nullptr) {
+        GTEST_SKIP() << "the environment sets the limit";
+    }
+    platform::LimitThreadHeaps();
+    constexpr int kThreads = 16;
+    std::barrier allHold(kThreads);
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < kThreads; ++thread) {
+        threads.emplace_back([&] {
+            const auto held = std::make_unique<char[]>(4096);
+            held[0] = 1;
+            allHold.arrive_and_wait();
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    char* text = nullptr;
+    size_t length = 0;
+    FILE* const report = open_memstream(&text, &length);
+    ASSERT_NE(report, nullptr);
+    ASSERT_EQ(malloc_info(0, report), 0);
+    std::fclose(report);
+    const std::string info(text, length);
+    std::free(text);
+    int heaps = 0;
+    for (size_t at = info.find("<heap nr="); at != std::string::npos; at = info.find("<heap nr=", at + 1)) {
+        ++heaps;
+    }
+    EXPECT_GE(heaps, 1);
+    EXPECT_LE(heaps, 8) << info.substr(0, 400);
 }
 
 TEST(Processes, OneThatHasEndedIsDeadBeforeItIsCollected) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/opencl/opencl_environment.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -65,6 +66,8 @@ void RemoveSharedObjects(const std::filesystem::path& tempFolder) {
 int RunInSandbox(int& argc, char** argv, const std::function<int()>& runTests) {
     // A new user namespace needs a process that has started no thread yet.
     IsolateSharedObjects();
+    // The tests judge with the heaps that the program keeps.
+    platform::LimitThreadHeaps();
     // Always directly below /tmp: the path of a local socket in it may have only about 100 bytes.
     std::string sandbox = "/tmp/osq-XXXXXX";
     if (mkdtemp(sandbox.data()) == nullptr) {
