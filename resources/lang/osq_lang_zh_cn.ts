@@ -11398,6 +11398,11 @@ Fail Count: %2</source>
         <translation>已停止：无法将波形保存到工作目录。</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Stopped: %1</source>
+        <translation>已停止：%1</translation>
+    </message>
+    <message>
         <location line="+9"/>
         <source>Stopped: the results of acquisition %1 could not be written to the working directory. They are kept until the results are cleared.</source>
         <translation>已停止：第 %1 次采集的结果无法写入工作目录。在清除结果之前，它们会保留在内存中。</translation>
