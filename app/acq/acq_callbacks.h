@@ -22,5 +22,8 @@ struct AcqCallbacks {
     std::function<void(int)> error;
     std::function<QVariant(int)> envSetting;
     std::function<EV_SETTINGS()> validationSettings;
+    /// The core refused the settings of a test's next cycle, as when the computer no longer has the memory to judge
+    /// another capture: told once, until a cycle starts again.
+    std::function<void()> cycleRefused;
     std::function<PsSectionList()> powerSequence;
 };

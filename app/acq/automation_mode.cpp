@@ -1,6 +1,7 @@
 #include "app/acq/automation_mode.h"
 
 #include <array>
+#include <utility>
 
 #include "apicore/OsqAPICore.h"
 #include "apicore/host_interface.h"
@@ -105,9 +106,12 @@ void AutomationMode::RunPass(const CtrlPanelParam& settings, bool rearm) {
     // `settings` may be older than the GUI's answer to a pending cycle, so the next cycle takes a pass of its own.
     if (!PendingCycle() && !control.Interrupted()) {
         if (!m_cycleOpen && !StartCycle(settings)) {
+            if (!std::exchange(m_refused, true) && m_context.host.cycleRefused)
+                m_context.host.cycleRefused();
             m_context.Idle();
             return;
         }
+        m_refused = false;
         if (AwaitCycle())
             Collect();
         else if (!m_kind->survivesSuspend)

@@ -53,6 +53,7 @@ private:
     bool m_cycleOpen = false;
     bool m_freeRun = false;
     bool m_hardwareStarted = false;
+    bool m_refused = false;  ///< the last cycle could not start, and the host has been told
 
     mutable std::mutex m_cycleMutex;
     std::optional<TestCycle> m_pendingCycle;

@@ -103,6 +103,7 @@ AcqCallbacks MakeAcqCallbacks(ScopeContext& context) {
     callbacks.stateWord = [&context] { return context.StateWord(); };
     callbacks.envSetting = GetEnvSetting;
     callbacks.validationSettings = OnCurrentTab(context, &WfmSubWnd::GetEVConfig);
+    callbacks.cycleRefused = [&context] { emit context.sig_CycleRefused(); };
     callbacks.powerSequence = OnCurrentTab(context, &WfmSubWnd::GetPSSettingRows);
     return callbacks;
 }

@@ -163,6 +163,8 @@ signals:
 
     // Emitted on the libraries' threads.
     void sig_AcquisitionFinished();
+    /// The core refused the settings of a test's next cycle.
+    void sig_CycleRefused();
     void sig_MeasurementUpdate();
     void sig_MathUpdate();
     void sig_FFTUpdate();

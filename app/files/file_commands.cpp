@@ -166,6 +166,10 @@ QString FileCommands::ErrorText(WaveFileError error) {
             "The file may be corrupted, truncated, or in an unexpected format, please contact your file provider.");
     case WaveFileError::NotAFile: return tr("This is not a regular file, so it cannot be opened.");
     case WaveFileError::TooManyTabs: return tr("Unable to open new file since there are too many subwindows.");
+    case WaveFileError::NoRoom:
+        return tr(
+            "The working directory has no room for the waveforms of this file. Make room there, or choose "
+            "another working directory, and open it again.");
     default: return tr("Unknown Error!");
     }
 }

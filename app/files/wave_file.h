@@ -29,6 +29,7 @@ enum class WaveFileError {
     NewerVersion = 258,
     Damaged = 259,
     TooManyTabs = 260,
+    NoRoom = 261,  ///< The working folder cannot take the file's waveforms.
 };
 
 struct StoredUnit {

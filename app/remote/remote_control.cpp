@@ -55,6 +55,10 @@ void RemoteControl::UseFiles(FileCommands& files) {
             // Nobody is asked during a remote command, and only the user closes tabs.
             ShowStatusLine(context.Window(), FileCommands::ErrorText(WaveFileError::TooManyTabs));
             return RemoteError::CannotExecute;
+        case WaveFileError::NoRoom:
+            // The file is sound: the user is to know what to do about it.
+            ShowStatusLine(context.Window(), FileCommands::ErrorText(WaveFileError::NoRoom));
+            return RemoteError::FileFailed;
         default: return RemoteError::FileFailed;
         }
     };

@@ -5,25 +5,111 @@
 // or 1.0 for SPI and I3C.
 //
 // On the error output: the bytes that the file takes against the frame's stream form, and what a run that keeps the
-// instrument's pace writes each second, against those raw frames. The goal is half of them at most.
+// instrument's pace writes each second, against those raw frames. The row's frame is drawn without noise; the simulated
+// unit's frames have the converter's noise, as an instrument's do, and a run writes more than the frame file into its
+// working folder. So the row also runs the real program on the bus's simulated unit for ten default acquisitions and
+// says what it wrote there: frame files, capture log and spill files, against the stream forms of its frames. The goal
+// is half of them at most.
 
 #include <QCoreApplication>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
 #include "apicore/analysers/common/line_samples.h"
 #include "app/subwindow/frame_spool.h"
 #include "bench/benchmark.h"
+#include "bench/simulated_program.h"
 #include "bench/validate/default_acquisitions.h"
 #include "common/frame/wave_data_stream.h"
 #include "common/io/block_deflater.h"
 #include "common/io/compressed_data_stream.h"
 #include "common/io/safe_file.h"
+#include "common/validation/models/ev_models.h"
+#include "common/validation/models/json_ev_settings.h"
 #include "platform/system.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
 constexpr double kLinkBytesPerMs = 400e6 / 1e3;
+constexpr int kRunAcquisitions = 10;
+
+/// What a run leaves in its working folder, by kind, and the stream forms of the frames that its frame files keep.
+struct RunWrites {
+    qint64 frameFiles = 0;
+    qint64 captureLog = 0;
+    qint64 spill = 0;
+    qint64 rawFrames = 0;
+};
+
+RunWrites WritesUnder(const QString& folder) {
+    // Listed before the frames are read back, into files of this process that may lie in the same folder.
+    QFileInfoList files;
+    for (QDirIterator entry(folder, QDir::Files, QDirIterator::Subdirectories); entry.hasNext();) {
+        files << QFileInfo(entry.next());
+    }
+    RunWrites writes;
+    FrameSpool frames;
+    for (const QFileInfo& file : files) {
+        if (file.fileName().startsWith("WaveBuf")) {
+            writes.frameFiles += file.size();
+            QFile kept(file.filePath());
+            if (kept.open(QIODevice::ReadOnly) && frames.AppendCompressed(kept.readAll())) {
+                writes.rawFrames += frames.ReadTempWaveFile(frames.GetTempWaveFileCount() - 1).size();
+            }
+        } else if (file.fileName() == "EVWorkFile.bin") {
+            writes.captureLog += file.size();
+        } else if (file.dir().dirName() == "EV") {
+            writes.spill += file.size();
+        }
+    }
+    return writes;
+}
+
+/// Runs the real program on the bus's simulated unit (the scenario that bears the bus's name, as the row names it)
+/// with the bus's default settings for a few acquisitions, and says on the error output what it wrote into its working
+/// folder. False when the run did not come to its end.
+bool TellWhatADefaultRunWrites(const char* row, EvProtocolId bus) {
+    bench::SimulatedProgram program(QString(row).section('-', 1));
+    RemoteClient& control = *program.control;
+    const QString settings = program.Folder() + "/default.json";
+    if (!writeEvSettingsJsonFile(settings, DefaultEvSettings(bus), false) ||
+        control.Ask("EV:IMPORT JSON " + settings) != "ok" ||
+        control.Ask(QStringLiteral("EV:STOPCONDITION:ACQUIRECOUNT %1").arg(kRunAcquisitions)) != "ok" ||
+        control.Ask("EV:STOPCONDITION:ACQUIRECOUNT ENABLE") != "ok") {
+        std::fprintf(stderr, "%s: the program does not take the bus's default settings\n", row);
+        return false;
+    }
+    QElapsedTimer taken;
+    taken.start();
+    const QString count = QString::number(kRunAcquisitions);
+    const bool ended =
+        control.Ask("EV:ANALYSIS") == "ok" && WaitUntil([&] {
+            return control.Ask("EV:ACQUISITIONCOUNT?") == count && control.Ask("EV:BROWSECOUNT?") == count;
+        });
+    const double seconds = static_cast<double>(taken.elapsed()) / 1e3;
+    // The files under way are written once the run has stopped.
+    control.Ask("EV:STOP");
+    const RunWrites writes = WritesUnder(program.Folder());
+    program.ShutDown();
+    if (!ended || writes.rawFrames == 0) {
+        std::fprintf(stderr, "%s: the program's default run did not come to its end\n", row);
+        return false;
+    }
+    const qint64 written = writes.frameFiles + writes.captureLog + writes.spill;
+    std::fprintf(stderr,
+                 "%s: the program's default run of %d acquisitions on its simulated unit wrote %lld bytes into its "
+                 "working folder for %lld bytes of frames, %.4f of them (frame files %lld, capture log %lld, spill "
+                 "files %lld); %.1f MB/s against %.1f MB/s of raw frames in %.1f s\n",
+                 row, kRunAcquisitions, static_cast<long long>(written), static_cast<long long>(writes.rawFrames),
+                 static_cast<double>(written) / static_cast<double>(writes.rawFrames),
+                 static_cast<long long>(writes.frameFiles), static_cast<long long>(writes.captureLog),
+                 static_cast<long long>(writes.spill), static_cast<double>(written) / seconds / 1e6,
+                 static_cast<double>(writes.rawFrames) / seconds / 1e6, seconds);
+    return true;
+}
 
 }  // namespace
 
@@ -71,5 +157,5 @@ int main(int argc, char** argv) {
                  "%.1f MB/s of raw frames\n",
                  argv[1], static_cast<long long>(fileBytes), rawBytes, static_cast<double>(fileBytes) / rawBytes,
                  static_cast<double>(fileBytes) / instrumentMs / 1e3, rawBytes / instrumentMs / 1e3);
-    return 0;
+    return TellWhatADefaultRunWrites(argv[1], acquisition->bus) ? 0 : 1;
 }

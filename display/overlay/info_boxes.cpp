@@ -9,6 +9,9 @@
 namespace {
 
 constexpr int kLeftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr int kCaptionPadding = 14;
+/// The caption's lines as `CaptionBox` breaks them, drawn within a rectangle of their size.
+constexpr int kCaptionFlags = kLeftMiddle | Qt::TextWordWrap;
 
 QString SignOf(double value) {
     return QLatin1String(value >= 0 ? "+" : "");
@@ -129,18 +132,27 @@ void DrawAcqTime(const Canvas& canvas, const QRect& room) {
                    QDateTime::fromMSecsSinceEpoch(canvas.setting.acqTime).toString(u"yyyy-MM-dd hh:mm:ss"));
 }
 
+QRect CaptionBox(const QFontMetrics& metrics, const QRect& region, const QString& caption) {
+    const int widest = std::max(region.width() - 2 * kCaptionPadding, 1);
+    const QSize lines = metrics.size(0, caption);
+    const QSize text =
+        lines.width() <= widest ? lines : metrics.boundingRect(QRect(0, 0, widest, 0), kCaptionFlags, caption).size();
+    QRect box(QPoint(), text + 2 * QSize(kCaptionPadding, kCaptionPadding));
+    box.moveCenter(region.center());
+    return box;
+}
+
 void DrawCaption(const Canvas& canvas) {
-    constexpr int kPadding = 14;
     const QString& caption = canvas.setting.caption;
     if (caption.isEmpty()) {
         return;
     }
     const PainterScope scope(canvas.painter);
-    QRect box(QPoint(), canvas.painter.fontMetrics().size(0, caption) + 2 * QSize(kPadding, kPadding));
-    box.moveCenter(canvas.setting.DrawingRegion(0).center());
+    const QRect box = CaptionBox(canvas.painter.fontMetrics(), canvas.setting.DrawingRegion(0), caption);
     DrawSmoothShape(canvas.painter, GetRoundRectPath(box), canvas.theme.Foreground(), canvas.theme.Background());
     canvas.painter.setPen(canvas.theme.Foreground());
-    canvas.painter.drawText(box.adjusted(kPadding, 0, 0, 0), kLeftMiddle, caption);
+    canvas.painter.drawText(box.adjusted(kCaptionPadding, kCaptionPadding, -kCaptionPadding, -kCaptionPadding),
+                            kCaptionFlags, caption);
 }
 
 bool IconBlinker::IsLit(bool blinking, qint64 nowMs) {

@@ -21,6 +21,9 @@ void DrawHorzInfo(const Canvas& canvas);
 
 /// At the bottom right of `room`.
 void DrawAcqTime(const Canvas& canvas, const QRect& room);
+/// Where the caption goes: in the middle of the waveform's `region`, its lines broken to fit the region's width, so
+/// that a long message such as the reason why a test is refused can be read whole.
+QRect CaptionBox(const QFontMetrics& metrics, const QRect& region, const QString& caption);
 void DrawCaption(const Canvas& canvas);
 
 /// The status icon is on for the first half of every second.

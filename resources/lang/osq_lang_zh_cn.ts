@@ -4728,7 +4728,12 @@ Do you want to overwrite the settings to default?</source>
         <translation>子窗口过多，无法打开新文件。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source>The working directory has no room for the waveforms of this file. Make room there, or choose another working directory, and open it again.</source>
+        <translation>工作目录没有空间存放此文件的波形。请在该目录腾出空间，或选择其他工作目录，然后重新打开。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Unknown Error!</source>
         <translation>未知错误！</translation>
     </message>
@@ -11391,6 +11396,11 @@ Fail Count: %2</source>
         <location line="+3"/>
         <source>Stopped: the waveform could not be stored in the working directory.</source>
         <translation>已停止：无法将波形保存到工作目录。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stopped: %1</source>
+        <translation>已停止：%1</translation>
     </message>
     <message>
         <location line="+9"/>

@@ -4728,7 +4728,12 @@ Do you want to overwrite the settings to default?</source>
         <translation>子視窗過多，無法開啟新檔案。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source>The working directory has no room for the waveforms of this file. Make room there, or choose another working directory, and open it again.</source>
+        <translation>工作資料夾沒有空間存放此檔案的波形。請在該資料夾騰出空間，或選擇其他工作資料夾，然後重新開啟。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Unknown Error!</source>
         <translation>未知的錯誤！</translation>
     </message>
@@ -11391,6 +11396,11 @@ Fail Count: %2</source>
         <location line="+3"/>
         <source>Stopped: the waveform could not be stored in the working directory.</source>
         <translation>已停止：無法將波形儲存至工作資料夾。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stopped: %1</source>
+        <translation>已停止：%1</translation>
     </message>
     <message>
         <location line="+9"/>

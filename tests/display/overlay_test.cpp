@@ -151,6 +151,25 @@ TEST(CursorBoxes, StayInsideTheRegionAndApart) {
     EXPECT_EQ(boxes[1].top() - boxes[0].bottom() - 1, 3);
 }
 
+TEST(Caption, BreaksItsLinesToStayWithinTheWaveformsRegion) {
+    const QFontMetrics metrics{QFont()};
+    const QRect region(40, 30, 600, 400);
+    const QString refusal =
+        "The instrument cannot run a test with these settings. Judging a capture of that many clocks takes about 7.3 "
+        "GB of memory, and this computer has 3.1 GB available.";
+    ASSERT_GT(metrics.horizontalAdvance(refusal), region.width());
+    const QRect box = CaptionBox(metrics, region, refusal);
+    EXPECT_TRUE(region.contains(box)) << box.left() << " " << box.right();
+    EXPECT_GE(box.height(), 2 * metrics.height());
+    EXPECT_EQ(box.center(), region.center());
+
+    // A short caption keeps to one line, and one broken by the caller keeps its lines.
+    for (const QString& caption : {QString("Saved"), QString("Compensating...\nOr press stop.")}) {
+        const QSize lines = metrics.size(0, caption);
+        EXPECT_EQ(CaptionBox(metrics, region, caption).size(), lines + QSize(28, 28)) << qPrintable(caption);
+    }
+}
+
 TEST(CursorLines, CarryTheirGroupOnlyWhenThereAreSeveral) {
     EXPECT_THAT(CursorLineTexts({{1, {}, "a"}, {1, {}, "b"}}), ElementsAre("a", "b"));
     EXPECT_THAT(CursorLineTexts({{1, {}, "a"}, {3, {}, "b"}}), ElementsAre("a (#1)", "b (#3)"));

@@ -42,6 +42,7 @@ public:
         bool frame = false;        ///< a waveform could not be stored
         std::vector<int> unfiled;  ///< acquisitions whose records could not be written, and are kept in memory
         std::vector<int> lost;     ///< acquisitions whose files were written and have gone since
+        QString refusal;           ///< why the run stopped before a cycle whose settings the core refused
     } losses;
 
 private:

@@ -115,6 +115,7 @@ WaveFileError ProjectCommands::Open(const QString& path) {
     m_tabs.CloseTab(tab);
     return outcome == FileOutcome::Cancelled   ? WaveFileError::Cancelled
            : error == ProjectError::CannotOpen ? WaveFileError::Unreadable
+           : error == ProjectError::NoRoom     ? WaveFileError::NoRoom
                                                : WaveFileError::Damaged;
 }
 

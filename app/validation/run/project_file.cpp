@@ -483,7 +483,7 @@ ProjectError SaveProjectFile(const QString& path, const ProjectData& project, co
 
 ProjectError LoadProjectFile(const QString& path, ProjectData& project, FrameSpool& frames,
                              _FILE_SAVE_PROGRESS& progress, const std::atomic_bool& cancel,
-                             const StateEndFor& stateEndFor) {
+                             const StateEndFor& stateEndFor, std::optional<qint64> room) {
     QFile file(path);
     if (!OpenRegularFile(file)) {
         return ProjectError::CannotOpen;
@@ -513,13 +513,17 @@ ProjectError LoadProjectFile(const QString& path, ProjectData& project, FrameSpo
     // are spooled as they are stored, and the analyser's state, which goes to its files, must fit on the disk together.
     const qint64 framesStart = in.Position();
     qint64 spooled = in.DeclaredSize(kAnalyserState, Tag::AnalyserState);
+    in.Require(spooled <= kMaxStateBytes);
     for (int index = 0; index < count && in.Ok() && !cancel; ++index) {
         const QByteArray block = in.ReadBlock();
         // An empty block stands for a frame that the run could not keep; it takes no room.
         in.Require(block.isEmpty() || FrameSize(block) >= 0);
         spooled += block.size();
     }
-    in.Require(spooled <= FrameSpool::BytesAvailable());
+    // A sound file that a full working folder cannot take is not damaged: the user is to make room, not to doubt it.
+    if (in.Ok() && !cancel && spooled > room.value_or(FrameSpool::BytesAvailable())) {
+        return ProjectError::NoRoom;
+    }
     in.Seek(framesStart);
     for (int index = 0; index < count && in.Ok() && !cancel; ++index) {
         progress.percent = kFramesStartPercent + kFramesPercent * index / count;

@@ -35,7 +35,8 @@ struct ProjectData {
 };
 
 /// The numbers are those of waveform files.
-enum class ProjectError { None = 0, Damaged = 259, CannotOpen = 261 };
+/// `NoRoom`: the file is sound, but the working folder cannot take its frames and analyser state.
+enum class ProjectError { None = 0, Damaged = 259, CannotOpen = 261, NoRoom = 262 };
 
 bool IsEVProjectFile(const QString& path);
 bool IsPSProjectFile(const QString& path);
@@ -47,7 +48,8 @@ bool IsPSProjectFile(const QString& path);
 [[nodiscard]] ProjectError SaveProjectFile(const QString& path, const ProjectData& project, const FrameSpool& frames,
                                            _FILE_SAVE_PROGRESS& progress, const std::atomic_bool& cancel,
                                            QList<int>* missingFrames = nullptr);
-/// Appends the frames to `frames`, an entry without a file for each empty block. After an error or when cancelled, both
+/// Appends the frames to `frames`, an entry without a file for each empty block; `room` is what the disk that keeps
+/// them has free, that of the working folder unless given. After an error or when cancelled, both
 /// outputs hold only a part. A validation's report, and the analyser state as `stateEndFor` reads it, are inflated only
 /// as far as their own lengths and counts reach; one that claims other than that is `Damaged`.
 /// Where an analyser state ends, from its first bytes and the size that it claims: nothing while they cannot tell yet,
@@ -57,4 +59,5 @@ using StateEnd = std::function<std::optional<int64_t>(const QByteArray& head, in
 using StateEndFor = std::function<StateEnd(const ProjectData& project)>;
 [[nodiscard]] ProjectError LoadProjectFile(const QString& path, ProjectData& project, FrameSpool& frames,
                                            _FILE_SAVE_PROGRESS& progress, const std::atomic_bool& cancel,
-                                           const StateEndFor& stateEndFor = nullptr);
+                                           const StateEndFor& stateEndFor = nullptr,
+                                           std::optional<qint64> room = std::nullopt);

@@ -211,6 +211,9 @@ void TestSession::ShowCounts(qint64 acquisitions, qint64 failures) const {
     if (losses.frame) {
         lines << tr("Stopped: the waveform could not be stored in the working directory.");
     }
+    if (!losses.refusal.isEmpty()) {
+        lines << tr("Stopped: %1").arg(losses.refusal);
+    }
     // Each text of one acquisition and of several.
     const auto name = [&lines](const std::vector<int>& acquisitions, const QString& one, const QString& several) {
         if (!acquisitions.empty()) {

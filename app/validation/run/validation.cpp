@@ -38,6 +38,21 @@ Validation::Validation(ScopeContext& context, Ui_MainWindow& form, ControlPanel&
     onClick(form.validation.btnSaveEVPrj, [&chrome] { emit chrome.saveAsRequested(); });
     connect(&m_replay, &CaptureReplay::reanalysed, &m_exclusions, &ExclusionController::ReapplyAllExclusionVisuals);
     connect(&m_run, &TestRun::saveAsRequested, &chrome, &WindowChrome::saveAsRequested);
+    connect(&m_context, &ScopeContext::sig_CycleRefused, this, &Validation::StopRefusedRun, Qt::QueuedConnection);
+}
+
+void Validation::StopRefusedRun() {
+    WfmSubWnd* owner = m_session.CoreOwner();
+    if (owner == nullptr || !owner->GetCtrlParam().IsValidationMode() || owner->GetCtrlParam().IsStopped()) {
+        return;
+    }
+    const std::optional<QString> refusal = RefusalOf(owner->GetEVConfig());
+    if (!refusal) {
+        return;
+    }
+    TabResults::Of(*owner).losses.refusal = *refusal;
+    TellRemoteRefusal(*refusal);
+    m_run.on_bnStopEV_clicked();
 }
 
 bool Validation::RunOrReanalyzeEV(bool reanalysis, bool prompt) {

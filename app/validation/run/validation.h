@@ -44,6 +44,10 @@ private:
     bool ConfirmDroppingMarks();
     /// Why no test can be run with these settings, in words for the user; nothing when one can.
     std::optional<QString> RefusalOf(const EV_SETTINGS& settings) const;
+    /// The core refused a cycle of the run: when the settings say why, such as a computer whose available memory has
+    /// fallen below what judging another capture takes, the run stops and the panel says why, rather than wait for
+    /// ever. A refusal that the settings do not explain, such as a unit that is away, is waited out as before.
+    void StopRefusedRun();
 
     ScopeContext& m_context;
     TestSession m_session;

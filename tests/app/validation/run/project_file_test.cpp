@@ -53,9 +53,9 @@ protected:
         return FileBytes(path);
     }
 
-    ProjectError Load(const QByteArray& bytes) {
+    ProjectError Load(const QByteArray& bytes, std::optional<qint64> room = std::nullopt) {
         loaded = {};
-        return LoadProjectFile(PutFile(path, bytes), loaded, loadedFrames, progress, cancel);
+        return LoadProjectFile(PutFile(path, bytes), loaded, loadedFrames, progress, cancel, nullptr, room);
     }
 
     static int SectionAt(const QByteArray& file, int section) {
@@ -206,6 +206,24 @@ TEST_F(ProjectFile, FramesThatClaimMoreThanTheirHeadersOrTheDiskHoldAreRefusedBe
     // The same frames, sound, load.
     ASSERT_EQ(Load(WithFrames(file, {real, real})), ProjectError::None);
     EXPECT_EQ(loadedFrames.ReadTempWaveFile(1), frames.ReadTempWaveFile(0));
+}
+
+// A sound file that the working folder has no room for is not called damaged, and a damaged one stays damaged there.
+TEST_F(ProjectFile, ASoundFileThatTheDiskCannotTakeIsRefusedForWantOfRoomBeforeAByteIsSpooled) {
+    const QByteArray file = Saved();
+    const QByteArray real = qCompress(frames.ReadTempWaveFile(0));
+    const QByteArray sound = WithFrames(file, {real, real});
+    const QByteArray damaged = WithFrames(file, {real, qCompress(QByteArray(64 << 20, '\0'), 9)});
+    // The two frames' blocks go to the disk as they are stored, beside the analyser's state.
+    const qint64 frameBytes = 2 * real.size();
+    for (const auto& [room, expected] : {std::pair(qint64{0}, ProjectError::NoRoom),
+                                         {frameBytes, ProjectError::NoRoom},
+                                         {qint64{1} << 40, ProjectError::None}}) {
+        loadedFrames.RemoveTempWaveFiles();
+        EXPECT_EQ(Load(sound, room), expected) << room;
+        EXPECT_EQ(loadedFrames.GetTempWaveFileCount(), expected == ProjectError::None ? 2 : 0) << room;
+        EXPECT_EQ(Load(damaged, room), ProjectError::Damaged) << room;
+    }
 }
 
 /// The address space that the process has taken at its most, which is what an allocation takes at once, before any of

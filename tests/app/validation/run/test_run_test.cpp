@@ -109,6 +109,24 @@ TEST_F(TestRunTest, AFrameThatCannotBeCachedStopsTheRunAndSaysSo) {
     EXPECT_EQ(Results().original.WaveformCount(), 1);
 }
 
+// The core refuses a cycle whose capture the computer's available memory can no longer judge, as it refuses any cycle
+// that no test can be run with. The run stops and says why, where it waited for ever; the settings that the tab holds
+// stand in for the memory here.
+TEST_F(TestRunTest, ARunWhoseNextCycleIsRefusedStopsAndSaysWhy) {
+    validation.ApplySettings(ShortCapture());
+    page.ckEVAcqStop->setChecked(false);
+    ASSERT_TRUE(validation.RunOrReanalyzeEV(false, false));
+    ASSERT_TRUE(WaitUntil([this] { return validation.Session().FrameCount() >= 2; }));
+    EV_SETTINGS refused = ShortCapture();
+    refused.common.clockCount = 0;
+    ASSERT_TRUE(Tab().SetEVConfig(refused));
+    ASSERT_TRUE(WaitUntil([this] { return Panel().IsStopped() && !context.validation.stopping; }));
+    EXPECT_TRUE(page.lbEVInfo->text().contains("Stopped: The instrument cannot run a test with these settings. "))
+        << page.lbEVInfo->text().toStdString();
+    EXPECT_EQ(Results().original.WaveformCount(), context.Engine().GetTestCount());
+    EXPECT_TRUE(page.bnRunStopEV->isEnabled());
+}
+
 TEST_F(TestRunTest, ARunThatEndsNamesItsLastAcquisitionWhoseResultsCouldNotBeWritten) {
     validation.ApplySettings(ShortCapture());
     // The analysers' folder is a file. A write that fails is tried again for some 100 ms, longer than the program takes
