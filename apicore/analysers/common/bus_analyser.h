@@ -48,7 +48,8 @@ struct BusTraits {
     bool levelsOfWholeStretches = false;
     /// Every level record is of the phase that an edge of its end line ends, settled within the engine's band: at or
     /// below its low level after a rise, at or above its high level after a fall. Those phases are then summarised
-    /// while the frame is decoded, as the stretches above are.
+    /// while the frame is decoded, as the stretches above are, but for a long frame that its legs walk
+    /// (`LegsFindTheirOwn`).
     bool levelsOfEndedPhases = false;
     /// Every level record is of the stretch that an edge of its end line ends, without its ramp into that edge
     /// (`EdgeTracker::MeasureLevelBefore`), where the ramp begins at these two of the bus's level roles, the low one
