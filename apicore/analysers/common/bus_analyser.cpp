@@ -501,6 +501,13 @@ void BusAnalyser::DecodeBeside(const std::function<void()>& decode) {
         decode();
         return;
     }
+    if (LegsFindTheirOwn(m_digitised->edges)) {
+        // Nothing is found for its legs, and the room of an earlier frame's lists goes.
+        m_trackerRoom.beforeEdges = {};
+        m_stretchLevels.byLine = {};
+        decode();
+        return;
+    }
     // A single engine latches every level on each line, and split engines those of their definitions' own lines.
     const MeasuredSet& measured = MeasuredOfFrame();
     const std::span<const EVTestItem> definitions = measured.definitions;
@@ -1192,17 +1199,26 @@ void BusAnalyser::MeasureLegs(const LegsWalk& walk) const {
     });
 }
 
+size_t BusAnalyser::MostLegsAtItems(std::span<const LineEdges> edges) const {
+    // A leg walks every definition and shares no edges, so there are several of them a thread: a thread that the
+    // system keeps waiting would otherwise hold the frame up by a whole leg, while the others take over its legs.
+    constexpr size_t kLegsAThread = 3;
+    return m_traits.latch == CrossingLatch::AtEdges ? LegCount(MostEngines(edges, kLegsAThread), edges) : 0;
+}
+
+bool BusAnalyser::LegsFindTheirOwn(std::span<const LineEdges> edges) const {
+    // A frame held whole is walked in as few legs as the pool has threads: its lists are found by the threads that
+    // the decode leaves idle, and are small beside its records.
+    return SplitsAtItems() && !BeginsAfreshAt() && WalkedInChunks(edges) && MostLegsAtItems(edges) > 1;
+}
+
 std::vector<EdgeTracker::Leg> BusAnalyser::Legs(std::span<const LineEdges> edges, int64_t sampleCount) const {
     if (const std::optional<FreshEdge> fresh = BeginsAfreshAt()) {
         return LegsAtEdges(*fresh, edges, sampleCount);
     }
     const std::vector<uint32_t>& codes = m_items.codes;
     const std::vector<int64_t>& positions = m_items.positions;
-    // A leg walks every definition and shares no edges, so there are several of them a thread: a thread that the
-    // system keeps waiting would otherwise hold the frame up by a whole leg, while the others take over its legs.
-    constexpr size_t kLegsAThread = 3;
-    const size_t mostLegs =
-        m_traits.latch == CrossingLatch::AtEdges ? LegCount(MostEngines(edges, kLegsAThread), edges) : 0;
+    const size_t mostLegs = MostLegsAtItems(edges);
     if (mostLegs <= 1 || std::ranges::none_of(codes, [this](uint32_t code) { return BeginsAfresh(code); })) {
         return {};
     }

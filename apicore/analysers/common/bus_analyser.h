@@ -48,7 +48,8 @@ struct BusTraits {
     bool levelsOfWholeStretches = false;
     /// Every level record is of the phase that an edge of its end line ends, settled within the engine's band: at or
     /// below its low level after a rise, at or above its high level after a fall. Those phases are then summarised
-    /// while the frame is decoded, as the stretches above are.
+    /// while the frame is decoded, as the stretches above are, but for a long frame that its legs walk
+    /// (`LegsFindTheirOwn`).
     bool levelsOfEndedPhases = false;
     /// Every level record is of the stretch that an edge of its end line ends, without its ramp into that edge
     /// (`EdgeTracker::MeasureLevelBefore`), where the ramp begins at these two of the bus's level roles, the low one
@@ -187,6 +188,8 @@ protected:
     /// stretches that begin at such items, each walked by an engine of its own that is told of the items before its
     /// stretch but not of their edges. Such an engine marks nothing for display and does nothing at the frame's end.
     virtual bool BeginsAfresh(uint32_t /*itemCode*/) const { return false; }
+    /// Whether `BeginsAfresh` holds of some of the bus's items, so that a long frame of it is split so.
+    virtual bool SplitsAtItems() const { return false; }
     /// An edge of a line at which the bus's engine, which latches every crossing, keeps nothing of what came before but
     /// what it finds again in the latches and in the lines' edges so far: a long frame is then split into legs that
     /// begin at such edges, as `BeginsAfresh` splits one at items.
@@ -304,6 +307,12 @@ private:
     bool WalkedInChunks(std::span<const LineEdges> edges) const;
     /// The legs of a frame that is split into `mostLegs` or more: more where each would yield many values.
     size_t LegCount(size_t mostLegs, std::span<const LineEdges> edges) const;
+    /// Whether a frame of these edges will be walked in legs at its items, each of which then finds the crossings
+    /// before its edges and the summaries of its stretches from the samples as it walks, rather than take them from
+    /// lists found for the whole frame beside the decode: those would outgrow the frame's own samples.
+    bool LegsFindTheirOwn(std::span<const LineEdges> edges) const;
+    /// At most this many legs for a frame of these edges that is split at its items.
+    size_t MostLegsAtItems(std::span<const LineEdges> edges) const;
     /// The legs of the walks of engines that measure a stretch of the frame each, in the order of the frame; none
     /// unless the frame is split so.
     std::vector<EdgeTracker::Leg> Legs(std::span<const LineEdges> edges, int64_t sampleCount) const;

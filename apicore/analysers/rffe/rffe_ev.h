@@ -22,6 +22,7 @@ private:
     int MeasuredTogether(const EVTestItem& definition) const override;
     bool FollowsOnlyItsLines() const override { return true; }
     bool BeginsAfresh(uint32_t itemCode) const override;
+    bool SplitsAtItems() const override { return true; }
     EvSpecRows SpecRows() const override;
     PacketTable DescribePackets(const BusItems& items) const override;
 };

@@ -28,6 +28,7 @@ private:
     int MeasuredTogether(const EVTestItem& definition) const override;
     bool FollowsOnlyItsLines() const override { return true; }
     bool BeginsAfresh(uint32_t itemCode) const override;
+    bool SplitsAtItems() const override { return true; }
     bool Measures(const EVTestItem& definition) const override;
     EvSpecRows SpecRows() const override;
     PacketTable DescribePackets(const BusItems& items) const override;

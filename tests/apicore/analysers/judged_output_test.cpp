@@ -369,22 +369,44 @@ TEST(JudgedOutput, OfI3cIsTheSameWhereverItsRecordsAreHandedOverAsItIsWalked) {
               "6c702cc558b45b10");
 }
 
-TEST(JudgedOutput, OfMipiBusesIsUnchanged) {
-    const struct {
-        EvProtocolId bus;
-        sim::MipiShape shape;
-        const char* digest;
-    } kBuses[] = {{EvProtocolId::Rffe, sim::MipiShape(), "0fa5edcfe5c277d5"},
+namespace {
+
+const struct {
+    EvProtocolId bus;
+    sim::MipiShape shape;
+    const char* digest;
+} kMipiBuses[] = {{EvProtocolId::Rffe, sim::MipiShape(), "0fa5edcfe5c277d5"},
                   {EvProtocolId::Spmi, sim::SpmiShape(), "91655cc32a54af6d"}};
-    for (const auto& [bus, defaults, digest] : kBuses) {
-        std::vector<WAVE_DATA> frames;
-        for (uint32_t seed = 1; seed <= kAcquisitions; ++seed) {
-            sim::MipiShape shape = defaults;
-            shape.traffic = RandomMipiTraffic(seed, bus == EvProtocolId::Spmi);
-            shape.pause = 1e-6;
-            frames.push_back(Noisy(MipiFrame(shape, {.seconds = 150e-6, .sampleRate = 500'000'000}), seed));
+
+std::vector<WAVE_DATA> MipiFrames(EvProtocolId bus, const sim::MipiShape& defaults) {
+    std::vector<WAVE_DATA> frames;
+    for (uint32_t seed = 1; seed <= kAcquisitions; ++seed) {
+        sim::MipiShape shape = defaults;
+        shape.traffic = RandomMipiTraffic(seed, bus == EvProtocolId::Spmi);
+        shape.pause = 1e-6;
+        frames.push_back(Noisy(MipiFrame(shape, {.seconds = 150e-6, .sampleRate = 500'000'000}), seed));
+    }
+    return frames;
+}
+
+}  // namespace
+
+TEST(JudgedOutput, OfMipiBusesIsUnchanged) {
+    for (const auto& [bus, defaults, digest] : kMipiBuses) {
+        EXPECT_EQ(JudgeAndDigest(bus, MipiFrames(bus, defaults)), digest) << static_cast<int>(bus);
+    }
+}
+
+TEST(JudgedOutput, OfLongMipiFramesIsUnchangedWhereTheirLegsFindWhatTheyReadBeforeTheirEdges) {
+    // Each frame goes to its file in chunks, cut into legs at many of its items, each leg finding the crossings before
+    // its edges and the summaries of its stretches from the samples: they must be those that lists found for the whole
+    // frame give, wherever a leg begins, inside a stretch or at an edge.
+    for (const auto& [bus, defaults, digest] : kMipiBuses) {
+        for (const int threads : {3, 7}) {
+            ev::WorkPool pool(threads);
+            EXPECT_EQ(DigestOfRun(bus, MipiFrames(bus, defaults), {}, pool, 1, 1), digest)
+                << static_cast<int>(bus) << " " << threads;
         }
-        EXPECT_EQ(JudgeAndDigest(bus, frames), digest) << static_cast<int>(bus);
     }
 }
 
