@@ -30,6 +30,10 @@ size_t StretchCount(int64_t samples, const WorkPool& pool) {
     return std::clamp<size_t>(static_cast<size_t>(samples / kLeastStretch), 1, 2 * static_cast<size_t>(pool.Width()));
 }
 
+/// Samples a line at most of a stretch of a change list found from the samples: the stretches that the pool's threads
+/// have in hand at once, with their edges and entries, hold little beside the list.
+constexpr int64_t kMostListedStretch = int64_t{1} << 21;
+
 /// Samples of each line that are searched in turn within a stretch: the lines of a frame mostly share its buffers,
 /// whose bytes are then read from memory once for all lines, and from the cache for the others.
 constexpr int64_t kTurnSamples = 16384;
@@ -331,7 +335,8 @@ std::unique_ptr<WFM_LIST> ChangeListOfSamples(std::span<const LineSamples> lines
         const std::vector<LineEdges> edges = FindLineEdges(lines, band, pool, room);
         return BuildChangeList(edges, channels, count, psPerSample, pool, room);
     }
-    const size_t stretches = StretchCount(count, pool);
+    const size_t stretches =
+        std::max(StretchCount(count, pool), static_cast<size_t>((count + kMostListedStretch - 1) / kMostListedStretch));
     const size_t lineCount = lines.size();
     const std::vector<bool> highBefore = SidesBeforeStretches(lines, band, count, stretches, pool);
     std::vector<DigitiserRoom::Entries>& entries = room.entries;
