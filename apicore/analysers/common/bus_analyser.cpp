@@ -341,8 +341,8 @@ std::unique_ptr<WFM_LIST> BusAnalyser::PrepareWaves(const WAVE_DATA& frame, cons
     m_measuredOfFrame.reset();
     std::vector<LineEdges> edges;
     if (levels.engine != levels.digitiser && m_traits.latch == CrossingLatch::EveryCrossing) {
-        // One pass over each line finds what the decoder needs and what Evaluate needs, in the lists that the last
-        // frame's tracker left.
+        // One pass over each line finds what Evaluate needs, in the lists that the last frame's tracker left, and what
+        // the decoder needs of a frame that is not long.
         Digitised found{.frame = frame,
                         .edges = std::move(m_trackerRoom.edges),
                         .levelsMv = MeasuredOfFrame().levelsMv,
@@ -359,18 +359,27 @@ std::unique_ptr<WFM_LIST> BusAnalyser::PrepareWaves(const WAVE_DATA& frame, cons
                 crossings.KeepFractions(lines.front().Count() < kCrossingFractionsKeptBelow);
             }
         }
+        const Hysteresis bands[] = {levels.digitiser, levels.engine};
+        if (marked) {
+            // Nor are the decoder's edges, which only its change list needs: that is found from the samples a stretch
+            // at a time, on the threads that the passes over the lines for the engine's edges and the marks leave.
+            const auto scan = [&](size_t line) {
+                LineEdges* const outs[] = {&found.edges[line]};
+                LineCrossings between;
+                lines[line].FindEdgesAndMarks(std::span(bands).last(1), outs, found.levelsMv, kCrossingMarkSpacing,
+                                              between, found.crossingMarks[line]);
+            };
+            auto list = ChangeListOfSamples(lines, levels.digitiser, m_channels, psPerSample, pool, m_digitiserRoom,
+                                            lines.size(), scan);
+            m_digitised = std::move(found);
+            m_digitised->lines = std::move(lines);
+            return list;
+        }
         edges = std::move(m_digitiserRoom.lines);
         edges.resize(lines.size());
-        const Hysteresis bands[] = {levels.digitiser, levels.engine};
         const auto scan = [&](size_t line) {
             LineEdges* const outs[] = {&edges[line], &found.edges[line]};
-            if (marked) {
-                LineCrossings between;
-                lines[line].FindEdgesAndMarks(bands, outs, found.levelsMv, kCrossingMarkSpacing, between,
-                                              found.crossingMarks[line]);
-            } else {
-                lines[line].FindEdgesAndCrossings(bands, outs, found.levelsMv, found.crossings[line]);
-            }
+            lines[line].FindEdgesAndCrossings(bands, outs, found.levelsMv, found.crossings[line]);
         };
         if (WorthThreads(lines.front().Count())) {
             pool.ForEach(lines.size(), scan);

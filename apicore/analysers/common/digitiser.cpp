@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <mutex>
 #include <utility>
 
 namespace ev {
@@ -28,6 +29,10 @@ Stretch StretchOf(int64_t count, size_t pieces, size_t piece) {
 size_t StretchCount(int64_t samples, const WorkPool& pool) {
     return std::clamp<size_t>(static_cast<size_t>(samples / kLeastStretch), 1, 2 * static_cast<size_t>(pool.Width()));
 }
+
+/// Samples a line at most of a stretch of a change list found from the samples: the stretches that the pool's threads
+/// have in hand at once, with their edges and entries, hold little beside the list.
+constexpr int64_t kMostListedStretch = int64_t{1} << 21;
 
 /// Samples of each line that are searched in turn within a stretch: the lines of a frame mostly share its buffers,
 /// whose bytes are then read from memory once for all lines, and from the cache for the others.
@@ -73,6 +78,96 @@ void ListFlaggedChanges(std::span<const LineEdges> edges, std::span<const int> c
     }
 }
 
+/// Whether each line is high before each stretch of [0, count) cut into `stretches`, by stretch and then line; before
+/// the first, whether it starts high. That is the side that it last reached before the stretch, mostly a few samples
+/// before it, and at worst all of the stretch before it: each stretch but the last is asked for the last side of each
+/// line, and the sides before each stretch follow from those.
+std::vector<bool> SidesBeforeStretches(std::span<const LineSamples> lines, const Hysteresis& band, int64_t count,
+                                       size_t stretches, WorkPool& pool) {
+    const size_t lineCount = lines.size();
+    std::vector<std::optional<bool>> lastSides(stretches * lineCount);
+    pool.ForEach(stretches - 1, [&](size_t stretch) {
+        for (size_t line = 0; line < lineCount; ++line) {
+            lastSides[stretch * lineCount + line] =
+                lines[line].LastSideReached(band, StretchOf(count, stretches, stretch));
+        }
+    });
+    std::vector<bool> highBefore(stretches * lineCount);
+    for (size_t line = 0; line < lineCount; ++line) {
+        highBefore[line] = lines[line].MillivoltsAt(0) >= band.middleMv;
+        for (size_t stretch = 1; stretch < stretches; ++stretch) {
+            const size_t before = (stretch - 1) * lineCount + line;
+            highBefore[stretch * lineCount + line] = lastSides[before].value_or(highBefore[before]);
+        }
+    }
+    return highBefore;
+}
+
+/// Appends each line's edges within `whole` to its list of `found`, from the side that `high` says it is at before
+/// the stretch, which is left as the side after it. The lines are searched in turn a few thousand samples at a time:
+/// the lines of a frame mostly share its buffers, whose bytes are then read from memory once for all lines.
+void FindEdgesOfStretch(std::span<const LineSamples> lines, const Hysteresis& band, Stretch whole,
+                        std::vector<bool>& high, std::vector<std::vector<int64_t>>& found) {
+    // A turn shorter than a long read would go through the line's window, which is of one thread: the last turn takes
+    // the rest.
+    for (int64_t first = whole.first; first < whole.end;) {
+        const int64_t end = whole.end - first < 2 * kTurnSamples ? whole.end : first + kTurnSamples;
+        for (size_t line = 0; line < lines.size(); ++line) {
+            const size_t before = found[line].size();
+            lines[line].FindEdges(band, {first, end}, high[line], found[line]);
+            high[line] = high[line] != ((found[line].size() - before) % 2 == 1);
+        }
+        first = end;
+    }
+}
+
+/// The change list's entries of `stretch` into `out`, which keeps its room: `word` has the bit of each line that is
+/// high before the stretch, and `edges` are each line's edges within it, ascending. The first stretch has an entry at
+/// the first sample, and every stretch one at each sample at which a line has an edge.
+void ListStretch(std::span<const std::span<const int64_t>> edges, std::span<const int> channels, uint16_t word,
+                 Stretch stretch, int64_t psPerSample, DigitiserRoom::Entries& out) {
+    out.timesPs.clear();
+    out.words.clear();
+    int64_t sample = stretch.first == 0 ? 0 : stretch.end;
+    size_t expected = 0;
+    for (const std::span<const int64_t> samples : edges) {
+        expected += samples.size();
+        sample = samples.empty() ? sample : std::min(sample, samples.front());
+    }
+    out.timesPs.reserve(expected + 1);
+    out.words.reserve(expected + 1);
+    std::vector<size_t> nextEdge(edges.size());
+    while (sample < stretch.end) {
+        int64_t following = stretch.end;
+        for (size_t line = 0; line < edges.size(); ++line) {
+            const std::span<const int64_t> samples = edges[line];
+            size_t& next = nextEdge[line];
+            for (; next < samples.size() && samples[next] <= sample; ++next) {
+                word ^= static_cast<uint16_t>(1 << channels[line]);
+            }
+            following = next < samples.size() ? std::min(following, samples[next]) : following;
+        }
+        out.timesPs.push_back(static_cast<uint64_t>(sample * psPerSample));
+        out.words.push_back(word);
+        sample = following;
+    }
+}
+
+/// Appends the entries of a stretch to the list, which the entries of the stretches before it have been appended to.
+void AppendEntries(const DigitiserRoom::Entries& from, WFM_LIST& list) {
+    if (from.timesPs.empty()) {
+        return;
+    }
+    const size_t first = list.Count();
+    list.Grow(from.timesPs.size(), from.timesPs.back());
+    for (size_t copied = 0; copied < from.timesPs.size();) {
+        const WFM_LIST::EntryRoom room = list.Room(first + copied, from.timesPs.size() - copied);
+        std::copy_n(from.timesPs.begin() + static_cast<ptrdiff_t>(copied), room.timesPs.size(), room.timesPs.begin());
+        std::copy_n(from.words.begin() + static_cast<ptrdiff_t>(copied), room.words.size(), room.words.begin());
+        copied += room.timesPs.size();
+    }
+}
+
 }  // namespace
 
 void DigitiserRoom::LetPiecesGo() {
@@ -108,12 +203,6 @@ std::vector<LineEdges> FindLineEdges(std::span<const LineSamples> lines, const H
     const int64_t count = lines.front().Count();
     const size_t stretches = StretchCount(count, pool);
     const size_t lineCount = lines.size();
-    // By stretch and then line.
-    struct Piece {
-        /// Whether the line is high before the stretch; for the first, whether it starts high.
-        bool highBefore = false;
-        std::optional<bool> lastSide;
-    };
     // Lines of unlike lengths, which a frame hardly has, are searched whole, each on a thread of its own when they are
     // long; a frame of short lines costs less than waking the threads.
     const bool alike = std::ranges::all_of(lines, [&](const LineSamples& line) { return line.Count() == count; });
@@ -132,25 +221,10 @@ std::vector<LineEdges> FindLineEdges(std::span<const LineSamples> lines, const H
         }
         return edges;
     }
-    std::vector<Piece> pieces(stretches * lineCount);
-    room.pieces.resize(std::max(room.pieces.size(), pieces.size()));
-
-    // The side that a line is at before a stretch is the one that it last reached before it. That is mostly a few
-    // samples before the stretch, and at worst all of the stretch before it: each stretch but the last is asked for
-    // the last side of each line, and the sides before each stretch follow from those.
-    pool.ForEach(stretches - 1, [&](size_t stretch) {
-        for (size_t line = 0; line < lineCount; ++line) {
-            pieces[stretch * lineCount + line].lastSide =
-                lines[line].LastSideReached(band, StretchOf(count, stretches, stretch));
-        }
-    });
+    room.pieces.resize(std::max(room.pieces.size(), stretches * lineCount));
+    const std::vector<bool> highBefore = SidesBeforeStretches(lines, band, count, stretches, pool);
     for (size_t line = 0; line < lineCount; ++line) {
-        edges[line].startsHigh = lines[line].MillivoltsAt(0) >= band.middleMv;
-        pieces[line].highBefore = edges[line].startsHigh;
-        for (size_t stretch = 1; stretch < stretches; ++stretch) {
-            const Piece& before = pieces[(stretch - 1) * lineCount + line];
-            pieces[stretch * lineCount + line].highBefore = before.lastSide.value_or(before.highBefore);
-        }
+        edges[line].startsHigh = highBefore[line];
     }
     pool.ForEach(stretches, [&](size_t stretch) {
         // Filled in lists of the thread's own: the lists of neighbouring stretches share cache lines.
@@ -159,21 +233,9 @@ std::vector<LineEdges> FindLineEdges(std::span<const LineSamples> lines, const H
         for (size_t line = 0; line < lineCount; ++line) {
             found[line] = std::move(room.pieces[stretch * lineCount + line]);
             found[line].clear();
-            high[line] = pieces[stretch * lineCount + line].highBefore;
+            high[line] = highBefore[stretch * lineCount + line];
         }
-        // A turn shorter than a long read would go through the line's window, which is of one thread: the last turn
-        // takes the rest.
-        const Stretch whole = StretchOf(count, stretches, stretch);
-        for (int64_t first = whole.first; first < whole.end;) {
-            const int64_t end = whole.end - first < 2 * kTurnSamples ? whole.end : first + kTurnSamples;
-            for (size_t line = 0; line < lineCount; ++line) {
-                const Stretch turn{first, end};
-                const size_t before = found[line].size();
-                lines[line].FindEdges(band, turn, high[line], found[line]);
-                high[line] = high[line] != ((found[line].size() - before) % 2 == 1);
-            }
-            first = end;
-        }
+        FindEdgesOfStretch(lines, band, StretchOf(count, stretches, stretch), high, found);
         for (size_t line = 0; line < lineCount; ++line) {
             room.pieces[stretch * lineCount + line] = std::move(found[line]);
         }
@@ -181,7 +243,7 @@ std::vector<LineEdges> FindLineEdges(std::span<const LineSamples> lines, const H
 
     // Each stretch's edges of a line are copied into their place in its list on a thread of their own. The list keeps
     // the size that it had for the last frame as far as it can, so that little of it is filled before it is copied to.
-    std::vector<size_t> firstEdge(pieces.size());
+    std::vector<size_t> firstEdge(stretches * lineCount);
     for (size_t line = 0; line < lineCount; ++line) {
         size_t total = 0;
         for (size_t stretch = 0; stretch < stretches; ++stretch) {
@@ -190,7 +252,7 @@ std::vector<LineEdges> FindLineEdges(std::span<const LineSamples> lines, const H
         }
         edges[line].samples.resize(total);
     }
-    pool.ForEach(pieces.size(), [&](size_t piece) {
+    pool.ForEach(firstEdge.size(), [&](size_t piece) {
         const std::vector<int64_t>& found = room.pieces[piece];
         std::ranges::copy(found, edges[piece % lineCount].samples.begin() + static_cast<ptrdiff_t>(firstEdge[piece]));
     });
@@ -224,38 +286,15 @@ std::unique_ptr<WFM_LIST> BuildChangeList(std::span<const LineEdges> edges, std:
         const Stretch stretch = StretchOf(sampleCount, stretches, each);
         // Filled in a list of the thread's own: the lists of neighbouring stretches share cache lines.
         DigitiserRoom::Entries out = std::move(entries[each]);
-        out.timesPs.clear();
-        out.words.clear();
-        std::vector<size_t> nextEdge(edges.size());
+        std::vector<std::span<const int64_t>> within(edges.size());
         uint16_t word = first;
-        int64_t sample = stretch.first == 0 ? 0 : stretch.end;
-        size_t expected = 0;
         for (size_t line = 0; line < edges.size(); ++line) {
             const std::vector<int64_t>& samples = edges[line].samples;
-            const size_t before =
-                static_cast<size_t>(std::ranges::lower_bound(samples, stretch.first) - samples.begin());
-            nextEdge[line] = before;
-            word ^= static_cast<uint16_t>((before % 2) << channels[line]);
-            const size_t within = static_cast<size_t>(std::ranges::lower_bound(samples, stretch.end) - samples.begin());
-            expected += within - before;
-            sample = before < samples.size() ? std::min(sample, samples[before]) : sample;
+            const auto from = std::ranges::lower_bound(samples, stretch.first);
+            within[line] = {from, std::ranges::lower_bound(from, samples.end(), stretch.end)};
+            word ^= static_cast<uint16_t>(((from - samples.begin()) % 2) << channels[line]);
         }
-        out.timesPs.reserve(expected + 1);
-        out.words.reserve(expected + 1);
-        while (sample < stretch.end) {
-            int64_t following = stretch.end;
-            for (size_t line = 0; line < edges.size(); ++line) {
-                const std::vector<int64_t>& samples = edges[line].samples;
-                size_t& next = nextEdge[line];
-                for (; next < samples.size() && samples[next] <= sample; ++next) {
-                    word ^= static_cast<uint16_t>(1 << channels[line]);
-                }
-                following = next < samples.size() ? std::min(following, samples[next]) : following;
-            }
-            out.timesPs.push_back(static_cast<uint64_t>(sample * psPerSample));
-            out.words.push_back(word);
-            sample = following;
-        }
+        ListStretch(within, channels, word, stretch, psPerSample, out);
         entries[each] = std::move(out);
     });
     // Each stretch's entries are later than the last one's and than each other: they go into their place at once.
@@ -282,6 +321,72 @@ std::unique_ptr<WFM_LIST> BuildChangeList(std::span<const LineEdges> edges, std:
     });
     room.LetEntriesGo();
     list->Close(sampleCount, psPerSample);
+    return list;
+}
+
+std::unique_ptr<WFM_LIST> ChangeListOfSamples(std::span<const LineSamples> lines, const Hysteresis& band,
+                                              std::span<const int> channels, int64_t psPerSample, WorkPool& pool,
+                                              DigitiserRoom& room, size_t alongsideCount,
+                                              const std::function<void(size_t)>& alongside) {
+    const int64_t count = lines.empty() ? 0 : lines.front().Count();
+    const bool alike = std::ranges::all_of(lines, [&](const LineSamples& line) { return line.Count() == count; });
+    if (count <= kMostFlaggedSamples || !alike) {
+        pool.ForEach(alongsideCount, alongside);
+        const std::vector<LineEdges> edges = FindLineEdges(lines, band, pool, room);
+        return BuildChangeList(edges, channels, count, psPerSample, pool, room);
+    }
+    const size_t stretches =
+        std::max(StretchCount(count, pool), static_cast<size_t>((count + kMostListedStretch - 1) / kMostListedStretch));
+    const size_t lineCount = lines.size();
+    const std::vector<bool> highBefore = SidesBeforeStretches(lines, band, count, stretches, pool);
+    std::vector<DigitiserRoom::Entries>& entries = room.entries;
+    entries.resize(std::max(entries.size(), stretches));
+    // Each stretch's entries join the list once those before it have, on the thread that finds them ready, and a long
+    // frame's then go: the list grows while they shrink, the room of the ones that went taken up by those that follow.
+    auto list = std::make_unique<WFM_LIST>();
+    std::mutex joining;
+    std::vector<bool> listed(stretches, false);
+    size_t joined = 0;
+    size_t joinedBytes = 0;
+    const auto join = [&](size_t stretch) {
+        const std::lock_guard lock(joining);
+        listed[stretch] = true;
+        for (; joined < stretches && listed[joined]; ++joined) {
+            DigitiserRoom::Entries& each = entries[joined];
+            AppendEntries(each, *list);
+            joinedBytes += each.timesPs.capacity() * sizeof(uint64_t) + each.words.capacity() * sizeof(uint16_t);
+            if (joinedBytes > DigitiserRoom::kMostKeptBytes) {
+                for (size_t gone = 0; gone <= joined; ++gone) {
+                    entries[gone] = {};
+                }
+            }
+        }
+    };
+    pool.ForEach(alongsideCount + stretches, [&](size_t piece) {
+        if (piece < alongsideCount) {
+            alongside(piece);
+            return;
+        }
+        const size_t stretch = piece - alongsideCount;
+        // A line's samples are read by one thread where a read goes through its window.
+        const std::vector<LineSamples> own(lines.begin(), lines.end());
+        std::vector<std::vector<int64_t>> found(lineCount);
+        std::vector<bool> high(lineCount);
+        uint16_t word = 0;
+        for (size_t line = 0; line < lineCount; ++line) {
+            high[line] = highBefore[stretch * lineCount + line];
+            word |= static_cast<uint16_t>((high[line] ? 1 : 0) << channels[line]);
+        }
+        const Stretch whole = StretchOf(count, stretches, stretch);
+        FindEdgesOfStretch(own, band, whole, high, found);
+        const std::vector<std::span<const int64_t>> within(found.begin(), found.end());
+        DigitiserRoom::Entries out = std::move(entries[stretch]);
+        ListStretch(within, channels, word, whole, psPerSample, out);
+        entries[stretch] = std::move(out);
+        join(stretch);
+    });
+    room.LetEntriesGo();
+    list->Close(count, psPerSample);
     return list;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -45,5 +46,14 @@ std::vector<LineEdges> FindLineEdges(std::span<const LineSamples> lines, const H
 std::unique_ptr<WFM_LIST> BuildChangeList(std::span<const LineEdges> edges, std::span<const int> channels,
                                           int64_t sampleCount, int64_t psPerSample, WorkPool& pool,
                                           DigitiserRoom& room);
+
+/// The change list that `BuildChangeList` builds of the edges that `FindLineEdges` finds in the band, found a stretch
+/// at a time from the samples, so that no line's edges are held whole: those of a long frame are many, and nothing but
+/// the change list needs them. The `alongsideCount` pieces of `alongside` run first in the same loop of `pool`, such as
+/// the search of another band, whose time the stretches then share.
+std::unique_ptr<WFM_LIST> ChangeListOfSamples(std::span<const LineSamples> lines, const Hysteresis& band,
+                                              std::span<const int> channels, int64_t psPerSample, WorkPool& pool,
+                                              DigitiserRoom& room, size_t alongsideCount,
+                                              const std::function<void(size_t)>& alongside);
 
 }  // namespace ev

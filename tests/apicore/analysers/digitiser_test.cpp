@@ -15,7 +15,7 @@ constexpr int64_t kSamples = 4'000'000;
 
 /// Codes of one line: noise that keeps crossing either side of the band, long spells of noise within it, which hide
 /// the side that the line last reached from whole stretches of a search, and clean levels.
-std::vector<int> LineCodes(unsigned seed, int bits) {
+std::vector<int> LineCodes(unsigned seed, int bits, int64_t samples = kSamples) {
     std::mt19937 random(seed);
     // Wider codes are given scaled to 16 bits.
     const int scale = 1 << (bits - 8);
@@ -40,7 +40,7 @@ std::vector<int> LineCodes(unsigned seed, int bits) {
     }
     // A spell within the band longer than any stretch.
     std::fill_n(codes.begin() + kSamples / 3, 1'500'000, code(1650));
-    codes.resize(kSamples);
+    codes.resize(static_cast<size_t>(samples));
     return codes;
 }
 
@@ -63,11 +63,11 @@ struct Lines {
     std::vector<ev::LineSamples> samples;
 };
 
-Lines MakeLines(int bits, int count) {
-    FrameBuilder builder(kSamples, 500'000'000);
+Lines MakeLines(int bits, int count, int64_t samples = kSamples) {
+    FrameBuilder builder(samples, 500'000'000);
     builder.Bits(bits);
     for (int line = 0; line < count; ++line) {
-        builder.Codes(line, LineCodes(static_cast<unsigned>(7 * line + bits), bits), kVoltsPerDiv);
+        builder.Codes(line, LineCodes(static_cast<unsigned>(7 * line + bits), bits, samples), kVoltsPerDiv);
     }
     Lines lines{builder.Build(), {}};
     for (int line = 0; line < count; ++line) {
@@ -144,6 +144,43 @@ TEST(Digitiser, TheChangeListHoldsTheWordsOfTheSamples) {
                 ASSERT_EQ(list->WordAt(entry), expected.WordAt(entry)) << samples << " samples, entry " << entry;
             }
             EXPECT_EQ(list->LastTime(), static_cast<uint64_t>(samples * kPsPerSample));
+        }
+    }
+}
+
+// A long frame's change list found from its samples a stretch at a time, beside other work on the same threads, is the
+// list of the edges of its lines, entry for entry, with bytes and with wider codes and however many threads share it;
+// a short frame's, and a frame of a run whose room holds the lists of the one before, too.
+TEST(Digitiser, TheChangeListFoundFromTheSamplesIsThatOfTheirEdges) {
+    const std::vector<int> channels = {5, 0, 9};
+    constexpr int64_t kPsPerSample = 2000;
+    for (const int bits : {8, 12}) {
+        for (const int64_t samples : {kSamples, int64_t{3'000'001}, int64_t{200'000}}) {
+            const Lines lines = MakeLines(bits, 3, samples);
+            std::vector<ev::LineEdges> edges;
+            for (const ev::LineSamples& line : lines.samples) {
+                edges.push_back(EdgesOneByOne(line));
+            }
+            ev::WorkPool alone(0);
+            ev::DigitiserRoom expectedRoom;
+            const auto expected = ev::BuildChangeList(edges, channels, samples, kPsPerSample, alone, expectedRoom);
+            ASSERT_GT(expected->Count(), 1'000u);
+            ev::DigitiserRoom room;
+            for (const int threads : {0, 3, 7, 7}) {
+                SCOPED_TRACE(testing::Message()
+                             << bits << " bits, " << samples << " samples, " << threads << " threads");
+                ev::WorkPool pool(threads);
+                std::vector<int> ran(5, 0);
+                const auto list = ev::ChangeListOfSamples(lines.samples, kBand, channels, kPsPerSample, pool, room,
+                                                          ran.size(), [&](size_t piece) { ++ran[piece]; });
+                EXPECT_EQ(ran, std::vector<int>(5, 1));
+                ASSERT_EQ(list->Count(), expected->Count());
+                for (size_t entry = 0; entry < expected->Count(); ++entry) {
+                    ASSERT_EQ(list->TimeAt(entry), expected->TimeAt(entry)) << "entry " << entry;
+                    ASSERT_EQ(list->WordAt(entry), expected->WordAt(entry)) << "entry " << entry;
+                }
+                EXPECT_EQ(list->LastTime(), expected->LastTime());
+            }
         }
     }
 }
