@@ -379,10 +379,11 @@ TEST(FiledRecords, SharesCodedAheadOfTheirTurnComeBackInTheirOrderWithTheSameSum
     }
     // Every other later leg coded ahead, the last first, on three threads at once.
     std::array<std::vector<ev::CodedShare>, 2> coded;
-    std::array<std::vector<bool>, 2> isCoded;
+    // Not of `bool`, whose elements share words: they are set on several threads.
+    std::array<std::vector<uint8_t>, 2> isCoded;
     for (size_t item = 0; item < items.size(); ++item) {
         coded[item].resize(kLegs);
-        isCoded[item].assign(kLegs, false);
+        isCoded[item].assign(kLegs, 0);
     }
     ev::WorkPool pool(3);
     const size_t laterLegs = kLegs - kPlainLegs;
@@ -391,14 +392,14 @@ TEST(FiledRecords, SharesCodedAheadOfTheirTurnComeBackInTheirOrderWithTheSameSum
         const size_t leg = kLegs - 1 - piece / items.size();
         if (leg % 2 == 0) {
             ev::Records list = legs[item][leg];
-            isCoded[item][leg] = ahead->store.CodeAhead(1, items[item], list, coded[item][leg]);
+            isCoded[item][leg] = ahead->store.CodeAhead(1, items[item], list, coded[item][leg]) ? 1 : 0;
             EXPECT_TRUE(list.empty());
         }
     });
     for (size_t leg = kPlainLegs; leg < kLegs; ++leg) {
         for (size_t item = 0; item < items.size(); ++item) {
-            EXPECT_EQ(isCoded[item][leg], leg % 2 == 0) << item << " " << leg;
-            if (isCoded[item][leg]) {
+            EXPECT_EQ(isCoded[item][leg] != 0, leg % 2 == 0) << item << " " << leg;
+            if (isCoded[item][leg] != 0) {
                 ahead->store.AppendShare(1, coded[item][leg]);
             } else {
                 ahead->store.AppendShare(1, items[item], ev::Records(legs[item][leg]));
