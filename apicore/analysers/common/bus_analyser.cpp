@@ -1240,11 +1240,11 @@ void BusAnalyser::MeasureLegs(const LegsWalk& walk) const {
         return least;
     };
     // The walk makes records faster than the store takes them: a leg beyond the first of those that not every item
-    // has shared waits while the records walked but not yet taken are many, sharing and coding for the store
-    // meanwhile, so that those records stay bounded however long the frame, and however large the legs of a first
-    // frame, which are cut by a guess. The first leg not shared never waits. A leg does not wait for being far ahead
-    // of that one alone, nor for the records that wait to be coded: a thread that the system keeps waiting on its leg
-    // would otherwise stop every other, and each thread codes after its leg anyway.
+    // has shared waits while the records walked but not yet taken are many, or those coded ahead of their turn very
+    // many, sharing and coding for the store meanwhile, so that both stay bounded however long the frame, and however
+    // large the legs of a first frame, which are cut by a guess. The first leg not shared never waits. A leg does not
+    // wait for being far ahead of that one alone, nor for the records that wait to be coded: a thread that the system
+    // keeps waiting on its leg would otherwise stop every other, and each thread codes after its leg anyway.
     const auto waits = [&](size_t leg) {
         return (unshared.load(std::memory_order_relaxed) >= kUnsharedRecordsAtMost ||
                 codedAhead.load(std::memory_order_relaxed) >= kRecordsCodedAheadAtMost) &&
