@@ -32,6 +32,9 @@ constexpr size_t kValuesALeg = 32'768;
 /// some 55 MB, which with the legs under way keeps a long frame's records in memory at about what a bound of twice the
 /// pool's width of legs ahead kept, without stopping every thread behind one that the system keeps waiting.
 constexpr size_t kUnsharedRecordsAtMost = 1 << 19;
+/// The same of those coded ahead of their turn, which take a tenth of the memory or less: the legs behind a slow one
+/// walk on that much further.
+constexpr size_t kRecordsCodedAheadAtMost = size_t{1} << 22;
 /// A bus that latches every crossing has those of a frame of this many samples a line or more found by its walks a
 /// stretch at a time, rather than held whole beside the frame.
 constexpr int64_t kCrossingsMarkedFrom = 16'000'000;
@@ -639,6 +642,14 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
         m_store.AppendShare(acquisition, item, std::move(records));
     };
     const std::function<bool()> shared = [&] { return m_store.CodeShares(acquisition); };
+    const CodingAhead ahead{
+        .code = [&](ItemRef item, Records& records,
+                    CodedShare& coded) { return m_store.CodeAhead(acquisition, item, records, coded); },
+        .share =
+            [&](CodedShare& coded) {
+                counts[static_cast<size_t>(coded.item.Slot())] += coded.values.size();
+                m_store.AppendShare(acquisition, coded);
+            }};
     std::span<FrameRecords> further;
     if (withoutLines || !hasTransfer) {
         // Nothing to measure: the test counts, with no values.
@@ -646,7 +657,7 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
         further = intake.beside->further;
     } else {
         further = MeasureFrame(frame, intake.lines, intake.digitised, inShares ? &share : nullptr,
-                               inShares ? &shared : nullptr, measured);
+                               inShares ? &shared : nullptr, inShares ? &ahead : nullptr, measured);
     }
     CountRecords(counts, measured);
     for (const FrameRecords& lists : further) {
@@ -662,7 +673,8 @@ bool BusAnalyser::Evaluate(const WAVE_DATA& frame, const CtrlPanelParam&, bool f
 std::span<FrameRecords> BusAnalyser::MeasureFrame(const WAVE_DATA& frame, std::span<const LineSamples> lines,
                                                   std::optional<Digitised>& digitised,
                                                   const std::function<void(ItemRef, Records&)>* share,
-                                                  const std::function<bool()>* shared, FrameRecords& measured) const {
+                                                  const std::function<bool()>* shared, const CodingAhead* ahead,
+                                                  FrameRecords& measured) const {
     if (digitised) {
         return Measure({.lines = lines,
                         .edges = std::move(digitised->edges),
@@ -672,12 +684,16 @@ std::span<FrameRecords> BusAnalyser::MeasureFrame(const WAVE_DATA& frame, std::s
                         .psPerSample = PicosecondsPerSample(frame.sampleRate),
                         .crossingsBeforeEdges = digitised->crossingsBeforeEdges,
                         .share = share,
-                        .shared = shared},
+                        .shared = shared,
+                        .ahead = ahead},
                        measured);
     }
-    return Measure(
-        {.lines = lines, .psPerSample = PicosecondsPerSample(frame.sampleRate), .share = share, .shared = shared},
-        measured);
+    return Measure({.lines = lines,
+                    .psPerSample = PicosecondsPerSample(frame.sampleRate),
+                    .share = share,
+                    .shared = shared,
+                    .ahead = ahead},
+                   measured);
 }
 
 void BusAnalyser::StoreAcquisition(int acquisition, FrameRecords& measured, std::span<FrameRecords> further,
@@ -804,7 +820,8 @@ std::span<FrameRecords> BusAnalyser::Measure(MeasureInput input, FrameRecords& r
                      .records = records,
                      .stretchLevels = walk.stretchLevels,
                      .share = input.share,
-                     .shared = input.shared});
+                     .shared = input.shared,
+                     .ahead = input.ahead});
         further = std::span(m_legRoom).first(legs.size() - 1);
     } else if (const std::vector<std::vector<size_t>> shards = Shards(walk.definitions, input.edges);
                shards.size() <= 1) {
@@ -1082,6 +1099,64 @@ private:
     std::deque<Learned> m_learned;
 };
 
+namespace {
+
+/// What the legs of a frame walked so far have yielded of each slot, against their items: the room that a later leg
+/// of the frame takes where no frame before it tells.
+class LearnedRoom {
+public:
+    /// Learns nothing without slots.
+    LearnedRoom(size_t slotCount, std::span<const EdgeTracker::Leg> legs, size_t itemCount)
+        : m_bySlot(slotCount), m_legs(legs), m_itemCount(itemCount) {}
+
+    void Walked(size_t leg, FrameRecords& records) {
+        if (m_bySlot.empty()) {
+            return;
+        }
+        const std::span<const Records> lists = records.Lists();
+        for (size_t slot = 0; slot < lists.size() && slot < m_bySlot.size(); ++slot) {
+            m_bySlot[slot].fetch_add(lists[slot].size(), std::memory_order_relaxed);
+        }
+        m_items.fetch_add(ItemsOf(leg), std::memory_order_release);
+    }
+
+    /// A little more than the leg's items yielded a slot of the legs walked before: what they leave unused takes no
+    /// memory, and a list that still outgrows it is copied once.
+    void MakeRoom(size_t leg, FrameRecords& records) const {
+        const size_t walked = m_items.load(std::memory_order_acquire);
+        const size_t items = ItemsOf(leg);
+        if (walked == 0 || items == 0) {
+            return;
+        }
+        for (size_t slot = 0; slot < m_bySlot.size(); ++slot) {
+            const size_t yielded = m_bySlot[slot].load(std::memory_order_relaxed);
+            if (yielded == 0) {
+                continue;
+            }
+            const auto expected = static_cast<size_t>(static_cast<double>(yielded) * kMargin *
+                                                      static_cast<double>(items) / static_cast<double>(walked));
+            if (Records& list = records[ItemRef::OfSlot(static_cast<int>(slot))]; list.capacity() < expected) {
+                list.reserve(expected);
+            }
+        }
+    }
+
+private:
+    static constexpr double kMargin = 1.25;
+
+    size_t ItemsOf(size_t leg) const {
+        const size_t end = leg + 1 < m_legs.size() ? m_legs[leg + 1].firstItem : m_itemCount;
+        return end > m_legs[leg].firstItem ? end - m_legs[leg].firstItem : 0;
+    }
+
+    std::vector<std::atomic<size_t>> m_bySlot;
+    std::atomic<size_t> m_items = 0;
+    std::span<const EdgeTracker::Leg> m_legs;
+    size_t m_itemCount;
+};
+
+}  // namespace
+
 void BusAnalyser::MeasureLegs(const LegsWalk& walk) const {
     // The first leg fills the frame's lists, and the others lists of their own; all of them the store takes, and gives
     // back the lists of acquisitions that it has let go, with their room.
@@ -1106,6 +1181,31 @@ void BusAnalyser::MeasureLegs(const LegsWalk& walk) const {
     std::vector<bool> walked(walk.legs.size(), false);
     // Of the legs walked, not yet shared.
     std::atomic<size_t> unshared = 0;
+    // A leg walked while an item still waits for the legs before it has that item's list coded at once, on its own
+    // thread, where the store can: the list then waits for its turn in a few bytes a record rather than as it is, and
+    // the legs behind a slow one go on walking. By leg, those coded, set before the leg is marked walked.
+    std::vector<std::vector<CodedShare>> coded(walk.ahead != nullptr ? walk.legs.size() : 0);
+    std::atomic<size_t> codedAhead = 0;
+    // By slot, the shares handed over, with the room of their values: taken again for the slot's later lists, that room
+    // is not made and let go again between the lists that the legs make, which would leave it scattered among them.
+    std::vector<std::vector<CodedShare>> spares(coded.empty() ? 0 : m_store.Slots().size());
+    const auto spareOf = [&](ItemRef item) {
+        const std::lock_guard lock(sharing);
+        std::vector<CodedShare>& own = spares[static_cast<size_t>(item.Slot())];
+        if (own.empty()) {
+            return CodedShare();
+        }
+        CodedShare spare = std::move(own.back());
+        own.pop_back();
+        return spare;
+    };
+    const auto CodedOf = [&](size_t leg, ItemRef item) -> CodedShare* {
+        if (leg >= coded.size()) {
+            return nullptr;
+        }
+        const auto found = std::ranges::find(coded[leg], item, &CodedShare::item);
+        return found == coded[leg].end() ? nullptr : &*found;
+    };
     /// Marks the leg walked, if given; whether any item was ready to be shared.
     const auto shareWalked = [&](std::optional<size_t> leg) {
         std::unique_lock lock(sharing);
@@ -1127,9 +1227,16 @@ void BusAnalyser::MeasureLegs(const LegsWalk& walk) const {
             std::unique_lock own(sharing);
             while (each.nextLeg < walk.legs.size() && walked[each.nextLeg]) {
                 // Its lists are not grown while others share its other items.
-                const std::span<Records> lists = recordsOf(each.nextLeg++).Lists();
+                const size_t leg = each.nextLeg++;
+                const std::span<Records> lists = recordsOf(leg).Lists();
                 own.unlock();
-                if (const auto slot = static_cast<size_t>(each.item.Slot()); slot < lists.size()) {
+                if (CodedShare* const share = CodedOf(leg, each.item)) {
+                    codedAhead.fetch_sub(share->values.size(), std::memory_order_relaxed);
+                    walk.ahead->share(*share);
+                    own.lock();
+                    spares[static_cast<size_t>(each.item.Slot())].push_back(std::move(*share));
+                    own.unlock();
+                } else if (const auto slot = static_cast<size_t>(each.item.Slot()); slot < lists.size()) {
                     unshared.fetch_sub(lists[slot].size(), std::memory_order_relaxed);
                     (*walk.share)(each.item, lists[slot]);
                 }
@@ -1149,16 +1256,32 @@ void BusAnalyser::MeasureLegs(const LegsWalk& walk) const {
         return least;
     };
     // The walk makes records faster than the store takes them: a leg beyond the first of those that not every item
-    // has shared waits while the records walked but not yet taken are many, sharing and coding for the store
-    // meanwhile, so that those records stay bounded however long the frame, and however large the legs of a first
-    // frame, which are cut by a guess. The first leg not shared never waits. A leg does not wait for being far ahead
-    // of that one alone, nor for the records that wait to be coded: a thread that the system keeps waiting on its leg
-    // would otherwise stop every other, and each thread codes after its leg anyway.
+    // has shared waits while the records walked but not yet taken are many, or those coded ahead of their turn very
+    // many, sharing and coding for the store meanwhile, so that both stay bounded however long the frame, and however
+    // large the legs of a first frame, which are cut by a guess. The first leg not shared never waits. A leg does not
+    // wait for being far ahead of that one alone, nor for the records that wait to be coded: a thread that the system
+    // keeps waiting on its leg would otherwise stop every other, and each thread codes after its leg anyway.
     const auto waits = [&](size_t leg) {
-        return unshared.load(std::memory_order_relaxed) >= kUnsharedRecordsAtMost && leg > sharedThrough();
+        return (unshared.load(std::memory_order_relaxed) >= kUnsharedRecordsAtMost ||
+                codedAhead.load(std::memory_order_relaxed) >= kRecordsCodedAheadAtMost) &&
+               leg > sharedThrough();
+    };
+    // The items of which a leg before this one is not shared yet.
+    const auto itemsBehind = [&](size_t leg) {
+        std::vector<ItemRef> behind;
+        const std::lock_guard lock(sharing);
+        for (const Sharing& each : items) {
+            if (each.nextLeg < leg) {
+                behind.push_back(each.item);
+            }
+        }
+        return behind;
     };
     // Read once here: the first leg's lists are the frame's, whose number that leg's thread sets beside the others.
     const int64_t acquisition = walk.records.Acquisition();
+    // A first frame has no counts of the frame before: each leg takes room by what the legs walked before it yielded
+    // an item, so that its lists do not grow by copies.
+    LearnedRoom learned(m_recordCounts.empty() ? m_store.Slots().size() : 0, walk.legs, m_items.codes.size());
     ItemScout scout(*this, walk);
     const bool holdsBack = walk.share != nullptr && WalkedInChunks(walk.found.edges);
     m_pool->ForEach(walk.legs.size(), [&](size_t leg) {
@@ -1180,6 +1303,7 @@ void BusAnalyser::MeasureLegs(const LegsWalk& walk) const {
                     own[ItemRef::OfSlot(static_cast<int>(slot))].reserve(expected);
                 }
             }
+            learned.MakeRoom(leg, own);
         }
         // A line's samples are read by one thread.
         const std::vector<LineSamples> ownLines(walk.lines.begin(), walk.lines.end());
@@ -1194,7 +1318,19 @@ void BusAnalyser::MeasureLegs(const LegsWalk& walk) const {
         tracker.Walk(m_items.positions, *engine, scout.Prepare(leg, *engine));
         // Its levels are summarised, and the lines go with the walk.
         m_levelRoom[leg].Reset(own);
+        learned.Walked(leg, own);
         if (walk.share != nullptr) {
+            if (!coded.empty() && holdsBack) {
+                const std::span<Records> lists = own.Lists();
+                for (const ItemRef item : itemsBehind(leg)) {
+                    CodedShare share = spareOf(item);
+                    if (const auto slot = static_cast<size_t>(item.Slot());
+                        slot < lists.size() && walk.ahead->code(item, lists[slot], share)) {
+                        codedAhead.fetch_add(share.values.size(), std::memory_order_relaxed);
+                        coded[leg].push_back(std::move(share));
+                    }
+                }
+            }
             size_t walked = 0;
             for (const Records& list : own.Lists()) {
                 walked += list.size();

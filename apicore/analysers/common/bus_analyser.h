@@ -247,6 +247,14 @@ private:
     };
     /// Worked out once a frame, from its digitising to its evaluation, while the store keeps its definitions.
     const MeasuredSet& MeasuredOfFrame() const;
+    /// How the lists of a leg that is walked before those ahead of it go to the store coded, as
+    /// `ResultStore::CodeAhead` codes them and `ResultStore::AppendShare` takes them.
+    struct CodingAhead {
+        /// False, with the list as it was, where it is not coded.
+        std::function<bool(ItemRef, Records&, CodedShare&)> code;
+        /// In the item's order, as `MeasureInput::share`.
+        std::function<void(CodedShare&)> share;
+    };
     /// What a frame is measured from: its lines, and what was found of them before.
     struct MeasureInput {
         std::span<const LineSamples> lines;
@@ -271,6 +279,9 @@ private:
         /// before it walks a leg, so that the store codes them for their file meanwhile: whether many records still
         /// wait to be coded, so that the leg waits.
         const std::function<bool()>* shared = nullptr;
+        /// Given with `share`, the lists of a leg walked before the legs ahead of it are coded for the store at once
+        /// where it can, and handed over in their turn.
+        const CodingAhead* ahead = nullptr;
     };
     /// Adds to `records`, whose lists are emptied, and gives the lists of the frame's further legs, whose records
     /// follow those of `records` item by item, until the next frame.
@@ -334,6 +345,8 @@ private:
         const std::function<void(ItemRef, Records&)>* share = nullptr;
         /// As `MeasureInput::shared`.
         const std::function<bool()>* shared = nullptr;
+        /// As `MeasureInput::ahead`.
+        const CodingAhead* ahead = nullptr;
     };
     /// Each engine walks its leg of the frame for every definition, the first into `records` and the others into
     /// `m_legRoom`. With `share` an item's lists go to it as soon as the legs that they are of and those before them
@@ -418,7 +431,8 @@ private:
     std::span<FrameRecords> MeasureFrame(const WAVE_DATA& frame, std::span<const LineSamples> lines,
                                          std::optional<Digitised>& digitised,
                                          const std::function<void(ItemRef, Records&)>* share,
-                                         const std::function<bool()>* shared, FrameRecords& measured) const;
+                                         const std::function<bool()>* shared, const CodingAhead* ahead,
+                                         FrameRecords& measured) const;
     /// Hands the acquisition's records to the store, those of legs that it was given as they were walked excepted,
     /// and has its file written.
     void StoreAcquisition(int acquisition, FrameRecords& measured, std::span<FrameRecords> further, bool inShares);

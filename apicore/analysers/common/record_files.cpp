@@ -102,13 +102,14 @@ bool RecordFiles::BeginChunks(int acquisition, int groupCount) {
     return true;
 }
 
+RecordFiles::Chunked* RecordFiles::ChunkedOf(int acquisition) {
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_chunked.find(acquisition);
+    return found == m_chunked.end() ? nullptr : found->second.get();
+}
+
 bool RecordFiles::AppendChunk(int acquisition, ItemRef item, uint32_t place, std::span<const EVAcqRecord> records) {
-    Chunked* chunked = nullptr;
-    {
-        const std::lock_guard lock(m_mutex);
-        const auto found = m_chunked.find(acquisition);
-        chunked = found == m_chunked.end() ? nullptr : found->second.get();
-    }
+    Chunked* const chunked = ChunkedOf(acquisition);
     if (chunked == nullptr) {
         return false;
     }
@@ -119,11 +120,20 @@ bool RecordFiles::AppendChunk(int acquisition, ItemRef item, uint32_t place, std
     thread_local std::vector<char> coded;
     coded.clear();
     const bool made = CodeSpillChunk(item, place, records, coded);
-    const std::lock_guard lock(chunked->mutex);
-    chunked->whole = chunked->whole && made && chunked->lists < UINT32_MAX &&
-                     chunked->file.write(coded.data(), std::ssize(coded)) == std::ssize(coded);
-    chunked->lists += chunked->whole ? 1 : 0;
-    return chunked->whole;
+    return WriteChunk(*chunked, made, coded);
+}
+
+bool RecordFiles::AppendCoded(int acquisition, std::span<const char> coded) {
+    Chunked* const chunked = ChunkedOf(acquisition);
+    return chunked != nullptr && WriteChunk(*chunked, !coded.empty(), coded);
+}
+
+bool RecordFiles::WriteChunk(Chunked& chunked, bool made, std::span<const char> coded) {
+    const std::lock_guard lock(chunked.mutex);
+    chunked.whole = chunked.whole && made && chunked.lists < UINT32_MAX &&
+                    chunked.file.write(coded.data(), std::ssize(coded)) == std::ssize(coded);
+    chunked.lists += chunked.whole ? 1 : 0;
+    return chunked.whole;
 }
 
 bool RecordFiles::EndChunks(int acquisition) {

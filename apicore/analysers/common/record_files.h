@@ -47,6 +47,8 @@ public:
     /// place among the item's chunks (each from 0 on once). Chunks may come from several threads at once. False once
     /// the file has failed.
     bool AppendChunk(int acquisition, ItemRef item, uint32_t place, std::span<const EVAcqRecord> records);
+    /// The same of a list coded already, as `CodeSpillChunk` codes it, with its place.
+    bool AppendCoded(int acquisition, std::span<const char> coded);
     /// Finishes the file in chunks: whether it is whole. One that is not is removed, and its write counts as failed.
     bool EndChunks(int acquisition);
 
@@ -92,6 +94,11 @@ private:
         uint32_t lists = 0;
         bool whole = true;
     };
+
+    /// Null when its chunks have not begun.
+    Chunked* ChunkedOf(int acquisition);
+    /// Appends a coded list, one at a time; `made`: whether it could be coded.
+    static bool WriteChunk(Chunked& chunked, bool made, std::span<const char> coded);
 
     void Run();
     /// Waits under the lock until `ready` holds: spinning on `changes` (taken while the lock is held) for a moment,

@@ -7,10 +7,52 @@
 #include <QFile>
 
 #include "apicore/analysers/common/record_files.h"
+#include "apicore/analysers/common/spill_codec.h"
 #include "apicore/analysers/common/work_pool.h"
 
 namespace ev {
 namespace {
+
+/// The sums of an item's values in an acquisition while records are added to them, in locals that stay in registers.
+class ValueGather {
+public:
+    explicit ValueGather(const AcquiredValues& from)
+        : m_sums(from.sums),
+          m_valueSum(from.valueSum),
+          m_lowestValue(from.lowestValue),
+          m_highestValue(from.highestValue),
+          m_failedRecords(from.failedRecords),
+          m_failsTest(from.failsTest) {}
+
+    /// Of a record of that value that passes or not, and that the statistics count or not.
+    void Add(double value, bool passes, bool counted) {
+        m_valueSum += value;
+        m_lowestValue = std::min(m_lowestValue, value);
+        m_highestValue = std::max(m_highestValue, value);
+        m_failedRecords += passes ? 0 : 1;
+        m_failsTest = m_failsTest || (counted && !passes);
+        if (counted) {
+            m_sums.Add(value);
+        }
+    }
+    /// All but the count.
+    void Into(AcquiredValues& to) const {
+        to.sums = m_sums;
+        to.valueSum = m_valueSum;
+        to.lowestValue = m_lowestValue;
+        to.highestValue = m_highestValue;
+        to.failedRecords = m_failedRecords;
+        to.failsTest = m_failsTest;
+    }
+
+private:
+    ValueSums m_sums;
+    double m_valueSum;
+    double m_lowestValue;
+    double m_highestValue;
+    size_t m_failedRecords;
+    bool m_failsTest;
+};
 
 /// Files that may still be being written while the next frames are judged, whose records are held meanwhile: the
 /// judging waits for the disk only when it falls further behind. Memory then follows the last few frames.
@@ -229,6 +271,66 @@ void ResultStore::AppendShare(int acquisition, ItemRef item, Records&& list) {
     ChunkIfMany(acquisition, *holding.chunking, added);
 }
 
+bool ResultStore::CodeAhead(int acquisition, ItemRef item, Records& list, CodedShare& share) const {
+    const auto holding = m_held.find(acquisition);
+    if (list.empty() || holding == m_held.end() || holding->second.chunking == nullptr ||
+        !holding->second.chunking->on.load(std::memory_order_acquire)) {
+        return false;
+    }
+    share.item = item;
+    share.coded.clear();
+    share.values.resize(list.size());
+    share.marks.resize(list.size());
+    for (size_t at = 0; at < list.size(); ++at) {
+        EVAcqRecord& record = list[at];
+        // As `AddTo` gives it, before it is coded.
+        if (record.acqNumber != acquisition) {
+            record.acqNumber = acquisition;
+        }
+        share.values[at] = record.value;
+        share.marks[at] = static_cast<uint8_t>((record.pass != 0 ? CodedShare::kPasses : 0) |
+                                               (StatisticsRules::Counts(record) ? CodedShare::kCounted : 0));
+    }
+    // Coded into room that the thread keeps, and then taken in as few bytes as it needs: many such shares may wait
+    // for their turn.
+    thread_local std::vector<char> coded;
+    coded.clear();
+    if (!CodeSpillChunk(item, 0, list, coded)) {
+        share = CodedShare();
+        return false;
+    }
+    share.coded.assign(coded.begin(), coded.end());
+    list = Records();
+    return true;
+}
+
+void ResultStore::AppendShare(int acquisition, CodedShare& share) {
+    Holding& holding = m_held.at(acquisition);
+    const auto slotIndex = static_cast<size_t>(share.item.Slot());
+    Chunking::Slot& slot = holding.chunking->bySlot[slotIndex];
+    const size_t count = share.values.size();
+    {
+        const std::lock_guard lock(slot.mutex);
+        AddTo(acquisition, share);
+        // After the records of the item that came before it.
+        QueueHeld(holding.bySlot[slotIndex], slot);
+        slot.queue.push_back({.coded = std::move(share.coded), .count = count});
+    }
+    holding.chunking->uncoded.fetch_add(count, std::memory_order_relaxed);
+    slot.waiting.store(true, std::memory_order_release);
+}
+
+void ResultStore::QueueHeld(HeldRecords& held, Chunking::Slot& slot) {
+    // Counted first: the first piece, once moved, leaves none.
+    const size_t pieces = held.PieceCount();
+    for (size_t piece = 0; piece < pieces; ++piece) {
+        Records& records = held.Piece(piece);
+        const size_t count = records.size();
+        slot.queue.push_back({.records = std::move(records), .count = count});
+    }
+    held = HeldRecords();
+}
+
 void ResultStore::ChunkIfMany(int acquisition, Chunking& chunking, size_t added) {
     if (chunking.on.load(std::memory_order_acquire) ||
         chunking.held.fetch_add(added, std::memory_order_relaxed) + added < kRecordsHeldInShares) {
@@ -272,25 +374,25 @@ bool ResultStore::ChunkHeld(int acquisition, Holding& holding, size_t slot, bool
         return false;
     }
     // One piece at a time, with its place, so that the pieces of a busy item are coded on several threads at once.
-    HeldRecords& held = holding.bySlot[slot];
-    // Counted first: the first piece, once moved, leaves none.
-    const size_t pieces = held.PieceCount();
-    for (size_t piece = 0; piece < pieces; ++piece) {
-        own.queue.push_back(std::move(held.Piece(piece)));
-    }
-    held = HeldRecords();
+    QueueHeld(holding.bySlot[slot], own);
     if (own.queue.empty()) {
         own.waiting.store(false, std::memory_order_relaxed);
         return false;
     }
-    Records records = std::move(own.queue.front());
+    Chunking::Slot::Piece piece = std::move(own.queue.front());
     own.queue.pop_front();
     const uint32_t place = own.nextPlace++;
     own.waiting.store(!own.queue.empty(), std::memory_order_relaxed);
     lock.unlock();
     // A chunk that could not be written fails the file, which `EndShares` then finds.
-    m_files->AppendChunk(acquisition, ItemRef::OfSlot(static_cast<int>(slot)), place, records);
-    holding.chunking->uncoded.fetch_sub(records.size(), std::memory_order_relaxed);
+    if (piece.coded.empty()) {
+        m_files->AppendChunk(acquisition, ItemRef::OfSlot(static_cast<int>(slot)), place, piece.records);
+    } else {
+        // Coded before its place was known. One whose place cannot be set fails the file too.
+        const bool placed = SetSpillChunkPlace(piece.coded, place);
+        m_files->AppendCoded(acquisition, placed ? std::span<const char>(piece.coded) : std::span<const char>());
+    }
+    holding.chunking->uncoded.fetch_sub(piece.count, std::memory_order_relaxed);
     return true;
 }
 
@@ -375,6 +477,26 @@ void ResultStore::EndShares(int acquisition) {
     }
 }
 
+void ResultStore::AddTo(int acquisition, CodedShare& share) {
+    const ItemRef item = share.item;
+    if (const TotalsBefore& totals = m_totals[static_cast<size_t>(item.Slot())];
+        totals.newest && acquisition < *totals.newest) {
+        ForgetTotals(item);
+    }
+    AcquiredValues& values = AcquisitionIn(Slot(item).acquisitions, acquisition);
+    // The very sums that its records would add, in their order.
+    ValueGather sums(values);
+    for (size_t record = 0; record < share.values.size(); ++record) {
+        const uint8_t marks = share.marks[record];
+        sums.Add(share.values[record], (marks & CodedShare::kPasses) != 0, (marks & CodedShare::kCounted) != 0);
+    }
+    sums.Into(values);
+    values.count += share.values.size();
+    // Their room may serve another share.
+    share.values.clear();
+    share.marks.clear();
+}
+
 void ResultStore::AddTo(ItemRef item, int acquisition, Records&& records, std::span<FrameRecords> more) {
     if (const TotalsBefore& totals = m_totals[static_cast<size_t>(item.Slot())];
         totals.newest && acquisition < *totals.newest) {
@@ -392,32 +514,15 @@ void ResultStore::AddTo(ItemRef item, int acquisition, Records&& records, std::s
     const auto gather = [&](std::span<EVAcqRecord> added) {
         // Summed in locals: through the lambda's reference the copy might be among the records that it writes, and
         // would go to memory and back with every record.
-        ValueSums sums = gathered.sums;
-        double valueSum = gathered.valueSum;
-        double lowestValue = gathered.lowestValue;
-        double highestValue = gathered.highestValue;
-        size_t failedRecords = gathered.failedRecords;
-        bool failsTest = gathered.failsTest;
+        ValueGather sums(gathered);
         for (EVAcqRecord& record : added) {
             // Mostly given as it was made: a store into each record would send its line back to memory once more.
             if (record.acqNumber != acquisition) {
                 record.acqNumber = acquisition;
             }
-            valueSum += record.value;
-            lowestValue = std::min(lowestValue, record.value);
-            highestValue = std::max(highestValue, record.value);
-            failedRecords += record.pass != 0 ? 0 : 1;
-            failsTest = failsTest || (record.packetIndex >= 0 && !record.pass);
-            if (StatisticsRules::Counts(record)) {
-                sums.Add(record);
-            }
+            sums.Add(record.value, record.pass != 0, StatisticsRules::Counts(record));
         }
-        gathered.sums = sums;
-        gathered.valueSum = valueSum;
-        gathered.lowestValue = lowestValue;
-        gathered.highestValue = highestValue;
-        gathered.failedRecords = failedRecords;
-        gathered.failsTest = failsTest;
+        sums.Into(gathered);
     };
     gather(records);
     // Held as they are, where they are.

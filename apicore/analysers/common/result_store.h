@@ -52,14 +52,16 @@ class ValueSums {
 public:
     /// The extremes are those of the values, as the mean and the deviation are: a level's value is the level, and the
     /// lowest and highest samples that its record also holds are not values of the item.
-    void Add(const EVAcqRecord& record) {
-        const int64_t value = Truncated(record.value);
+    void Add(const EVAcqRecord& record) { Add(record.value); }
+    /// Of a record of that value.
+    void Add(double recordValue) {
+        const int64_t value = Truncated(recordValue);
         ++m_count;
         m_min = std::min(m_min, value);
         m_max = std::max(m_max, value);
-        m_lowest = std::min(m_lowest, record.value);
-        m_highest = std::max(m_highest, record.value);
-        m_sum += std::abs(record.value - static_cast<double>(value)) < 1 ? record.value : static_cast<double>(value);
+        m_lowest = std::min(m_lowest, recordValue);
+        m_highest = std::max(m_highest, recordValue);
+        m_sum += std::abs(recordValue - static_cast<double>(value)) < 1 ? recordValue : static_cast<double>(value);
         m_truncatedSum += value;
         m_truncatedSquares += Wide{value} * value;
     }
@@ -97,6 +99,20 @@ struct AcquiredValues {
 };
 
 class RecordFiles;
+
+/// An item's list of an acquisition coming in shares, coded for its file before the shares of the item that come before
+/// it, with what its sums need of each record: its records are let go once coded, and its place among the item's lists
+/// is given as it is appended, in the item's order.
+struct CodedShare {
+    /// Of `marks`.
+    static constexpr uint8_t kPasses = 1;
+    static constexpr uint8_t kCounted = 2;
+
+    ItemRef item;
+    std::vector<char> coded;     ///< as a list of a file in chunks, at place 0
+    std::vector<double> values;  ///< of its records, in order
+    std::vector<uint8_t> marks;  ///< of its records, in order: `kPasses`, `kCounted`
+};
 
 struct ItemSlot {
     /// The definition whose limits count; null without one.
@@ -160,6 +176,13 @@ public:
     void AppendShare(int acquisition, FrameRecords& share);
     /// The same of one item's list.
     void AppendShare(int acquisition, ItemRef item, Records&& list);
+    /// From any thread while shares come: codes an item's list for the acquisition's file ahead of the item's shares
+    /// before it, and lets go of the list's room. False, with the list left as it is, while the acquisition does not go
+    /// to its file in chunks (yet) or when the list cannot be coded.
+    bool CodeAhead(int acquisition, ItemRef item, Records& list, CodedShare& share) const;
+    /// Appends a share coded ahead, in its item's order as `AppendShare`, which it then follows in the file. It takes
+    /// the coded bytes and the values, and leaves the room of the values.
+    void AppendShare(int acquisition, CodedShare& share);
     /// From any thread while shares come: once the acquisition has many records, those held go to its file in chunks,
     /// coded on the calling thread. The threads of a walk call it between their legs. Whether many still wait to be
     /// coded, which other threads are coding.
@@ -250,8 +273,14 @@ private:
         struct Slot {
             std::mutex mutex;  ///< over the slot's held records while chunks are on
             std::atomic<bool> waiting{false};
-            uint32_t nextPlace = 0;     ///< of its next chunk
-            std::deque<Records> queue;  ///< its pieces taken from the held records, in order, to be coded
+            uint32_t nextPlace = 0;  ///< of its next chunk
+            /// Its pieces taken from the held records, and those coded ahead, in order, to be written.
+            struct Piece {
+                Records records;          ///< to be coded
+                std::vector<char> coded;  ///< or coded, without its place
+                size_t count = 0;         ///< of its records
+            };
+            std::deque<Piece> queue;
         };
         explicit Chunking(size_t slotCount) : bySlot(slotCount) {}
 
@@ -286,6 +315,10 @@ private:
     /// Appends to a held acquisition. It touches the item's slot alone, so that the slots of a frame can be filled at
     /// once.
     void AddTo(ItemRef item, int acquisition, Records&& records, std::span<FrameRecords> more = {});
+    /// The same of the values of a share coded ahead, which are then let go.
+    void AddTo(int acquisition, CodedShare& share);
+    /// Whichever the slot's pieces come from, the held records are taken to be written first.
+    static void QueueHeld(HeldRecords& held, Chunking::Slot& slot);
     /// After a share that added that many records: once the acquisition's shares have brought many, its file in
     /// chunks is begun.
     void ChunkIfMany(int acquisition, Chunking& chunking, size_t added);

@@ -1574,6 +1574,16 @@ bool CodeSpillChunk(ItemRef item, uint32_t place, std::span<const EVAcqRecord> r
     return true;
 }
 
+bool SetSpillChunkPlace(std::span<char> chunk, uint32_t place) {
+    // After the list's slot, as `CodeSpillChunk` puts them.
+    constexpr size_t kPlaceAt = sizeof(uint32_t);
+    if (chunk.size() < kPlaceAt + sizeof place) {
+        return false;
+    }
+    qToLittleEndian(place, chunk.data() + kPlaceAt);
+    return true;
+}
+
 std::optional<Records> DecodeSpill(const QByteArray& bytes, int groupCount, ItemRef item, int acquisition) {
     const bool inRange = item.Slot() >= 0 && item.Slot() < groupCount * kGroupRows;
     if (IsCompactSpill(bytes)) {

@@ -43,6 +43,9 @@ size_t ChunkedSpillListCountAt();
 /// Appends to `out` a list of a file in chunks: the item's records at that place among its lists. False, with nothing
 /// appended, for no records or when they would be too large to be read back.
 bool CodeSpillChunk(ItemRef item, uint32_t place, std::span<const EVAcqRecord> records, std::vector<char>& out);
+/// Gives a list that `CodeSpillChunk` coded alone into `chunk` another place among its item's lists: a list coded
+/// before the place is known. False when `chunk` is too short to be such a list.
+bool SetSpillChunkPlace(std::span<char> chunk, uint32_t place);
 
 /// Whether the bytes are of the compact form.
 bool IsCompactSpill(const QByteArray& bytes);

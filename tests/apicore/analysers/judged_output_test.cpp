@@ -148,6 +148,52 @@ void AddFiles(QCryptographicHash& hash, BusBench& bench, const QString& workFold
     }
 }
 
+/// Every sum that the store keeps of each item's values in each acquisition, bit for bit, where the reports show them
+/// rounded.
+void AddSums(QCryptographicHash& hash, const ev::ResultStore& store) {
+    const auto add = [&](const auto& value) {
+        hash.addData(reinterpret_cast<const char*>(&value), static_cast<int>(sizeof value));
+    };
+    for (const ev::ItemSlot& slot : store.Slots()) {
+        for (const auto& [acquisition, values] : slot.acquisitions) {
+            add(acquisition);
+            add(values.count);
+            add(values.valueSum);
+            add(values.lowestValue);
+            add(values.highestValue);
+            add(values.failedRecords);
+            add(values.failsTest);
+            const ev::ItemStatistics statistics = values.sums.Statistics();
+            for (const int64_t each :
+                 {statistics.min, statistics.max, statistics.sum, statistics.mean, statistics.count}) {
+                add(each);
+            }
+            for (const double each : {statistics.deviation, statistics.lowest, statistics.highest}) {
+                add(each);
+            }
+        }
+    }
+}
+
+/// The files, the overview and the sums of every acquisition of the frames, judged with every item on a pool of that
+/// width, each frame of `valuesWalkedInChunks` or more going to its file in chunks.
+QByteArray DigestOfFilesAndSums(EvProtocolId bus, const std::vector<WAVE_DATA>& frames, int width,
+                                size_t valuesWalkedInChunks) {
+    const QTemporaryDir work;
+    BusBench bench(bus, work.path());
+    ev::WorkPool several(width);
+    bench->MeasureOn(several, ev::BusAnalyser::kValuesAnEngine, valuesWalkedInChunks);
+    bench.EnableAllItems();
+    for (const WAVE_DATA& frame : frames) {
+        EXPECT_TRUE(bench.Judge(frame));
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    AddFiles(hash, bench, work.path());
+    AddCells(hash, *bench->GetOverviewReport());
+    AddSums(hash, bench->Results());
+    return hash.result();
+}
+
 /// Of everything that the analyser gives for its acquisitions.
 QString DigestOfOutputs(BusBench& bench, const QString& workFolder) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -344,21 +390,8 @@ TEST(JudgedOutput, OfLongI3cIsTheSameWhenItGoesToItsFilesInChunks) {
     const std::vector<WAVE_DATA> frames = I3cFrames(12e-3);
     // Their files and overview, as a frame held whole until it is in gives them: the detail reports read the same
     // records back.
-    const auto digestOf = [&](size_t valuesWalkedInChunks) {
-        const QTemporaryDir work;
-        BusBench bench(EvProtocolId::I3c, work.path());
-        ev::WorkPool several(3);
-        bench->MeasureOn(several, ev::BusAnalyser::kValuesAnEngine, valuesWalkedInChunks);
-        bench.EnableAllItems();
-        for (const WAVE_DATA& frame : frames) {
-            EXPECT_TRUE(bench.Judge(frame));
-        }
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        AddFiles(hash, bench, work.path());
-        AddCells(hash, *bench->GetOverviewReport());
-        return hash.result();
-    };
-    EXPECT_EQ(digestOf(1), digestOf(SIZE_MAX));
+    EXPECT_EQ(DigestOfFilesAndSums(EvProtocolId::I3c, frames, 3, 1),
+              DigestOfFilesAndSums(EvProtocolId::I3c, frames, 3, SIZE_MAX));
 }
 
 TEST(JudgedOutput, OfI3cIsTheSameWhereverItsRecordsAreHandedOverAsItIsWalked) {
@@ -407,6 +440,23 @@ TEST(JudgedOutput, OfLongMipiFramesIsUnchangedWhereTheirLegsFindWhatTheyReadBefo
             EXPECT_EQ(DigestOfRun(bus, MipiFrames(bus, defaults), {}, pool, 1, 1), digest)
                 << static_cast<int>(bus) << " " << threads;
         }
+    }
+}
+
+TEST(JudgedOutput, OfLongMipiBusesIsTheSameWhenTheirLegsGoToTheirFilesInChunks) {
+    // Frames walked in many legs on several threads, whose lists go to the file in chunks as the legs are done, those
+    // of a leg done before the legs ahead of it coded at once and handed over in their turn: their files and overview,
+    // the sums of every item included, are those of the same frames held whole until they are in.
+    for (const bool spmi : {false, true}) {
+        SCOPED_TRACE(spmi);
+        const EvProtocolId bus = spmi ? EvProtocolId::Spmi : EvProtocolId::Rffe;
+        std::vector<WAVE_DATA> frames;
+        for (uint32_t seed = 1; seed <= 2; ++seed) {
+            sim::MipiShape shape = spmi ? sim::SpmiShape() : sim::MipiShape();
+            shape.traffic = RandomMipiTraffic(seed, spmi);
+            frames.push_back(Noisy(MipiFrame(shape, {.seconds = 8e-3, .sampleRate = 500'000'000}), seed));
+        }
+        EXPECT_EQ(DigestOfFilesAndSums(bus, frames, 4, 1), DigestOfFilesAndSums(bus, frames, 4, SIZE_MAX));
     }
 }
 

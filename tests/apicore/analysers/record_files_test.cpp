@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <bit>
 #include <condition_variable>
 #include <cstring>
 #include <numeric>
@@ -299,5 +300,141 @@ TEST(FiledRecords, AnAcquisitionOfManySharesGoesToItsFileInChunksAndComesBackAsI
         }
         // The writer then writes the held records as it writes any other file.
         EXPECT_TRUE(files.Unwritten().empty()) << full;
+    }
+}
+
+// A long frame's legs are walked out of order: a leg done before the legs ahead of it has its lists coded for the
+// file at once, on its own thread, and handed over in its item's turn. Coded in the reverse of that turn on several
+// threads, and handed over among lists given as they are, they come back in the order of the legs, and every sum of
+// the acquisition is the one that the same lists handed over as they are in that order add up to, bit for bit.
+TEST(FiledRecords, SharesCodedAheadOfTheirTurnComeBackInTheirOrderWithTheSameSums) {
+    constexpr int kLegs = 48;
+    const std::array<ev::ItemRef, 2> items = {ev::ItemRef{1, 0}, ev::ItemRef{1, 3}};
+    const std::array<size_t, 2> legRecords = {5'000, 3'001};
+    std::array<std::vector<ev::Records>, 2> legs;
+    for (size_t item = 0; item < items.size(); ++item) {
+        for (int leg = 0; leg < kLegs; ++leg) {
+            ev::Records& list = legs[item].emplace_back();
+            for (size_t at = 0; at < legRecords[item]; ++at) {
+                const auto index = static_cast<size_t>(leg) * legRecords[item] + at;
+                const double start = 40.0 + static_cast<double>(index) * 13.25;
+                // Values whose sums depend on the order in which they are added; some not counted, some failing.
+                list.push_back(
+                    {.anchor = start * 4000,
+                     .value = 1e4 / 3 + static_cast<double>(index % 97) / 7 + 1e-7 * static_cast<double>(leg),
+                     .packetIndex = index % 11 == 0 ? -1 : static_cast<int32_t>(index / 7),
+                     .startSample = start,
+                     .endSample = start + 3,
+                     .pass = static_cast<uint8_t>(index % 500 != 0)});
+            }
+        }
+    }
+    struct Run {
+        ev::RecordFiles files;
+        ev::ResultStore store;
+        explicit Run(const QString& folder)
+            : files([folder](int acquisition) { return folder + QString("/EV_%1.tmp").arg(acquisition); }),
+              store(3, {}) {}
+    };
+    const auto begin = [&](const char* name) {
+        const QString folder = ScratchPath(name);
+        EXPECT_TRUE(QDir().mkpath(folder));
+        auto run = std::make_unique<Run>(folder);
+        run->store.AttachFiles(&run->files);
+        std::vector<ev::EVTestItem> definitions;
+        for (const ev::ItemRef item : items) {
+            definitions.push_back({.ref = item});
+        }
+        run->store.Register(definitions);
+        run->store.acqCount = 1;
+        EXPECT_TRUE(run->store.BeginShares(1));
+        return run;
+    };
+    const auto end = [](Run& run) {
+        run.store.EndShares(1);
+        run.store.File(1);
+        run.files.WaitAll();
+    };
+
+    const std::unique_ptr<Run> plain = begin("plain");
+    for (int leg = 0; leg < kLegs; ++leg) {
+        for (size_t item = 0; item < items.size(); ++item) {
+            plain->store.AppendShare(1, items[item], ev::Records(legs[item][static_cast<size_t>(leg)]));
+        }
+    }
+    end(*plain);
+
+    const std::unique_ptr<Run> ahead = begin("ahead");
+    // Before its file in chunks is begun a list is not coded ahead, and stays as it is.
+    ev::CodedShare refused;
+    ev::Records first = legs[0][0];
+    EXPECT_FALSE(ahead->store.CodeAhead(1, items[0], first, refused));
+    EXPECT_EQ(first.size(), legRecords[0]);
+    // The first legs as they are, until the file in chunks is begun.
+    constexpr int kPlainLegs = 20;
+    for (int leg = 0; leg < kPlainLegs; ++leg) {
+        for (size_t item = 0; item < items.size(); ++item) {
+            ahead->store.AppendShare(1, items[item], ev::Records(legs[item][static_cast<size_t>(leg)]));
+        }
+    }
+    // Every other later leg coded ahead, the last first, on three threads at once.
+    std::array<std::vector<ev::CodedShare>, 2> coded;
+    // Not of `bool`, whose elements share words: they are set on several threads.
+    std::array<std::vector<uint8_t>, 2> isCoded;
+    for (size_t item = 0; item < items.size(); ++item) {
+        coded[item].resize(kLegs);
+        isCoded[item].assign(kLegs, 0);
+    }
+    ev::WorkPool pool(3);
+    const size_t laterLegs = kLegs - kPlainLegs;
+    pool.ForEach(items.size() * laterLegs, [&](size_t piece) {
+        const size_t item = piece % items.size();
+        const size_t leg = kLegs - 1 - piece / items.size();
+        if (leg % 2 == 0) {
+            ev::Records list = legs[item][leg];
+            isCoded[item][leg] = ahead->store.CodeAhead(1, items[item], list, coded[item][leg]) ? 1 : 0;
+            EXPECT_TRUE(list.empty());
+        }
+    });
+    for (size_t leg = kPlainLegs; leg < kLegs; ++leg) {
+        for (size_t item = 0; item < items.size(); ++item) {
+            EXPECT_EQ(isCoded[item][leg] != 0, leg % 2 == 0) << item << " " << leg;
+            if (isCoded[item][leg] != 0) {
+                ahead->store.AppendShare(1, coded[item][leg]);
+            } else {
+                ahead->store.AppendShare(1, items[item], ev::Records(legs[item][leg]));
+            }
+            ahead->store.CodeShares(1);
+        }
+    }
+    end(*ahead);
+
+    for (size_t item = 0; item < items.size(); ++item) {
+        SCOPED_TRACE(item);
+        for (const Run* run : {plain.get(), ahead.get()}) {
+            EXPECT_FALSE(run->store.IsHeld(1));
+            ev::Records buffer;
+            const auto read = run->store.RecordsOf(items[item], 1, buffer);
+            ASSERT_TRUE(read);
+            ASSERT_EQ(read->size(), kLegs * legRecords[item]);
+            for (size_t at = 0; at < read->size(); ++at) {
+                ev::EVAcqRecord expected = legs[item][at / legRecords[item]][at % legRecords[item]];
+                expected.acqNumber = 1;
+                ASSERT_EQ(std::memcmp(&(*read)[at], &expected, sizeof expected), 0) << at;
+            }
+        }
+        const ev::AcquiredValues& asThey = plain->store.Slot(items[item]).acquisitions.find(1)->second;
+        const ev::AcquiredValues& coming = ahead->store.Slot(items[item]).acquisitions.find(1)->second;
+        EXPECT_EQ(coming.count, asThey.count);
+        EXPECT_EQ(std::bit_cast<uint64_t>(coming.valueSum), std::bit_cast<uint64_t>(asThey.valueSum));
+        EXPECT_EQ(coming.lowestValue, asThey.lowestValue);
+        EXPECT_EQ(coming.highestValue, asThey.highestValue);
+        EXPECT_EQ(coming.failedRecords, asThey.failedRecords);
+        EXPECT_EQ(coming.failsTest, asThey.failsTest);
+        const ev::ItemStatistics a = asThey.sums.Statistics();
+        const ev::ItemStatistics b = coming.sums.Statistics();
+        EXPECT_EQ(std::tie(b.min, b.max, b.sum, b.mean, b.count), std::tie(a.min, a.max, a.sum, a.mean, a.count));
+        EXPECT_EQ(std::bit_cast<uint64_t>(b.deviation), std::bit_cast<uint64_t>(a.deviation));
+        EXPECT_EQ(std::tie(b.lowest, b.highest), std::tie(a.lowest, a.highest));
     }
 }
