@@ -97,6 +97,26 @@ private:
         });
     }
 
+    /// A handler of `function` that shows a waveform of the run: it waits for the cycle that ends the run to be taken,
+    /// whose frame is then counted and its results whole, and a caller that cannot wait has it taken at once.
+    template <typename Function>
+    RemoteHandler Browsing(Function function) const {
+        return [self = *this, function](const RemoteRequest& request) -> RemoteReply {
+            TestRun& run = self.m_validation.Run();
+            // A reset of the view shows no waveform.
+            if (!run.TakingTheLast() || IsWord(request.arguments.value(0), "RESET")) {
+                return std::invoke(function, self, request.arguments);
+            }
+            if (!request.answerLater) {
+                run.TakeNow();
+                return std::invoke(function, self, request.arguments);
+            }
+            run.AfterTaking([self, function, arguments = request.arguments, answer = request.answerLater] {
+                answer(std::invoke(function, self, arguments));
+            });
+            return RemoteReply::Later();
+        };
+    }
     Refusal Available() const;
     Refusal InEvMode() const;
     Refusal CanRun() const;
@@ -148,7 +168,8 @@ RemoteCommand Family::Build() const {
     const auto fails = [](const Family& self) {
         return RemoteReply::Integer(self.m_host.context.Engine().GetFailCount());
     };
-    const auto frames = [](const Family& self) { return RemoteReply::Integer(self.m_session.FrameCount()); };
+    // What can be browsed: a frame counts once its cycle's results are in the tables, as on the panel.
+    const auto frames = [](const Family& self) { return RemoteReply::Integer(self.m_validation.Browser().Count()); };
     // The question is asked while other clients are answered; a caller that cannot wait for the reply gets it after.
     const auto exit = [self = *this](const RemoteRequest& request) {
         if (!request.answerLater) {
@@ -171,8 +192,8 @@ RemoteCommand Family::Build() const {
                       {"STOP", nullptr, 4512, Pressing(&TestRun::StopAndWait), 0, inEvMode},
                       {"CLEAR", nullptr, 4513, Pressing(&TestRun::on_bnEVClear_clicked), 0, inEvMode},
                       {"BROWSECOUNT?", nullptr, 4514, Handler(frames), 0, inEvMode},
-                      {"BROWSE", nullptr, 4515, Handler(&Family::Browse), 1, inEvMode},
-                      {"VIEW", nullptr, 4516, Handler(&Family::View), RemoteArity::Between(1, 3), inEvMode},
+                      {"BROWSE", nullptr, 4515, Browsing(&Family::Browse), 1, inEvMode},
+                      {"VIEW", nullptr, 4516, Browsing(&Family::View), RemoteArity::Between(1, 3), inEvMode},
                       OverviewReport(),
                       DetailReport(),
                       DecodeReport(),
@@ -244,7 +265,7 @@ RemoteCommand Family::DetailReport() const {
     std::ranges::copy(table.Queries(4526, hasPage), std::back_inserter(commands));
     commands.push_back({"PASSFAIL?", nullptr, 4530, Handler(result), RemoteArity::Between(0, 1), hasPage});
     commands.push_back({"TESTCOUNT?", nullptr, 4531, table.CellFromEnd(kCountFromEnd), 1, hasPageToCount});
-    commands.push_back({"VIEW", nullptr, 4532, Handler(view), RemoteArity::Between(1, 2)});
+    commands.push_back({"VIEW", nullptr, 4532, Browsing(view), RemoteArity::Between(1, 2)});
     commands.push_back({"EXPORT", nullptr, 4533, table.Export(), RemoteArity::Texts(1, 1), hasPage});
     return Branch("DETAILREPORT", nullptr, commands, Gate(&Family::InEvMode));
 }
@@ -354,20 +375,22 @@ RemoteReply Family::Analyse() const {
 }
 
 RemoteReply Family::Browse(Arguments arguments) const {
-    const int last = m_session.FrameCount();
-    const std::optional<int> waveform = IsWord(arguments[0], "FIRST")  ? 1
-                                        : IsWord(arguments[0], "LAST") ? last
-                                                                       : RemoteParseInteger(arguments[0]);
-    if (!waveform) {
+    const bool first = IsWord(arguments[0], "FIRST");
+    const bool last = IsWord(arguments[0], "LAST");
+    const std::optional<int> number = first || last ? std::nullopt : RemoteParseInteger(arguments[0]);
+    if (!first && !last && !number) {
         return RemoteError::BadArgument;
     }
     ResultBrowser& browser = m_validation.Browser();
+    // While a test runs nothing is browsed, and the client is told so.
+    if (!browser.CanBrowse()) {
+        return RemoteError::CannotExecute;
+    }
+    const int frames = browser.Count();
+    const int waveform = first ? 1 : last ? frames : *number;
     // A waveform that the working directory could not keep, as when it filled up during the run, cannot be shown; the
     // one on the screen stays, and the status line says so.
-    if (!browser.Browse(qBound(1, *waveform, last)) && browser.CanBrowse()) {
-        return RemoteError::NoWaveform;
-    }
-    return RemoteReply::Done();
+    return browser.Browse(qBound(1, waveform, frames)) ? RemoteReply::Done() : RemoteError::NoWaveform;
 }
 
 RemoteReply Family::View(Arguments arguments) const {

@@ -34,6 +34,8 @@ public:
     static void ShowPowerSeqReportTabs(WfmSubWnd& tab, int index);
     /// Results can be looked at only while nothing is being acquired.
     bool CanBrowse() const { return m_session.context.CurrentCtrlPanelParam().IsApiStopped(); }
+    /// The frames that the spin box counts: those whose cycles have been taken whole.
+    int Count() const { return m_spEVBrowse.maximum(); }
 
 private:
     void Step(int frames);

@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QTimer>
 #include <QtConcurrent>
 
 #include "apicore/base/ev_capture_log.h"
@@ -346,12 +347,28 @@ void TestRun::TakeReports() {
                                      });
 }
 
+bool TestRun::TakingTheLast() const {
+    return m_taking && (StopConditionMet() || m_context.CurrentCtrlPanelParam().IsStopped());
+}
+
+void TestRun::AfterTaking(std::function<void()> taken) {
+    if (m_taking) {
+        m_afterTaking.push_back(std::move(taken));
+    } else {
+        taken();
+    }
+}
+
 void TestRun::FinishTaking() {
     if (!m_taking) {
         return;
     }
     m_made.waitForFinished();
     const std::unique_ptr<Taking> taking = std::move(m_taking);
+    // Whoever waits for the cycle is called once it has been taken, whichever way that ends.
+    for (std::function<void()>& taken : std::exchange(m_afterTaking, {})) {
+        QTimer::singleShot(0, this, std::move(taken));
+    }
     WfmSubWnd* tab = taking->tab;
     const CtrlPanelParam& panel = taking->panel;
     const bool spools = panel.IsApiMode() && taking->judged;

@@ -26,6 +26,13 @@ public:
     bool OfferToSave();
     /// Ends the cycle under way and takes what it brought. The engine must be suspended.
     void Halt();
+    /// Whether the cycle being taken ends the run, its stop condition met or the run stopped: its frame is browsed, and
+    /// its results are read whole, once it has been taken.
+    bool TakingTheLast() const;
+    /// Calls `taken` from the event loop once the cycle being taken has been taken, and at once without one.
+    void AfterTaking(std::function<void()> taken);
+    /// Takes the cycle being taken now, waiting for its reports and adding what is left of them.
+    void TakeNow() { FinishTaking(); }
 
     /// Shows the signals without judging them.
     void on_bnFreeRunEV_clicked();
@@ -83,6 +90,8 @@ private:
         uint64_t serial = 0;   ///< of a cycle whose reports are made off the GUI thread
     };
     std::unique_ptr<Taking> m_taking;
+    /// Of `AfterTaking`, for the cycle being taken.
+    std::vector<std::function<void()>> m_afterTaking;
     uint64_t m_takings = 0;
     QFutureWatcher<std::shared_ptr<EvReportCells>> m_made;
 };

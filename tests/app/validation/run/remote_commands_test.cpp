@@ -19,20 +19,35 @@ protected:
         table.Add(ValidationCommands(host, validation, [](const QString& page) { return page == "writable"; }));
     }
 
-    /// Takes a command without its "EV:", and gives the text, "ok" or "E" and the error.
-    QString Ask(const QString& line) {
+    /// Takes a command without its "EV:", and gives the text, "ok" or "E" and the error; "later" when it is answered
+    /// through `answerLater`.
+    QString Ask(const QString& line, const std::function<void(const RemoteReply&)>& answerLater = {}) {
         const QStringList header = ("EV:" + line.section(' ', 0, 0)).split(':');
         QStringList path;
         for (const OvVISACommandNode& node : table.Nodes()) {
             path = path.mid(0, node.level - table.Nodes().front().level) << node.name;
             if (path == header) {
-                const RemoteReply reply = table.Run(node.fnpIndex, {line.split(' ').mid(1)});
-                return reply.kind == ReplyKind::Error  ? 'E' + QString::number(reply.status)
-                       : reply.kind == ReplyKind::Done ? QString("ok")
-                                                       : QString::fromUtf8(reply.data);
+                return Text(table.Run(node.fnpIndex, {line.split(' ').mid(1), {}, answerLater}));
             }
         }
         return "unknown";
+    }
+
+    static QString Text(const RemoteReply& reply) {
+        return reply.kind == ReplyKind::Error   ? 'E' + QString::number(reply.status)
+               : reply.kind == ReplyKind::Done  ? QString("ok")
+               : reply.kind == ReplyKind::Later ? QString("later")
+                                                : QString::fromUtf8(reply.data);
+    }
+
+    /// The same for a client that can wait for the reply: "later:" and the reply when it waited for it.
+    QString AskAndWait(const QString& line) {
+        std::optional<QString> answer;
+        const QString reply = Ask(line, [&answer](const RemoteReply& later) { answer = Text(later); });
+        if (reply != "later") {
+            return reply;
+        }
+        return "later:" + (WaitUntil([&answer] { return answer.has_value(); }) ? *answer : QString("unanswered"));
     }
 
     void Expect(std::initializer_list<Exchange> exchanges) {
@@ -353,6 +368,65 @@ TEST_F(RemoteValidation, BrowsingToAWaveformWhoseFileHasGoneSaysSo) {
     Expect({{"BROWSE last", "ok"}, {"BROWSECOUNT?", "3"}});
     EXPECT_EQ(page.spEVBrowse->value(), 3);
 }
+
+// A busy bus's acquisition yields many rows, which go into the tables a slice at a time once the unit has judged it;
+// its run ends only when they are all in. The count names what the panel counts. A browse meanwhile browses what it
+// asks for once the cycle that ends the run has been taken, a client that can wait told then and one that cannot once
+// it has been taken at once; one that the run going on leaves nothing to browse in is refused. None answers done
+// having browsed nothing.
+TEST_F(RemoteValidation, ABrowseWhileTheResultsAreAddedBrowsesWhatItAsksForOrIsRefused) {
+    PlayScenario("pdm", kNoPause);
+    ASSERT_TRUE(validation.ApplySettings(BusSettings(EvProtocolId::Pdm)));
+    const auto shown = [this] { return Tab().GetFrame().frameNumber; };
+    const auto stored = [this](int waveform) {
+        return Tab().Spool().Load(waveform - 1).value_or(WAVE_DATA()).frameNumber;
+    };
+    const auto rowWaveform = [this] { return Results().original.Detail(0)->RowValue(0).waveform; };
+    const auto second = [] { return 2; };
+    const struct {
+        const char* command;
+        int runFor;  ///< acquisitions; the browse comes while the rows of the second are added
+        bool waits;  ///< whether the client can wait for the reply
+        const char* reply;
+        std::function<int()> browsed;  ///< the waveform shown after it, when it is done
+    } cases[] = {
+        {"BROWSE 1", 2, false, "ok", [] { return 1; }},   {"BROWSE first", 2, false, "ok", [] { return 1; }},
+        {"BROWSE last", 2, false, "ok", second},          {"BROWSE 9", 2, false, "ok", second},
+        {"VIEW 0 0 0", 2, false, "ok", rowWaveform},      {"BROWSE 1", 2, true, "later:ok", [] { return 1; }},
+        {"BROWSE last", 2, true, "later:ok", second},     {"BROWSE 2", 2, true, "later:ok", second},
+        {"VIEW 0 0 0", 2, true, "later:ok", rowWaveform}, {"DETAILREPORT:VIEW 0 0", 2, true, "later:ok", rowWaveform},
+        {"BROWSE x", 2, true, "later:E1015", nullptr},    {"BROWSE 1", 3, false, "E9998", nullptr},
+        {"BROWSE last", 3, true, "E9998", nullptr},       {"VIEW 0 0 0", 3, true, "E9998", nullptr},
+    };
+    for (const auto& [command, runFor, waits, reply, browsed] : cases) {
+        const QString name =
+            QStringLiteral("%1 in a run of %2%3").arg(command).arg(runFor).arg(waits ? ", waiting" : "");
+        page.ckEVAcqStop->setChecked(true);
+        page.spEVAcqStop->setValue(runFor);
+        ASSERT_TRUE(validation.RunOrReanalyzeEV(false, false)) << qPrintable(name);
+        ASSERT_TRUE(WaitUntil([this] { return Results().original.IsAdding() && context.Engine().GetTestCount() == 2; }))
+            << qPrintable(name);
+        ASSERT_FALSE(Panel().IsStopped()) << qPrintable(name);
+        // The panel offers no browsing until the run has ended.
+        EXPECT_FALSE(page.spEVBrowse->isEnabled() || page.bnEVBrowseFirst->isEnabled()) << qPrintable(name);
+        EXPECT_EQ(Ask("BROWSECOUNT?"), "1") << qPrintable(name);
+        EXPECT_EQ(page.spEVBrowse->suffix(), " / 1") << qPrintable(name);
+        EXPECT_EQ(waits ? AskAndWait(command) : Ask(command), reply) << qPrintable(name);
+        if (browsed) {
+            EXPECT_TRUE(Panel().IsStopped()) << qPrintable(name);
+            EXPECT_EQ(Ask("BROWSECOUNT?"), "2") << qPrintable(name);
+            EXPECT_EQ(page.spEVBrowse->value(), browsed()) << qPrintable(name);
+            EXPECT_EQ(shown(), stored(browsed())) << qPrintable(name);
+        } else {
+            ASSERT_TRUE(WaitUntil([this] { return Panel().IsStopped(); })) << qPrintable(name);
+            EXPECT_EQ(context.Engine().GetTestCount(), runFor) << qPrintable(name);
+            Expect({{"BROWSECOUNT?", QString::number(runFor)}, {"BROWSE 1", "ok"}});
+            EXPECT_EQ(shown(), stored(1)) << qPrintable(name);
+        }
+    }
+    EXPECT_EQ(messages.Take(), "");
+}
+
 class RemoteDemoValidation : public RemoteValidation {
 protected:
     RemoteDemoValidation() : RemoteValidation(true) {}
