@@ -5,6 +5,7 @@
 
 #include "apicore/host_interface.h"
 #include "app/validation/results/ov_ev_detail_dialog.h"
+#include "app/validation/run/run_memory.h"
 #include "common/trigger/plain_triggers.h"
 #include "common/widgets/ov_message_box.h"
 
@@ -205,11 +206,20 @@ void TestSession::TakeEvReport(WfmSubWnd& tab) {
     AddEvReport(tab, BuildEvReport());
 }
 
+QString TestSession::MemoryStopText(qint64 needed, qint64 available) {
+    return tr("Stopped: judging the next acquisition would take about %1 GB of memory, and this computer has %2 GB "
+              "available.")
+        .arg(GigabytesText(needed), GigabytesText(available));
+}
+
 void TestSession::ShowCounts(qint64 acquisitions, qint64 failures) const {
     QStringList lines{tr("Acquisition Count: %1\nFail Count: %2").arg(acquisitions).arg(failures)};
     const TabResults::Losses& losses = Results().losses;
     if (losses.frame) {
         lines << tr("Stopped: the waveform could not be stored in the working directory.");
+    }
+    if (losses.memory) {
+        lines << MemoryStopText(losses.memory->first, losses.memory->second);
     }
     // Each text of one acquisition and of several.
     const auto name = [&lines](const std::vector<int>& acquisitions, const QString& one, const QString& several) {

@@ -1,0 +1,52 @@
+#include "app/validation/run/run_memory.h"
+
+#include <algorithm>
+
+#include "platform/system.h"
+
+MemoryFigures MemoryFigures::Read() {
+    MemoryFigures figures{.available = platform::AvailableMemoryBytes()};
+    if (const std::optional<platform::ProcessMemory> own = platform::OwnMemoryBytes()) {
+        figures.resident = own->resident;
+        figures.peak = own->peak;
+    }
+    return figures;
+}
+
+qint64 RunMemory::Resident(const MemoryFigures& now) const {
+    return now.resident.value_or(m_availableAtStart - now.available);
+}
+
+void RunMemory::Begin(qint64 captureBytes, const MemoryFigures& now, bool peakStartsNow) {
+    m_begun = true;
+    m_peakOfRun = peakStartsNow;
+    m_availableAtStart = now.available;
+    const qint64 resident = Resident(now);
+    m_expectedPeak = resident + std::max<qint64>(captureBytes, 0);
+    m_highest = resident;
+    m_afterFirst = resident;
+    m_acquisitions = 0;
+}
+
+std::optional<MemoryShortfall> RunMemory::Take(const MemoryFigures& now) {
+    if (!m_begun) {
+        return std::nullopt;
+    }
+    const qint64 resident = Resident(now);
+    m_highest = std::max(m_highest, resident);
+    if (++m_acquisitions == 1) {
+        m_afterFirst = resident;
+    }
+    const qint64 peak = m_peakOfRun && now.peak ? std::max(*now.peak, m_highest) : m_highest;
+    const qint64 growth = m_acquisitions > 1 ? std::max<qint64>(resident - m_afterFirst, 0) / (m_acquisitions - 1) : 0;
+    const qint64 needed = std::max<qint64>(std::max(peak + growth, m_expectedPeak) - resident, 0);
+    if (now.available < needed) {
+        return MemoryShortfall{needed, now.available};
+    }
+    return std::nullopt;
+}
+
+QString GigabytesText(qint64 bytes) {
+    constexpr double kBytesAGigabyte = 1e9;
+    return QString::number(static_cast<double>(bytes) / kBytesAGigabyte, 'f', 1);
+}
