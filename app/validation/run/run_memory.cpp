@@ -25,6 +25,8 @@ void RunMemory::Begin(qint64 captureBytes, const MemoryFigures& now, bool peakSt
     m_expectedPeak = resident + std::max<qint64>(captureBytes, 0);
     m_highest = resident;
     m_afterFirst = resident;
+    m_last = resident;
+    m_largestStep = 0;
     m_acquisitions = 0;
 }
 
@@ -36,9 +38,13 @@ std::optional<MemoryShortfall> RunMemory::Take(const MemoryFigures& now) {
     m_highest = std::max(m_highest, resident);
     if (++m_acquisitions == 1) {
         m_afterFirst = resident;
+    } else {
+        m_largestStep = std::max(m_largestStep, resident - m_last);
     }
+    m_last = resident;
     const qint64 peak = m_peakOfRun && now.peak ? std::max(*now.peak, m_highest) : m_highest;
-    const qint64 growth = m_acquisitions > 1 ? std::max<qint64>(resident - m_afterFirst, 0) / (m_acquisitions - 1) : 0;
+    const qint64 mean = m_acquisitions > 1 ? std::max<qint64>(resident - m_afterFirst, 0) / (m_acquisitions - 1) : 0;
+    const qint64 growth = std::max(mean, m_largestStep);
     const qint64 needed = std::max<qint64>(std::max(peak + growth, m_expectedPeak) - resident, 0);
     if (now.available < needed) {
         return MemoryShortfall{needed, now.available};
@@ -46,7 +52,20 @@ std::optional<MemoryShortfall> RunMemory::Take(const MemoryFigures& now) {
     return std::nullopt;
 }
 
+namespace {
+
+constexpr double kBytesAGigabyte = 1e9;
+constexpr double kBytesAMegabyte = 1e6;
+
+}  // namespace
+
 QString GigabytesText(qint64 bytes) {
-    constexpr double kBytesAGigabyte = 1e9;
     return QString::number(static_cast<double>(bytes) / kBytesAGigabyte, 'f', 1);
+}
+
+QString MemoryText(qint64 bytes) {
+    return static_cast<double>(bytes) >= kBytesAGigabyte
+               ? GigabytesText(bytes) + QStringLiteral(" GB")
+               : QString::number(std::max(static_cast<double>(bytes), 0.0) / kBytesAMegabyte, 'f', 0) +
+                     QStringLiteral(" MB");
 }

@@ -207,9 +207,9 @@ void TestSession::TakeEvReport(WfmSubWnd& tab) {
 }
 
 QString TestSession::MemoryStopText(qint64 needed, qint64 available) {
-    return tr("Stopped: judging the next acquisition would take about %1 GB of memory, and this computer has %2 GB "
+    return tr("Stopped: judging the next acquisition would take about %1 of memory, and this computer has %2 "
               "available.")
-        .arg(GigabytesText(needed), GigabytesText(available));
+        .arg(MemoryText(needed), MemoryText(available));
 }
 
 void TestSession::ShowCounts(qint64 acquisitions, qint64 failures) const {

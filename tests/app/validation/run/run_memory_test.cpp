@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -97,6 +98,16 @@ INSTANTIATE_TEST_SUITE_P(
                 {Figures(2900, 1100, 9000), Figures(2850, 1150, 9000), Figures(2800, 1200, 9000)},
                 0,
                 0},
+        // Tables that outgrow their room take a block at once: 300 MB here, where the mean is 68 MB by the sixth. The
+        // next may take as much again, and 250 MB are left.
+        RunCase{"AStepOfGrowthCountsBeyondTheMean",
+                1000,
+                true,
+                Figures(3000, 1000, 1000),
+                {Figures(2500, 1500, 1500), Figures(2490, 1510, 1510), Figures(2480, 1520, 1520),
+                 Figures(2180, 1820, 1820), Figures(2170, 1830, 1830), Figures(250, 1840, 1840)},
+                6,
+                300},
         // The first acquisition's rise is what the program allocates once, not growth: 1500 MB of it here, where a
         // growth taken from it would ask for 1500 MB more after the second.
         RunCase{"TheFirstAcquisitionsRiseIsNotGrowth",
@@ -107,5 +118,15 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 0}),
     [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+
+// A figure under a gigabyte is given in megabytes, as "0.0 GB" would say nothing.
+TEST(MemoryText, GivesGigabytesFromOne) {
+    const std::vector<std::pair<qint64, QString>> cases{{42'000'000, "42 MB"},       {999'000'000, "999 MB"},
+                                                        {1'000'000'000, "1.0 GB"},   {1'380'000'000, "1.4 GB"},
+                                                        {12'345'000'000, "12.3 GB"}, {-5, "0 MB"}};
+    for (const auto& [bytes, text] : cases) {
+        EXPECT_EQ(MemoryText(bytes), text) << bytes;
+    }
+}
 
 }  // namespace
