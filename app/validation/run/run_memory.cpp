@@ -25,8 +25,7 @@ void RunMemory::Begin(qint64 captureBytes, const MemoryFigures& now, bool peakSt
     m_expectedPeak = resident + std::max<qint64>(captureBytes, 0);
     m_highest = resident;
     m_afterFirst = resident;
-    m_last = resident;
-    m_largestStep = 0;
+    m_peakAfterFirst = resident;
     m_acquisitions = 0;
 }
 
@@ -36,15 +35,15 @@ std::optional<MemoryShortfall> RunMemory::Take(const MemoryFigures& now) {
     }
     const qint64 resident = Resident(now);
     m_highest = std::max(m_highest, resident);
+    const qint64 peak = m_peakOfRun && now.peak ? std::max(*now.peak, m_highest) : m_highest;
     if (++m_acquisitions == 1) {
         m_afterFirst = resident;
-    } else {
-        m_largestStep = std::max(m_largestStep, resident - m_last);
+        m_peakAfterFirst = peak;
     }
-    m_last = resident;
-    const qint64 peak = m_peakOfRun && now.peak ? std::max(*now.peak, m_highest) : m_highest;
-    const qint64 mean = m_acquisitions > 1 ? std::max<qint64>(resident - m_afterFirst, 0) / (m_acquisitions - 1) : 0;
-    const qint64 growth = std::max(mean, m_largestStep);
+    // Each a mean since the first acquisition, so that what one reading catches of the memory that the tables free
+    // after an acquisition weighs little.
+    const qint64 since = std::max<qint64>(m_acquisitions - 1, 1);
+    const qint64 growth = std::max({resident - m_afterFirst, peak - m_peakAfterFirst, qint64{0}}) / since;
     const qint64 needed = std::max<qint64>(std::max(peak + growth, m_expectedPeak) - resident, 0);
     if (now.available < needed) {
         return MemoryShortfall{needed, now.available};

@@ -26,9 +26,9 @@ struct MemoryShortfall {
 /// The next acquisition is expected to peak at the larger of two figures: the capture's own, which the run was
 /// admitted on (the memory that judging it takes on the bus's busiest traffic, above what the program held as the run
 /// began), and the most that the program has held during the run so far, raised by the growth of one acquisition: the
-/// mean since the first, or the most that one acquisition has added, whichever is more, as tables that outgrow their
-/// room take a block of it at once. The first acquisition's own rise is not counted as growth: it holds what the
-/// program allocates once, such as the frame and the judging threads' heaps. What the next acquisition takes is that
+/// mean since the first of what the program holds or of its peak, whichever grew more. The first acquisition's own rise
+/// is not counted as growth: it holds what the program allocates once, such as the frame and the judging threads'
+/// heaps. What the next acquisition takes is that
 /// peak less what the program holds now, and the run stops when the computer has less available than that. A run that
 /// fits what it was admitted on therefore never stops for it, and one that grows, as every acquisition's detail rows
 /// stay in the tables, stops one acquisition before its peak would pass what the computer has.
@@ -53,8 +53,7 @@ private:
     qint64 m_expectedPeak = 0;  ///< What the program held as the run began and the capture's own figure.
     qint64 m_highest = 0;       ///< The most that the program was seen to hold after an acquisition.
     qint64 m_afterFirst = 0;    ///< What it held after the first acquisition.
-    qint64 m_last = 0;          ///< After the last one.
-    qint64 m_largestStep = 0;   ///< The most that one acquisition after the first added.
+    qint64 m_peakAfterFirst = 0;
     qint64 m_acquisitions = 0;
 };
 

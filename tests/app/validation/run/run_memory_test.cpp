@@ -98,16 +98,16 @@ INSTANTIATE_TEST_SUITE_P(
                 {Figures(2900, 1100, 9000), Figures(2850, 1150, 9000), Figures(2800, 1200, 9000)},
                 0,
                 0},
-        // Tables that outgrow their room take a block at once: 300 MB here, where the mean is 68 MB by the sixth. The
-        // next may take as much again, and 250 MB are left.
-        RunCase{"AStepOfGrowthCountsBeyondTheMean",
-                1000,
-                true,
-                Figures(3000, 1000, 1000),
-                {Figures(2500, 1500, 1500), Figures(2490, 1510, 1510), Figures(2480, 1520, 1520),
-                 Figures(2180, 1820, 1820), Figures(2170, 1830, 1830), Figures(250, 1840, 1840)},
-                6,
-                300},
+        // What an acquisition takes is freed again by the time the figures are read, but the peak climbs by 300 MB an
+        // acquisition: after the fourth the next may peak at 3300 MB, 1300 MB above what the program holds.
+        RunCase{
+            "APeakThatGrowsCountsWhereWhatIsHeldDoesNot",
+            1000,
+            true,
+            Figures(3000, 1000, 1000),
+            {Figures(2000, 2000, 2100), Figures(2000, 2000, 2400), Figures(2000, 2000, 2700), Figures(250, 2000, 3000)},
+            4,
+            1300},
         // The first acquisition's rise is what the program allocates once, not growth: 1500 MB of it here, where a
         // growth taken from it would ask for 1500 MB more after the second.
         RunCase{"TheFirstAcquisitionsRiseIsNotGrowth",
