@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -88,6 +89,42 @@ qint64 AvailableMemoryBytes() {
         }
     }
     return static_cast<qint64>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGE_SIZE);
+}
+
+std::optional<ProcessMemory> OwnMemoryBytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    // "VmHWM:\t  123456 kB"
+    std::optional<qint64> resident;
+    std::optional<qint64> peak;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        std::optional<qint64>* field = line.startsWith("VmRSS:")   ? &resident
+                                       : line.startsWith("VmHWM:") ? &peak
+                                                                   : nullptr;
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        bool read = false;
+        const qint64 kilobytes = field != nullptr && fields.size() >= 2 ? fields[1].toLongLong(&read) : 0;
+        if (read) {
+            *field = kilobytes * 1024;
+        }
+    }
+    if (!resident || !peak) {
+        return std::nullopt;
+    }
+    return ProcessMemory{*resident, std::max(*peak, *resident)};
+}
+
+bool ResetPeakMemory() {
+    // "5" resets the high-water mark of resident memory to what is resident now, and touches nothing else.
+    const int descriptor = open("/proc/self/clear_refs", O_WRONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool reset = write(descriptor, "5", 1) == 1;
+    close(descriptor);
+    return reset;
 }
 
 void StartWriteback(int descriptor, qint64 offset, qint64 bytes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QString>
 
@@ -26,6 +27,17 @@ bool IsProcessAlive(qint64 processId);
 /// The bytes of memory that a process can take now without the system swapping or ending a process: the memory that
 /// it reports as available, or the whole memory where it reports none.
 qint64 AvailableMemoryBytes();
+
+/// The memory that the process holds of the computer's: now, and the most at once since it started or since
+/// `ResetPeakMemory`.
+struct ProcessMemory {
+    qint64 resident = 0;
+    qint64 peak = 0;
+};
+/// Nothing where the system does not tell.
+std::optional<ProcessMemory> OwnMemoryBytes();
+/// Starts the process's peak afresh from what it holds now. False where the system cannot.
+bool ResetPeakMemory();
 
 /// Bounds the heaps that the C library's allocator keeps for the process's threads, which it otherwise adds to as its
 /// threads meet on one. A block freed into a heap stays with that heap, so with many heaps the memory that the judging

@@ -86,6 +86,11 @@ EvSettingsRefusal RefusalOfRun(VirtualEV& analyser, const CtrlPanelParam& panel,
     if (!analyser.CaptureHoldsItsItems(panel)) {
         return EvSettingsRefusal::CaptureTooShort;
     }
-    // Else the run grows until the system ends the program.
+    // Else the run grows until the system ends the program. The memory is judged before the run's first acquisition:
+    // after it the program holds what judging took and takes it again for the next, where the memory available then
+    // leaves it out, so that a run that fits would be refused halfway. Between acquisitions the run's host watches it.
+    if (analyser.GetTestCount() > 0) {
+        return EvSettingsRefusal::None;
+    }
     return analyser.MemoryOfCapture(panel) > memoryBytes ? EvSettingsRefusal::CaptureMemory : EvSettingsRefusal::None;
 }

@@ -154,6 +154,6 @@ private:
 /// Why `analyser`, which has taken its settings and set `panel` up for them, can run no test: its settings enable no
 /// item, so that a run would judge nothing, their bus clock has not two samples a period, or the longest capture is
 /// too short for the items to be measured, or too long to be judged in the memory. None when it can.
-/// `memoryBytes` is what the computer has for the run.
+/// `memoryBytes` is what the computer has for the run; it is judged only while the analyser holds no acquisition.
 EvSettingsRefusal RefusalOfRun(VirtualEV& analyser, const CtrlPanelParam& panel,
                                int64_t memoryBytes = platform::AvailableMemoryBytes());

@@ -1504,7 +1504,7 @@ Please re-open the file before saving it.</source>
         <translation>采样率：%1</translation>
     </message>
     <message>
-        <location filename="../../display/overlay/info_boxes.cpp" line="+25"/>
+        <location filename="../../display/overlay/info_boxes.cpp" line="+28"/>
         <source>BW</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3503,12 +3503,12 @@ Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot
 <context>
     <name>EvResultTables</name>
     <message>
-        <location filename="../../app/validation/results/ev_result_tables.cpp" line="+227"/>
+        <location filename="../../app/validation/results/ev_result_tables.cpp" line="+229"/>
         <source>Double-click an item for its details.</source>
         <translation>双击项目以查看详细信息。</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+260"/>
         <source>Overview</source>
         <translation>概览</translation>
     </message>
@@ -3528,7 +3528,7 @@ Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot
         <translation>详细信息[已修改]</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+132"/>
         <source>Show Values...</source>
         <translation>显示数值...</translation>
     </message>
@@ -4616,7 +4616,7 @@ Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot
         <translation>UART 波特率</translation>
     </message>
     <message>
-        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+84"/>
+        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+89"/>
         <source>Unsupported: spike-filter suppression requires receiver-response evidence.</source>
         <translation>不支持：尖峰滤波器的抑制需要接收端响应的证据。</translation>
     </message>
@@ -4673,12 +4673,12 @@ Do you want to overwrite the settings to default?</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+145"/>
+        <location line="+150"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-143"/>
         <source>bytes %1 to %2</source>
         <translation>字节 %1 至 %2</translation>
     </message>
@@ -4738,7 +4738,7 @@ Do you want to overwrite the settings to default?</source>
         <translation>未知错误！</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
@@ -11301,8 +11301,8 @@ N SVC_INIT 时钟周期数是否小于 8。</translation>
 <context>
     <name>TestRun</name>
     <message>
-        <location filename="../../app/validation/run/test_run.cpp" line="+118"/>
-        <location filename="../../app/validation/run/validation.cpp" line="+169"/>
+        <location filename="../../app/validation/run/test_run.cpp" line="+124"/>
+        <location filename="../../app/validation/run/validation.cpp" line="+178"/>
         <source>The instrument cannot run a test with these settings.</source>
         <translation>仪器无法以这些设置运行测试。</translation>
     </message>
@@ -11327,7 +11327,7 @@ N SVC_INIT 时钟周期数是否小于 8。</translation>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+101"/>
         <source>Power Sequence</source>
         <translation type="unfinished">上电时序</translation>
     </message>
@@ -11355,7 +11355,7 @@ N SVC_INIT 时钟周期数是否小于 8。</translation>
 <context>
     <name>TestSession</name>
     <message>
-        <location filename="../../app/validation/run/test_session.cpp" line="+46"/>
+        <location filename="../../app/validation/run/test_session.cpp" line="+48"/>
         <source>Device Required</source>
         <translation>需要设备</translation>
     </message>
@@ -11386,7 +11386,12 @@ Its tables stay, but it can no longer show its values in the waveforms or in his
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+102"/>
+        <source>Stopped: judging the next acquisition would take about %1 of memory, and this computer has %2 available.</source>
+        <translation>已停止：判定下一次采集约需 %1 内存，而本计算机可用内存为 %2。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Acquisition Count: %1
 Fail Count: %2</source>
         <translation>采集次数：%1
@@ -11403,7 +11408,7 @@ Fail Count: %2</source>
         <translation>已停止：%1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Stopped: the results of acquisition %1 could not be written to the working directory. They are kept until the results are cleared.</source>
         <translation>已停止：第 %1 次采集的结果无法写入工作目录。在清除结果之前，它们会保留在内存中。</translation>
     </message>
@@ -12211,7 +12216,7 @@ Fail Count: %2</source>
 <context>
     <name>Validation</name>
     <message>
-        <location filename="../../app/validation/run/validation.cpp" line="-94"/>
+        <location filename="../../app/validation/run/validation.cpp" line="-93"/>
         <source>Select EV File</source>
         <translation>选择验证文件</translation>
     </message>
@@ -12224,14 +12229,14 @@ Fail Count: %2</source>
         <location line="-30"/>
         <location line="+41"/>
         <location line="+10"/>
-        <location line="+80"/>
+        <location line="+79"/>
         <location line="+9"/>
         <location line="+65"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="-164"/>
+        <location line="-163"/>
         <source>File format Error!</source>
         <translation>文件格式错误！</translation>
     </message>
@@ -12341,7 +12346,7 @@ Fail Count: %2</source>
         <translation>判定如此多时钟的采集约需 %1 GB 内存，而本计算机可用内存为 %2 GB。</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>The settings name a channel that this instrument does not have.</source>
         <translation>设置中指定了此仪器没有的通道。</translation>
     </message>
@@ -13310,7 +13315,7 @@ Fail Count: %2</source>
 <context>
     <name>ev::I2S_EV</name>
     <message>
-        <location filename="../../apicore/analysers/i2s/i2s_ev.cpp" line="+172"/>
+        <location filename="../../apicore/analysers/i2s/i2s_ev.cpp" line="+176"/>
         <source>Slot %1:</source>
         <translation>时隙 %1:</translation>
     </message>
@@ -13318,7 +13323,7 @@ Fail Count: %2</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/main.cpp" line="+31"/>
+        <location filename="../../app/main.cpp" line="+32"/>
         <source>Orvek Digital Storage Oscilloscope</source>
         <translation>Orvek 数字存储示波器</translation>
     </message>

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,6 +41,37 @@ TEST(System, TempFilesAreNewAndNeedTheirFolder) {
     EXPECT_TRUE(QFileInfo::exists(first));
     EXPECT_NE(platform::CreateTempFile(ScratchPath(), "a"), first);
     EXPECT_EQ(platform::CreateTempFile(ScratchPath("missing"), "a"), QString());
+}
+
+TEST(System, OwnMemoryHasItsPeakUntilThePeakIsReset) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizer's own allocator keeps what is freed";
+#endif
+    constexpr qint64 kHeld = qint64{96} << 20;
+    const std::optional<platform::ProcessMemory> before = platform::OwnMemoryBytes();
+    ASSERT_TRUE(before);
+    EXPECT_GT(before->resident, 0);
+    EXPECT_GE(before->peak, before->resident);
+    {
+        // Large enough to be mapped on its own, so that freeing it gives it back to the system.
+        const auto held = std::make_unique<char[]>(kHeld);
+        for (qint64 at = 0; at < kHeld; at += 4096) {
+            held[at] = 1;
+        }
+        const std::optional<platform::ProcessMemory> holding = platform::OwnMemoryBytes();
+        ASSERT_TRUE(holding);
+        EXPECT_GE(holding->resident, before->resident + kHeld / 2);
+    }
+    const std::optional<platform::ProcessMemory> freed = platform::OwnMemoryBytes();
+    ASSERT_TRUE(freed);
+    EXPECT_GE(freed->peak, freed->resident + kHeld / 2);
+    if (!platform::ResetPeakMemory()) {
+        GTEST_SKIP() << "the system keeps its peak from the start";
+    }
+    const std::optional<platform::ProcessMemory> reset = platform::OwnMemoryBytes();
+    ASSERT_TRUE(reset);
+    EXPECT_LT(reset->peak, freed->peak - kHeld / 2);
+    EXPECT_GE(reset->peak, reset->resident);
 }
 
 TEST(System, ThreadsThatAllocateAtOnceShareAFewHeaps) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "app/validation/results/ev_result_tables.h"
 #include "app/validation/results/ps_result_tables.h"
 
@@ -43,6 +46,9 @@ public:
         std::vector<int> unfiled;  ///< acquisitions whose records could not be written, and are kept in memory
         std::vector<int> lost;     ///< acquisitions whose files were written and have gone since
         QString refusal;           ///< why the run stopped before a cycle whose settings the core refused
+        /// What judging the next acquisition would have taken of memory and what the computer had available, where the
+        /// run stopped for it.
+        std::optional<std::pair<qint64, qint64>> memory;
     } losses;
 
 private:

@@ -11,6 +11,8 @@
 #include "app/validation/results/ov_ev_detail_dialog.h"
 #include "app/validation/run/capture_log_files.h"
 #include "common/settings/user_fonts.h"
+#include "common/widgets/status_line.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -161,6 +163,19 @@ void TestRun::Start(bool prompt) {
         m_session.Results().captureLogPath = LiveCaptureLogPath();
     }
     Run(false);
+    WatchMemory();
+}
+
+void TestRun::WatchMemory() {
+    const WfmSubWnd& tab = m_session.Tab();
+    int64_t captureBytes = 0;
+    if (tab.GetCtrlParam().IsValidationMode()) {
+        // As the settings were admitted, on the record that the core has set the instrument up for.
+        const EV_SETTINGS settings = tab.GetEVConfig();
+        osq_api::RefusalOfEvSettings(EvProtocolName(settings.protocolId), settings, tab.GetCtrlParam(), &captureBytes);
+    }
+    const bool peakStartsNow = platform::ResetPeakMemory();
+    m_memory.Begin(captureBytes, readMemory(), peakStartsNow);
 }
 
 void TestRun::on_bnFreeRunEV_clicked() {
@@ -400,8 +415,14 @@ void TestRun::FinishTaking() {
         // Each acquisition's records are written while the next is judged, so a failure shows a cycle or more later.
         // A run that ends here waits for the files under way: no later cycle would name their failures.
         // The run may have been stopped while the reports were made.
-        const bool ends = !spooled || StopConditionMet() || tab->GetCtrlParam().IsStopped();
+        bool ends = !spooled || StopConditionMet() || tab->GetCtrlParam().IsStopped();
         TabResults::Losses& losses = TabResults::Of(*tab).losses;
+        // Every run, however started, goes from one acquisition to the next here, before the core may take it.
+        if (const std::optional<MemoryShortfall> shortfall = ends ? std::nullopt : m_memory.Take(readMemory())) {
+            losses.memory = {shortfall->needed, shortfall->available};
+            ShowStatusLine(m_context.Window(), TestSession::MemoryStopText(shortfall->needed, shortfall->available));
+            ends = true;
+        }
         losses.frame = losses.frame || !spooled;
         const bool unfiled = panel.IsValidationMode() && TakeFileLosses(losses, ends);
         m_context.SetStateFlag(ScopeState::kUnsavedResult, true);

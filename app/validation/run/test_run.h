@@ -7,6 +7,7 @@
 
 #include "app/controls/window_chrome.h"
 #include "app/validation/run/result_browser.h"
+#include "app/validation/run/run_memory.h"
 
 /// Enters and leaves the test modes, starts and stops their runs, and takes each cycle's frame and results into the
 /// tab.
@@ -48,6 +49,9 @@ public:
     /// Makes the current tab an oscilloscope again and drops its results, without a question.
     void LeaveTestMode();
 
+    /// Where a run reads the memory figures that it is watched by between its acquisitions (`RunMemory`).
+    std::function<MemoryFigures()> readMemory = &MemoryFigures::Read;
+
 signals:
     /// A receiver that has saved clears ScopeState::kUnsavedResult.
     void saveAsRequested();
@@ -67,6 +71,8 @@ private:
     /// releases it. Nothing without one.
     void FinishTaking();
     bool StopConditionMet() const;
+    /// Starts watching the memory of a run that is about to take its first acquisition.
+    void WatchMemory();
     void ClearResults();
     void TakeTab(WfmSubWnd* tab);
 
@@ -92,6 +98,7 @@ private:
     std::unique_ptr<Taking> m_taking;
     /// Of `AfterTaking`, for the cycle being taken.
     std::vector<std::function<void()>> m_afterTaking;
+    RunMemory m_memory;
     uint64_t m_takings = 0;
     QFutureWatcher<std::shared_ptr<EvReportCells>> m_made;
 };

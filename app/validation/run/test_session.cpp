@@ -5,6 +5,7 @@
 
 #include "apicore/host_interface.h"
 #include "app/validation/results/ov_ev_detail_dialog.h"
+#include "app/validation/run/run_memory.h"
 #include "common/trigger/plain_triggers.h"
 #include "common/widgets/ov_message_box.h"
 
@@ -205,6 +206,12 @@ void TestSession::TakeEvReport(WfmSubWnd& tab) {
     AddEvReport(tab, BuildEvReport());
 }
 
+QString TestSession::MemoryStopText(qint64 needed, qint64 available) {
+    return tr("Stopped: judging the next acquisition would take about %1 of memory, and this computer has %2 "
+              "available.")
+        .arg(MemoryText(needed), MemoryText(available));
+}
+
 void TestSession::ShowCounts(qint64 acquisitions, qint64 failures) const {
     QStringList lines{tr("Acquisition Count: %1\nFail Count: %2").arg(acquisitions).arg(failures)};
     const TabResults::Losses& losses = Results().losses;
@@ -213,6 +220,9 @@ void TestSession::ShowCounts(qint64 acquisitions, qint64 failures) const {
     }
     if (!losses.refusal.isEmpty()) {
         lines << tr("Stopped: %1").arg(losses.refusal);
+    }
+    if (losses.memory) {
+        lines << MemoryStopText(losses.memory->first, losses.memory->second);
     }
     // Each text of one acquisition and of several.
     const auto name = [&lines](const std::vector<int>& acquisitions, const QString& one, const QString& several) {

@@ -55,6 +55,8 @@ public:
     static void AddEvReportInSlices(WfmSubWnd& tab, std::shared_ptr<EvReportCells> report, std::function<void()> done);
 
     void ShowCounts(qint64 acquisitions, qint64 failures) const;
+    /// Why a run stopped before an acquisition that would take `needed` bytes of memory, where `available` are left.
+    static QString MemoryStopText(qint64 needed, qint64 available);
     /// Brings the counts, the buttons, the title and the dialog's banner up to date.
     void Refresh();
 

@@ -4,6 +4,7 @@
 
 #include "apicore/host_interface.h"
 #include "app/validation/run/capture_log_files.h"
+#include "app/validation/run/run_memory.h"
 #include "app/validation/wizard/ev_settings_ui.h"
 #include "common/powerseq/ps_apply.h"
 #include "common/powerseq/ps_definition_reader.h"
@@ -11,12 +12,6 @@
 #include "common/validation/models/json_ev_settings.h"
 #include "common/widgets/ov_message_box.h"
 #include "platform/system.h"
-
-namespace {
-
-constexpr double kBytesAGigabyte = 1e9;
-
-}  // namespace
 
 Validation::Validation(ScopeContext& context, Ui_MainWindow& form, ControlPanel& controls, WaveTabs& tabs,
                        WindowChrome& chrome)
@@ -177,8 +172,7 @@ std::optional<QString> Validation::RefusalOf(const EV_SETTINGS& settings) const 
     case EvSettingsRefusal::CaptureMemory:
         reason = tr("Judging a capture of that many clocks takes about %1 GB of memory, and this computer has %2 GB "
                     "available.")
-                     .arg(static_cast<double>(memoryBytes) / kBytesAGigabyte, 0, 'f', 1)
-                     .arg(static_cast<double>(platform::AvailableMemoryBytes()) / kBytesAGigabyte, 0, 'f', 1);
+                     .arg(GigabytesText(memoryBytes), GigabytesText(platform::AvailableMemoryBytes()));
         break;
     }
     return QCoreApplication::translate("TestRun", "The instrument cannot run a test with these settings.") + ' ' +

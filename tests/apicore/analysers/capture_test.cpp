@@ -251,6 +251,22 @@ TEST(ScopeSetup, RefusesACaptureThatTheMemoryCannotJudge) {
     EXPECT_LT(shorter, needed - int64_t{4} * (256'000'000 - panel.recordLength));
 }
 
+// Once the run holds an acquisition, the program holds what judging it took, which the memory available no longer
+// shows: the next is not refused for it.
+TEST(ScopeSetup, JudgesTheMemoryOnlyBeforeTheRun) {
+    BusBench bench(EvProtocolId::I2c, ScratchPath());
+    CtrlPanelParam panel;
+    ASSERT_EQ(RefusalOf(bench, panel), EvSettingsRefusal::None);
+    const int64_t needed = bench->MemoryOfCapture(panel);
+    ASSERT_EQ(RefusalOfRun(*bench.analyser, panel, needed - 1), EvSettingsRefusal::CaptureMemory);
+    ASSERT_TRUE(bench.Judge(BusFrame()));
+    EXPECT_EQ(RefusalOfRun(*bench.analyser, panel, needed - 1), EvSettingsRefusal::None);
+    // A new run, whose settings are given again.
+    bench->ClearResult();
+    ASSERT_EQ(RefusalOf(bench, panel), EvSettingsRefusal::None);
+    EXPECT_EQ(RefusalOfRun(*bench.analyser, panel, needed - 1), EvSettingsRefusal::CaptureMemory);
+}
+
 // A record short enough for its frames to be held whole while they are judged takes more a point than a long one, whose
 // frames go to their files in chunks; what the frames held whole take has a ceiling.
 TEST(ScopeSetup, CountsAFrameHeldWholeUpToTheLongestThatIsHeld) {

@@ -344,6 +344,31 @@ TEST_F(RemoteValidation, ImportsRunsAndReadsTheTables) {
     EXPECT_EQ(messages.Take(), "");
 }
 
+// A run without a count whose next acquisition would not fit in the memory left stops with what it kept, and says why.
+TEST_F(RemoteValidation, ARunThatWouldOutgrowTheMemoryStopsWithTheAcquisitionsThatItKept) {
+    // Each acquisition keeps 1000 MiB more and peaks 100 MiB above that, and the computer has as much less.
+    validation.Run().readMemory = [this] {
+        const qint64 kept = context.Engine().GetTestCount();
+        const qint64 resident = (1000 + 1000 * kept) << 20;
+        return MemoryFigures{
+            .available = (2500 - 1000 * kept) << 20, .resident = resident, .peak = resident + (100 << 20)};
+    };
+    const QString json = ScratchPath("s.json");
+    ASSERT_TRUE(writeEvSettingsJsonFile(json, ShortCapture(), false));
+    Expect({{"IMPORT json " + json, "ok"}, {"STOPCONDITION:ACQUIRECOUNT DISABLE", "ok"}, {"ANALYSIS", "ok"}});
+    ASSERT_TRUE(WaitUntil([this] { return Panel().IsStopped(); }));
+    // After the second, the third would peak 1000 + 100 MiB above what the program holds, where 500 MiB are left.
+    const QString why =
+        "Stopped: judging the next acquisition would take about 1.2 GB of memory, and this computer has "
+        "524 MB available.";
+    EXPECT_EQ(page.lbEVInfo->text(), "Acquisition Count: 2\nFail Count: 2\n" + why);
+    EXPECT_EQ(StatusLineText(&window), why);
+    Expect({{"ACQUISITIONCOUNT?", "2"}, {"FAILCOUNT?", "2"}, {"BROWSECOUNT?", "2"}});
+    EXPECT_EQ(Results().original.WaveformCount(), 2);
+    EXPECT_EQ(validation.Session().FrameCount(), 2);
+    EXPECT_EQ(messages.Take(), "");
+}
+
 TEST_F(RemoteValidation, AnRffeBusIsImportedRunAndRead) {
     ImportRunAndRead(EvProtocolId::Rffe, "rffe", "f<sub>SCLK</sub>");
 }

@@ -127,6 +127,26 @@ TEST_F(TestRunTest, ARunWhoseNextCycleIsRefusedStopsAndSaysWhy) {
     EXPECT_TRUE(page.bnRunStopEV->isEnabled());
 }
 
+// Admitted with just the memory that judging its capture takes, a run that keeps within it is never stopped for it.
+TEST_F(TestRunTest, ARunAdmittedWithJustTheMemoryOfItsCaptureRunsToTheEnd) {
+    const EV_SETTINGS settings = ShortCapture();
+    validation.ApplySettings(settings);
+    int64_t captureBytes = 0;
+    ASSERT_EQ(osq_api::RefusalOfEvSettings("I2C", settings, Tab().GetCtrlParam(), &captureBytes),
+              EvSettingsRefusal::None);
+    constexpr qint64 kHeld = qint64{1000} << 20;
+    constexpr qint64 kRise = qint64{100} << 20;
+    ASSERT_GT(captureBytes, 2 * kRise);
+    // Each acquisition keeps 10 MB more and peaks 100 MB above that, and the computer has as much less.
+    validation.Run().readMemory = [this, captureBytes] {
+        const qint64 kept = context.Engine().GetTestCount() * (10 << 20);
+        return MemoryFigures{.available = captureBytes - kept, .resident = kHeld + kept, .peak = kHeld + kept + kRise};
+    };
+    RunFor(3);
+    EXPECT_EQ(page.lbEVInfo->text(), "Acquisition Count: 3\nFail Count: 3");
+    EXPECT_EQ(Results().original.WaveformCount(), 3);
+}
+
 TEST_F(TestRunTest, ARunThatEndsNamesItsLastAcquisitionWhoseResultsCouldNotBeWritten) {
     validation.ApplySettings(ShortCapture());
     // The analysers' folder is a file. A write that fails is tried again for some 100 ms, longer than the program takes
