@@ -63,7 +63,7 @@
     </message>
     <message>
         <location line="-2"/>
-        <location filename="../../uart/uart_plugin.cpp" line="+63"/>
+        <location filename="../../uart/uart_plugin.cpp" line="+64"/>
         <source>Start</source>
         <translation>起始</translation>
     </message>
