@@ -1504,7 +1504,7 @@ Please re-open the file before saving it.</source>
         <translation>采样率：%1</translation>
     </message>
     <message>
-        <location filename="../../display/overlay/info_boxes.cpp" line="+25"/>
+        <location filename="../../display/overlay/info_boxes.cpp" line="+28"/>
         <source>BW</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3503,12 +3503,12 @@ Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot
 <context>
     <name>EvResultTables</name>
     <message>
-        <location filename="../../app/validation/results/ev_result_tables.cpp" line="+227"/>
+        <location filename="../../app/validation/results/ev_result_tables.cpp" line="+229"/>
         <source>Double-click an item for its details.</source>
         <translation>双击项目以查看详细信息。</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+260"/>
         <source>Overview</source>
         <translation>概览</translation>
     </message>
@@ -3528,7 +3528,7 @@ Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot
         <translation>详细信息[已修改]</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+132"/>
         <source>Show Values...</source>
         <translation>显示数值...</translation>
     </message>
@@ -4616,7 +4616,7 @@ Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot
         <translation>UART 波特率</translation>
     </message>
     <message>
-        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+84"/>
+        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+89"/>
         <source>Unsupported: spike-filter suppression requires receiver-response evidence.</source>
         <translation>不支持：尖峰滤波器的抑制需要接收端响应的证据。</translation>
     </message>
@@ -4673,12 +4673,12 @@ Do you want to overwrite the settings to default?</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+145"/>
+        <location line="+153"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-146"/>
         <source>bytes %1 to %2</source>
         <translation>字节 %1 至 %2</translation>
     </message>
@@ -4738,12 +4738,12 @@ Do you want to overwrite the settings to default?</source>
         <translation>未知错误！</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>File saving failed. Please check your permission or close the opening file</source>
         <translation>文件保存失败，请检查权限或关闭已打开的文件</translation>
     </message>
@@ -7075,12 +7075,12 @@ Mend it, or leave with Cancel.</source>
         <translation>排除列表 (%1)</translation>
     </message>
     <message>
-        <location filename="../../app/validation/run/project_commands.cpp" line="+38"/>
+        <location filename="../../app/validation/run/project_commands.cpp" line="+52"/>
         <source>Save Project</source>
         <translation>保存项目</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>The waveform of acquisition %1 could not be read and is not in the file.</source>
         <translation>第 %1 次采集的波形无法读取，未存入文件。</translation>
     </message>
@@ -7088,6 +7088,16 @@ Mend it, or leave with Cancel.</source>
         <location line="+1"/>
         <source>The waveforms of acquisitions %1 could not be read and are not in the file.</source>
         <translation>第 %1 次采集的波形无法读取，未存入文件。</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The results of this run take about %1, more than the %2 that a project holds, so it cannot be saved. Run fewer acquisitions or a shorter record, and save again.</source>
+        <translation>本次运行的结果约占 %1，超过项目所能容纳的 %2，因此无法保存。请减少采集次数或缩短记录长度，然后重新保存。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The results of this run take more than the %1 that a project holds, so it cannot be saved. Run fewer acquisitions or a shorter record, and save again.</source>
+        <translation>本次运行的结果超过项目所能容纳的 %1，因此无法保存。请减少采集次数或缩短记录长度，然后重新保存。</translation>
     </message>
 </context>
 <context>
@@ -11301,8 +11311,8 @@ N SVC_INIT 时钟周期数是否小于 8。</translation>
 <context>
     <name>TestRun</name>
     <message>
-        <location filename="../../app/validation/run/test_run.cpp" line="+118"/>
-        <location filename="../../app/validation/run/validation.cpp" line="+169"/>
+        <location filename="../../app/validation/run/test_run.cpp" line="+122"/>
+        <location filename="../../app/validation/run/validation.cpp" line="+184"/>
         <source>The instrument cannot run a test with these settings.</source>
         <translation>仪器无法以这些设置运行测试。</translation>
     </message>
@@ -11355,7 +11365,7 @@ N SVC_INIT 时钟周期数是否小于 8。</translation>
 <context>
     <name>TestSession</name>
     <message>
-        <location filename="../../app/validation/run/test_session.cpp" line="+46"/>
+        <location filename="../../app/validation/run/test_session.cpp" line="+47"/>
         <source>Device Required</source>
         <translation>需要设备</translation>
     </message>
@@ -11386,7 +11396,7 @@ Its tables stay, but it can no longer show its values in the waveforms or in his
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+102"/>
         <source>Acquisition Count: %1
 Fail Count: %2</source>
         <translation>采集次数：%1
@@ -13310,7 +13320,7 @@ Fail Count: %2</source>
 <context>
     <name>ev::I2S_EV</name>
     <message>
-        <location filename="../../apicore/analysers/i2s/i2s_ev.cpp" line="+172"/>
+        <location filename="../../apicore/analysers/i2s/i2s_ev.cpp" line="+176"/>
         <source>Slot %1:</source>
         <translation>时隙 %1:</translation>
     </message>
@@ -13318,7 +13328,7 @@ Fail Count: %2</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/main.cpp" line="+31"/>
+        <location filename="../../app/main.cpp" line="+32"/>
         <source>Orvek Digital Storage Oscilloscope</source>
         <translation>Orvek 数字存储示波器</translation>
     </message>

@@ -1504,7 +1504,7 @@ Please re-open the file before saving it.</source>
         <translation>取樣率：%1</translation>
     </message>
     <message>
-        <location filename="../../display/overlay/info_boxes.cpp" line="+25"/>
+        <location filename="../../display/overlay/info_boxes.cpp" line="+28"/>
         <source>BW</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3503,12 +3503,12 @@ Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot
 <context>
     <name>EvResultTables</name>
     <message>
-        <location filename="../../app/validation/results/ev_result_tables.cpp" line="+227"/>
+        <location filename="../../app/validation/results/ev_result_tables.cpp" line="+229"/>
         <source>Double-click an item for its details.</source>
         <translation>按兩下項目以檢視詳細資料。</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+260"/>
         <source>Overview</source>
         <translation>總覽</translation>
     </message>
@@ -3528,7 +3528,7 @@ Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot
         <translation>詳細資料[已修改]</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+132"/>
         <source>Show Values...</source>
         <translation>顯示數值...</translation>
     </message>
@@ -4616,7 +4616,7 @@ Type it in binary with a &quot;b&quot; (%2), in hexadecimal with an &quot;h&quot
         <translation>UART 鮑率</translation>
     </message>
     <message>
-        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+84"/>
+        <location filename="../../apicore/analysers/i3c/i3c_ev.cpp" line="+89"/>
         <source>Unsupported: spike-filter suppression requires receiver-response evidence.</source>
         <translation>不支援：突波濾波器的抑制需要接收端回應的證據。</translation>
     </message>
@@ -4673,12 +4673,12 @@ Do you want to overwrite the settings to default?</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+145"/>
+        <location line="+153"/>
         <source>OK</source>
         <translation>確定</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-146"/>
         <source>bytes %1 to %2</source>
         <translation>位元組 %1 至 %2</translation>
     </message>
@@ -4738,12 +4738,12 @@ Do you want to overwrite the settings to default?</source>
         <translation>未知的錯誤！</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>Error</source>
         <translation>錯誤</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>File saving failed. Please check your permission or close the opening file</source>
         <translation>檔案儲存失敗，請檢查權限或關閉已開啟的檔案</translation>
     </message>
@@ -7075,12 +7075,12 @@ Mend it, or leave with Cancel.</source>
         <translation>排除清單 (%1)</translation>
     </message>
     <message>
-        <location filename="../../app/validation/run/project_commands.cpp" line="+38"/>
+        <location filename="../../app/validation/run/project_commands.cpp" line="+52"/>
         <source>Save Project</source>
         <translation>儲存專案</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>The waveform of acquisition %1 could not be read and is not in the file.</source>
         <translation>第 %1 次擷取的波形無法讀取，未存入檔案。</translation>
     </message>
@@ -7088,6 +7088,16 @@ Mend it, or leave with Cancel.</source>
         <location line="+1"/>
         <source>The waveforms of acquisitions %1 could not be read and are not in the file.</source>
         <translation>第 %1 次擷取的波形無法讀取，未存入檔案。</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The results of this run take about %1, more than the %2 that a project holds, so it cannot be saved. Run fewer acquisitions or a shorter record, and save again.</source>
+        <translation>本次執行的結果約佔 %1，超過專案所能容納的 %2，因此無法儲存。請減少擷取次數或縮短記錄長度，然後重新儲存。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The results of this run take more than the %1 that a project holds, so it cannot be saved. Run fewer acquisitions or a shorter record, and save again.</source>
+        <translation>本次執行的結果超過專案所能容納的 %1，因此無法儲存。請減少擷取次數或縮短記錄長度，然後重新儲存。</translation>
     </message>
 </context>
 <context>
@@ -11301,8 +11311,8 @@ N SVC_INIT 時脈週期數是否小於 8。</translation>
 <context>
     <name>TestRun</name>
     <message>
-        <location filename="../../app/validation/run/test_run.cpp" line="+118"/>
-        <location filename="../../app/validation/run/validation.cpp" line="+169"/>
+        <location filename="../../app/validation/run/test_run.cpp" line="+122"/>
+        <location filename="../../app/validation/run/validation.cpp" line="+184"/>
         <source>The instrument cannot run a test with these settings.</source>
         <translation>儀器無法以這些設定執行測試。</translation>
     </message>
@@ -11355,7 +11365,7 @@ N SVC_INIT 時脈週期數是否小於 8。</translation>
 <context>
     <name>TestSession</name>
     <message>
-        <location filename="../../app/validation/run/test_session.cpp" line="+46"/>
+        <location filename="../../app/validation/run/test_session.cpp" line="+47"/>
         <source>Device Required</source>
         <translation>需要裝置</translation>
     </message>
@@ -11386,7 +11396,7 @@ Its tables stay, but it can no longer show its values in the waveforms or in his
         <translation>確定</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+102"/>
         <source>Acquisition Count: %1
 Fail Count: %2</source>
         <translation>擷取次數：%1
@@ -13310,7 +13320,7 @@ Fail Count: %2</source>
 <context>
     <name>ev::I2S_EV</name>
     <message>
-        <location filename="../../apicore/analysers/i2s/i2s_ev.cpp" line="+172"/>
+        <location filename="../../apicore/analysers/i2s/i2s_ev.cpp" line="+176"/>
         <source>Slot %1:</source>
         <translation>時槽 %1:</translation>
     </message>
@@ -13318,7 +13328,7 @@ Fail Count: %2</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/main.cpp" line="+31"/>
+        <location filename="../../app/main.cpp" line="+32"/>
         <source>Orvek Digital Storage Oscilloscope</source>
         <translation>Orvek 數位儲存示波器</translation>
     </message>
