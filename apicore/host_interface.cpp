@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 
+#include "apicore/analysers/common/state_codec.h"
 #include "apicore/analysers/create_ev.h"
 #include "apicore/core/histogram_picture.h"
 #include "apicore/core/osq_api_core.h"
@@ -120,6 +121,14 @@ QByteArray SaveAnalyserState(ApiMode kind) {
 bool LoadAnalyserState(const QByteArray& state) {
     const auto load = [&](auto& judge) { return judge.LoadState(state); };
     return WithJudge(load, load);
+}
+
+int64_t AnalyserStateRoomBytes() {
+    return ev::kStateRoomBytes;
+}
+
+int64_t AnalyserStateBytesOf(int64_t records) {
+    return records * static_cast<int64_t>(sizeof(ev::EVAcqRecord));
 }
 
 std::optional<int64_t> PowerSequenceStateEnd(const QByteArray& head, int64_t total) {

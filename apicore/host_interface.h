@@ -73,6 +73,10 @@ OSQ_EXPORT void SetDerivedItemList(const QList<DerivedItem>& items);
 /// `ApiMode::Off` stands for the current kind.
 OSQ_EXPORT QByteArray SaveAnalyserState(ApiMode kind = ApiMode::Off);
 OSQ_EXPORT bool LoadAnalyserState(const QByteArray& state);
+/// The most bytes that a saved state of a validation analyser may take, and what `records` of its records take of
+/// that at the least: a state that would take more is not built.
+OSQ_EXPORT int64_t AnalyserStateRoomBytes();
+OSQ_EXPORT int64_t AnalyserStateBytesOf(int64_t records);
 /// Where a state of the bus's analyser ends, as its own counts give it: see `VirtualEV::StateEnd`. Null for a bus that
 /// has no analyser. The analyser that it asks is one of its own, so the core's stays as it is.
 using StateEndOf = std::function<std::optional<int64_t>(const QByteArray& head, int64_t total)>;

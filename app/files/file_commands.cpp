@@ -209,6 +209,7 @@ void FileCommands::on_bnSaveAs_clicked() {
 
 FileOutcome FileCommands::Write(const SAVEAS_SETTING& setting, const REMOTE_EXPORT_OPTIONS& remote) {
     leftOut.clear();
+    refusal.clear();
     if (setting.nFileSel == FileType::Waveform && saveProject && m_context.CurrentCtrlPanelParam().IsApiMode())
         return saveProject(setting.strFilePath);
     const ScopeContext::SuspendGuard suspended(m_context);
@@ -219,7 +220,9 @@ bool FileCommands::Save(const SAVEAS_SETTING& setting, const REMOTE_EXPORT_OPTIO
     const FileOutcome outcome = Write(setting, remote);
     if (outcome == FileOutcome::Failed) {
         OvMessageBox(tr("Error"),
-                     tr("File saving failed. Please check your permission or close the opening file") + "!!",
+                     !refusal.isEmpty()
+                         ? refusal
+                         : tr("File saving failed. Please check your permission or close the opening file") + "!!",
                      OvMessageBox::Warning, tr("OK"), {}, m_context.Window())
             .exec();
     } else if (outcome == FileOutcome::Done) {

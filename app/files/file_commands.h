@@ -46,6 +46,8 @@ public:
     /// What the last `Write` saved without, or the last `Load` could not read, in words for the user; empty when
     /// nothing was left out.
     QString leftOut;
+    /// Why the last `Write` failed, in words for the user, where the save could tell it; empty otherwise.
+    QString refusal;
     /// The file whose settings were not all read: one opened, whose others leave the tab's as they were; a
     /// reference's, which takes the defaults for them; the last run's, whose others are the defaults.
     enum class UnreadIn { Opened, Reference, LastEnvironment };

@@ -37,6 +37,10 @@ RemoteControl::~RemoteControl() {
 void RemoteControl::UseFiles(FileCommands& files) {
     Host().exportFile = [&files, &context = Host().context](const RemoteExportRequest& request) -> RemoteReply {
         if (files.Write(SaveSettingFor(request, files.LastSaveAs()), request.picture) != FileOutcome::Done) {
+            // A save that could tell why it failed says so to the user, as the client learns only the code.
+            if (!files.refusal.isEmpty()) {
+                ShowStatusLine(context.Window(), files.refusal);
+            }
             return RemoteError::FileFailed;
         }
         if (files.leftOut.isEmpty()) {

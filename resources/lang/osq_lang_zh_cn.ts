@@ -4673,12 +4673,12 @@ Do you want to overwrite the settings to default?</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+150"/>
+        <location line="+153"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-146"/>
         <source>bytes %1 to %2</source>
         <translation>字节 %1 至 %2</translation>
     </message>
@@ -4738,12 +4738,12 @@ Do you want to overwrite the settings to default?</source>
         <translation>未知错误！</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>File saving failed. Please check your permission or close the opening file</source>
         <translation>文件保存失败，请检查权限或关闭已打开的文件</translation>
     </message>
@@ -7075,12 +7075,12 @@ Mend it, or leave with Cancel.</source>
         <translation>排除列表 (%1)</translation>
     </message>
     <message>
-        <location filename="../../app/validation/run/project_commands.cpp" line="+38"/>
+        <location filename="../../app/validation/run/project_commands.cpp" line="+52"/>
         <source>Save Project</source>
         <translation>保存项目</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>The waveform of acquisition %1 could not be read and is not in the file.</source>
         <translation>第 %1 次采集的波形无法读取，未存入文件。</translation>
     </message>
@@ -7088,6 +7088,16 @@ Mend it, or leave with Cancel.</source>
         <location line="+1"/>
         <source>The waveforms of acquisitions %1 could not be read and are not in the file.</source>
         <translation>第 %1 次采集的波形无法读取，未存入文件。</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The results of this run take about %1, more than the %2 that a project holds, so it cannot be saved. Run fewer acquisitions or a shorter record, and save again.</source>
+        <translation>本次运行的结果约占 %1，超过项目所能容纳的 %2，因此无法保存。请减少采集次数或缩短记录长度，然后重新保存。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The results of this run take more than the %1 that a project holds, so it cannot be saved. Run fewer acquisitions or a shorter record, and save again.</source>
+        <translation>本次运行的结果超过项目所能容纳的 %1，因此无法保存。请减少采集次数或缩短记录长度，然后重新保存。</translation>
     </message>
 </context>
 <context>

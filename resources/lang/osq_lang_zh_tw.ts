@@ -4673,12 +4673,12 @@ Do you want to overwrite the settings to default?</source>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+150"/>
+        <location line="+153"/>
         <source>OK</source>
         <translation>確定</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-146"/>
         <source>bytes %1 to %2</source>
         <translation>位元組 %1 至 %2</translation>
     </message>
@@ -4738,12 +4738,12 @@ Do you want to overwrite the settings to default?</source>
         <translation>未知的錯誤！</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>Error</source>
         <translation>錯誤</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>File saving failed. Please check your permission or close the opening file</source>
         <translation>檔案儲存失敗，請檢查權限或關閉已開啟的檔案</translation>
     </message>
@@ -7075,12 +7075,12 @@ Mend it, or leave with Cancel.</source>
         <translation>排除清單 (%1)</translation>
     </message>
     <message>
-        <location filename="../../app/validation/run/project_commands.cpp" line="+38"/>
+        <location filename="../../app/validation/run/project_commands.cpp" line="+52"/>
         <source>Save Project</source>
         <translation>儲存專案</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>The waveform of acquisition %1 could not be read and is not in the file.</source>
         <translation>第 %1 次擷取的波形無法讀取，未存入檔案。</translation>
     </message>
@@ -7088,6 +7088,16 @@ Mend it, or leave with Cancel.</source>
         <location line="+1"/>
         <source>The waveforms of acquisitions %1 could not be read and are not in the file.</source>
         <translation>第 %1 次擷取的波形無法讀取，未存入檔案。</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The results of this run take about %1, more than the %2 that a project holds, so it cannot be saved. Run fewer acquisitions or a shorter record, and save again.</source>
+        <translation>本次執行的結果約佔 %1，超過專案所能容納的 %2，因此無法儲存。請減少擷取次數或縮短記錄長度，然後重新儲存。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The results of this run take more than the %1 that a project holds, so it cannot be saved. Run fewer acquisitions or a shorter record, and save again.</source>
+        <translation>本次執行的結果超過專案所能容納的 %1，因此無法儲存。請減少擷取次數或縮短記錄長度，然後重新儲存。</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,8 @@
 
 #include "apicore/OsqAPICore.h"
 #include "apicore/host_interface.h"
+#include "app/shell/work_dir_sel_dlg.h"
+#include "app/validation/results/result_cells.h"
 #include "app/validation/run/validation.h"
 #include "common/settings/folders.h"
 #include "common/settings/recent_files.h"
@@ -17,6 +19,18 @@ StateEnd StateEndOf(const ProjectData& project) {
         return osq_api::AnalyserStateEnd(project.validation.protocolId);
     }
     return osq_api::PowerSequenceStateEnd;
+}
+
+/// The values that the overview counts: each is kept in the analyser's state as the image of its record, so they give
+/// the least that the state takes, before it is built.
+qint64 CountedValues(const EvResultTables& tables) {
+    const ResultCellModel& overview = tables.Overview().Cells();
+    const int count = overview.columnCount() - 2;
+    double values = 0;
+    for (int row = 0; row < overview.rowCount() && count >= 0; ++row) {
+        values += std::max(ParseLeadingNumber(CellText(overview, row, count)), 0.0);
+    }
+    return static_cast<qint64>(values);
 }
 
 }  // namespace
@@ -49,7 +63,13 @@ FileOutcome ProjectCommands::Save(const QString& path) {
     m_validation.Run().Halt();
     TestSession& session = m_validation.Session();
     QList<int> missing;
-    const FileTask write = [&, project = Snapshot(), &frames = session.Tab().Spool()](TaskControl& control) {
+    ProjectData project = Snapshot();
+    // Refused before the task: there is nothing to write, and no file is touched.
+    if (project.kind == ApiMode::Validation && project.oversizedResults) {
+        m_files.refusal = OversizedText(*project.oversizedResults);
+        return FileOutcome::Failed;
+    }
+    const FileTask write = [&, project = std::move(project), &frames = session.Tab().Spool()](TaskControl& control) {
         return SaveProjectFile(path, project, frames, control.progress, control.cancel, &missing) ==
                    ProjectError::None &&
                !control.cancel;
@@ -78,17 +98,42 @@ ProjectData ProjectCommands::Snapshot() const {
     const CtrlPanelParam panel = tab.GetCtrlParam();
     const AcqEngine& engine = m_context.Engine();
     EV_TrimToAcqCount(static_cast<int>(engine.GetTestCount()));
-    return {.kind = panel.apiModeSelector,
-            .testCount = engine.GetTestCount(),
-            .failCount = engine.GetFailCount(),
-            .waveFileHeader = WaveFileHeaderBytes(StoredUnits(m_context)),
-            .panel = panel.Save(),
-            .validation = tab.GetEVConfig(),
-            .powerSequence = tab.GetPSSettingRows(),
-            .report = results.original.SaveToBytes(),
-            .reportModified = results.exclusions.reportModified,
-            .marks = results.exclusions.marks,
-            .analyserState = osq_api::SaveAnalyserState(panel.apiModeSelector)};
+    const bool validation = panel.apiModeSelector == ApiMode::Validation;
+    ProjectData project{.kind = panel.apiModeSelector,
+                        .testCount = engine.GetTestCount(),
+                        .failCount = engine.GetFailCount(),
+                        .waveFileHeader = WaveFileHeaderBytes(StoredUnits(m_context)),
+                        .panel = panel.Save(),
+                        .validation = tab.GetEVConfig(),
+                        .powerSequence = tab.GetPSSettingRows(),
+                        .reportModified = results.exclusions.reportModified,
+                        .marks = results.exclusions.marks};
+    // Results that cannot fit are known from their count, before gigabytes are built for nothing.
+    if (const qint64 least = osq_api::AnalyserStateBytesOf(validation ? CountedValues(results.original) : 0);
+        least > resultRoomBytes) {
+        project.oversizedResults = least;
+        return project;
+    }
+    project.report = results.original.SaveToBytes();
+    project.analyserState = osq_api::SaveAnalyserState(panel.apiModeSelector);
+    // A report or a state is empty when it would take more than a byte array holds; a state is also empty when the
+    // records of a lost acquisition cannot be read back, and that project is damaged, not too large.
+    if (validation &&
+        (project.report.isEmpty() || (project.analyserState.isEmpty() && osq_api::LostAcquisitions().empty()))) {
+        project.oversizedResults = 0;
+    }
+    return project;
+}
+
+QString ProjectCommands::OversizedText(qint64 bytes) const {
+    const QString most = FreeSpaceText(resultRoomBytes);
+    return bytes > resultRoomBytes
+               ? tr("The results of this run take about %1, more than the %2 that a project holds, so it cannot be "
+                    "saved. Run fewer acquisitions or a shorter record, and save again.")
+                     .arg(FreeSpaceText(bytes), most)
+               : tr("The results of this run take more than the %1 that a project holds, so it cannot be saved. Run "
+                    "fewer acquisitions or a shorter record, and save again.")
+                     .arg(most);
 }
 
 WaveFileError ProjectCommands::Open(const QString& path) {

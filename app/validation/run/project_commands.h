@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apicore/host_interface.h"
 #include "app/files/file_commands.h"
 #include "app/validation/run/project_file.h"
 
@@ -11,6 +12,12 @@ class ProjectCommands {
 
 public:
     ProjectCommands(Validation& validation, WaveTabs& tabs, FileCommands& files);
+
+    /// The most bytes that a project's results may take: what the analyser's saved state holds.
+    qint64 resultRoomBytes = osq_api::AnalyserStateRoomBytes();
+    /// Why a project's results cannot be saved, with what to do: they take about `bytes`, or more than the room where
+    /// that is not known.
+    QString OversizedText(qint64 bytes) const;
 
 private:
     QString AskForPath() const;

@@ -403,6 +403,9 @@ bool IsPSProjectFile(const QString& path) {
 ProjectError SaveProjectFile(const QString& path, const ProjectData& project, const FrameSpool& frames,
                              _FILE_SAVE_PROGRESS& progress, const std::atomic_bool& cancel, QList<int>* missingFrames) {
     const bool validation = project.kind == ApiMode::Validation;
+    if (validation && project.oversizedResults) {
+        return ProjectError::TooLarge;
+    }
     if (validation && (project.analyserState.isEmpty() || project.report.isEmpty())) {
         return ProjectError::Damaged;
     }

@@ -32,17 +32,22 @@ struct ProjectData {
     bool reportModified = false;
     ExclusionMarks marks;  ///< Stored only for a modified report.
     QByteArray analyserState;
+    /// Set where the results take more than a project holds, and so are not in `report` and `analyserState`: about how
+    /// many bytes they take, or 0 where only that is known.
+    std::optional<qint64> oversizedResults;
 };
 
 /// The numbers are those of waveform files.
-/// `NoRoom`: the file is sound, but the working folder cannot take its frames and analyser state.
-enum class ProjectError { None = 0, Damaged = 259, CannotOpen = 261, NoRoom = 262 };
+/// `NoRoom`: the file is sound, but the working folder cannot take its frames and analyser state. `TooLarge`: the
+/// results are more than a project holds.
+enum class ProjectError { None = 0, Damaged = 259, CannotOpen = 261, NoRoom = 262, TooLarge = 263 };
 
 bool IsEVProjectFile(const QString& path);
 bool IsPSProjectFile(const QString& path);
 
-/// An existing file stays unless the new one is whole; a cancelled save is no error. A validation without an analyser
-/// state or a report, which are empty when they would not fit in memory, is `Damaged`. A frame whose file is missing
+/// An existing file stays unless the new one is whole; a cancelled save is no error. A validation whose results are
+/// oversized is `TooLarge`, and one without an analyser state or a report otherwise is `Damaged`: neither writes a
+/// byte. A frame whose file is missing
 /// or cannot be read is stored as an empty block, in its place, and its acquisition (from 1) is added to
 /// `missingFrames`. Any thread may call it.
 [[nodiscard]] ProjectError SaveProjectFile(const QString& path, const ProjectData& project, const FrameSpool& frames,

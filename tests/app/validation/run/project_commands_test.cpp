@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QtEndian>
 
 #include "apicore/host_interface.h"
@@ -344,6 +345,42 @@ TEST_F(Projects, AFrameWhoseFileIsMissingOrEmptyIsNamedAndTheOthersAreSaved) {
     for (const int index : {0, 1, 2}) {
         EXPECT_EQ(Tab().Spool().Load(index).has_value(), index == 1) << index;
     }
+}
+
+// Results larger than a project holds are refused before they are built, with their size, the most and what to do, in
+// the box of a Save and on the status line of a remote one; no file is written and an earlier one stays. The size is
+// never more than the state really takes: a room of exactly that still saves.
+TEST_F(Projects, OneWhoseResultsTakeMoreThanAProjectHoldsIsRefusedWithTheReasonAndWritesNothing) {
+    Validate(2);
+    ASSERT_TRUE(files.Save({.strFilePath = path}));
+    ProjectData saved;
+    FrameSpool frames;
+    TaskControl task;
+    ASSERT_EQ(LoadProjectFile(path, saved, frames, task.progress, task.cancel), ProjectError::None);
+    ASSERT_GT(saved.analyserState.size(), 0);
+    const QByteArray earlier = FileBytes(path);
+    const QString fresh = ScratchPath("q.LYV");
+
+    projects.resultRoomBytes = saved.analyserState.size();
+    ASSERT_TRUE(files.Save({.strFilePath = fresh}));
+    ASSERT_TRUE(QFile::remove(fresh));
+
+    projects.resultRoomBytes = 1000;
+    const QRegularExpression refusal(
+        "(^|\n)The results of this run take about [0-9.]+ GB, more than the [0-9.e-]+ GB that a project holds, so it "
+        "cannot "
+        "be saved\\. Run fewer acquisitions or a shorter record, and save again\\.$");
+    for (const QString& target : {path, fresh}) {
+        EXPECT_FALSE(files.Save({.strFilePath = target}));
+        const QString shown = messages.Take();
+        EXPECT_TRUE(refusal.match(shown).hasMatch()) << shown.toStdString();
+    }
+    RemoteControl remote{context, form.ribbon.btnVISAMonitor};
+    remote.UseFiles(files);
+    EXPECT_EQ(RemoteExport(remote.Host(), {"LYV", fresh}), RemoteReply(RemoteError::FileFailed));
+    EXPECT_TRUE(refusal.match(StatusLineText(&window)).hasMatch()) << StatusLineText(&window).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(fresh));
+    EXPECT_EQ(FileBytes(path), earlier);
 }
 
 TEST_F(Projects, ADamagedOneGivesItsMessageAndChangesNothing) {

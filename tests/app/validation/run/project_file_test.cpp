@@ -241,6 +241,29 @@ qint64 PeakVirtualBytes() {
 
 // Blocks that claim far more than their streams hold, though no more than could be packed into their bytes: the memory
 // follows what they hold.
+// Results that take more than a project holds are refused as such, not as damage, and no byte is written: a new path
+// stays free and an earlier file stays whole. A power sequence has no such results.
+TEST_F(ProjectFile, ResultsTooLargeForAProjectAreRefusedAsSuchAndWriteNothing) {
+    const QByteArray earlier = Saved();
+    const QString fresh = path + ".new";
+    for (const qint64 about : {qint64{0}, qint64{11} << 30}) {
+        ProjectData oversized = project;
+        oversized.oversizedResults = about;
+        for (const QString& target : {path, fresh}) {
+            EXPECT_EQ(SaveProjectFile(target, oversized, frames, progress, cancel), ProjectError::TooLarge) << about;
+        }
+        EXPECT_FALSE(QFileInfo::exists(fresh));
+        EXPECT_EQ(FileBytes(path), earlier);
+        // Empty as it is, the report of an oversized run is not taken for damage.
+        oversized.report.clear();
+        oversized.analyserState.clear();
+        EXPECT_EQ(SaveProjectFile(fresh, oversized, frames, progress, cancel), ProjectError::TooLarge) << about;
+        oversized.oversizedResults.reset();
+        EXPECT_EQ(SaveProjectFile(fresh, oversized, frames, progress, cancel), ProjectError::Damaged) << about;
+        EXPECT_FALSE(QFileInfo::exists(fresh));
+    }
+}
+
 TEST_F(ProjectFile, ABlockThatClaimsMoreThanItHoldsIsRefusedBeforeTheClaimsMemoryIsTaken) {
     std::mt19937 random(7);
     const auto noise = [&](int bytes) {
