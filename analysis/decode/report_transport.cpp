@@ -16,8 +16,8 @@
 namespace {
 
 /// Once a report has gone to its file, the rest follows in pieces of this size, of which this many wait at most.
-constexpr int kPieceBytes = 1 << 20;
-constexpr size_t kMostWaitingPieces = 4;
+constexpr int kPieceBytes = 256 << 10;
+constexpr size_t kMostWaitingPieces = 2;
 
 QString NewFileName() {
     static std::atomic<uint64_t> counter = 0;

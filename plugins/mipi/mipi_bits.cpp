@@ -545,7 +545,7 @@ public:
 
 private:
     static constexpr size_t kLeastBytes = size_t{1} << 20;
-    static constexpr size_t kLeadBytes = size_t{16} << 20;
+    static constexpr size_t kLeadBytes = size_t{4} << 20;
     static constexpr uintptr_t kPiece = uintptr_t{2} << 20;
 
     void Touch(uintptr_t start, uintptr_t begin, uintptr_t end) {
