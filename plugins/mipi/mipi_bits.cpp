@@ -46,14 +46,21 @@ public:
     bool Level(int input) const { return (Changes::LevelsOf(m_words[m_index]) >> input & 1) != 0; }
 
 protected:
-    ChangePlace(const _PLUGINCFG& context, const uint64_t* words, size_t first)
-        : m_context(context), m_words(words), m_index(first - 1) {}
+    /// `aside`, if given, is called whenever the stop flag is looked at.
+    ChangePlace(const _PLUGINCFG& context, const uint64_t* words, size_t first,
+                const std::function<void()>* aside = nullptr)
+        : m_context(context), m_words(words), m_index(first - 1), m_aside(aside) {}
 
     /// Moves on to the next change, which is there, unless it is time to look at the stop flag and the host asks to
     /// stop.
     bool Step() {
-        if (m_index % kChangesBetweenStopChecks == 0 && Stopped()) {
-            return false;
+        if (m_index % kChangesBetweenStopChecks == 0) {
+            if (Stopped()) {
+                return false;
+            }
+            if (m_aside != nullptr) {
+                (*m_aside)();
+            }
         }
         ++m_index;
         return true;
@@ -62,13 +69,15 @@ protected:
     const _PLUGINCFG& m_context;
     const uint64_t* m_words;
     size_t m_index;
+    const std::function<void()>* m_aside;
 };
 
 /// Steps through the changes from `first` to before `end`, all of which were read before.
 class StoredChanges : public ChangePlace {
 public:
-    StoredChanges(const _PLUGINCFG& context, std::span<const uint64_t> words, size_t first, size_t end)
-        : ChangePlace(context, words.data(), first), m_end(std::min(end, words.size())) {}
+    StoredChanges(const _PLUGINCFG& context, std::span<const uint64_t> words, size_t first, size_t end,
+                  const std::function<void()>* aside = nullptr)
+        : ChangePlace(context, words.data(), first, aside), m_end(std::min(end, words.size())) {}
 
     bool Next() { return m_index + 1 < m_end && Step(); }
 
@@ -181,10 +190,10 @@ struct FollowedStretch {
 /// that is known.
 class FollowedChanges : public ChangePlace {
 public:
-    /// `caughtUp` is called whenever the walk is about to wait for the reading.
+    /// `caughtUp` is called whenever the walk is about to wait for the reading, and whenever it looks at the stop flag.
     FollowedChanges(const _PLUGINCFG& context, ReadNews& news, const uint64_t* words, size_t first,
-                    const FollowedStretch& stretch, std::function<void()> caughtUp)
-        : ChangePlace(context, words, first), m_news(news), m_stretch(stretch), m_caughtUp(std::move(caughtUp)) {}
+                    const FollowedStretch& stretch, const std::function<void()>& caughtUp)
+        : ChangePlace(context, words, first, &caughtUp), m_news(news), m_stretch(stretch), m_caughtUp(caughtUp) {}
 
     bool Next() { return (m_index + 1 < m_limit || Await()) && Step(); }
     /// The walk stands on the stretch's last change.
@@ -215,7 +224,7 @@ private:
 
     ReadNews& m_news;
     const FollowedStretch& m_stretch;
-    std::function<void()> m_caughtUp;
+    const std::function<void()>& m_caughtUp;
     size_t m_limit = 0;
 };
 
@@ -399,8 +408,8 @@ private:
         Publish(changes);
         stretch.walk = std::thread([this, &stretch, words = changes.Words().data()] {
             // The items of a stretch's own walk are final as they come, unless it is walked again by the one before.
-            FollowedChanges reader(m_context, m_news, words, stretch.first, stretch.followed,
-                                   [this, &stretch] { MakeRows(stretch); });
+            const std::function<void()> rows = [this, &stretch] { MakeRows(stretch); };
+            FollowedChanges reader(m_context, m_news, words, stretch.first, stretch.followed, rows);
             Walk(stretch, reader);
             stretch.whole = reader.AtEnd();
             if (stretch.whole) {
@@ -439,13 +448,15 @@ private:
     }
 
     void WalkRead(Stretch& stretch, std::span<const uint64_t> words) {
-        StoredChanges reader(m_context, words, stretch.first, stretch.End());
+        const std::function<void()> rows = [this, &stretch] { MakeRows(stretch); };
+        StoredChanges reader(m_context, words, stretch.first, stretch.End(), &rows);
         Walk(stretch, reader);
         MakeRows(stretch);
     }
 
     /// The report's rows of the items that the stretch's walk has given since the last call, while the reading goes
-    /// on.
+    /// on. Called every few thousand changes, so that they are made while the items are held: an item that its list
+    /// has already moved to its file would be read back from there alone.
     void MakeRows(Stretch& stretch) const {
         const int64_t count = stretch.items.Count();
         if (m_rowsOf == nullptr || count == stretch.rowsFor) {
