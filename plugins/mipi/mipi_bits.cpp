@@ -555,7 +555,7 @@ public:
     }
 
 private:
-    static constexpr size_t kLeastBytes = size_t{1} << 20;
+    static constexpr size_t kLeastBytes = size_t{8} << 20;
     static constexpr size_t kLeadBytes = size_t{4} << 20;
     static constexpr uintptr_t kPiece = uintptr_t{2} << 20;
 
