@@ -1,6 +1,10 @@
 #include "analysis/decode/report_transport.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,8 +15,9 @@
 
 namespace {
 
-/// Once a report has gone to its file, the rest follows in pieces of this size.
-constexpr int kPendingLimitBytes = 40960;
+/// Once a report has gone to its file, the rest follows in pieces of this size, of which this many wait at most.
+constexpr int kPieceBytes = 256 << 10;
+constexpr size_t kMostWaitingPieces = 2;
 
 QString NewFileName() {
     static std::atomic<uint64_t> counter = 0;
@@ -20,6 +25,84 @@ QString NewFileName() {
 }
 
 }  // namespace
+
+/// Writes pieces of text to a file, in the order given, on a thread of its own; the file is its alone while it lives.
+class ReportTransport::FileWriter {
+public:
+    explicit FileWriter(QFile& file) : m_file(file), m_thread([this] { Run(); }) {}
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
+    /// Pieces not yet written are dropped.
+    ~FileWriter() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_ending = true;
+            m_waiting.clear();
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+
+    /// Queues `piece` after those before it, waiting while too many wait, and gives back an empty piece to fill.
+    QByteArray Queue(QByteArray piece) {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_waiting.size() < kMostWaitingPieces; });
+        m_waiting.push_back(std::move(piece));
+        QByteArray next;
+        if (!m_spare.isNull()) {
+            next = std::exchange(m_spare, QByteArray());
+        }
+        lock.unlock();
+        m_changed.notify_all();
+        if (next.isNull()) {
+            next.reserve(kPieceBytes + kPieceBytes / 4);
+        }
+        return next;
+    }
+
+    /// Waits until every piece queued is written; false when any of them could not be.
+    bool Finish() {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_waiting.empty() && !m_writing; });
+        return !m_failed;
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, [this] { return m_ending || !m_waiting.empty(); });
+            if (m_ending) {
+                return;
+            }
+            QByteArray piece = std::move(m_waiting.front());
+            m_waiting.pop_front();
+            m_writing = true;
+            lock.unlock();
+            m_changed.notify_all();
+            const bool written = !m_failed && m_file.write(piece) == piece.size();
+            // Its room is kept for a later piece: reserved room stays when the piece is emptied.
+            piece.resize(0);
+            lock.lock();
+            m_failed = m_failed || !written;
+            m_writing = false;
+            if (m_spare.isNull() && piece.capacity() >= kPieceBytes) {
+                m_spare = std::move(piece);
+            }
+            m_changed.notify_all();
+        }
+    }
+
+    QFile& m_file;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<QByteArray> m_waiting;
+    QByteArray m_spare;
+    bool m_writing = false;
+    bool m_failed = false;
+    bool m_ending = false;
+    std::thread m_thread;  ///< last: it runs on the members above
+};
 
 ReportTransport::ReportTransport(const QString& tempFolder, int inMemoryBytes)
     : m_tempFolder(tempFolder), m_inMemoryBytes(inMemoryBytes) {}
@@ -30,13 +113,13 @@ ReportTransport::~ReportTransport() {
 
 void ReportTransport::AppendToFile(std::string_view bytes) {
     m_pending.append(bytes.data(), int(bytes.size()));
-    if (m_pending.size() > (m_file.isOpen() ? kPendingLimitBytes : m_inMemoryBytes))
+    if (m_pending.size() > (m_writer ? kPieceBytes : m_inMemoryBytes))
         Flush();
 }
 
 void ReportTransport::FinishFile() {
     m_pending.append('\0');
-    if (m_file.isOpen())
+    if (m_writer)
         Flush();
 }
 
@@ -49,17 +132,24 @@ void ReportTransport::Flush() {
             m_file.setFileName(folder.absoluteFilePath(NewFileName()));
         } while (!m_file.open(QIODevice::ReadWrite | QIODevice::NewOnly | QIODevice::Unbuffered) && m_file.exists());
     }
-    if (!m_file.isOpen() || m_file.write(m_pending) != m_pending.size())
+    if (!m_file.isOpen()) {
         m_writeFailed = true;
-    m_pending.clear();
+        m_pending.clear();
+        return;
+    }
+    if (!m_writer)
+        m_writer = std::make_unique<FileWriter>(m_file);
+    m_pending = m_writer->Queue(std::move(m_pending));
 }
 
 std::string_view ReportTransport::MapFile() {
     // Most reports never reach the file.
-    if (!m_file.isOpen() && !m_writeFailed)
+    if (!m_writer && !m_writeFailed)
         return {m_pending.constData(), size_t(m_pending.size())};
     if (!m_pending.isEmpty())
         Flush();
+    if (m_writer && !m_writer->Finish())
+        m_writeFailed = true;
     if (!m_file.isOpen() || m_writeFailed)
         return {};
     const qint64 size = m_file.size();
@@ -82,6 +172,7 @@ std::string_view ReportTransport::TakeSharedMemory() {
 }
 
 void ReportTransport::Clear() {
+    m_writer.reset();
     if (m_file.isOpen())
         m_file.remove();
     m_pending.clear();

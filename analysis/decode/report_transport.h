@@ -1,12 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include <QByteArray>
 #include <QFile>
 
 /// Brings a plug-in's report text to the host, through memory (a temporary file once it grows large) or through
-/// shared memory, and holds it while the report table reads from it.
+/// shared memory, and holds it while the report table reads from it. A report that goes to its file is written there
+/// on a thread of its own, a piece at a time, while the plug-in goes on with its lines.
 class ReportTransport {
 public:
     static constexpr int kInMemoryBytes = 16 << 20;
@@ -31,11 +33,15 @@ public:
     void Clear();
 
 private:
+    class FileWriter;
+
     void Flush();
 
     QString m_tempFolder;
     int m_inMemoryBytes;
     QFile m_file;
+    /// Writes the text to the file while the lines come, once the file is made.
+    std::unique_ptr<FileWriter> m_writer;
     QByteArray m_pending;
     bool m_writeFailed = false;
     QByteArray m_mappingName;

@@ -1,5 +1,8 @@
 #include "plugins/mipi/mipi_bits.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -43,14 +46,21 @@ public:
     bool Level(int input) const { return (Changes::LevelsOf(m_words[m_index]) >> input & 1) != 0; }
 
 protected:
-    ChangePlace(const _PLUGINCFG& context, const uint64_t* words, size_t first)
-        : m_context(context), m_words(words), m_index(first - 1) {}
+    /// `aside`, if given, is called whenever the stop flag is looked at.
+    ChangePlace(const _PLUGINCFG& context, const uint64_t* words, size_t first,
+                const std::function<void()>* aside = nullptr)
+        : m_context(context), m_words(words), m_index(first - 1), m_aside(aside) {}
 
     /// Moves on to the next change, which is there, unless it is time to look at the stop flag and the host asks to
     /// stop.
     bool Step() {
-        if (m_index % kChangesBetweenStopChecks == 0 && Stopped()) {
-            return false;
+        if (m_index % kChangesBetweenStopChecks == 0) {
+            if (Stopped()) {
+                return false;
+            }
+            if (m_aside != nullptr) {
+                (*m_aside)();
+            }
         }
         ++m_index;
         return true;
@@ -59,13 +69,15 @@ protected:
     const _PLUGINCFG& m_context;
     const uint64_t* m_words;
     size_t m_index;
+    const std::function<void()>* m_aside;
 };
 
 /// Steps through the changes from `first` to before `end`, all of which were read before.
 class StoredChanges : public ChangePlace {
 public:
-    StoredChanges(const _PLUGINCFG& context, std::span<const uint64_t> words, size_t first, size_t end)
-        : ChangePlace(context, words.data(), first), m_end(std::min(end, words.size())) {}
+    StoredChanges(const _PLUGINCFG& context, std::span<const uint64_t> words, size_t first, size_t end,
+                  const std::function<void()>* aside = nullptr)
+        : ChangePlace(context, words.data(), first, aside), m_end(std::min(end, words.size())) {}
 
     bool Next() { return m_index + 1 < m_end && Step(); }
 
@@ -178,10 +190,10 @@ struct FollowedStretch {
 /// that is known.
 class FollowedChanges : public ChangePlace {
 public:
-    /// `caughtUp` is called whenever the walk is about to wait for the reading.
+    /// `caughtUp` is called whenever the walk is about to wait for the reading, and whenever it looks at the stop flag.
     FollowedChanges(const _PLUGINCFG& context, ReadNews& news, const uint64_t* words, size_t first,
-                    const FollowedStretch& stretch, std::function<void()> caughtUp)
-        : ChangePlace(context, words, first), m_news(news), m_stretch(stretch), m_caughtUp(std::move(caughtUp)) {}
+                    const FollowedStretch& stretch, const std::function<void()>& caughtUp)
+        : ChangePlace(context, words, first, &caughtUp), m_news(news), m_stretch(stretch), m_caughtUp(caughtUp) {}
 
     bool Next() { return (m_index + 1 < m_limit || Await()) && Step(); }
     /// The walk stands on the stretch's last change.
@@ -212,7 +224,7 @@ private:
 
     ReadNews& m_news;
     const FollowedStretch& m_stretch;
-    std::function<void()> m_caughtUp;
+    const std::function<void()>& m_caughtUp;
     size_t m_limit = 0;
 };
 
@@ -396,8 +408,8 @@ private:
         Publish(changes);
         stretch.walk = std::thread([this, &stretch, words = changes.Words().data()] {
             // The items of a stretch's own walk are final as they come, unless it is walked again by the one before.
-            FollowedChanges reader(m_context, m_news, words, stretch.first, stretch.followed,
-                                   [this, &stretch] { MakeRows(stretch); });
+            const std::function<void()> rows = [this, &stretch] { MakeRows(stretch); };
+            FollowedChanges reader(m_context, m_news, words, stretch.first, stretch.followed, rows);
             Walk(stretch, reader);
             stretch.whole = reader.AtEnd();
             if (stretch.whole) {
@@ -436,13 +448,15 @@ private:
     }
 
     void WalkRead(Stretch& stretch, std::span<const uint64_t> words) {
-        StoredChanges reader(m_context, words, stretch.first, stretch.End());
+        const std::function<void()> rows = [this, &stretch] { MakeRows(stretch); };
+        StoredChanges reader(m_context, words, stretch.first, stretch.End(), &rows);
         Walk(stretch, reader);
         MakeRows(stretch);
     }
 
     /// The report's rows of the items that the stretch's walk has given since the last call, while the reading goes
-    /// on.
+    /// on. Called every few thousand changes, so that they are made while the items are held: an item that its list
+    /// has already moved to its file would be read back from there alone.
     void MakeRows(Stretch& stretch) const {
         const int64_t count = stretch.items.Count();
         if (m_rowsOf == nullptr || count == stretch.rowsFor) {
@@ -497,6 +511,86 @@ private:
     std::vector<std::unique_ptr<Stretch>> m_walked;
 };
 
+/// Has the system give a long list that is being filled its pages ahead of the filling, on a thread of its own, as long
+/// as the filling lasts: the system clears each page that a list first touches, which on the filling thread cost about
+/// a third of the reading of a long wave. Only whole pages inside the room are touched, without changing what they
+/// hold, and no further than `kLeadBytes` beyond what is filled: a room taken for more than the list comes to is not
+/// made resident for nothing.
+class PagesAhead {
+public:
+    PagesAhead(const void* room, size_t bytes) {
+        const auto page = size_t(sysconf(_SC_PAGESIZE));
+        if (bytes < kLeastBytes || page == 0 || (page & (page - 1)) != 0) {
+            return;
+        }
+        const uintptr_t start = reinterpret_cast<uintptr_t>(room);
+        const uintptr_t begin = (start + page - 1) & ~uintptr_t(page - 1);
+        const uintptr_t end = (start + bytes) & ~uintptr_t(page - 1);
+        if (end > begin) {
+            m_thread = std::thread([this, start, begin, end] { Touch(start, begin, end); });
+        }
+    }
+    PagesAhead(const PagesAhead&) = delete;
+    PagesAhead& operator=(const PagesAhead&) = delete;
+    ~PagesAhead() { Stop(); }
+
+    /// The first `bytes` of the room are filled.
+    void Filled(size_t bytes) {
+        m_filled.store(bytes);
+        if (bytes >= m_wanted.load()) {
+            m_wanted.store(SIZE_MAX, std::memory_order_relaxed);
+            m_filled.notify_one();
+        }
+    }
+
+    /// Before the room moves or goes.
+    void Stop() {
+        if (!m_thread.joinable()) {
+            return;
+        }
+        m_done.store(true);
+        m_filled.store(SIZE_MAX);
+        m_filled.notify_one();
+        m_thread.join();
+    }
+
+private:
+    static constexpr size_t kLeastBytes = size_t{8} << 20;
+    static constexpr size_t kLeadBytes = size_t{4} << 20;
+    static constexpr uintptr_t kPiece = uintptr_t{2} << 20;
+
+    void Touch(uintptr_t start, uintptr_t begin, uintptr_t end) {
+        for (uintptr_t from = begin; from < end; from += kPiece) {
+            const size_t offset = from - start;
+            for (;;) {
+                if (m_done.load()) {
+                    return;
+                }
+                const size_t filled = m_filled.load();
+                if (filled >= offset || offset - filled <= kLeadBytes) {
+                    break;
+                }
+                // Woken once the filling is half the lead behind.
+                m_wanted.store(offset - kLeadBytes / 2);
+                if (m_filled.load() == filled) {
+                    m_filled.wait(filled);
+                }
+            }
+            // A system without the call declines it at once, and the list's pages come as it fills them.
+            if (madvise(reinterpret_cast<void*>(from), std::min<uintptr_t>(kPiece, end - from), MADV_POPULATE_WRITE) !=
+                0) {
+                return;
+            }
+        }
+    }
+
+    std::atomic<size_t> m_filled = 0;
+    /// The filling wakes the thread when it reaches this.
+    std::atomic<size_t> m_wanted = SIZE_MAX;
+    std::atomic<bool> m_done = false;
+    std::thread m_thread;
+};
+
 }  // namespace
 
 bool Changes::Read(_PLUGINCFG& context, Watcher* watcher) {
@@ -536,6 +630,7 @@ bool Changes::Read(_PLUGINCFG& context, Watcher* watcher) {
     m_words.clear();
     // The host's count of entries bounds the changes; a wrong one only costs a few more allocations.
     m_words.reserve(size_t(std::clamp<int64_t>(context.itemCount + 1, 1, int64_t{1} << 26)));
+    PagesAhead pages(m_words.data(), m_words.capacity() * sizeof(uint64_t));
     int64_t position = wave.start;
     uint32_t levels = access != nullptr && wave.start <= wave.end ? read(position) : 0;
     m_words.push_back(Word(position, levels));
@@ -587,10 +682,14 @@ bool Changes::Read(_PLUGINCFG& context, Watcher* watcher) {
         if (gathered == 0) {
             break;
         }
-        if (watcher != nullptr && m_words.size() + gathered > m_words.capacity()) {
-            watcher->Moving();
+        if (m_words.size() + gathered > m_words.capacity()) {
+            pages.Stop();
+            if (watcher != nullptr) {
+                watcher->Moving();
+            }
         }
         m_words.insert(m_words.end(), run.data(), out);
+        pages.Filled(m_words.size() * sizeof(uint64_t));
         if (watcher != nullptr && m_words.size() % kChangesBetweenLooks == 0) {
             watcher->Read(*this);
         }

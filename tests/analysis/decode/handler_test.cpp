@@ -74,20 +74,38 @@ TEST_F(Handler, BothTransportsGiveTheSameTableAndLeaveNothingBehind) {
 }
 
 // Lines from the sink stay in memory up to the limit; past it they go to a file, whole and in order, which goes with
-// the text.
+// the text. A long one goes there in many pieces while the lines still come, and the transport takes another report
+// once cleared, even one cleared before it was read.
 TEST_F(Handler, ALongReportGoesToAFileWhole) {
-    for (const int limit : {1000, 100'000}) {
+    struct Case {
+        int limit;
+        int lines;
+    };
+    for (const auto [limit, lines] : {Case{1000, 5000}, Case{100'000, 5000}, Case{1000, 300'000}}) {
         ReportTransport transport(tempFolder, limit);
         std::string expected;
-        for (int line = 0; line < 5000; ++line) {
-            const std::string text = std::to_string(line) + ";row\n";
-            transport.AppendToFile(text);
-            expected += text;
-        }
-        transport.FinishFile();
-        expected += '\0';
-        EXPECT_EQ(std::string(transport.MapFile()), expected) << limit;
+        const auto write = [&, lines = lines] {
+            for (int line = 0; line < lines; ++line) {
+                const std::string text = std::to_string(line) + ";row of the report " + std::to_string(line % 7) + "\n";
+                transport.AppendToFile(text);
+                expected += text;
+            }
+            transport.FinishFile();
+            expected += '\0';
+        };
+        write();
+        EXPECT_EQ(std::string(transport.MapFile()), expected) << limit << ' ' << lines;
         EXPECT_EQ(TempFiles().size(), expected.size() > size_t(limit) ? 1 : 0) << limit;
+        transport.Clear();
+        EXPECT_TRUE(TempFiles().isEmpty());
+        // Dropped unread, then written again.
+        write();
+        transport.Clear();
+        EXPECT_TRUE(TempFiles().isEmpty());
+        EXPECT_EQ(std::string(transport.MapFile()), "");
+        expected.clear();
+        write();
+        EXPECT_EQ(std::string(transport.MapFile()), expected) << limit << ' ' << lines << " again";
         transport.Clear();
         EXPECT_TRUE(TempFiles().isEmpty());
     }

@@ -266,33 +266,48 @@ TEST(MipiStretches, ReadTheStepsOfAReaderOfLinesOnAnyChannel) {
     // sample as the next one.
     constexpr int64_t kPsPerSample = 2000;
     std::mt19937 random(3);
-    WFM_LIST wave;
-    int64_t sample = 0;
-    for (int entry = 0; entry < 20'000; ++entry) {
-        wave.Append(static_cast<uint64_t>(sample * kPsPerSample + static_cast<int64_t>(random() % 3)),
-                    static_cast<uint16_t>(random()));
-        sample += static_cast<int64_t>(random() % 4);
-    }
-    wave.Close(sample + 1, kPsPerSample);
+    const auto waveOf = [&](int entries) {
+        WFM_LIST wave;
+        int64_t sample = 0;
+        for (int entry = 0; entry < entries; ++entry) {
+            wave.Append(static_cast<uint64_t>(sample * kPsPerSample + static_cast<int64_t>(random() % 3)),
+                        static_cast<uint16_t>(random()));
+            sample += static_cast<int64_t>(random() % 4);
+        }
+        wave.Close(sample + 1, kPsPerSample);
+        return wave;
+    };
+    const WFM_LIST wave = waveOf(20'000);
+    // Long enough for its changes' pages to be made ahead of the reading; the host counts it whole, or counts half of
+    // it, so that the changes outgrow their room.
+    const WFM_LIST longWave = waveOf(2'200'000);
     ReportTransport transport(ScratchPath());
     const int64_t lastSample = static_cast<int64_t>(wave.LastTime()) / kPsPerSample;
+    const int64_t longLast = static_cast<int64_t>(longWave.LastTime()) / kPsPerSample;
+    const auto longCount = static_cast<int64_t>(longWave.Count());
     // Lines in both bytes of the host's record, in one byte, and on a channel that does not exist; the whole wave, and
     // a range that ends within it.
-    std::vector<std::tuple<int, int, int64_t>> cases = {{9, 2, lastSample}, {4, 5, lastSample}, {12, 200, lastSample}};
+    std::vector<std::tuple<const WFM_LIST*, int, int, int64_t, int64_t>> cases = {
+        {&wave, 9, 2, lastSample, 0},
+        {&wave, 4, 5, lastSample, 0},
+        {&wave, 12, 200, lastSample, 0},
+        {&longWave, 0, 1, longLast, longCount},
+        {&longWave, 0, 1, longLast, longCount / 2}};
     for (int64_t end = 1; end < lastSample; end += lastSample / 16 + 1) {
-        cases.emplace_back(0, 1, end);
+        cases.emplace_back(&wave, 0, 1, end, 0);
     }
-    for (const auto& [sclk, sdata, end] : cases) {
-        SCOPED_TRACE(testing::Message() << "SCLK on " << sclk << ", SDATA on " << sdata << ", up to " << end);
+    for (const auto& [each, sclk, sdata, end, counted] : cases) {
+        SCOPED_TRACE(testing::Message() << "SCLK on " << sclk << ", SDATA on " << sdata << ", up to " << end
+                                        << ", counted " << counted);
         _PLUGINCFG context{};
         context.sampleAccess = RunningDecode::SampleAccess;
         context.channelCount = 2;
         context.channelMap[mipi::kSclk] = sclk;
         context.channelMap[mipi::kSdata] = sdata;
-        context.itemCount = static_cast<int64_t>(wave.Count());
+        context.itemCount = counted != 0 ? counted : static_cast<int64_t>(each->Count());
         context.lastSample = end;
-        context.positions[0] = lastSample;
-        const RunningDecode turn(wave, kPsPerSample, transport);
+        context.positions[0] = static_cast<int64_t>(each->LastTime()) / kPsPerSample;
+        const RunningDecode turn(*each, kPsPerSample, transport);
         std::vector<std::pair<int64_t, uint32_t>> stepped;
         kit::ChangeReader reader(context, mipi::kInputCount);
         do {
