@@ -121,21 +121,16 @@ void FindEdgesOfStretch(std::span<const LineSamples> lines, const Hysteresis& ba
     }
 }
 
-/// The change list's entries of `stretch` into `out`, which keeps its room: `word` has the bit of each line that is
-/// high before the stretch, and `edges` are each line's edges within it, ascending. The first stretch has an entry at
-/// the first sample, and every stretch one at each sample at which a line has an edge.
-void ListStretch(std::span<const std::span<const int64_t>> edges, std::span<const int> channels, uint16_t word,
-                 Stretch stretch, int64_t psPerSample, DigitiserRoom::Entries& out) {
-    out.timesPs.clear();
-    out.words.clear();
+/// Calls `entry(sample, word)` for each of the change list's entries of `stretch`, in order: `word` has the bit of
+/// each line that is high before the stretch, and `edges` are each line's edges within it, ascending. The first
+/// stretch has an entry at the first sample, and every stretch one at each sample at which a line has an edge.
+template <typename Entry>
+void ForEachEntry(std::span<const std::span<const int64_t>> edges, std::span<const int> channels, uint16_t word,
+                  Stretch stretch, Entry&& entry) {
     int64_t sample = stretch.first == 0 ? 0 : stretch.end;
-    size_t expected = 0;
     for (const std::span<const int64_t> samples : edges) {
-        expected += samples.size();
         sample = samples.empty() ? sample : std::min(sample, samples.front());
     }
-    out.timesPs.reserve(expected + 1);
-    out.words.reserve(expected + 1);
     std::vector<size_t> nextEdge(edges.size());
     while (sample < stretch.end) {
         int64_t following = stretch.end;
@@ -147,10 +142,26 @@ void ListStretch(std::span<const std::span<const int64_t>> edges, std::span<cons
             }
             following = next < samples.size() ? std::min(following, samples[next]) : following;
         }
-        out.timesPs.push_back(static_cast<uint64_t>(sample * psPerSample));
-        out.words.push_back(word);
+        entry(sample, word);
         sample = following;
     }
+}
+
+/// The change list's entries of `stretch` into `out`, which keeps its room.
+void ListStretch(std::span<const std::span<const int64_t>> edges, std::span<const int> channels, uint16_t word,
+                 Stretch stretch, int64_t psPerSample, DigitiserRoom::Entries& out) {
+    out.timesPs.clear();
+    out.words.clear();
+    size_t expected = 0;
+    for (const std::span<const int64_t> samples : edges) {
+        expected += samples.size();
+    }
+    out.timesPs.reserve(expected + 1);
+    out.words.reserve(expected + 1);
+    ForEachEntry(edges, channels, word, stretch, [&](int64_t sample, uint16_t entryWord) {
+        out.timesPs.push_back(static_cast<uint64_t>(sample * psPerSample));
+        out.words.push_back(entryWord);
+    });
 }
 
 /// Appends the entries of a stretch to the list, which the entries of the stretches before it have been appended to.
@@ -280,46 +291,60 @@ std::unique_ptr<WFM_LIST> BuildChangeList(std::span<const LineEdges> edges, std:
     }
     const size_t stretches =
         edgeCount < kLeastParallelEdges || sampleCount < 2 ? 1 : 2 * static_cast<size_t>(pool.Width());
-    std::vector<DigitiserRoom::Entries>& entries = room.entries;
-    entries.resize(std::max(entries.size(), stretches));
+    // Each stretch's entries are counted first and then written straight into their place in the list: listed apart
+    // and copied, they would be held twice, their room left free on the threads' heaps through the decode.
+    struct Within {
+        std::vector<std::span<const int64_t>> edges;
+        uint16_t word = 0;
+        size_t entries = 0;
+        int64_t lastSample = -1;
+    };
+    std::vector<Within> within(stretches);
     pool.ForEach(stretches, [&](size_t each) {
         const Stretch stretch = StretchOf(sampleCount, stretches, each);
-        // Filled in a list of the thread's own: the lists of neighbouring stretches share cache lines.
-        DigitiserRoom::Entries out = std::move(entries[each]);
-        std::vector<std::span<const int64_t>> within(edges.size());
-        uint16_t word = first;
+        Within& own = within[each];
+        own.edges.resize(edges.size());
+        own.word = first;
         for (size_t line = 0; line < edges.size(); ++line) {
             const std::vector<int64_t>& samples = edges[line].samples;
             const auto from = std::ranges::lower_bound(samples, stretch.first);
-            within[line] = {from, std::ranges::lower_bound(from, samples.end(), stretch.end)};
-            word ^= static_cast<uint16_t>(((from - samples.begin()) % 2) << channels[line]);
+            own.edges[line] = {from, std::ranges::lower_bound(from, samples.end(), stretch.end)};
+            own.word ^= static_cast<uint16_t>(((from - samples.begin()) % 2) << channels[line]);
         }
-        ListStretch(within, channels, word, stretch, psPerSample, out);
-        entries[each] = std::move(out);
+        ForEachEntry(own.edges, channels, own.word, stretch, [&](int64_t sample, uint16_t) {
+            ++own.entries;
+            own.lastSample = sample;
+        });
     });
     // Each stretch's entries are later than the last one's and than each other: they go into their place at once.
     std::vector<size_t> firstEntry(stretches + 1);
     for (size_t each = 0; each < stretches; ++each) {
-        firstEntry[each + 1] = firstEntry[each] + entries[each].timesPs.size();
+        firstEntry[each + 1] = firstEntry[each] + within[each].entries;
     }
     auto list = std::make_unique<WFM_LIST>();
     for (size_t each = stretches; each-- > 0;) {
-        if (!entries[each].timesPs.empty()) {
-            list->Grow(firstEntry[stretches], entries[each].timesPs.back());
+        if (within[each].entries > 0) {
+            list->Grow(firstEntry[stretches], static_cast<uint64_t>(within[each].lastSample * psPerSample));
             break;
         }
     }
     pool.ForEach(stretches, [&](size_t each) {
-        const DigitiserRoom::Entries& from = entries[each];
-        for (size_t copied = 0; copied < from.timesPs.size();) {
-            const WFM_LIST::EntryRoom room = list->Room(firstEntry[each] + copied, from.timesPs.size() - copied);
-            std::copy_n(from.timesPs.begin() + static_cast<ptrdiff_t>(copied), room.timesPs.size(),
-                        room.timesPs.begin());
-            std::copy_n(from.words.begin() + static_cast<ptrdiff_t>(copied), room.words.size(), room.words.begin());
-            copied += room.timesPs.size();
-        }
+        const Within& own = within[each];
+        size_t next = firstEntry[each];
+        WFM_LIST::EntryRoom place{};
+        size_t inRoom = 0;
+        ForEachEntry(own.edges, channels, own.word, StretchOf(sampleCount, stretches, each),
+                     [&](int64_t sample, uint16_t word) {
+                         if (inRoom == place.timesPs.size()) {
+                             place = list->Room(next, firstEntry[each + 1] - next);
+                             inRoom = 0;
+                         }
+                         place.timesPs[inRoom] = static_cast<uint64_t>(sample * psPerSample);
+                         place.words[inRoom] = word;
+                         ++inRoom;
+                         ++next;
+                     });
     });
-    room.LetEntriesGo();
     list->Close(sampleCount, psPerSample);
     return list;
 }

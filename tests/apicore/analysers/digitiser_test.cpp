@@ -219,4 +219,48 @@ TEST(Digitiser, LinesAtOneInputGiveTheSameListOnThreads) {
     }
 }
 
+// A list of more entries than a block of the list holds is written across the blocks' bounds by each thread, entry for
+// entry the list that one walk over the words of the samples finds.
+TEST(Digitiser, AChangeListOfManyBlocksIsTheWalkOfItsWords) {
+    constexpr int64_t kFrame = 3'000'001;
+    constexpr int64_t kPsPerSample = 4000;
+    std::vector<ev::LineEdges> edges(2);
+    edges[1].startsHigh = true;
+    for (int64_t sample = 1; sample < kFrame; ++sample) {
+        for (size_t line = 0; line < edges.size(); ++line) {
+            if (sample % static_cast<int64_t>(line + 2) == 0) {
+                edges[line].samples.push_back(sample);
+            }
+        }
+    }
+    const std::vector<int> channels = {2, 7};
+    std::vector<uint16_t> words(static_cast<size_t>(kFrame));
+    uint16_t word = 1 << 7;
+    size_t next[2] = {0, 0};
+    for (int64_t sample = 0; sample < kFrame; ++sample) {
+        for (size_t line = 0; line < edges.size(); ++line) {
+            if (next[line] < edges[line].samples.size() && edges[line].samples[next[line]] == sample) {
+                word ^= static_cast<uint16_t>(1 << channels[line]);
+                ++next[line];
+            }
+        }
+        words[static_cast<size_t>(sample)] = word;
+    }
+    WFM_LIST expected;
+    expected.AppendSamples(0, words, kPsPerSample);
+    expected.Close(kFrame, kPsPerSample);
+    ASSERT_GT(expected.Count(), 3 * (size_t{1} << 20) / 2);
+    ev::DigitiserRoom room;
+    for (const int threads : {0, 5}) {
+        ev::WorkPool pool(threads);
+        const auto list = ev::BuildChangeList(edges, channels, kFrame, kPsPerSample, pool, room);
+        ASSERT_EQ(list->Count(), expected.Count()) << threads << " threads";
+        for (size_t entry = 0; entry < expected.Count(); ++entry) {
+            ASSERT_EQ(list->TimeAt(entry), expected.TimeAt(entry)) << threads << " threads, entry " << entry;
+            ASSERT_EQ(list->WordAt(entry), expected.WordAt(entry)) << threads << " threads, entry " << entry;
+        }
+        EXPECT_EQ(list->LastTime(), expected.LastTime());
+    }
+}
+
 }  // namespace
