@@ -413,7 +413,7 @@ std::unique_ptr<WFM_LIST> BusAnalyser::PrepareWaves(const WAVE_DATA& frame, cons
     // Nothing reads the decoder's edges after the change list: they stay for the next frame only where they are few.
     size_t decodedBytes = 0;
     for (const LineEdges& line : edges) {
-        decodedBytes += line.samples.capacity() * sizeof(int64_t);
+        decodedBytes += line.samples.capacity() * sizeof(EdgeSample);
     }
     m_digitiserRoom.lines = decodedBytes <= DigitiserRoom::kMostKeptBytes ? std::move(edges) : std::vector<LineEdges>();
     m_digitised->lines = std::move(lines);
@@ -1370,7 +1370,7 @@ std::vector<EdgeTracker::Leg> BusAnalyser::Legs(std::span<const LineEdges> edges
     const std::vector<int64_t> itemSamples = ItemSamples(positions);
     // The legs take about as many edges of the busiest line each.
     const auto busiest = std::ranges::max_element(edges, {}, [](const LineEdges& line) { return line.samples.size(); });
-    const std::vector<int64_t>& busiestEdges = busiest->samples;
+    const std::vector<EdgeSample>& busiestEdges = busiest->samples;
     if (busiestEdges.empty()) {
         return {};
     }

@@ -107,7 +107,7 @@ std::vector<bool> SidesBeforeStretches(std::span<const LineSamples> lines, const
 /// the stretch, which is left as the side after it. The lines are searched in turn a few thousand samples at a time:
 /// the lines of a frame mostly share its buffers, whose bytes are then read from memory once for all lines.
 void FindEdgesOfStretch(std::span<const LineSamples> lines, const Hysteresis& band, Stretch whole,
-                        std::vector<bool>& high, std::vector<std::vector<int64_t>>& found) {
+                        std::vector<bool>& high, std::vector<std::vector<EdgeSample>>& found) {
     // A turn shorter than a long read would go through the line's window, which is of one thread: the last turn takes
     // the rest.
     for (int64_t first = whole.first; first < whole.end;) {
@@ -125,22 +125,22 @@ void FindEdgesOfStretch(std::span<const LineSamples> lines, const Hysteresis& ba
 /// each line that is high before the stretch, and `edges` are each line's edges within it, ascending. The first
 /// stretch has an entry at the first sample, and every stretch one at each sample at which a line has an edge.
 template <typename Entry>
-void ForEachEntry(std::span<const std::span<const int64_t>> edges, std::span<const int> channels, uint16_t word,
+void ForEachEntry(std::span<const std::span<const EdgeSample>> edges, std::span<const int> channels, uint16_t word,
                   Stretch stretch, Entry&& entry) {
     int64_t sample = stretch.first == 0 ? 0 : stretch.end;
-    for (const std::span<const int64_t> samples : edges) {
-        sample = samples.empty() ? sample : std::min(sample, samples.front());
+    for (const std::span<const EdgeSample> samples : edges) {
+        sample = samples.empty() ? sample : std::min(sample, int64_t{samples.front()});
     }
     std::vector<size_t> nextEdge(edges.size());
     while (sample < stretch.end) {
         int64_t following = stretch.end;
         for (size_t line = 0; line < edges.size(); ++line) {
-            const std::span<const int64_t> samples = edges[line];
+            const std::span<const EdgeSample> samples = edges[line];
             size_t& next = nextEdge[line];
             for (; next < samples.size() && samples[next] <= sample; ++next) {
                 word ^= static_cast<uint16_t>(1 << channels[line]);
             }
-            following = next < samples.size() ? std::min(following, samples[next]) : following;
+            following = next < samples.size() ? std::min(following, int64_t{samples[next]}) : following;
         }
         entry(sample, word);
         sample = following;
@@ -148,12 +148,12 @@ void ForEachEntry(std::span<const std::span<const int64_t>> edges, std::span<con
 }
 
 /// The change list's entries of `stretch` into `out`, which keeps its room.
-void ListStretch(std::span<const std::span<const int64_t>> edges, std::span<const int> channels, uint16_t word,
+void ListStretch(std::span<const std::span<const EdgeSample>> edges, std::span<const int> channels, uint16_t word,
                  Stretch stretch, int64_t psPerSample, DigitiserRoom::Entries& out) {
     out.timesPs.clear();
     out.words.clear();
     size_t expected = 0;
-    for (const std::span<const int64_t> samples : edges) {
+    for (const std::span<const EdgeSample> samples : edges) {
         expected += samples.size();
     }
     out.timesPs.reserve(expected + 1);
@@ -183,8 +183,8 @@ void AppendEntries(const DigitiserRoom::Entries& from, WFM_LIST& list) {
 
 void DigitiserRoom::LetPiecesGo() {
     size_t held = 0;
-    for (const std::vector<int64_t>& piece : pieces) {
-        held += piece.capacity() * sizeof(int64_t);
+    for (const std::vector<EdgeSample>& piece : pieces) {
+        held += piece.capacity() * sizeof(EdgeSample);
     }
     if (held > kMostKeptBytes) {
         pieces = {};
@@ -239,7 +239,7 @@ std::vector<LineEdges> FindLineEdges(std::span<const LineSamples> lines, const H
     }
     pool.ForEach(stretches, [&](size_t stretch) {
         // Filled in lists of the thread's own: the lists of neighbouring stretches share cache lines.
-        std::vector<std::vector<int64_t>> found(lineCount);
+        std::vector<std::vector<EdgeSample>> found(lineCount);
         std::vector<bool> high(lineCount);
         for (size_t line = 0; line < lineCount; ++line) {
             found[line] = std::move(room.pieces[stretch * lineCount + line]);
@@ -264,7 +264,7 @@ std::vector<LineEdges> FindLineEdges(std::span<const LineSamples> lines, const H
         edges[line].samples.resize(total);
     }
     pool.ForEach(firstEdge.size(), [&](size_t piece) {
-        const std::vector<int64_t>& found = room.pieces[piece];
+        const std::vector<EdgeSample>& found = room.pieces[piece];
         std::ranges::copy(found, edges[piece % lineCount].samples.begin() + static_cast<ptrdiff_t>(firstEdge[piece]));
     });
     room.LetPiecesGo();
@@ -294,7 +294,7 @@ std::unique_ptr<WFM_LIST> BuildChangeList(std::span<const LineEdges> edges, std:
     // Each stretch's entries are counted first and then written straight into their place in the list: listed apart
     // and copied, they would be held twice, their room left free on the threads' heaps through the decode.
     struct Within {
-        std::vector<std::span<const int64_t>> edges;
+        std::vector<std::span<const EdgeSample>> edges;
         uint16_t word = 0;
         size_t entries = 0;
         int64_t lastSample = -1;
@@ -306,7 +306,7 @@ std::unique_ptr<WFM_LIST> BuildChangeList(std::span<const LineEdges> edges, std:
         own.edges.resize(edges.size());
         own.word = first;
         for (size_t line = 0; line < edges.size(); ++line) {
-            const std::vector<int64_t>& samples = edges[line].samples;
+            const std::vector<EdgeSample>& samples = edges[line].samples;
             const auto from = std::ranges::lower_bound(samples, stretch.first);
             own.edges[line] = {from, std::ranges::lower_bound(from, samples.end(), stretch.end)};
             own.word ^= static_cast<uint16_t>(((from - samples.begin()) % 2) << channels[line]);
@@ -395,7 +395,7 @@ std::unique_ptr<WFM_LIST> ChangeListOfSamples(std::span<const LineSamples> lines
         const size_t stretch = piece - alongsideCount;
         // A line's samples are read by one thread where a read goes through its window.
         const std::vector<LineSamples> own(lines.begin(), lines.end());
-        std::vector<std::vector<int64_t>> found(lineCount);
+        std::vector<std::vector<EdgeSample>> found(lineCount);
         std::vector<bool> high(lineCount);
         uint16_t word = 0;
         for (size_t line = 0; line < lineCount; ++line) {
@@ -404,7 +404,7 @@ std::unique_ptr<WFM_LIST> ChangeListOfSamples(std::span<const LineSamples> lines
         }
         const Stretch whole = StretchOf(count, stretches, stretch);
         FindEdgesOfStretch(own, band, whole, high, found);
-        const std::vector<std::span<const int64_t>> within(found.begin(), found.end());
+        const std::vector<std::span<const EdgeSample>> within(found.begin(), found.end());
         DigitiserRoom::Entries out = std::move(entries[stretch]);
         ListStretch(within, channels, word, whole, psPerSample, out);
         entries[stretch] = std::move(out);

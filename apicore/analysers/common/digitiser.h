@@ -12,8 +12,8 @@ namespace ev {
 
 /// Lists that the digitiser lends to the next frame, so that a run of frames need not find new memory for them.
 struct DigitiserRoom {
-    std::vector<std::vector<int64_t>> pieces;  ///< edges by stretch and line
-    std::vector<LineEdges> lines;              ///< for edges that are not handed on
+    std::vector<std::vector<EdgeSample>> pieces;  ///< edges by stretch and line
+    std::vector<LineEdges> lines;                 ///< for edges that are not handed on
     struct Entries {
         std::vector<uint64_t> timesPs;
         std::vector<uint16_t> words;

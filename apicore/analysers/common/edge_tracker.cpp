@@ -279,10 +279,10 @@ void EdgeTracker::Walk(std::span<const int64_t> itemPositions, BusEngine& engine
             // The walk takes crossings only at edges, so those after the last edge before the leg wait for its first.
             int64_t lastEdge = -1;
             for (const Line& line : m_lines) {
-                const std::vector<int64_t>& samples = line.edges->samples;
+                const std::vector<EdgeSample>& samples = line.edges->samples;
                 const auto taken = std::ranges::lower_bound(samples, first) - samples.begin();
                 if (line.nextSample != std::numeric_limits<int64_t>::max() && taken > 0) {
-                    lastEdge = std::max(lastEdge, samples[static_cast<size_t>(taken - 1)]);
+                    lastEdge = std::max(lastEdge, int64_t{samples[static_cast<size_t>(taken - 1)]});
                 }
             }
             if (!m_crossingMarks.empty()) {
@@ -336,7 +336,7 @@ void EdgeTracker::PassEdgesBefore(Line& line, int64_t sample) {
     if (line.nextSample == std::numeric_limits<int64_t>::max()) {
         return;
     }
-    const std::vector<int64_t>& samples = line.edges->samples;
+    const std::vector<EdgeSample>& samples = line.edges->samples;
     const auto taken = static_cast<size_t>(std::ranges::lower_bound(samples, sample) - samples.begin());
     if (taken == 0) {
         return;
@@ -456,7 +456,7 @@ void EdgeTracker::CrossingsBefore(const Line& line, size_t edge, std::span<std::
         }
         return;
     }
-    const std::vector<int64_t>& samples = line.edges->samples;
+    const std::vector<EdgeSample>& samples = line.edges->samples;
     line.samples->LastCrossings(line.latchedMv, edge > 0 ? samples[edge - 1] : 0, samples[edge], crossings);
 }
 

@@ -328,12 +328,15 @@ void LevelSummary::Add(const LevelSummary& other) {
     highestMv = std::max(highestMv, other.highestMv);
 }
 
-LineSamples::LineSamples(const WAVE_DATA& frame, int channel) : m_channel(channel) {
+LineSamples::LineSamples(const WAVE_DATA& frame, int channel, int64_t mostSamples) : m_channel(channel) {
     const CH_SCALE scale = frame.chScale.value(channel);
     const double gainMv = scale.probeRatio * scale.gain * 1000;
     const double offsetMv = (scale.gain * scale.zero - scale.offset) * scale.probeRatio * 1000;
     if (gainMv > 0 && gainMv * kCodeLimit + std::abs(offsetMv) < kUnboundedMv) {
         m_samples = CreateWave(frame, channel)->Samples();
+        if (m_samples.Count() > std::min(mostSamples, kMostSamples)) {
+            m_samples = SampleView();
+        }
         m_gainMv = gainMv;
         m_offsetMv = offsetMv;
         m_codesPerMv = 1 / gainMv;
@@ -507,7 +510,7 @@ LineEdges LineSamples::FindEdges(const Hysteresis& band) const {
 }
 
 void LineSamples::FindEdges(const Hysteresis& band, Stretch stretch, bool highBefore,
-                            std::vector<int64_t>& samples) const {
+                            std::vector<EdgeSample>& samples) const {
     const auto [lowCode, highCode] = BandCodes(band);
     bool high = highBefore;
     ForEachCodeChunk(stretch, [&](int64_t first, auto codes) {
@@ -530,7 +533,7 @@ void LineSamples::FindEdges(const Hysteresis& band, Stretch stretch, bool highBe
                     }
                     const auto i = static_cast<size_t>(std::countr_zero(ahead));
                     high = !high;
-                    samples.push_back(first + static_cast<int64_t>(block + i));
+                    samples.push_back(static_cast<EdgeSample>(first + static_cast<int64_t>(block + i)));
                     from = i + 1;
                 }
                 continue;
@@ -538,7 +541,7 @@ void LineSamples::FindEdges(const Hysteresis& band, Stretch stretch, bool highBe
             for (size_t i = block; i < end; ++i) {
                 if (high ? codes[i] <= lowCode : codes[i] >= highCode) {
                     high = !high;
-                    samples.push_back(first + static_cast<int64_t>(i));
+                    samples.push_back(static_cast<EdgeSample>(first + static_cast<int64_t>(i)));
                 }
             }
         }
@@ -808,7 +811,7 @@ void LineSamples::ScanChunk(Scanning& scan, int64_t first, Chunk chunk) const {
             };
             const auto complete = [&](Follower& follower) {
                 follower.high = !follower.high;
-                follower.edges->samples.push_back(sample);
+                follower.edges->samples.push_back(static_cast<EdgeSample>(sample));
             };
             if constexpr (sizeof(Code) == 1) {
                 if (sides) {
@@ -1235,7 +1238,7 @@ LevelSummary LineSamples::NearMeanOfBytes(std::span<const uint8_t> codes) const 
     return NearMeanOf({range.min, spread});
 }
 
-void LineSamples::SummariseEachNearMean(std::span<const int64_t> bounds, std::span<LevelSummary> summaries) const {
+void LineSamples::SummariseEachNearMean(std::span<const EdgeSample> bounds, std::span<LevelSummary> summaries) const {
     const size_t count = std::min(summaries.size(), bounds.empty() ? 0 : bounds.size() - 1);
     if (!m_byteCodes) {
         for (size_t each = 0; each < count; ++each) {
@@ -1257,7 +1260,8 @@ void LineSamples::SummariseEachNearMean(std::span<const int64_t> bounds, std::sp
         if (stretch.first < windowFirst || stretch.end > windowEnd) {
             // No further than the last stretch asked for.
             windowFirst = stretch.first;
-            windowEnd = std::max(stretch.end, std::min({Count(), windowFirst + kWindowSamples, bounds[count]}));
+            windowEnd =
+                std::max(stretch.end, std::min({Count(), windowFirst + kWindowSamples, int64_t{bounds[count]}}));
             m_samples.Read(windowFirst, std::span(window).first(static_cast<size_t>(windowEnd - windowFirst)));
         }
         summaries[each] = NearMeanOfBytes(std::span<const uint8_t>(window).subspan(

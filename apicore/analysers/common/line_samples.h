@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -46,12 +47,17 @@ struct Hysteresis {
     double highMv = 0;
 };
 
+/// A sample at which a line completes an edge, as the lists of edges keep it: in half the bytes of a sample's number,
+/// for no line is longer than it can count (`LineSamples::kMostSamples`). Durations between edges are worked out in 64
+/// bits.
+using EdgeSample = int32_t;
+
 /// The samples at which a line completes an edge. Rising and falling ones alternate.
 struct LineEdges {
     Edge DirectionOf(size_t edge) const { return (edge % 2 == 0) == startsHigh ? Edge::Falling : Edge::Rising; }
 
     bool startsHigh = false;
-    std::vector<int64_t> samples;
+    std::vector<EdgeSample> samples;
 };
 
 /// The samples [first, end).
@@ -175,8 +181,11 @@ struct CrossingMarks {
 /// One channel of a frame, which it borrows, in millivolts at the probe tip.
 class LineSamples {
 public:
-    /// Has no samples when the frame lacks the channel or a usable scale for it.
-    LineSamples(const WAVE_DATA& frame, int channel);
+    /// Has no samples when the frame lacks the channel or a usable scale for it, or holds more than `mostSamples` of it
+    /// (at most `kMostSamples`): such a frame is refused as one without the line is.
+    LineSamples(const WAVE_DATA& frame, int channel, int64_t mostSamples = kMostSamples);
+    /// The most samples of a line: every sample can then be an edge's (`EdgeSample`). The instrument records fewer.
+    static constexpr int64_t kMostSamples = std::numeric_limits<EdgeSample>::max();
 
     int Channel() const { return m_channel; }
     int64_t Count() const { return m_samples.Count(); }
@@ -187,7 +196,7 @@ public:
     /// The edges within a stretch of more than `kShortRead` samples, or of the whole line, appended to `samples`, for a
     /// line that is high just before the stretch when `highBefore` (at its first sample: that it starts high). Any
     /// number of threads may search one line's stretches at once.
-    void FindEdges(const Hysteresis& band, Stretch stretch, bool highBefore, std::vector<int64_t>& samples) const;
+    void FindEdges(const Hysteresis& band, Stretch stretch, bool highBefore, std::vector<EdgeSample>& samples) const;
     /// Whether the last sample of the stretch that reached a side of the band reached its high side; nothing when every
     /// sample lay within the band. A line is high after a stretch exactly when that is true, and as it was before
     /// the stretch when it is nothing. Any number of threads may ask it of one line at once.
@@ -258,7 +267,7 @@ public:
     LevelSummary SummariseNearMean(Stretch stretch) const;
     /// `SummariseNearMean` of each stretch from one of the ascending `bounds` to the next, into `summaries`, which is
     /// one shorter: the stretches between a line's edges, whose samples it reads once, in order.
-    void SummariseEachNearMean(std::span<const int64_t> bounds, std::span<LevelSummary> summaries) const;
+    void SummariseEachNearMean(std::span<const EdgeSample> bounds, std::span<LevelSummary> summaries) const;
     /// The first sample that holds the extreme of a stretch, which is not empty.
     int64_t FindPeak(Stretch stretch, Extreme extreme) const;
 

@@ -16,7 +16,7 @@ constexpr size_t kEdgesBetweenLooks = 64;
 
 /// The first place at which ascending `samples` reach `sample`, as `std::ranges::lower_bound` gives it, looked for
 /// from `hint` on: the walk meets a line's stretches in their order, so that it is mostly a step or two on.
-size_t PlaceFrom(std::span<const int64_t> samples, int64_t sample, size_t hint) {
+size_t PlaceFrom(std::span<const EdgeSample> samples, int64_t sample, size_t hint) {
     constexpr size_t kSteps = 8;
     size_t at = hint;
     if (at == 0 || at > samples.size() || samples[at - 1] >= sample) {
@@ -218,7 +218,7 @@ void StretchLevels::FindUntil(std::span<const LineSamples> lines, std::span<cons
         // A line's samples are read by one thread.
         const LineSamples own = lines[piece.line];
         const LineEdges& line = edges[piece.line];
-        const std::vector<int64_t>& samples = line.samples;
+        const std::vector<EdgeSample>& samples = line.samples;
         // Those between two looks, before they are kept.
         std::array<LevelSummary, kEdgesBetweenLooks> made;
         for (size_t edge = piece.first; edge < piece.end;) {

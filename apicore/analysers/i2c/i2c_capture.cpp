@@ -56,7 +56,7 @@ _BUS_DECODE_CFG MakeI2cDecodeEntry(const QString& decoder, std::span<const int> 
 void DelayEarlyDataRises(const LineEdges& clock, LineEdges& data, int64_t psPerSample) {
     constexpr int64_t kEarlyPs = 64'000;
     const int64_t earlySamples = psPerSample <= kEarlyPs ? (kEarlyPs + psPerSample - 1) / psPerSample : 0;
-    std::vector<int64_t> kept;
+    std::vector<EdgeSample> kept;
     size_t nextClock = 0;
     for (size_t edge = 0; edge < data.samples.size(); ++edge) {
         const int64_t sample = data.samples[edge];
@@ -69,7 +69,7 @@ void DelayEarlyDataRises(const LineEdges& clock, LineEdges& data, int64_t psPerS
         if (early && edge + 1 < data.samples.size() && data.samples[edge + 1] <= clock.samples[nextClock]) {
             ++edge;  // low again by then, so the pulse is not seen at all
         } else {
-            kept.push_back(early ? clock.samples[nextClock] : sample);
+            kept.push_back(early ? clock.samples[nextClock] : data.samples[edge]);
         }
     }
     data.samples = std::move(kept);

@@ -106,7 +106,7 @@ LevelSummary SmbusEngine::EndedLevel(int channel, Edge edge) {
     const auto ended = std::ranges::find(m_ended, channel, &EndedLevels::channel);
     if (ended != m_ended.end()) {
         // The walk takes a line's edges in their order.
-        const std::vector<int64_t>& samples = ended->edges->samples;
+        const std::vector<EdgeSample>& samples = ended->edges->samples;
         size_t at = ended->nextEdge;
         if (at >= samples.size() || samples[at] != stretch.end) {
             at = static_cast<size_t>(std::ranges::lower_bound(samples, stretch.end) - samples.begin());

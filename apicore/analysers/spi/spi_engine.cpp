@@ -173,7 +173,7 @@ void SpiEngine::FollowFrames() {
     // Counted from the chip select's edges so far rather than kept, so that a walk may begin at any frame: edges
     // alternate, and this is the asserting one. A frame that the capture ends before its release is left out, as the
     // one that it begins in is: its values belong to no packet.
-    const std::vector<int64_t>& csEdges = m_tracker.EdgesOf(*m_lines.cs).samples;
+    const std::vector<EdgeSample>& csEdges = m_tracker.EdgesOf(*m_lines.cs).samples;
     const auto asserted = std::ranges::lower_bound(csEdges, m_tracker.Sample()) - csEdges.begin();
     m_frame = static_cast<int>(asserted / 2);
     m_frameCut = asserted + 1 >= std::ssize(csEdges);

@@ -48,7 +48,7 @@ UartEngine::UartEngine(const EngineInput& input, const UartFrameFormat& format)
     // rests longer than that from the first sample to its first fall falls there into a start bit. After a shorter
     // lead the capture may have cut into a run of ones, and the fall may be a data bit's.
     const std::span<const uint32_t> codes = input.items.codes;
-    const std::vector<int64_t>& edges = m_tracker.EdgesOf(m_line).samples;
+    const std::vector<EdgeSample>& edges = m_tracker.EdgesOf(m_line).samples;
     const bool restsToStart =
         !codes.empty() && UartFieldOf(codes.front()) == UartField::Start &&
         (edges.empty() || edges.front() >= input.items.positions.front()) &&

@@ -191,7 +191,7 @@ TEST(Digitiser, LinesAtOneInputGiveTheSameListOnThreads) {
     const std::vector<ev::LineEdges> edges = {{.startsHigh = true, .samples = {0, 10, 200'000, 700'000, 700'001}},
                                               {.startsHigh = false, .samples = {10, 300'000, 700'000}}};
     constexpr int64_t kLongFrame = 2'000'000;
-    std::vector<int64_t> many;
+    std::vector<ev::EdgeSample> many;
     for (int64_t sample = 5; sample < kLongFrame; sample += 7) {
         many.push_back(sample);
     }
@@ -260,6 +260,40 @@ TEST(Digitiser, AChangeListOfManyBlocksIsTheWalkOfItsWords) {
             ASSERT_EQ(list->WordAt(entry), expected.WordAt(entry)) << threads << " threads, entry " << entry;
         }
         EXPECT_EQ(list->LastTime(), expected.LastTime());
+    }
+}
+
+// A line is taken only while an edge's place can name each of its samples: one sample more and the line has none, as
+// a frame without it, whose edges are then none either.
+TEST(Digitiser, ALineLongerThanItsEdgesCanCountHasNoSamples) {
+    constexpr int64_t kShort = 300'000;
+    const Lines lines = MakeLines(8, 1, kShort);
+    const ev::LineSamples atTheBound(lines.frame, 0, kShort);
+    const ev::LineSamples past(lines.frame, 0, kShort - 1);
+    ASSERT_EQ(atTheBound.Count(), kShort);
+    EXPECT_EQ(atTheBound.FindEdges(kBand).samples, EdgesOneByOne(lines.samples.front()).samples);
+    EXPECT_EQ(past.Count(), 0);
+    EXPECT_TRUE(past.FindEdges(kBand).samples.empty());
+    EXPECT_EQ(ev::LineSamples(lines.frame, 0, INT64_MAX).Count(), kShort);
+}
+
+// The places of a line's last samples, near the most that an edge counts, are timed in 64 bits: a place times the
+// picoseconds of a sample is far more than 32 bits hold. The list ends at the line's end.
+TEST(Digitiser, TheLastPlacesOfTheLongestLineKeepTheirTimes) {
+    constexpr int64_t kLongest = ev::LineSamples::kMostSamples;
+    constexpr int64_t kPsPerSample = 4000;
+    const std::vector<ev::LineEdges> edges = {{.startsHigh = false, .samples = {1, 2'000'000'000, kLongest - 2}},
+                                              {.startsHigh = true, .samples = {1'073'741'824, kLongest - 1}}};
+    const std::vector<int> channels = {0, 2};
+    ev::DigitiserRoom room;
+    ev::WorkPool pool(3);
+    const auto list = ev::BuildChangeList(edges, channels, kLongest, kPsPerSample, pool, room);
+    const std::vector<std::pair<int64_t, uint16_t>> expected = {
+        {0, 4}, {1, 5}, {1'073'741'824, 1}, {2'000'000'000, 0}, {kLongest - 2, 1}, {kLongest - 1, 5}, {kLongest, 5}};
+    ASSERT_EQ(list->Count(), expected.size());
+    for (size_t entry = 0; entry < expected.size(); ++entry) {
+        EXPECT_EQ(list->TimeAt(entry), static_cast<uint64_t>(expected[entry].first * kPsPerSample)) << entry;
+        EXPECT_EQ(list->WordAt(entry), expected[entry].second) << entry;
     }
 }
 

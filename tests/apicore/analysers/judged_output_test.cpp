@@ -680,7 +680,7 @@ TEST(JudgedOutput, SummariesNearTheMeanAreThoseOfEachSample) {
             }
             // Stretches one after the other, as between a line's edges: empty ones, short and long ones, one longer
             // than the summaries read at once, and one that runs past the last sample.
-            std::vector<int64_t> bounds = {0, 0, 1, 40, 300, 20'000, 20'001, 45'000};
+            std::vector<ev::EdgeSample> bounds = {0, 0, 1, 40, 300, 20'000, 20'001, 45'000};
             while (bounds.back() < line.Count()) {
                 bounds.push_back(bounds.back() + 1 + static_cast<int64_t>(random() % 700));
             }

@@ -106,7 +106,7 @@ TEST(PendingLevels, StretchesSummarisedBeforeTheWalkAreTakenOnlyWhereTwoEdgesBou
     const WAVE_DATA frame = NoisySquareWave();
     const std::vector<ev::LineSamples> lines = {ev::LineSamples(frame, 0)};
     const std::vector<ev::LineEdges> edges = {lines[0].FindEdges(BandOf(lines[0]))};
-    const std::vector<int64_t>& at = edges[0].samples;
+    const std::vector<ev::EdgeSample>& at = edges[0].samples;
     ASSERT_GT(at.size(), 300U);
 
     // The threads summarise what they can while the caller works out the summaries itself; what they did not begin
@@ -183,7 +183,7 @@ TEST(PendingLevels, PhasesSummarisedBeforeTheWalkAreTakenOnlyByLevelsWithTheirBo
     const std::vector<ev::LineSamples> lines = {ev::LineSamples(frame, 0)};
     const ev::Hysteresis band = BandOf(lines[0]);
     const std::vector<ev::LineEdges> edges = {lines[0].FindEdges(band)};
-    const std::vector<int64_t>& at = edges[0].samples;
+    const std::vector<ev::EdgeSample>& at = edges[0].samples;
     ASSERT_GT(at.size(), 300U);
     constexpr double kUnbounded = ev::LineSamples::kUnboundedMv;
     const auto phaseBounds = [&](size_t edge) {

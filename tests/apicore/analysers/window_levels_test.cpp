@@ -12,7 +12,7 @@ TEST(WindowLevels, EachEdgeHasTheSummaryOfItsWindowOnceItIsReady) {
     const WAVE_DATA frame = NoisySquareWave();
     const std::vector<ev::LineSamples> lines = {ev::LineSamples(frame, 0), ev::LineSamples(frame, 0)};
     const std::vector<ev::LineEdges> edges(2, lines[0].FindEdges(BandOf(lines[0])));
-    const std::vector<int64_t>& at = edges[0].samples;
+    const std::vector<ev::EdgeSample>& at = edges[0].samples;
     ASSERT_GT(at.size(), 300U);
     // A low stretch from 10 % of its samples to 60 %, a high one from 25 % to 100 %.
     const ev::LevelWindow window{.lowFirst = 0.1, .lowEnd = 0.6, .highFirst = 0.25, .highEnd = 1};
