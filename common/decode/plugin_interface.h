@@ -101,10 +101,12 @@ typedef struct _OVPLUGIN {
 typedef int64_t (*OvSampleAccessFn)(int64_t position, uint8_t* out);
 /** Nonzero when there is nothing to decode. */
 typedef int (*OvNoDataCheckFn)(void);
-/** Takes one report line, and (NULL, 0) after the last. The result is always 0. */
+/** Takes whole report lines, one or more a call, and (NULL, 0) after the last. The result is
+ *  always 0. */
 typedef uint8_t (*OvReportLineSinkFn)(const char* bytes, int length);
 typedef int64_t (*OvLiveSampleAccessFn)(void* user, int64_t position, uint8_t* out);
-/** Like the line sink; the header comes with time -1, the end as (user, 0, NULL, 0). */
+/** Like the line sink, but one line a call, with its row's time: the header's is -1, and the end
+ *  comes as (user, 0, NULL, 0). */
 typedef uint8_t (*OvLiveRowSinkFn)(void* user, int64_t rowTime, const char* bytes, int length);
 
 /** The context of one configured decode. The host owns it and passes it to the plug-in. */

@@ -64,12 +64,7 @@ void WriteRows(const _PLUGINCFG& context, const DecoderDescriptor& decoder, cons
         return;
     }
     for (const ReportRows& piece : made) {
-        size_t begin = 0;
-        for (size_t row = 0; row < piece.positions.size(); ++row) {
-            writer.WriteLine(piece.positions[row],
-                             std::string_view(piece.lines).substr(begin, piece.ends[row] - begin));
-            begin = piece.ends[row];
-        }
+        writer.WriteLines(piece.lines, piece.positions, piece.ends);
     }
 }
 

@@ -162,6 +162,42 @@ void ReportWriter::WriteLine(int64_t position, std::string_view line) {
     Deliver(position, line);
 }
 
+void ReportWriter::WriteLines(std::string_view lines, std::span<const int64_t> positions,
+                              std::span<const size_t> ends) {
+    WriteHeader();
+    const size_t rows = std::min(positions.size(), ends.size());
+    if (rows == 0) {
+        return;
+    }
+    // Ends beyond the text, or before the row's start, are not rows of it: what they would mark is not written.
+    const auto endOf = [&](size_t row, size_t begin) { return std::clamp(ends[row], begin, lines.size()); };
+    if (HasRowSink()) {
+        // A live host takes a row with its position.
+        size_t begin = 0;
+        for (size_t row = 0; row < rows; ++row) {
+            const size_t end = endOf(row, begin);
+            Deliver(positions[row], lines.substr(begin, end - begin));
+            begin = end;
+        }
+        return;
+    }
+    // A call for each line cost a long report as much as making its rows; a call for a run of whole lines of a few
+    // tens of kilobytes costs nothing beside them, and keeps what the host holds of them at a time small.
+    size_t begin = 0;
+    for (size_t row = 0; row < rows;) {
+        size_t end = endOf(row, begin);
+        for (++row; row < rows; ++row) {
+            const size_t next = endOf(row, end);
+            if (next - begin > kLinesABlockBytes) {
+                break;
+            }
+            end = next;
+        }
+        Deliver(0, lines.substr(begin, end - begin));
+        begin = end;
+    }
+}
+
 void ReportWriter::Deliver(int64_t position, std::string_view line) {
     if (HasRowSink())
         m_context.liveRowSink(m_context.liveUserData, position, line.data(), int(line.size()));

@@ -48,9 +48,16 @@ public:
     static void AppendRow(std::string& line, int64_t position, std::span<const Cell> cells);
     /// Writes a row that `AppendRow` has made, after the header. The rows that it writes are in order with the others.
     void WriteLine(int64_t position, std::string_view line);
+    /// Writes rows that `AppendRow` has made back to back, as `WriteLine` would one by one: row k is `lines` from the
+    /// end of row k - 1 (0 for the first) to `ends[k]`, at `positions[k]`. A host that takes the report line by line
+    /// is handed many of its lines a call.
+    void WriteLines(std::string_view lines, std::span<const int64_t> positions, std::span<const size_t> ends);
     bool HasPair(int pair) const { return pair >= 0 && pair < int(m_pairs.size()); }
 
 private:
+    /// The most bytes of lines that `WriteLines` hands over a call, unless a line alone is longer.
+    static constexpr size_t kLinesABlockBytes = size_t{64} << 10;
+
     struct Column {
         std::string title;
         std::string cell;

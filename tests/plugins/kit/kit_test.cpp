@@ -78,6 +78,89 @@ TEST(ReportWriter, PublishesEscapedRowsInSharedMemory) {
                   R"(|@0123AB|@-7,")" + QByteArray(255, 'x') + "\",\" \"\r\n" + '\0');
 }
 
+std::vector<std::string> sunk;
+std::vector<std::pair<int64_t, std::string>> sunkRows;
+
+uint8_t SinkLines(const char* bytes, int length) {
+    if (bytes != nullptr)
+        sunk.emplace_back(bytes, size_t(length));
+    return 0;
+}
+
+uint8_t SinkRow(void*, int64_t time, const char* bytes, int length) {
+    if (bytes != nullptr)
+        sunkRows.emplace_back(time, std::string(bytes, size_t(length)));
+    return 0;
+}
+
+// Rows made aside reach each kind of host as they would one by one: a host that takes lines gets whole ones, many a
+// call but a few tens of kilobytes at most unless a line alone is longer; a live host gets each row with its time.
+TEST(ReportWriter, WritesRowsMadeAsideAsItWouldWriteThemOneByOne) {
+    std::string lines;
+    std::vector<int64_t> positions;
+    std::vector<size_t> ends;
+    for (int row = 0; row < 20'000; ++row) {
+        const std::string text = row == 7'000 ? std::string(100'000, 'x') : "Row " + std::to_string(row);
+        const ReportWriter::Cell cell{row % 4, text};
+        ReportWriter::AppendRow(lines, 3 * row, std::span(&cell, 1));
+        positions.push_back(3 * row);
+        ends.push_back(lines.size());
+    }
+    const QByteArray name = "OsqKitLines" + QByteArray::number(QCoreApplication::applicationPid());
+    // The rows written one by one, and then in one call, to each kind of host.
+    const auto write = [&](_PLUGINCFG& context, bool oneByOne) {
+        ReportWriter writer(context);
+        writer.SetColumnTitle(0, "Information");
+        if (oneByOne) {
+            size_t begin = 0;
+            for (size_t row = 0; row < ends.size(); ++row) {
+                writer.WriteLine(positions[row], std::string_view(lines).substr(begin, ends[row] - begin));
+                begin = ends[row];
+            }
+        } else {
+            writer.WriteLines(lines, positions, ends);
+        }
+        EXPECT_TRUE(writer.Close());
+    };
+    for (const bool oneByOne : {true, false}) {
+        SCOPED_TRACE(oneByOne ? "one by one" : "made aside");
+        sunk.clear();
+        sunkRows.clear();
+        _PLUGINCFG lineHost{.reportLineSink = SinkLines};
+        write(lineHost, oneByOne);
+        _PLUGINCFG liveHost{.liveRowSink = SinkRow, .liveUserData = &sunkRows};
+        write(liveHost, oneByOne);
+        _PLUGINCFG sharedHost{};
+        qstrcpy(sharedHost.mappingName, name.constData());
+        write(sharedHost, oneByOne);
+
+        ASSERT_GE(sunk.size(), 2u);
+        const std::string header = sunk.front();
+        EXPECT_TRUE(header.ends_with("||Clock,Information\r\n"));
+        std::string joined;
+        size_t longest = 0;
+        for (size_t call = 1; call < sunk.size(); ++call) {
+            const std::string& each = sunk[call];
+            EXPECT_TRUE(each.ends_with("\r\n")) << call;
+            const bool oneLine = each.find("\r\n") + 2 == each.size();
+            EXPECT_TRUE(oneLine || each.size() <= size_t{64} << 10) << call;
+            longest = std::max(longest, size_t(std::ranges::count(each, '\n')));
+            joined += each;
+        }
+        EXPECT_EQ(joined, lines);
+        EXPECT_EQ(longest > 1, !oneByOne);
+
+        ASSERT_EQ(sunkRows.size(), positions.size() + 1);
+        EXPECT_EQ(sunkRows.front(), std::make_pair(int64_t{-1}, header));
+        size_t begin = 0;
+        for (size_t row = 0; row < positions.size(); ++row) {
+            EXPECT_EQ(sunkRows[row + 1], std::make_pair(positions[row], lines.substr(begin, ends[row] - begin)));
+            begin = ends[row];
+        }
+        EXPECT_EQ(platform::TakeSharedMemory(name).value_or("").toStdString(), header + lines + '\0');
+    }
+}
+
 /// Code 0 is idle, code 7 has a quote, code 9 a colour that the report has no pair for.
 ItemLabel LabelForReport(const _PLUGINCFG&, uint32_t code) {
     if (code % 10 == 0)
