@@ -334,8 +334,10 @@ public:
         if (kit::StopRequested(m_context)) {
             return false;
         }
-        for (const std::unique_ptr<Stretch>& stretch : m_walked) {
+        // Each stretch goes once it is joined, with the files of its items, which the copy has brought into memory.
+        for (std::unique_ptr<Stretch>& stretch : m_walked) {
             if (!stretch->joined) {
+                stretch.reset();
                 continue;
             }
             if (m_rowsOf != nullptr && rows != nullptr) {
@@ -349,6 +351,7 @@ public:
             if (!stretch->items.Finish() || !items.Append(stretch->items)) {
                 return false;
             }
+            stretch.reset();
         }
         return true;
     }
@@ -488,7 +491,7 @@ private:
 
     void Join() {
         for (const std::unique_ptr<Stretch>& stretch : m_walked) {
-            if (stretch->walk.joinable()) {
+            if (stretch != nullptr && stretch->walk.joinable()) {
                 stretch->walk.join();
             }
         }
