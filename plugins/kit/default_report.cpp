@@ -92,10 +92,6 @@ ReportRows DefaultRows(const _PLUGINCFG& context, const DecoderDescriptor& decod
         made.positions.push_back(position);
         made.ends.push_back(uint32_t(made.lines.size()));
     });
-    // Rows made aside may be held until the whole decode is done: they keep no room beyond what they fill.
-    made.lines.shrink_to_fit();
-    made.positions.shrink_to_fit();
-    made.ends.shrink_to_fit();
     return made;
 }
 

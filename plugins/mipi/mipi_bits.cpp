@@ -467,8 +467,13 @@ private:
             return;
         }
         // Each call's rows stay a piece of their own: joined into one list they would be copied again and again as it
-        // grew, and leave as much room again free behind it.
-        stretch.rows.push_back(kit::DefaultRows(m_context, *m_rowsOf, stretch.items, stretch.rowsFor, count));
+        // grew, and leave as much room again free behind it. Held until the whole wave is decoded, a piece keeps no
+        // room beyond what it fills.
+        kit::ReportRows& rows =
+            stretch.rows.emplace_back(kit::DefaultRows(m_context, *m_rowsOf, stretch.items, stretch.rowsFor, count));
+        rows.lines.shrink_to_fit();
+        rows.positions.shrink_to_fit();
+        rows.ends.shrink_to_fit();
         stretch.rowsFor = count;
     }
 
