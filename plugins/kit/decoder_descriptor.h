@@ -23,8 +23,9 @@ struct ItemLabel {
 struct ReportRows {
     std::string lines;
     std::vector<int64_t> positions;
-    std::vector<size_t> ends;
-    /// A label that `ReportWriter` would not take as it stands: all rows are then written one by one.
+    std::vector<uint32_t> ends;
+    /// A label that `ReportWriter` would not take as it stands, or lines too long for their ends: all rows are then
+    /// written one by one.
     bool unusual = false;
 };
 

@@ -115,6 +115,10 @@ int DecoderPlugin::Analysis(_PLUGINCFG& context) {
         return 0;
     if (context.mappingName[0] != '\0')
         Report(context, *output);
+    // The rows made aside serve the report alone: kept with the result, they would be held through the next decode
+    // beside its own.
+    output->rows.clear();
+    output->rows.shrink_to_fit();
 
     context.resultCodes = output->lane.codes.Data();
     context.resultPositions = output->lane.positions.Data();

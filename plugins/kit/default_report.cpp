@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -73,13 +74,18 @@ void WriteRows(const _PLUGINCFG& context, const DecoderDescriptor& decoder, cons
 ReportRows DefaultRows(const _PLUGINCFG& context, const DecoderDescriptor& decoder, const ItemList& items,
                        int64_t first, int64_t end) {
     ReportRows made;
+    // A row at most for each item.
+    const auto rows = size_t(std::max<int64_t>(end - first, 0));
+    made.positions.reserve(rows);
+    made.ends.reserve(rows);
     ForEachRow(context, decoder, items, first, end, [&](int64_t position, const ItemLabel& label) {
         made.unusual = made.unusual || label.colour < 0 || label.colour >= kPairs ||
                        label.text.size() > ReportWriter::kMaxCellBytes;
         const ReportWriter::Cell cell{label.colour, label.text};
         ReportWriter::AppendRow(made.lines, position, std::span(&cell, 1));
+        made.unusual = made.unusual || made.lines.size() > std::numeric_limits<uint32_t>::max();
         made.positions.push_back(position);
-        made.ends.push_back(made.lines.size());
+        made.ends.push_back(uint32_t(made.lines.size()));
     });
     return made;
 }

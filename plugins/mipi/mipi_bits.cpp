@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <thread>
 
@@ -333,12 +334,14 @@ public:
         if (kit::StopRequested(m_context)) {
             return false;
         }
-        for (const std::unique_ptr<Stretch>& stretch : m_walked) {
+        // Each stretch goes once it is joined, with the files of its items, which the copy has brought into memory.
+        for (std::unique_ptr<Stretch>& stretch : m_walked) {
             if (!stretch->joined) {
+                stretch.reset();
                 continue;
             }
             if (m_rowsOf != nullptr && rows != nullptr) {
-                rows->push_back(std::move(stretch->rows));
+                std::ranges::move(stretch->rows, std::back_inserter(*rows));
                 // The items that it gained from the walks of the stretches after it.
                 if (const int64_t count = stretch->items.Count(); stretch->rowsFor < count) {
                     rows->push_back(kit::DefaultRows(m_context, *m_rowsOf, stretch->items, stretch->rowsFor, count));
@@ -348,6 +351,7 @@ public:
             if (!stretch->items.Finish() || !items.Append(stretch->items)) {
                 return false;
             }
+            stretch.reset();
         }
         return true;
     }
@@ -365,8 +369,8 @@ private:
         std::atomic<bool> endsWave = false;
         kit::ItemList items;
         std::unique_ptr<BusListener> listener;
-        /// Of the first `rowsFor` items, when its walk makes rows.
-        kit::ReportRows rows;
+        /// Of the first `rowsFor` items, in order, when its walk makes rows.
+        std::vector<kit::ReportRows> rows;
         int64_t rowsFor = 0;
         std::thread walk;
         /// Its walk reached its end.
@@ -462,16 +466,15 @@ private:
         if (m_rowsOf == nullptr || count == stretch.rowsFor) {
             return;
         }
-        kit::ReportRows more = kit::DefaultRows(m_context, *m_rowsOf, stretch.items, stretch.rowsFor, count);
+        // Each call's rows stay a piece of their own: joined into one list they would be copied again and again as it
+        // grew, and leave as much room again free behind it. Held until the whole wave is decoded, a piece keeps no
+        // room beyond what it fills.
+        kit::ReportRows& rows =
+            stretch.rows.emplace_back(kit::DefaultRows(m_context, *m_rowsOf, stretch.items, stretch.rowsFor, count));
+        rows.lines.shrink_to_fit();
+        rows.positions.shrink_to_fit();
+        rows.ends.shrink_to_fit();
         stretch.rowsFor = count;
-        kit::ReportRows& rows = stretch.rows;
-        const size_t offset = rows.lines.size();
-        rows.lines += more.lines;
-        rows.positions.insert(rows.positions.end(), more.positions.begin(), more.positions.end());
-        for (const size_t end : more.ends) {
-            rows.ends.push_back(offset + end);
-        }
-        rows.unusual = rows.unusual || more.unusual;
     }
 
     template <typename Reader>
@@ -493,7 +496,7 @@ private:
 
     void Join() {
         for (const std::unique_ptr<Stretch>& stretch : m_walked) {
-            if (stretch->walk.joinable()) {
+            if (stretch != nullptr && stretch->walk.joinable()) {
                 stretch->walk.join();
             }
         }

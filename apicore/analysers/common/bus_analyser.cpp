@@ -1101,6 +1101,15 @@ private:
 
 namespace {
 
+/// What a leg's lists take beyond its share of the records, by its items, of the legs before it or the last frame.
+constexpr double kLegRoomMargin = 1.25;
+
+/// The items of a leg of a frame of `itemCount` items.
+size_t LegItems(std::span<const EdgeTracker::Leg> legs, size_t leg, size_t itemCount) {
+    const size_t end = leg + 1 < legs.size() ? legs[leg + 1].firstItem : itemCount;
+    return end > legs[leg].firstItem ? end - legs[leg].firstItem : 0;
+}
+
 /// What the legs of a frame walked so far have yielded of each slot, against their items: the room that a later leg
 /// of the frame takes where no frame before it tells.
 class LearnedRoom {
@@ -1133,7 +1142,7 @@ public:
             if (yielded == 0) {
                 continue;
             }
-            const auto expected = static_cast<size_t>(static_cast<double>(yielded) * kMargin *
+            const auto expected = static_cast<size_t>(static_cast<double>(yielded) * kLegRoomMargin *
                                                       static_cast<double>(items) / static_cast<double>(walked));
             if (Records& list = records[ItemRef::OfSlot(static_cast<int>(slot))]; list.capacity() < expected) {
                 list.reserve(expected);
@@ -1142,12 +1151,7 @@ public:
     }
 
 private:
-    static constexpr double kMargin = 1.25;
-
-    size_t ItemsOf(size_t leg) const {
-        const size_t end = leg + 1 < m_legs.size() ? m_legs[leg + 1].firstItem : m_itemCount;
-        return end > m_legs[leg].firstItem ? end - m_legs[leg].firstItem : 0;
-    }
+    size_t ItemsOf(size_t leg) const { return LegItems(m_legs, leg, m_itemCount); }
 
     std::vector<std::atomic<size_t>> m_bySlot;
     std::atomic<size_t> m_items = 0;
@@ -1296,10 +1300,15 @@ void BusAnalyser::MeasureLegs(const LegsWalk& walk) const {
             for (Records& list : own.Lists()) {
                 list.clear();
             }
-            // Room for twice a leg's share of the last frame's records, where the store gave none: a leg's lists
-            // then grow without copies, and what they leave unused takes no memory.
+            // Room for a little more than the leg's share of the last frame's records by its items, where the store
+            // gave none: frames of one run are alike, so a leg's lists then grow without copies. The legs differ in
+            // length, and room for their mean share would be several times what the short ones fill: room that the
+            // heap has had before is in memory whether it is filled or not.
+            const double share = kLegRoomMargin * static_cast<double>(LegItems(walk.legs, leg, m_items.codes.size())) /
+                                 static_cast<double>(std::max<size_t>(m_items.codes.size(), 1));
             for (size_t slot = 0; slot < m_recordCounts.size(); ++slot) {
-                if (const size_t expected = 2 * m_recordCounts[slot] / walk.legs.size(); expected > 0) {
+                if (const auto expected = static_cast<size_t>(static_cast<double>(m_recordCounts[slot]) * share);
+                    expected > 0) {
                     own[ItemRef::OfSlot(static_cast<int>(slot))].reserve(expected);
                 }
             }

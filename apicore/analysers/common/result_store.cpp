@@ -397,15 +397,16 @@ bool ResultStore::ChunkHeld(int acquisition, Holding& holding, size_t slot, bool
 }
 
 void ResultStore::ReturnLegRoom(std::span<FrameRecords> further) {
-    m_spare.resize(std::max(m_spare.size(), further.size() + 1));
     for (size_t leg = 0; leg < further.size(); ++leg) {
         const std::span<Records> lists = further[leg].Lists();
-        for (size_t slot = 0; slot < lists.size(); ++slot) {
+        // Only the spare lists that there are have room to give: a long frame has thousands of legs, and a table of
+        // empty lists for each would be held for nothing.
+        const std::span<Records> spares = leg + 1 < m_spare.size() ? m_spare[leg + 1].Lists() : std::span<Records>();
+        for (size_t slot = 0; slot < lists.size() && slot < spares.size(); ++slot) {
             // Those that the store took.
             if (lists[slot].capacity() == 0) {
-                Records& spare = m_spare[leg + 1][ItemRef::OfSlot(static_cast<int>(slot))];
-                lists[slot] = std::move(spare);
-                spare = Records();
+                lists[slot] = std::move(spares[slot]);
+                spares[slot] = Records();
                 lists[slot].clear();
             }
         }

@@ -185,6 +185,30 @@ TEST(FiledRecords, JudgingGoesOnWhileAnEarlierFileIsStillBeingWritten) {
     EXPECT_TRUE(bench->GetItemAcqRecords(5, lowTime, -1, marks));
 }
 
+/// A store of one item whose first acquisition came in legs of so many records each, and was handed to its file in a
+/// folder of its own.
+struct FiledLegs {
+    FiledLegs(const QString& name, std::initializer_list<size_t> legRecords)
+        : folder(ScratchPath(name)),
+          files([folder = folder](int acquisition) { return folder + QString("/%1.spill").arg(acquisition); }) {
+        EXPECT_TRUE(QDir().mkpath(folder));
+        store.AttachFiles(&files);
+        store.Register({{.ref = kLowTime}});
+        store.items = {kLowTime};
+        std::vector<ev::FrameRecords> legs;
+        for (const size_t records : legRecords) {
+            legs.emplace_back()[kLowTime].assign(records, {.value = 5'400'000, .acqNumber = 1, .pass = 1});
+        }
+        store.acqCount = 1;
+        store.Append(1, legs[0], std::span(legs).subspan(1));
+        store.File(1);
+    }
+
+    QString folder;
+    ev::RecordFiles files;
+    ev::ResultStore store{3, {}};
+};
+
 // A frame walked in legs, with many records in its further legs: the next frame's legs take the room of those lists
 // back, whether the first file is still being written or not, rather than take as much again beside them. So do the
 // lists taken ahead of the next frame's evaluation, as SPI measures it during its decode, while the first frame is
@@ -197,20 +221,9 @@ TEST(FiledRecords, TheLegsOfTheNextFrameTakeTheRoomOfTheFrameBefore) {
         bool reused;
     } kCases[] = {{2, false, true}, {1, true, true}, {1, false, false}};
     for (const auto& [acqCount, ahead, reused] : kCases) {
-        const QString folder = ScratchPath(QString("%1-%2").arg(acqCount).arg(ahead));
-        ASSERT_TRUE(QDir().mkpath(folder));
-        ev::RecordFiles files([&](int acquisition) { return folder + QString("/%1.spill").arg(acquisition); });
-        ev::ResultStore store(3, {});
-        store.AttachFiles(&files);
-        store.Register({{.ref = kLowTime}});
-        store.items = {kLowTime};
-        std::vector<ev::FrameRecords> legs(3);
-        for (ev::FrameRecords& leg : legs) {
-            leg[kLowTime].assign(kLegRecords, {.value = 5'400'000, .acqNumber = 1, .pass = 1});
-        }
-        store.acqCount = 1;
-        store.Append(1, legs[0], std::span(legs).subspan(1));
-        store.File(1);
+        FiledLegs filed(QString("%1-%2").arg(acqCount).arg(ahead), {kLegRecords, kLegRecords, kLegRecords});
+        ev::ResultStore& store = filed.store;
+        ev::RecordFiles& files = filed.files;
         ASSERT_TRUE(store.IsHeld(1));
 
         store.acqCount = acqCount;
@@ -231,6 +244,34 @@ TEST(FiledRecords, TheLegsOfTheNextFrameTakeTheRoomOfTheFrameBefore) {
         EXPECT_EQ(records->size(), 3 * kLegRecords);
         EXPECT_TRUE(std::ranges::all_of(*records, [](const ev::EVAcqRecord& each) { return each.value == 5'400'000; }));
     }
+}
+
+// The lists of a frame's further legs that the store took get back the room of the legs of an acquisition let go, each
+// that of its own leg; a list that kept its room keeps it, and a leg beyond those let go stays without.
+TEST(FiledRecords, TheFurtherLegsThatTheStoreTookGetTheRoomOfTheirOwnLegsLetGo) {
+    FiledLegs filed("leg-room", {1000, 2000, 3000});
+    ev::ResultStore& store = filed.store;
+    filed.files.WaitAll();
+    store.acqCount = 2;
+    store.Release();
+    ASSERT_FALSE(store.IsHeld(1));
+
+    std::vector<ev::FrameRecords> further(4);
+    further[0][kLowTime];
+    further[1][kLowTime].reserve(7);
+    further[3][kLowTime];
+    store.ReturnLegRoom(further);
+    EXPECT_EQ(further[0][kLowTime].capacity(), 2000u);
+    EXPECT_EQ(further[1][kLowTime].capacity(), 7u);
+    EXPECT_EQ(further[2].Lists().size(), 0u);
+    EXPECT_EQ(further[3][kLowTime].capacity(), 0u);
+    // The second leg's room is still there for the lists that took none.
+    std::vector<ev::FrameRecords> later(2);
+    later[1][kLowTime];
+    store.ReturnLegRoom(later);
+    EXPECT_EQ(later[0][kLowTime].capacity(), 0u);
+    EXPECT_EQ(later[1][kLowTime].capacity(), 3000u);
+    EXPECT_TRUE(later[1][kLowTime].empty());
 }
 
 // Two items of many legs, shared from two threads at once with coding between the legs, as a long frame's walk shares
