@@ -163,14 +163,14 @@ void ReportWriter::WriteLine(int64_t position, std::string_view line) {
 }
 
 void ReportWriter::WriteLines(std::string_view lines, std::span<const int64_t> positions,
-                              std::span<const size_t> ends) {
+                              std::span<const uint32_t> ends) {
     WriteHeader();
     const size_t rows = std::min(positions.size(), ends.size());
     if (rows == 0) {
         return;
     }
     // Ends beyond the text, or before the row's start, are not rows of it: what they would mark is not written.
-    const auto endOf = [&](size_t row, size_t begin) { return std::clamp(ends[row], begin, lines.size()); };
+    const auto endOf = [&](size_t row, size_t begin) { return std::clamp(size_t{ends[row]}, begin, lines.size()); };
     if (HasRowSink()) {
         // A live host takes a row with its position.
         size_t begin = 0;

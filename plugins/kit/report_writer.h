@@ -51,7 +51,7 @@ public:
     /// Writes rows that `AppendRow` has made back to back, as `WriteLine` would one by one: row k is `lines` from the
     /// end of row k - 1 (0 for the first) to `ends[k]`, at `positions[k]`. A host that takes the report line by line
     /// is handed many of its lines a call.
-    void WriteLines(std::string_view lines, std::span<const int64_t> positions, std::span<const size_t> ends);
+    void WriteLines(std::string_view lines, std::span<const int64_t> positions, std::span<const uint32_t> ends);
     bool HasPair(int pair) const { return pair >= 0 && pair < int(m_pairs.size()); }
 
 private:

@@ -98,13 +98,13 @@ uint8_t SinkRow(void*, int64_t time, const char* bytes, int length) {
 TEST(ReportWriter, WritesRowsMadeAsideAsItWouldWriteThemOneByOne) {
     std::string lines;
     std::vector<int64_t> positions;
-    std::vector<size_t> ends;
+    std::vector<uint32_t> ends;
     for (int row = 0; row < 20'000; ++row) {
         const std::string text = row == 7'000 ? std::string(100'000, 'x') : "Row " + std::to_string(row);
         const ReportWriter::Cell cell{row % 4, text};
         ReportWriter::AppendRow(lines, 3 * row, std::span(&cell, 1));
         positions.push_back(3 * row);
-        ends.push_back(lines.size());
+        ends.push_back(uint32_t(lines.size()));
     }
     const QByteArray name = "OsqKitLines" + QByteArray::number(QCoreApplication::applicationPid());
     // The rows written one by one, and then in one call, to each kind of host.
