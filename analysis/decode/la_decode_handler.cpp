@@ -217,7 +217,9 @@ bool LaDecodeHandler::Decode(uint32_t* stopFlag, bool readReport) {
 }
 
 int LaDecodeHandler::RunPlugin(uint32_t* stopFlag, bool readReport) {
-    const RunningDecode turn(*m_wave, m_psPerSample, *m_transport);
+    const bool inOrder = (m_library->Info().flags & kOvInfoReadsInOrder) != 0;
+    const RunningDecode turn(*m_wave, m_psPerSample, *m_transport,
+                             inOrder ? std::exchange(m_waveLetGo, nullptr) : nullptr);
     std::atomic_ref{m_fForceStop}.store(0);
     // The plug-in keeps one work folder, and a handler of another owner may have sent its own since the binding.
     SetMessageInfoForDLL();
@@ -279,6 +281,7 @@ void LaDecodeHandler::LoadReport() {
     const bool colourHeader = (m_library->Info().flags & kOvInfoColourHeader) != 0;
     const auto text = m_context.reportLineSink ? m_transport->MapFile() : m_transport->TakeSharedMemory();
     Report().LoadReport(text, colourHeader, m_psPerSample, m_timeOffsetPs);
+    m_transport->LetReadPagesGo();
 }
 
 void LaDecodeHandler::StopDecode() {

@@ -17,7 +17,7 @@ std::atomic<RunningDecode*> current = nullptr;
 
 }  // namespace
 
-RunningDecode::RunningDecode(const WFM_LIST& wave, int64_t psPerSample, ReportTransport& report)
+RunningDecode::RunningDecode(const WFM_LIST& wave, int64_t psPerSample, ReportTransport& report, WFM_LIST* letGo)
     : m_turn(turnMutex),
       m_wave(wave),
       m_report(report),
@@ -25,7 +25,9 @@ RunningDecode::RunningDecode(const WFM_LIST& wave, int64_t psPerSample, ReportTr
       m_periodInverse(UINT64_MAX / m_psPerSample),
       m_lastPosition(int64_t(std::min<uint64_t>(wave.LastTime() / m_psPerSample, INT64_MAX))),
       m_count(wave.Count()),
-      m_nextTime(m_count > 0 ? wave.TimeAt(0) : 0) {
+      m_nextTime(m_count > 0 ? wave.TimeAt(0) : 0),
+      m_letGo(letGo == &wave ? letGo : nullptr),
+      m_nextLetGo(m_letGo != nullptr ? WFM_LIST::kEntriesABlock : SIZE_MAX) {
     const uint64_t first = m_count > 0 ? SamplesIn(m_nextTime) : UINT64_MAX;
     m_nextPosition = first <= uint64_t(m_lastPosition) ? int64_t(first) : -1;
     current = this;
@@ -79,6 +81,13 @@ int64_t RunningDecode::Find(int64_t position, uint8_t* out) {
     const uint64_t sampleEnd =
         uint64_t(position) < m_periodInverse ? (uint64_t(position) + 1) * m_psPerSample - 1 : UINT64_MAX;
     size_t index = m_nextIndex;
+    // Where the entries before it are let go of, the last of those is found for a position that lies before the first
+    // one held, and its levels are gone.
+    const size_t firstKept = m_letGo != nullptr ? m_wave.FirstKept() : 0;
+    if (firstKept > 0 && (firstKept == m_count || m_wave.TimeAt(firstKept) > sampleEnd)) {
+        std::memset(out, 0, kOvSampleBytes);
+        return -1;
+    }
     // Of the entry after the one found, while there is one.
     uint64_t followingTime = 0;
     const bool expected = index < m_count && m_nextTime <= sampleEnd &&
@@ -94,6 +103,9 @@ inline int64_t RunningDecode::Give(size_t index, uint64_t followingTime, uint64_
     const uint16_t word = m_wave.WordAt(index);
     // A change beyond the largest position that a plug-in can name is beyond its reach, as if the list ended before.
     const int64_t answer = next <= uint64_t(m_lastPosition) ? int64_t(next) : -1;
+    if (index >= m_nextLetGo) [[unlikely]] {
+        LetGoBefore(index);
+    }
     m_nextIndex = index + 1;
     m_nextTime = followingTime;
     m_nextPosition = answer;
@@ -101,6 +113,12 @@ inline int64_t RunningDecode::Give(size_t index, uint64_t followingTime, uint64_
     std::memset(out, 0, kOvSampleBytes);
     qToLittleEndian(word, out);
     return answer;
+}
+
+void RunningDecode::LetGoBefore(size_t index) {
+    // The plug-in asks for nothing before this entry again.
+    m_letGo->LetGoBefore(index);
+    m_nextLetGo = (index / WFM_LIST::kEntriesABlock + 1) * WFM_LIST::kEntriesABlock;
 }
 
 uint64_t RunningDecode::SamplesIn(uint64_t timePs) const {

@@ -33,7 +33,7 @@ bool ValidateFrame(VirtualEV& analyser, const WAVE_DATA& frame, const CtrlPanelP
     if (!waves) {
         return false;
     }
-    if (!analyser.DecodeBus(*waves, panel, stop) || stop) {
+    if (!analyser.DecodeBusOnce(*waves, panel, stop) || stop) {
         // Until the next frame the analyser would hold this one's samples for nothing.
         analyser.ReleaseFrame();
         return false;

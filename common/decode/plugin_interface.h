@@ -48,7 +48,10 @@ enum {
 /** Bits of `_OVPLUGIN::flags` that the host reads. */
 enum {
     kOvInfoColourHeader = 1 << 7, /**< the report's header line starts with a colour list */
-    kOvInfoLineSink = 1 << 30     /**< the report goes to `reportLineSink`, not to shared memory */
+    kOvInfoLineSink = 1 << 30,    /**< the report goes to `reportLineSink`, not to shared memory */
+    /** A decode never asks `sampleAccess` for a position before the last one it asked for, so the host may let go
+     *  of the entries that it has answered with: one before is then answered with none. */
+    kOvInfoReadsInOrder = 1 << 29
 };
 
 /** Bits of `_PLUGINCFG::flags`. */

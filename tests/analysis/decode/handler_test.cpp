@@ -94,7 +94,11 @@ TEST_F(Handler, ALongReportGoesToAFileWhole) {
             expected += '\0';
         };
         write();
-        EXPECT_EQ(std::string(transport.MapFile()), expected) << limit << ' ' << lines;
+        const std::string_view text = transport.MapFile();
+        EXPECT_EQ(std::string(text), expected) << limit << ' ' << lines;
+        // Read through, as the report's index reads it, and then read again from the file.
+        transport.LetReadPagesGo();
+        EXPECT_EQ(std::string(text), expected) << limit << ' ' << lines << " after its pages went";
         EXPECT_EQ(TempFiles().size(), expected.size() > size_t(limit) ? 1 : 0) << limit;
         transport.Clear();
         EXPECT_TRUE(TempFiles().isEmpty());
