@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <thread>
 
 #include <QtEndian>
 
@@ -16,6 +19,52 @@ std::mutex turnMutex;
 std::atomic<RunningDecode*> current = nullptr;
 
 }  // namespace
+
+class RunningDecode::BlockFreer {
+public:
+    BlockFreer() : m_thread([this] { Run(); }) {}
+    BlockFreer(const BlockFreer&) = delete;
+    BlockFreer& operator=(const BlockFreer&) = delete;
+    /// Once every block handed over is freed.
+    ~BlockFreer() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_ending = true;
+        }
+        m_changed.notify_one();
+        m_thread.join();
+    }
+
+    void Free(WFM_LIST::Blocks blocks) {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_waiting.push_back(std::move(blocks));
+        }
+        m_changed.notify_one();
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, [this] { return m_ending || !m_waiting.empty(); });
+            if (m_waiting.empty()) {
+                return;
+            }
+            WFM_LIST::Blocks blocks = std::move(m_waiting.front());
+            m_waiting.pop_front();
+            lock.unlock();
+            blocks.GiveBack();
+            lock.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<WFM_LIST::Blocks> m_waiting;
+    bool m_ending = false;
+    std::thread m_thread;  ///< last: it runs on the members above
+};
 
 RunningDecode::RunningDecode(const WFM_LIST& wave, int64_t psPerSample, ReportTransport& report, WFM_LIST* letGo)
     : m_turn(turnMutex),
@@ -35,6 +84,8 @@ RunningDecode::RunningDecode(const WFM_LIST& wave, int64_t psPerSample, ReportTr
 
 RunningDecode::~RunningDecode() {
     current = nullptr;
+    // The blocks let go of are freed before the turn ends.
+    m_freer.reset();
 }
 
 int64_t RunningDecode::SampleAccess(int64_t position, uint8_t* out) {
@@ -117,7 +168,10 @@ inline int64_t RunningDecode::Give(size_t index, uint64_t followingTime, uint64_
 
 void RunningDecode::LetGoBefore(size_t index) {
     // The plug-in asks for nothing before this entry again.
-    m_letGo->LetGoBefore(index);
+    if (!m_freer) {
+        m_freer = std::make_unique<BlockFreer>();
+    }
+    m_freer->Free(m_letGo->TakeBlocksBefore(index));
     m_nextLetGo = (index / WFM_LIST::kEntriesABlock + 1) * WFM_LIST::kEntriesABlock;
 }
 

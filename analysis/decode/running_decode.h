@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 
 class ReportTransport;
@@ -43,4 +44,8 @@ private:
     int64_t m_nextPosition;  ///< told for entry `m_nextIndex`, while a plug-in can name it; else -1
     WFM_LIST* m_letGo;
     size_t m_nextLetGo;  ///< the entry given from which the blocks before it go
+    /// Frees the blocks let go of on a thread of its own, from the first: giving a block's pages back costs the
+    /// system a while, which the plug-in's reading would wait for.
+    class BlockFreer;
+    std::unique_ptr<BlockFreer> m_freer;
 };

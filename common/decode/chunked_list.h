@@ -61,14 +61,19 @@ public:
         m_firstKept = 0;
     }
 
-    /// Lets go of the chunks that hold nothing from `index` on, for a reader that is done with them: their elements
-    /// are not to be read again. The count stays.
-    void LetGoBefore(size_t index) {
+    /// Takes out the chunks that hold nothing from `index` on, for a reader that is done with them: their elements
+    /// are not to be read again, and the count stays. Each holds `kChunkSize` elements.
+    std::vector<std::unique_ptr<T[]>> TakeChunksBefore(size_t index) {
+        std::vector<std::unique_ptr<T[]>> taken;
         const size_t chunks = std::min(index / kChunkSize, m_chunks.size());
-        for (; m_firstKept < chunks; ++m_firstKept) {
-            GiveBackPages(m_chunks[m_firstKept].get(), kChunkSize * sizeof(T));
-            m_chunks[m_firstKept].reset();
-        }
+        for (; m_firstKept < chunks; ++m_firstKept)
+            taken.push_back(std::move(m_chunks[m_firstKept]));
+        return taken;
+    }
+    /// Takes them out and frees them, their pages first.
+    void LetGoBefore(size_t index) {
+        for (std::unique_ptr<T[]>& chunk : TakeChunksBefore(index))
+            GiveBackPages(chunk.get(), kChunkSize * sizeof(T));
     }
     /// The first element that `LetGoBefore` has kept.
     size_t FirstKept() const { return std::min(m_firstKept * kChunkSize, m_count); }

@@ -194,7 +194,8 @@ typedef int (*OvGetReportColumnStrFn)(_PLUGINCFG* context, char* text, int size)
 typedef void (*OvConfigDialogFn)(_PLUGINCFG* context);
 typedef int (*OvDefaultSettingsFn)(_PLUGINCFG* context);
 typedef void (*OvSetMsgInfoFn)(uint32_t type, void* data);
-/** The host has dropped the result of this context. */
+/** The host has dropped the result of this context. It tells a plug-in that exports `LabelsOnAnyThread`, and does
+ *  not draw by itself, as soon as it has copied the items after `Analysis`. */
 typedef int (*OvDeleteNotifyFn)(_PLUGINCFG* context);
 typedef int (*OvGetQuickSetInfoFn)(DECODE_QUICKSET* quickSet);
 /** Fails until `GetPluginInfo` has accepted the host. */

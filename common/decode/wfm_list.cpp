@@ -25,6 +25,14 @@ void GiveBackPages(void* block, size_t bytes) {
         madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
 }
 
+void WFM_LIST::Blocks::GiveBack() {
+    for (std::unique_ptr<uint64_t[]>& block : times)
+        GiveBackPages(block.get(), kEntriesABlock * sizeof(uint64_t));
+    for (std::unique_ptr<uint16_t[]>& block : words)
+        GiveBackPages(block.get(), kEntriesABlock * sizeof(uint16_t));
+    *this = {};
+}
+
 size_t WFM_LIST::IndexAt(uint64_t timePs) const {
     size_t low = FirstKept();
     size_t high = Count();

@@ -38,6 +38,14 @@ public:
         m_times.LetGoBefore(index);
         m_words.LetGoBefore(index);
     }
+    /// The same, with the blocks handed to the caller, who may free them on another thread.
+    struct Blocks {
+        std::vector<std::unique_ptr<uint64_t[]>> times;
+        std::vector<std::unique_ptr<uint16_t[]>> words;
+        /// Frees them, their pages first.
+        void GiveBack();
+    };
+    Blocks TakeBlocksBefore(size_t index) { return {m_times.TakeChunksBefore(index), m_words.TakeChunksBefore(index)}; }
     /// The first entry that is held.
     size_t FirstKept() const { return std::max(m_times.FirstKept(), m_words.FirstKept()); }
 
