@@ -60,7 +60,7 @@ bool ReplayFrame(VirtualEV& analyser, const WAVE_DATA& frame, const CtrlPanelPar
             analyser.MarkItemCounts();
         }
         analyser.SetReplayAcqIdx(request.acquisition);
-        const bool decoded = analyser.DecodeBus(*waves, panel, StopFlag());
+        const bool decoded = analyser.DecodeBusOnce(*waves, panel, StopFlag());
         analyser.SetReplayAcqIdx(-1);
         if (!request.accumulate) {
             analyser.TrimToMarkedCounts();
