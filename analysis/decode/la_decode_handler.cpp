@@ -217,7 +217,9 @@ bool LaDecodeHandler::Decode(uint32_t* stopFlag, bool readReport) {
 }
 
 int LaDecodeHandler::RunPlugin(uint32_t* stopFlag, bool readReport) {
-    const RunningDecode turn(*m_wave, m_psPerSample, *m_transport);
+    const bool inOrder = (m_library->Info().flags & kOvInfoReadsInOrder) != 0;
+    const RunningDecode turn(*m_wave, m_psPerSample, *m_transport,
+                             inOrder ? std::exchange(m_waveLetGo, nullptr) : nullptr);
     std::atomic_ref{m_fForceStop}.store(0);
     // The plug-in keeps one work folder, and a handler of another owner may have sent its own since the binding.
     SetMessageInfoForDLL();
@@ -228,6 +230,15 @@ int LaDecodeHandler::RunPlugin(uint32_t* stopFlag, bool readReport) {
     m_items->Assign({m_context.resultPositions, size_t(count)}, {m_context.resultCodes, size_t(count)});
     m_context.hostCodes = m_items->Codes();
     m_context.hostPositions = m_items->Positions();
+    // A plug-in whose labels need nothing but their arguments, and which leaves the drawing to the host, needs nothing
+    // of its result once the items are copied: a long decode's, its items and its report's rows, would otherwise stay
+    // in the plug-in beside the next decode.
+    if (m_library->deleteNotify && m_library->labelsOnAnyThread && m_library->labelsOnAnyThread() != 0 &&
+        (m_context.flags & kOvFlagOwnDrawing) == 0) {
+        m_library->deleteNotify(&m_context);
+        m_context.resultCodes = nullptr;
+        m_context.resultPositions = nullptr;
+    }
     if (readReport && m_workers.forEach && m_library->getPluginInfo &&
         uint32_t(count) >= 2 * DecodedItems::kLeastItemsAPiece) {
         // The report needs nothing of the labels, nor the labels of the report: a lent thread reads a long one while
@@ -279,6 +290,7 @@ void LaDecodeHandler::LoadReport() {
     const bool colourHeader = (m_library->Info().flags & kOvInfoColourHeader) != 0;
     const auto text = m_context.reportLineSink ? m_transport->MapFile() : m_transport->TakeSharedMemory();
     Report().LoadReport(text, colourHeader, m_psPerSample, m_timeOffsetPs);
+    m_transport->LetReadPagesGo();
 }
 
 void LaDecodeHandler::StopDecode() {

@@ -76,8 +76,14 @@ public:
     void SetDeviceID(int id) { m_deviceId = id; }
     /// `wave` is read only by this call and by `StartDecode`. The report shows its times less `timeOffsetPs`.
     void SetWaveData(const WFM_LIST* wave, bool unused, uint64_t sampleRate, int64_t timeOffsetPs);
+    /// The next decode may let go of the entries of `wave`, the list that `SetWaveData` gave, as a plug-in that reads
+    /// in order reads past them: nothing reads the list after that decode. Null keeps it whole.
+    void LetGoOfWaveAsRead(WFM_LIST* wave) { m_waveLetGo = wave; }
     /// Call this before the wave list is freed; the result stays, and another decode then finds no wave.
-    void ReleaseWave() { m_wave = nullptr; }
+    void ReleaseWave() {
+        m_wave = nullptr;
+        m_waveLetGo = nullptr;
+    }
     void DefaultSetting();
     /// Runs the plug-in's modal dialog, which finds its own parent. True when the user confirmed, and with
     /// `decodeAgain` only if the new decode succeeded too.
@@ -199,6 +205,7 @@ private:
     int m_deviceId = 0;
 
     const WFM_LIST* m_wave = nullptr;
+    WFM_LIST* m_waveLetGo = nullptr;  ///< the same list, when its decode may let go of it
     int64_t m_psPerSample = 1;
     int64_t m_waveFirstPs = 0;
     int64_t m_waveLastPs = 0;

@@ -1,5 +1,8 @@
 #include "analysis/decode/la_decode_report.h"
 
+#include <algorithm>
+#include <type_traits>
+
 #include "analysis/decode/report_line.h"
 #include "common/text/value_format.h"
 
@@ -24,7 +27,9 @@ void LaDecodeReport::LoadReport(std::string_view text, bool colourHeader, int64_
     m_text = text.substr(0, text.find('\0'));
     m_psPerSample = psPerSample;
     m_timeOffsetPs = timeOffsetPs;
-    m_rowStarts.clear();
+    // Their room goes with the text: a long report's would otherwise stay beside the next one's.
+    m_rowStarts = {};
+    m_longRowStarts = {};
     m_titles.clear();
     m_columnCount = 0;
     Index(colourHeader);
@@ -51,12 +56,21 @@ void LaDecodeReport::Index(bool colourHeader) {
         title = tr(title.toUtf8().constData());
     m_titles.prepend(tr("Timestamp"));
 
-    for (size_t end = m_text.find('\n'); end < m_text.size() - 1; end = m_text.find('\n', end + 1))
-        m_rowStarts.push_back(end + 1);
+    // Counted first, so that the index takes the room it needs and no more.
+    const auto rows = size_t(std::count(m_text.begin(), m_text.end() - 1, '\n'));
+    const auto index = [&](auto& starts) {
+        starts.reserve(rows);
+        for (size_t end = m_text.find('\n'); end < m_text.size() - 1; end = m_text.find('\n', end + 1))
+            starts.push_back(typename std::decay_t<decltype(starts)>::value_type(end + 1));
+    };
+    if (m_text.size() <= UINT32_MAX)
+        index(m_rowStarts);
+    else
+        index(m_longRowStarts);
 }
 
 int LaDecodeReport::rowCount(const QModelIndex&) const {
-    return int(m_rowStarts.size());
+    return int(std::max(m_rowStarts.size(), m_longRowStarts.size()));
 }
 
 int LaDecodeReport::columnCount(const QModelIndex&) const {
@@ -66,7 +80,7 @@ int LaDecodeReport::columnCount(const QModelIndex&) const {
 QVariant LaDecodeReport::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const ReportLine row(m_text.substr(m_rowStarts[size_t(index.row())]));
+    const ReportLine row(m_text.substr(RowStart(size_t(index.row()))));
     const auto column = size_t(index.column());
     // Unsigned, so that a nonsensical position wraps instead of being undefined.
     const auto timePs = [&](int64_t offsetPs) {

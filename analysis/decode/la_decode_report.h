@@ -33,9 +33,13 @@ public:
 
 private:
     void Index(bool colourHeader);
+    size_t RowStart(size_t row) const { return m_longRowStarts.empty() ? m_rowStarts[row] : m_longRowStarts[row]; }
 
     std::string_view m_text;
-    std::vector<size_t> m_rowStarts;
+    /// Where each row begins in the text: four bytes a row for a text of less than 4 GiB, as nearly all are, else in
+    /// `m_longRowStarts`.
+    std::vector<uint32_t> m_rowStarts;
+    std::vector<size_t> m_longRowStarts;
     QStringList m_titles;
     int m_columnCount = 0;
     std::array<QColor, 32> m_palette;  ///< outlasts a load

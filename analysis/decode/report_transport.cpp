@@ -1,5 +1,8 @@
 #include "analysis/decode/report_transport.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -154,7 +157,20 @@ std::string_view ReportTransport::MapFile() {
         return {};
     const qint64 size = m_file.size();
     const uchar* text = m_file.map(0, size, QFileDevice::MapPrivateOption);
-    return text ? std::string_view(reinterpret_cast<const char*>(text), size_t(size)) : std::string_view();
+    m_mapped = text ? std::string_view(reinterpret_cast<const char*>(text), size_t(size)) : std::string_view();
+    return m_mapped;
+}
+
+void ReportTransport::LetReadPagesGo() {
+    const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
+    if (m_mapped.empty() || page == 0 || (page & (page - 1)) != 0)
+        return;
+    // Nothing writes to the mapping, so each page is the file's own and comes back from it unchanged when read: a long
+    // report is otherwise held in the process as well as in the system's cache of the file, from one decode to the
+    // next, beside the next one's.
+    const auto start = reinterpret_cast<uintptr_t>(m_mapped.data());
+    const uintptr_t end = (start + m_mapped.size() + page - 1) & ~(page - 1);
+    madvise(reinterpret_cast<void*>(start & ~(page - 1)), end - (start & ~(page - 1)), MADV_DONTNEED);
 }
 
 QString ReportTransport::NewMappingName(const QString& pluginFileName, bool published) {
@@ -172,6 +188,7 @@ std::string_view ReportTransport::TakeSharedMemory() {
 }
 
 void ReportTransport::Clear() {
+    m_mapped = {};
     m_writer.reset();
     if (m_file.isOpen())
         m_file.remove();

@@ -22,6 +22,10 @@ public:
     void FinishFile();
     /// The text written so far, valid until `Clear`; empty when any of it could not be written.
     std::string_view MapFile();
+    /// Once the text of the file has been read through, such as for an index of its rows: the pages of it that the
+    /// process holds go back to the system, and what is read of it later comes from the file again. The text stays
+    /// valid and unchanged.
+    void LetReadPagesGo();
 
     /// Chooses the name under which the plug-in is to publish its report. A plug-in that writes to the line sink is
     /// only told by it to write one, and publishes nothing under it.
@@ -47,4 +51,5 @@ private:
     QByteArray m_mappingName;
     bool m_published = false;  ///< under `m_mappingName`
     QByteArray m_sharedText;
+    std::string_view m_mapped;  ///< of the file
 };

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <thread>
 
 #include <QtEndian>
 
@@ -17,7 +20,53 @@ std::atomic<RunningDecode*> current = nullptr;
 
 }  // namespace
 
-RunningDecode::RunningDecode(const WFM_LIST& wave, int64_t psPerSample, ReportTransport& report)
+class RunningDecode::BlockFreer {
+public:
+    BlockFreer() : m_thread([this] { Run(); }) {}
+    BlockFreer(const BlockFreer&) = delete;
+    BlockFreer& operator=(const BlockFreer&) = delete;
+    /// Once every block handed over is freed.
+    ~BlockFreer() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_ending = true;
+        }
+        m_changed.notify_one();
+        m_thread.join();
+    }
+
+    void Free(WFM_LIST::Blocks blocks) {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_waiting.push_back(std::move(blocks));
+        }
+        m_changed.notify_one();
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, [this] { return m_ending || !m_waiting.empty(); });
+            if (m_waiting.empty()) {
+                return;
+            }
+            WFM_LIST::Blocks blocks = std::move(m_waiting.front());
+            m_waiting.pop_front();
+            lock.unlock();
+            blocks.GiveBack();
+            lock.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<WFM_LIST::Blocks> m_waiting;
+    bool m_ending = false;
+    std::thread m_thread;  ///< last: it runs on the members above
+};
+
+RunningDecode::RunningDecode(const WFM_LIST& wave, int64_t psPerSample, ReportTransport& report, WFM_LIST* letGo)
     : m_turn(turnMutex),
       m_wave(wave),
       m_report(report),
@@ -25,7 +74,9 @@ RunningDecode::RunningDecode(const WFM_LIST& wave, int64_t psPerSample, ReportTr
       m_periodInverse(UINT64_MAX / m_psPerSample),
       m_lastPosition(int64_t(std::min<uint64_t>(wave.LastTime() / m_psPerSample, INT64_MAX))),
       m_count(wave.Count()),
-      m_nextTime(m_count > 0 ? wave.TimeAt(0) : 0) {
+      m_nextTime(m_count > 0 ? wave.TimeAt(0) : 0),
+      m_letGo(letGo == &wave ? letGo : nullptr),
+      m_nextLetGo(m_letGo != nullptr ? WFM_LIST::kEntriesABlock : SIZE_MAX) {
     const uint64_t first = m_count > 0 ? SamplesIn(m_nextTime) : UINT64_MAX;
     m_nextPosition = first <= uint64_t(m_lastPosition) ? int64_t(first) : -1;
     current = this;
@@ -33,6 +84,8 @@ RunningDecode::RunningDecode(const WFM_LIST& wave, int64_t psPerSample, ReportTr
 
 RunningDecode::~RunningDecode() {
     current = nullptr;
+    // The blocks let go of are freed before the turn ends.
+    m_freer.reset();
 }
 
 int64_t RunningDecode::SampleAccess(int64_t position, uint8_t* out) {
@@ -79,6 +132,13 @@ int64_t RunningDecode::Find(int64_t position, uint8_t* out) {
     const uint64_t sampleEnd =
         uint64_t(position) < m_periodInverse ? (uint64_t(position) + 1) * m_psPerSample - 1 : UINT64_MAX;
     size_t index = m_nextIndex;
+    // Where the entries before it are let go of, the last of those is found for a position that lies before the first
+    // one held, and its levels are gone.
+    const size_t firstKept = m_letGo != nullptr ? m_wave.FirstKept() : 0;
+    if (firstKept > 0 && (firstKept == m_count || m_wave.TimeAt(firstKept) > sampleEnd)) {
+        std::memset(out, 0, kOvSampleBytes);
+        return -1;
+    }
     // Of the entry after the one found, while there is one.
     uint64_t followingTime = 0;
     const bool expected = index < m_count && m_nextTime <= sampleEnd &&
@@ -94,6 +154,9 @@ inline int64_t RunningDecode::Give(size_t index, uint64_t followingTime, uint64_
     const uint16_t word = m_wave.WordAt(index);
     // A change beyond the largest position that a plug-in can name is beyond its reach, as if the list ended before.
     const int64_t answer = next <= uint64_t(m_lastPosition) ? int64_t(next) : -1;
+    if (index >= m_nextLetGo) [[unlikely]] {
+        LetGoBefore(index);
+    }
     m_nextIndex = index + 1;
     m_nextTime = followingTime;
     m_nextPosition = answer;
@@ -101,6 +164,15 @@ inline int64_t RunningDecode::Give(size_t index, uint64_t followingTime, uint64_
     std::memset(out, 0, kOvSampleBytes);
     qToLittleEndian(word, out);
     return answer;
+}
+
+void RunningDecode::LetGoBefore(size_t index) {
+    // The plug-in asks for nothing before this entry again.
+    if (!m_freer) {
+        m_freer = std::make_unique<BlockFreer>();
+    }
+    m_freer->Free(m_letGo->TakeBlocksBefore(index));
+    m_nextLetGo = (index / WFM_LIST::kEntriesABlock + 1) * WFM_LIST::kEntriesABlock;
 }
 
 uint64_t RunningDecode::SamplesIn(uint64_t timePs) const {

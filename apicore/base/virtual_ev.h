@@ -65,6 +65,10 @@ public:
     /// Digitises the bus lines; null when the frame cannot be used.
     virtual std::unique_ptr<WFM_LIST> PrepareWaves(const WAVE_DATA& frame, const CtrlPanelParam& panel) = 0;
     virtual bool DecodeBus(const WFM_LIST& waves, const CtrlPanelParam& panel, const StopFlag& stop) = 0;
+    /// `DecodeBus` of a change list that nothing reads after it: the decode may let go of its entries as it reads them.
+    virtual bool DecodeBusOnce(WFM_LIST& waves, const CtrlPanelParam& panel, const StopFlag& stop) {
+        return DecodeBus(waves, panel, stop);
+    }
     /// Judges the decoded frame and counts it as a test; with `freeRun` it only keeps the decode for display.
     virtual bool Evaluate(const WAVE_DATA& frame, const CtrlPanelParam& panel, bool freeRun) = 0;
     /// Lets go of what `PrepareWaves` kept of a frame that will not be evaluated.

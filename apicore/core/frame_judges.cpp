@@ -33,7 +33,7 @@ bool ValidateFrame(VirtualEV& analyser, const WAVE_DATA& frame, const CtrlPanelP
     if (!waves) {
         return false;
     }
-    if (!analyser.DecodeBus(*waves, panel, stop) || stop) {
+    if (!analyser.DecodeBusOnce(*waves, panel, stop) || stop) {
         // Until the next frame the analyser would hold this one's samples for nothing.
         analyser.ReleaseFrame();
         return false;
@@ -60,7 +60,7 @@ bool ReplayFrame(VirtualEV& analyser, const WAVE_DATA& frame, const CtrlPanelPar
             analyser.MarkItemCounts();
         }
         analyser.SetReplayAcqIdx(request.acquisition);
-        const bool decoded = analyser.DecodeBus(*waves, panel, StopFlag());
+        const bool decoded = analyser.DecodeBusOnce(*waves, panel, StopFlag());
         analyser.SetReplayAcqIdx(-1);
         if (!request.accumulate) {
             analyser.TrimToMarkedCounts();

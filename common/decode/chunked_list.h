@@ -8,6 +8,10 @@
 #include <type_traits>
 #include <vector>
 
+/// Gives the system back the whole pages inside a block that its owner is about to free, so that they leave the
+/// process even where the allocator keeps the block for later; the allocator's own bytes at its ends are left alone.
+void GiveBackPages(void* block, size_t bytes);
+
 /// An append-only list that grows by chunks, so that it never moves or copies what it holds. The
 /// untouched part of a chunk costs address space only.
 template <typename T>
@@ -54,7 +58,25 @@ public:
     void Clear() {
         m_chunks.clear();
         m_count = 0;
+        m_firstKept = 0;
     }
+
+    /// Takes out the chunks that hold nothing from `index` on, for a reader that is done with them: their elements
+    /// are not to be read again, and the count stays. Each holds `kChunkSize` elements.
+    std::vector<std::unique_ptr<T[]>> TakeChunksBefore(size_t index) {
+        std::vector<std::unique_ptr<T[]>> taken;
+        const size_t chunks = std::min(index / kChunkSize, m_chunks.size());
+        for (; m_firstKept < chunks; ++m_firstKept)
+            taken.push_back(std::move(m_chunks[m_firstKept]));
+        return taken;
+    }
+    /// Takes them out and frees them, their pages first.
+    void LetGoBefore(size_t index) {
+        for (std::unique_ptr<T[]>& chunk : TakeChunksBefore(index))
+            GiveBackPages(chunk.get(), kChunkSize * sizeof(T));
+    }
+    /// The first element that `LetGoBefore` has kept.
+    size_t FirstKept() const { return std::min(m_firstKept * kChunkSize, m_count); }
 
     /// A forward search gives up, with -1, once this flag is set; null searches to the end.
     void SetAbortFlag(const std::atomic<bool>* abort) { m_abort = abort; }
@@ -86,5 +108,6 @@ private:
 
     std::vector<std::unique_ptr<T[]>> m_chunks;
     size_t m_count = 0;
+    size_t m_firstKept = 0;  ///< chunk
     const std::atomic<bool>* m_abort = nullptr;
 };

@@ -48,7 +48,10 @@ enum {
 /** Bits of `_OVPLUGIN::flags` that the host reads. */
 enum {
     kOvInfoColourHeader = 1 << 7, /**< the report's header line starts with a colour list */
-    kOvInfoLineSink = 1 << 30     /**< the report goes to `reportLineSink`, not to shared memory */
+    kOvInfoLineSink = 1 << 30,    /**< the report goes to `reportLineSink`, not to shared memory */
+    /** A decode never asks `sampleAccess` for a position before the last one it asked for, so the host may let go
+     *  of the entries that it has answered with: one before is then answered with none. */
+    kOvInfoReadsInOrder = 1 << 29
 };
 
 /** Bits of `_PLUGINCFG::flags`. */
@@ -193,7 +196,8 @@ typedef int (*OvGetReportColumnStrFn)(_PLUGINCFG* context, char* text, int size)
 typedef void (*OvConfigDialogFn)(_PLUGINCFG* context);
 typedef int (*OvDefaultSettingsFn)(_PLUGINCFG* context);
 typedef void (*OvSetMsgInfoFn)(uint32_t type, void* data);
-/** The host has dropped the result of this context. */
+/** The host has dropped the result of this context. It tells a plug-in that exports `LabelsOnAnyThread`, and does
+ *  not draw by itself, as soon as it has copied the items after `Analysis`. */
 typedef int (*OvDeleteNotifyFn)(_PLUGINCFG* context);
 typedef int (*OvGetQuickSetInfoFn)(DECODE_QUICKSET* quickSet);
 /** Fails until `GetPluginInfo` has accepted the host. */

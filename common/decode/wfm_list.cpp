@@ -1,5 +1,8 @@
 #include "common/decode/wfm_list.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstring>
 
 int64_t PicosecondsPerSample(uint64_t samplesPerSecond) {
@@ -9,8 +12,29 @@ int64_t PicosecondsPerSample(uint64_t samplesPerSecond) {
     return std::max<int64_t>(1, int64_t(kPicosecondsPerSecond / double(samplesPerSecond)));
 }
 
+void GiveBackPages(void* block, size_t bytes) {
+    static const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
+    if (block == nullptr || page == 0 || (page & (page - 1)) != 0)
+        return;
+    const auto start = reinterpret_cast<uintptr_t>(block);
+    const uintptr_t begin = (start + page - 1) & ~(page - 1);
+    const uintptr_t end = (start + bytes) & ~(page - 1);
+    // The pages are private and about to be freed: what they held is dropped, and a later owner finds them zero. A
+    // system that refuses only keeps them.
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+}
+
+void WFM_LIST::Blocks::GiveBack() {
+    for (std::unique_ptr<uint64_t[]>& block : times)
+        GiveBackPages(block.get(), kEntriesABlock * sizeof(uint64_t));
+    for (std::unique_ptr<uint16_t[]>& block : words)
+        GiveBackPages(block.get(), kEntriesABlock * sizeof(uint16_t));
+    *this = {};
+}
+
 size_t WFM_LIST::IndexAt(uint64_t timePs) const {
-    size_t low = 0;
+    size_t low = FirstKept();
     size_t high = Count();
     while (high - low > 1) {
         const size_t middle = low + (high - low) / 2;

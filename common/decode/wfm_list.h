@@ -15,6 +15,8 @@ class WFM_LIST {
 public:
     static constexpr int kChannelBits = 16;
     static constexpr int kEntryBytes = 2;
+    /// Entries that are let go of together.
+    static constexpr size_t kEntriesABlock = oVListRAM<uint64_t>::kChunkSize;
 
     size_t Count() const { return m_times.Count(); }
     bool IsEmpty() const { return m_times.IsEmpty(); }
@@ -26,9 +28,26 @@ public:
     /// The time of the newest entry; all ones while the list is empty.
     uint64_t LastTime() const { return m_lastTime; }
 
-    /// The entry in force at `timePs`: the last one not after it, else the first. The list must
+    /// The entry in force at `timePs`: the last one not after it, else the first kept. The list must
     /// not be empty.
     size_t IndexAt(uint64_t timePs) const;
+
+    /// Lets go of the entries before `index`, a block at a time, for a reader that reads on from there and nothing
+    /// after it: they are not to be read again. `Count` and `LastTime` stay.
+    void LetGoBefore(size_t index) {
+        m_times.LetGoBefore(index);
+        m_words.LetGoBefore(index);
+    }
+    /// The same, with the blocks handed to the caller, who may free them on another thread.
+    struct Blocks {
+        std::vector<std::unique_ptr<uint64_t[]>> times;
+        std::vector<std::unique_ptr<uint16_t[]>> words;
+        /// Frees them, their pages first.
+        void GiveBack();
+    };
+    Blocks TakeBlocksBefore(size_t index) { return {m_times.TakeChunksBefore(index), m_words.TakeChunksBefore(index)}; }
+    /// The first entry that is held.
+    size_t FirstKept() const { return std::max(m_times.FirstKept(), m_words.FirstKept()); }
 
     /// Drops an entry that is not later than the newest one.
     void Append(uint64_t timePs, uint16_t word) {

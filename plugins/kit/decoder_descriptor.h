@@ -71,6 +71,10 @@ struct DecoderDescriptor {
     /// For `DECODE_QUICKSET`.
     uint32_t quickValue1 = 1600;
     uint64_t quickValue2 = 0;
+
+    /// `decode` reads the wave once, in order, and nothing before where it stands: the host may let go of what it has
+    /// read (`kOvInfoReadsInOrder`).
+    bool readsInOrder = false;
 };
 
 inline bool WantsShortText(const _PLUGINCFG& context) {

@@ -54,7 +54,8 @@ int DecoderPlugin::GetPluginInfo(_OVPLUGIN* info) {
     const auto inputs = uint32_t(m_decoder.inputNames.size());
     *info = {.size = sizeof(_OVPLUGIN),
              .size2 = kSecondSize,
-             .flags = kOvInfoLineSink | kOvInfoColourHeader | kOtherHostFlags,
+             .flags = kOvInfoLineSink | kOvInfoColourHeader | kOtherHostFlags |
+                      (m_decoder.readsInOrder ? uint32_t{kOvInfoReadsInOrder} : 0),
              .channelCount = inputs,
              .channelCount2 = inputs,
              .identityOrWidths = reinterpret_cast<uint64_t>(m_decoder.columnWidths)};

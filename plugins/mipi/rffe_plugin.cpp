@@ -53,6 +53,7 @@ constexpr kit::DecoderDescriptor kDecoder{
     .decode = DecodeAndRows,
     .label = Label,
     .configure = kit::RunSettingsDialog,
+    .readsInOrder = true,
 };
 
 bool DecodeAndRows(_PLUGINCFG& context, kit::DecodeOutput& output) {

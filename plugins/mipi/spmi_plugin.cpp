@@ -57,6 +57,7 @@ constexpr kit::DecoderDescriptor kDecoder{
     .label = Label,
     .configure = kit::RunSettingsDialog,
     .settings = kSettings,
+    .readsInOrder = true,
 };
 
 bool DecodeAndRows(_PLUGINCFG& context, kit::DecodeOutput& output) {

@@ -421,13 +421,21 @@ std::unique_ptr<WFM_LIST> BusAnalyser::PrepareWaves(const WAVE_DATA& frame, cons
 }
 
 bool BusAnalyser::DecodeBus(const WFM_LIST& waves, const CtrlPanelParam&, const StopFlag& stop) {
+    return Decode(waves, nullptr, stop);
+}
+
+bool BusAnalyser::DecodeBusOnce(WFM_LIST& waves, const CtrlPanelParam&, const StopFlag& stop) {
+    return Decode(waves, &waves, stop);
+}
+
+bool BusAnalyser::Decode(const WFM_LIST& waves, WFM_LIST* readOnce, const StopFlag& stop) {
     const CapturePlan& plan = CurrentPlan();
     m_acquisitionsBeforeDecode = m_replayAcquisition >= 0 ? m_replayAcquisition : std::max(m_store.acqCount, 0);
     std::optional<BusItems> items;
     const std::function<void()> decode = [&] {
         if (m_sampleRate > 0) {
-            items =
-                m_decoders.Run(plan.decodeEntries, waves, m_sampleRate, stop, plan.engineEntry, plan.companionEntry);
+            items = m_decoders.Run(plan.decodeEntries, waves, m_sampleRate, stop, plan.engineEntry, plan.companionEntry,
+                                   readOnce);
         }
     };
     // Not for a frame that is replayed, nor in a free run, which measure nothing; the last frame tells of the run. Nor

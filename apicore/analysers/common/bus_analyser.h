@@ -112,6 +112,7 @@ public:
     std::unique_ptr<WFM_LIST> PrepareWaves(const WAVE_DATA& frame, const CtrlPanelParam& panel) final;
     /// False without the decoder plug-in; a frame without traffic is a success.
     bool DecodeBus(const WFM_LIST& waves, const CtrlPanelParam& panel, const StopFlag& stop) final;
+    bool DecodeBusOnce(WFM_LIST& waves, const CtrlPanelParam& panel, const StopFlag& stop) final;
     bool Evaluate(const WAVE_DATA& frame, const CtrlPanelParam& panel, bool freeRun) final;
     void ReleaseFrame() final { m_digitised.reset(); }
 
@@ -364,6 +365,8 @@ private:
     /// Runs the decode, while the pool's threads find for the engines the crossings before the digitised frame's edges:
     /// their walks cannot begin before the decode ends.
     void DecodeBeside(const std::function<void()>& decode);
+    /// `DecodeBus`, letting go of `readOnce`, which is `waves` or null, as the decode reads it.
+    bool Decode(const WFM_LIST& waves, WFM_LIST* readOnce, const StopFlag& stop);
     /// Runs the decode on a thread of the pool, where the plug-in calls the host, while this one measures the digitised
     /// frame as the next acquisition, for a bus whose engine reads nothing of the items.
     void MeasureBesideDecode(const std::function<void()>& decode);

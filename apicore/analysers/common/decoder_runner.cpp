@@ -22,7 +22,7 @@ QString DecoderRunner::PluginFile(const QString& decoderName) {
 
 std::optional<BusItems> DecoderRunner::Run(const QList<_BUS_DECODE_CFG>& entries, const WFM_LIST& waves,
                                            int64_t sampleRate, const StopFlag& stop, std::optional<int> source,
-                                           std::optional<int> companion) {
+                                           std::optional<int> companion, WFM_LIST* readOnce) {
     m_replaced.clear();
     m_current.clear();
     m_companion = nullptr;
@@ -34,6 +34,9 @@ std::optional<BusItems> DecoderRunner::Run(const QList<_BUS_DECODE_CFG>& entries
         handler->SetDecodeData(entry.optionFlags, entry.sampleRate, entry.pluginSettings, entry.channelMap,
                                entry.channelCount, entry.analogSource != 0);
         handler->SetWaveData(&waves, false, sampleRate, 0);
+        if (handlers.size() + 1 == size_t(entries.size())) {
+            handler->LetGoOfWaveAsRead(readOnce);
+        }
         handler->SetMaxCh(WFM_LIST::kChannelBits);
         handler->SetTrigPos(0);
         if (m_pool != nullptr) {

@@ -35,10 +35,12 @@ public:
     ~DecoderRunner();
 
     /// Decodes with each entry and returns a copy of the items of `source`, the last one without it, and of those of
-    /// `companion` if given. Nothing when the source's plug-in is missing or `stop` was raised.
+    /// `companion` if given. Nothing when the source's plug-in is missing or `stop` was raised. `readOnce`, when it is
+    /// `waves`, tells that nothing reads the list after the run: the last decode lets go of it as its plug-in reads it,
+    /// where the plug-in reads in order.
     std::optional<BusItems> Run(const QList<_BUS_DECODE_CFG>& entries, const WFM_LIST& waves, int64_t sampleRate,
                                 const StopFlag& stop, std::optional<int> source = std::nullopt,
-                                std::optional<int> companion = std::nullopt);
+                                std::optional<int> companion = std::nullopt, WFM_LIST* readOnce = nullptr);
     /// Keeps the handlers of the last run in place of the earlier ones, if there was a run since. Those go with the
     /// next run, on its thread: deleting a handler takes some microseconds, and a run may have a thread of its own.
     void Commit();

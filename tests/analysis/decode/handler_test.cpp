@@ -5,6 +5,8 @@
 #include <set>
 #include <thread>
 
+#include <QLibrary>
+
 #include "analysis/decode/la_decode_handler.h"
 #include "analysis/decode/report_transport.h"
 #include "tests/analysis/decode/plugin_folder.h"
@@ -94,7 +96,11 @@ TEST_F(Handler, ALongReportGoesToAFileWhole) {
             expected += '\0';
         };
         write();
-        EXPECT_EQ(std::string(transport.MapFile()), expected) << limit << ' ' << lines;
+        const std::string_view text = transport.MapFile();
+        EXPECT_EQ(std::string(text), expected) << limit << ' ' << lines;
+        // Read through, as the report's index reads it, and then read again from the file.
+        transport.LetReadPagesGo();
+        EXPECT_EQ(std::string(text), expected) << limit << ' ' << lines << " after its pages went";
         EXPECT_EQ(TempFiles().size(), expected.size() > size_t(limit) ? 1 : 0) << limit;
         transport.Clear();
         EXPECT_TRUE(TempFiles().isEmpty());
@@ -109,6 +115,20 @@ TEST_F(Handler, ALongReportGoesToAFileWhole) {
         transport.Clear();
         EXPECT_TRUE(TempFiles().isEmpty());
     }
+}
+
+// A plug-in whose labels need nothing but their arguments lets its result go as soon as the host has copied the items,
+// and the host still labels them and reads their report.
+TEST_F(Handler, APluginWhoseLabelsNeedOnlyTheirArgumentsLetsItsResultGoOnceCopied) {
+    const auto held = reinterpret_cast<int (*)()>(QLibrary::resolve(ProbeFile("ProbePure"), "ProbeResultHeld"));
+    ASSERT_NE(held, nullptr);
+    ASSERT_TRUE(Decode(kProbeGroups, "ProbePure"));
+    EXPECT_EQ(held(), 0);
+    QString text;
+    ASSERT_TRUE(handler.GetDecodeData(0, text));
+    EXPECT_EQ(text, "c1-31");
+    EXPECT_EQ(handler.GetEVPSize(), 39u);
+    EXPECT_EQ(handler.GetDecodeTable()->rowCount(), 2);
 }
 
 TEST_F(Handler, ItemsAtOnePositionFormGroupsOfAtMost31) {

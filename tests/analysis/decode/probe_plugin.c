@@ -19,6 +19,7 @@ static const char kReport[] =
 static uint32_t codes[kCapacity];
 static int64_t positions[kCapacity];
 static int count;
+static int held; /* a result that the host has not dropped */
 
 static void Add(int64_t position, uint32_t code) {
     positions[count] = position;
@@ -73,8 +74,26 @@ OSQ_EXPORT int Analysis(_PLUGINCFG* context) {
     }
     context->resultCodes = codes;
     context->resultPositions = positions;
+    held = count > 0;
     return count;
 }
+
+#ifdef PROBE_PURE_LABELS
+/* Its labels use nothing but their arguments, as DataConv below does. */
+OSQ_EXPORT int LabelsOnAnyThread(void) {
+    return 1;
+}
+
+OSQ_EXPORT int DeleteNotify(_PLUGINCFG* context) {
+    (void)context;
+    held = 0;
+    return 1;
+}
+
+OSQ_EXPORT int ProbeResultHeld(void) {
+    return held;
+}
+#endif
 
 OSQ_EXPORT int DataConv(_PLUGINCFG* context, uint64_t value, char* text, int size) {
     const uint32_t* group = (const uint32_t*)value;

@@ -145,3 +145,51 @@ TEST(RunningDecode, AnySampleInAnyOrderGivesTheEntryInForceAndTheNextOnesSample)
 }
 
 }  // namespace
+
+/// A plug-in that reads in order gets the same answers from a wave that the decode lets go of as it reads, a block of
+/// entries at a time, as from one kept whole; what lies behind it goes, and a position there is answered with nothing.
+TEST(RunningDecode, AWaveLetGoOfAsItIsReadGivesTheSameChanges) {
+    constexpr size_t kBlock = WFM_LIST::kEntriesABlock;
+    // Entries of three samples each, some sharing a sample with the one after, across three block ends.
+    const auto build = [] {
+        WFM_LIST wave;
+        for (uint64_t entry = 0; entry < 3 * kBlock + 77; ++entry) {
+            wave.Append(entry * 3000 + (entry % 5 == 0 ? 1500 : 0), uint16_t(entry * 7 + (entry >> 16)));
+        }
+        wave.Close(int64_t(3 * kBlock + 80) * 3, 1000);
+        return wave;
+    };
+    const WFM_LIST whole = build();
+    WFM_LIST letGo = build();
+    ReportTransport transport(ScratchPath("Temp"));
+    const auto walk = [&](const WFM_LIST& wave, WFM_LIST* readOnce, std::vector<int64_t>& next,
+                          std::vector<uint16_t>& words) {
+        const RunningDecode turn(wave, 1000, transport, readOnce);
+        uint8_t sample[kOvSampleBytes];
+        for (int64_t position = 0; position >= 0;) {
+            position = RunningDecode::SampleAccess(position, sample);
+            next.push_back(position);
+            words.push_back(uint16_t(sample[0] | sample[1] << 8));
+            // Now and then a position within the span of the last answer, as a reader that skips a sample asks.
+            if (position > 0 && position % 1001 == 0) {
+                position += 1;
+            }
+        }
+        if (readOnce != nullptr) {
+            EXPECT_EQ(wave.FirstKept(), 3 * kBlock);
+            // Behind the reader: nothing; where it stands: the entry in force.
+            EXPECT_EQ(RunningDecode::SampleAccess(3, sample), -1);
+            EXPECT_EQ(sample[0] | sample[1], 0);
+            EXPECT_EQ(RunningDecode::SampleAccess(int64_t(3 * kBlock + 3) * 3, sample), int64_t(3 * kBlock + 4) * 3);
+            EXPECT_EQ(uint16_t(sample[0] | sample[1] << 8), whole.WordAt(3 * kBlock + 3));
+        }
+    };
+    std::vector<int64_t> nextWhole, nextLetGo;
+    std::vector<uint16_t> wordsWhole, wordsLetGo;
+    walk(whole, nullptr, nextWhole, wordsWhole);
+    walk(letGo, &letGo, nextLetGo, wordsLetGo);
+    EXPECT_EQ(whole.FirstKept(), 0u);
+    EXPECT_GT(nextWhole.size(), 3 * kBlock);
+    EXPECT_EQ(nextLetGo, nextWhole);
+    EXPECT_EQ(wordsLetGo, wordsWhole);
+}

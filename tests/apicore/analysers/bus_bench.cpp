@@ -185,7 +185,7 @@ bool BusBench::Judge(const WAVE_DATA& frame, bool freeRun) const {
     static const CtrlPanelParam panel;
     // As the program judges a frame: the change list goes once it is decoded.
     auto waves = analyser->PrepareWaves(frame, panel);
-    if (!waves || !analyser->DecodeBus(*waves, panel, StopFlag())) {
+    if (!waves || !analyser->DecodeBusOnce(*waves, panel, StopFlag())) {
         return false;
     }
     waves.reset();

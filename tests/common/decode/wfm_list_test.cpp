@@ -105,3 +105,29 @@ TEST(WaveList, SamplePeriodIsTruncatedAndNeverZero) {
 }
 
 }  // namespace
+
+// A reader that is done with the entries before an index lets go of the blocks that hold only those: the rest reads as
+// before, and a search for a time finds nothing before the first entry held.
+TEST(WaveList, EntriesLetGoOfGoABlockAtATime) {
+    constexpr size_t kBlock = WFM_LIST::kEntriesABlock;
+    WFM_LIST list;
+    for (size_t entry = 0; entry < 3 * kBlock + 10; ++entry)
+        list.Append(10 * entry, uint16_t(entry));
+    struct Case {
+        size_t before;
+        size_t firstKept;
+    };
+    for (const Case& test : {Case{kBlock - 1, 0}, Case{kBlock, kBlock}, Case{2 * kBlock + 9, 2 * kBlock},
+                             Case{kBlock + 1, 2 * kBlock}, Case{3 * kBlock + 9, 3 * kBlock}}) {
+        list.LetGoBefore(test.before);
+        ASSERT_EQ(list.FirstKept(), test.firstKept) << test.before;
+        EXPECT_EQ(list.Count(), 3 * kBlock + 10);
+        EXPECT_EQ(list.LastTime(), 10 * (3 * kBlock + 9));
+        for (const size_t index : {test.firstKept, test.firstKept + 1, 3 * kBlock + 9}) {
+            EXPECT_EQ(list.TimeAt(index), 10 * index);
+            EXPECT_EQ(list.WordAt(index), uint16_t(index));
+            EXPECT_EQ(list.IndexAt(10 * index + 5), index);
+        }
+        EXPECT_EQ(list.IndexAt(0), test.firstKept);
+    }
+}
