@@ -57,7 +57,9 @@ struct CapturePlan {
     /// once, which takes this much more a point of its record on the bus's busiest traffic...
     int32_t bytesAPointHeldWhole = 0;
     /// ...but never more than the longest frame that is held whole takes: a longer record of busy traffic goes to its
-    /// file in chunks, and one of sparser traffic yields no more values than that frame.
+    /// file in chunks, and one of sparser traffic yields no more values than that frame. The program's peak does not
+    /// grow evenly with long records either (its heaps grow in steps, and then hold), so this part, which stops
+    /// growing, also carries what such a step takes beyond `bytesAPoint`.
     int64_t mostBytesHeldWhole = 0;
 };
 

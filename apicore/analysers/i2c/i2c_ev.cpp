@@ -55,9 +55,12 @@ namespace {
 // between a start and a stop (2 x 29 clocks), after the tenth of the capture that lies before the trigger.
 constexpr int32_t kFewestClocks = 80;
 // The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client:
-// 0.67 GB at 36 M points, 0.69 GB at 64 M and 1.86 to 1.87 GB at the longest record, 256 M points. The figure covers
-// the 36 M run, which needs the most a point, by about a tenth, and leaves more above the others.
-constexpr int32_t kBytesAPoint = 10;
+// 0.21 GB at 8 M points, 0.38 GB at 24 M and 32 M, 0.61 GB at 64 M, 1.01 GB at 128 M, 1.88 GB at 192 M and 1.90 GB at
+// the longest record, 256 M points. The figures cover each by a tenth or more, and ask no more above any of them than
+// figures of this form must.
+constexpr int32_t kBytesAPoint = 1;
+constexpr int32_t kBytesAPointHeldWhole = 8;
+constexpr int64_t kMostBytesHeldWhole = int64_t{1408} << 20;
 
 }  // namespace
 
@@ -69,7 +72,9 @@ CapturePlan I2C_EV::Plan() const {
                             EncodeI2cCondition(ReadArea<EVI2C_TriggerBlock>(m_settings.triggerArea)),
             .decodeEntries = {MakeI2cDecodeEntry("I2C", Channels(), static_cast<int>(workingUv / 2 / 1000))},
             .fewestClocks = kFewestClocks,
-            .bytesAPoint = kBytesAPoint};
+            .bytesAPoint = kBytesAPoint,
+            .bytesAPointHeldWhole = kBytesAPointHeldWhole,
+            .mostBytesHeldWhole = kMostBytesHeldWhole};
 }
 
 std::optional<std::vector<LineEdges>> I2C_EV::RefinedEdges(std::span<const LineEdges> lines,

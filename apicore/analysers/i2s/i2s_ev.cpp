@@ -113,12 +113,13 @@ namespace {
 // The clocks that the items need: two frames of two slots of 32 bits (2 x 64 clocks), after the part of the capture
 // that lies before the trigger.
 constexpr int32_t kFewestClocks = 150;
-// The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client, of
-// three inputs: 1.43 GB at 32 M points, 1.77 GB at 64 M and 2.84 to 3.09 GB at the longest record, 128 M points. The
-// figures cover each by about a tenth or more.
-constexpr int32_t kBytesAPoint = 20;
-constexpr int32_t kBytesAPointHeldWhole = 17;
-constexpr int64_t kMostBytesHeldWhole = int64_t{512} << 20;
+// The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client of
+// three inputs: 0.52 GB at 8 M points, 1.41 GB at 32 M and 2.32 GB at 48 M, whose frames are held whole, then 1.69 GB
+// at 56 M, 1.76 GB at 64 M, 2.89 GB at 80 M, 3.10 GB at 112 M and 2.96 to 3.14 GB at the longest record, 128 M points.
+// The figures cover each by a tenth or more, and ask no more above any of them than figures of this form must.
+constexpr int32_t kBytesAPoint = 19;
+constexpr int32_t kBytesAPointHeldWhole = 27;
+constexpr int64_t kMostBytesHeldWhole = int64_t{1200} << 20;
 
 }  // namespace
 

@@ -165,11 +165,12 @@ std::vector<ItemRow> PDM_EV::ItemTable() const {
 namespace {
 
 // The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client:
-// 0.95 GB at 32 M points, 1.81 GB at 64 M and 2.20 to 2.56 GB at the longest record, 256 M points. The figures cover
-// each by more than a tenth, the longest by a fifth, as its peak moved by a sixth between two runs.
+// 0.39 GB at 8 M points, 0.91 GB at 32 M and 1.65 GB at 64 M, whose frames are held whole, then 1.24 to 1.26 GB from
+// 72 M to 128 M, 2.11 GB at 192 M and 2.21 to 2.46 GB at the longest record, 256 M points. The figures cover each by a
+// tenth or more, and ask no more above any of them than figures of this form must.
 constexpr int32_t kBytesAPoint = 5;
-constexpr int32_t kBytesAPointHeldWhole = 21;
-constexpr int64_t kMostBytesHeldWhole = int64_t{1344} << 20;
+constexpr int32_t kBytesAPointHeldWhole = 19;
+constexpr int64_t kMostBytesHeldWhole = int64_t{1056} << 20;
 
 }  // namespace
 

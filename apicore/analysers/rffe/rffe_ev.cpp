@@ -168,12 +168,13 @@ namespace {
 // bits, and a bus park (2 x 34 clocks), after the part of the capture that lies before the trigger.
 constexpr int32_t kFewestClocks = 100;
 // The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client:
-// 0.73 GB at 8 M points, 1.24 GB at 16 M and 1.44 to 1.45 GB at 23 M, whose frames are held whole, then 1.12 GB at
-// 33 M, 1.77 GB at 64 M, 2.30 GB at 96 M, 2.55 GB at 128 M and 4.58 to 4.79 GB at the longest record, 256 M points. The
-// figures cover each by about a tenth or more.
-constexpr int32_t kBytesAPoint = 17;
-constexpr int32_t kBytesAPointHeldWhole = 44;
-constexpr int64_t kMostBytesHeldWhole = int64_t{768} << 20;
+// 0.68 GB at 8 M points, 1.15 GB at 16 M and 1.31 GB at 18 M, whose frames are held whole, then 0.74 GB at 24 M,
+// 1.59 GB at 64 M, 2.57 GB at 128 M, 3.55 GB at 144 M, 3.96 GB at 192 M and 4.35 to 4.39 GB at the longest record,
+// 256 M points. The figures cover each by a tenth or more, and ask no more above any of them than figures of this form
+// must.
+constexpr int32_t kBytesAPoint = 16;
+constexpr int32_t kBytesAPointHeldWhole = 42;
+constexpr int64_t kMostBytesHeldWhole = int64_t{1152} << 20;
 
 }  // namespace
 

@@ -110,9 +110,12 @@ namespace {
 // the trigger.
 constexpr int32_t kFewestClocks = 100;
 // The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client:
-// 0.40 GB at 32 M points, 0.68 GB at 64 M and 1.85 GB at the longest record, 256 M points. The figure covers the
-// longest record by about a tenth, and leaves more above the shorter ones.
-constexpr int32_t kBytesAPoint = 7;
+// 0.21 GB at 8 M points, 0.38 GB at 24 M and 32 M, 0.65 GB at 64 M, 1.01 GB at 128 M and 1.86 to 1.88 GB at the longest
+// record, 256 M points. The figures cover each by a tenth or more, and ask no more above any of them than figures of
+// this form must.
+constexpr int32_t kBytesAPoint = 1;
+constexpr int32_t kBytesAPointHeldWhole = 6;
+constexpr int64_t kMostBytesHeldWhole = int64_t{1344} << 20;
 
 }  // namespace
 
@@ -130,7 +133,9 @@ CapturePlan SMBUS_EV::Plan() const {
             .triggerBytes = triggerBytes,
             .decodeEntries = {MakeI2cDecodeEntry("SMBus", Channels(), thresholdMv), forEngine},
             .fewestClocks = kFewestClocks,
-            .bytesAPoint = kBytesAPoint};
+            .bytesAPoint = kBytesAPoint,
+            .bytesAPointHeldWhole = kBytesAPointHeldWhole,
+            .mostBytesHeldWhole = kMostBytesHeldWhole};
 }
 
 std::unique_ptr<BusEngine> SMBUS_EV::MakeEngine(const EngineInput& input) const {

@@ -116,13 +116,14 @@ namespace {
 // The clocks that the items need: two frames of the longest word, 32 clocks between the chip select's edges (2 x 34
 // clocks), after the part of the capture that lies before the trigger.
 constexpr int32_t kFewestClocks = 80;
-// The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client, of
-// four inputs: 0.69 GB at 8 M points, 1.01 GB at 12 M, whose frames are held whole, 1.10 GB at 16 M, 1.53 GB at 24 M,
-// 1.98 to 2.02 GB at 32 M, 1.86 GB at 49 M, 2.10 GB at 65 M, 3.41 GB at 98 M and 3.85 GB at the longest record, 128 M
-// points. The figures cover each by about a tenth or more.
-constexpr int32_t kBytesAPoint = 23;
+// The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client of four
+// inputs: 0.61 GB at 8 M points, 1.06 GB at 16 M, 1.84 GB at 32 M and 2.52 GB at 40 M, whose frames are held whole,
+// then 1.63 GB at 44 M, 2.20 GB at 64 M, 3.59 GB at 80 M, 4.06 GB at 112 M and 4.02 to 4.21 GB at the longest record,
+// 128 M points. The figures cover each by a tenth or more, and ask no more above any of them than figures of this form
+// must.
+constexpr int32_t kBytesAPoint = 28;
 constexpr int32_t kBytesAPointHeldWhole = 36;
-constexpr int64_t kMostBytesHeldWhole = int64_t{1088} << 20;
+constexpr int64_t kMostBytesHeldWhole = int64_t{1264} << 20;
 
 }  // namespace
 

@@ -156,13 +156,14 @@ namespace {
 // The clocks that the items need: two commands of a start, a command frame and a data frame with their parity bits, and
 // a bus park (2 x 26 clocks), after the part of the capture that lies before the trigger.
 constexpr int32_t kFewestClocks = 80;
-// The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client:
-// 1.19 to 1.21 GB at 16 M points, the shortest record that the bus takes, whose frames are held whole, then 0.94 GB at
-// 18 M, 1.22 GB at 32 M, 1.92 GB at 64 M, 3.05 GB at 128 M, 5.21 GB at 195 M and 5.70 to 5.73 GB at the longest record,
-// 256 M points. The figures cover each by about a tenth or more.
-constexpr int32_t kBytesAPoint = 25;
-constexpr int32_t kBytesAPointHeldWhole = 35;
-constexpr int64_t kMostBytesHeldWhole = int64_t{512} << 20;
+// The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client: 1.12
+// to 1.18 GB at 16 M points, the shortest record that the bus takes, and 1.30 GB at 17 M, whose frames are held whole,
+// then 0.68 GB at 18 M, 1.46 GB at 64 M, 2.57 GB at 128 M, 3.40 GB at 144 M, 3.82 GB at 160 M, 4.56 GB at 224 M and
+// 4.53 to 4.59 GB at the longest record, 256 M points. The figures cover each by a tenth or more, and ask no more above
+// any of them than figures of this form must.
+constexpr int32_t kBytesAPoint = 16;
+constexpr int32_t kBytesAPointHeldWhole = 45;
+constexpr int64_t kMostBytesHeldWhole = int64_t{1184} << 20;
 
 }  // namespace
 

@@ -114,9 +114,12 @@ namespace {
 // bits (2 x 12 bit times), after the part of the capture that lies before the trigger.
 constexpr int32_t kFewestClocks = 30;
 // The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client:
-// 0.38 GB at 39 M points, 0.39 GB at 64 M and 1.76 GB at the longest record, 512 M points. The figure leaves more than
-// a tenth above each.
-constexpr int32_t kBytesAPoint = 4;
+// 0.17 GB at 8 M points, 0.26 GB at 24 M and 32 M, 0.36 GB at 64 M, 0.57 GB at 128 M and 1.76 to 1.78 GB at the longest
+// record, 512 M points. The figures cover each by a tenth or more, and ask no more above any of them than figures of
+// this form must.
+constexpr int32_t kBytesAPoint = 3;
+constexpr int32_t kBytesAPointHeldWhole = 1;
+constexpr int64_t kMostBytesHeldWhole = int64_t{16} << 20;
 
 }  // namespace
 
@@ -149,7 +152,9 @@ CapturePlan UART_EV::Plan() const {
             .vertical = VerticalPlacement{.spanUv = swingUv, .positionDivs = -offsetDivs},
             .edgeTriggerUv = (general.voltageHigh + general.voltageLow) / 2,
             .fewestClocks = kFewestClocks,
-            .bytesAPoint = kBytesAPoint};
+            .bytesAPoint = kBytesAPoint,
+            .bytesAPointHeldWhole = kBytesAPointHeldWhole,
+            .mostBytesHeldWhole = kMostBytesHeldWhole};
 }
 
 std::unique_ptr<BusEngine> UART_EV::MakeEngine(const EngineInput& input) const {

@@ -232,23 +232,40 @@ TEST(ScopeSetup, RefusesItemsThatMayAllGoUnjudged) {
 }
 
 // Judging a capture takes the memory that the bus's plan gives a point, for every point of the record, and a part that
-// no record's length changes.
+// no record's length changes: at the longest record of each bus, as at a short one, a computer with a byte less than
+// that figure is refused and one with the figure is not.
 TEST(ScopeSetup, RefusesACaptureThatTheMemoryCannotJudge) {
-    BusBench bench(EvProtocolId::Rffe, ScratchPath());
-    bench.settings.common.autoCaptureLength = 0;
-    bench.settings.common.clockCount = INT32_MAX;
-    CtrlPanelParam panel;
-    ASSERT_EQ(RefusalOf(bench, panel), EvSettingsRefusal::None);
-    ASSERT_EQ(panel.recordLength, 256'000'000);
-    const int64_t needed = bench->MemoryOfCapture(panel);
-    EXPECT_GT(needed, int64_t{4} * panel.recordLength);
-    EXPECT_EQ(RefusalOfRun(*bench.analyser, panel, needed - 1), EvSettingsRefusal::CaptureMemory);
-    EXPECT_EQ(RefusalOfRun(*bench.analyser, panel, needed), EvSettingsRefusal::None);
-    bench.settings.common.clockCount = 500;
-    ASSERT_EQ(RefusalOf(bench, panel), EvSettingsRefusal::None);
-    const int64_t shorter = bench->MemoryOfCapture(panel);
-    EXPECT_GT(shorter, int64_t{256} << 20);
-    EXPECT_LT(shorter, needed - int64_t{4} * (256'000'000 - panel.recordLength));
+    const struct {
+        EvProtocolId bus;
+        int64_t longestRecord;
+    } kCases[] = {
+        {EvProtocolId::I2c, 256'000'000},  {EvProtocolId::Smbus, 256'000'000}, {EvProtocolId::Uart, 512'000'000},
+        {EvProtocolId::I3c, 256'000'000},  {EvProtocolId::Pdm, 256'000'000},   {EvProtocolId::I2s, 128'000'000},
+        {EvProtocolId::Rffe, 256'000'000}, {EvProtocolId::Spmi, 256'000'000},  {EvProtocolId::Spi, 128'000'000},
+    };
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(static_cast<int>(each.bus));
+        BusBench bench(each.bus, ScratchPath());
+        bench.settings.common.autoCaptureLength = 0;
+        bench.settings.common.clockCount = INT32_MAX;
+        CtrlPanelParam panel;
+        ASSERT_EQ(RefusalOf(bench, panel), EvSettingsRefusal::None);
+        ASSERT_EQ(panel.recordLength, each.longestRecord);
+        const int64_t needed = bench->MemoryOfCapture(panel);
+        // At the least the samples themselves, a byte a point, beside what no length changes.
+        EXPECT_GT(needed, (int64_t{384} << 20) + panel.recordLength);
+        EXPECT_EQ(RefusalOfRun(*bench.analyser, panel, needed - 1), EvSettingsRefusal::CaptureMemory);
+        EXPECT_EQ(RefusalOfRun(*bench.analyser, panel, needed), EvSettingsRefusal::None);
+
+        bench.settings.common.clockCount = 500;
+        ASSERT_EQ(RefusalOf(bench, panel), EvSettingsRefusal::None);
+        ASSERT_LT(panel.recordLength, each.longestRecord);
+        const int64_t shorter = bench->MemoryOfCapture(panel);
+        EXPECT_GT(shorter, int64_t{256} << 20);
+        EXPECT_LT(shorter, needed - (each.longestRecord - panel.recordLength));
+        EXPECT_EQ(RefusalOfRun(*bench.analyser, panel, shorter - 1), EvSettingsRefusal::CaptureMemory);
+        EXPECT_EQ(RefusalOfRun(*bench.analyser, panel, shorter), EvSettingsRefusal::None);
+    }
 }
 
 // Once the run holds an acquisition, the program holds what judging it took, which the memory available no longer
