@@ -15,6 +15,8 @@ namespace {
 /// A file of fewer records than this is coded whole into memory, which takes about as long as the system takes to make
 /// a new file: the file is made on a thread of the pool meanwhile, and its bytes go to it at once.
 constexpr size_t kRecordsCodedAside = 32'768;
+/// Coded chunks handed over to the thread writing a file in chunks beyond which a thread waits to write them itself.
+constexpr size_t kChunkBytesHandedAtMost = size_t{4} << 20;
 
 size_t RecordCount(const SlotRecords& bySlot) {
     size_t records = 0;
@@ -129,11 +131,58 @@ bool RecordFiles::AppendCoded(int acquisition, std::span<const char> coded) {
 }
 
 bool RecordFiles::WriteChunk(Chunked& chunked, bool made, std::span<const char> coded) {
-    const std::lock_guard lock(chunked.mutex);
-    chunked.whole = chunked.whole && made && chunked.lists < UINT32_MAX &&
-                    chunked.file.write(coded.data(), std::ssize(coded)) == std::ssize(coded);
-    chunked.lists += chunked.whole ? 1 : 0;
+    if (!made) {
+        chunked.whole = false;
+        return false;
+    }
+    bool many = false;
+    {
+        const std::lock_guard lock(chunked.handing);
+        chunked.handed.insert(chunked.handed.end(), coded.begin(), coded.end());
+        ++chunked.handedLists;
+        many = chunked.handed.size() >= kChunkBytesHandedAtMost;
+    }
+    // The walk's threads come here between their legs: one writes what the others hand over, in one write, while
+    // they walk on. Beyond a bound a thread waits to write, so that the chunks waiting stay few.
+    std::unique_lock lock(chunked.mutex, std::defer_lock);
+    if (many) {
+        lock.lock();
+    } else if (!lock.try_lock()) {
+        // The thread that holds it looks for chunks handed over once it has let go.
+        return chunked.whole;
+    }
+    while (true) {
+        WriteHanded(chunked);
+        lock.unlock();
+        {
+            const std::lock_guard handing(chunked.handing);
+            if (chunked.handed.empty()) {
+                break;
+            }
+        }
+        if (!lock.try_lock()) {
+            break;
+        }
+    }
     return chunked.whole;
+}
+
+void RecordFiles::WriteHanded(Chunked& chunked) {
+    uint32_t lists = 0;
+    {
+        const std::lock_guard handing(chunked.handing);
+        chunked.writing.clear();
+        chunked.writing.swap(chunked.handed);
+        lists = std::exchange(chunked.handedLists, 0);
+    }
+    if (lists == 0) {
+        return;
+    }
+    const bool whole =
+        chunked.whole && chunked.lists <= UINT32_MAX - lists &&
+        chunked.file.write(chunked.writing.data(), std::ssize(chunked.writing)) == std::ssize(chunked.writing);
+    chunked.whole = whole;
+    chunked.lists += whole ? lists : 0;
 }
 
 bool RecordFiles::EndChunks(int acquisition) {
@@ -146,6 +195,11 @@ bool RecordFiles::EndChunks(int acquisition) {
         }
         chunked = std::move(found->second);
         m_chunked.erase(found);
+    }
+    {
+        // Whatever is still handed over goes before the count of lists.
+        const std::lock_guard writing(chunked->mutex);
+        WriteHanded(*chunked);
     }
     const uint32_t lists = qToLittleEndian(chunked->lists);
     bool whole = chunked->whole && chunked->file.seek(static_cast<qint64>(ChunkedSpillListCountAt())) &&

@@ -44,8 +44,9 @@ public:
     /// that its records need not all be held; false when the file cannot be made.
     bool BeginChunks(int acquisition, int groupCount);
     /// Codes the item's records on the calling thread and appends them to the acquisition's file in chunks, at that
-    /// place among the item's chunks (each from 0 on once). Chunks may come from several threads at once. False once
-    /// the file has failed.
+    /// place among the item's chunks (each from 0 on once). Chunks may come from several threads at once: one that
+    /// comes while another thread writes is written by that thread, and a write that fails is told by the calls after
+    /// it and by `EndChunks`. False once the file has failed.
     bool AppendChunk(int acquisition, ItemRef item, uint32_t place, std::span<const EVAcqRecord> records);
     /// The same of a list coded already, as `CodeSpillChunk` codes it, with its place.
     bool AppendCoded(int acquisition, std::span<const char> coded);
@@ -90,15 +91,25 @@ private:
     /// A file in chunks while they come.
     struct Chunked {
         QFile file;
+        /// Held by the thread that writes to the file.
         std::mutex mutex;
         uint32_t lists = 0;
-        bool whole = true;
+        std::atomic<bool> whole = true;
+        /// Room for the chunks being written, under `mutex`.
+        std::vector<char> writing;
+        /// Chunks handed over to the thread that writes, one after another, and how many.
+        std::mutex handing;
+        std::vector<char> handed;
+        uint32_t handedLists = 0;
     };
 
     /// Null when its chunks have not begun.
     Chunked* ChunkedOf(int acquisition);
-    /// Appends a coded list, one at a time; `made`: whether it could be coded.
+    /// Appends a coded list; `made`: whether it could be coded. A thread that finds another writing hands its chunk
+    /// over to that one and goes on, unless many wait already.
     static bool WriteChunk(Chunked& chunked, bool made, std::span<const char> coded);
+    /// Writes the chunks handed over, with `mutex` held.
+    static void WriteHanded(Chunked& chunked);
 
     void Run();
     /// Waits under the lock until `ready` holds: spinning on `changes` (taken while the lock is held) for a moment,

@@ -2,18 +2,23 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <bit>
 #include <condition_variable>
+#include <csignal>
 #include <cstring>
 #include <numeric>
+#include <string_view>
 #include <thread>
 
 #include <QDir>
+#include <QScopeGuard>
 
 #include "apicore/analysers/common/record_images.h"
 #include "apicore/analysers/common/result_store.h"
+#include "apicore/analysers/common/spill_codec.h"
 #include "apicore/analysers/common/work_pool.h"
 #include "apicore/analysers/i2c/i2c_items.h"
 #include "tests/apicore/analysers/bus_bench.h"
@@ -477,5 +482,88 @@ TEST(FiledRecords, SharesCodedAheadOfTheirTurnComeBackInTheirOrderWithTheSameSum
         EXPECT_EQ(std::tie(b.min, b.max, b.sum, b.mean, b.count), std::tie(a.min, a.max, a.sum, a.mean, a.count));
         EXPECT_EQ(std::bit_cast<uint64_t>(b.deviation), std::bit_cast<uint64_t>(a.deviation));
         EXPECT_EQ(std::tie(b.lowest, b.highest), std::tie(a.lowest, a.highest));
+    }
+}
+
+// The threads of a walk append their chunks all at once, most of them while another thread is writing: those are
+// written by that thread, in its writes, and the file holds every list, at its place, with the count of its lists.
+// A file that cannot take them fails however its chunks came, and none of them is taken for written.
+TEST(FiledRecords, ChunksAppendedOnManyThreadsAtOnceAreAllInTheFileAtTheirPlaces) {
+    const std::array<ev::ItemRef, 3> items = {ev::ItemRef{1, 0}, ev::ItemRef{1, 3}, ev::ItemRef{2, 1}};
+    constexpr int kGroups = 3;
+    struct Case {
+        const char* name;
+        size_t threads;
+        uint32_t chunksAnItem;
+        size_t recordsAChunk;
+        bool full;
+    };
+    for (const Case& each : {Case{"many small", 8, 600, 3, false}, Case{"few large", 4, 12, 20'000, false},
+                             Case{"coded ahead", 8, 400, 17, false}, Case{"on a full disk", 8, 300, 5, true}}) {
+        SCOPED_TRACE(each.name);
+        const QString folder = ScratchPath(QString("threads-%1").arg(each.name).replace(' ', '-'));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString path = folder + "/EV_1.tmp";
+        // A disk that fills once the file is begun: writes past 64 KB fail, rather than stop the process.
+        rlimit before{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+        const auto restore = qScopeGuard([&] {
+            setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, signalBefore);
+        });
+        if (each.full) {
+            const rlimit small{.rlim_cur = 64 * 1024, .rlim_max = before.rlim_max};
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        const auto recordOf = [&](size_t item, size_t at) {
+            const double start = 11.0 + static_cast<double>(at) * 7.5;
+            return ev::EVAcqRecord{.anchor = start * 4000,
+                                   .value = static_cast<double>(item) * 1e3 + static_cast<double>(at % 89) / 4,
+                                   .acqNumber = 1,
+                                   .packetIndex = static_cast<int32_t>(at / 5),
+                                   .startSample = start,
+                                   .endSample = start + 2,
+                                   .pass = static_cast<uint8_t>(at % 301 != 0)};
+        };
+        ev::RecordFiles files([&](int acquisition) { return folder + QString("/EV_%1.tmp").arg(acquisition); });
+        ASSERT_TRUE(files.BeginChunks(1, kGroups));
+        const bool ahead = std::string_view(each.name) == "coded ahead";
+        const size_t chunks = items.size() * each.chunksAnItem;
+        std::vector<uint8_t> taken(chunks, 0);
+        ev::WorkPool pool(static_cast<int>(each.threads));
+        // Each item's chunks from the last place to the first, spread over the threads.
+        pool.ForEach(chunks, [&](size_t piece) {
+            const size_t item = piece % items.size();
+            const auto place = static_cast<uint32_t>(each.chunksAnItem - 1 - piece / items.size());
+            ev::Records records;
+            for (size_t at = 0; at < each.recordsAChunk; ++at) {
+                records.push_back(recordOf(item, place * each.recordsAChunk + at));
+            }
+            if (ahead) {
+                std::vector<char> coded;
+                ASSERT_TRUE(ev::CodeSpillChunk(items[item], 0, records, coded));
+                ASSERT_TRUE(ev::SetSpillChunkPlace(coded, place));
+                taken[piece] = files.AppendCoded(1, coded) ? 1 : 0;
+            } else {
+                taken[piece] = files.AppendChunk(1, items[item], place, records) ? 1 : 0;
+            }
+        });
+        EXPECT_EQ(files.EndChunks(1), !each.full);
+        if (each.full) {
+            EXPECT_FALSE(QFile::exists(path));
+            EXPECT_THAT(files.Unwritten(), testing::ElementsAre(1));
+            continue;
+        }
+        EXPECT_EQ(std::ranges::count(taken, 1), std::ssize(taken));
+        for (size_t item = 0; item < items.size(); ++item) {
+            const std::optional<ev::Records> read = files.ReadItem(1, items[item], kGroups);
+            ASSERT_TRUE(read) << item;
+            ASSERT_EQ(read->size(), each.chunksAnItem * each.recordsAChunk) << item;
+            for (size_t at = 0; at < read->size(); ++at) {
+                const ev::EVAcqRecord expected = recordOf(item, at);
+                ASSERT_EQ(std::memcmp(&(*read)[at], &expected, sizeof expected), 0) << item << " " << at;
+            }
+        }
     }
 }
