@@ -48,10 +48,10 @@ struct CapturePlan {
     /// The clocks that the items need to be measured at all, captured however few the settings ask for.
     int32_t fewestClocks = 0;
     /// The memory that judging a capture takes for each point of its record, its samples included, at any length: the
-    /// program's peak, as measured on records of the bus's busy traffic.
+    /// program's peak over a run's first three acquisitions, as measured on records of the bus's busy traffic.
     int32_t bytesAPoint = 0;
-    /// The memory that judging takes whatever the record's length: the lists that the store keeps at hand and what the
-    /// pool's threads keep of their heaps.
+    /// The memory that judging takes whatever the record's length: what the program holds before it judges, the lists
+    /// that the store keeps at hand and what the pool's threads keep of their heaps.
     int64_t bytesBeside = int64_t{384} << 20;
     /// A frame of fewer values than the bus walks in chunks is held whole while it is judged, in several copies at
     /// once, which takes this much more a point of its record on the bus's busiest traffic...

@@ -54,10 +54,10 @@ namespace {
 // The clocks that the items need: two transfers of an address and two data bytes, each byte with its acknowledge,
 // between a start and a stop (2 x 29 clocks), after the tenth of the capture that lies before the trigger.
 constexpr int32_t kFewestClocks = 80;
-// The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client:
-// 0.21 GB at 8 M points, 0.38 GB at 24 M and 32 M, 0.61 GB at 64 M, 1.01 GB at 128 M, 1.88 GB at 192 M and 1.90 GB at
-// the longest record, 256 M points. The figures cover each by a tenth or more, and ask no more above any of them than
-// figures of this form must.
+// The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client: 0.21
+// GB at 8 M points, 0.38 to 0.42 GB at 24 M and 32 M, 0.61 to 0.65 GB at 64 M, 0.99 to 1.00 GB at 128 M, 1.87 GB at 192
+// M and 1.87 to 1.90 GB at the longest record, 256 M points. The figures cover each by a tenth or more, and ask no more
+// above any of them than figures of this form must.
 constexpr int32_t kBytesAPoint = 1;
 constexpr int32_t kBytesAPointHeldWhole = 8;
 constexpr int64_t kMostBytesHeldWhole = int64_t{1408} << 20;

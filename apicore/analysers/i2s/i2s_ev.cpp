@@ -114,12 +114,12 @@ namespace {
 // that lies before the trigger.
 constexpr int32_t kFewestClocks = 150;
 // The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client of
-// three inputs: 0.52 GB at 8 M points, 1.41 GB at 32 M and 2.32 GB at 48 M, whose frames are held whole, then 1.69 GB
-// at 56 M, 1.76 GB at 64 M, 2.89 GB at 80 M, 3.10 GB at 112 M and 2.96 to 3.14 GB at the longest record, 128 M points.
-// The figures cover each by a tenth or more, and ask no more above any of them than figures of this form must.
-constexpr int32_t kBytesAPoint = 19;
-constexpr int32_t kBytesAPointHeldWhole = 27;
-constexpr int64_t kMostBytesHeldWhole = int64_t{1200} << 20;
+// three inputs: 0.49 GB at 8 M points, 1.33 GB at 32 M and 2.07 GB at 48 M, whose frames are held whole, then 1.52 GB
+// at 56 M, 1.48 to 1.56 GB at 64 M, 2.90 GB at 80 M, 2.86 GB at 112 M and 2.98 to 3.23 GB at the longest record, 128 M
+// points. The figures cover each by a tenth or more, and ask no more above any of them than figures of this form must.
+constexpr int32_t kBytesAPoint = 23;
+constexpr int32_t kBytesAPointHeldWhole = 20;
+constexpr int64_t kMostBytesHeldWhole = int64_t{912} << 20;
 
 }  // namespace
 

@@ -196,13 +196,14 @@ namespace {
 // The clocks that the items need: two transfers of the broadcast address, a command code and its data, ten bytes of
 // nine bits between a start and a stop (2 x 92 clocks), after the part of the capture that lies before the trigger.
 constexpr int32_t kFewestClocks = 250;
-// The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client:
-// 0.29 GB at 8 M points, 0.44 GB at 16 M, 0.62 GB at 24 M and 0.68 GB at 28 M, whose frames are held whole, then
-// 0.56 GB at 32 M, 0.87 GB at 64 M, 1.68 GB at 128 M, 2.90 GB at 192 M and 3.04 to 3.14 GB at the longest record, 256 M
-// points. The figures cover each by a tenth or more, and ask no more above any of them than figures of this form must.
-constexpr int32_t kBytesAPoint = 3;
-constexpr int32_t kBytesAPointHeldWhole = 12;
-constexpr int64_t kMostBytesHeldWhole = int64_t{2176} << 20;
+// The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client: 0.32
+// GB at 8 M points, 0.41 GB at 16 M, 0.59 GB at 24 M and 0.66 GB at 28 M, whose frames are held whole, then 0.54 GB at
+// 32 M, 0.84 to 0.89 GB at 64 M, 1.43 to 1.57 GB at 128 M, 2.82 GB at 192 M and 3.03 to 3.22 GB at the longest record,
+// 256 M points. The figures cover each by a tenth or more, and ask no more above any of them than figures of this form
+// must.
+constexpr int32_t kBytesAPoint = 1;
+constexpr int32_t kBytesAPointHeldWhole = 14;
+constexpr int64_t kMostBytesHeldWhole = int64_t{2752} << 20;
 
 }  // namespace
 

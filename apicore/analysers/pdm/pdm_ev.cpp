@@ -164,13 +164,13 @@ std::vector<ItemRow> PDM_EV::ItemTable() const {
 
 namespace {
 
-// The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client:
-// 0.39 GB at 8 M points, 0.91 GB at 32 M and 1.65 GB at 64 M, whose frames are held whole, then 1.24 to 1.26 GB from
-// 72 M to 128 M, 2.11 GB at 192 M and 2.21 to 2.46 GB at the longest record, 256 M points. The figures cover each by a
+// The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client: 0.38
+// GB at 8 M points, 0.79 GB at 32 M and 1.46 to 1.52 GB at 64 M, whose frames are held whole, then 1.16 to 1.24 GB from
+// 72 M to 128 M, 2.07 GB at 192 M and 2.13 to 2.25 GB at the longest record, 256 M points. The figures cover each by a
 // tenth or more, and ask no more above any of them than figures of this form must.
 constexpr int32_t kBytesAPoint = 5;
-constexpr int32_t kBytesAPointHeldWhole = 19;
-constexpr int64_t kMostBytesHeldWhole = int64_t{1056} << 20;
+constexpr int32_t kBytesAPointHeldWhole = 16;
+constexpr int64_t kMostBytesHeldWhole = int64_t{912} << 20;
 
 }  // namespace
 

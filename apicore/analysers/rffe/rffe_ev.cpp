@@ -167,14 +167,14 @@ namespace {
 // The clocks that the items need: two register writes of a start, a command frame and two data frames with their parity
 // bits, and a bus park (2 x 34 clocks), after the part of the capture that lies before the trigger.
 constexpr int32_t kFewestClocks = 100;
-// The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client:
-// 0.68 GB at 8 M points, 1.15 GB at 16 M and 1.31 GB at 18 M, whose frames are held whole, then 0.74 GB at 24 M,
-// 1.59 GB at 64 M, 2.57 GB at 128 M, 3.55 GB at 144 M, 3.96 GB at 192 M and 4.35 to 4.39 GB at the longest record,
-// 256 M points. The figures cover each by a tenth or more, and ask no more above any of them than figures of this form
-// must.
-constexpr int32_t kBytesAPoint = 16;
-constexpr int32_t kBytesAPointHeldWhole = 42;
-constexpr int64_t kMostBytesHeldWhole = int64_t{1152} << 20;
+// The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client: 0.61
+// GB at 8 M points, 0.96 GB at 16 M and 1.15 GB at 18 M, whose frames are held whole, then 0.69 to 0.72 GB at 24 M,
+// 1.37 to 1.44 GB at 64 M, 2.29 to 2.41 GB at 128 M, 3.47 GB at 144 M and at 192 M, 3.85 GB at 224 M and 3.98 to 4.00
+// GB at the longest record, 256 M points. The figures cover each by a tenth or more, and ask no more above any of them
+// than figures of this form must.
+constexpr int32_t kBytesAPoint = 13;
+constexpr int32_t kBytesAPointHeldWhole = 35;
+constexpr int64_t kMostBytesHeldWhole = int64_t{1488} << 20;
 
 }  // namespace
 

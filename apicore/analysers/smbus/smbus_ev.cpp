@@ -109,13 +109,13 @@ namespace {
 // byte with its acknowledge, between a start and a stop (2 x 38 clocks), after the part of the capture that lies before
 // the trigger.
 constexpr int32_t kFewestClocks = 100;
-// The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client:
-// 0.21 GB at 8 M points, 0.38 GB at 24 M and 32 M, 0.65 GB at 64 M, 1.01 GB at 128 M and 1.86 to 1.88 GB at the longest
-// record, 256 M points. The figures cover each by a tenth or more, and ask no more above any of them than figures of
-// this form must.
+// The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client: 0.21
+// GB at 8 M points, 0.36 to 0.39 GB at 24 M and 32 M, 0.62 GB at 64 M, 0.99 to 1.00 GB at 128 M, 1.84 GB at 192 M and
+// 1.85 to 1.87 GB at the longest record, 256 M points. The figures cover each by a tenth or more, and ask no more above
+// any of them than figures of this form must.
 constexpr int32_t kBytesAPoint = 1;
-constexpr int32_t kBytesAPointHeldWhole = 6;
-constexpr int64_t kMostBytesHeldWhole = int64_t{1344} << 20;
+constexpr int32_t kBytesAPointHeldWhole = 8;
+constexpr int64_t kMostBytesHeldWhole = int64_t{1360} << 20;
 
 }  // namespace
 

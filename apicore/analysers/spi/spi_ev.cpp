@@ -117,13 +117,13 @@ namespace {
 // clocks), after the part of the capture that lies before the trigger.
 constexpr int32_t kFewestClocks = 80;
 // The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client of four
-// inputs: 0.61 GB at 8 M points, 1.06 GB at 16 M, 1.84 GB at 32 M and 2.52 GB at 40 M, whose frames are held whole,
-// then 1.63 GB at 44 M, 2.20 GB at 64 M, 3.59 GB at 80 M, 4.06 GB at 112 M and 4.02 to 4.21 GB at the longest record,
-// 128 M points. The figures cover each by a tenth or more, and ask no more above any of them than figures of this form
-// must.
-constexpr int32_t kBytesAPoint = 28;
-constexpr int32_t kBytesAPointHeldWhole = 36;
-constexpr int64_t kMostBytesHeldWhole = int64_t{1264} << 20;
+// inputs: 0.58 GB at 8 M points, 0.97 GB at 16 M, 1.64 GB at 32 M and 2.29 GB at 40 M, whose frames are held whole,
+// then 1.60 GB at 44 M, 2.02 to 2.21 GB at 64 M, 3.25 GB at 80 M, 3.78 GB at 96 M, 3.93 GB at 112 M and 3.87 to 4.28 GB
+// at the longest record, 128 M points. The figures cover each by a tenth or more, and ask no more above any of them
+// than figures of this form must.
+constexpr int32_t kBytesAPoint = 29;
+constexpr int32_t kBytesAPointHeldWhole = 28;
+constexpr int64_t kMostBytesHeldWhole = int64_t{944} << 20;
 
 }  // namespace
 

@@ -156,14 +156,14 @@ namespace {
 // The clocks that the items need: two commands of a start, a command frame and a data frame with their parity bits, and
 // a bus park (2 x 26 clocks), after the part of the capture that lies before the trigger.
 constexpr int32_t kFewestClocks = 80;
-// The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client: 1.12
-// to 1.18 GB at 16 M points, the shortest record that the bus takes, and 1.30 GB at 17 M, whose frames are held whole,
-// then 0.68 GB at 18 M, 1.46 GB at 64 M, 2.57 GB at 128 M, 3.40 GB at 144 M, 3.82 GB at 160 M, 4.56 GB at 224 M and
-// 4.53 to 4.59 GB at the longest record, 256 M points. The figures cover each by a tenth or more, and ask no more above
-// any of them than figures of this form must.
-constexpr int32_t kBytesAPoint = 16;
+// The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client: 1.10
+// to 1.14 GB at 16 M points, the shortest record that the bus takes, and 1.26 GB at 17 M, whose frames are held whole,
+// then 0.64 GB at 18 M, 1.34 to 1.35 GB at 64 M, 2.12 to 2.22 GB at 128 M, 3.17 GB at 144 M, 3.61 GB at 192 M, 3.86 GB
+// at 224 M and 3.84 to 3.94 GB at the longest record, 256 M points. The figures cover each by a tenth or more, and ask
+// no more above any of them than figures of this form must.
+constexpr int32_t kBytesAPoint = 13;
 constexpr int32_t kBytesAPointHeldWhole = 45;
-constexpr int64_t kMostBytesHeldWhole = int64_t{1184} << 20;
+constexpr int64_t kMostBytesHeldWhole = int64_t{1152} << 20;
 
 }  // namespace
 

@@ -113,13 +113,13 @@ namespace {
 // The clocks that the items need: two frames of at most 12 bits, a start bit, nine data bits, a parity bit and two stop
 // bits (2 x 12 bit times), after the part of the capture that lies before the trigger.
 constexpr int32_t kFewestClocks = 30;
-// The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client:
-// 0.17 GB at 8 M points, 0.26 GB at 24 M and 32 M, 0.36 GB at 64 M, 0.57 GB at 128 M and 1.76 to 1.78 GB at the longest
-// record, 512 M points. The figures cover each by a tenth or more, and ask no more above any of them than figures of
-// this form must.
+// The program's peak, in runs of three acquisitions of the bus's busy default traffic driven by a remote client: 0.17
+// GB at 8 M points, 0.25 to 0.27 GB at 24 M and 32 M, 0.35 to 0.37 GB at 64 M, 0.59 to 0.61 GB at 128 M, 0.95 GB at 192
+// M and 1.76 to 1.77 GB at the longest record, 512 M points. The figures cover each by a tenth or more, and ask no more
+// above any of them than figures of this form must.
 constexpr int32_t kBytesAPoint = 3;
 constexpr int32_t kBytesAPointHeldWhole = 1;
-constexpr int64_t kMostBytesHeldWhole = int64_t{16} << 20;
+constexpr int64_t kMostBytesHeldWhole = int64_t{64} << 20;
 
 }  // namespace
 

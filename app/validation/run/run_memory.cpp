@@ -22,7 +22,9 @@ void RunMemory::Begin(qint64 captureBytes, const MemoryFigures& now, bool peakSt
     m_peakOfRun = peakStartsNow;
     m_availableAtStart = now.available;
     const qint64 resident = Resident(now);
-    m_expectedPeak = resident + std::max<qint64>(captureBytes, 0);
+    // The capture's figure is the program's whole peak while it judges the capture, what it holds beside included (it
+    // is measured so), not a sum to add to what it holds as the run begins.
+    m_expectedPeak = std::max<qint64>(resident, captureBytes);
     m_highest = resident;
     m_afterFirst = resident;
     m_peakAfterFirst = resident;
@@ -44,7 +46,12 @@ std::optional<MemoryShortfall> RunMemory::Take(const MemoryFigures& now) {
     // after an acquisition weighs little.
     const qint64 since = std::max<qint64>(m_acquisitions - 1, 1);
     const qint64 growth = std::max({resident - m_afterFirst, peak - m_peakAfterFirst, qint64{0}}) / since;
-    const qint64 needed = std::max<qint64>(std::max(peak + growth, m_expectedPeak) - resident, 0);
+    // The first acquisitions that the capture's figure is measured over rise once each, about as much as the first, as
+    // the judging threads' heaps fill: a step of theirs is no growth. Their peak is the figure, while the run keeps
+    // within it.
+    const bool withinFigure = m_acquisitions < kAcquisitionsOfTheFigure && peak <= m_expectedPeak;
+    const qint64 expected = withinFigure ? m_expectedPeak : std::max(peak + growth, m_expectedPeak);
+    const qint64 needed = std::max<qint64>(expected - resident, 0);
     if (now.available < needed) {
         return MemoryShortfall{needed, now.available};
     }

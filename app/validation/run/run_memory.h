@@ -24,11 +24,13 @@ struct MemoryShortfall {
 /// computer stops with what it kept instead of being ended by the system.
 ///
 /// The next acquisition is expected to peak at the larger of two figures: the capture's own, which the run was
-/// admitted on (the memory that judging it takes on the bus's busiest traffic, above what the program held as the run
-/// began), and the most that the program has held during the run so far, raised by the growth of one acquisition: the
-/// mean since the first of what the program holds or of its peak, whichever grew more. The first acquisition's own rise
-/// is not counted as growth: it holds what the program allocates once, such as the frame and the judging threads'
-/// heaps. What the next acquisition takes is that
+/// admitted on (the program's peak while it judges the capture on the bus's busiest traffic, what it holds beside the
+/// capture included; never less than what it held as the run began), and the most that the program has held during the
+/// run so far, raised by the growth of one acquisition: the mean since the first of what the program holds or of its
+/// peak, whichever grew more. The first acquisition's own rise is not counted as growth: it holds what the program
+/// allocates once, such as the frame and the judging threads' heaps. Nor, while the run's peak keeps within the
+/// capture's figure, are the rises of the first acquisitions that the figure is measured over: they are that one-time
+/// allocation spread over a few frames, and the figure is their peak. What the next acquisition takes is that
 /// peak less what the program holds now, and the run stops when the computer has less available than that. A run that
 /// fits what it was admitted on therefore never stops for it, and one that grows, as every acquisition's detail rows
 /// stay in the tables, stops one acquisition before its peak would pass what the computer has.
@@ -44,13 +46,16 @@ public:
     /// `Begin`.
     std::optional<MemoryShortfall> Take(const MemoryFigures& now);
 
+    /// The capture's figure is the program's peak over a run's first acquisitions, this many.
+    static constexpr qint64 kAcquisitionsOfTheFigure = 3;
+
 private:
     qint64 Resident(const MemoryFigures& now) const;
 
     bool m_begun = false;
     bool m_peakOfRun = false;
     qint64 m_availableAtStart = 0;
-    qint64 m_expectedPeak = 0;  ///< What the program held as the run began and the capture's own figure.
+    qint64 m_expectedPeak = 0;  ///< The capture's own figure, or what the program held as the run began if more.
     qint64 m_highest = 0;       ///< The most that the program was seen to hold after an acquisition.
     qint64 m_afterFirst = 0;    ///< What it held after the first acquisition.
     qint64 m_peakAfterFirst = 0;

@@ -108,6 +108,36 @@ INSTANTIATE_TEST_SUITE_P(
             {Figures(2000, 2000, 2100), Figures(2000, 2000, 2400), Figures(2000, 2000, 2700), Figures(250, 2000, 3000)},
             4,
             1300},
+        // The capture's figure is the program's whole peak, what it holds beside the capture included, not a sum to add
+        // to what it holds as the run begins: a judge of 256 M points that peaks at 3.5 GB against a figure of 4340 MB,
+        // on a computer of 150 MB more, where it holds 250 MB at the start. Counting those 250 MB again on top of the
+        // figure would stop it after the first, with 2887 MB needed of 2787.
+        RunCase{"TheCapturesFigureHoldsWhatTheProgramHoldsAsTheRunBegins",
+                4340,
+                true,
+                Figures(4240, 250, 250),
+                {Figures(2787, 1703, 1703), Figures(1661, 2829, 2829), Figures(1351, 3139, 3479)},
+                0,
+                0},
+        // The first acquisitions that the figure is measured over each rise about as much as the first, once: a judge
+        // of 15.6 M points on a computer of just what it was admitted on, 113 + 1293 MB, rises by 219 and 621 MB and
+        // peaks at 1017. Taking the second rise for growth would foresee 1574 MB and stop it after the second.
+        RunCase{"TheRisesOfTheAcquisitionsThatTheFigureCoversAreNotGrowth",
+                1293,
+                true,
+                Figures(1293, 113, 113),
+                {Figures(1074, 332, 332), Figures(453, 953, 953), Figures(400, 1006, 1017)},
+                0,
+                0},
+        // But one that passes its figure in them is judged by its growth: the third would peak at 3100 MB, on a
+        // computer of 3000.
+        RunCase{"ARunThatPassesItsFigureEarlyIsJudgedByItsGrowth",
+                1000,
+                true,
+                Figures(2900, 100, 100),
+                {Figures(2000, 1000, 1100), Figures(1000, 2000, 2100), Figures(0, 3000, 3100)},
+                2,
+                1100},
         // The first acquisition's rise is what the program allocates once, not growth: 1500 MB of it here, where a
         // growth taken from it would ask for 1500 MB more after the second.
         RunCase{"TheFirstAcquisitionsRiseIsNotGrowth",
