@@ -281,21 +281,27 @@ bool ResultStore::CodeAhead(int acquisition, ItemRef item, Records& list, CodedS
     share.coded.clear();
     share.values.resize(list.size());
     share.marks.resize(list.size());
-    for (size_t at = 0; at < list.size(); ++at) {
-        EVAcqRecord& record = list[at];
-        // As `AddTo` gives it, before it is coded.
-        if (record.acqNumber != acquisition) {
-            record.acqNumber = acquisition;
+    // Taken as the coder comes to them, while they are in the cache: the list has left it since it was made.
+    double* const values = share.values.data();
+    uint8_t* const marks = share.marks.data();
+    EVAcqRecord* const records = list.data();
+    const SpillBlockVisitor take = [values, marks, records, acquisition](size_t from, size_t count) {
+        for (size_t at = from; at < from + count; ++at) {
+            EVAcqRecord& record = records[at];
+            // As `AddTo` gives it, before it is coded.
+            if (record.acqNumber != acquisition) {
+                record.acqNumber = acquisition;
+            }
+            values[at] = record.value;
+            marks[at] = static_cast<uint8_t>((record.pass != 0 ? CodedShare::kPasses : 0) |
+                                             (StatisticsRules::Counts(record) ? CodedShare::kCounted : 0));
         }
-        share.values[at] = record.value;
-        share.marks[at] = static_cast<uint8_t>((record.pass != 0 ? CodedShare::kPasses : 0) |
-                                               (StatisticsRules::Counts(record) ? CodedShare::kCounted : 0));
-    }
+    };
     // Coded into room that the thread keeps, and then taken in as few bytes as it needs: many such shares may wait
     // for their turn.
     thread_local std::vector<char> coded;
     coded.clear();
-    if (!CodeSpillChunk(item, 0, list, coded)) {
+    if (!CodeSpillChunk(item, 0, list, coded, &take)) {
         share = CodedShare();
         return false;
     }

@@ -789,7 +789,17 @@ struct ListCoders {
     /// Each column's, by stretch; of which the first `StretchCount` are in use.
     std::array<std::vector<ColumnCoder>, kColumns> columns;
     std::array<Sink, kColumns> heads;
+    /// Told of each run of the list's records before its words are coded, in their order; none for most lists.
+    const SpillBlockVisitor* visit = nullptr;
+    size_t visited = 0;  ///< the records told so far
 
+    /// Tells `visit` of the records up to `end` not told before.
+    void VisitTo(size_t end) {
+        if (visit != nullptr && end > visited) {
+            (*visit)(visited, end - visited);
+            visited = end;
+        }
+    }
     size_t StretchCount() const { return (list.size() + kStretchRecords - 1) / kStretchRecords; }
 };
 
@@ -923,6 +933,7 @@ bool CodeStretch(ListCoders& coders, size_t stretch) {
     }
     for (size_t block = 0; block < records.size(); block += kBlockRecords) {
         const size_t count = std::min(records.size() - block, kBlockRecords);
+        coders.VisitTo(start + block + count);
         const std::span<const EVAcqRecord> blockRecords = records.Contiguous(block, count, joined);
         const auto* const images = reinterpret_cast<const char*>(blockRecords.data());
         // Which columns differ from the list's first word, a record at a time as they lie in memory; most are
@@ -1532,7 +1543,8 @@ size_t ChunkedSpillListCountAt() {
     return sizeof kChunkedTag + 4;
 }
 
-bool CodeSpillChunk(ItemRef item, uint32_t place, std::span<const EVAcqRecord> records, std::vector<char>& out) {
+bool CodeSpillChunk(ItemRef item, uint32_t place, std::span<const EVAcqRecord> records, std::vector<char>& out,
+                    const SpillBlockVisitor* visit) {
     if (records.empty() || records.size() > UINT32_MAX) {
         return false;
     }
@@ -1541,11 +1553,19 @@ bool CodeSpillChunk(ItemRef item, uint32_t place, std::span<const EVAcqRecord> r
     thread_local CodedList coded;
     thread_local Sink head;
     const std::array<std::span<const EVAcqRecord>, 1> pieces = {records};
+    coders.visit = visit;
+    coders.visited = 0;
+    // The first record's words are taken as the list starts.
+    coders.VisitTo(std::min(records.size(), kBlockRecords));
     StartList(RecordRun(pieces), coders);
-    for (size_t stretch = 0; stretch < coders.StretchCount(); ++stretch) {
-        if (!CodeStretch(coders, stretch)) {
-            return false;
-        }
+    bool whole = true;
+    for (size_t stretch = 0; stretch < coders.StretchCount() && whole; ++stretch) {
+        whole = CodeStretch(coders, stretch);
+    }
+    coders.visit = nullptr;
+    if (!whole) {
+        coders.list = RecordRun();
+        return false;
     }
     coded.packer = kStored;
     coded.tooLarge = false;

@@ -40,9 +40,15 @@ QByteArray EncodeCompactSpill(const FrameRecords& records, int groupCount);
 /// once the chunks are in.
 void PutChunkedSpillHead(int groupCount, uint32_t listCount, std::vector<char>& out);
 size_t ChunkedSpillListCountAt();
+/// Told of the records [at, at + count) of a list being coded.
+using SpillBlockVisitor = std::function<void(size_t at, size_t count)>;
 /// Appends to `out` a list of a file in chunks: the item's records at that place among its lists. False, with nothing
-/// appended, for no records or when they would be too large to be read back.
-bool CodeSpillChunk(ItemRef item, uint32_t place, std::span<const EVAcqRecord> records, std::vector<char>& out);
+/// appended, for no records or when they would be too large to be read back. `visit`, if given, is told of every record
+/// once, in their order, a few hundred at a time, each run just before the coder reads its integer words, so that a
+/// caller can take what it needs of them while they are in the cache. It may change those words, though not the
+/// doubles, which the coder may look at sooner; a list that fails may not have been told of to its end.
+bool CodeSpillChunk(ItemRef item, uint32_t place, std::span<const EVAcqRecord> records, std::vector<char>& out,
+                    const SpillBlockVisitor* visit = nullptr);
 /// Gives a list that `CodeSpillChunk` coded alone into `chunk` another place among its item's lists: a list coded
 /// before the place is known. False when `chunk` is too short to be such a list.
 bool SetSpillChunkPlace(std::span<char> chunk, uint32_t place);

@@ -517,3 +517,95 @@ TEST(SpillFile, AFileInChunksThatClaimsMoreRecordsThanItHoldsIsRefused) {
     EXPECT_FALSE(ev::DecodeSpillFrame(bytes, 3, 3));
     EXPECT_FALSE(ev::DecodeSpill(bytes, 3, ev::ItemRef::OfSlot(0), 3));
 }
+
+namespace {
+
+/// Doubles at the edges of a split into whole part and fraction: zero, the subnormals, just below and at one, every
+/// width of fraction from one bit to 52, and just below 2^52; some whole, some negative.
+ev::Records RecordsAtTheEdgesOfASplit() {
+    std::vector<double> edges = {0.0,
+                                 5e-324,
+                                 std::bit_cast<double>(uint64_t{0x000F'FFFF'FFFF'FFFF}),
+                                 0x1p-1022,
+                                 std::nextafter(1.0, 0.0),
+                                 1.0,
+                                 std::nextafter(1.0, 2.0),
+                                 0.1,
+                                 0x1p51 + 0.5,
+                                 std::nextafter(0x1p52, 0.0),
+                                 -0.75,
+                                 -3.0,
+                                 7.0};
+    for (int bits = 1; bits <= 52; ++bits) {
+        // The lowest bit of the mantissa is then worth 2^-bits.
+        edges.push_back(std::ldexp(1.0, 52 - bits) + std::ldexp(1.0, -bits));
+        edges.push_back(std::ldexp(3.0, 51 - bits) - std::ldexp(1.0, -bits));
+    }
+    ev::Records records;
+    for (size_t at = 0; at < edges.size(); ++at) {
+        // Each column its own mix, so that none is a multiple of the positions or the same as another.
+        const double edge = edges[at];
+        records.push_back({.anchor = edge,
+                           .value = edges[(at + 7) % edges.size()],
+                           .acqNumber = 5,
+                           .packetIndex = static_cast<int32_t>(at),
+                           .startSample = edges[(at * 5) % edges.size()],
+                           .endSample = edges[(at * 5 + 1) % edges.size()] + 1,
+                           .startLevel = edge * 1000,
+                           .pass = 1});
+    }
+    return records;
+}
+
+}  // namespace
+
+TEST(SpillFile, ValuesAtTheEdgesOfASplitAreCodedAsTheyAlwaysHaveBeen) {
+    const ev::Records records = RecordsAtTheEdgesOfASplit();
+    std::vector<char> chunk;
+    ASSERT_TRUE(ev::CodeSpillChunk({1, 4}, 0, records, chunk));
+    std::vector<char> file;
+    ev::PutChunkedSpillHead(3, 1, file);
+    file.insert(file.end(), chunk.begin(), chunk.end());
+    const auto decoded = ev::DecodeSpill(QByteArray(file.data(), static_cast<int>(file.size())), 3, {1, 4}, 5);
+    ASSERT_TRUE(decoded);
+    ASSERT_EQ(decoded->size(), records.size());
+    EXPECT_EQ(std::memcmp(decoded->data(), records.data(), records.size() * sizeof(ev::EVAcqRecord)), 0);
+    const QByteArray lists = Unpacked(ev::EncodeCompactSpill(ev::FrameRecords{{{1, 4}, records}}, 3)).second;
+    ASSERT_FALSE(lists.isEmpty());
+    EXPECT_EQ(QCryptographicHash::hash(lists, QCryptographicHash::Sha256).toHex().toStdString(),
+              "fb66a887265b169817b90784688bbdb9a9ce52e52b7aae9d85a6e6dfaac4c7ad");
+}
+
+TEST(SpillFile, ACallerToldOfTheRecordsAsTheyAreCodedSeesEachOnceInOrderAndTheBytesStayTheSame) {
+    // Lengths about a block and about a stretch, none of them a multiple of either but some.
+    const ev::FrameRecords changing = ChangingRecords();
+    const std::span<const ev::EVAcqRecord> source = changing.Of({1, 0});
+    for (const size_t length : {size_t{1}, size_t{2}, size_t{511}, size_t{512}, size_t{513}, size_t{16'384},
+                                size_t{16'385}, size_t{3 * 16'384 + 7}, source.size()}) {
+        const ev::Records records(source.begin(), source.begin() + static_cast<ptrdiff_t>(length));
+        std::vector<char> plain;
+        ASSERT_TRUE(ev::CodeSpillChunk({1, 0}, 2, records, plain));
+        // Made with another acquisition's number, set as the coder comes to them.
+        ev::Records renumbered = records;
+        for (ev::EVAcqRecord& record : renumbered) {
+            record.acqNumber = 9;
+        }
+        size_t told = 0;
+        bool inOrder = true;
+        size_t longestRun = 0;
+        const ev::SpillBlockVisitor visit = [&](size_t at, size_t count) {
+            inOrder = inOrder && at == told && count > 0;
+            told = at + count;
+            longestRun = std::max(longestRun, count);
+            for (size_t each = at; each < at + count && each < renumbered.size(); ++each) {
+                renumbered[each].acqNumber = records[each].acqNumber;
+            }
+        };
+        std::vector<char> visited;
+        ASSERT_TRUE(ev::CodeSpillChunk({1, 0}, 2, renumbered, visited, &visit)) << length;
+        EXPECT_TRUE(inOrder) << length;
+        EXPECT_EQ(told, length);
+        EXPECT_LE(longestRun, 512u);
+        EXPECT_EQ(visited, plain) << length;
+    }
+}
