@@ -208,10 +208,13 @@ public:
     }
     /// What `MeasureBetween` takes from the crossings alone, for a record made from `BlankOf` the definition.
     void MeasureSpan(double start, double end, EVAcqRecord& record) const {
-        record.anchor = start * m_psPerSample;
+        MeasurePlace(start, end, record);
         record.value = Rounded((end - start) * m_psPerSample);
-        record.startSample = start;
-        record.endSample = end;
+    }
+    /// `MeasureBetween` but for the value: for a level's record, whose value its level sets.
+    void MeasurePlaceBetween(const EVTestItem& definition, double start, double end, EVAcqRecord& record) const {
+        MeasurePlace(start, end, record);
+        SetPoints(definition, record);
     }
     /// A blank record with what `MeasureBetween` takes from the definition, which is the same in each of its records.
     static EVAcqRecord BlankOf(const EVTestItem& definition) {
@@ -246,6 +249,11 @@ public:
     std::optional<EVAcqRecord> Level(const EVTestItem& definition) const;
 
 private:
+    void MeasurePlace(double start, double end, EVAcqRecord& record) const {
+        record.anchor = start * m_psPerSample;
+        record.startSample = start;
+        record.endSample = end;
+    }
     static void SetPoints(const EVTestItem& definition, EVAcqRecord& record) {
         constexpr double kUvPerMv = 1000;
         record.startChannel = definition.start.channel;

@@ -347,6 +347,8 @@ LineSamples::LineSamples(const WAVE_DATA& frame, int channel, int64_t mostSample
     for (int code = 0; m_byteCodes && code < std::ssize(m_byteWholeMv); ++code) {
         m_byteExactMv[static_cast<size_t>(code)] = Millivolts(code);
         m_byteWholeMv[static_cast<size_t>(code)] = static_cast<int>(Millivolts(code));
+        m_byteSquaresMv[static_cast<size_t>(code)] =
+            int64_t{m_byteWholeMv[static_cast<size_t>(code)]} * m_byteWholeMv[static_cast<size_t>(code)];
     }
     m_wholeMvPerCode = int64_t{m_byteWholeMv[1]} - m_byteWholeMv[0];
     m_wholeMvAtZero = -int64_t{m_byteWholeMv[0]};
@@ -1312,10 +1314,11 @@ LevelSummary LineSamples::SettledLevel(Stretch stretch, double floorMv, double c
         const LevelSummary all = SummaryOfEach(stretch, bounds);
         return AllNearMean(all) ? all : SummaryOfEach(stretch, nearMean(all));
     }
-    // A level between two edges of a fast clock has a few samples: both passes go over them once read, those of codes
-    // of a byte with their millivolts from the line's tables. A sample lies within bounds exactly when its code does,
-    // since millivolts grow with the code. Each pass takes a sample by a mask, not a branch: whether a sample of an
-    // edge's tail lies within bounds is a toss-up.
+    if (m_byteCodes) {
+        return ShortSettledLevel(stretch, floorMv, ceilingMv);
+    }
+    // A level between two edges of a fast clock has a few samples: both passes go over them once read, those of wider
+    // codes with their own millivolts.
     std::array<double, kShortStretch> exactMv;
     std::array<int64_t, kShortStretch> millivolts;
     std::array<int64_t, kShortStretch> squares;
@@ -1327,14 +1330,8 @@ LevelSummary LineSamples::SettledLevel(Stretch stretch, double floorMv, double c
             squares[count] = int64_t{whole} * whole;
             ++count;
         };
-        if (m_byteCodes) {
-            for (const int code : codes) {
-                add(m_byteExactMv[static_cast<uint8_t>(code)], m_byteWholeMv[static_cast<uint8_t>(code)]);
-            }
-        } else {
-            for (const int code : codes) {
-                add(Millivolts(code), static_cast<int>(Millivolts(code)));
-            }
+        for (const int code : codes) {
+            add(Millivolts(code), static_cast<int>(Millivolts(code)));
         }
         return true;
     });
@@ -1365,6 +1362,78 @@ LevelSummary LineSamples::SettledLevel(Stretch stretch, double floorMv, double c
     const double mean = all.MeanMv();
     const double deviation = all.DeviationMv();
     return summarise(std::max(floorMv, mean - deviation), std::min(ceilingMv, mean + deviation));
+}
+
+LevelSummary LineSamples::ShortSettledLevel(Stretch stretch, double floorMv, double ceilingMv) const {
+    if (stretch.Length() <= 0) {
+        return {};
+    }
+    // Millivolts grow with the code, so a sample lies within bounds exactly when its code lies within their codes,
+    // which stay from call to call; and the extremes of the samples taken are those of their codes.
+    const auto same = [&](const SettledBounds& kept) { return kept.floorMv == floorMv && kept.ceilingMv == ceilingMv; };
+    const SettledBounds* found = same(m_settledBounds[0])   ? &m_settledBounds[0]
+                                 : same(m_settledBounds[1]) ? &m_settledBounds[1]
+                                                            : nullptr;
+    if (found == nullptr) {
+        const CodeBounds codes = BoundsOf(floorMv, ceilingMv);
+        SettledBounds& replaced = m_settledBounds[m_olderBounds];
+        m_olderBounds ^= 1;
+        replaced = {floorMv, ceilingMv, codes.lowest, codes.highest};
+        found = &replaced;
+    }
+    const SettledBounds& bounds = *found;
+    if (bounds.highest < bounds.lowest) {
+        return {};
+    }
+    const std::span<const uint16_t> codes = ReadShort(stretch.first, stretch.Length());
+    struct Taken {
+        int64_t count = 0;
+        int64_t sum = 0;
+        int64_t squares = 0;
+        int lowest = 255;
+        int highest = 0;
+
+        void Add(int code, int millivolts, int64_t square) {
+            ++count;
+            sum += millivolts;
+            squares += square;
+            lowest = std::min(lowest, code);
+            highest = std::max(highest, code);
+        }
+    };
+    const auto summary = [&](const Taken& taken) {
+        return taken.count == 0 ? LevelSummary{}
+                                : LevelSummary{.count = taken.count,
+                                               .sumMv = taken.sum,
+                                               .sumSquaresMv = taken.squares,
+                                               .lowestMv = m_byteWholeMv[static_cast<size_t>(taken.lowest)],
+                                               .highestMv = m_byteWholeMv[static_cast<size_t>(taken.highest)]};
+    };
+    Taken taken;
+    const auto span = static_cast<uint32_t>(bounds.highest - bounds.lowest);
+    for (const uint16_t word : codes) {
+        const int code = static_cast<uint8_t>(word);
+        if (static_cast<uint32_t>(code - bounds.lowest) <= span) {
+            taken.Add(code, m_byteWholeMv[static_cast<size_t>(code)], m_byteSquaresMv[static_cast<size_t>(code)]);
+        }
+    }
+    const LevelSummary all = summary(taken);
+    if (AllNearMean(all)) {
+        return all;
+    }
+    const double mean = all.MeanMv();
+    const double deviation = all.DeviationMv();
+    const double lowestMv = std::max(floorMv, mean - deviation);
+    const double highestMv = std::min(ceilingMv, mean + deviation);
+    taken = {};
+    for (const uint16_t word : codes) {
+        const int code = static_cast<uint8_t>(word);
+        const double exact = m_byteExactMv[static_cast<size_t>(code)];
+        if (exact >= lowestMv && exact <= highestMv) {
+            taken.Add(code, m_byteWholeMv[static_cast<size_t>(code)], m_byteSquaresMv[static_cast<size_t>(code)]);
+        }
+    }
+    return summary(taken);
 }
 
 }  // namespace ev

@@ -298,6 +298,8 @@ private:
     /// The crossings and edges of a piece of codes that starts at `first`.
     template <typename Chunk>
     void ScanChunk(Scanning& scan, int64_t first, Chunk chunk) const;
+    /// `SettledLevel` of a stretch of at most `kShortStretch` byte codes.
+    LevelSummary ShortSettledLevel(Stretch stretch, double floorMv, double ceilingMv) const;
     /// `SummariseNearMean` of a stretch of at most `kShortStretch` samples.
     LevelSummary ShortNearMean(Stretch stretch) const;
     /// The same of its codes.
@@ -380,6 +382,19 @@ private:
     bool m_byteMvAreLinear = false;
     int64_t m_wholeMvPerCode = 0;
     int64_t m_wholeMvAtZero = 0;
+    /// The square of each byte code's whole millivolts.
+    std::array<int64_t, 256> m_byteSquaresMv{};
+    /// The codes within the bounds of the last two settled levels: an engine asks a line for the levels of its high and
+    /// its low phases, each within bounds of its own, again and again.
+    struct SettledBounds {
+        double floorMv = std::numeric_limits<double>::quiet_NaN();
+        double ceilingMv = std::numeric_limits<double>::quiet_NaN();
+        int lowest = 0;
+        int highest = -1;
+    };
+    mutable std::array<SettledBounds, 2> m_settledBounds;
+    /// The one of them that the next other bounds replace.
+    mutable uint8_t m_olderBounds = 0;
 };
 
 }  // namespace ev

@@ -70,7 +70,7 @@ void RffeEngine::MeasureLevel(const EVTestItem& definition) {
         return;
     }
     NewRecord record(m_input.records, definition);
-    m_tracker.MeasureBetween(definition, *start, *end, *record);
+    m_tracker.MeasurePlaceBetween(definition, *start, *end, *record);
     // The samples of the phase that this edge ends, at its level, without the tails of its edges.
     const Stretch phase = m_tracker.EndedStretch(definition.end.channel);
     if (definition.end.edge == Edge::Rising) {

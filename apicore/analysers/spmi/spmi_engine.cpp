@@ -158,7 +158,7 @@ void SpmiEngine::MeasureLevel(const EVTestItem& definition) {
         return;
     }
     NewRecord record(m_input.records, definition);
-    m_tracker.MeasureBetween(definition, *start, *end, *record);
+    m_tracker.MeasurePlaceBetween(definition, *start, *end, *record);
     // Only the samples of the phase that this edge ends, at the level of that phase and without the tails of its edges.
     const Stretch phase = m_tracker.EndedStretch(definition.end.channel);
     if (definition.end.edge == Edge::Rising) {
