@@ -239,16 +239,35 @@ int LaDecodeHandler::RunPlugin(uint32_t* stopFlag, bool readReport) {
         m_context.resultCodes = nullptr;
         m_context.resultPositions = nullptr;
     }
+    const auto besideLabels = [this] {
+        if (m_besideLabels)
+            m_besideLabels({m_items->Positions(), m_items->Count()}, {m_items->Codes(), m_items->Count()});
+    };
+    // Labels that come from their codes alone leave the items as they are.
+    const bool asideOfLabels = m_besideLabels && m_library->labelsOnAnyThread && m_library->labelsOnAnyThread() != 0;
     if (readReport && m_workers.forEach && m_library->getPluginInfo &&
         uint32_t(count) >= 2 * DecodedItems::kLeastItemsAPiece) {
         // The report needs nothing of the labels, nor the labels of the report: a lent thread reads a long one while
-        // this one labels, as a plug-in that labels on one thread asks.
+        // this one labels, as a plug-in that labels on one thread asks, and another does the owner's work.
         Report();
+        if (asideOfLabels && m_prepareBesideLabels)
+            m_prepareBesideLabels(m_items->Count());
         m_workers.forEach(
-            1, [this](size_t) { LoadReport(); }, [this, count] { ProcessDecodeData(count); });
+            asideOfLabels ? 2 : 1,
+            [&](size_t piece) {
+                if (piece == 0) {
+                    LoadReport();
+                } else {
+                    besideLabels();
+                }
+            },
+            [this, count] { ProcessDecodeData(count); });
         m_reportLoaded = true;
+        if (!asideOfLabels)
+            besideLabels();
     } else {
         ProcessDecodeData(count);
+        besideLabels();
     }
     return IsRaised(stopFlag) || IsRaised(&m_fForceStop) ? 0 : count;
 }
@@ -288,8 +307,13 @@ LaDecodeReport& LaDecodeHandler::Report() {
 
 void LaDecodeHandler::LoadReport() {
     const bool colourHeader = (m_library->Info().flags & kOvInfoColourHeader) != 0;
-    const auto text = m_context.reportLineSink ? m_transport->MapFile() : m_transport->TakeSharedMemory();
-    Report().LoadReport(text, colourHeader, m_psPerSample, m_timeOffsetPs);
+    std::string_view text = m_context.reportLineSink ? m_transport->MapFile() : m_transport->TakeSharedMemory();
+    // A long text's rows were found as it went to its file, which is then not read through.
+    std::optional<ReportTransport::RowStarts> rows =
+        m_context.reportLineSink ? m_transport->TakeRowStarts() : std::nullopt;
+    if (rows)
+        text = text.substr(0, rows->textBytes);
+    Report().LoadReport(text, colourHeader, m_psPerSample, m_timeOffsetPs, rows ? &rows->starts : nullptr);
     m_transport->LetReadPagesGo();
 }
 

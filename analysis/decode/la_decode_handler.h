@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include <QList>
 #include <QObject>
@@ -102,6 +104,16 @@ public:
     void ProcessDecodeData(int count);
     /// Threads that a decode may use besides the calling one, where it would otherwise start threads of its own.
     void SetWorkers(DecodeWorkers workers) { m_workers = std::move(workers); }
+    /// Work of the owner's that reads the decoded items and nothing of their labels or report, such as a copy of them:
+    /// a plug-in that labels on any thread, and so leaves the items as they are, has it done beside its labels once the
+    /// items are taken over from it; other work waits for the labels. It is not done for a decode that gives no items.
+    /// `prepare`, where given, is called on the calling thread with the count of the items before the work is done
+    /// beside the labels, such as to take the room of a copy in that thread's heap rather than in a lent thread's.
+    using ItemsWork = std::function<void(std::span<const int64_t> positions, std::span<const uint32_t> codes)>;
+    void SetBesideLabels(ItemsWork work, std::function<void(size_t count)> prepare = {}) {
+        m_besideLabels = std::move(work);
+        m_prepareBesideLabels = std::move(prepare);
+    }
 
     // State.
 
@@ -221,6 +233,8 @@ private:
     LaDecodeReport* m_report = nullptr;
     bool m_reportLoaded = false;  ///< of the present decode, before it is published
     DecodeWorkers m_workers;
+    ItemsWork m_besideLabels;
+    std::function<void(size_t count)> m_prepareBesideLabels;
 
     std::atomic<bool> m_ready = false;
     std::atomic<bool> m_running = false;

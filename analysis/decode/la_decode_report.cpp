@@ -22,9 +22,10 @@ int CountColumns(std::string_view titles) {
 
 }  // namespace
 
-void LaDecodeReport::LoadReport(std::string_view text, bool colourHeader, int64_t psPerSample, int64_t timeOffsetPs) {
+void LaDecodeReport::LoadReport(std::string_view text, bool colourHeader, int64_t psPerSample, int64_t timeOffsetPs,
+                                std::vector<uint32_t>* rowStarts) {
     emit layoutAboutToBeChanged();
-    m_text = text.substr(0, text.find('\0'));
+    m_text = rowStarts ? text : text.substr(0, text.find('\0'));
     m_psPerSample = psPerSample;
     m_timeOffsetPs = timeOffsetPs;
     // Their room goes with the text: a long report's would otherwise stay beside the next one's.
@@ -32,11 +33,11 @@ void LaDecodeReport::LoadReport(std::string_view text, bool colourHeader, int64_
     m_longRowStarts = {};
     m_titles.clear();
     m_columnCount = 0;
-    Index(colourHeader);
+    Index(colourHeader, rowStarts);
     emit layoutChanged();
 }
 
-void LaDecodeReport::Index(bool colourHeader) {
+void LaDecodeReport::Index(bool colourHeader, std::vector<uint32_t>* rowStarts) {
     const ReportLine header(m_text);
     for (size_t entry = 0; entry < m_palette.size() / 2; ++entry) {
         const std::optional<CellColours> colours = header.Colours(entry, m_palette);
@@ -56,6 +57,10 @@ void LaDecodeReport::Index(bool colourHeader) {
         title = tr(title.toUtf8().constData());
     m_titles.prepend(tr("Timestamp"));
 
+    if (rowStarts && m_text.size() <= UINT32_MAX) {
+        m_rowStarts = std::move(*rowStarts);
+        return;
+    }
     // Counted first, so that the index takes the room it needs and no more.
     const auto rows = size_t(std::count(m_text.begin(), m_text.end() - 1, '\n'));
     const auto index = [&](auto& starts) {

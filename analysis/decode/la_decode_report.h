@@ -23,7 +23,10 @@ public:
 
     /// `text` ends at its first NUL, is not copied, and must last until the next load or `ClearReport`.
     /// `colourHeader` tells that the titles follow a colour list. Times are shown less `timeOffsetPs`.
-    void LoadReport(std::string_view text, bool colourHeader, int64_t psPerSample, int64_t timeOffsetPs);
+    /// `rowStarts`, where given, are those of the rows of `text`, which then holds no null, as
+    /// `ReportTransport::TakeRowStarts` finds them: the table takes them rather than look for them in the text.
+    void LoadReport(std::string_view text, bool colourHeader, int64_t psPerSample, int64_t timeOffsetPs,
+                    std::vector<uint32_t>* rowStarts = nullptr);
     void ClearReport() { LoadReport({}, false, m_psPerSample, m_timeOffsetPs); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -32,7 +35,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    void Index(bool colourHeader);
+    void Index(bool colourHeader, std::vector<uint32_t>* rowStarts);
     size_t RowStart(size_t row) const { return m_longRowStarts.empty() ? m_rowStarts[row] : m_longRowStarts[row]; }
 
     std::string_view m_text;

@@ -5,9 +5,11 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -63,6 +65,32 @@ public:
         return next;
     }
 
+    /// After `Finish`: the places of the line ends in what was written, up to the first null, while they fit in 32
+    /// bits.
+    std::optional<ReportTransport::RowStarts> TakeRowStarts(size_t writtenBytes) {
+        if (m_endsLost || writtenBytes != m_written) {
+            return std::nullopt;
+        }
+        const size_t textBytes = m_nullSeen ? m_firstNull : m_written;
+        // Each end but one at the text's last byte or beyond begins a row.
+        size_t rows = m_endCount;
+        while (rows > 0 && size_t{EndAt(rows - 1)} + 1 >= textBytes) {
+            --rows;
+        }
+        // Each piece goes once it is copied: the index is then held twice over one piece at most.
+        std::vector<uint32_t> starts;
+        starts.reserve(rows);
+        for (std::vector<uint32_t>& piece : m_ends) {
+            for (size_t end = 0; end < piece.size() && starts.size() < rows; ++end) {
+                starts.push_back(piece[end] + 1);
+            }
+            piece = {};
+        }
+        m_ends = {};
+        m_endCount = 0;
+        return ReportTransport::RowStarts{std::move(starts), textBytes};
+    }
+
     /// Waits until every piece queued is written; false when any of them could not be.
     bool Finish() {
         std::unique_lock lock(m_mutex);
@@ -84,6 +112,9 @@ private:
             lock.unlock();
             m_changed.notify_all();
             const bool written = !m_failed && m_file.write(piece) == piece.size();
+            if (written) {
+                FindEnds(piece);
+            }
             // Its room is kept for a later piece: reserved room stays when the piece is emptied.
             piece.resize(0);
             lock.lock();
@@ -96,7 +127,46 @@ private:
         }
     }
 
+    /// The line ends of a piece just written, which is in this thread's cache: the rows are then not looked for in
+    /// the file once it is whole.
+    void FindEnds(const QByteArray& piece) {
+        const size_t size = size_t(piece.size());
+        if (m_endsLost || m_nullSeen || m_written + size + 1 > UINT32_MAX) {
+            m_endsLost = m_endsLost || (!m_nullSeen && m_written + size + 1 > UINT32_MAX);
+            m_written += size;
+            return;
+        }
+        const char* const text = piece.constData();
+        const void* const null = std::memchr(text, '\0', size);
+        const size_t searched = null ? size_t(static_cast<const char*>(null) - text) : size;
+        for (const char* at = text;
+             (at = static_cast<const char*>(std::memchr(at, '\n', searched - size_t(at - text)))); ++at) {
+            if (m_endCount % kEndsAPiece == 0) {
+                m_ends.emplace_back().reserve(kEndsAPiece);
+            }
+            m_ends.back().push_back(uint32_t(m_written + size_t(at - text)));
+            ++m_endCount;
+        }
+        if (null) {
+            m_nullSeen = true;
+            m_firstNull = m_written + searched;
+        }
+        m_written += size;
+    }
+    uint32_t EndAt(size_t index) const { return m_ends[index / kEndsAPiece][index % kEndsAPiece]; }
+
+    /// The ends are kept in pieces, so that none is copied as they grow. Each piece is large enough to be a mapping of
+    /// its own, whose pages the system gives as they are filled and takes back whole when the piece goes: in the heap
+    /// of the writer's thread, a new one for each report, what a piece let go of could stay in the process.
+    static constexpr size_t kEndsAPiece = size_t{1} << 23;
+
     QFile& m_file;
+    std::vector<std::vector<uint32_t>> m_ends;
+    size_t m_endCount = 0;
+    size_t m_written = 0;
+    bool m_nullSeen = false;
+    size_t m_firstNull = 0;
+    bool m_endsLost = false;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<QByteArray> m_waiting;
@@ -159,6 +229,13 @@ std::string_view ReportTransport::MapFile() {
     const uchar* text = m_file.map(0, size, QFileDevice::MapPrivateOption);
     m_mapped = text ? std::string_view(reinterpret_cast<const char*>(text), size_t(size)) : std::string_view();
     return m_mapped;
+}
+
+std::optional<ReportTransport::RowStarts> ReportTransport::TakeRowStarts() {
+    if (!m_writer || m_writeFailed || m_mapped.empty()) {
+        return std::nullopt;
+    }
+    return m_writer->TakeRowStarts(m_mapped.size());
 }
 
 void ReportTransport::LetReadPagesGo() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include <QByteArray>
 #include <QFile>
@@ -26,6 +29,15 @@ public:
     /// process holds go back to the system, and what is read of it later comes from the file again. The text stays
     /// valid and unchanged.
     void LetReadPagesGo();
+    /// Where each row of a text begins, each line after the first being a row, and how long the text is up to its
+    /// first null.
+    struct RowStarts {
+        std::vector<uint32_t> starts;
+        size_t textBytes = 0;
+    };
+    /// After `MapFile`: the rows of its text, found while the file was written. Nothing when the text never went to a
+    /// file, or when it is too long for 32-bit places.
+    std::optional<RowStarts> TakeRowStarts();
 
     /// Chooses the name under which the plug-in is to publish its report. A plug-in that writes to the line sink is
     /// only told by it to write one, and publishes nothing under it.

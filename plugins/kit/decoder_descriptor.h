@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -38,6 +39,10 @@ struct DecodeOutput {
     /// What the decode has to say of itself, such as a setting that it had to guess. The default report gives each
     /// a row of its own before the items', at the first item.
     std::vector<std::string> notes;
+    /// The last of the decode's work, where it needs nothing of the report nor the report anything of it but `rows`,
+    /// such as joining the lane's items: done beside the writing of a report of `rows` alone, else before the report.
+    /// False drops the result.
+    std::function<bool()> finishBesideReport;
 };
 
 inline constexpr const char* kDefaultColumnTitles = "Clock,Information";

@@ -1,8 +1,12 @@
 #include "plugins/kit/decoder_plugin.h"
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <numeric>
+#include <thread>
+#include <utility>
 
 #include "plugins/kit/default_report.h"
 #include "plugins/kit/palette.h"
@@ -112,9 +116,26 @@ int DecoderPlugin::Analysis(_PLUGINCFG& context) {
     if (!m_enabled)
         return 0;
     auto output = std::make_unique<DecodeOutput>();
-    if (!Decode(context, *output) || !output->lane.Finish() || !output->detail.Finish())
+    if (!Decode(context, *output))
         return 0;
-    if (context.mappingName[0] != '\0')
+    const bool reported = context.mappingName[0] != '\0';
+    const std::function<bool()> finish = std::exchange(output->finishBesideReport, {});
+    // A report of the rows made aside alone reads nothing that the rest of the decode writes.
+    const bool beside = finish && reported && !m_decoder.report && output->notes.empty() && !output->rows.empty() &&
+                        std::ranges::none_of(output->rows, &ReportRows::unusual);
+    if (beside) {
+        bool finished = false;
+        std::thread rest([&] { finished = finish(); });
+        Report(context, *output);
+        rest.join();
+        if (!finished)
+            return 0;
+    } else if (finish && !finish()) {
+        return 0;
+    }
+    if (!output->lane.Finish() || !output->detail.Finish())
+        return 0;
+    if (reported && !beside)
         Report(context, *output);
     // The rows made aside serve the report alone: kept with the result, they would be held through the next decode
     // beside its own.

@@ -96,8 +96,9 @@ void WriteDefaultReport(const _PLUGINCFG& context, const DecoderDescriptor& deco
         writer.SetColor(colour, CColorPicker::GetTextColor(colour), CColorPicker::GetBackColor(colour));
     writer.SetColumnTitle(0, "Information");
     writer.WriteHeader();
-    // A note speaks of the whole decode, and so stands before its first row.
-    if (items.Count() > 0) {
+    // A note speaks of the whole decode, and so stands before its first row. Without notes the items are not read: a
+    // decode may be joining them meanwhile.
+    if (!notes.empty() && items.Count() > 0) {
         for (const std::string& note : notes) {
             writer.BeginRow(items.positions.At(0));
             writer.SetColumnColor(0, CColorPicker::kRed);
@@ -113,8 +114,11 @@ void WriteDefaultReport(const _PLUGINCFG& context, const DecoderDescriptor& deco
     // store is read on its thread.
     if (!made.empty()) {
         // The pieces after one that a stop cut short would leave a gap; one piece is whole up to the stop.
-        if (made.size() == 1 || !StopRequested(context))
-            WriteRows(context, decoder, items, writer, made, 0, items.Count());
+        // Rows that are written as they were made read nothing of the items.
+        if (made.size() == 1 || !StopRequested(context)) {
+            const bool oneByOne = std::ranges::any_of(made, &ReportRows::unusual);
+            WriteRows(context, decoder, items, writer, made, 0, oneByOne ? items.Count() : 0);
+        }
         return;
     }
     const int64_t count = items.Count();

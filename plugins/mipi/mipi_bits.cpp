@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -289,6 +290,11 @@ public:
     /// ended between sequences; otherwise the listener of the one before walks on through it. False when the host
     /// asked to stop.
     bool Finish(const Changes& changes, kit::ItemList& items, std::vector<kit::ReportRows>* rows = nullptr) {
+        return FinishWalks(changes, items, rows) && JoinItems(items);
+    }
+
+    /// The first half of `Finish`: all but the joining of the items, after which the changes are not read again.
+    bool FinishWalks(const Changes& changes, kit::ItemList& items, std::vector<kit::ReportRows>* rows) {
         while (m_nextCut < m_stretches) {
             const int64_t target = CutTarget(m_wave.start, m_wave.end, m_stretches, m_nextCut++);
             if (const std::optional<int64_t> cut = CutAfter(changes, target)) {
@@ -334,18 +340,26 @@ public:
         if (kit::StopRequested(m_context)) {
             return false;
         }
-        // Each stretch goes once it is joined, with the files of its items, which the copy has brought into memory.
         for (std::unique_ptr<Stretch>& stretch : m_walked) {
             if (!stretch->joined) {
                 stretch.reset();
-                continue;
-            }
-            if (m_rowsOf != nullptr && rows != nullptr) {
+            } else if (m_rowsOf != nullptr && rows != nullptr) {
                 std::ranges::move(stretch->rows, std::back_inserter(*rows));
                 // The items that it gained from the walks of the stretches after it.
                 if (const int64_t count = stretch->items.Count(); stretch->rowsFor < count) {
                     rows->push_back(kit::DefaultRows(m_context, *m_rowsOf, stretch->items, stretch->rowsFor, count));
                 }
+            }
+        }
+        return true;
+    }
+
+    /// The second half of `Finish`: joins the items of the stretches that `FinishWalks` left, in order, into `items`.
+    /// Each stretch goes once it is joined, with the files of its items, which the copy has brought into memory.
+    bool JoinItems(kit::ItemList& items) {
+        for (std::unique_ptr<Stretch>& stretch : m_walked) {
+            if (stretch == nullptr) {
+                continue;
             }
             // Items that a long stretch could not keep on disk would read as zeros.
             if (!stretch->items.Finish() || !items.Append(stretch->items)) {
@@ -745,11 +759,27 @@ bool WalkBus(_PLUGINCFG& context, kit::ItemList& items, const ListenerMaker& lis
     }
     // The host is read on this thread alone, once and in order; each stretch is walked from what it gave as soon as
     // its changes are read.
-    Changes changes;
+    auto changes = std::make_unique<Changes>();
     // The host asks for a report by naming it.
     const bool rows = aside && context.mappingName[0] != '\0';
-    StretchWalks walks(context, listenerOf, WaveOf(context), stretches, true, rows ? &aside->decoder : nullptr);
-    return changes.Read(context, &walks) && walks.Finish(changes, items, rows ? &aside->rows : nullptr);
+    auto walks = std::make_shared<StretchWalks>(context, listenerOf, WaveOf(context), stretches, true,
+                                                rows ? &aside->decoder : nullptr);
+    if (!changes->Read(context, walks.get()) || !walks->FinishWalks(*changes, items, rows ? &aside->rows : nullptr)) {
+        return false;
+    }
+    if (!rows || aside->finish == nullptr) {
+        return walks->JoinItems(items);
+    }
+    // While the report is written the changes go, first, and then the items are joined and what is left of the walks
+    // let go.
+    *aside->finish = [walks = std::move(walks), changes = std::shared_ptr<Changes>(std::move(changes)),
+                      &items]() mutable {
+        changes.reset();
+        const bool joined = walks->JoinItems(items);
+        walks.reset();
+        return joined;
+    };
+    return true;
 }
 
 bool WalkBus(const _PLUGINCFG& context, const Changes& changes, kit::ItemList& items, const ListenerMaker& listenerOf,

@@ -104,13 +104,16 @@ std::vector<int64_t> FindCuts(const Changes& changes, int stretches);
 struct RowsAside {
     const kit::DecoderDescriptor& decoder;  ///< without group labels
     std::vector<kit::ReportRows>& rows;
+    /// Given the joining of the stretches' items, once their rows are in `rows`, where it is given.
+    std::function<bool()>* finish = nullptr;
 };
 
 /// Walks the changes of SCLK and SDATA in as many stretches as `StretchesOf` gives, each on a thread of its own that
 /// follows the reading from the stretch's first change on; only the calling thread reads the host. False when the host
 /// asked to stop.
 /// With `aside`, and a host that asks for a report, each walk also makes the rows of its items, which go to
-/// `aside->rows` when the wave is walked in stretches.
+/// `aside->rows` when the wave is walked in stretches; the items are then joined into `items` by `aside->finish`, where
+/// it is given, which also lets go of the changes and the stretches.
 bool WalkBus(_PLUGINCFG& context, kit::ItemList& items, const ListenerMaker& listenerOf,
              std::optional<RowsAside> aside = std::nullopt);
 

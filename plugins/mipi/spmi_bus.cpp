@@ -175,7 +175,8 @@ bool Decode(_PLUGINCFG& context, kit::DecodeOutput& output) {
 }
 
 bool DecodeWithRows(_PLUGINCFG& context, kit::DecodeOutput& output, const kit::DecoderDescriptor& decoder) {
-    return mipi::WalkBus(context, output.lane, Listeners(context), mipi::RowsAside{decoder, output.rows});
+    return mipi::WalkBus(context, output.lane, Listeners(context),
+                         mipi::RowsAside{decoder, output.rows, &output.finishBesideReport});
 }
 
 }  // namespace spmi

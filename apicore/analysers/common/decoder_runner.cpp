@@ -27,6 +27,9 @@ std::optional<BusItems> DecoderRunner::Run(const QList<_BUS_DECODE_CFG>& entries
     m_current.clear();
     m_companion = nullptr;
     Handlers handlers;
+    const int read = source.value_or(static_cast<int>(entries.size()) - 1);
+    // The items of the source, copied while its labels are found.
+    BusItems items{.psPerSample = PicosecondsPerSample(sampleRate)};
     for (const _BUS_DECODE_CFG& entry : entries) {
         // It is not given the catalogue, which it may outlive.
         auto handler = std::make_unique<LaDecodeHandler>(m_workFolder, m_workFolder + "Temp/", nullptr);
@@ -36,6 +39,18 @@ std::optional<BusItems> DecoderRunner::Run(const QList<_BUS_DECODE_CFG>& entries
         handler->SetWaveData(&waves, false, sampleRate, 0);
         if (handlers.size() + 1 == size_t(entries.size())) {
             handler->LetGoOfWaveAsRead(readOnce);
+        }
+        if (std::ssize(handlers) == read) {
+            // Its room is taken on this thread, as the items that it replaces were.
+            handler->SetBesideLabels(
+                [&items](std::span<const int64_t> positions, std::span<const uint32_t> codes) {
+                    items.positions.assign(positions.begin(), positions.end());
+                    items.codes.assign(codes.begin(), codes.end());
+                },
+                [&items](size_t count) {
+                    items.positions.reserve(count);
+                    items.codes.reserve(count);
+                });
         }
         handler->SetMaxCh(WFM_LIST::kChannelBits);
         handler->SetTrigPos(0);
@@ -48,21 +63,23 @@ std::optional<BusItems> DecoderRunner::Run(const QList<_BUS_DECODE_CFG>& entries
         }
         handler->StartDecode(stop.Word(), true);
         handler->ReleaseWave();
+        handler->SetBesideLabels({});
         if (const QCoreApplication* application = QCoreApplication::instance()) {
             handler->moveToThread(application->thread());
         }
         handlers.push_back(std::move(handler));
     }
-    const int read = source.value_or(static_cast<int>(handlers.size()) - 1);
     if (read < 0 || read >= std::ssize(handlers) || !handlers[read]->IsBound() || stop) {
         return std::nullopt;
     }
     m_current = std::move(handlers);
     const LaDecodeHandler& decoder = *m_current[read];
     const uint32_t count = decoder.GetEVPSize();
-    BusItems items{{decoder.GetEVPBoundary(), decoder.GetEVPBoundary() + count},
-                   {decoder.GetEVPData(), decoder.GetEVPData() + count},
-                   PicosecondsPerSample(sampleRate)};
+    // A decode that published fewer items than it gave, as one that was stopped, has those it published copied now.
+    if (items.positions.size() != count || items.codes.size() != count) {
+        items.positions.assign(decoder.GetEVPBoundary(), decoder.GetEVPBoundary() + count);
+        items.codes.assign(decoder.GetEVPData(), decoder.GetEVPData() + count);
+    }
     if (companion && *companion >= 0 && *companion < std::ssize(m_current) && *companion != read) {
         m_companion = m_current[*companion].get();
         const LaDecodeHandler& other = *m_companion;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <future>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -114,6 +115,58 @@ TEST_F(Handler, ALongReportGoesToAFileWhole) {
         EXPECT_EQ(std::string(transport.MapFile()), expected) << limit << ' ' << lines << " again";
         transport.Clear();
         EXPECT_TRUE(TempFiles().isEmpty());
+    }
+}
+
+// The rows of a report that went to its file are found as it is written, and are those that the table finds in the
+// text: a row across pieces, a null within a line that ends the text there, a last line with or without its end, a
+// line longer than a piece. A report that stays in memory has none found.
+TEST_F(Handler, TheRowsFoundAsAReportIsWrittenAreThoseOfItsText) {
+    struct Case {
+        const char* name;
+        int limit;
+        std::vector<std::string> lines;
+    };
+    std::vector<std::string> many;
+    for (int line = 0; line < 40'000; ++line)
+        many.push_back(std::to_string(line) + ";row " + std::string(size_t(line % 23), 'x') + "\n");
+    std::vector<std::string> nullInside = many;
+    nullInside[20'000] = std::string("20000;cut") + '\0' + "here\nand more\n";
+    std::vector<std::string> unended = many;
+    unended.push_back("last row, no end");
+    const std::vector<std::string> longLine = {"title\n", "1;a\n", std::string(700'000, 'y') + "\n", "2;b\n"};
+    const std::vector<std::string> endsAtNull = {"title\n", "1;a\n", "2;b\n", std::string(1, '\0'), "3;c\n"};
+    const Case cases[] = {
+        {"many", 1000, many},          {"null inside", 1000, nullInside}, {"unended", 1000, unended},
+        {"long line", 1000, longLine}, {"ends at a null", 4, endsAtNull}, {"in memory", 1 << 24, many},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        ReportTransport transport(tempFolder, test.limit);
+        for (const std::string& line : test.lines)
+            transport.AppendToFile(line);
+        transport.FinishFile();
+        const std::string_view text = transport.MapFile();
+        std::optional<ReportTransport::RowStarts> rows = transport.TakeRowStarts();
+        LaDecodeReport scanned;
+        scanned.LoadReport(text, false, kPs, 0);
+        if (test.limit > 1'000'000) {
+            EXPECT_FALSE(rows);
+            continue;
+        }
+        ASSERT_TRUE(rows);
+        EXPECT_EQ(rows->textBytes, text.find('\0'));
+        LaDecodeReport given;
+        given.LoadReport(text.substr(0, rows->textBytes), false, kPs, 0, &rows->starts);
+        ASSERT_EQ(given.rowCount(), scanned.rowCount());
+        EXPECT_GT(given.rowCount(), 1);
+        for (int row = 0; row < scanned.rowCount(); ++row) {
+            ASSERT_EQ(given.index(row, 0).data(LaDecodeReport::kPositionRole),
+                      scanned.index(row, 0).data(LaDecodeReport::kPositionRole))
+                << row;
+            ASSERT_EQ(given.index(row, 1).data().toString(), scanned.index(row, 1).data().toString()) << row;
+        }
+        transport.Clear();
     }
 }
 
@@ -277,6 +330,48 @@ TEST_F(Handler, ALongDecodeReadsItsReportOnALentThread) {
     EXPECT_EQ(handler.GetDecodeTable()->rowCount(), 0);
     EXPECT_FALSE(handler.IsDecodeReady());
     EXPECT_EQ(handler.GetEVPSize(), 0u);
+}
+
+// The owner's work on the items is given those that the decode publishes: beside the labels, on a lent thread, for a
+// plug-in whose labels need only their arguments, and after the labels, on the calling thread, for any other.
+TEST_F(Handler, TheOwnersWorkBesideTheLabelsGetsThePublishedItems) {
+    wave->ResetLists();
+    for (uint64_t i = 0; i < 20'000; ++i)
+        wave->Append(i * kPs, uint16_t(i % 5));
+    for (const auto& [probe, beside] : {std::pair{"ProbePure", true}, std::pair{"ProbeSink", false}}) {
+        SCOPED_TRACE(probe);
+        std::set<std::thread::id> lentThreads;
+        std::mutex lentLock;
+        handler.SetWorkers(
+            {4, [&](size_t count, const std::function<void(size_t)>& piece, const std::function<void()>& alongside) {
+                 std::thread lent([&] {
+                     {
+                         const std::lock_guard lock(lentLock);
+                         lentThreads.insert(std::this_thread::get_id());
+                     }
+                     for (size_t index = 0; index < count; ++index)
+                         piece(index);
+                 });
+                 if (alongside)
+                     alongside();
+                 lent.join();
+             }});
+        std::vector<int64_t> positions;
+        std::vector<uint32_t> codes;
+        std::thread::id workThread;
+        handler.SetBesideLabels([&](std::span<const int64_t> givenPositions, std::span<const uint32_t> givenCodes) {
+            positions.assign(givenPositions.begin(), givenPositions.end());
+            codes.assign(givenCodes.begin(), givenCodes.end());
+            workThread = std::this_thread::get_id();
+        });
+        ASSERT_TRUE(Decode(kProbeEcho, probe));
+        ASSERT_EQ(handler.GetEVPSize(), 20'000u);
+        EXPECT_EQ(positions, std::vector(handler.GetEVPBoundary(), handler.GetEVPBoundary() + handler.GetEVPSize()));
+        EXPECT_EQ(codes, std::vector(handler.GetEVPData(), handler.GetEVPData() + handler.GetEVPSize()));
+        EXPECT_EQ(lentThreads.contains(workThread), beside);
+        EXPECT_EQ(workThread == std::this_thread::get_id(), !beside);
+        handler.SetBesideLabels({});
+    }
 }
 
 TEST_F(Handler, DecodesOnSeveralThreadsTakeTurns) {

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <random>
+#include <thread>
 
 #include <QDir>
 
 #include "platform/shared_memory.h"
 #include "plugins/kit/change_reader.h"
+#include "plugins/kit/decoder_plugin.h"
 #include "plugins/kit/default_report.h"
 #include "plugins/kit/host_messages.h"
 #include "plugins/kit/item_store.h"
@@ -180,6 +182,82 @@ std::string ReportRow(int64_t position, int pair, const std::string& cell) {
 // A long decode's report is made on several threads, yet it is the one that its items give row for row: a row for
 // each item that is not idle, in order, quotes escaped; a colour that the report has no pair for keeps the row
 // before's.
+/// A decode of three items whose lane its last part fills, with their rows made aside, and with a note or rows that
+/// are not usual where asked.
+struct SplitDecode {
+    bool note = false;
+    bool unusual = false;
+};
+SplitDecode splitDecode;
+std::thread::id splitFinishedOn;
+
+bool DecodeSplit(_PLUGINCFG&, DecodeOutput& output) {
+    ReportRows& rows = output.rows.emplace_back();
+    for (const int64_t position : {10, 20, 30}) {
+        const std::string text(1, char('a' + position / 10 - 1));
+        const ReportWriter::Cell cell{1, text};
+        ReportWriter::AppendRow(rows.lines, position, std::span(&cell, 1));
+        rows.positions.push_back(position);
+        rows.ends.push_back(uint32_t(rows.lines.size()));
+    }
+    rows.unusual = splitDecode.unusual;
+    if (splitDecode.note)
+        output.notes.emplace_back("a guess");
+    output.finishBesideReport = [&lane = output.lane] {
+        splitFinishedOn = std::this_thread::get_id();
+        for (const int64_t position : {10, 20, 30})
+            lane.Append(position, uint32_t(position / 10));
+        return true;
+    };
+    return true;
+}
+
+// The last part of a decode is done beside the report where the report is of the rows made aside alone, and before it
+// where the report reads the items: a note's row stands at the first item, and rows that are not usual are written one
+// by one from the items. The report is the same either way.
+TEST(DecoderPlugin, FinishesADecodeBesideItsReportOnlyWhereTheReportReadsNothingOfIt) {
+    const DecoderDescriptor descriptor{.name = "split",
+                                       .defaults = [](_PLUGINCFG&) {},
+                                       .decode = DecodeSplit,
+                                       .label =
+                                           [](const _PLUGINCFG&, uint32_t code) {
+                                               return ItemLabel{std::string(1, char('a' + code - 1)), 1};
+                                           },
+                                       .configure = [](_PLUGINCFG&, const DecoderDescriptor&) {}};
+    DecoderPlugin plugin(descriptor);
+    _OVPLUGIN info{.identityOrWidths = OV_HOST_IDENTITY};
+    ASSERT_EQ(plugin.GetPluginInfo(&info), 1);
+    struct Case {
+        SplitDecode decode;
+        bool beside;
+    };
+    std::string usualRows;
+    for (const auto& [decode, beside] : {Case{{}, true}, Case{{.note = true}, false}, Case{{.unusual = true}, false}}) {
+        SCOPED_TRACE(testing::Message() << decode.note << decode.unusual);
+        splitDecode = decode;
+        sunk.clear();
+        _PLUGINCFG context{.reportLineSink = SinkLines};
+        qstrcpy(context.mappingName, "split report");
+        ASSERT_EQ(plugin.Analysis(context), 3);
+        EXPECT_EQ(splitFinishedOn != std::this_thread::get_id(), beside);
+        ASSERT_GE(sunk.size(), 2u);
+        std::string rows;
+        for (size_t call = 1; call < sunk.size(); ++call)
+            rows += sunk[call];
+        const std::string_view noteText = "\"a guess\"\r\n";
+        const size_t noteEnd = rows.find(noteText);
+        EXPECT_EQ(noteEnd != std::string::npos, decode.note) << rows;
+        EXPECT_TRUE(!decode.note || rows.starts_with("|@01")) << rows;
+        EXPECT_TRUE(!decode.note || rows.find("|@10,") < noteEnd) << rows;
+        const std::string items = decode.note ? rows.substr(noteEnd + noteText.size()) : rows;
+        if (usualRows.empty())
+            usualRows = items;
+        EXPECT_EQ(items, usualRows);
+        EXPECT_EQ(std::ranges::count(items, '\n'), 3);
+        plugin.DeleteNotify(context);
+    }
+}
+
 TEST(DefaultReport, ALongDecodeHasARowForEachItemThatIsNotIdle) {
     for (const bool withUnknownColour : {false, true}) {
         ItemList items;
