@@ -324,7 +324,10 @@ std::unique_ptr<WFM_LIST> BuildChangeList(std::span<const LineEdges> edges, std:
     auto list = std::make_unique<WFM_LIST>();
     for (size_t each = stretches; each-- > 0;) {
         if (within[each].entries > 0) {
-            list->Grow(firstEntry[stretches], static_cast<uint64_t>(within[each].lastSample * psPerSample));
+            // Its blocks are made on the pool, in the room that the threads' heaps hold free since the last frame's
+            // decode and walk: made on the caller alone, the list would take as much again beside that room.
+            list->Grow(firstEntry[stretches], static_cast<uint64_t>(within[each].lastSample * psPerSample),
+                       [&](size_t blocks, const auto& make) { pool.ForEach(blocks, make); });
             break;
         }
     }
