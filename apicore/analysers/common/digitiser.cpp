@@ -221,6 +221,9 @@ void DigitiserRoom::LetPiecesGo() {
         held += piece.capacity() * sizeof(EdgeSample);
     }
     if (held > kMostKeptBytes) {
+        for (std::vector<EdgeSample>& piece : pieces) {
+            GiveBackPages(piece.data(), piece.capacity() * sizeof(EdgeSample));
+        }
         pieces = {};
     }
 }
