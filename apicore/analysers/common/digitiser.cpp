@@ -361,10 +361,17 @@ std::unique_ptr<WFM_LIST> BuildChangeList(std::span<const LineEdges> edges, std:
     auto list = std::make_unique<WFM_LIST>();
     for (size_t each = stretches; each-- > 0;) {
         if (within[each].entries > 0) {
-            // Its blocks are made on the pool, in the room that the threads' heaps hold free since the last frame's
-            // decode and walk: made on the caller alone, the list would take as much again beside that room.
-            list->Grow(firstEntry[stretches], static_cast<uint64_t>(within[each].lastSample * psPerSample),
-                       [&](size_t blocks, const auto& make) { pool.ForEach(blocks, make); });
+            // A long frame's blocks are made on the pool, in the room that the threads' heaps hold free since the
+            // last frame's decode and walk: made on the caller alone, the list would take as much again beside that
+            // room. A short list's blocks stay the caller's: made on the pool, they are let go during the decode into
+            // the heaps that the pool's threads use meanwhile, and a default frame was judged slower so.
+            const size_t count = firstEntry[stretches];
+            const auto last = static_cast<uint64_t>(within[each].lastSample * psPerSample);
+            if (count * (sizeof(uint64_t) + sizeof(uint16_t)) > DigitiserRoom::kMostKeptBytes) {
+                list->Grow(count, last, [&](size_t blocks, const auto& make) { pool.ForEach(blocks, make); });
+            } else {
+                list->Grow(count, last);
+            }
             break;
         }
     }

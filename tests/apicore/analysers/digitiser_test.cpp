@@ -287,6 +287,33 @@ TEST(Digitiser, AChangeListOfTwoLinesHasAnEntryAtEachEdge) {
     }
 }
 
+// A long frame's list, whose blocks the pool's threads make, holds every entry in its place: here an entry at every
+// sample, with the words of a line that turns at each sample and one that turns at every third.
+TEST(Digitiser, AListWhoseBlocksThePoolMakesHoldsEveryEntry) {
+    constexpr int64_t kFrame = 7'000'001;
+    constexpr int64_t kPsPerSample = 4000;
+    std::vector<ev::LineEdges> edges(2);
+    for (int64_t sample = 1; sample < kFrame; ++sample) {
+        edges[0].samples.push_back(static_cast<ev::EdgeSample>(sample));
+        if (sample % 3 == 2) {
+            edges[1].samples.push_back(static_cast<ev::EdgeSample>(sample));
+        }
+    }
+    const std::vector<int> channels = {0, 1};
+    ev::DigitiserRoom room;
+    ev::WorkPool pool(5);
+    const auto list = ev::BuildChangeList(edges, channels, kFrame, kPsPerSample, pool, room);
+    ASSERT_EQ(list->Count(), static_cast<size_t>(kFrame) + 1);
+    for (int64_t sample = 0; sample < kFrame; ++sample) {
+        const auto entry = static_cast<size_t>(sample);
+        const int turnsOfSecond = sample < 2 ? 0 : static_cast<int>((sample - 2) / 3 + 1);
+        const auto word = static_cast<uint16_t>((sample % 2) | (turnsOfSecond % 2) << 1);
+        ASSERT_EQ(list->TimeAt(entry), static_cast<uint64_t>(sample * kPsPerSample)) << "entry " << entry;
+        ASSERT_EQ(list->WordAt(entry), word) << "entry " << entry;
+    }
+    EXPECT_EQ(list->TimeAt(static_cast<size_t>(kFrame)), static_cast<uint64_t>(kFrame * kPsPerSample));
+}
+
 // A list of more entries than a block of the list holds is written across the blocks' bounds by each thread, entry for
 // entry the list that one walk over the words of the samples finds.
 TEST(Digitiser, AChangeListOfManyBlocksIsTheWalkOfItsWords) {
