@@ -363,8 +363,8 @@ std::unique_ptr<WFM_LIST> BuildChangeList(std::span<const LineEdges> edges, std:
         if (within[each].entries > 0) {
             // A long frame's blocks are made on the pool, in the room that the threads' heaps hold free since the
             // last frame's decode and walk: made on the caller alone, the list would take as much again beside that
-            // room. A short list's blocks stay the caller's: made on the pool, they are let go during the decode into
-            // the heaps that the pool's threads use meanwhile, and a default frame was judged slower so.
+            // room. A short list, which no peak holds, stays the caller's: made on the pool, its blocks would be let
+            // go during the decode into the heaps that the pool's threads use meanwhile, for nothing.
             const size_t count = firstEntry[stretches];
             const auto last = static_cast<uint64_t>(within[each].lastSample * psPerSample);
             if (count * (sizeof(uint64_t) + sizeof(uint16_t)) > DigitiserRoom::kMostKeptBytes) {
