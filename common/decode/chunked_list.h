@@ -49,6 +49,20 @@ public:
         m_count = end;
     }
 
+    /// The same with the new chunks made by `spread(chunks, make)`, which calls `make(chunk)` once for each chunk below
+    /// `chunks`, on any threads and in any order: a list made on the threads of a pool takes the room that their heaps
+    /// hold free, rather than room of its own beside it.
+    template <typename Spread>
+    void Grow(size_t count, Spread&& spread) {
+        const size_t end = m_count + count;
+        const size_t first = m_chunks.size();
+        m_chunks.resize(std::max(first, (end + kChunkSize - 1) / kChunkSize));
+        spread(m_chunks.size() - first, [this, first](size_t chunk) {
+            m_chunks[first + chunk] = std::make_unique_for_overwrite<T[]>(kChunkSize);
+        });
+        m_count = end;
+    }
+
     /// The elements from `index` on, up to `count` of them and to the end of its chunk; `index` is below `Count()`.
     std::span<T> Room(size_t index, size_t count) {
         const size_t inChunk = index % kChunkSize;

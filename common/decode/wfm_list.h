@@ -61,6 +61,15 @@ public:
     /// Adds `count` entries that are not written yet, the last of which is at `lastTimePs`; a builder writes them,
     /// later than the newest one and than each other, through `Room`, before anyone reads the list.
     void Grow(size_t count, uint64_t lastTimePs);
+    /// The same with the blocks made by `spread`, as `oVListRAM::Grow` takes it.
+    template <typename Spread>
+    void Grow(size_t count, uint64_t lastTimePs, Spread&& spread) {
+        if (count == 0)
+            return;
+        m_times.Grow(count, spread);
+        m_words.Grow(count, spread);
+        m_lastTime = lastTimePs;
+    }
     /// The times and words of the entries from `index` on, up to `count` and to the end of the block that holds it.
     struct EntryRoom {
         std::span<uint64_t> timesPs;

@@ -121,12 +121,46 @@ void FindEdgesOfStretch(std::span<const LineSamples> lines, const Hysteresis& ba
     }
 }
 
+/// `ForEachEntry` of two lines, the most that buses have, in a merge whose steps do not depend on which line has the
+/// next edge: the lines' edges interleave at random, and a branch on it is mostly mistaken.
+template <typename Entry>
+void ForEachEntryOfTwo(std::span<const EdgeSample> first, std::span<const EdgeSample> second,
+                       std::span<const int> channels, uint16_t word, Stretch stretch, Entry& entry) {
+    const auto firstBit = static_cast<uint16_t>(1 << channels[0]);
+    const auto secondBit = static_cast<uint16_t>(1 << channels[1]);
+    // Past its last edge, a line's next one is the stretch's end, which no edge of the stretch reaches.
+    const auto nextOf = [&](std::span<const EdgeSample> samples, size_t next) {
+        return next < samples.size() ? int64_t{samples[next]} : stretch.end;
+    };
+    size_t nextFirst = 0;
+    size_t nextSecond = 0;
+    int64_t firstAt = nextOf(first, 0);
+    int64_t secondAt = nextOf(second, 0);
+    if (stretch.first == 0 && std::min(firstAt, secondAt) > 0) {
+        entry(int64_t{0}, word);
+    }
+    for (int64_t sample = std::min(firstAt, secondAt); sample < stretch.end; sample = std::min(firstAt, secondAt)) {
+        const bool atFirst = firstAt == sample;
+        const bool atSecond = secondAt == sample;
+        word ^= static_cast<uint16_t>((atFirst ? firstBit : 0) ^ (atSecond ? secondBit : 0));
+        entry(sample, word);
+        nextFirst += atFirst ? 1 : 0;
+        nextSecond += atSecond ? 1 : 0;
+        firstAt = nextOf(first, nextFirst);
+        secondAt = nextOf(second, nextSecond);
+    }
+}
+
 /// Calls `entry(sample, word)` for each of the change list's entries of `stretch`, in order: `word` has the bit of
 /// each line that is high before the stretch, and `edges` are each line's edges within it, ascending. The first
 /// stretch has an entry at the first sample, and every stretch one at each sample at which a line has an edge.
 template <typename Entry>
 void ForEachEntry(std::span<const std::span<const EdgeSample>> edges, std::span<const int> channels, uint16_t word,
                   Stretch stretch, Entry&& entry) {
+    if (edges.size() == 2) {
+        ForEachEntryOfTwo(edges[0], edges[1], channels, word, stretch, entry);
+        return;
+    }
     int64_t sample = stretch.first == 0 ? 0 : stretch.end;
     for (const std::span<const EdgeSample> samples : edges) {
         sample = samples.empty() ? sample : std::min(sample, int64_t{samples.front()});
@@ -187,6 +221,9 @@ void DigitiserRoom::LetPiecesGo() {
         held += piece.capacity() * sizeof(EdgeSample);
     }
     if (held > kMostKeptBytes) {
+        for (std::vector<EdgeSample>& piece : pieces) {
+            GiveBackPages(piece.data(), piece.capacity() * sizeof(EdgeSample));
+        }
         pieces = {};
     }
 }
@@ -324,7 +361,17 @@ std::unique_ptr<WFM_LIST> BuildChangeList(std::span<const LineEdges> edges, std:
     auto list = std::make_unique<WFM_LIST>();
     for (size_t each = stretches; each-- > 0;) {
         if (within[each].entries > 0) {
-            list->Grow(firstEntry[stretches], static_cast<uint64_t>(within[each].lastSample * psPerSample));
+            // A long frame's blocks are made on the pool, in the room that the threads' heaps hold free since the
+            // last frame's decode and walk: made on the caller alone, the list would take as much again beside that
+            // room. A short list, which no peak holds, stays the caller's: made on the pool, its blocks would be let
+            // go during the decode into the heaps that the pool's threads use meanwhile, for nothing.
+            const size_t count = firstEntry[stretches];
+            const auto last = static_cast<uint64_t>(within[each].lastSample * psPerSample);
+            if (count * (sizeof(uint64_t) + sizeof(uint16_t)) > DigitiserRoom::kMostKeptBytes) {
+                list->Grow(count, last, [&](size_t blocks, const auto& make) { pool.ForEach(blocks, make); });
+            } else {
+                list->Grow(count, last);
+            }
             break;
         }
     }

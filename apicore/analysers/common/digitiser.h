@@ -26,7 +26,8 @@ struct DigitiserRoom {
 
     /// The pieces and the entries each go as soon as they are copied where they once held more than this: a long
     /// frame's, a few bytes a sample, would otherwise stay beside the frame's lists and through its decode and walk,
-    /// for the next frame. A default acquisition's are less, and find them again.
+    /// for the next frame. A default acquisition's are less, and find them again. Pieces that go give their pages
+    /// back first: the room that they leave on the pool threads' heaps is then not in memory through the decode.
     static constexpr size_t kMostKeptBytes = size_t{64} << 20;
     void LetPiecesGo();
     void LetEntriesGo();

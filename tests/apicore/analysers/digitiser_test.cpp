@@ -219,6 +219,101 @@ TEST(Digitiser, LinesAtOneInputGiveTheSameListOnThreads) {
     }
 }
 
+// A long frame of two lines, the most that buses have, has an entry at its first sample and at each sample at which
+// either line has an edge, with each line's bit turned by its edges: where a line has none, where both have one at
+// once, at the first and last samples, at one input, and in stretches where neither has any.
+TEST(Digitiser, AChangeListOfTwoLinesHasAnEntryAtEachEdge) {
+    constexpr int64_t kFrame = 1'200'001;
+    constexpr int64_t kPsPerSample = 4000;
+    const auto every = [](int64_t from, int64_t step, int64_t end) {
+        std::vector<ev::EdgeSample> samples;
+        for (int64_t sample = from; sample < end; sample += step) {
+            samples.push_back(static_cast<ev::EdgeSample>(sample));
+        }
+        return samples;
+    };
+    const struct {
+        const char* name;
+        std::vector<ev::LineEdges> edges;
+        std::vector<int> channels;
+    } cases[] = {
+        {"a line without edges", {{.samples = every(1, 3, kFrame)}, {.startsHigh = true}}, {2, 7}},
+        {"edges at once, at the ends",
+         {{.startsHigh = true, .samples = every(0, 5, kFrame)},
+          {.samples =
+               [&] {
+                   std::vector<ev::EdgeSample> samples = every(0, 10, kFrame - 2);
+                   samples.push_back(kFrame - 1);
+                   return samples;
+               }()}},
+         {0, 1}},
+        {"no edges", {{}, {.startsHigh = true}}, {4, 5}},
+        {"one input", {{.samples = every(2, 4, kFrame)}, {.samples = every(3, 6, kFrame)}}, {3, 3}},
+        {"stretches without edges", {{.samples = every(1, 2, 400'000)}, {.samples = {kFrame - 1}}}, {9, 0}},
+    };
+    for (const auto& each : cases) {
+        WFM_LIST expected;
+        uint16_t word = 0;
+        for (size_t line = 0; line < 2; ++line) {
+            word |= static_cast<uint16_t>(each.edges[line].startsHigh << each.channels[line]);
+        }
+        size_t next[2] = {0, 0};
+        for (int64_t sample = 0; sample < kFrame; ++sample) {
+            bool edge = sample == 0;
+            for (size_t line = 0; line < 2; ++line) {
+                const std::vector<ev::EdgeSample>& samples = each.edges[line].samples;
+                if (next[line] < samples.size() && samples[next[line]] == sample) {
+                    word ^= static_cast<uint16_t>(1 << each.channels[line]);
+                    ++next[line];
+                    edge = true;
+                }
+            }
+            if (edge) {
+                expected.Append(static_cast<uint64_t>(sample * kPsPerSample), word);
+            }
+        }
+        expected.Close(kFrame, kPsPerSample);
+        ev::DigitiserRoom room;
+        for (const int threads : {0, 5}) {
+            SCOPED_TRACE(testing::Message() << each.name << ", " << threads << " threads");
+            ev::WorkPool pool(threads);
+            const auto list = ev::BuildChangeList(each.edges, each.channels, kFrame, kPsPerSample, pool, room);
+            ASSERT_EQ(list->Count(), expected.Count());
+            for (size_t entry = 0; entry < expected.Count(); ++entry) {
+                ASSERT_EQ(list->TimeAt(entry), expected.TimeAt(entry)) << "entry " << entry;
+                ASSERT_EQ(list->WordAt(entry), expected.WordAt(entry)) << "entry " << entry;
+            }
+        }
+    }
+}
+
+// A long frame's list, whose blocks the pool's threads make, holds every entry in its place: here an entry at every
+// sample, with the words of a line that turns at each sample and one that turns at every third.
+TEST(Digitiser, AListWhoseBlocksThePoolMakesHoldsEveryEntry) {
+    constexpr int64_t kFrame = 7'000'001;
+    constexpr int64_t kPsPerSample = 4000;
+    std::vector<ev::LineEdges> edges(2);
+    for (int64_t sample = 1; sample < kFrame; ++sample) {
+        edges[0].samples.push_back(static_cast<ev::EdgeSample>(sample));
+        if (sample % 3 == 2) {
+            edges[1].samples.push_back(static_cast<ev::EdgeSample>(sample));
+        }
+    }
+    const std::vector<int> channels = {0, 1};
+    ev::DigitiserRoom room;
+    ev::WorkPool pool(5);
+    const auto list = ev::BuildChangeList(edges, channels, kFrame, kPsPerSample, pool, room);
+    ASSERT_EQ(list->Count(), static_cast<size_t>(kFrame) + 1);
+    for (int64_t sample = 0; sample < kFrame; ++sample) {
+        const auto entry = static_cast<size_t>(sample);
+        const int turnsOfSecond = sample < 2 ? 0 : static_cast<int>((sample - 2) / 3 + 1);
+        const auto word = static_cast<uint16_t>((sample % 2) | (turnsOfSecond % 2) << 1);
+        ASSERT_EQ(list->TimeAt(entry), static_cast<uint64_t>(sample * kPsPerSample)) << "entry " << entry;
+        ASSERT_EQ(list->WordAt(entry), word) << "entry " << entry;
+    }
+    EXPECT_EQ(list->TimeAt(static_cast<size_t>(kFrame)), static_cast<uint64_t>(kFrame * kPsPerSample));
+}
+
 // A list of more entries than a block of the list holds is written across the blocks' bounds by each thread, entry for
 // entry the list that one walk over the words of the samples finds.
 TEST(Digitiser, AChangeListOfManyBlocksIsTheWalkOfItsWords) {

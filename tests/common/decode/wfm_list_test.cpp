@@ -79,6 +79,51 @@ TEST(WaveList, GrownEntriesAreFilledThroughTheirRoom) {
     EXPECT_EQ(list.WordAt(grown + 1), uint16_t(grown));
 }
 
+// Blocks made by the builder's threads, in any order, are those that the list would make itself: each new block once,
+// none of those that it holds, whatever is written in them.
+TEST(WaveList, GrownBlocksMadeElsewhereAreEachMadeOnceAndKeepWhatCameBefore) {
+    constexpr size_t kBlock = oVListRAM<uint64_t>::kChunkSize;
+    WFM_LIST list;
+    std::vector<size_t> asked;
+    const auto backwards = [&](size_t blocks, const auto& make) {
+        asked.push_back(blocks);
+        for (size_t block = blocks; block-- > 0;)
+            make(block);
+    };
+    const auto fill = [&](size_t from, size_t end) {
+        for (size_t index = from; index < end;) {
+            const WFM_LIST::EntryRoom room = list.Room(index, end - index);
+            for (size_t i = 0; i < room.timesPs.size(); ++i) {
+                room.timesPs[i] = 10 * (index + i);
+                room.words[i] = uint16_t(index + i);
+            }
+            index += room.timesPs.size();
+        }
+    };
+    // Cases: grown from nothing to just short of a block's end, within the block it ends in, to the block's end
+    // exactly, and then across two blocks more.
+    const struct {
+        size_t end;
+        size_t newBlocks;
+    } cases[] = {{kBlock - 1, 1}, {kBlock - 1, 0}, {kBlock, 0}, {3 * kBlock + 1, 3}};
+    for (const auto& grow : cases) {
+        const size_t from = list.Count();
+        asked.clear();
+        list.Grow(grow.end - from, 10 * (grow.end - 1), backwards);
+        ASSERT_EQ(list.Count(), grow.end);
+        // Asked once for the times and once for the words.
+        EXPECT_EQ(asked, (std::vector<size_t>(from == grow.end ? 0 : 2, grow.newBlocks))) << grow.end;
+        fill(from, grow.end);
+        for (const size_t index : {size_t{0}, from > 0 ? from - 1 : 0, kBlock - 1, grow.end - 1}) {
+            if (index < grow.end) {
+                EXPECT_EQ(list.TimeAt(index), 10 * index) << grow.end << ", entry " << index;
+                EXPECT_EQ(list.WordAt(index), uint16_t(index)) << grow.end << ", entry " << index;
+            }
+        }
+    }
+    EXPECT_EQ(list.LastTime(), 10 * 3 * kBlock);
+}
+
 TEST(WaveList, KeepsOnlyIncreasingTimesAndPadsShortEntries) {
     WFM_LIST list;
     list.Append(5, 0x0101);
