@@ -217,9 +217,13 @@ bool LaDecodeHandler::Decode(uint32_t* stopFlag, bool readReport) {
 }
 
 int LaDecodeHandler::RunPlugin(uint32_t* stopFlag, bool readReport) {
-    const bool inOrder = (m_library->Info().flags & kOvInfoReadsInOrder) != 0;
+    const uint32_t info = m_library->Info().flags;
+    const bool inOrder = (info & kOvInfoReadsInOrder) != 0;
+    // This host answers each thread from a place of its own; a plug-in reads on several only where both say so.
+    const bool onThreads = (info & kOvInfoReadsOnThreads) != 0;
+    m_context.flags = (m_context.flags & ~uint32_t{kOvFlagReadsOnThreads}) | (onThreads ? kOvFlagReadsOnThreads : 0);
     const RunningDecode turn(*m_wave, m_psPerSample, *m_transport,
-                             inOrder ? std::exchange(m_waveLetGo, nullptr) : nullptr);
+                             inOrder ? std::exchange(m_waveLetGo, nullptr) : nullptr, onThreads);
     std::atomic_ref{m_fForceStop}.store(0);
     // The plug-in keeps one work folder, and a handler of another owner may have sent its own since the binding.
     SetMessageInfoForDLL();

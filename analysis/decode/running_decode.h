@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 class ReportTransport;
 class WFM_LIST;
@@ -12,8 +13,11 @@ class WFM_LIST;
 class RunningDecode {
 public:
     /// `wave` must not be empty. With `letGo`, which is `wave`, for a plug-in that reads in order and a wave that
-    /// nothing reads after the decode, the entries before the one last answered with go a block at a time.
-    RunningDecode(const WFM_LIST& wave, int64_t psPerSample, ReportTransport& report, WFM_LIST* letGo = nullptr);
+    /// nothing reads after the decode, the entries before the one last answered with go a block at a time. With
+    /// `onThreads`, for a plug-in that reads on several threads at once (`kOvInfoReadsOnThreads`), each thread reads
+    /// with a place of its own, and a block goes once no reading can ask for it again.
+    RunningDecode(const WFM_LIST& wave, int64_t psPerSample, ReportTransport& report, WFM_LIST* letGo = nullptr,
+                  bool onThreads = false);
     ~RunningDecode();
 
     // The host callbacks of `_PLUGINCFG`.
@@ -22,15 +26,38 @@ public:
     static uint8_t LineSink(const char* bytes, int length);
 
 private:
-    int64_t Read(int64_t position, uint8_t* out);
+    /// Where a reading stands.
+    struct Cursor {
+        size_t nextIndex = 0;         ///< plug-ins nearly always ask for the entry after the last one they got
+        uint64_t nextTime = 0;        ///< of entry `nextIndex`, while it is below the count
+        int64_t nextPosition = -1;    ///< told for entry `nextIndex`, while a plug-in can name it; else -1
+        size_t nextLetGo = SIZE_MAX;  ///< the entry given from which the blocks before it may go
+    };
+    /// The reading of one thread, when several read at once.
+    struct Reading;
+
+    int64_t Read(Cursor& cursor, int64_t position, uint8_t* out);
     /// The answer for any position.
-    [[gnu::noinline]] int64_t Find(int64_t position, uint8_t* out);
+    [[gnu::noinline]] int64_t Find(Cursor& cursor, int64_t position, uint8_t* out);
     /// Gives entry `index`, and the position of the one after it at `followingTime`: `next`, or all ones for none.
-    int64_t Give(size_t index, uint64_t followingTime, uint64_t next, uint8_t* out);
+    int64_t Give(Cursor& cursor, size_t index, uint64_t followingTime, uint64_t next, uint8_t* out);
     /// `timePs / m_psPerSample`.
     uint64_t SamplesIn(uint64_t timePs) const;
-    /// Lets go of the blocks of entries before `index`.
-    [[gnu::noinline]] void LetGoBefore(size_t index);
+    /// Lets go of the blocks of entries that are done with, now that `cursor` gives entry `index` of a later block.
+    [[gnu::noinline]] void LetGoBefore(Cursor& cursor, size_t index);
+
+    /// The calling thread's reading, begun on its first call or after it ended the last.
+    int64_t ReadOnThread(int64_t position, uint8_t* out);
+    /// The entry in force at `sampleEnd` for a reading on a thread, and the time of the one after it, while both are
+    /// held; else false.
+    bool FindOnThread(uint64_t sampleEnd, size_t& index, uint64_t& followingTime);
+    /// Lets go of the pieces from `fromPiece` to before `toPiece` that every reading has passed and none can ask for
+    /// again; `m_readingsMutex` is held.
+    void LetGoOfPassedPieces(size_t fromPiece, size_t toPiece);
+
+    /// Entries let go of together when several threads read: a reading's part of the list is not a whole number of
+    /// blocks, and what it has passed of its block would otherwise be held twice, by the list and by the plug-in.
+    static constexpr size_t kPieceEntries = size_t{1} << 14;
 
     std::lock_guard<std::mutex> m_turn;
     const WFM_LIST& m_wave;
@@ -39,11 +66,16 @@ private:
     uint64_t m_periodInverse;  ///< UINT64_MAX / m_psPerSample, the period's inverse in 64 fractional bits
     int64_t m_lastPosition;
     size_t m_count;
-    size_t m_nextIndex = 0;  ///< plug-ins nearly always ask for the entry after the last one they got
-    uint64_t m_nextTime;     ///< of entry `m_nextIndex`, while it is below `m_count`
-    int64_t m_nextPosition;  ///< told for entry `m_nextIndex`, while a plug-in can name it; else -1
+    Cursor m_cursor;  ///< of the one reading, where there are not several
     WFM_LIST* m_letGo;
-    size_t m_nextLetGo;  ///< the entry given from which the blocks before it go
+    const bool m_onThreads;
+    const uint64_t m_serial;  ///< tells this decode from earlier ones at the same address
+    /// Of the readings on threads: each one's place, and which blocks are gone.
+    std::mutex m_readingsMutex;
+    std::vector<std::unique_ptr<Reading>> m_readings;
+    std::vector<uint64_t> m_pieceStarts;  ///< the time of each piece's first entry, when pieces go out of order
+    std::vector<bool> m_pieceGone;
+    std::vector<uint32_t> m_piecesLeft;  ///< of each block, which goes whole once none is left
     /// Frees the blocks let go of on a thread of its own, from the first: giving a block's pages back costs the
     /// system a while, which the plug-in's reading would wait for.
     class BlockFreer;

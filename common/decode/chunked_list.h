@@ -84,6 +84,10 @@ public:
             taken.push_back(std::move(m_chunks[m_firstKept]));
         return taken;
     }
+    /// Takes out chunk `chunk` alone, for readers that are all done with it; `FirstKept` stays. Null once taken.
+    std::unique_ptr<T[]> TakeChunk(size_t chunk) {
+        return chunk < m_chunks.size() ? std::move(m_chunks[chunk]) : nullptr;
+    }
     /// Takes them out and frees them, their pages first.
     void LetGoBefore(size_t index) {
         for (std::unique_ptr<T[]>& chunk : TakeChunksBefore(index))

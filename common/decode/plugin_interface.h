@@ -51,21 +51,27 @@ enum {
     kOvInfoLineSink = 1 << 30,    /**< the report goes to `reportLineSink`, not to shared memory */
     /** A decode never asks `sampleAccess` for a position before the last one it asked for, so the host may let go
      *  of the entries that it has answered with: one before is then answered with none. */
-    kOvInfoReadsInOrder = 1 << 29
+    kOvInfoReadsInOrder = 1 << 29,
+    /** Where the host allows it (kOvFlagReadsOnThreads), a decode may call `sampleAccess` on several threads at once,
+     *  each reading its own part of the wave: every thread asks for its first position before any asks for a second;
+     *  each then reads as kOvInfoReadsInOrder says, up to at most the first position of the part after its own, and
+     *  ends by asking for -1. The host may let go of the entries that no reading can ask for again. */
+    kOvInfoReadsOnThreads = 1 << 28
 };
 
 /** Bits of `_PLUGINCFG::flags`. */
 enum {
-    kOvFlagToGray = 1 << 0,        /**< show values Gray-coded */
-    kOvFlagGroup = 1 << 1,         /**< host: the `DataConv` value points at {n, code 1..n} */
-    kOvFlagNotExpandable = 1 << 2, /**< plug-in: the decode rows cannot be expanded */
-    kOvFlagFromGray = 1 << 3,      /**< values are Gray codes; show them in binary */
-    kOvFlagAnalog = 1 << 8,        /**< host: the channels are thresholded analog inputs */
-    kOvFlagShortText = 1 << 10,    /**< host: `DataConv` is asked for the short text */
-    kOvFlagSecondBank = 1 << 11,   /**< channel naming of logic-analyzer hosts */
-    kOvFlagLetterNaming = 1 << 12, /**< likewise */
-    kOvFlagOwnDrawing = 1 << 15,   /**< plug-in: the host leaves the decode lane empty */
-    kOvFlagPodNaming = 1 << 16     /**< channel naming of logic-analyzer hosts */
+    kOvFlagToGray = 1 << 0,         /**< show values Gray-coded */
+    kOvFlagGroup = 1 << 1,          /**< host: the `DataConv` value points at {n, code 1..n} */
+    kOvFlagNotExpandable = 1 << 2,  /**< plug-in: the decode rows cannot be expanded */
+    kOvFlagFromGray = 1 << 3,       /**< values are Gray codes; show them in binary */
+    kOvFlagReadsOnThreads = 1 << 4, /**< host: a plug-in with kOvInfoReadsOnThreads may read on several threads */
+    kOvFlagAnalog = 1 << 8,         /**< host: the channels are thresholded analog inputs */
+    kOvFlagShortText = 1 << 10,     /**< host: `DataConv` is asked for the short text */
+    kOvFlagSecondBank = 1 << 11,    /**< channel naming of logic-analyzer hosts */
+    kOvFlagLetterNaming = 1 << 12,  /**< likewise */
+    kOvFlagOwnDrawing = 1 << 15,    /**< plug-in: the host leaves the decode lane empty */
+    kOvFlagPodNaming = 1 << 16      /**< channel naming of logic-analyzer hosts */
 };
 
 /** Values of `_PLUGINCFG::dialogResult`. */

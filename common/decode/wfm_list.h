@@ -46,6 +46,14 @@ public:
         void GiveBack();
     };
     Blocks TakeBlocksBefore(size_t index) { return {m_times.TakeChunksBefore(index), m_words.TakeChunksBefore(index)}; }
+    /// The same for block `block` alone (the entries from `block * kEntriesABlock` on), for readers that read the list
+    /// in parts and are all done with it; `FirstKept` stays.
+    Blocks TakeBlock(size_t block) {
+        Blocks taken;
+        taken.times.push_back(m_times.TakeChunk(block));
+        taken.words.push_back(m_words.TakeChunk(block));
+        return taken;
+    }
     /// The first entry that is held.
     size_t FirstKept() const { return std::max(m_times.FirstKept(), m_words.FirstKept()); }
 

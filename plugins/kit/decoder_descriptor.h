@@ -80,6 +80,9 @@ struct DecoderDescriptor {
     /// `decode` reads the wave once, in order, and nothing before where it stands: the host may let go of what it has
     /// read (`kOvInfoReadsInOrder`).
     bool readsInOrder = false;
+    /// `decode` may read on several threads at once where the host allows it, each thread as `readsInOrder` says, and
+    /// within its own part of the wave (`kOvInfoReadsOnThreads`).
+    bool readsOnThreads = false;
 };
 
 inline bool WantsShortText(const _PLUGINCFG& context) {

@@ -59,7 +59,8 @@ int DecoderPlugin::GetPluginInfo(_OVPLUGIN* info) {
     *info = {.size = sizeof(_OVPLUGIN),
              .size2 = kSecondSize,
              .flags = kOvInfoLineSink | kOvInfoColourHeader | kOtherHostFlags |
-                      (m_decoder.readsInOrder ? uint32_t{kOvInfoReadsInOrder} : 0),
+                      (m_decoder.readsInOrder ? uint32_t{kOvInfoReadsInOrder} : 0) |
+                      (m_decoder.readsOnThreads ? uint32_t{kOvInfoReadsOnThreads} : 0),
              .channelCount = inputs,
              .channelCount2 = inputs,
              .identityOrWidths = reinterpret_cast<uint64_t>(m_decoder.columnWidths)};

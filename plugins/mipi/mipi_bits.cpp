@@ -8,11 +8,18 @@
 #include <atomic>
 #include <bit>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <iterator>
+#include <latch>
 #include <memory>
+#include <new>
 #include <optional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "plugins/kit/change_reader.h"
 #include "plugins/kit/default_report.h"
@@ -128,26 +135,31 @@ bool WalkStretch(Reader& reader, BusListener& listener, bool endsWave) {
     return !reader.Stopped();
 }
 
-/// The middle of the widest span of both lines low that begins in the first changes after `from`, if one is wide
-/// enough to have a sample inside it.
-std::optional<int64_t> CutAfter(const Changes& changes, int64_t from) {
+/// The middle of the widest span of both lines low that begins at one of `words` but the last, if one is wide enough to
+/// have a sample inside it.
+std::optional<int64_t> CutIn(std::span<const uint64_t> words) {
     std::optional<int64_t> cut;
     int64_t widest = 1;
     // Both lines have been low since `low`, which is a change that the search has seen.
     bool bothLow = false;
     int64_t low = 0;
-    const size_t first = changes.After(from);
-    const size_t end = std::min(changes.Count(), first + kChangesSearchedForACut);
-    for (size_t change = first; change < end; ++change) {
-        const int64_t position = changes.Position(change);
+    for (const uint64_t word : words) {
+        const int64_t position = Changes::PositionOf(word);
         if (bothLow && position - low > widest) {
             widest = position - low;
             cut = low + widest / 2;
         }
-        bothLow = changes.Levels(change) == 0;
+        bothLow = Changes::LevelsOf(word) == 0;
         low = position;
     }
     return cut;
+}
+
+/// The same for the spans that begin in the first changes after `from`.
+std::optional<int64_t> CutAfter(const Changes& changes, int64_t from) {
+    const size_t first = changes.After(from);
+    const size_t end = std::min(changes.Count(), first + kChangesSearchedForACut);
+    return CutIn(changes.Words().subspan(first, end - first));
 }
 
 /// The samples of the wave that a decoder reads.
@@ -155,6 +167,308 @@ kit::SampleRange WaveOf(const _PLUGINCFG& context) {
     return {std::max<int64_t>(0, context.firstSample),
             context.lastSample != 0 ? context.lastSample : context.positions[0]};
 }
+
+/// Each input's level, in its own bit, from the host's record of a sample: a table for each value of the byte that
+/// holds the input; an input on a channel that does not exist is low whatever its byte holds.
+class SampleLines {
+public:
+    explicit SampleLines(const _PLUGINCFG& context) {
+        for (size_t input = 0; input < m_lines.size(); ++input) {
+            const auto channel = uint32_t(context.channelMap[input]);
+            if (channel < 8 * kOvSampleBytes) {
+                m_lines[input].byte = channel / 8;
+                for (uint32_t value = 0; value < m_lines[input].levels.size(); ++value) {
+                    m_lines[input].levels[value] = uint8_t((value >> channel % 8 & 1) << input);
+                }
+            }
+        }
+    }
+
+    uint32_t Levels(const std::array<uint8_t, kOvSampleBytes>& sample) const {
+        uint32_t levels = 0;
+        for (const Line& line : m_lines) {
+            levels |= line.levels[sample[line.byte]];
+        }
+        return levels;
+    }
+
+private:
+    struct Line {
+        size_t byte = 0;
+        std::array<uint8_t, 256> levels{};
+    };
+    std::array<Line, kInputCount> m_lines;
+};
+
+/// Takes a list's room straight from the system, which has it back whole when the list lets it go: the changes of a
+/// part, read on a thread of its own, would otherwise lie in that thread's heap, which keeps what it had for later.
+template <typename T>
+struct SystemRoom {
+    using value_type = T;
+
+    SystemRoom() = default;
+    template <typename U>
+    explicit SystemRoom(const SystemRoom<U>& /*other*/) {}
+
+    T* allocate(size_t count) {
+        void* room = mmap(nullptr, count * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (room == MAP_FAILED) {
+            throw std::bad_alloc();
+        }
+        return static_cast<T*>(room);
+    }
+    void deallocate(T* room, size_t count) { munmap(room, count * sizeof(T)); }
+    bool operator==(const SystemRoom& /*other*/) const = default;
+};
+using PartWords = std::vector<uint64_t, SystemRoom<uint64_t>>;
+
+/// One part of a wave that is read through the host on a thread of its own, from `from` up to `until`, which is where
+/// the next part begins: its changes, the first of which holds the levels at `from`, and the cut in its first changes
+/// where its stretch begins.
+struct HostPart {
+    enum State { kReading, kCutKnown, kRead };
+
+    HostPart(int64_t from, int64_t until) : from(from), until(until) {}
+
+    void Tell(State reached) {
+        state.store(reached, std::memory_order_release);
+        state.notify_all();
+    }
+    void Await(State wanted) const {
+        for (int now = state.load(std::memory_order_acquire); now < wanted;
+             now = state.load(std::memory_order_acquire)) {
+            state.wait(now, std::memory_order_acquire);
+        }
+    }
+
+    const int64_t from;
+    const int64_t until;
+    /// Read on its own thread alone; by others once it is `kRead`.
+    PartWords words;
+    // Once it is `kCutKnown`:
+    std::optional<int64_t> cut;
+    /// Its first change after the cut; the stretch of the part begins on the one before it.
+    size_t first = 1;
+    /// Its changes before `first`, which the walk of the stretch before ends with.
+    PartWords head;
+    std::atomic<int> state = kReading;
+};
+
+/// Reads a part of the wave through the host, a run of changes at a time, as `Changes::Read` reads the whole wave: the
+/// changes of the parts, each without its first, are those of one reading of the whole.
+class PartReading {
+public:
+    /// The first part's reading also shows the decode's progress.
+    PartReading(_PLUGINCFG& context, const SampleLines& lines, kit::SampleRange wave, HostPart& part,
+                bool showsProgress)
+        : m_context(context),
+          m_lines(lines),
+          m_wave(wave),
+          m_part(part),
+          m_access(context.sampleAccess),
+          m_showsProgress(showsProgress),
+          m_position(part.from) {
+        const int64_t length = std::max<int64_t>(1, wave.end - wave.start);
+        const int64_t spanned = std::clamp<int64_t>(std::min(part.until, wave.end) - part.from, 0, length);
+        // Its share of the host's entries, which bound its changes, and a little more for an uneven wave.
+        const auto share = double(std::max<int64_t>(0, context.itemCount)) * double(spanned) / double(length);
+        part.words.reserve(size_t(std::clamp(share * 1.05 + double(kChangesARun), 1.0, double(int64_t{1} << 26))));
+        m_levels = m_access != nullptr && wave.start <= wave.end ? Read(m_position) : 0;
+        part.words.push_back(Word(m_position, m_levels));
+        m_before = m_levels;
+        if (!(m_next > m_position && m_next < wave.end)) {
+            End();
+        }
+    }
+    PartReading(const PartReading&) = delete;
+    PartReading& operator=(const PartReading&) = delete;
+    ~PartReading() { End(); }
+
+    bool Done() const { return !m_reading; }
+
+    /// Reads a run of changes more; false once the part is read, or the host asked to stop.
+    bool More() {
+        if (!m_reading) {
+            return false;
+        }
+        // The state is kept here while the host is called: its calls could write to anything.
+        int64_t position = m_position;
+        int64_t next = m_next;
+        uint32_t levels = m_levels;
+        uint32_t before = m_before;
+        bool unkept = m_unkept;
+        bool ends = false;
+        PartWords& words = m_part.words;
+        for (size_t gathered = 0; gathered < kChangesARun;) {
+            if (++m_entries % kChangesBetweenStopChecks == 0 && kit::StopRequested(m_context)) [[unlikely]] {
+                ends = true;
+                break;
+            }
+            if (next > m_wave.end) {
+                // The last entry read is a step even if it changes nothing.
+                if (unkept) {
+                    words.push_back(Word(position, levels));
+                }
+                ends = true;
+                break;
+            }
+            // The next part's.
+            if (next > m_part.until) {
+                ends = true;
+                break;
+            }
+            position = next;
+            levels = Read(position);
+            next = m_next;
+            if (levels == before && next > position) {
+                unkept = true;
+                continue;
+            }
+            words.push_back(Word(position, levels));
+            ++gathered;
+            before = levels;
+            unkept = false;
+            if (next <= position || next >= m_wave.end) {
+                ends = true;
+                break;
+            }
+        }
+        m_position = position;
+        m_levels = levels;
+        m_before = before;
+        m_unkept = unkept;
+        if (m_showsProgress && position >= m_nextProgressAt) {
+            m_nextProgressAt = kit::ShowWalkProgress(m_context, {m_part.from, std::min(m_part.until, m_wave.end)},
+                                                     position, kOvProgressDone / 2);
+        }
+        if (ends) {
+            End();
+        }
+        return m_reading;
+    }
+
+private:
+    static uint64_t Word(int64_t position, uint32_t levels) { return Changes::WordOf(position, levels); }
+
+    uint32_t Read(int64_t position) {
+        std::array<uint8_t, kOvSampleBytes> sample{};
+        m_next = m_access(position, sample.data());
+        return m_lines.Levels(sample);
+    }
+
+    /// The thread's reading of the host ends.
+    void End() {
+        if (!std::exchange(m_reading, false) || m_access == nullptr) {
+            return;
+        }
+        std::array<uint8_t, kOvSampleBytes> sample{};
+        m_access(-1, sample.data());
+    }
+
+    _PLUGINCFG& m_context;
+    const SampleLines& m_lines;
+    kit::SampleRange m_wave;
+    HostPart& m_part;
+    const OvSampleAccessFn m_access;
+    const bool m_showsProgress;
+    bool m_reading = true;
+    int64_t m_position;
+    int64_t m_next = -1;
+    uint32_t m_levels = 0;
+    uint32_t m_before = 0;
+    /// An entry was read since the last change was kept, which changed nothing.
+    bool m_unkept = false;
+    size_t m_entries = 0;
+    int64_t m_nextProgressAt = 0;
+};
+
+/// Steps through the changes of a stretch that begins in part `part` of `parts`, from the change before the part's
+/// `first`: on through the part, reading it on with `reading` while that is under way, then through the parts after it
+/// up to the change in force at the next part's cut, or to the end of the wave. The calls are those of a
+/// `kit::ChangeReader` but `Next`.
+class PartChanges {
+public:
+    /// `aside`, if given, is called whenever the stop flag is looked at.
+    PartChanges(const _PLUGINCFG& context, std::span<const std::unique_ptr<HostPart>> parts, size_t part,
+                PartReading* reading, const std::function<void()>* aside)
+        : m_context(context),
+          m_parts(parts),
+          m_part(part),
+          m_reading(reading),
+          m_aside(aside),
+          m_words(&parts[part]->words),
+          m_index(parts[part]->first - 1),
+          m_end(m_words->size()),
+          m_word((*m_words)[m_index]) {}
+
+    bool Stopped() const { return kit::StopRequested(m_context); }
+    int64_t Position() const { return Changes::PositionOf(m_word); }
+    bool Level(int input) const { return (Changes::LevelsOf(m_word) >> input & 1) != 0; }
+    /// It stopped at the end of the wave, not at a cut.
+    bool EndsWave() const { return m_endsWave; }
+
+    bool Next() {
+        while (m_index + 1 >= m_end) {
+            if (!NextRun()) {
+                return false;
+            }
+        }
+        if (++m_steps % kChangesBetweenStopChecks == 0) {
+            if (Stopped()) {
+                return false;
+            }
+            if (m_aside != nullptr) {
+                (*m_aside)();
+            }
+        }
+        m_word = (*m_words)[++m_index];
+        return true;
+    }
+
+private:
+    /// Makes more changes walkable; false at the end of the stretch, or when the walk is to stop.
+    bool NextRun() {
+        if (m_reading != nullptr && !m_reading->Done()) {
+            m_reading->More();
+            m_end = m_words->size();
+            return true;
+        }
+        if (m_atCut || Stopped()) {
+            return false;
+        }
+        if (++m_part == m_parts.size()) {
+            m_endsWave = true;
+            return false;
+        }
+        // Its first change holds the levels in force where it begins, which the walk stands on already.
+        m_reading = nullptr;
+        const HostPart& next = *m_parts[m_part];
+        next.Await(HostPart::kCutKnown);
+        if (next.cut) {
+            m_words = &next.head;
+            m_atCut = true;
+        } else {
+            next.Await(HostPart::kRead);
+            m_words = &next.words;
+        }
+        m_index = 0;
+        m_end = m_words->size();
+        return !Stopped();
+    }
+
+    const _PLUGINCFG& m_context;
+    std::span<const std::unique_ptr<HostPart>> m_parts;
+    size_t m_part;
+    PartReading* m_reading;
+    const std::function<void()>* m_aside;
+    const PartWords* m_words;
+    size_t m_index;
+    size_t m_end;
+    uint64_t m_word;
+    size_t m_steps = 0;
+    bool m_atCut = false;
+    bool m_endsWave = false;
+};
 
 /// Where the search for the cut before stretch `stretch` of `stretches` begins, in a wave from `start` to `end`. The
 /// last two stretches are half and a quarter as long as the others: a walk that makes rows falls behind the reading,
@@ -320,10 +634,49 @@ public:
             WalkRead(last, words);
         }
         Join();
+        return JoinWalks(rows, [&](const Stretch& each, BusListener& listener, bool endsWave) {
+            StoredChanges reader(m_context, words, each.first, each.End());
+            WalkStretch(reader, listener, endsWave);
+        });
+    }
+
+    /// The second half of `Finish`: joins the items of the stretches that `FinishWalks` left, in order, into `items`.
+    /// Each stretch goes once it is joined, with the files of its items, which the copy has brought into memory.
+    bool JoinItems(kit::ItemList& items) {
+        for (std::unique_ptr<Stretch>& stretch : m_walked) {
+            if (stretch == nullptr) {
+                continue;
+            }
+            // Items that a long stretch could not keep on disk would read as zeros.
+            if (!stretch->items.Finish() || !items.Append(stretch->items)) {
+                return false;
+            }
+            stretch.reset();
+        }
+        return true;
+    }
+
+    /// Reads the wave through a host that allows it on one thread for each stretch, each thread its own part, from
+    /// each of `starts` on (ascending, the first part's from the wave's start), and walks each stretch on the thread
+    /// that reads the part where it begins; then walks again what `FinishWalks` walks again, leaving the items to
+    /// `JoinItems`. A part's stretch begins at the
+    /// cut found in its first changes, if there is one; otherwise the stretch before walks on through it. False when
+    /// the host asked to stop.
+    bool ReadInParts(_PLUGINCFG& context, std::span<const int64_t> starts, std::vector<kit::ReportRows>* rows);
+
+private:
+    struct Stretch;
+
+    /// Once all are walked, joins the rows of the walked stretches, in order, into `rows` and lets go of the stretches
+    /// whose items went to the one before; `JoinItems` joins the items. A stretch's walk stands only where the one
+    /// before it ended between sequences; otherwise `walkAgain` walks its changes with the listener of the one before,
+    /// ending the wave for the last. False when the host asked to stop.
+    template <typename WalkAgain>
+    bool JoinWalks(std::vector<kit::ReportRows>* rows, const WalkAgain& walkAgain) {
         if (kit::StopRequested(m_context)) {
             return false;
         }
-
+        Stretch& last = *m_walked.back();
         // A stretch whose walk began within a sequence missed its start, and so is walked again by the listener that
         // holds the sequence, into its own list.
         Stretch* holder = m_walked.front().get();
@@ -333,8 +686,7 @@ public:
                 holder = &each;
             } else {
                 each.joined = false;
-                StoredChanges reader(m_context, words, each.first, each.End());
-                WalkStretch(reader, *holder->listener, &each == &last);
+                walkAgain(each, *holder->listener, &each == &last);
             }
         }
         if (kit::StopRequested(m_context)) {
@@ -354,23 +706,6 @@ public:
         return true;
     }
 
-    /// The second half of `Finish`: joins the items of the stretches that `FinishWalks` left, in order, into `items`.
-    /// Each stretch goes once it is joined, with the files of its items, which the copy has brought into memory.
-    bool JoinItems(kit::ItemList& items) {
-        for (std::unique_ptr<Stretch>& stretch : m_walked) {
-            if (stretch == nullptr) {
-                continue;
-            }
-            // Items that a long stretch could not keep on disk would read as zeros.
-            if (!stretch->items.Finish() || !items.Append(stretch->items)) {
-                return false;
-            }
-            stretch.reset();
-        }
-        return true;
-    }
-
-private:
     /// The changes from `first` to before `end`, which is not known while the reading has not reached the next cut.
     struct Stretch {
         Stretch(size_t first, bool beginsWave) : first(first), beginsWave(beginsWave) {}
@@ -390,6 +725,8 @@ private:
         /// Its walk reached its end.
         bool whole = false;
         bool joined = true;
+        /// The part of the wave that it begins in, when each part is read on a thread of its own.
+        size_t part = 0;
     };
 
     /// Ends the stretch that is being gathered before the first change after `cut`, and begins the next one.
@@ -528,6 +865,80 @@ private:
     std::vector<std::unique_ptr<Stretch>> m_walked;
 };
 
+bool StretchWalks::ReadInParts(_PLUGINCFG& context, std::span<const int64_t> starts,
+                               std::vector<kit::ReportRows>* rows) {
+    const SampleLines lines(context);
+    const kit::SampleRange wave = WaveOf(context);
+    std::vector<std::unique_ptr<HostPart>> parts;
+    parts.reserve(starts.size() + 1);
+    for (size_t part = 0; part <= starts.size(); ++part) {
+        parts.push_back(std::make_unique<HostPart>(part == 0 ? wave.start : starts[part - 1],
+                                                   part < starts.size() ? starts[part] : INT64_MAX));
+        Stretch& stretch = *m_walked.emplace_back(std::make_unique<Stretch>(0, part == 0));
+        stretch.part = part;
+    }
+    // The host learns where every part begins before any is read on.
+    std::latch begun(ptrdiff_t(parts.size()));
+    const auto readPart = [&](size_t index) {
+        HostPart& part = *parts[index];
+        Stretch& stretch = *m_walked[index];
+        PartReading reading(context, lines, wave, part, index == 0);
+        begun.arrive_and_wait();
+        // Waiting walks wake whatever becomes of this one.
+        struct Told {
+            HostPart& part;
+            ~Told() { part.Tell(HostPart::kRead); }
+        } told{part};
+        if (index > 0) {
+            while (part.words.size() <= size_t(kChangesSearchedForACut) && reading.More()) {
+            }
+            const std::span<const uint64_t> searched =
+                std::span<const uint64_t>(part.words)
+                    .subspan(1)
+                    .first(std::min<size_t>(part.words.size() - 1, kChangesSearchedForACut));
+            part.cut = CutIn(searched);
+            if (part.cut) {
+                part.first = size_t(std::ranges::upper_bound(part.words, *part.cut, {}, Changes::PositionOf) -
+                                    part.words.begin());
+                part.head.assign(part.words.begin(), part.words.begin() + ptrdiff_t(part.first));
+            }
+        }
+        part.Tell(HostPart::kCutKnown);
+        if (index == 0 || part.cut) {
+            const std::function<void()> makeRows = [this, &stretch] { MakeRows(stretch); };
+            PartChanges walk(m_context, parts, index, &reading, &makeRows);
+            stretch.listener = m_listenerOf(stretch.items, stretch.beginsWave);
+            WalkStretch(walk, *stretch.listener, false);
+            if (walk.EndsWave()) {
+                stretch.listener->OnEnd(walk.Position());
+            }
+            stretch.whole = true;
+            MakeRows(stretch);
+        }
+        // The rest of a part without a cut is walked by the stretch before it.
+        while (reading.More()) {
+        }
+    };
+    std::vector<std::thread> threads;
+    threads.reserve(starts.size());
+    for (size_t part = 1; part < parts.size(); ++part) {
+        threads.emplace_back(readPart, part);
+    }
+    readPart(0);
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    if (kit::StopRequested(m_context)) {
+        return false;
+    }
+    // A part without a cut begins no stretch.
+    std::erase_if(m_walked, [&](const std::unique_ptr<Stretch>& stretch) { return stretch->listener == nullptr; });
+    return JoinWalks(rows, [&](const Stretch& each, BusListener& listener, bool endsWave) {
+        PartChanges walk(m_context, parts, each.part, nullptr, nullptr);
+        WalkStretch(walk, listener, endsWave);
+    });
+}
+
 /// Has the system give a long list that is being filled its pages ahead of the filling, on a thread of its own, as long
 /// as the filling lasts: the system clears each page that a list first touches, which on the filling thread cost about
 /// a third of the reading of a long wave. Only whole pages inside the room are touched, without changing what they
@@ -615,33 +1026,14 @@ bool Changes::Read(_PLUGINCFG& context, Watcher* watcher) {
     // for each entry would cost as much again as the host's answer. A host that is not live always answers with a
     // later entry or none.
     const kit::SampleRange wave = WaveOf(context);
-    // Each input's level, in its own bit, for each value of the byte of the host's record that holds it; an input on a
-    // channel that does not exist is low whatever its byte holds.
-    struct Line {
-        size_t byte = 0;
-        std::array<uint8_t, 256> levels{};
-    };
-    std::array<Line, kInputCount> lines;
-    for (size_t input = 0; input < lines.size(); ++input) {
-        const auto channel = uint32_t(context.channelMap[input]);
-        if (channel < 8 * kOvSampleBytes) {
-            lines[input].byte = channel / 8;
-            for (uint32_t value = 0; value < lines[input].levels.size(); ++value) {
-                lines[input].levels[value] = uint8_t((value >> channel % 8 & 1) << input);
-            }
-        }
-    }
+    const SampleLines lines(context);
     // The host leaves its callbacks alone while it runs the decode.
     const OvSampleAccessFn access = context.sampleAccess;
     int64_t next = -1;
     const auto read = [&](int64_t position) {
         std::array<uint8_t, kOvSampleBytes> sample{};
         next = access(position, sample.data());
-        uint32_t levels = 0;
-        for (const Line& line : lines) {
-            levels |= line.levels[sample[line.byte]];
-        }
-        return levels;
+        return lines.Levels(sample);
     };
 
     m_words.clear();
@@ -757,6 +1149,15 @@ bool WalkBus(_PLUGINCFG& context, kit::ItemList& items, const ListenerMaker& lis
         kit::ChangeReader reader(context, kInputCount);
         return WalkStretch(reader, *listenerOf(items, true), true);
     }
+    if ((context.flags & kOvFlagReadsOnThreads) != 0) {
+        // Even shares of the wave, each read on a thread of its own.
+        const kit::SampleRange wave = WaveOf(context);
+        std::vector<int64_t> starts;
+        for (int stretch = 1; stretch < stretches; ++stretch) {
+            starts.push_back(wave.start + (wave.end - wave.start) / stretches * stretch);
+        }
+        return WalkBusInParts(context, items, listenerOf, starts, aside);
+    }
     // The host is read on this thread alone, once and in order; each stretch is walked from what it gave as soon as
     // its changes are read.
     auto changes = std::make_unique<Changes>();
@@ -775,6 +1176,34 @@ bool WalkBus(_PLUGINCFG& context, kit::ItemList& items, const ListenerMaker& lis
     *aside->finish = [walks = std::move(walks), changes = std::shared_ptr<Changes>(std::move(changes)),
                       &items]() mutable {
         changes.reset();
+        const bool joined = walks->JoinItems(items);
+        walks.reset();
+        return joined;
+    };
+    return true;
+}
+
+bool WalkBusInParts(_PLUGINCFG& context, kit::ItemList& items, const ListenerMaker& listenerOf,
+                    std::span<const int64_t> starts, std::optional<RowsAside> aside) {
+    const kit::SampleRange wave = WaveOf(context);
+    // Parts that begin inside the wave and after the one before.
+    std::vector<int64_t> inside;
+    for (const int64_t start : starts) {
+        if (start > (inside.empty() ? wave.start : inside.back()) && start <= wave.end) {
+            inside.push_back(start);
+        }
+    }
+    const bool rows = aside && context.mappingName[0] != '\0';
+    auto walks = std::make_shared<StretchWalks>(context, listenerOf, wave, int(inside.size()) + 1, false,
+                                                rows ? &aside->decoder : nullptr);
+    if (!walks->ReadInParts(context, inside, rows ? &aside->rows : nullptr)) {
+        return false;
+    }
+    if (!rows || aside->finish == nullptr) {
+        return walks->JoinItems(items);
+    }
+    // The parts' changes are gone; the items are joined while the report is written.
+    *aside->finish = [walks = std::move(walks), &items]() mutable {
         const bool joined = walks->JoinItems(items);
         walks.reset();
         return joined;

@@ -81,13 +81,14 @@ public:
     std::span<const uint64_t> Words() const { return m_words; }
     static int64_t PositionOf(uint64_t word) { return int64_t(word) >> kLevelBits; }
     static uint32_t LevelsOf(uint64_t word) { return uint32_t(word & kLevelsMask); }
+    static uint64_t WordOf(int64_t position, uint32_t levels) { return uint64_t(position) << kLevelBits | levels; }
 
 private:
     static constexpr int kLevelBits = 2;
     static_assert(kInputCount <= kLevelBits);
     static constexpr uint64_t kLevelsMask = (uint64_t{1} << kLevelBits) - 1;
 
-    static uint64_t Word(int64_t position, uint32_t levels) { return uint64_t(position) << kLevelBits | levels; }
+    static uint64_t Word(int64_t position, uint32_t levels) { return WordOf(position, levels); }
 
     std::vector<uint64_t> m_words;
 };
@@ -116,6 +117,14 @@ struct RowsAside {
 /// it is given, which also lets go of the changes and the stretches.
 bool WalkBus(_PLUGINCFG& context, kit::ItemList& items, const ListenerMaker& listenerOf,
              std::optional<RowsAside> aside = std::nullopt);
+
+/// Walks the wave as the first `WalkBus` does, for a host that lets its callback be called on several threads at once
+/// (`kOvFlagReadsOnThreads`): the part of the wave before the first of `starts`, and the part from each of them on to
+/// the next, are each read through the host on a thread of their own, and each stretch is walked on the thread that
+/// reads the part where it begins, from a cut found in the part's first changes. `starts` are samples inside the wave,
+/// ascending. The items are those of one walk of the whole wave. False when the host asked to stop.
+bool WalkBusInParts(_PLUGINCFG& context, kit::ItemList& items, const ListenerMaker& listenerOf,
+                    std::span<const int64_t> starts, std::optional<RowsAside> aside = std::nullopt);
 
 /// Walks `changes`, the stretches between `cuts` each on a thread of its own, and joins their items in order. A
 /// stretch's walk stands only where the one before it ended between sequences; otherwise the listener of the one

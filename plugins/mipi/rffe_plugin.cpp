@@ -54,6 +54,7 @@ constexpr kit::DecoderDescriptor kDecoder{
     .label = Label,
     .configure = kit::RunSettingsDialog,
     .readsInOrder = true,
+    .readsOnThreads = true,
 };
 
 bool DecodeAndRows(_PLUGINCFG& context, kit::DecodeOutput& output) {

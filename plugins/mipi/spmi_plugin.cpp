@@ -58,6 +58,7 @@ constexpr kit::DecoderDescriptor kDecoder{
     .configure = kit::RunSettingsDialog,
     .settings = kSettings,
     .readsInOrder = true,
+    .readsOnThreads = true,
 };
 
 bool DecodeAndRows(_PLUGINCFG& context, kit::DecodeOutput& output) {

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <latch>
+#include <thread>
+#include <tuple>
+#include <utility>
 
 #include "analysis/decode/report_transport.h"
 #include "common/decode/plugin_interface.h"
@@ -192,4 +196,106 @@ TEST(RunningDecode, AWaveLetGoOfAsItIsReadGivesTheSameChanges) {
     EXPECT_GT(nextWhole.size(), 3 * kBlock);
     EXPECT_EQ(nextLetGo, nextWhole);
     EXPECT_EQ(wordsLetGo, wordsWhole);
+}
+
+/// A plug-in that reads in parts on threads of its own, each part in order from where it begins up to where the next
+/// one begins, gets on each the answers of one reading of the whole wave; the list goes as every reading passes it, and
+/// only where none can ask again: a part that begins at a block's or a piece's end, a part in which nothing changes,
+/// parts of every size. Without letting go, nothing goes.
+TEST(RunningDecode, PartsReadOnThreadsAtOnceGetTheAnswersOfOneReading) {
+    constexpr size_t kBlock = WFM_LIST::kEntriesABlock;
+    constexpr uint64_t kEntries = 3 * kBlock + 77;
+    // Entries of three samples each, some sharing a sample with the one after; a long span without any after entry
+    // 1000.
+    const auto timeOf = [](uint64_t entry) {
+        return entry * 3000 + (entry % 5 == 0 ? 1500 : 0) + (entry > 1000 ? 600'000 : 0);
+    };
+    const auto build = [&] {
+        WFM_LIST wave;
+        for (uint64_t entry = 0; entry < kEntries; ++entry) {
+            wave.Append(timeOf(entry), uint16_t(entry * 7 + (entry >> 16)));
+        }
+        wave.Close(int64_t(timeOf(kEntries + 3) / 1000), 1000);
+        return wave;
+    };
+    const auto at = [&](uint64_t entry) { return int64_t(timeOf(entry) / 1000); };
+    const WFM_LIST whole = build();
+    ReportTransport transport(ScratchPath("Temp"));
+    // Each position asked for, with the answer: the next position and the word.
+    using Answers = std::vector<std::tuple<int64_t, int64_t, uint16_t>>;
+    // Every part asks for its first position before any asks for a second.
+    const auto readPart = [](int64_t from, int64_t until, std::latch* begun = nullptr) {
+        Answers answers;
+        uint8_t sample[kOvSampleBytes];
+        for (int64_t position = from; position >= 0 && position <= until;) {
+            const int64_t next = RunningDecode::SampleAccess(position, sample);
+            answers.emplace_back(position, next, uint16_t(sample[0] | sample[1] << 8));
+            position = next;
+            if (std::latch* first = std::exchange(begun, nullptr)) {
+                first->arrive_and_wait();
+            }
+        }
+        if (begun != nullptr) {
+            begun->arrive_and_wait();
+        }
+        RunningDecode::SampleAccess(-1, sample);
+        return answers;
+    };
+    Answers oneReading;
+    {
+        const RunningDecode turn(whole, 1000, transport);
+        oneReading = readPart(0, INT64_MAX);
+    }
+    ASSERT_GT(oneReading.size(), 3 * kBlock);
+    const int64_t last = std::get<0>(oneReading.back());
+    const std::vector<std::pair<const char*, std::vector<int64_t>>> cases = {
+        {"even", {last / 4, last / 2, last / 4 * 3}},
+        {"at block ends", {at(kBlock - 1), at(kBlock), at(2 * kBlock) + 1}},
+        {"at piece ends", {at(16384), at(32768) - 1, at(kBlock + 16384 * 3)}},
+        {"nothing changes within", {at(1000) + 10, at(1000) + 20, at(1000) + 30, last / 2}},
+        {"many small", {at(100), at(200), at(300), at(400), at(500), at(kBlock + 2), at(kBlock + 3), at(kBlock + 4)}},
+        {"one", {}}};
+    for (const bool letGo : {true, false}) {
+        for (const auto& [name, starts] : cases) {
+            SCOPED_TRACE(testing::Message() << name << (letGo ? ", let go" : ""));
+            WFM_LIST wave = build();
+            std::vector<Answers> parts(starts.size() + 1);
+            {
+                const RunningDecode turn(wave, 1000, transport, letGo ? &wave : nullptr, true);
+                std::vector<std::thread> threads;
+                std::latch begun(ptrdiff_t(parts.size()));
+                for (size_t part = 0; part < parts.size(); ++part) {
+                    const int64_t from = part == 0 ? 0 : starts[part - 1];
+                    const int64_t until = part < starts.size() ? starts[part] : INT64_MAX;
+                    threads.emplace_back([&, part, from, until] { parts[part] = readPart(from, until, &begun); });
+                }
+                for (std::thread& thread : threads) {
+                    thread.join();
+                }
+                // All is passed: what the list held is gone but its last entries, and a position there is answered
+                // with nothing.
+                std::thread([&] {
+                    uint8_t sample[kOvSampleBytes];
+                    for (const uint64_t entry : {uint64_t{2}, kBlock + 5, 2 * kBlock + 100, kEntries - 3}) {
+                        const bool gone = letGo && entry < kEntries - 3;
+                        EXPECT_EQ(RunningDecode::SampleAccess(at(entry), sample), gone ? -1 : at(entry + 1)) << entry;
+                        EXPECT_EQ(sample[0] | sample[1] << 8, gone ? 0 : whole.WordAt(entry)) << entry;
+                        RunningDecode::SampleAccess(-1, sample);
+                    }
+                }).join();
+            }
+            EXPECT_EQ(wave.Count(), whole.Count());
+            for (size_t part = 0; part < parts.size(); ++part) {
+                for (const auto& [position, next, word] : parts[part]) {
+                    // The answer of one reading for the same position: the last one asked at or before it.
+                    const auto answer = std::ranges::upper_bound(oneReading, position, {},
+                                                                 [](const auto& each) { return std::get<0>(each); });
+                    ASSERT_NE(answer, oneReading.begin());
+                    const auto& [asked, wholeNext, wholeWord] = *std::prev(answer);
+                    ASSERT_EQ(word, wholeWord) << "part " << part << " at " << position << ", asked " << asked;
+                    ASSERT_EQ(next, wholeNext) << "part " << part << " at " << position << ", asked " << asked;
+                }
+            }
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -76,6 +77,17 @@ int64_t SampleAccessOnDecodingThread(int64_t position, uint8_t* out) {
     return RunningDecode::SampleAccess(position, out);
 }
 
+std::atomic<int64_t> answersBeforeStop = 0;
+uint32_t* stopFlagOfHost = nullptr;
+
+/// The host's callback, whose host asks to stop once it has given `answersBeforeStop` answers.
+int64_t SampleAccessThatStops(int64_t position, uint8_t* out) {
+    if (--answersBeforeStop == 0) {
+        std::atomic_ref{*stopFlagOfHost}.store(1);
+    }
+    return RunningDecode::SampleAccess(position, out);
+}
+
 /// A wave as the host hands it to a decoder, read through the host's own callback, for the bus logic alone.
 class HostedWave {
 public:
@@ -131,6 +143,34 @@ public:
         return Decoded();
     }
 
+    /// The items of a walk of `bus`, which this wave was built from, read in parts from each of `starts` on, each on a
+    /// thread of its own, through a host that lets go of what every reading has passed; none when the walk stopped.
+    /// With `stopAfter`, the host asks to stop after that many answers.
+    std::optional<std::vector<DecodedItem>> InParts(const BusBuilder& bus, std::span<const int64_t> starts,
+                                                    int64_t stopAfter = 0) {
+        WFM_LIST wave = bus.Build();
+        _PLUGINCFG parts = context;
+        parts.flags |= kOvFlagReadsOnThreads;
+        uint32_t stop = 0;
+        parts.stopFlag = &stop;
+        if (stopAfter > 0) {
+            answersBeforeStop = stopAfter;
+            stopFlagOfHost = &stop;
+            parts.sampleAccess = SampleAccessThatStops;
+        }
+        const RunningDecode turn(wave, kPsPerSample, m_transport, &wave, true);
+        kit::DecodeOutput output;
+        if (!mipi::WalkBusInParts(parts, output.lane,
+                                  m_decoder == Bus::Rffe ? rffe::Listeners(parts) : spmi::Listeners(parts), starts)) {
+            return std::nullopt;
+        }
+        return ItemsOf(output);
+    }
+
+    /// The position of entry `entry` of the host's list.
+    int64_t PositionOf(size_t entry) const { return static_cast<int64_t>(m_wave.TimeAt(entry)) / kPsPerSample; }
+    size_t Entries() const { return m_wave.Count(); }
+
     /// The items of the read changes walked in the stretches between `cuts`, with no running decode to call.
     std::vector<DecodedItem> Items(std::span<const int64_t> cuts) {
         const mipi::Changes& changes = Changes();
@@ -144,6 +184,8 @@ public:
     /// within a sequence.
     std::vector<std::pair<int64_t, bool>> LowSpans(const std::vector<DecodedItem>& walked) const {
         std::vector<std::pair<int64_t, bool>> spans;
+        // The spans come in order, so the search for the first item after each goes on from the last one's.
+        auto searched = walked.begin();
         for (size_t entry = 0; entry + 1 < m_wave.Count(); ++entry) {
             const auto from = static_cast<int64_t>(m_wave.TimeAt(entry)) / kPsPerSample;
             const auto to = static_cast<int64_t>(m_wave.TimeAt(entry + 1)) / kPsPerSample;
@@ -151,8 +193,8 @@ public:
                 continue;
             }
             const int64_t cut = from + (to - from) / 2;
-            const auto after =
-                std::ranges::find_if(walked, [cut](const DecodedItem& item) { return item.position > cut; });
+            const auto after = searched =
+                std::find_if(searched, walked.end(), [cut](const DecodedItem& item) { return item.position > cut; });
             const bool idle = after == walked.begin() || IsIdle(std::prev(after)->code);
             spans.emplace_back(cut, !idle);
         }
@@ -394,5 +436,58 @@ TEST(MipiStretches, OfTheShippedDecodersGiveTheItemsOfOneWalkOfALongWave) {
         wave.context.itemCount = wave.context.itemCount * 3 / 4;
         ASSERT_GT(mipi::StretchesOf(wave.context), 2);
         EXPECT_EQ(wave.Decoded(), run.Items());
+    }
+}
+
+TEST(MipiStretches, ReadInPartsOnThreadsGiveTheItemsOfOneWalkWhereverThePartsBegin) {
+    const MipiBus bus = RandomTraffic(5, 14'000);
+    for (const Bus decoder : {Bus::Rffe, Bus::Spmi}) {
+        SCOPED_TRACE(decoder == Bus::Rffe ? "RFFE" : "SPMI");
+        HostedWave wave(bus, decoder);
+        constexpr size_t kBlock = WFM_LIST::kEntriesABlock;
+        ASSERT_GT(wave.Entries(), kBlock + 10'000);
+        const std::vector<DecodedItem> oneWalk = wave.Items({});
+        const int64_t last = wave.PositionOf(wave.Entries() - 1);
+        std::vector<int64_t> even;
+        for (int part = 1; part < 8; ++part) {
+            even.push_back(last / 8 * part);
+        }
+        // Where both lines are low, and where one walk is within a sequence there.
+        const std::vector<std::pair<int64_t, bool>> spans = wave.LowSpans(oneWalk);
+        std::vector<int64_t> withinSequences;
+        for (const auto& [middle, within] : spans) {
+            if (within && withinSequences.size() < 12 &&
+                (withinSequences.empty() || middle > withinSequences.back() + 50'000)) {
+                withinSequences.push_back(middle);
+            }
+        }
+        ASSERT_GT(withinSequences.size(), 4u);
+        // Where a bit's clock rises, and a little after, where a part's search for a cut begins inside a sequence.
+        std::vector<int64_t> atRises;
+        std::vector<int64_t> withinBits;
+        for (size_t item = 1000; item < oneWalk.size(); item += oneWalk.size() / 9) {
+            atRises.push_back(oneWalk[item].position);
+            withinBits.push_back(oneWalk[item].position + 3);
+        }
+        const int64_t idle = spans[spans.size() / 2].first;
+        const std::vector<std::pair<const char*, std::vector<int64_t>>> cases = {
+            {"even shares", even},
+            {"at the end of a block of the host's list",
+             {wave.PositionOf(kBlock - 1), wave.PositionOf(kBlock), wave.PositionOf(kBlock + 1) + 1}},
+            {"a part in which nothing changes", {last / 3, idle - 1, idle, idle + 1, last / 3 * 2}},
+            {"across sequences", withinSequences},
+            {"at rises of the clock", atRises},
+            {"within bits", withinBits},
+            {"a last part of a few changes", {last / 2, wave.PositionOf(wave.Entries() - 20)}},
+            {"one part", {}}};
+        for (const auto& [name, starts] : cases) {
+            SCOPED_TRACE(name);
+            const std::optional<std::vector<DecodedItem>> items = wave.InParts(bus, starts);
+            ASSERT_TRUE(items.has_value());
+            EXPECT_EQ(*items, oneWalk);
+        }
+        // A stop asked for mid-way ends every part's reading.
+        EXPECT_FALSE(wave.InParts(bus, even, static_cast<int64_t>(wave.Entries() / 3)).has_value());
+        EXPECT_TRUE(wave.InParts(bus, even).has_value());
     }
 }
