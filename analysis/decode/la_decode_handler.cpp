@@ -203,6 +203,7 @@ bool LaDecodeHandler::Decode(uint32_t* stopFlag, bool readReport) {
 
     const int count = m_library->analysis ? RunPlugin(stopFlag, readReport) : 0;
     if (count == 0) {
+        DropReport();
         m_items->Clear();
         m_context.hostCodes = nullptr;
         m_context.hostPositions = nullptr;
@@ -221,9 +222,13 @@ int LaDecodeHandler::RunPlugin(uint32_t* stopFlag, bool readReport) {
     const bool inOrder = (info & kOvInfoReadsInOrder) != 0;
     // This host answers each thread from a place of its own; a plug-in reads on several only where both say so.
     const bool onThreads = (info & kOvInfoReadsOnThreads) != 0;
-    m_context.flags = (m_context.flags & ~uint32_t{kOvFlagReadsOnThreads}) | (onThreads ? kOvFlagReadsOnThreads : 0);
-    const RunningDecode turn(*m_wave, m_psPerSample, *m_transport,
-                             inOrder ? std::exchange(m_waveLetGo, nullptr) : nullptr, onThreads);
+    // The report is left to come only where it is read from its file, and this host takes it beside its own work.
+    const bool after = m_reportAfter && readReport && (info & kOvInfoReportAfter) != 0 && m_library->writeReport &&
+                       m_context.reportLineSink && m_library->getPluginInfo;
+    m_context.flags = (m_context.flags & ~uint32_t{kOvFlagReadsOnThreads | kOvFlagReportAfter}) |
+                      (onThreads ? kOvFlagReadsOnThreads : 0) | (after ? kOvFlagReportAfter : 0);
+    auto turn = std::make_unique<RunningDecode>(*m_wave, m_psPerSample, *m_transport,
+                                                inOrder ? std::exchange(m_waveLetGo, nullptr) : nullptr, onThreads);
     std::atomic_ref{m_fForceStop}.store(0);
     // The plug-in keeps one work folder, and a handler of another owner may have sent its own since the binding.
     SetMessageInfoForDLL();
@@ -249,8 +254,22 @@ int LaDecodeHandler::RunPlugin(uint32_t* stopFlag, bool readReport) {
     };
     // Labels that come from their codes alone leave the items as they are.
     const bool asideOfLabels = m_besideLabels && m_library->labelsOnAnyThread && m_library->labelsOnAnyThread() != 0;
-    if (readReport && m_workers.forEach && m_library->getPluginInfo &&
-        uint32_t(count) >= 2 * DecodedItems::kLeastItemsAPiece) {
+    if (after) {
+        // The report comes once the labels are found: the table is made here, in its parent's thread.
+        Report();
+        m_reportLoaded = true;
+        if (asideOfLabels && m_workers.forEach) {
+            m_workers.forEach(
+                1, [&](size_t) { besideLabels(); }, [this, count] { ProcessDecodeData(count); });
+        } else {
+            ProcessDecodeData(count);
+            besideLabels();
+        }
+        turn->EndReadings();
+        const std::lock_guard lock(m_reportMutex);
+        m_reportTurn = std::move(turn);
+    } else if (readReport && m_workers.forEach && m_library->getPluginInfo &&
+               uint32_t(count) >= 2 * DecodedItems::kLeastItemsAPiece) {
         // The report needs nothing of the labels, nor the labels of the report: a lent thread reads a long one while
         // this one labels, as a plug-in that labels on one thread asks, and another does the owner's work.
         Report();
@@ -321,6 +340,41 @@ void LaDecodeHandler::LoadReport() {
     m_transport->LetReadPagesGo();
 }
 
+void LaDecodeHandler::WriteReportBeside() {
+    const std::lock_guard lock(m_reportMutex);
+    if (!m_reportTurn || m_reportWriting.joinable())
+        return;
+    m_reportWriting = std::thread([this] {
+        m_library->writeReport(&m_context);
+        LoadReport();
+        // The turn ends on this thread.
+        m_reportTurn.reset();
+    });
+}
+
+void LaDecodeHandler::DropReport() {
+    const std::lock_guard lock(m_reportMutex);
+    if (m_reportWriting.joinable()) {
+        m_reportWriting.join();
+    } else if (m_reportTurn) {
+        // An empty name tells the plug-in to let the report go unwritten.
+        m_context.mappingName[0] = '\0';
+        m_library->writeReport(&m_context);
+        m_reportTurn.reset();
+    }
+}
+
+void LaDecodeHandler::JoinReport() {
+    const std::lock_guard lock(m_reportMutex);
+    if (m_reportWriting.joinable()) {
+        m_reportWriting.join();
+    } else if (m_reportTurn) {
+        m_library->writeReport(&m_context);
+        LoadReport();
+        m_reportTurn.reset();
+    }
+}
+
 void LaDecodeHandler::StopDecode() {
     if (!m_running || !m_stoppable)
         return;
@@ -334,6 +388,7 @@ void LaDecodeHandler::StopDecode() {
 }
 
 bool LaDecodeHandler::ClearDecodeData() {
+    DropReport();
     m_ready = false;
     m_reportLoaded = false;
     m_count = 0;
