@@ -120,9 +120,9 @@ int DecoderPlugin::Analysis(_PLUGINCFG& context) {
     {
         // A report left to come and never asked for is not written.
         const std::lock_guard lock(m_resultMutex);
-        m_reportToCome.reset();
+        m_rowsToCome.reset();
     }
-    auto output = std::make_shared<DecodeOutput>();
+    auto output = std::make_unique<DecodeOutput>();
     if (!Decode(context, *output))
         return 0;
     const bool reported = context.mappingName[0] != '\0';
@@ -153,24 +153,26 @@ int DecoderPlugin::Analysis(_PLUGINCFG& context) {
     context.resultPositions = output->lane.positions.Data();
     const auto count = int(std::min<int64_t>(output->lane.Count(), std::numeric_limits<int>::max()));
     const std::lock_guard lock(m_resultMutex);
-    m_reportToCome = after ? output : nullptr;
+    if (after)
+        m_rowsToCome = std::move(output->rows);
     m_result = std::move(output);
     m_resultOwner = &context;
     return count;
 }
 
 int DecoderPlugin::WriteReport(const _PLUGINCFG& context) {
-    std::shared_ptr<DecodeOutput> output;
+    std::optional<std::vector<ReportRows>> rows;
     {
         const std::lock_guard lock(m_resultMutex);
         if (m_resultOwner == &context)
-            output = std::exchange(m_reportToCome, {});
+            rows = std::exchange(m_rowsToCome, std::nullopt);
     }
-    if (!output)
-        return 1;
-    if (context.mappingName[0] != '\0')
-        Report(context, *output);
-    LetRowsGo(*output);
+    // Left to come only for rows all made aside, without notes, in the default report.
+    if (rows && context.mappingName[0] != '\0') {
+        ReportWriter writer(context);
+        WriteMadeRows(context, writer, *rows);
+        writer.Close();
+    }
     return 1;
 }
 

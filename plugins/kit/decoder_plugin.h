@@ -3,6 +3,8 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <vector>
 
 #include "plugins/kit/decoder_descriptor.h"
 #include "plugins/kit/host_messages.h"
@@ -38,10 +40,11 @@ private:
 
     // The host copies the result after `Analysis` has returned, while other handlers may send `DeleteNotify`.
     std::mutex m_resultMutex;
-    std::shared_ptr<DecodeOutput> m_result;
+    std::unique_ptr<DecodeOutput> m_result;
     const _PLUGINCFG* m_resultOwner = nullptr;
-    /// The output whose report `Analysis` left to `WriteReport`; it outlives a `DeleteNotify` sent meanwhile.
-    std::shared_ptr<DecodeOutput> m_reportToCome;
+    /// The rows of the report that `Analysis` left to `WriteReport`, all that it reads of the output, which a
+    /// `DeleteNotify` sent meanwhile frees.
+    std::optional<std::vector<ReportRows>> m_rowsToCome;
 };
 
 /// Maps input k to channel k, lets the decoder fill in its defaults, and marks the settings as initialised.
