@@ -176,7 +176,9 @@ bool LaDecodeHandler::StartDecode(uint32_t* stopFlag, bool readReport) {
     m_running = true;
     ClearDecodeData();
     const bool decoded = Decode(stopFlag ? stopFlag : &neverRaised, readReport);
-    m_context.stopFlag = nullptr;
+    // A report being written reads the context: the flag went before it began.
+    if (m_context.stopFlag != nullptr)
+        m_context.stopFlag = nullptr;
     m_running = false;
     return decoded;
 }
@@ -255,9 +257,25 @@ int LaDecodeHandler::RunPlugin(uint32_t* stopFlag, bool readReport) {
     // Labels that come from their codes alone leave the items as they are.
     const bool asideOfLabels = m_besideLabels && m_library->labelsOnAnyThread && m_library->labelsOnAnyThread() != 0;
     if (after) {
-        // The report comes once the labels are found: the table is made here, in its parent's thread.
+        // The plug-in writes the report while the items are labelled, and the table, made here in its parent's thread,
+        // reads it once the handler has settled in the thread where it stays (`WriteReportBeside`). The writing asks
+        // nothing of a stop: the flag is the caller's only while the decode runs.
         Report();
         m_reportLoaded = true;
+        m_context.stopFlag = nullptr;
+        RunningDecode& reading = *turn;
+        {
+            const std::lock_guard lock(m_reportMutex);
+            m_reportTurn = std::move(turn);
+            m_reportMayLoad = false;
+            m_reportWriting = std::thread([this] {
+                m_library->writeReport(&m_context);
+                m_reportLoadBegins.acquire();
+                LoadReport();
+                // The turn ends on this thread.
+                m_reportTurn.reset();
+            });
+        }
         if (asideOfLabels && m_workers.forEach) {
             m_workers.forEach(
                 1, [&](size_t) { besideLabels(); }, [this, count] { ProcessDecodeData(count); });
@@ -265,9 +283,8 @@ int LaDecodeHandler::RunPlugin(uint32_t* stopFlag, bool readReport) {
             ProcessDecodeData(count);
             besideLabels();
         }
-        turn->EndReadings();
-        const std::lock_guard lock(m_reportMutex);
-        m_reportTurn = std::move(turn);
+        // As the turn would at its end; the report's thread touches it only once it may read the report.
+        reading.EndReadings();
     } else if (readReport && m_workers.forEach && m_library->getPluginInfo &&
                uint32_t(count) >= 2 * DecodedItems::kLeastItemsAPiece) {
         // The report needs nothing of the labels, nor the labels of the report: a lent thread reads a long one while
@@ -342,37 +359,24 @@ void LaDecodeHandler::LoadReport() {
 
 void LaDecodeHandler::WriteReportBeside() {
     const std::lock_guard lock(m_reportMutex);
-    if (!m_reportTurn || m_reportWriting.joinable())
-        return;
-    m_reportWriting = std::thread([this] {
-        m_library->writeReport(&m_context);
-        LoadReport();
-        // The turn ends on this thread.
-        m_reportTurn.reset();
-    });
+    LetReportLoad();
+}
+
+void LaDecodeHandler::LetReportLoad() {
+    if (m_reportWriting.joinable() && !std::exchange(m_reportMayLoad, true))
+        m_reportLoadBegins.release();
 }
 
 void LaDecodeHandler::DropReport() {
-    const std::lock_guard lock(m_reportMutex);
-    if (m_reportWriting.joinable()) {
-        m_reportWriting.join();
-    } else if (m_reportTurn) {
-        // An empty name tells the plug-in to let the report go unwritten.
-        m_context.mappingName[0] = '\0';
-        m_library->writeReport(&m_context);
-        m_reportTurn.reset();
-    }
+    // A report being written is written whole, and then cleared with the rest.
+    JoinReport();
 }
 
 void LaDecodeHandler::JoinReport() {
     const std::lock_guard lock(m_reportMutex);
-    if (m_reportWriting.joinable()) {
+    LetReportLoad();
+    if (m_reportWriting.joinable())
         m_reportWriting.join();
-    } else if (m_reportTurn) {
-        m_library->writeReport(&m_context);
-        LoadReport();
-        m_reportTurn.reset();
-    }
 }
 
 void LaDecodeHandler::StopDecode() {
