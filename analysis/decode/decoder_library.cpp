@@ -49,6 +49,7 @@ DecoderLibrary::DecoderLibrary(const QString& file) : m_file(file) {
     bind(getQuickSetInfo, "GetQuickSetInfo");
     bind(getDisplayName, "GetDisplayName");
     bind(labelsOnAnyThread, "LabelsOnAnyThread");
+    bind(writeReport, "WriteReport");
     if (QDir::isAbsolutePath(file))
         bound.emplace(file, *this);
 }

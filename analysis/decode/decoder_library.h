@@ -31,6 +31,7 @@ public:
     OvGetQuickSetInfoFn getQuickSetInfo = nullptr;
     OvGetDisplayNameFn getDisplayName = nullptr;
     OvLabelsOnAnyThreadFn labelsOnAnyThread = nullptr;
+    OvWriteReportFn writeReport = nullptr;
 
 private:
     QString m_file;

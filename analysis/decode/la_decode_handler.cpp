@@ -176,7 +176,9 @@ bool LaDecodeHandler::StartDecode(uint32_t* stopFlag, bool readReport) {
     m_running = true;
     ClearDecodeData();
     const bool decoded = Decode(stopFlag ? stopFlag : &neverRaised, readReport);
-    m_context.stopFlag = nullptr;
+    // A report being written reads the context: the flag went before it began.
+    if (m_context.stopFlag != nullptr)
+        m_context.stopFlag = nullptr;
     m_running = false;
     return decoded;
 }
@@ -203,6 +205,7 @@ bool LaDecodeHandler::Decode(uint32_t* stopFlag, bool readReport) {
 
     const int count = m_library->analysis ? RunPlugin(stopFlag, readReport) : 0;
     if (count == 0) {
+        DropReport();
         m_items->Clear();
         m_context.hostCodes = nullptr;
         m_context.hostPositions = nullptr;
@@ -221,9 +224,13 @@ int LaDecodeHandler::RunPlugin(uint32_t* stopFlag, bool readReport) {
     const bool inOrder = (info & kOvInfoReadsInOrder) != 0;
     // This host answers each thread from a place of its own; a plug-in reads on several only where both say so.
     const bool onThreads = (info & kOvInfoReadsOnThreads) != 0;
-    m_context.flags = (m_context.flags & ~uint32_t{kOvFlagReadsOnThreads}) | (onThreads ? kOvFlagReadsOnThreads : 0);
-    const RunningDecode turn(*m_wave, m_psPerSample, *m_transport,
-                             inOrder ? std::exchange(m_waveLetGo, nullptr) : nullptr, onThreads);
+    // The report is left to come only where it is read from its file, and this host takes it beside its own work.
+    const bool after = m_reportAfter && readReport && (info & kOvInfoReportAfter) != 0 && m_library->writeReport &&
+                       m_context.reportLineSink && m_library->getPluginInfo;
+    m_context.flags = (m_context.flags & ~uint32_t{kOvFlagReadsOnThreads | kOvFlagReportAfter}) |
+                      (onThreads ? kOvFlagReadsOnThreads : 0) | (after ? kOvFlagReportAfter : 0);
+    auto turn = std::make_unique<RunningDecode>(*m_wave, m_psPerSample, *m_transport,
+                                                inOrder ? std::exchange(m_waveLetGo, nullptr) : nullptr, onThreads);
     std::atomic_ref{m_fForceStop}.store(0);
     // The plug-in keeps one work folder, and a handler of another owner may have sent its own since the binding.
     SetMessageInfoForDLL();
@@ -249,8 +256,37 @@ int LaDecodeHandler::RunPlugin(uint32_t* stopFlag, bool readReport) {
     };
     // Labels that come from their codes alone leave the items as they are.
     const bool asideOfLabels = m_besideLabels && m_library->labelsOnAnyThread && m_library->labelsOnAnyThread() != 0;
-    if (readReport && m_workers.forEach && m_library->getPluginInfo &&
-        uint32_t(count) >= 2 * DecodedItems::kLeastItemsAPiece) {
+    if (after) {
+        // The plug-in writes the report while the items are labelled, and the table, made here in its parent's thread,
+        // reads it once the handler has settled in the thread where it stays (`WriteReportBeside`). The writing asks
+        // nothing of a stop: the flag is the caller's only while the decode runs.
+        Report();
+        m_reportLoaded = true;
+        m_context.stopFlag = nullptr;
+        RunningDecode& reading = *turn;
+        {
+            const std::lock_guard lock(m_reportMutex);
+            m_reportTurn = std::move(turn);
+            m_reportMayLoad = false;
+            m_reportWriting = std::thread([this] {
+                m_library->writeReport(&m_context);
+                m_reportLoadBegins.acquire();
+                LoadReport();
+                // The turn ends on this thread.
+                m_reportTurn.reset();
+            });
+        }
+        if (asideOfLabels && m_workers.forEach) {
+            m_workers.forEach(
+                1, [&](size_t) { besideLabels(); }, [this, count] { ProcessDecodeData(count); });
+        } else {
+            ProcessDecodeData(count);
+            besideLabels();
+        }
+        // As the turn would at its end; the report's thread touches it only once it may read the report.
+        reading.EndReadings();
+    } else if (readReport && m_workers.forEach && m_library->getPluginInfo &&
+               uint32_t(count) >= 2 * DecodedItems::kLeastItemsAPiece) {
         // The report needs nothing of the labels, nor the labels of the report: a lent thread reads a long one while
         // this one labels, as a plug-in that labels on one thread asks, and another does the owner's work.
         Report();
@@ -321,6 +357,28 @@ void LaDecodeHandler::LoadReport() {
     m_transport->LetReadPagesGo();
 }
 
+void LaDecodeHandler::WriteReportBeside() {
+    const std::lock_guard lock(m_reportMutex);
+    LetReportLoad();
+}
+
+void LaDecodeHandler::LetReportLoad() {
+    if (m_reportWriting.joinable() && !std::exchange(m_reportMayLoad, true))
+        m_reportLoadBegins.release();
+}
+
+void LaDecodeHandler::DropReport() {
+    // A report being written is written whole, and then cleared with the rest.
+    JoinReport();
+}
+
+void LaDecodeHandler::JoinReport() {
+    const std::lock_guard lock(m_reportMutex);
+    LetReportLoad();
+    if (m_reportWriting.joinable())
+        m_reportWriting.join();
+}
+
 void LaDecodeHandler::StopDecode() {
     if (!m_running || !m_stoppable)
         return;
@@ -334,6 +392,7 @@ void LaDecodeHandler::StopDecode() {
 }
 
 bool LaDecodeHandler::ClearDecodeData() {
+    DropReport();
     m_ready = false;
     m_reportLoaded = false;
     m_count = 0;

@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <semaphore>
 #include <span>
+#include <thread>
 
 #include <QList>
 #include <QObject>
@@ -24,6 +27,7 @@ class DecoderLibrary;
 class LaDecodeInfoLoader;
 class QWidget;
 class ReportTransport;
+class RunningDecode;
 
 /// One configured bus decode: binds a decoder plug-in, runs it on a wave list, and keeps its items and its report.
 ///
@@ -81,6 +85,15 @@ public:
     /// The next decode may let go of the entries of `wave`, the list that `SetWaveData` gave, as a plug-in that reads
     /// in order reads past them: nothing reads the list after that decode. Null keeps it whole.
     void LetGoOfWaveAsRead(WFM_LIST* wave) { m_waveLetGo = wave; }
+    /// Lets a plug-in that says so (`kOvInfoReportAfter`) hand over its items with its report still to come, in a
+    /// decode that reads the report: the plug-in writes it on a thread of its own while the items are labelled, the
+    /// decode's turn lasting until it is read into the table, which is not read before `JoinReport`.
+    void SetReportAfter(bool allowed) { m_reportAfter = allowed; }
+    /// Lets the report left to come be read into the table, once the handler is in the thread where it stays;
+    /// nothing without one.
+    void WriteReportBeside();
+    /// Waits for the report left to come to be written and read; then the report table is whole.
+    void JoinReport();
     /// Call this before the wave list is freed; the result stays, and another decode then finds no wave.
     void ReleaseWave() {
         m_wave = nullptr;
@@ -203,6 +216,10 @@ private:
     LaDecodeReport& Report();
     /// Reads the plug-in's report into the table.
     void LoadReport();
+    /// Waits for a report left to come, as before its decode's result is cleared.
+    void DropReport();
+    /// `m_reportMutex` is held.
+    void LetReportLoad();
     bool HasLabels(uint32_t index) const;
     LA_DECODE_DATA LabelGroup(uint32_t index, uint32_t size) const;
     int64_t GroupEndPs(uint32_t nextIndex) const;
@@ -232,6 +249,13 @@ private:
     std::unique_ptr<ReportTransport> m_transport;
     LaDecodeReport* m_report = nullptr;
     bool m_reportLoaded = false;  ///< of the present decode, before it is published
+    bool m_reportAfter = false;
+    /// The turn of a decode whose report is still to come, and the thread that writes it.
+    std::unique_ptr<RunningDecode> m_reportTurn;
+    std::thread m_reportWriting;
+    std::mutex m_reportMutex;  ///< over the two and the next
+    bool m_reportMayLoad = false;
+    std::binary_semaphore m_reportLoadBegins{0};
     DecodeWorkers m_workers;
     ItemsWork m_besideLabels;
     std::function<void(size_t count)> m_prepareBesideLabels;

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <semaphore>
 #include <thread>
 
 #include <QtEndian>
@@ -16,7 +17,8 @@
 
 namespace {
 
-std::mutex turnMutex;
+/// Released by whichever thread ends a decode's turn, which need not be the one that took it.
+std::binary_semaphore turnFree{1};
 std::atomic<RunningDecode*> current = nullptr;
 
 }  // namespace
@@ -99,8 +101,7 @@ struct RunningDecode::Reading : Cursor {
 
 RunningDecode::RunningDecode(const WFM_LIST& wave, int64_t psPerSample, ReportTransport& report, WFM_LIST* letGo,
                              bool onThreads)
-    : m_turn(turnMutex),
-      m_wave(wave),
+    : m_wave(wave),
       m_report(report),
       m_psPerSample(uint64_t(psPerSample)),
       m_periodInverse(UINT64_MAX / m_psPerSample),
@@ -128,9 +129,21 @@ RunningDecode::RunningDecode(const WFM_LIST& wave, int64_t psPerSample, ReportTr
     current = this;
 }
 
+RunningDecode::Turn::Turn() {
+    turnFree.acquire();
+}
+
+RunningDecode::Turn::~Turn() {
+    turnFree.release();
+}
+
 RunningDecode::~RunningDecode() {
     current = nullptr;
     // The blocks let go of are freed before the turn ends.
+    m_freer.reset();
+}
+
+void RunningDecode::EndReadings() {
     m_freer.reset();
 }
 

@@ -9,7 +9,8 @@ class ReportTransport;
 class WFM_LIST;
 
 /// The turn of one decode. The callbacks that a plug-in is given carry no context, and a plug-in has one result at a
-/// time, so decodes take turns process-wide: the constructor waits for the turn and the destructor ends it.
+/// time, so decodes take turns process-wide: the constructor waits for the turn and the destructor ends it, on any
+/// thread, so that a report left to come (`kOvInfoReportAfter`) is written within the turn of its decode.
 class RunningDecode {
 public:
     /// `wave` must not be empty. With `letGo`, which is `wave`, for a plug-in that reads in order and a wave that
@@ -19,6 +20,11 @@ public:
     RunningDecode(const WFM_LIST& wave, int64_t psPerSample, ReportTransport& report, WFM_LIST* letGo = nullptr,
                   bool onThreads = false);
     ~RunningDecode();
+    RunningDecode(const RunningDecode&) = delete;
+    RunningDecode& operator=(const RunningDecode&) = delete;
+
+    /// Waits for the blocks let go of to be freed, once nothing reads the wave any more.
+    void EndReadings();
 
     // The host callbacks of `_PLUGINCFG`.
     static int64_t SampleAccess(int64_t position, uint8_t* out);
@@ -59,7 +65,11 @@ private:
     /// blocks, and what it has passed of its block would otherwise be held twice, by the list and by the plug-in.
     static constexpr size_t kPieceEntries = size_t{1} << 14;
 
-    std::lock_guard<std::mutex> m_turn;
+    /// Holds the turn from the constructor to the destructor, which may run on another thread.
+    struct Turn {
+        Turn();
+        ~Turn();
+    } m_turn;
     const WFM_LIST& m_wave;
     ReportTransport& m_report;
     uint64_t m_psPerSample;

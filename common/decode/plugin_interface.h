@@ -56,7 +56,10 @@ enum {
      *  each reading its own part of the wave: every thread asks for its first position before any asks for a second;
      *  each then reads as kOvInfoReadsInOrder says, up to at most the first position of the part after its own, and
      *  ends by asking for -1. The host may let go of the entries that no reading can ask for again. */
-    kOvInfoReadsOnThreads = 1 << 28
+    kOvInfoReadsOnThreads = 1 << 28,
+    /** Where the host allows it (kOvFlagReportAfter), `Analysis` may return with its items final and its report still
+     *  to come, which `WriteReport` then writes. */
+    kOvInfoReportAfter = 1 << 27
 };
 
 /** Bits of `_PLUGINCFG::flags`. */
@@ -66,12 +69,13 @@ enum {
     kOvFlagNotExpandable = 1 << 2,  /**< plug-in: the decode rows cannot be expanded */
     kOvFlagFromGray = 1 << 3,       /**< values are Gray codes; show them in binary */
     kOvFlagReadsOnThreads = 1 << 4, /**< host: a plug-in with kOvInfoReadsOnThreads may read on several threads */
-    kOvFlagAnalog = 1 << 8,         /**< host: the channels are thresholded analog inputs */
-    kOvFlagShortText = 1 << 10,     /**< host: `DataConv` is asked for the short text */
-    kOvFlagSecondBank = 1 << 11,    /**< channel naming of logic-analyzer hosts */
-    kOvFlagLetterNaming = 1 << 12,  /**< likewise */
-    kOvFlagOwnDrawing = 1 << 15,    /**< plug-in: the host leaves the decode lane empty */
-    kOvFlagPodNaming = 1 << 16      /**< channel naming of logic-analyzer hosts */
+    kOvFlagReportAfter = 1 << 5,   /**< host: a plug-in with kOvInfoReportAfter may leave its report to `WriteReport` */
+    kOvFlagAnalog = 1 << 8,        /**< host: the channels are thresholded analog inputs */
+    kOvFlagShortText = 1 << 10,    /**< host: `DataConv` is asked for the short text */
+    kOvFlagSecondBank = 1 << 11,   /**< channel naming of logic-analyzer hosts */
+    kOvFlagLetterNaming = 1 << 12, /**< likewise */
+    kOvFlagOwnDrawing = 1 << 15,   /**< plug-in: the host leaves the decode lane empty */
+    kOvFlagPodNaming = 1 << 16     /**< channel naming of logic-analyzer hosts */
 };
 
 /** Values of `_PLUGINCFG::dialogResult`. */
@@ -206,6 +210,11 @@ typedef void (*OvSetMsgInfoFn)(uint32_t type, void* data);
  *  not draw by itself, as soon as it has copied the items after `Analysis`. */
 typedef int (*OvDeleteNotifyFn)(_PLUGINCFG* context);
 typedef int (*OvGetQuickSetInfoFn)(DECODE_QUICKSET* quickSet);
+/** After an `Analysis` under kOvFlagReportAfter: writes the report that it left to come, if any, through the same
+ *  context, or lets it go unwritten where `mappingName` is now empty. A host calls it once, on any thread, after it has
+ *  copied the items (it may label them and send `DeleteNotify` meanwhile) and before the plug-in's next `Analysis`; the
+ *  decode's turn lasts until it returns. Returns zero when there was a report and it was not written. */
+typedef int (*OvWriteReportFn)(_PLUGINCFG* context);
 /** Fails until `GetPluginInfo` has accepted the host. */
 typedef int (*OvGetDisplayNameFn)(char* name);
 

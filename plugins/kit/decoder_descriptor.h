@@ -83,6 +83,9 @@ struct DecoderDescriptor {
     /// `decode` may read on several threads at once where the host allows it, each thread as `readsInOrder` says, and
     /// within its own part of the wave (`kOvInfoReadsOnThreads`).
     bool readsOnThreads = false;
+    /// A decode that joins its work beside its report (`finishBesideReport`) may return with its items while the report
+    /// is still to come, where the host allows it (`kOvInfoReportAfter`).
+    bool reportsAfter = false;
 };
 
 inline bool WantsShortText(const _PLUGINCFG& context) {

@@ -60,7 +60,8 @@ int DecoderPlugin::GetPluginInfo(_OVPLUGIN* info) {
              .size2 = kSecondSize,
              .flags = kOvInfoLineSink | kOvInfoColourHeader | kOtherHostFlags |
                       (m_decoder.readsInOrder ? uint32_t{kOvInfoReadsInOrder} : 0) |
-                      (m_decoder.readsOnThreads ? uint32_t{kOvInfoReadsOnThreads} : 0),
+                      (m_decoder.readsOnThreads ? uint32_t{kOvInfoReadsOnThreads} : 0) |
+                      (m_decoder.reportsAfter ? uint32_t{kOvInfoReportAfter} : 0),
              .channelCount = inputs,
              .channelCount2 = inputs,
              .identityOrWidths = reinterpret_cast<uint64_t>(m_decoder.columnWidths)};
@@ -116,6 +117,11 @@ int DecoderPlugin::DataConv(_PLUGINCFG& context, uint64_t value, char* text, int
 int DecoderPlugin::Analysis(_PLUGINCFG& context) {
     if (!m_enabled)
         return 0;
+    {
+        // A report left to come and never asked for is not written.
+        const std::lock_guard lock(m_resultMutex);
+        m_rowsToCome.reset();
+    }
     auto output = std::make_unique<DecodeOutput>();
     if (!Decode(context, *output))
         return 0;
@@ -124,7 +130,9 @@ int DecoderPlugin::Analysis(_PLUGINCFG& context) {
     // A report of the rows made aside alone reads nothing that the rest of the decode writes.
     const bool beside = finish && reported && !m_decoder.report && output->notes.empty() && !output->rows.empty() &&
                         std::ranges::none_of(output->rows, &ReportRows::unusual);
-    if (beside) {
+    // Where the host allows it, such a report is written after the items are handed over, beside the host's own work.
+    const bool after = beside && m_decoder.reportsAfter && (context.flags & kOvFlagReportAfter) != 0;
+    if (beside && !after) {
         bool finished = false;
         std::thread rest([&] { finished = finish(); });
         Report(context, *output);
@@ -138,18 +146,34 @@ int DecoderPlugin::Analysis(_PLUGINCFG& context) {
         return 0;
     if (reported && !beside)
         Report(context, *output);
-    // The rows made aside serve the report alone: kept with the result, they would be held through the next decode
-    // beside its own.
-    output->rows.clear();
-    output->rows.shrink_to_fit();
+    if (!after)
+        LetRowsGo(*output);
 
     context.resultCodes = output->lane.codes.Data();
     context.resultPositions = output->lane.positions.Data();
     const auto count = int(std::min<int64_t>(output->lane.Count(), std::numeric_limits<int>::max()));
     const std::lock_guard lock(m_resultMutex);
+    if (after)
+        m_rowsToCome = std::move(output->rows);
     m_result = std::move(output);
     m_resultOwner = &context;
     return count;
+}
+
+int DecoderPlugin::WriteReport(const _PLUGINCFG& context) {
+    std::optional<std::vector<ReportRows>> rows;
+    {
+        const std::lock_guard lock(m_resultMutex);
+        if (m_resultOwner == &context)
+            rows = std::exchange(m_rowsToCome, std::nullopt);
+    }
+    // Left to come only for rows all made aside, without notes, in the default report.
+    if (rows && context.mappingName[0] != '\0') {
+        ReportWriter writer(context);
+        WriteMadeRows(context, writer, *rows);
+        writer.Close();
+    }
+    return 1;
 }
 
 int DecoderPlugin::DeleteNotify(const _PLUGINCFG& context) {
@@ -162,6 +186,13 @@ int DecoderPlugin::DeleteNotify(const _PLUGINCFG& context) {
 bool DecoderPlugin::Decode(_PLUGINCFG& context, DecodeOutput& output) const {
     const bool noData = context.noDataCheck && context.noDataCheck() != 0;
     return !noData && m_decoder.decode(context, output);
+}
+
+void DecoderPlugin::LetRowsGo(DecodeOutput& output) {
+    // The rows made aside serve the report alone: kept with the result, they would be held through the next decode
+    // beside its own.
+    output.rows.clear();
+    output.rows.shrink_to_fit();
 }
 
 void DecoderPlugin::Report(const _PLUGINCFG& context, const DecodeOutput& output) const {

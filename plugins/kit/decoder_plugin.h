@@ -3,6 +3,8 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <vector>
 
 #include "plugins/kit/decoder_descriptor.h"
 #include "plugins/kit/host_messages.h"
@@ -24,12 +26,15 @@ public:
     int DataConv(_PLUGINCFG& context, uint64_t value, char* text, int size) const;
     int Analysis(_PLUGINCFG& context);
     int DeleteNotify(const _PLUGINCFG& context);
+    int WriteReport(const _PLUGINCFG& context);
 
     /// The two halves of `Analysis`, for an output whose items a host keeps.
     bool Decode(_PLUGINCFG& context, DecodeOutput& output) const;
     void Report(const _PLUGINCFG& context, const DecodeOutput& output) const;
 
 private:
+    static void LetRowsGo(DecodeOutput& output);
+
     const DecoderDescriptor& m_decoder;
     std::atomic<bool> m_enabled = false;
 
@@ -37,6 +42,9 @@ private:
     std::mutex m_resultMutex;
     std::unique_ptr<DecodeOutput> m_result;
     const _PLUGINCFG* m_resultOwner = nullptr;
+    /// The rows of the report that `Analysis` left to `WriteReport`, all that it reads of the output, which a
+    /// `DeleteNotify` sent meanwhile frees.
+    std::optional<std::vector<ReportRows>> m_rowsToCome;
 };
 
 /// Maps input k to channel k, lets the decoder fill in its defaults, and marks the settings as initialised.
@@ -80,6 +88,9 @@ void ApplyDefaults(_PLUGINCFG& context, const DecoderDescriptor& decoder);
     }                                                                                          \
     OSQ_PLUGIN_ENTRY int Analysis(_PLUGINCFG* context) {                                       \
         return thePlugin.Analysis(*context);                                                   \
+    }                                                                                          \
+    OSQ_PLUGIN_ENTRY int WriteReport(_PLUGINCFG* context) {                                    \
+        return thePlugin.WriteReport(*context);                                                \
     }                                                                                          \
     OSQ_PLUGIN_ENTRY void SetMsgInfo(uint32_t type, void* data) {                              \
         kit::KeepHostMessage(type, data);                                                      \

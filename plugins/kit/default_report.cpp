@@ -69,7 +69,25 @@ void WriteRows(const _PLUGINCFG& context, const DecoderDescriptor& decoder, cons
     }
 }
 
+void WriteHeader(ReportWriter& writer) {
+    for (int colour = 0; colour < kPairs; ++colour)
+        writer.SetColor(colour, CColorPicker::GetTextColor(colour), CColorPicker::GetBackColor(colour));
+    writer.SetColumnTitle(0, "Information");
+    writer.WriteHeader();
+}
+
 }  // namespace
+
+void WriteMadeRows(const _PLUGINCFG& context, ReportWriter& writer, std::vector<ReportRows>& made) {
+    WriteHeader(writer);
+    // As `WriteDefaultReport` writes them; each piece goes once it is written.
+    const bool whole = made.size() == 1 || !StopRequested(context);
+    for (ReportRows& piece : made) {
+        if (whole)
+            writer.WriteLines(piece.lines, piece.positions, piece.ends);
+        piece = {};
+    }
+}
 
 ReportRows DefaultRows(const _PLUGINCFG& context, const DecoderDescriptor& decoder, const ItemList& items,
                        int64_t first, int64_t end) {
@@ -92,10 +110,7 @@ ReportRows DefaultRows(const _PLUGINCFG& context, const DecoderDescriptor& decod
 
 void WriteDefaultReport(const _PLUGINCFG& context, const DecoderDescriptor& decoder, const ItemList& items,
                         ReportWriter& writer, std::span<const ReportRows> made, std::span<const std::string> notes) {
-    for (int colour = 0; colour < kPairs; ++colour)
-        writer.SetColor(colour, CColorPicker::GetTextColor(colour), CColorPicker::GetBackColor(colour));
-    writer.SetColumnTitle(0, "Information");
-    writer.WriteHeader();
+    WriteHeader(writer);
     // A note speaks of the whole decode, and so stands before its first row. Without notes the items are not read: a
     // decode may be joining them meanwhile.
     if (!notes.empty() && items.Count() > 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "plugins/kit/decoder_descriptor.h"
 
@@ -11,6 +12,10 @@ namespace kit {
 void WriteDefaultReport(const _PLUGINCFG& context, const DecoderDescriptor& decoder, const ItemList& items,
                         ReportWriter& writer, std::span<const ReportRows> made = {},
                         std::span<const std::string> notes = {});
+
+/// `WriteDefaultReport` without notes, of rows all made aside and none unusual; each piece of `made` is let go of as
+/// soon as it is written.
+void WriteMadeRows(const _PLUGINCFG& context, ReportWriter& writer, std::vector<ReportRows>& made);
 
 /// The rows that `WriteDefaultReport` writes for items [first, end), which begins where a position does. They use
 /// nothing but their arguments, so any thread may make them.

@@ -55,6 +55,7 @@ constexpr kit::DecoderDescriptor kDecoder{
     .configure = kit::RunSettingsDialog,
     .readsInOrder = true,
     .readsOnThreads = true,
+    .reportsAfter = true,
 };
 
 bool DecodeAndRows(_PLUGINCFG& context, kit::DecodeOutput& output) {

@@ -59,6 +59,7 @@ constexpr kit::DecoderDescriptor kDecoder{
     .settings = kSettings,
     .readsInOrder = true,
     .readsOnThreads = true,
+    .reportsAfter = true,
 };
 
 bool DecodeAndRows(_PLUGINCFG& context, kit::DecodeOutput& output) {

@@ -39,6 +39,8 @@ std::optional<BusItems> DecoderRunner::Run(const QList<_BUS_DECODE_CFG>& entries
         handler->SetWaveData(&waves, false, sampleRate, 0);
         if (handlers.size() + 1 == size_t(entries.size())) {
             handler->LetGoOfWaveAsRead(readOnce);
+            // No decode of this run follows the last, whose report can then be written while its items are judged.
+            handler->SetReportAfter(true);
         }
         if (std::ssize(handlers) == read) {
             // Its room is taken on this thread, as the items that it replaces were.
@@ -67,6 +69,7 @@ std::optional<BusItems> DecoderRunner::Run(const QList<_BUS_DECODE_CFG>& entries
         if (const QCoreApplication* application = QCoreApplication::instance()) {
             handler->moveToThread(application->thread());
         }
+        handler->WriteReportBeside();
         handlers.push_back(std::move(handler));
     }
     if (read < 0 || read >= std::ssize(handlers) || !handlers[read]->IsBound() || stop) {
@@ -106,6 +109,8 @@ void DecoderRunner::Release() {
 QList<LaDecodeHandler*> DecoderRunner::HandOver() {
     QList<LaDecodeHandler*> handlers;
     for (auto& handler : std::exchange(m_kept, {})) {
+        // What is handed over is read whole.
+        handler->JoinReport();
         if (handler.get() == m_companion) {
             m_companion = nullptr;
         }

@@ -424,6 +424,27 @@ TEST(MipiStretches, OfTheShippedDecodersGiveTheItemsOfOneWalkOfALongWave) {
         // A report row for each item that is not idle, in order, though the rows were made beside the walks.
         EXPECT_EQ(run.Rows(), run.Labels());
 
+        // A host that takes the items before the report gets the same items, and the same report once it has joined
+        // it, whether it was written beside or only when joined; one dropped unread ends the decode's turn all the
+        // same.
+        DecoderRun after(decoder == Bus::Rffe ? "MIPI RFFE" : "MIPI SPMI", ScratchPath() + '/');
+        wave.SetUp(after);
+        after.handler.SetReportAfter(true);
+        for (const bool beside : {true, false}) {
+            ASSERT_TRUE(after.Decode(bus));
+            EXPECT_EQ(after.Items(), run.Items());
+            EXPECT_TRUE(after.Rows().isEmpty());
+            if (beside)
+                after.handler.WriteReportBeside();
+            after.handler.JoinReport();
+            EXPECT_EQ(after.Rows(0), run.Rows(0));
+        }
+        ASSERT_TRUE(after.Decode(bus));
+        after.handler.ClearDecodeData();
+        ASSERT_TRUE(after.Decode(bus));
+        after.handler.JoinReport();
+        EXPECT_EQ(after.Rows(0), run.Rows(0));
+
         // The host's callback is called on the decoding thread alone, though the wave is walked on several.
         ASSERT_GT(mipi::StretchesOf(wave.context), 1);
         wave.context.sampleAccess = SampleAccessOnDecodingThread;
