@@ -10,6 +10,7 @@
 
 #include "apicore/base/virtual_ev.h"
 #include "common/frame/wave_data_stream.h"
+#include "common/io/block_deflater.h"
 #include "common/io/block_inflater.h"
 #include "common/validation/ev_protocol.h"
 
@@ -27,10 +28,16 @@ constexpr quint32 kMaxRecordBlobBytes = 256 << 20;
 constexpr int kHeaderReservedBytes = 16;
 constexpr int kRecordReservedBytes = 12;
 constexpr qint64 kNsPerMs = 1'000'000;
-/// A record's reserved word tells how its frame is kept: as it stands, or compressed into the block that `qCompress`
-/// makes, at zlib's fastest level, which the core's worker writes while the unit waits.
+/// A record's reserved word tells how its blobs are kept. Its low bits say how the frame is: as it stands, or
+/// compressed into the block that `qCompress` makes, at zlib's fastest level, which the core's worker writes while the
+/// unit waits. A further bit says that the settings are compressed so too: the same tens of kilobytes go with every
+/// frame, and a short frame would otherwise bring more settings than samples.
 constexpr qint32 kFrameAsItStands = 0;
 constexpr qint32 kFrameCompressed = 1;
+constexpr qint32 kFramePacking = 0xF;
+constexpr qint32 kSettingsCompressed = 0x10;
+/// The header's first reserved word: its state and settings are compressed as a record's settings are.
+constexpr quint32 kHeaderBlobsCompressed = 1;
 constexpr int kLogLevel = 1;
 
 struct LogState {
@@ -38,6 +45,11 @@ struct LogState {
     bool suppressed = false;
     bool freshStart = true;
     int lastLoggedCount = -1;
+    /// Where the frame of the record that was appended last lies, for its test count.
+    std::optional<EVCaptureLog::FramePlace> lastFrame;
+    /// A run keeps its settings from frame to frame, so their compressed form is made once.
+    QByteArray lastSettings;
+    QByteArray lastSettingsBlock;
 };
 
 LogState& State() {
@@ -49,32 +61,70 @@ void WriteBytes(CompressedDataStream& stream, const QByteArray& bytes) {
     stream.WriteRaw(bytes.constData(), bytes.size());
 }
 
-void WriteHeader(CompressedDataStream& stream, qint32 type, const QByteArray& state, const QByteArray& settings) {
-    stream.WriteInt32(EVCaptureLog::MAGIC).WriteInt32(EVCaptureLog::FORMAT_VERSION).WriteInt32(0).WriteInt32(0);
-    WriteBytes(stream, QByteArray(kHeaderReservedBytes, '\0'));
-    stream.WriteInt32(type);
-    for (const QByteArray& blob : {state, settings}) {
-        stream.WriteInt32(blob.size());
-        WriteBytes(stream, blob);
-    }
+/// An empty blob stays empty, so that a reader tells it from one that holds nothing.
+QByteArray Compressed(const QByteArray& blob) {
+    return blob.isEmpty() ? QByteArray() : DeflateBlock(blob, kLogLevel);
 }
 
-/// A record whose frame takes `frameBytes`, which `writeFrame` writes after the record's header. `packing` is the
-/// record's reserved word: how its frame is kept.
-bool WriteRecord(CompressedDataStream& stream, qint64 timeNs, qint32 type, const QByteArray& settings,
+/// A blob that a reader cannot inflate whole within `limit` bytes is nothing.
+std::optional<QByteArray> Inflated(const QByteArray& block, qint64 limit) {
+    if (block.isEmpty()) {
+        return block;
+    }
+    BlockInflater inflater(block);
+    QByteArray bytes;
+    if (inflater.DeclaredSize() < 0 || inflater.DeclaredSize() > limit ||
+        !inflater.Inflate(bytes, inflater.DeclaredSize()) || !inflater.Finished()) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+/// Returns the header's length.
+qint64 WriteHeader(CompressedDataStream& stream, qint32 type, const QByteArray& state, const QByteArray& settings) {
+    const bool compress = !state.isEmpty() || !settings.isEmpty();
+    stream.WriteInt32(EVCaptureLog::MAGIC).WriteInt32(EVCaptureLog::FORMAT_VERSION);
+    stream.WriteInt32(compress ? kHeaderBlobsCompressed : 0).WriteInt32(0);
+    WriteBytes(stream, QByteArray(kHeaderReservedBytes, '\0'));
+    stream.WriteInt32(type);
+    qint64 length = EVCaptureLog::FILE_HEADER_BASE_BYTES + 4;
+    for (const QByteArray& blob : {state, settings}) {
+        const QByteArray kept = compress ? Compressed(blob) : blob;
+        stream.WriteInt32(kept.size());
+        WriteBytes(stream, kept);
+        length += 4 + kept.size();
+    }
+    return length;
+}
+
+/// A record's settings as they are kept, and whether compressed.
+struct KeptSettings {
+    QByteArray blob;
+    bool compressed = false;
+
+    static KeptSettings Of(const QByteArray& settings) {
+        return settings.isEmpty() ? KeptSettings{} : KeptSettings{DeflateBlock(settings, kLogLevel), true};
+    }
+};
+
+/// A record whose frame takes `frameBytes`, which `writeFrame` writes after the record's header. `packing` says how its
+/// frame is kept.
+bool WriteRecord(CompressedDataStream& stream, qint64 timeNs, qint32 type, const KeptSettings& settings,
                  qint64 frameBytes, const std::function<bool()>& writeFrame, qint32 packing = kFrameAsItStands) {
     // The reader would stop at a larger frame and lose all later ones with it.
-    if (frameBytes <= 0 || frameBytes > qint64{kMaxRecordBlobBytes}) {
+    if (frameBytes <= 0 || frameBytes > qint64{kMaxRecordBlobBytes} ||
+        qint64{settings.blob.size()} > qint64{kMaxRecordBlobBytes}) {
         return false;
     }
-    stream.WriteInt64(qint64{EVCaptureLog::RECORD_HEADER_BYTES} + settings.size() + frameBytes);
-    stream.WriteInt64(timeNs).WriteInt32(type).WriteInt32(packing);
-    stream.WriteInt32(0).WriteInt32(settings.size()).WriteInt32(static_cast<qint32>(frameBytes));
-    WriteBytes(stream, QByteArray(kRecordReservedBytes, '\0') + settings);
+    const QByteArray& blob = settings.blob;
+    stream.WriteInt64(qint64{EVCaptureLog::RECORD_HEADER_BYTES} + blob.size() + frameBytes);
+    stream.WriteInt64(timeNs).WriteInt32(type).WriteInt32(packing | (settings.compressed ? kSettingsCompressed : 0));
+    stream.WriteInt32(0).WriteInt32(blob.size()).WriteInt32(static_cast<qint32>(frameBytes));
+    WriteBytes(stream, QByteArray(kRecordReservedBytes, '\0') + blob);
     return writeFrame() && stream.Ok();
 }
 
-bool WriteRecord(CompressedDataStream& stream, qint64 timeNs, qint32 type, const QByteArray& settings,
+bool WriteRecord(CompressedDataStream& stream, qint64 timeNs, qint32 type, const KeptSettings& settings,
                  const QByteArray& frame) {
     return WriteRecord(stream, timeNs, type, settings, frame.size(), [&] {
         WriteBytes(stream, frame);
@@ -85,13 +135,15 @@ bool WriteRecord(CompressedDataStream& stream, qint64 timeNs, qint32 type, const
 /// The frame as `WriteWaveData` stores it, compressed as a project keeps it: a run logs every frame, and a long one
 /// would otherwise fill the disk with samples that repeat a few codes for long stretches. The samples are compressed
 /// from the frame's own buffers: a copy of a deep frame would cost the core's worker more than the write itself.
-bool WriteRecord(CompressedDataStream& stream, qint64 timeNs, qint32 type, const QByteArray& settings,
-                 const WAVE_DATA& frame) {
+/// `frameBytes` is given the size of the frame's block.
+bool WriteRecord(CompressedDataStream& stream, qint64 timeNs, qint32 type, const KeptSettings& settings,
+                 const WAVE_DATA& frame, qint64& frameBytes) {
     const QByteArray block = CompressWaveData(frame, kLogLevel);
     // The reader refuses a frame that inflates beyond the bound of a record's blocks, and all later ones with it.
     if (block.size() < 4 || qFromBigEndian<quint32>(block.constData()) > kMaxRecordBlobBytes) {
         return false;
     }
+    frameBytes = block.size();
     return WriteRecord(
         stream, timeNs, type, settings, block.size(),
         [&] {
@@ -107,14 +159,10 @@ std::optional<QByteArray> Unpacked(QByteArray frame, qint32 packing) {
     if (packing == kFrameAsItStands) {
         return frame;
     }
-    BlockInflater inflater(frame);
-    QByteArray bytes;
-    if (packing != kFrameCompressed || inflater.DeclaredSize() <= 0 ||
-        inflater.DeclaredSize() > qint64{kMaxRecordBlobBytes} || !inflater.Inflate(bytes, inflater.DeclaredSize()) ||
-        !inflater.Finished()) {
+    if (packing != kFrameCompressed || frame.isEmpty()) {
         return std::nullopt;
     }
-    return bytes;
+    return Inflated(frame, kMaxRecordBlobBytes);
 }
 
 quint32 ReadLength(BoundedReader& reader, quint32 limit) {
@@ -164,6 +212,8 @@ bool EVCaptureLog::TakesFrame(const WAVE_DATA& frame) {
 void EVCaptureLog::NoteTestCount(int count) {
     const std::scoped_lock lock(State().mutex);
     State().lastLoggedCount = std::min(State().lastLoggedCount, count);
+    // A frame that is not logged after all must not be taken for the one logged last, which may have had its count.
+    State().lastFrame.reset();
 }
 
 void EVCaptureLog::AppendIfEnabled(VirtualEV& analyser, const WAVE_DATA& frame, const CtrlPanelParam& panel,
@@ -177,6 +227,7 @@ void EVCaptureLog::AppendIfEnabled(VirtualEV& analyser, const WAVE_DATA& frame, 
     QFile file(DefaultLogPath(workingDirectory));
     if (std::exchange(state.freshStart, false)) {
         file.remove();
+        state.lastFrame.reset();
     }
     // Its record would be refused: at the longest record, the state that a new log begins with would hold every record
     // of the run as images, for nothing.
@@ -189,15 +240,32 @@ void EVCaptureLog::AppendIfEnabled(VirtualEV& analyser, const WAVE_DATA& frame, 
     const qint64 soundSize = file.size();
     CompressedDataStream stream(&file);
     const auto type = static_cast<qint32>(analyser.GetProtocolType());
+    qint64 recordStart = soundSize;
     if (soundSize == 0) {
-        WriteHeader(stream, type, stateBefore.isEmpty() ? analyser.SaveState() : stateBefore,
-                    analyser.Settings().Save());
+        recordStart = WriteHeader(stream, type, stateBefore.isEmpty() ? analyser.SaveState() : stateBefore,
+                                  analyser.Settings().Save());
     }
-    if (WriteRecord(stream, QDateTime::currentMSecsSinceEpoch() * kNsPerMs, type, panel.Save(), frame)) {
+    const QByteArray settings = panel.Save();
+    if (settings != state.lastSettings || state.lastSettingsBlock.isEmpty() != settings.isEmpty()) {
+        state.lastSettingsBlock = KeptSettings::Of(settings).blob;
+        state.lastSettings = settings;
+    }
+    const KeptSettings kept{state.lastSettingsBlock, !settings.isEmpty()};
+    qint64 frameBytes = 0;
+    state.lastFrame.reset();
+    if (WriteRecord(stream, QDateTime::currentMSecsSinceEpoch() * kNsPerMs, type, kept, frame, frameBytes)) {
         state.lastLoggedCount = count;
+        state.lastFrame =
+            FramePlace{file.fileName(), count, recordStart + RECORD_HEADER_BYTES + kept.blob.size(), frameBytes};
     } else {
         file.resize(soundSize);
     }
+}
+
+std::optional<EVCaptureLog::FramePlace> EVCaptureLog::LoggedFrame(int testCount) {
+    const std::scoped_lock lock(State().mutex);
+    const std::optional<FramePlace>& place = State().lastFrame;
+    return place && place->testCount == testCount ? place : std::nullopt;
 }
 
 void EVCaptureLog::SetSuppressCapture(bool suppress) {
@@ -213,6 +281,7 @@ void EVCaptureLog::DeleteLogFile(const QString& workingDirectory) {
     const std::scoped_lock lock(State().mutex);
     QFile::remove(DefaultLogPath(workingDirectory));
     State().lastLoggedCount = -1;
+    State().lastFrame.reset();
 }
 
 bool EVCaptureLog::ReadFileHeader(QIODevice* device, quint32* version, quint32* reserved1, quint32* reserved2,
@@ -231,11 +300,20 @@ bool EVCaptureLog::ReadFileHeader(QIODevice* device, quint32* version, quint32* 
         type == kInvalidAnalyserType) {
         return false;
     }
-    const QByteArray stateBytes = reader.ReadBytes(ReadLength(reader, kMaxHeaderBlobBytes));
-    const QByteArray settingsBytes =
+    QByteArray stateBytes = reader.ReadBytes(ReadLength(reader, kMaxHeaderBlobBytes));
+    QByteArray settingsBytes =
         fileVersion == FORMAT_VERSION ? reader.ReadBytes(ReadLength(reader, kMaxHeaderBlobBytes)) : QByteArray();
     if (!reader.Ok()) {
         return false;
+    }
+    if ((firstReserved & kHeaderBlobsCompressed) != 0) {
+        std::optional<QByteArray> inflatedState = Inflated(stateBytes, kMaxHeaderBlobBytes);
+        std::optional<QByteArray> inflatedSettings = Inflated(settingsBytes, kMaxHeaderBlobBytes);
+        if (!inflatedState || !inflatedSettings) {
+            return false;
+        }
+        stateBytes = std::move(*inflatedState);
+        settingsBytes = std::move(*inflatedSettings);
     }
     Deliver(version, fileVersion);
     Deliver(reserved1, firstReserved);
@@ -263,9 +341,15 @@ bool EVCaptureLog::ReadNextRecord(QIODevice* device, LoadedRecord* record, bool 
     if (!reader.Ok() || (checkTotal && totalBytes < RECORD_HEADER_BYTES + extraBytes + settingsBytes + frameBytes)) {
         return false;
     }
-    // The reader gives the frame as it was logged, whichever way the record keeps it. A frame that does not inflate
-    // is given empty, as damage that its reader refuses, and the records after it are read as ever.
-    loaded.frame = Unpacked(std::move(loaded.frame), loaded.reserved).value_or(QByteArray());
+    // The reader gives the blobs as they were logged, whichever way the record keeps them. A frame or settings that
+    // do not inflate are given empty, as damage that their readers refuse, and the records after them are read as ever.
+    const bool knownPacking = (loaded.reserved & ~(kFramePacking | kSettingsCompressed)) == 0;
+    loaded.frame = knownPacking
+                       ? Unpacked(std::move(loaded.frame), loaded.reserved & kFramePacking).value_or(QByteArray())
+                       : QByteArray();
+    if ((loaded.reserved & kSettingsCompressed) != 0) {
+        loaded.settings = Inflated(loaded.settings, kMaxRecordBlobBytes).value_or(QByteArray());
+    }
     loaded.reserved = kFrameAsItStands;
     *record = loaded;
     return true;
@@ -275,8 +359,9 @@ bool EVCaptureLog::WriteFrames(QIODevice* device, const QByteArray& settings, in
                                const std::function<QByteArray(int)>& frameAt) {
     CompressedDataStream stream(device);
     WriteHeader(stream, kNoAnalyser, {}, {});
+    const KeptSettings kept = KeptSettings::Of(settings);
     for (int index = 0; index < count; ++index) {
-        if (!WriteRecord(stream, 0, kNoAnalyser, settings, frameAt(index))) {
+        if (!WriteRecord(stream, 0, kNoAnalyser, kept, frameAt(index))) {
             return false;
         }
     }

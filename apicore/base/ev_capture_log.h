@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QByteArray>
 #include <QString>
@@ -31,7 +32,18 @@ public:
         QByteArray frame;     ///< for `ReadWaveData`
     };
 
+    /// Where a record keeps its frame's block, compressed as a project keeps a frame.
+    struct FramePlace {
+        QString path;
+        int testCount = 0;  ///< The analyser's, when the record was appended.
+        qint64 offset = 0;
+        qint64 size = 0;
+    };
+
     static QString DefaultLogPath(const QString& workingDirectory);
+    /// Where the frame of the last appended record lies, when that record is the one of `testCount`; nothing once the
+    /// log has been replaced or deleted since.
+    static std::optional<FramePlace> LoggedFrame(int testCount);
 
     /// Whether the next append starts a new file, and so needs the analyser's state from before its frame.
     static bool NeedsHeader(const QString& workingDirectory);

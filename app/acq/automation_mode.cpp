@@ -161,9 +161,9 @@ bool AutomationMode::AwaitCycle() {
 void AutomationMode::Collect() {
     m_cycleOpen = false;
     const int status = m_kind->status();
-    const TestCycle cycle{osq_api::GetCurrentWaveData(), !m_freeRun && status == OSQ_STATUS_FINISHED};
+    TestCycle cycle{osq_api::GetCurrentWaveData(), !m_freeRun && status == OSQ_STATUS_FINISHED};
     if (cycle.judged) {
-        testCount = m_kind->testCount();
+        testCount = cycle.testCount = m_kind->testCount();
         failCount = m_kind->failCount();
         ++doneCount;
     }

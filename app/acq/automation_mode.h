@@ -5,7 +5,8 @@
 /// What one cycle of a validation or power-sequence test has brought.
 struct TestCycle {
     WAVE_DATA frame;
-    bool judged = false;  ///< The core has counted it; false in a free run and when it could not be judged.
+    bool judged = false;   ///< The core has counted it; false in a free run and when it could not be judged.
+    qint64 testCount = 0;  ///< The core's count with it, when judged.
 };
 
 /// Validation and the power-sequence test. The automation core drives the instrument and judges its frames; a pass

@@ -1,9 +1,14 @@
 #include "app/subwindow/frame_spool.h"
 
+#include <sys/stat.h>
+
 #include <atomic>
+#include <limits>
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <QStorageInfo>
 
 #include "common/frame/wave_data_stream.h"
@@ -39,8 +44,89 @@ bool FrameSpool::WriteTempWaveFile(const QByteArray& bytes) {
     return AppendCompressed(block);
 }
 
+/// A file that holds blocks of several entries, open for as long as one of them is kept.
+struct FrameSpool::KeptFile {
+    std::mutex mutex;
+    QFile file;
+    QString path;
+    dev_t device = 0;
+    ino_t inode = 0;
+
+    /// Whether the name leads to this file, which it may not once another has been written in its place.
+    bool IsAt(const QString& name) const {
+        struct stat named {};
+        return ::stat(QFile::encodeName(name).constData(), &named) == 0 && named.st_dev == device &&
+               named.st_ino == inode;
+    }
+
+    QByteArray Read(qint64 offset, qint64 size) {
+        const std::scoped_lock lock(mutex);
+        if (size <= 0 || size > std::numeric_limits<int>::max() || !file.seek(offset)) {
+            return {};
+        }
+        QByteArray block = file.read(size);
+        return block.size() == size ? block : QByteArray();
+    }
+};
+
 bool FrameSpool::AppendCompressed(const QByteArray& block) {
     return WriteFileSafely(AddEntry(), block);
+}
+
+std::shared_ptr<FrameSpool::KeptFile> FrameSpool::Open(const QString& path) {
+    {
+        const std::scoped_lock lock(m_mutex);
+        for (auto entry = m_entries.rbegin(); entry != m_entries.rend(); ++entry) {
+            if (entry->kept && entry->kept->IsAt(path)) {
+                return entry->kept;
+            }
+        }
+    }
+    auto kept = std::make_shared<KeptFile>();
+    kept->file.setFileName(path);
+    kept->path = path;
+    struct stat opened {};
+    if (!OpenRegularFile(kept->file) || ::fstat(kept->file.handle(), &opened) != 0) {
+        return nullptr;
+    }
+    kept->device = opened.st_dev;
+    kept->inode = opened.st_ino;
+    return kept;
+}
+
+bool FrameSpool::AppendKept(const QString& path, qint64 offset, qint64 size) {
+    std::shared_ptr<KeptFile> kept = Open(path);
+    // The block's own word tells its size: the shortest that a block can be.
+    if (!kept || offset < 0 || size < 4 || offset > kept->file.size() - size) {
+        return false;
+    }
+    const std::scoped_lock lock(m_mutex);
+    m_entries.push_back({path, std::move(kept), offset, size});
+    return true;
+}
+
+bool FrameSpool::KeepBeyond(const QString& path, qint64 offset) {
+    bool keptAll = true;
+    for (int index = 0; index < GetTempWaveFileCount(); ++index) {
+        const std::optional<Entry> entry = EntryAt(index);
+        if (!entry || !entry->kept || !entry->kept->IsAt(path) || entry->offset + entry->size <= offset) {
+            continue;
+        }
+        const QByteArray block = entry->kept->Read(entry->offset, entry->size);
+        const QString own = NewFilePath();
+        const bool written = !block.isEmpty() && WriteFileSafely(own, block);
+        keptAll = keptAll && written;
+        const std::scoped_lock lock(m_mutex);
+        Entry& place = m_entries[size_t(index)];
+        if (place.kept != entry->kept || place.offset != entry->offset) {
+            // Removed or replaced meanwhile.
+            QFile::remove(own);
+            continue;
+        }
+        // A block that could not be copied is lost with the part of the file that held it.
+        place = Entry{written ? own : QString(), nullptr, 0, 0};
+    }
+    return keptAll;
 }
 
 qint64 FrameSpool::BytesAvailable() {
@@ -67,27 +153,69 @@ QByteArray FrameSpool::ReadTempWaveFile(int index) const {
 }
 
 QByteArray FrameSpool::ReadCompressed(int index) const {
-    return ReadWholeFile(Files().value(index)).value_or(QByteArray());
+    const std::optional<Entry> entry = EntryAt(index);
+    if (!entry || entry->path.isEmpty()) {
+        return {};
+    }
+    return entry->kept ? entry->kept->Read(entry->offset, entry->size)
+                       : ReadWholeFile(entry->path).value_or(QByteArray());
+}
+
+qint64 FrameSpool::CompressedSize(int index) const {
+    const std::optional<Entry> entry = EntryAt(index);
+    if (!entry || entry->path.isEmpty()) {
+        return 0;
+    }
+    return entry->kept ? entry->size : QFileInfo(entry->path).size();
+}
+
+int FrameSpool::GetTempWaveFileCount() const {
+    const std::scoped_lock lock(m_mutex);
+    return int(m_entries.size());
+}
+
+std::optional<FrameSpool::Entry> FrameSpool::EntryAt(int index) const {
+    const std::scoped_lock lock(m_mutex);
+    if (index < 0 || index >= std::ssize(m_entries)) {
+        return std::nullopt;
+    }
+    return m_entries[size_t(index)];
 }
 
 QStringList FrameSpool::Files() const {
     const std::scoped_lock lock(m_mutex);
-    return m_files;
+    QStringList files;
+    QSet<QString> listed;
+    for (const Entry& entry : m_entries) {
+        if (!entry.path.isEmpty() && !listed.contains(entry.path)) {
+            files.append(entry.path);
+            listed.insert(entry.path);
+        }
+    }
+    return files;
 }
 
 void FrameSpool::RemoveTempWaveFiles() {
     const std::scoped_lock lock(m_mutex);
-    for (const QString& path : std::exchange(m_files, {}))
-        QFile::remove(path);
+    // A file that another keeps is only let go of.
+    for (const Entry& entry : std::exchange(m_entries, {})) {
+        if (!entry.kept && !entry.path.isEmpty()) {
+            QFile::remove(entry.path);
+        }
+    }
 }
 
-QString FrameSpool::AddEntry() {
+QString FrameSpool::NewFilePath() {
     static std::atomic_int counter = 0;
     // The fixed width keeps process 12's file 34 apart from process 123's file 4.
     const QString name =
         QStringLiteral("WaveBuf%1%2.bin").arg(QCoreApplication::applicationPid()).arg(counter++, 8, 10, QChar(u'0'));
-    const QString path = GetTempFolder() + name;
+    return GetTempFolder() + name;
+}
+
+QString FrameSpool::AddEntry() {
+    const QString path = NewFilePath();
     const std::scoped_lock lock(m_mutex);
-    m_files.append(path);
+    m_entries.push_back({path, nullptr, 0, 0});
     return path;
 }

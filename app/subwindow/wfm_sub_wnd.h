@@ -88,6 +88,10 @@ public:
 
     /// Adds the current frame to the spool.
     bool SpoolFramesToTempFiles() { return m_spool.Append(GetFrame()); }
+    /// The frame's block kept in another file, as the capture log keeps it; written afresh when that cannot be read.
+    bool SpoolKeptFrame(const QString& path, qint64 offset, qint64 size) {
+        return m_spool.AppendKept(path, offset, size) || m_spool.Append(GetFrame());
+    }
     /// Makes a spooled frame the current one.
     bool LoadTempWaveFile(int index);
 

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 
 #include "apicore/analysers/common/line_samples.h"
+#include "apicore/base/ev_capture_log.h"
 #include "app/subwindow/frame_spool.h"
 #include "bench/benchmark.h"
 #include "bench/simulated_program.h"
@@ -52,19 +53,31 @@ RunWrites WritesUnder(const QString& folder) {
     }
     RunWrites writes;
     FrameSpool frames;
+    // The program's cache reads the frames that the capture log holds from there, and keeps files only for the others:
+    // the frames kept are those of whichever holds more.
+    qint64 filedFrames = 0;
+    qint64 loggedFrames = 0;
     for (const QFileInfo& file : files) {
         if (file.fileName().startsWith("WaveBuf")) {
             writes.frameFiles += file.size();
             QFile kept(file.filePath());
             if (kept.open(QIODevice::ReadOnly) && frames.AppendCompressed(kept.readAll())) {
-                writes.rawFrames += frames.ReadTempWaveFile(frames.GetTempWaveFileCount() - 1).size();
+                filedFrames += frames.ReadTempWaveFile(frames.GetTempWaveFileCount() - 1).size();
             }
         } else if (file.fileName() == "EVWorkFile.bin") {
             writes.captureLog += file.size();
+            QFile log(file.filePath());
+            if (log.open(QIODevice::ReadOnly) &&
+                EVCaptureLog::ReadFileHeader(&log, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)) {
+                for (EVCaptureLog::LoadedRecord record; EVCaptureLog::ReadNextRecord(&log, &record);) {
+                    loggedFrames += record.frame.size();
+                }
+            }
         } else if (file.dir().dirName() == "EV") {
             writes.spill += file.size();
         }
     }
+    writes.rawFrames = std::max(filedFrames, loggedFrames);
     return writes;
 }
 

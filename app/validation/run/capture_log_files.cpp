@@ -48,13 +48,19 @@ bool IsValidCaptureLog(const QString& path) {
     return OpenLog(file);
 }
 
-bool TruncateEvCaptureLog(const QString& path, qint64 count) {
+bool TruncateEvCaptureLog(const QString& path, qint64 count, const QList<FrameSpool*>& spools) {
     QFile file(path);
     if (count < 0 || !OpenLog(file, QIODevice::ReadWrite)) {
         return false;
     }
     SkipRecords(file, count);
-    return file.pos() < file.size() && file.resize(file.pos());
+    if (file.pos() >= file.size()) {
+        return false;
+    }
+    for (FrameSpool* spool : spools) {
+        spool->KeepBeyond(path, file.pos());
+    }
+    return file.resize(file.pos());
 }
 
 bool WriteSpoolAsLog(const QString& path, const FrameSpool& spool, const QByteArray& panel) {

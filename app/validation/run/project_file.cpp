@@ -205,8 +205,8 @@ public:
         qint64 bytes = 0;  ///< Of its spool file.
     };
 
-    FrameBlocks(BlockCompressor& compressor, const QStringList& files, const std::atomic_bool& cancel)
-        : m_compressor(compressor), m_files(files), m_cancel(cancel) {
+    FrameBlocks(BlockCompressor& compressor, const FrameSpool& frames, int count, const std::atomic_bool& cancel)
+        : m_compressor(compressor), m_frames(frames), m_count(count), m_cancel(cancel) {
         Fill();
     }
 
@@ -224,12 +224,12 @@ private:
     void Fill() {
         // One for each thread that compresses and one more that waits to be written, unless the frames are so large
         // that fewer of them fill the memory that the save may take.
-        while (m_next < m_files.size() && std::ssize(m_pending) <= m_compressor.Threads() &&
+        while (m_next < m_count && std::ssize(m_pending) <= m_compressor.Threads() &&
                (m_pending.empty() || m_pendingBytes < kMaxPendingFrameBytes)) {
-            const QString path = m_files[m_next++];
-            const qint64 bytes = QFileInfo(path).size();
-            m_pending.push_back({m_compressor.Start([path, &cancel = m_cancel] {
-                                     return cancel ? QByteArray() : ReadWholeFile(path).value_or(QByteArray());
+            const int index = m_next++;
+            const qint64 bytes = m_frames.CompressedSize(index);
+            m_pending.push_back({m_compressor.Start([index, &frames = m_frames, &cancel = m_cancel] {
+                                     return cancel ? QByteArray() : frames.ReadCompressed(index);
                                  }),
                                  bytes});
             m_pendingBytes += bytes;
@@ -237,7 +237,8 @@ private:
     }
 
     BlockCompressor& m_compressor;
-    const QStringList m_files;
+    const FrameSpool& m_frames;
+    const int m_count;
     const std::atomic_bool& m_cancel;
     int m_next = 0;
     std::deque<std::pair<QFuture<std::optional<QByteArray>>, qint64>> m_pending;
@@ -417,19 +418,20 @@ ProjectError SaveProjectFile(const QString& path, const ProjectData& project, co
     // Every block is compressed by itself, so all can be compressed at once and only their writing keeps to the order
     // of the file. The large records go first: they are done by the time their turn comes.
     BlockCompressor compressor;
-    const QStringList frameFiles = frames.Files();
+    // Frames that a run adds meanwhile are not this save's.
+    const int frameCount = frames.GetTempWaveFileCount();
     const QByteArray settings = validation ? project.validation.Save() : WriteVariantRecordList(project.powerSequence);
     const QByteArray state = StateBlock(project);
     QFuture<QByteArray> stateBlock = compressor.Start(state);
     QFuture<QByteArray> reportBlock = compressor.Start(validation ? project.report : QByteArray());
     QFuture<QByteArray> panelBlock = compressor.Start(project.panel);
     QFuture<QByteArray> settingsBlock = compressor.Start(settings);
-    FrameBlocks frameBlocks(compressor, frameFiles, cancel);
+    FrameBlocks frameBlocks(compressor, frames, frameCount, cancel);
 
     // The bar follows the bytes that are compressed, which is where the time goes.
     qint64 total = project.panel.size() + settings.size() + state.size() + (validation ? project.report.size() : 0);
-    for (const QString& frame : frameFiles) {
-        total += QFileInfo(frame).size();
+    for (int index = 0; index < frameCount; ++index) {
+        total += frames.CompressedSize(index);
     }
     qint64 done = 0;
     const auto advance = [&](qint64 bytes) {
@@ -448,8 +450,8 @@ ProjectError SaveProjectFile(const QString& path, const ProjectData& project, co
     advance(settings.size());
 
     out.Begin(kFrames, Tag::Frames);
-    out.Write<qint32>(frameFiles.size());
-    for (int index = 0; index < frameFiles.size() && !cancel && out.file.Ok(); ++index) {
+    out.Write<qint32>(frameCount);
+    for (int index = 0; index < frameCount && !cancel && out.file.Ok(); ++index) {
         const std::optional<FrameBlocks::Block> frame = frameBlocks.Next();
         if (cancel) {
             return ProjectError::None;

@@ -204,7 +204,11 @@ void TestRun::on_bnStopEV_clicked() {
                 TakeFileLosses(TabResults::Of(*owner).losses, true);
             }
             if (const TabResults& results = m_session.Results(); !results.replayLoaded) {
-                TruncateEvCaptureLog(results.captureLogPath, m_core.testCount);
+                QList<FrameSpool*> spools;
+                for (WfmSubWnd* tab : m_tabs.SubWindows()) {
+                    spools.append(&tab->Spool());
+                }
+                TruncateEvCaptureLog(results.captureLogPath, m_core.testCount, spools);
             }
             // A free run has put a frame of its own in the place of the one that was being looked at.
             m_browser.ReloadCurrent();
@@ -318,7 +322,13 @@ void TestRun::TakeCycle() {
     // The frame is written to the browser's cache while the reports are taken, and the unit waits for both: a long
     // frame's file takes about as long to write as its reports to make.
     if (spools) {
-        taking->spooling = QtConcurrent::run([tab] { return tab->SpoolFramesToTempFiles(); });
+        // The capture log has kept the frame's block as the cache would: the cache reads it from there.
+        const std::optional<EVCaptureLog::FramePlace> logged =
+            panel.IsValidationMode() ? EVCaptureLog::LoggedFrame(int(cycle->testCount)) : std::nullopt;
+        taking->spooling = QtConcurrent::run([tab, logged] {
+            return logged ? tab->SpoolKeptFrame(logged->path, logged->offset, logged->size)
+                          : tab->SpoolFramesToTempFiles();
+        });
     }
     taking->reports = panel.IsApiMode() && cycle->frame.complete && panel.IsValidationMode();
     if (taking->reports && cycle->judged) {

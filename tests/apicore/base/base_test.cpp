@@ -88,14 +88,26 @@ TEST(CaptureLog, HoldsEachCountedFrameOnceBehindTheStateFromBefore) {
     EXPECT_EQ(append(1), 3);
 
     const QByteArray log = FileBytes(path);
-    EXPECT_EQ(log.left(51), Hex("43525645 00000003") + QByteArray(24, 0) + Hex("00000008 0000000B") + "first state");
+    // The header's state and settings are compressed, as its first reserved word says.
+    EXPECT_EQ(log.left(36), Hex("43525645 00000003 00000001") + QByteArray(20, 0) + Hex("00000008"));
+    const qint32 stateBytes = qFromBigEndian<qint32>(log.constData() + 36);
+    const qint64 firstRecord = 44 + stateBytes + qFromBigEndian<qint32>(log.constData() + 40 + stateBytes);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QByteArray settings;
+    QByteArray state;
     EVCaptureLog::LoadedRecord record;
-    ASSERT_TRUE(EVCaptureLog::ReadFileHeader(&file, nullptr, nullptr, nullptr, nullptr, nullptr, &settings));
+    ASSERT_TRUE(EVCaptureLog::ReadFileHeader(&file, nullptr, nullptr, nullptr, nullptr, &state, &settings));
+    EXPECT_EQ(state, "first state");
+    ASSERT_EQ(file.pos(), firstRecord);
     ASSERT_TRUE(EVCaptureLog::ReadNextRecord(&file, &record));
     EXPECT_TRUE(EV_SETTINGS().Load(settings) && CtrlPanelParam().Load(record.settings));
+    EXPECT_EQ(record.settings, PanelFor(frame).Save());
+    // The settings go compressed with every frame, and the next record's are the same.
+    EXPECT_LT(qFromBigEndian<qint32>(log.constData() + firstRecord + 28), record.settings.size() / 2);
+    EVCaptureLog::LoadedRecord second;
+    ASSERT_TRUE(EVCaptureLog::ReadNextRecord(&file, &second));
+    EXPECT_EQ(second.settings, record.settings);
     WAVE_DATA loaded;
     CompressedDataStream stream(record.frame);
     ASSERT_TRUE(ReadWaveData(loaded, stream));
@@ -108,14 +120,12 @@ TEST(CaptureLog, HoldsEachCountedFrameOnceBehindTheStateFromBefore) {
     EXPECT_EQ(record.frame, stored);
     // Kept compressed, as its reserved word says. A word that names no way of keeping it, or a block that does not
     // inflate, is a damaged frame, which is given empty; the records go on.
-    const qint64 firstRecord = 55 + settings.size();
-    EXPECT_EQ(qFromBigEndian<qint32>(log.constData() + firstRecord + 20), 1);
+    EXPECT_EQ(qFromBigEndian<qint32>(log.constData() + firstRecord + 20), 0x11);
     const qint32 frameBytes = qFromBigEndian<qint32>(log.constData() + firstRecord + 32);
+    const qint64 frameStart = firstRecord + 48 + qFromBigEndian<qint32>(log.constData() + firstRecord + 28);
     EXPECT_LT(frameBytes, stored.size() / 2);
-    for (QByteArray damaged :
-         {QByteArray(log).replace(firstRecord + 23, 1, "\x02"),
-          QByteArray(log).replace(log.indexOf(record.settings, firstRecord) + record.settings.size() + 10, 8,
-                                  QByteArray(8, '\x7F'))}) {
+    for (QByteArray damaged : {QByteArray(log).replace(firstRecord + 23, 1, "\x12"),
+                               QByteArray(log).replace(frameStart + 10, 8, QByteArray(8, '\x7F'))}) {
         QBuffer device(&damaged);
         device.open(QIODevice::ReadOnly);
         ASSERT_TRUE(EVCaptureLog::ReadFileHeader(&device, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
@@ -129,7 +139,24 @@ TEST(CaptureLog, HoldsEachCountedFrameOnceBehindTheStateFromBefore) {
     EXPECT_EQ(CountRecords(log.left(100)), -1);
     EXPECT_EQ(CountRecords(QByteArray(log).replace(7, 1, "\x04")), -1);
     EXPECT_EQ(CountRecords(QByteArray(log).replace(36, 4, Hex("7FFFFFFF"))), -1);
-    EXPECT_EQ(CountRecords(log.left(51).replace(7, 1, "\x02") + log.mid(55 + settings.size())), 3);
+    EXPECT_EQ(CountRecords(log.left(40 + stateBytes).replace(7, 1, "\x02") + log.mid(firstRecord)), 3);
+    // A header whose blobs do not inflate is refused.
+    EXPECT_EQ(CountRecords(QByteArray(log).replace(42, 8, QByteArray(8, '\x7F'))), -1);
+
+    // The last record's frame lies in the log as the block that a frame file would hold, for the cache to read there.
+    const std::optional<EVCaptureLog::FramePlace> place = EVCaptureLog::LoggedFrame(1);
+    ASSERT_TRUE(place.has_value());
+    EXPECT_FALSE(EVCaptureLog::LoggedFrame(2).has_value());
+    EXPECT_EQ(place->path, path);
+    EXPECT_EQ(qUncompress(log.mid(place->offset, place->size)), stored);
+    EXPECT_EQ(place->offset + place->size, log.size());
+    // Once the next frame is on its way, whether it is logged or not, no place is given for an earlier one's count.
+    EVCaptureLog::NoteTestCount(1);
+    EXPECT_FALSE(EVCaptureLog::LoggedFrame(1).has_value());
+    EXPECT_EQ(append(2), 4);
+    EXPECT_TRUE(EVCaptureLog::LoggedFrame(2).has_value());
+    EVCaptureLog::DeleteLogFile(folder);
+    EXPECT_FALSE(EVCaptureLog::LoggedFrame(2).has_value());
 }
 
 // A frame whose record the reader would refuse is not logged, and the state that a new log would begin with, which at

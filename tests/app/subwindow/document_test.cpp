@@ -9,8 +9,10 @@
 #include "app/subwindow/frame_spool.h"
 #include "app/subwindow/ref_ch_info_helper.h"
 #include "app/subwindow/wfm_document.h"
+#include "common/frame/wave_data_stream.h"
 #include "tests/support/frames/frame_builder.h"
 #include "tests/support/panel_builder.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
@@ -103,6 +105,67 @@ TEST(FrameSpool, GivesFramesBackAndLeavesNoFiles) {
         files = spool.Files();
     }
     EXPECT_FALSE(QFile::exists(files[0]) || QFile::exists(files[1]));
+}
+
+// A frame whose block another file keeps, as the capture log does, is read from there: removing or replacing that file
+// by name loses nothing, the cache leaves it in place, and cutting it gives the entries it would take files of their
+// own.
+TEST(FrameSpool, ReadsABlockThatAnotherFileKeepsWhereItLies) {
+    const WAVE_DATA frame = SineFrame();
+    const QByteArray block = CompressWaveData(frame, 1);
+    const QString path = ScratchPath("log.bin");
+    const QByteArray before = "a header";
+    const QByteArray log = before + block + block;
+    PutFile(path, log);
+    const auto loaded = [](const FrameSpool& spool, int index) {
+        const std::optional<WAVE_DATA> back = spool.Load(index);
+        return back && back->sampleBuffers.size() == 1 &&
+               std::ranges::equal(back->UnitBytes(0), SineFrame().UnitBytes(0));
+    };
+    QStringList files;
+    {
+        FrameSpool spool;
+        ASSERT_TRUE(spool.AppendKept(path, before.size(), block.size()));
+        ASSERT_TRUE(spool.Append(frame));
+        ASSERT_TRUE(spool.AppendKept(path, before.size() + block.size(), block.size()));
+        // Nothing is added for a block that the file cannot hold.
+        for (const auto& [offset, size] : {std::pair{qint64{-1}, block.size()},
+                                           {log.size() - 3, block.size()},
+                                           {qint64{0}, 0},
+                                           {qint64{0}, log.size() + 1}}) {
+            EXPECT_FALSE(spool.AppendKept(path, offset, size)) << offset << " " << size;
+        }
+        EXPECT_FALSE(spool.AppendKept(path + ".none", 0, 4));
+        ASSERT_EQ(spool.GetTempWaveFileCount(), 3);
+        EXPECT_EQ(spool.ReadCompressed(0), block);
+        EXPECT_EQ(spool.CompressedSize(2), block.size());
+        files = spool.Files();
+        ASSERT_EQ(files.size(), 2);
+        EXPECT_EQ(files[0], path);
+
+        // Another file in its place by name: the entries read the one they were given.
+        ASSERT_TRUE(QFile::remove(path));
+        PutFile(path, "another");
+        EXPECT_TRUE(loaded(spool, 0) && loaded(spool, 1) && loaded(spool, 2));
+        EXPECT_TRUE(spool.KeepBeyond(path, 0));
+        EXPECT_EQ(spool.Files().size(), 2);
+
+        // The file is cut behind its first block: the entry of the second takes a file of its own first.
+        ASSERT_TRUE(QFile::remove(path));
+        PutFile(path, log);
+        ASSERT_TRUE(spool.AppendKept(path, before.size(), block.size()));
+        ASSERT_TRUE(spool.AppendKept(path, before.size() + block.size(), block.size()));
+        EXPECT_TRUE(spool.KeepBeyond(path, before.size() + block.size()));
+        ASSERT_TRUE(QFile(path).resize(before.size() + block.size()));
+        EXPECT_TRUE(loaded(spool, 3) && loaded(spool, 4));
+        EXPECT_EQ(spool.Files().size(), 3);
+        files = spool.Files();
+    }
+    // Only the files of its own go with it.
+    EXPECT_TRUE(QFile::exists(path));
+    for (const QString& file : files) {
+        EXPECT_EQ(QFile::exists(file), file == path) << file.toStdString();
+    }
 }
 
 TEST(RefChInfoHelper, SlotsOfOneFileShareItsSamples) {

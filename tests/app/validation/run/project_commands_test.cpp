@@ -326,6 +326,7 @@ TEST_F(Projects, ARunStoppedByAFullWorkingFolderIsSavedWithTheFramesThatItKept) 
 
 // A frame's file that has gone, or was left empty, from outside: the others and the results are saved.
 TEST_F(Projects, AFrameWhoseFileIsMissingOrEmptyIsNamedAndTheOthersAreSaved) {
+    const FramesInFilesOfTheirOwn unlogged;
     Validate(3);
     const QStringList spooled = Tab().Spool().Files();
     ASSERT_EQ(spooled.size(), 3);

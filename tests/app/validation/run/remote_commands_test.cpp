@@ -384,6 +384,7 @@ TEST_F(RemoteValidation, APdmBusIsImportedRunAndRead) {
 // A waveform whose file the working directory has lost, as when it filled up during the run, is not shown: the one on
 // the screen stays, and the client is told.
 TEST_F(RemoteValidation, BrowsingToAWaveformWhoseFileHasGoneSaysSo) {
+    const FramesInFilesOfTheirOwn unlogged;
     Validate(3);
     ASSERT_EQ(Tab().Spool().GetTempWaveFileCount(), 3);
     ASSERT_TRUE(QFile::remove(Tab().Spool().Files().value(0)));

@@ -227,6 +227,7 @@ TEST_F(TestRunTest, ARunThatIsStoppedNamesTheAcquisitionsWhoseResultsHaveGoneFro
 // A waveform whose file the working directory has lost, as when it filled up during the run, is named however it is
 // asked for; the number stays where the user put it, so that stepping on passes over it.
 TEST_F(TestRunTest, AWaveformWhoseFileHasGoneIsNamedWhenItIsAskedFor) {
+    const FramesInFilesOfTheirOwn unlogged;
     Validate(3);
     ASSERT_TRUE(QFile::remove(Tab().Spool().Files().value(0)));
     const QString named = "The waveform of acquisition 1 could not be read, so it is not shown.";
@@ -252,6 +253,24 @@ TEST_F(TestRunTest, AWaveformWhoseFileHasGoneIsNamedWhenItIsAskedFor) {
     page.bnEVBrowseNext->click();
     EXPECT_EQ(page.spEVBrowse->value(), 2);
     EXPECT_EQ(StatusLineText(context.Window()), "");
+}
+
+// The capture log holds each frame of the run as the cache would: the cache reads them there and writes no file of its
+// own. Removing the log by name, as a new run's first frame or another program does, loses none of them; one whose
+// bytes the disk spoiled is named as one whose file has gone.
+TEST_F(TestRunTest, TheFramesOfARunAreReadWhereTheCaptureLogKeepsThem) {
+    Validate(3);
+    ASSERT_EQ(Tab().Spool().GetTempWaveFileCount(), 3);
+    EXPECT_EQ(Tab().Spool().Files(), QStringList{LiveCaptureLogPath()});
+    DamageFrame(1);
+    ASSERT_TRUE(QFile::remove(LiveCaptureLogPath()));
+    for (const int index : {0, 1, 2}) {
+        EXPECT_EQ(Tab().Spool().Load(index).has_value(), index != 1) << index;
+    }
+    page.spEVBrowse->setValue(1);
+    EXPECT_EQ(StatusLineText(context.Window()), "");
+    page.spEVBrowse->setValue(2);
+    EXPECT_EQ(StatusLineText(context.Window()), "The waveform of acquisition 2 could not be read, so it is not shown.");
 }
 
 TEST_F(TestRunTest, AClickedResultIsShownInItsWaveform) {

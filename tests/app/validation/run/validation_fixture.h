@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "apicore/base/ev_capture_log.h"
 #include "app/context/host_callbacks.h"
 #include "app/controls/run_controller.h"
 #include "app/validation/run/validation.h"
@@ -62,6 +63,29 @@ protected:
         settings.common.clockCount = 150;
         return settings;
     }
+
+    /// Spoils the bytes that the current tab's cache keeps of a frame, where they lie: in a file of its own or in the
+    /// capture log, which the cache holds open, so that removing either by name loses nothing.
+    void DamageFrame(int index) {
+        const FrameSpool& spool = Tab().Spool();
+        const QByteArray block = spool.ReadCompressed(index);
+        ASSERT_FALSE(block.isEmpty()) << index;
+        for (const QString& path : spool.Files()) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << path.toStdString();
+            if (const qint64 at = file.readAll().indexOf(block); at >= 0) {
+                ASSERT_TRUE(file.seek(at) && file.write(QByteArray(block.size(), '\0')) == block.size());
+                return;
+            }
+        }
+        FAIL() << "frame " << index << " lies in none of the cache's files";
+    }
+
+    /// While it lives, the core logs no frame, so that the cache keeps each in a file of its own.
+    struct FramesInFilesOfTheirOwn {
+        FramesInFilesOfTheirOwn() { EVCaptureLog::SetSuppressCapture(true); }
+        ~FramesInFilesOfTheirOwn() { EVCaptureLog::SetSuppressCapture(false); }
+    };
 
     /// Runs the current tab's test until it has stopped by itself.
     void RunFor(int acquisitions) {
