@@ -59,6 +59,12 @@ struct FrameSpool::KeptFile {
                named.st_ino == inode;
     }
 
+    /// Whether the file holds `size` bytes at `offset`, at least the word that tells a block's size.
+    bool Holds(qint64 offset, qint64 size) {
+        const std::scoped_lock lock(mutex);
+        return offset >= 0 && size >= 4 && offset <= file.size() - size;
+    }
+
     QByteArray Read(qint64 offset, qint64 size) {
         const std::scoped_lock lock(mutex);
         if (size <= 0 || size > std::numeric_limits<int>::max() || !file.seek(offset)) {
@@ -76,10 +82,8 @@ bool FrameSpool::AppendCompressed(const QByteArray& block) {
 std::shared_ptr<FrameSpool::KeptFile> FrameSpool::Open(const QString& path) {
     {
         const std::scoped_lock lock(m_mutex);
-        for (auto entry = m_entries.rbegin(); entry != m_entries.rend(); ++entry) {
-            if (entry->kept && entry->kept->IsAt(path)) {
-                return entry->kept;
-            }
+        if (m_lastKept && m_lastKept->IsAt(path)) {
+            return m_lastKept;
         }
     }
     auto kept = std::make_shared<KeptFile>();
@@ -91,13 +95,14 @@ std::shared_ptr<FrameSpool::KeptFile> FrameSpool::Open(const QString& path) {
     }
     kept->device = opened.st_dev;
     kept->inode = opened.st_ino;
+    const std::scoped_lock lock(m_mutex);
+    m_lastKept = kept;
     return kept;
 }
 
 bool FrameSpool::AppendKept(const QString& path, qint64 offset, qint64 size) {
     std::shared_ptr<KeptFile> kept = Open(path);
-    // The block's own word tells its size: the shortest that a block can be.
-    if (!kept || offset < 0 || size < 4 || offset > kept->file.size() - size) {
+    if (!kept || !kept->Holds(offset, size)) {
         return false;
     }
     const std::scoped_lock lock(m_mutex);
@@ -198,6 +203,7 @@ QStringList FrameSpool::Files() const {
 void FrameSpool::RemoveTempWaveFiles() {
     const std::scoped_lock lock(m_mutex);
     // A file that another keeps is only let go of.
+    m_lastKept.reset();
     for (const Entry& entry : std::exchange(m_entries, {})) {
         if (!entry.kept && !entry.path.isEmpty()) {
             QFile::remove(entry.path);

@@ -64,4 +64,6 @@ private:
 
     mutable std::mutex m_mutex;
     std::vector<Entry> m_entries;
+    /// The file that the last kept entries read from, for the next to share.
+    std::shared_ptr<KeptFile> m_lastKept;
 };
