@@ -348,7 +348,8 @@ bool EVCaptureLog::ReadNextRecord(QIODevice* device, LoadedRecord* record, bool 
                        ? Unpacked(std::move(loaded.frame), loaded.reserved & kFramePacking).value_or(QByteArray())
                        : QByteArray();
     if ((loaded.reserved & kSettingsCompressed) != 0) {
-        loaded.settings = Inflated(loaded.settings, kMaxRecordBlobBytes).value_or(QByteArray());
+        // A record's settings are tens of kilobytes: they are held to the bound of the header's.
+        loaded.settings = Inflated(loaded.settings, kMaxHeaderBlobBytes).value_or(QByteArray());
     }
     loaded.reserved = kFrameAsItStands;
     *record = loaded;

@@ -41,8 +41,8 @@ public:
     };
 
     static QString DefaultLogPath(const QString& workingDirectory);
-    /// Where the frame of the last appended record lies, when that record is the one of `testCount`; nothing once the
-    /// log has been replaced or deleted since.
+    /// Where the frame of the last appended record lies, when that record is the one of `testCount`; nothing once a
+    /// later frame is on its way, or this process has begun the log anew or deleted it since.
     static std::optional<FramePlace> LoggedFrame(int testCount);
 
     /// Whether the next append starts a new file, and so needs the analyser's state from before its frame.

@@ -90,7 +90,9 @@ std::shared_ptr<FrameSpool::KeptFile> FrameSpool::Open(const QString& path) {
     kept->file.setFileName(path);
     kept->path = path;
     struct stat opened {};
-    if (!OpenRegularFile(kept->file) || ::fstat(kept->file.handle(), &opened) != 0) {
+    // Unbuffered: bytes read ahead of a block would go stale once the log is cut and written again there.
+    if (!OpenRegularFile(kept->file, QIODevice::ReadOnly | QIODevice::Unbuffered) ||
+        ::fstat(kept->file.handle(), &opened) != 0) {
         return nullptr;
     }
     kept->device = opened.st_dev;
@@ -122,6 +124,10 @@ bool FrameSpool::KeepBeyond(const QString& path, qint64 offset) {
         const bool written = !block.isEmpty() && WriteFileSafely(own, block);
         keptAll = keptAll && written;
         const std::scoped_lock lock(m_mutex);
+        if (index >= std::ssize(m_entries)) {
+            QFile::remove(own);
+            break;
+        }
         Entry& place = m_entries[size_t(index)];
         if (place.kept != entry->kept || place.offset != entry->offset) {
             // Removed or replaced meanwhile.

@@ -1,21 +1,23 @@
-// spool-i2c, spool-smbus, spool-spi ...: one for each bus of buses.def. Keeping one default acquisition of the bus in
-// the run's frame files as a run keeps it (its stream form, compressed on several threads, written to a new file),
-// against what the acquisition takes on the instrument, as the pace rows reckon it: its samples at its sample rate, and
-// moving its bytes at 400 MB/s. A run waits for the file beside the judging, so the goal is that of its pace row: 0.5,
-// or 1.0 for SPI and I3C.
+// spool-i2c, spool-smbus, spool-spi ...: one for each bus of buses.def. Keeping one default acquisition of the bus as a
+// validation run keeps it, in a record of its capture log (its stream form compressed, appended with the run's
+// settings on the core's worker), where the run's cache then reads it, against what the acquisition takes on the
+// instrument, as the pace rows reckon it: its samples at its sample rate, and moving its bytes at 400 MB/s. The goal is
+// that of its pace row: 0.5, or 1.0 for SPI and I3C.
 //
-// On the error output: the bytes that the file takes against the frame's stream form, and what a run that keeps the
-// instrument's pace writes each second, against those raw frames. The row's frame is drawn without noise; the simulated
-// unit's frames have the converter's noise, as an instrument's do, and a run writes more than the frame file into its
-// working folder. So the row also runs the real program on the bus's simulated unit for ten default acquisitions and
-// says what it wrote there: frame files, capture log and spill files, against the stream forms of its frames. The goal
-// is half of them at most.
+// On the error output: what a frame file of its own takes (the cache's way for a frame that the log does not hold,
+// compressed on several threads, written to a new file and synced), the bytes that the file takes against the frame's
+// stream form, and what a run that keeps the instrument's pace writes each second, against those raw frames. The row's
+// frame is drawn without noise; the simulated unit's frames have the converter's noise, as an instrument's do, and a
+// run writes more than its frames into its working folder. So the row also runs the real program on the bus's
+// simulated unit for ten default acquisitions and says what it wrote there: frame files, capture log and spill files,
+// against the stream forms of its frames. The goal is half of them at most.
 
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "apicore/analysers/common/line_samples.h"
 #include "apicore/base/ev_capture_log.h"
@@ -30,6 +32,7 @@
 #include "common/validation/models/ev_models.h"
 #include "common/validation/models/json_ev_settings.h"
 #include "platform/system.h"
+#include "tests/support/counting_analyser.h"
 #include "tests/support/wait_until.h"
 
 namespace {
@@ -148,9 +151,28 @@ int main(int argc, char** argv) {
         std::fputs("the frame has no stream form\n", stderr);
         return 1;
     }
+    // A validation run keeps the frame in its capture log's record, on the core's worker, and the cache reads it there.
+    const QTemporaryDir logFolder;
+    QDir(logFolder.path()).mkpath(QFileInfo(EVCaptureLog::DefaultLogPath(logFolder.path())).path());
+    CountingAnalyser analyser(logFolder.path());
+    CtrlPanelParam panel;
+    panel.apiModeSelector = ApiMode::Validation;
+    const QByteArray state(1 << 10, '\1');
+    const double oursMs = bench::BestMs([&] {
+        ++analyser.count;
+        EVCaptureLog::AppendIfEnabled(analyser, frame, panel, logFolder.path(), state);
+    });
+    const std::optional<EVCaptureLog::FramePlace> logged = EVCaptureLog::LoggedFrame(analyser.count);
+    QFile log(logged ? logged->path : QString());
+    if (!logged || !log.open(QIODevice::ReadOnly) || !log.seek(logged->offset) ||
+        qUncompress(log.read(logged->size)) != raw) {
+        std::fputs("the frame was not logged whole\n", stderr);
+        return 1;
+    }
+    // A frame that the log does not hold, as a power-sequence run's, goes to a file of its own, which is synced.
     FrameSpool spool;
     bool kept = true;
-    const double oursMs = bench::BestMs([&] { kept = spool.Append(frame) && kept; });
+    const double fileMs = bench::BestMs([&] { kept = spool.Append(frame) && kept; });
     const qint64 fileBytes = QFileInfo(spool.Files().constLast()).size();
     if (!kept || spool.ReadTempWaveFile(spool.GetTempWaveFileCount() - 1) != raw) {
         std::fputs("the frame was not kept whole\n", stderr);
@@ -162,8 +184,9 @@ int main(int argc, char** argv) {
     QFile::remove(rawPath);
     bench::PrintRow(argv[1], oursMs, instrumentMs);
     std::fprintf(stderr,
-                 "%s: writing the frame's stream form as it stands takes %.3f ms; at a project's level %d bytes\n",
-                 argv[1], rawMs, DeflateBlock(raw).size());
+                 "%s: a record of the capture log takes %.3f ms, a frame file of its own %.3f ms; writing the frame's "
+                 "stream form as it stands takes %.3f ms; at a project's level %d bytes\n",
+                 argv[1], oursMs, fileMs, rawMs, DeflateBlock(raw).size());
     const double rawBytes = static_cast<double>(raw.size());
     std::fprintf(stderr,
                  "%s: a file of %lld bytes for a frame of %.0f, %.4f of it; at the instrument's pace %.1f MB/s against "

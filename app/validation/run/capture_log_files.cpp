@@ -57,10 +57,12 @@ bool TruncateEvCaptureLog(const QString& path, qint64 count, const QList<FrameSp
     if (file.pos() >= file.size()) {
         return false;
     }
+    // A frame that the cut would take with it, and that could not be given a file of its own, keeps the log whole.
+    bool kept = true;
     for (FrameSpool* spool : spools) {
-        spool->KeepBeyond(path, file.pos());
+        kept = spool->KeepBeyond(path, file.pos()) && kept;
     }
-    return file.resize(file.pos());
+    return kept && file.resize(file.pos());
 }
 
 bool WriteSpoolAsLog(const QString& path, const FrameSpool& spool, const QByteArray& panel) {

@@ -12,7 +12,7 @@ QString ReanalysisLogPath();
 
 bool IsValidCaptureLog(const QString& path);
 /// Keeps the first `count` records. True only when the file was cut. The frames that the spools read from the part
-/// cut away are given files of their own first.
+/// cut away are given files of their own first; the file stays whole when one of them cannot be.
 bool TruncateEvCaptureLog(const QString& path, qint64 count, const QList<FrameSpool*>& spools = {});
 /// A log of all the frames, each with the control-panel settings `panel`. Leaves no file behind when it fails.
 bool WriteSpoolAsLog(const QString& path, const FrameSpool& spool, const QByteArray& panel);

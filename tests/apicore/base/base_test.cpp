@@ -10,42 +10,11 @@
 #include "apicore/base/value_texts.h"
 #include "apicore/base/virtual_ev.h"
 #include "common/frame/wave_data_stream.h"
+#include "tests/support/counting_analyser.h"
 #include "tests/support/frames/frame_builder.h"
 #include "tests/support/test_files.h"
 
 namespace {
-
-class CountingAnalyser : public VirtualEV {
-public:
-    explicit CountingAnalyser(const QString& folder) : VirtualEV(EvAnalyserType::Smbus, folder) {}
-
-    int GetTestCount() const override { return count; }
-    QByteArray SaveState() override {
-        stateTaken = true;
-        return "later state";
-    }
-
-    bool SetSettings(const EV_SETTINGS&) override { return true; }
-    bool ApplyToCtrlPanelParam(CtrlPanelParam&) override { return true; }
-    std::unique_ptr<WFM_LIST> PrepareWaves(const WAVE_DATA&, const CtrlPanelParam&) override { return {}; }
-    bool DecodeBus(const WFM_LIST&, const CtrlPanelParam&, const StopFlag&) override { return true; }
-    bool Evaluate(const WAVE_DATA&, const CtrlPanelParam&, bool) override { return true; }
-    int GetTestFailCount() const override { return 0; }
-    std::unique_ptr<QAbstractItemModel> GetOverviewReport() override { return {}; }
-    std::unique_ptr<QAbstractItemModel> GetDetailReport(int) override { return {}; }
-    bool GetItemAcqRecords(int, int, int, QList<EVAcqMark>&) override { return false; }
-    std::optional<ValueLocation> GetItemStatistics(Extreme, int) override { return {}; }
-    std::optional<ItemHistogram> GetItemHistogram(int, int) override { return {}; }
-    QList<LaDecodeHandler*> GetResultList() override { return {}; }
-    bool LoadState(const QByteArray&) override { return false; }
-    bool ClearResult() override { return false; }
-    void SetAcquisitionIdx(int) override {}
-    void ResetDerivedAggregates() override {}
-    bool TrimAcquisitions(int) override { return false; }
-
-    int count = 0;
-    bool stateTaken = false;
-};
 
 /// The number of whole records; -1 for a refused header.
 int CountRecords(QByteArray log) {
@@ -157,6 +126,53 @@ TEST(CaptureLog, HoldsEachCountedFrameOnceBehindTheStateFromBefore) {
     EXPECT_TRUE(EVCaptureLog::LoggedFrame(2).has_value());
     EVCaptureLog::DeleteLogFile(folder);
     EXPECT_FALSE(EVCaptureLog::LoggedFrame(2).has_value());
+}
+
+// A log that an earlier build wrote reads as ever: a header whose state and settings lie as they stand (or a version 2
+// one without settings), records whose settings lie as they stand and whose frame is compressed or lies as it stands.
+TEST(CaptureLog, ALogOfTheEarlierLayoutReadsAsEver) {
+    const WAVE_DATA frame = FrameBuilder(1000, 1'000'000).Analog(0, sig::Sine(1e4, 1)).Build();
+    QByteArray stored;
+    CompressedDataStream writer(&stored, QIODevice::WriteOnly);
+    ASSERT_TRUE(WriteWaveData(frame, writer));
+    const QByteArray panel = PanelFor(frame).Save();
+    const auto word = [](qint64 value, int bytes) {
+        QByteArray out(bytes, '\0');
+        for (int at = bytes - 1; at >= 0; --at, value >>= 8) {
+            out[at] = char(value & 0xFF);
+        }
+        return out;
+    };
+    const auto blob = [&](const QByteArray& bytes) { return word(bytes.size(), 4) + bytes; };
+    const auto record = [&](qint32 packing, const QByteArray& frameBytes) {
+        return word(48 + panel.size() + frameBytes.size(), 8) + word(7, 8) + word(8, 4) + word(packing, 4) +
+               word(0, 4) + word(panel.size(), 4) + word(frameBytes.size(), 4) + QByteArray(12, '\0') + panel +
+               frameBytes;
+    };
+    const QByteArray records = record(1, qCompress(stored, 1)) + record(0, stored);
+    for (const int version : {2, 3}) {
+        QByteArray log = Hex("43525645") + word(version, 4) + QByteArray(24, '\0') + word(8, 4) + blob("raw state");
+        if (version == 3) {
+            log += blob("raw settings");
+        }
+        log += records;
+        QBuffer device(&log);
+        device.open(QIODevice::ReadOnly);
+        quint32 read = 0;
+        QByteArray state;
+        QByteArray settings;
+        ASSERT_TRUE(EVCaptureLog::ReadFileHeader(&device, &read, nullptr, nullptr, nullptr, &state, &settings));
+        EXPECT_EQ(read, quint32(version));
+        EXPECT_EQ(state, "raw state");
+        EXPECT_EQ(settings, version == 3 ? QByteArray("raw settings") : QByteArray());
+        int count = 0;
+        for (EVCaptureLog::LoadedRecord loaded; EVCaptureLog::ReadNextRecord(&device, &loaded); ++count) {
+            EXPECT_EQ(loaded.timeNs, 7);
+            EXPECT_EQ(loaded.settings, panel);
+            EXPECT_EQ(loaded.frame, stored);
+        }
+        EXPECT_EQ(count, 2) << version;
+    }
 }
 
 // A frame whose record the reader would refuse is not logged, and the state that a new log would begin with, which at

@@ -270,7 +270,7 @@ TEST_F(Projects, APowerSequenceWhoseStateInflatesFarBeyondItsContentIsRefusedQui
 
 TEST_F(Projects, ARunStoppedByAFullWorkingFolderIsSavedWithTheFramesThatItKept) {
     Validate(1);
-    const qint64 frameBytes = QFileInfo(Tab().Spool().Files().value(0)).size();
+    const qint64 frameBytes = Tab().Spool().CompressedSize(0);
     ASSERT_GT(frameBytes, 0);
     page.bnEVClear->click();
     const QString folder = GetTempFolder();

@@ -84,10 +84,17 @@ TEST_F(Replay, ReproducesTheRunAndCountsWhatItCannotRead) {
     // A block that claims 255 MiB.
     EXPECT_EQ(ReplayBytes(QByteArray(log).replace(starts[1] + 32, 4, Hex("0FF00000"))), "Replay Complete 1 1 1 1");
 
+    // A cache that reads the last frame from the log gives it a file of its own before the cut takes it.
     const QString path = PutFile(ScratchPath("cut.bin"), log);
-    EXPECT_FALSE(TruncateEvCaptureLog(path, 3));
-    EXPECT_TRUE(TruncateEvCaptureLog(path, 1));
+    FrameSpool spool;
+    const int lastFrameAt = starts[2] + 48 + qFromBigEndian<qint32>(log.constData() + starts[2] + 28);
+    ASSERT_TRUE(spool.AppendKept(path, lastFrameAt, qFromBigEndian<qint32>(log.constData() + starts[2] + 32)));
+    EXPECT_FALSE(TruncateEvCaptureLog(path, 3, {&spool}));
+    EXPECT_EQ(spool.Files(), QStringList{path});
+    EXPECT_TRUE(TruncateEvCaptureLog(path, 1, {&spool}));
     EXPECT_EQ(FileBytes(path).size(), starts[1]);
+    EXPECT_NE(spool.Files(), QStringList{path});
+    EXPECT_TRUE(spool.Load(0).has_value());
 }
 
 TEST_F(Replay, AnRffeRunReplaysToTheSameTables) {
