@@ -21,7 +21,7 @@ struct ItemLabel {
 
 /// Rows of the default report made aside, for a run of items: their lines back to back, with each one's position and
 /// the end of its line, and after them those made in short (`ReportWriter::AppendShortRow`), which a long decode holds
-/// in a third of the room until its report is written.
+/// in about a quarter of the room until its report is written.
 struct ReportRows {
     std::string lines;
     std::vector<int64_t> positions;
