@@ -431,11 +431,10 @@ bool BusAnalyser::DecodeBusOnce(WFM_LIST& waves, const CtrlPanelParam&, const St
 
 bool BusAnalyser::Decode(const WFM_LIST& waves, WFM_LIST* readOnce, const StopFlag& stop) {
     const CapturePlan& plan = CurrentPlan();
-    // A long frame's decode begins where its peak is: the change list, and the plug-in's own copy of it as it reads.
-    // What the last frame's decode and walk left free in the pool threads' heaps, beside the room that the change list
-    // took there, would stay in memory through it.
-    if (waves.Count() * (sizeof(uint64_t) + sizeof(uint16_t)) > DigitiserRoom::kMostKeptBytes) {
-        platform::GiveBackFreeHeapPages();
+    std::jthread givingBack;
+    if (m_traits.givesBackHeapBeforeLongDecode &&
+        waves.Count() * (sizeof(uint64_t) + sizeof(uint16_t)) > DigitiserRoom::kMostKeptBytes) {
+        givingBack = std::jthread([] { platform::GiveBackFreeHeapPages(); });
     }
     m_acquisitionsBeforeDecode = m_replayAcquisition >= 0 ? m_replayAcquisition : std::max(m_store.acqCount, 0);
     std::optional<BusItems> items;
