@@ -389,6 +389,40 @@ TEST(DefaultReport, ALongDecodeHasARowForEachItemThatIsNotIdle) {
     }
 }
 
+// Rows made aside in short give the report that the same rows made in full give, in pieces or as one, and one whose
+// colour the report has no pair for is written from the items either way.
+TEST(DefaultReport, RowsMadeInShortGiveTheReportOfRowsMadeInFull) {
+    for (const bool withUnknownColour : {false, true}) {
+        ItemList items;
+        constexpr int64_t kItems = 30'000;
+        for (int64_t i = 0; i < kItems; ++i) {
+            const uint32_t code = uint32_t(i % 1000 * 10 + i % 10);
+            items.Append(i % 7 == 0 ? i - 1 : i, !withUnknownColour && code % 10 == 9 ? code - 1 : code);
+        }
+        ASSERT_TRUE(items.Finish());
+        const DecoderDescriptor decoder{.name = "Test", .label = LabelForReport};
+        const QByteArray name = "OsqKitShortReport" + QByteArray::number(QCoreApplication::applicationPid());
+        std::string full;
+        for (const bool inShort : {false, true}) {
+            std::vector<ReportRows> made;
+            for (int64_t first = 0; first < kItems; first += 10'000)
+                made.push_back(DefaultRows({}, decoder, items, first, first + 10'000, inShort));
+            EXPECT_EQ(std::ranges::any_of(made, &ReportRows::unusual), withUnknownColour);
+            _PLUGINCFG context{};
+            qstrcpy(context.mappingName, name.constData());
+            ReportWriter writer(context);
+            WriteDefaultReport(context, decoder, items, writer, made);
+            ASSERT_TRUE(writer.Close());
+            const std::string text = platform::TakeSharedMemory(name).value_or("").toStdString();
+            EXPECT_GT(std::ranges::count(text, '\n'), kItems / 2);
+            if (!inShort)
+                full = text;
+            else
+                EXPECT_EQ(text, full) << withUnknownColour;
+        }
+    }
+}
+
 TEST(ItemStore, GivesBackSpilledItemsBeforeAndAfterFinishing) {
     QDir().mkpath(ScratchPath("work"));
     KeepHostMessage(kOvMsgWorkFolder, (ScratchPath("work") + '/').toUtf8().constData());
