@@ -73,6 +73,12 @@ void LimitThreadHeaps() {
 #endif
 }
 
+void GiveBackFreeHeapPages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 qint64 AvailableMemoryBytes() {
     QFile info("/proc/meminfo");
     if (info.open(QIODevice::ReadOnly)) {

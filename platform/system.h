@@ -45,6 +45,10 @@ bool ResetPeakMemory();
 /// environment sets (MALLOC_ARENA_MAX) holds over this one.
 void LimitThreadHeaps();
 
+/// Gives the system back the pages that lie free in those heaps, as a long job's freed blocks leave them, so that
+/// they are not in memory beside what is taken next from other heaps. Nothing where the allocator cannot.
+void GiveBackFreeHeapPages();
+
 /// Starts writing the data of `bytes` bytes from `offset` of an open file to the disk, and returns without waiting.
 void StartWriteback(int descriptor, qint64 offset, qint64 bytes);
 

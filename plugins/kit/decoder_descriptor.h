@@ -20,11 +20,13 @@ struct ItemLabel {
 };
 
 /// Rows of the default report made aside, for a run of items: their lines back to back, with each one's position and
-/// the end of its line.
+/// the end of its line, and after them those made in short (`ReportWriter::AppendShortRow`), which a long decode holds
+/// in about a quarter of the room until its report is written.
 struct ReportRows {
     std::string lines;
     std::vector<int64_t> positions;
     std::vector<uint32_t> ends;
+    std::string shortRows;
     /// A label that `ReportWriter` would not take as it stands, or lines too long for their ends: all rows are then
     /// written one by one.
     bool unusual = false;

@@ -57,6 +57,11 @@ int64_t GroupStart(const ItemList& items, int64_t index) {
     return index;
 }
 
+void WritePiece(ReportWriter& writer, const ReportRows& piece) {
+    writer.WriteLines(piece.lines, piece.positions, piece.ends);
+    writer.WriteShortRows(piece.shortRows);
+}
+
 /// The rows of the items from `first` to `end`, made aside as `made`.
 void WriteRows(const _PLUGINCFG& context, const DecoderDescriptor& decoder, const ItemList& items, ReportWriter& writer,
                std::span<const ReportRows> made, int64_t first, int64_t end) {
@@ -64,9 +69,8 @@ void WriteRows(const _PLUGINCFG& context, const DecoderDescriptor& decoder, cons
         WriteOneByOne(context, decoder, items, writer, first, end);
         return;
     }
-    for (const ReportRows& piece : made) {
-        writer.WriteLines(piece.lines, piece.positions, piece.ends);
-    }
+    for (const ReportRows& piece : made)
+        WritePiece(writer, piece);
 }
 
 void WriteHeader(ReportWriter& writer) {
@@ -84,14 +88,23 @@ void WriteMadeRows(const _PLUGINCFG& context, ReportWriter& writer, std::vector<
     const bool whole = made.size() == 1 || !StopRequested(context);
     for (ReportRows& piece : made) {
         if (whole)
-            writer.WriteLines(piece.lines, piece.positions, piece.ends);
+            WritePiece(writer, piece);
         piece = {};
     }
 }
 
 ReportRows DefaultRows(const _PLUGINCFG& context, const DecoderDescriptor& decoder, const ItemList& items,
-                       int64_t first, int64_t end) {
+                       int64_t first, int64_t end, bool inShort) {
     ReportRows made;
+    if (inShort) {
+        int64_t last = 0;
+        ForEachRow(context, decoder, items, first, end, [&](int64_t position, const ItemLabel& label) {
+            made.unusual = made.unusual || label.colour < 0 || label.colour >= kPairs ||
+                           label.text.size() > ReportWriter::kMaxCellBytes;
+            ReportWriter::AppendShortRow(made.shortRows, last, position, {label.colour, label.text});
+        });
+        return made;
+    }
     // A row at most for each item.
     const auto rows = size_t(std::max<int64_t>(end - first, 0));
     made.positions.reserve(rows);

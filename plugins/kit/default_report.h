@@ -18,8 +18,9 @@ void WriteDefaultReport(const _PLUGINCFG& context, const DecoderDescriptor& deco
 void WriteMadeRows(const _PLUGINCFG& context, ReportWriter& writer, std::vector<ReportRows>& made);
 
 /// The rows that `WriteDefaultReport` writes for items [first, end), which begins where a position does. They use
-/// nothing but their arguments, so any thread may make them.
+/// nothing but their arguments, so any thread may make them. Rows held for long are made `inShort`: about a quarter
+/// of the room, for the time of making their lines as they are written.
 ReportRows DefaultRows(const _PLUGINCFG& context, const DecoderDescriptor& decoder, const ItemList& items,
-                       int64_t first, int64_t end);
+                       int64_t first, int64_t end, bool inShort = false);
 
 }  // namespace kit

@@ -31,8 +31,7 @@ bool IsPlain(char c) {
     return uint8_t(c) >= ' ' && uint8_t(c) <= 0x7F && c != '"' && c != '\\';
 }
 
-void AppendCell(std::string& line, std::string_view text) {
-    line += ",\"";
+void AppendEscaped(std::string& line, std::string_view text) {
     text = text.empty() ? " " : text;
     // A report has a row for each item: its cells are mostly plain and are copied a run at a time.
     while (!text.empty()) {
@@ -46,7 +45,32 @@ void AppendCell(std::string& line, std::string_view text) {
         line += uint8_t(c) < ' ' || uint8_t(c) > 0x7F ? '.' : c;
         text.remove_prefix(plain + 1);
     }
+}
+
+void AppendCell(std::string& line, std::string_view text) {
+    line += ",\"";
+    AppendEscaped(line, text);
     line += '"';
+}
+
+/// A short row holds the step from the position before, zigzagged, and its cell's length, in 7-bit groups, the low
+/// first, each but the last with its top bit set.
+void AppendNumber(std::string& to, uint64_t value) {
+    for (; value >= 0x80; value >>= 7)
+        to += char(uint8_t(value | 0x80));
+    to += char(uint8_t(value));
+}
+
+/// False where `from` ends inside the number or it has more than 64 bits.
+bool ReadNumber(std::string_view from, size_t& at, uint64_t& value) {
+    value = 0;
+    for (int shift = 0; at < from.size() && shift < 64; shift += 7) {
+        const auto byte = uint8_t(from[at++]);
+        value |= uint64_t(byte & 0x7F) << shift;
+        if ((byte & 0x80) == 0)
+            return true;
+    }
+    return false;
 }
 
 /// Like all of the program's debug output, this appears only when OSQ_DEBUG is set.
@@ -155,6 +179,65 @@ void ReportWriter::AppendRow(std::string& line, int64_t position, std::span<cons
     for (const Cell& cell : cells)
         AppendCell(line, cell.text);
     line += "\r\n";
+}
+
+void ReportWriter::AppendShortRow(std::string& rows, int64_t& last, int64_t position, const Cell& cell) {
+    const uint64_t step = uint64_t(position) - uint64_t(last);
+    AppendNumber(rows, (step << 1) ^ (0 - (step >> 63)));
+    last = position;
+    rows += char(uint8_t(cell.pair));
+    // The cell's length goes before it, and is known once it is escaped: one byte is kept for it, and a second made
+    // where it needs one.
+    const size_t lengthAt = rows.size();
+    rows += '\0';
+    AppendEscaped(rows, cell.text);
+    const size_t length = rows.size() - lengthAt - 1;
+    if (length < 0x80) {
+        rows[lengthAt] = char(length);
+    } else {
+        std::string number;
+        AppendNumber(number, length);
+        rows.replace(lengthAt, 1, number);
+    }
+}
+
+void ReportWriter::WriteShortRows(std::string_view rows) {
+    m_shortLines.clear();
+    m_shortPositions.clear();
+    m_shortEnds.clear();
+    const auto flush = [this] {
+        WriteLines(m_shortLines, m_shortPositions, m_shortEnds);
+        m_shortLines.clear();
+        m_shortPositions.clear();
+        m_shortEnds.clear();
+    };
+    int64_t position = 0;
+    char digits[24];
+    for (size_t at = 0; at < rows.size();) {
+        uint64_t step = 0;
+        uint64_t length = 0;
+        if (!ReadNumber(rows, at, step) || at >= rows.size())
+            break;
+        const auto pair = int(uint8_t(rows[at++]));
+        if (!ReadNumber(rows, at, length) || length > rows.size() - at)
+            break;
+        position = int64_t(uint64_t(position) + ((step >> 1) ^ (0 - (step & 1))));
+        // As `AppendRow` makes the line of a row of one cell.
+        m_shortLines += "|@01";
+        m_shortLines += {ColourDigit(pair, false), ColourDigit(pair, true)};
+        m_shortLines += "|@";
+        m_shortLines.append(digits, std::to_chars(std::begin(digits), std::end(digits), position).ptr);
+        m_shortLines += ",\"";
+        m_shortLines += rows.substr(at, length);
+        m_shortLines += "\"\r\n";
+        at += length;
+        m_shortPositions.push_back(position);
+        m_shortEnds.push_back(uint32_t(m_shortLines.size()));
+        if (m_shortLines.size() >= kLinesABlockBytes)
+            flush();
+    }
+    if (!m_shortPositions.empty())
+        flush();
 }
 
 void ReportWriter::WriteLine(int64_t position, std::string_view line) {

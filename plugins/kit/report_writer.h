@@ -52,6 +52,12 @@ public:
     /// end of row k - 1 (0 for the first) to `ends[k]`, at `positions[k]`. A host that takes the report line by line
     /// is handed many of its lines a call.
     void WriteLines(std::string_view lines, std::span<const int64_t> positions, std::span<const uint32_t> ends);
+    /// Appends a row of one cell in short, as `WriteShortRows` takes it: about a third of its line. `last` is the
+    /// position of the row before in `rows` (0 for the first), and becomes this one's.
+    static void AppendShortRow(std::string& rows, int64_t& last, int64_t position, const Cell& cell);
+    /// Writes the rows that `AppendShortRow` has made, as `WriteLines` would their lines. What follows a row that is
+    /// cut short is not written.
+    void WriteShortRows(std::string_view rows);
     bool HasPair(int pair) const { return pair >= 0 && pair < int(m_pairs.size()); }
 
 private:
@@ -77,6 +83,10 @@ private:
     bool m_rowPending = false;
     std::string m_line;
     std::string m_sharedText;
+    /// The lines of a block of short rows, with their positions and ends.
+    std::string m_shortLines;
+    std::vector<int64_t> m_shortPositions;
+    std::vector<uint32_t> m_shortEnds;
 };
 
 }  // namespace kit

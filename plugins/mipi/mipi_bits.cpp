@@ -699,7 +699,8 @@ private:
                 std::ranges::move(stretch->rows, std::back_inserter(*rows));
                 // The items that it gained from the walks of the stretches after it.
                 if (const int64_t count = stretch->items.Count(); stretch->rowsFor < count) {
-                    rows->push_back(kit::DefaultRows(m_context, *m_rowsOf, stretch->items, stretch->rowsFor, count));
+                    rows->push_back(
+                        kit::DefaultRows(m_context, *m_rowsOf, stretch->items, stretch->rowsFor, count, true));
                 }
             }
         }
@@ -820,11 +821,9 @@ private:
         // Each call's rows stay a piece of their own: joined into one list they would be copied again and again as it
         // grew, and leave as much room again free behind it. Held until the whole wave is decoded, a piece keeps no
         // room beyond what it fills.
-        kit::ReportRows& rows =
-            stretch.rows.emplace_back(kit::DefaultRows(m_context, *m_rowsOf, stretch.items, stretch.rowsFor, count));
-        rows.lines.shrink_to_fit();
-        rows.positions.shrink_to_fit();
-        rows.ends.shrink_to_fit();
+        kit::ReportRows& rows = stretch.rows.emplace_back(
+            kit::DefaultRows(m_context, *m_rowsOf, stretch.items, stretch.rowsFor, count, true));
+        rows.shortRows.shrink_to_fit();
         stretch.rowsFor = count;
     }
 

@@ -16,6 +16,7 @@
 #include "apicore/analysers/common/digitiser.h"
 #include "apicore/base/spill_files.h"
 #include "common/panel/panel_types.h"
+#include "platform/system.h"
 
 namespace ev {
 namespace {
@@ -430,6 +431,11 @@ bool BusAnalyser::DecodeBusOnce(WFM_LIST& waves, const CtrlPanelParam&, const St
 
 bool BusAnalyser::Decode(const WFM_LIST& waves, WFM_LIST* readOnce, const StopFlag& stop) {
     const CapturePlan& plan = CurrentPlan();
+    std::jthread givingBack;
+    if (m_traits.givesBackHeapBeforeLongDecode &&
+        waves.Count() * (sizeof(uint64_t) + sizeof(uint16_t)) > DigitiserRoom::kMostKeptBytes) {
+        givingBack = std::jthread([] { platform::GiveBackFreeHeapPages(); });
+    }
     m_acquisitionsBeforeDecode = m_replayAcquisition >= 0 ? m_replayAcquisition : std::max(m_store.acqCount, 0);
     std::optional<BusItems> items;
     const std::function<void()> decode = [&] {

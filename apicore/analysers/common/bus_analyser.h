@@ -59,6 +59,11 @@ struct BusTraits {
     /// Every level record is of a window of the stretch that an edge of its end line ends (`LevelWindow`): those
     /// windows are then summarised on a thread of the pool while the frame is walked beside the decode.
     std::optional<LevelWindow> levelWindow = std::nullopt;
+    /// A long frame's decode begins with the heaps' free pages given back (`platform::GiveBackFreeHeapPages`, on a
+    /// thread beside it): what the last frame's decode and walk left free in the pool threads' heaps, beside the room
+    /// that the change list took there, would stay in memory through the decode's start, where the frame's peak is.
+    /// The pages are then taken again with faults, so it is set only where it lowers the peak at the same pace.
+    bool givesBackHeapBeforeLongDecode = false;
     /// The values that the first frame of a run is foreseen to yield an edge of its lines, for how its records are
     /// kept, before a frame has told: the buses yield two to six, most of them three to four.
     size_t valuesAnEdge = 4;

@@ -59,7 +59,8 @@ const BusTraits& Traits() {
         // The slowest clock is 32 kHz; the trigger takes its lines from any unit.
         .scope = {.floor = ScopeTraits::CaptureFloor{1000, 31'250'000}, .triggerPosition = 40, .extraTriggerSource = 2},
         .frequencyMarkKind = 2,
-        .levelsOfEndedPhases = true};
+        .levelsOfEndedPhases = true,
+        .givesBackHeapBeforeLongDecode = true};
     return kTraits;
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 #include <thread>
 
@@ -163,6 +164,96 @@ TEST(ReportWriter, WritesRowsMadeAsideAsItWouldWriteThemOneByOne) {
     }
 }
 
+// Rows held in short give each kind of host the lines and times that the same rows made in full give: at any step
+// between positions (none, back, past 32 bits) and any cell (empty, escaped, a length of one or more bytes once
+// escaped); a short text cut inside a row writes the rows before it.
+TEST(ReportWriter, WritesRowsHeldInShortAsTheirLines) {
+    const std::pair<int64_t, std::string> cells[] = {
+        {0, "Data 0x3F"},
+        {0, ""},
+        {-5, "say \"hi\" \\ \t\xE9"},
+        {int64_t{1} << 40, std::string(127, 'a')},
+        {(int64_t{1} << 40) + 1, std::string(128, 'b')},
+        {std::numeric_limits<int64_t>::max(), std::string(200, '"')},
+        {std::numeric_limits<int64_t>::min(), std::string(20'000, 'x')},
+        {17, "last"},
+    };
+    std::string lines;
+    std::vector<int64_t> positions;
+    std::vector<uint32_t> ends;
+    std::string shortRows;
+    std::vector<size_t> shortEnds;
+    int64_t last = 0;
+    for (int round = 0; round < 200; ++round) {
+        for (const auto& [position, text] : cells) {
+            const ReportWriter::Cell cell{(round + int(text.size())) % ReportWriter::kMaxColourPairs, text};
+            ReportWriter::AppendRow(lines, position, std::span(&cell, 1));
+            positions.push_back(position);
+            ends.push_back(uint32_t(lines.size()));
+            ReportWriter::AppendShortRow(shortRows, last, position, cell);
+            shortEnds.push_back(shortRows.size());
+        }
+    }
+
+    const auto write = [](_PLUGINCFG& context, const auto& rows) {
+        ReportWriter writer(context);
+        writer.SetColumnTitle(0, "Information");
+        rows(writer);
+        EXPECT_TRUE(writer.Close());
+    };
+    const auto inFull = [&](size_t count) {
+        return [&, count](ReportWriter& writer) {
+            writer.WriteLines(lines, std::span(positions).first(count), std::span(ends).first(count));
+        };
+    };
+    const auto inShort = [&](size_t cut) {
+        return [&, cut](ReportWriter& writer) { writer.WriteShortRows(std::string_view(shortRows).substr(0, cut)); };
+    };
+    // Whole, cut one byte into the last row, and cut inside the two-byte length of a row's cell.
+    const size_t longRow = std::size(cells) * 7 + 4;
+    ASSERT_EQ(cells[4].second.size(), 128u);
+    const std::tuple<size_t, size_t> cuts[] = {
+        {shortRows.size(), positions.size()},
+        {shortRows.size() - 1, positions.size() - 1},
+        {shortEnds[longRow - 1] + 3, longRow},
+    };
+    for (const auto& [cut, rows] : cuts) {
+        SCOPED_TRACE(rows);
+        const QByteArray name = "OsqKitShort" + QByteArray::number(QCoreApplication::applicationPid());
+        std::string fullJoined;
+        std::vector<std::pair<int64_t, std::string>> fullRows;
+        std::string fullShared;
+        for (const bool held : {false, true}) {
+            sunk.clear();
+            sunkRows.clear();
+            _PLUGINCFG lineHost{.reportLineSink = SinkLines};
+            _PLUGINCFG liveHost{.liveRowSink = SinkRow, .liveUserData = &sunkRows};
+            _PLUGINCFG sharedHost{};
+            qstrcpy(sharedHost.mappingName, name.constData());
+            for (_PLUGINCFG* host : {&lineHost, &liveHost, &sharedHost}) {
+                if (held)
+                    write(*host, inShort(cut));
+                else
+                    write(*host, inFull(rows));
+            }
+            std::string joined;
+            for (const std::string& each : sunk)
+                joined += each;
+            const std::string shared = platform::TakeSharedMemory(name).value_or("").toStdString();
+            if (!held) {
+                fullJoined = joined;
+                fullRows = sunkRows;
+                fullShared = shared;
+                ASSERT_EQ(sunkRows.size(), rows + 1);
+            } else {
+                EXPECT_EQ(joined, fullJoined);
+                EXPECT_EQ(sunkRows, fullRows);
+                EXPECT_EQ(shared, fullShared);
+            }
+        }
+    }
+}
+
 /// Code 0 is idle, code 7 has a quote, code 9 a colour that the report has no pair for.
 ItemLabel LabelForReport(const _PLUGINCFG&, uint32_t code) {
     if (code % 10 == 0)
@@ -295,6 +386,40 @@ TEST(DefaultReport, ALongDecodeHasARowForEachItemThatIsNotIdle) {
         const qsizetype header = text.indexOf("\r\n") + 2;
         EXPECT_TRUE(text.left(header).endsWith("||Clock,Information\r\n"));
         EXPECT_EQ(text.mid(header).toStdString(), rows + '\0') << (withUnknownColour ? "with" : "without");
+    }
+}
+
+// Rows made aside in short give the report that the same rows made in full give, in pieces or as one, and one whose
+// colour the report has no pair for is written from the items either way.
+TEST(DefaultReport, RowsMadeInShortGiveTheReportOfRowsMadeInFull) {
+    for (const bool withUnknownColour : {false, true}) {
+        ItemList items;
+        constexpr int64_t kItems = 30'000;
+        for (int64_t i = 0; i < kItems; ++i) {
+            const uint32_t code = uint32_t(i % 1000 * 10 + i % 10);
+            items.Append(i % 7 == 0 ? i - 1 : i, !withUnknownColour && code % 10 == 9 ? code - 1 : code);
+        }
+        ASSERT_TRUE(items.Finish());
+        const DecoderDescriptor decoder{.name = "Test", .label = LabelForReport};
+        const QByteArray name = "OsqKitShortReport" + QByteArray::number(QCoreApplication::applicationPid());
+        std::string full;
+        for (const bool inShort : {false, true}) {
+            std::vector<ReportRows> made;
+            for (int64_t first = 0; first < kItems; first += 10'000)
+                made.push_back(DefaultRows({}, decoder, items, first, first + 10'000, inShort));
+            EXPECT_EQ(std::ranges::any_of(made, &ReportRows::unusual), withUnknownColour);
+            _PLUGINCFG context{};
+            qstrcpy(context.mappingName, name.constData());
+            ReportWriter writer(context);
+            WriteDefaultReport(context, decoder, items, writer, made);
+            ASSERT_TRUE(writer.Close());
+            const std::string text = platform::TakeSharedMemory(name).value_or("").toStdString();
+            EXPECT_GT(std::ranges::count(text, '\n'), kItems / 2);
+            if (!inShort)
+                full = text;
+            else
+                EXPECT_EQ(text, full) << withUnknownColour;
+        }
     }
 }
 
