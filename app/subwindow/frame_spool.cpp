@@ -121,8 +121,11 @@ bool FrameSpool::KeepBeyond(const QString& path, qint64 offset) {
         }
         const QByteArray block = entry->kept->Read(entry->offset, entry->size);
         const QString own = NewFilePath();
-        const bool written = !block.isEmpty() && WriteFileSafely(own, block);
-        keptAll = keptAll && written;
+        // One that cannot be copied keeps reading where it is, for the caller leaves that part of the file.
+        if (block.isEmpty() || !WriteFileSafely(own, block)) {
+            keptAll = false;
+            continue;
+        }
         const std::scoped_lock lock(m_mutex);
         if (index >= std::ssize(m_entries)) {
             QFile::remove(own);
@@ -134,8 +137,7 @@ bool FrameSpool::KeepBeyond(const QString& path, qint64 offset) {
             QFile::remove(own);
             continue;
         }
-        // A block that could not be copied is lost with the part of the file that held it.
-        place = Entry{written ? own : QString(), nullptr, 0, 0};
+        place = Entry{own, nullptr, 0, 0};
     }
     return keptAll;
 }

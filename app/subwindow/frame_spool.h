@@ -29,7 +29,8 @@ public:
     /// cannot be opened or is too short to hold it.
     bool AppendKept(const QString& path, qint64 offset, qint64 size);
     /// Gives every entry that reads from the file at `path` at or after `offset` a file of its own, before that part
-    /// of the file is cut away. False when one of them could not be kept.
+    /// of the file is cut away. False when one of them could not be given one: it reads where it did, and the part
+    /// must stay.
     bool KeepBeyond(const QString& path, qint64 offset);
     /// Room left for entries on the disk that holds them.
     static qint64 BytesAvailable();

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <thread>
 
+#include <QDir>
 #include <QFile>
 
 #include "app/subwindow/cursor_readouts.h"
@@ -10,6 +11,7 @@
 #include "app/subwindow/ref_ch_info_helper.h"
 #include "app/subwindow/wfm_document.h"
 #include "common/frame/wave_data_stream.h"
+#include "common/settings/env_settings.h"
 #include "tests/support/frames/frame_builder.h"
 #include "tests/support/panel_builder.h"
 #include "tests/support/test_files.h"
@@ -166,6 +168,17 @@ TEST(FrameSpool, ReadsABlockThatAnotherFileKeepsWhereItLies) {
     for (const QString& file : files) {
         EXPECT_EQ(QFile::exists(file), file == path) << file.toStdString();
     }
+
+    // An entry whose block cannot be given a file of its own, where the cache's folder is a file, reads where it did.
+    FrameSpool spool;
+    ASSERT_TRUE(spool.AppendKept(path, before.size(), block.size()));
+    const QString folder = QDir::cleanPath(GetTempFolder());
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    PutFile(folder, "");
+    EXPECT_FALSE(spool.KeepBeyond(path, 0));
+    ASSERT_TRUE(QFile::remove(folder) && QDir().mkpath(folder));
+    EXPECT_EQ(spool.Files(), QStringList{path});
+    EXPECT_TRUE(loaded(spool, 0));
 }
 
 TEST(RefChInfoHelper, SlotsOfOneFileShareItsSamples) {
