@@ -137,8 +137,7 @@ bool WriteRecord(CompressedDataStream& stream, qint64 timeNs, qint32 type, const
 /// from the frame's own buffers: a copy of a deep frame would cost the core's worker more than the write itself.
 /// `frameBytes` is given the size of the frame's block.
 bool WriteRecord(CompressedDataStream& stream, qint64 timeNs, qint32 type, const KeptSettings& settings,
-                 const WAVE_DATA& frame, qint64& frameBytes) {
-    const QByteArray block = CompressWaveData(frame, kLogLevel);
+                 const QByteArray& block, qint64& frameBytes) {
     // The reader refuses a frame that inflates beyond the bound of a record's blocks, and all later ones with it.
     if (block.size() < 4 || qFromBigEndian<quint32>(block.constData()) > kMaxRecordBlobBytes) {
         return false;
@@ -216,8 +215,18 @@ void EVCaptureLog::NoteTestCount(int count) {
     State().lastFrame.reset();
 }
 
+QByteArray EVCaptureLog::FrameBlock(const WAVE_DATA& frame) {
+    return TakesFrame(frame) ? CompressWaveData(frame, kLogLevel) : QByteArray();
+}
+
 void EVCaptureLog::AppendIfEnabled(VirtualEV& analyser, const WAVE_DATA& frame, const CtrlPanelParam& panel,
                                    const QString& workingDirectory, const QByteArray& stateBefore) {
+    AppendIfEnabled(analyser, frame, panel, workingDirectory, stateBefore, QByteArray());
+}
+
+void EVCaptureLog::AppendIfEnabled(VirtualEV& analyser, const WAVE_DATA& frame, const CtrlPanelParam& panel,
+                                   const QString& workingDirectory, const QByteArray& stateBefore,
+                                   const QByteArray& frameBlock) {
     LogState& state = State();
     const std::scoped_lock lock(state.mutex);
     const int count = analyser.GetTestCount();
@@ -253,7 +262,8 @@ void EVCaptureLog::AppendIfEnabled(VirtualEV& analyser, const WAVE_DATA& frame, 
     const KeptSettings kept{state.lastSettingsBlock, !settings.isEmpty()};
     qint64 frameBytes = 0;
     state.lastFrame.reset();
-    if (WriteRecord(stream, QDateTime::currentMSecsSinceEpoch() * kNsPerMs, type, kept, frame, frameBytes)) {
+    const QByteArray block = frameBlock.isEmpty() ? CompressWaveData(frame, kLogLevel) : frameBlock;
+    if (WriteRecord(stream, QDateTime::currentMSecsSinceEpoch() * kNsPerMs, type, kept, block, frameBytes)) {
         state.lastLoggedCount = count;
         state.lastFrame =
             FramePlace{file.fileName(), count, recordStart + RECORD_HEADER_BYTES + kept.blob.size(), frameBytes};

@@ -58,6 +58,12 @@ public:
     /// state is not asked for.
     static void AppendIfEnabled(VirtualEV& analyser, const WAVE_DATA& frame, const CtrlPanelParam& panel,
                                 const QString& workingDirectory, const QByteArray& stateBefore);
+    /// The same, with the frame's block as `FrameBlock` made it, beside the judging; made here when empty.
+    static void AppendIfEnabled(VirtualEV& analyser, const WAVE_DATA& frame, const CtrlPanelParam& panel,
+                                const QString& workingDirectory, const QByteArray& stateBefore,
+                                const QByteArray& frameBlock);
+    /// The frame's stream form compressed as a record keeps it; empty when no record takes it.
+    static QByteArray FrameBlock(const WAVE_DATA& frame);
     static void SetSuppressCapture(bool suppress);
     /// Waits for an append that is under way.
     static void CloseLog();

@@ -1,5 +1,8 @@
 #include "apicore/core/frame_judges.h"
 
+#include <future>
+#include <system_error>
+
 #include "apicore/base/ev_capture_log.h"
 
 bool FrameJudges::Serves(int mode) const {
@@ -24,10 +27,21 @@ void FrameJudges::EnsureProcessor() {
 bool ValidateFrame(VirtualEV& analyser, const WAVE_DATA& frame, const CtrlPanelParam& panel, bool freeAcquisition,
                    const QString& workingDirectory, const StopFlag& stop) {
     // The state grows with the run, so it is taken only for a new log, and only for a frame that the log takes.
-    const bool startsLog =
-        !freeAcquisition && EVCaptureLog::NeedsHeader(workingDirectory) && EVCaptureLog::TakesFrame(frame);
+    const bool logs =
+        !freeAcquisition && panel.apiModeSelector == ApiMode::Validation && EVCaptureLog::TakesFrame(frame);
+    const bool startsLog = logs && EVCaptureLog::NeedsHeader(workingDirectory);
     const QByteArray stateBefore = startsLog ? analyser.SaveState() : QByteArray();
     EVCaptureLog::NoteTestCount(analyser.GetTestCount());
+    // The log's copy of the frame is compressed beside the judging, for the unit waits for both; whichever way this
+    // returns, the block is waited for before the frame can go.
+    std::future<QByteArray> block;
+    try {
+        if (logs) {
+            block = std::async(std::launch::async, [&frame] { return EVCaptureLog::FrameBlock(frame); });
+        }
+    } catch (const std::system_error&) {
+        // Without a thread the log makes the block itself, after the judging.
+    }
 
     auto waves = analyser.PrepareWaves(frame, panel);
     if (!waves) {
@@ -44,7 +58,8 @@ bool ValidateFrame(VirtualEV& analyser, const WAVE_DATA& frame, const CtrlPanelP
         return false;
     }
     if (!freeAcquisition) {
-        EVCaptureLog::AppendIfEnabled(analyser, frame, panel, workingDirectory, stateBefore);
+        EVCaptureLog::AppendIfEnabled(analyser, frame, panel, workingDirectory, stateBefore,
+                                      block.valid() ? block.get() : QByteArray());
     }
     return true;
 }

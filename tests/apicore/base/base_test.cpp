@@ -122,7 +122,14 @@ TEST(CaptureLog, HoldsEachCountedFrameOnceBehindTheStateFromBefore) {
     // Once the next frame is on its way, whether it is logged or not, no place is given for an earlier one's count.
     EVCaptureLog::NoteTestCount(1);
     EXPECT_FALSE(EVCaptureLog::LoggedFrame(1).has_value());
-    EXPECT_EQ(append(2), 4);
+    // A record whose block was made beside the judging is the one that the log would have made.
+    analyser.count = 2;
+    EVCaptureLog::AppendIfEnabled(analyser, frame, PanelFor(frame), folder, {}, EVCaptureLog::FrameBlock(frame));
+    const QByteArray withBlock = FileBytes(path);
+    const qint64 recordBytes = (log.size() - firstRecord) / 3;
+    const auto timeless = [](QByteArray record) { return record.replace(8, 8, QByteArray(8, '\0')); };
+    EXPECT_EQ(timeless(withBlock.mid(log.size())), timeless(log.mid(firstRecord, recordBytes)));
+    EXPECT_EQ(CountRecords(withBlock), 4);
     EXPECT_TRUE(EVCaptureLog::LoggedFrame(2).has_value());
     EVCaptureLog::DeleteLogFile(folder);
     EXPECT_FALSE(EVCaptureLog::LoggedFrame(2).has_value());
